@@ -1,0 +1,77 @@
+#pragma once
+
+#include "connector_router/conn_ref.h"
+#include "connector_router/geometry.h"
+#include "connector_router/shape_ref.h"
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace Avoid {
+
+enum RouterFlag { OrthogonalRouting = 2 };
+
+// Routing parameters and options, numbered as callers pass them. The router has no
+// clusters and does not nudge shared segments apart, so both are kept for callers to
+// set and read back but change no route.
+enum RoutingParameter { clusterCrossingPenalty = 3 };
+enum RoutingOption { performUnifyingNudgingPreprocessingStep = 4 };
+
+// Thrown by Router::processTransaction when some connectors have no route that keeps clear
+// of the obstacles. Those connectors still get a route, a plain elbow between their ends,
+// and every other connector is routed normally.
+class UnsatisfiableException : public std::runtime_error {
+public:
+    explicit UnsatisfiableException(std::vector<ConnRef *> blockedConnectors);
+
+    const std::vector<ConnRef *> &blockedConnectors() const;
+
+private:
+    std::vector<ConnRef *> m_blockedConnectors;
+};
+
+// Routes connectors orthogonally around shapes. With transaction use off every change is
+// routed at once; with it on, changes wait for processTransaction. Either way only the
+// connectors a change can affect are re-routed, and each connector whose route changed gets
+// its callback once, in the order the connectors were made.
+class Router {
+public:
+    explicit Router(unsigned int flags);
+    ~Router();
+    Router(const Router &) = delete;
+    Router &operator=(const Router &) = delete;
+
+    void setTransactionUse(bool transactions);
+    bool transactionUse() const;
+
+    void setRoutingParameter(RoutingParameter parameter, double value);
+    double routingParameter(RoutingParameter parameter) const;
+    void setRoutingOption(RoutingOption option, bool value);
+    bool routingOption(RoutingOption option) const;
+
+    // Routes the pending changes; true when there were any.
+    bool processTransaction();
+
+    // `firstMove` says the shape has had no routed position yet, so its old place need not
+    // be cleared.
+    void moveShape(ShapeRef *shape, const Polygon &newPolygon, bool firstMove = false);
+    void deleteShape(ShapeRef *shape);
+    void deleteConnector(ConnRef *connector);
+
+private:
+    friend class ShapeRef;
+    friend class ConnRef;
+    struct State;
+
+    void addShape(ShapeRef *shape);
+    void addConnector(ConnRef *connector);
+    void connectorEndsChanged(ConnRef *connector);
+    void processIfImmediate();
+    std::vector<ConnRef *> routePendingChanges();
+
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace Avoid

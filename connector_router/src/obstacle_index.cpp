@@ -1,0 +1,91 @@
+#include "obstacle_index.h"
+
+#include <cmath>
+
+namespace Avoid {
+
+namespace {
+
+std::size_t clampedCell(double offset, double cellSize, std::size_t count)
+{
+    const double cell = std::floor(offset / cellSize);
+    if (cell <= 0.0)
+        return 0;
+    return std::min(static_cast<std::size_t>(cell), count - 1);
+}
+
+} // namespace
+
+void ObstacleIndex::rebuild(const std::vector<Box> &obstacles)
+{
+    m_obstacles = obstacles;
+    m_buckets.clear();
+    m_columns = m_rows = 0;
+    if (m_obstacles.empty())
+        return;
+
+    m_extent = m_obstacles.front();
+    for (const Box &box : m_obstacles) {
+        m_extent.left = std::min(m_extent.left, box.left);
+        m_extent.top = std::min(m_extent.top, box.top);
+        m_extent.right = std::max(m_extent.right, box.right);
+        m_extent.bottom = std::max(m_extent.bottom, box.bottom);
+    }
+    // About one obstacle per bucket on a spread-out diagram.
+    const auto side = static_cast<std::size_t>(std::ceil(std::sqrt(double(m_obstacles.size()))));
+    m_columns = m_rows = std::max<std::size_t>(1, side);
+    m_cellWidth = std::max(1e-9, (m_extent.right - m_extent.left) / double(m_columns));
+    m_cellHeight = std::max(1e-9, (m_extent.bottom - m_extent.top) / double(m_rows));
+    m_buckets.assign(m_columns * m_rows, {});
+
+    for (std::size_t index = 0; index < m_obstacles.size(); ++index) {
+        const Box &box = m_obstacles[index];
+        const std::size_t firstColumn = clampedCell(box.left - m_extent.left, m_cellWidth, m_columns);
+        const std::size_t lastColumn = clampedCell(box.right - m_extent.left, m_cellWidth, m_columns);
+        const std::size_t firstRow = clampedCell(box.top - m_extent.top, m_cellHeight, m_rows);
+        const std::size_t lastRow = clampedCell(box.bottom - m_extent.top, m_cellHeight, m_rows);
+        for (std::size_t row = firstRow; row <= lastRow; ++row)
+            for (std::size_t column = firstColumn; column <= lastColumn; ++column)
+                m_buckets[row * m_columns + column].push_back(index);
+    }
+}
+
+const std::vector<std::size_t> *ObstacleIndex::bucketAt(double x, double y) const
+{
+    if (m_buckets.empty() || x < m_extent.left || x > m_extent.right || y < m_extent.top
+        || y > m_extent.bottom)
+        return nullptr;
+    const std::size_t column = clampedCell(x - m_extent.left, m_cellWidth, m_columns);
+    const std::size_t row = clampedCell(y - m_extent.top, m_cellHeight, m_rows);
+    return &m_buckets[row * m_columns + column];
+}
+
+std::vector<std::size_t> ObstacleIndex::obstaclesContaining(const Point &point) const
+{
+    std::vector<std::size_t> found;
+    if (const auto *bucket = bucketAt(point.x, point.y)) {
+        for (std::size_t index : *bucket)
+            if (m_obstacles[index].contains(point))
+                found.push_back(index);
+    }
+    return found;
+}
+
+bool ObstacleIndex::blocks(double x, double y, const std::vector<std::size_t> &exempt) const
+{
+    const auto *bucket = bucketAt(x, y);
+    if (!bucket)
+        return false;
+    for (std::size_t index : *bucket) {
+        if (!m_obstacles[index].interiorContains(x, y))
+            continue;
+        bool isExempt = false;
+        for (std::size_t skipped : exempt)
+            isExempt = isExempt || skipped == index;
+        if (!isExempt)
+            return true;
+    }
+    return false;
+}
+
+} // namespace Avoid

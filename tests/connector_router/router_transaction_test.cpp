@@ -1,0 +1,225 @@
+#include "route_checks.h"
+#include "support/test_registry.h"
+
+#include <QRectF>
+#include <QSet>
+#include <QStringList>
+#include <QtTest>
+
+#include <map>
+
+using routetest::Bounds;
+using routetest::CallbackCounter;
+
+namespace {
+
+// Three boxes pairs, each pair linked by one connector: "top" runs along y = 30, "bottom"
+// along y = 430 and "far" far off to the lower right. A loose box starts where the row
+// asks and is the one the tests move.
+struct Scene {
+    explicit Scene(const Bounds &looseBox)
+    {
+        router.setTransactionUse(true);
+        for (const auto &[name, box] : boxes)
+            shapes[name] = new Avoid::ShapeRef(&router, box.rectangle());
+        loose = new Avoid::ShapeRef(&router, looseBox.rectangle());
+        link("top", "topLeft", "topRight");
+        link("bottom", "bottomLeft", "bottomRight");
+        link("far", "farLeft", "farRight");
+        router.processTransaction();
+        for (auto &[name, count] : callbacks)
+            count = 0;
+    }
+
+    void link(const QString &name, const QString &from, const QString &to)
+    {
+        auto *connector = new Avoid::ConnRef(&router, Avoid::ConnEnd(boxes.at(from).centre()),
+                                             Avoid::ConnEnd(boxes.at(to).centre()));
+        connector->setCallback(&CallbackCounter::count, &callbacks[name]);
+        connectors[name] = connector;
+    }
+
+    QStringList calledBack() const
+    {
+        QStringList names;
+        for (const auto &[name, count] : callbacks)
+            for (int call = 0; call < count; ++call)
+                names << name;
+        return names;
+    }
+
+    Avoid::Router router{Avoid::OrthogonalRouting};
+    std::map<QString, Bounds> boxes{
+        {"topLeft", {0, 0, 100, 60}},         {"topRight", {400, 0, 500, 60}},
+        {"bottomLeft", {0, 400, 100, 460}},   {"bottomRight", {400, 400, 500, 460}},
+        {"farLeft", {1000, 1000, 1100, 1060}}, {"farRight", {1400, 1000, 1500, 1060}}};
+    std::map<QString, Avoid::ShapeRef *> shapes;
+    std::map<QString, Avoid::ConnRef *> connectors;
+    std::map<QString, int> callbacks;
+    Avoid::ShapeRef *loose = nullptr;
+};
+
+const Bounds parked{2000, 2000, 2100, 2060};
+const Bounds acrossTopRoute{200, -20, 300, 80};
+
+} // namespace
+
+class RouterTransactionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void movingShapeReroutesExactlyTheAffectedConnectors_data()
+    {
+        QTest::addColumn<QRectF>("start");
+        QTest::addColumn<QRectF>("destination");
+        QTest::addColumn<QStringList>("expected");
+
+        auto rect = [](const Bounds &box) {
+            return QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom));
+        };
+        QTest::newRow("into a route") << rect(parked) << rect(acrossTopRoute) << QStringList{"top"};
+        QTest::newRow("out of a route") << rect(acrossTopRoute) << rect(parked) << QStringList{"top"};
+        QTest::newRow("from one route to another")
+            << rect(acrossTopRoute) << rect({200, 380, 300, 480}) << QStringList{"bottom", "top"};
+        QTest::newRow("across an empty area") << rect(parked) << rect({2000, 200, 2100, 260})
+                                              << QStringList{};
+        QTest::newRow("beside a route without touching it")
+            << rect(parked) << rect({200, 100, 300, 160}) << QStringList{};
+    }
+
+    void movingShapeReroutesExactlyTheAffectedConnectors()
+    {
+        QFETCH(QRectF, start);
+        QFETCH(QRectF, destination);
+        QFETCH(QStringList, expected);
+
+        Scene scene({start.left(), start.top(), start.right(), start.bottom()});
+        const Bounds target{destination.left(), destination.top(), destination.right(),
+                            destination.bottom()};
+        scene.router.moveShape(scene.loose, target.rectangle());
+        QCOMPARE(scene.calledBack(), QStringList{});
+        scene.router.processTransaction();
+        scene.router.processTransaction();
+        QCOMPARE(scene.calledBack(), expected);
+
+        std::vector<Bounds> obstacles{target};
+        for (const auto &[name, box] : scene.boxes)
+            obstacles.push_back(box);
+        for (const auto &[name, connector] : scene.connectors) {
+            const Avoid::PolyLine &route = connector->displayRoute();
+            QCOMPARE(routetest::routeFault(route, route.ps.front(), route.ps.back(), obstacles),
+                     QString());
+        }
+    }
+
+    void movingBoxWithItsEndsReroutesOnlyItsConnector()
+    {
+        Scene scene(parked);
+        const Bounds moved{0, 100, 100, 160};
+        scene.router.moveShape(scene.shapes["topLeft"], moved.rectangle());
+        scene.connectors["top"]->setSourceEndpoint(Avoid::ConnEnd(moved.centre()));
+        scene.router.processTransaction();
+        QCOMPARE(scene.calledBack(), QStringList{"top"});
+        QCOMPARE(scene.connectors["top"]->displayRoute().ps.front(), moved.centre());
+    }
+
+    void withoutTransactionsEachChangeRoutesAtOnce()
+    {
+        Scene scene(parked);
+        scene.router.setTransactionUse(false);
+        scene.router.moveShape(scene.loose, acrossTopRoute.rectangle());
+        QCOMPARE(scene.calledBack(), QStringList{"top"});
+        QVERIFY(!scene.router.processTransaction());
+        QCOMPARE(scene.calledBack(), QStringList{"top"});
+    }
+
+    void deletingShapeFreesTheRoutesAroundIt()
+    {
+        Scene scene(acrossTopRoute);
+        QVERIFY(scene.connectors["top"]->displayRoute().size() > 2);
+        scene.router.deleteShape(scene.loose);
+        scene.router.processTransaction();
+        QCOMPARE(scene.calledBack(), QStringList{"top"});
+        QCOMPARE(scene.connectors["top"]->displayRoute().size(), std::size_t(2));
+    }
+
+    void deletedConnectorIsNeitherRoutedNorCalledBack()
+    {
+        Scene scene(parked);
+        scene.connectors["top"]->setDestEndpoint(Avoid::ConnEnd(Avoid::Point(450, 20)));
+        scene.router.moveShape(scene.loose, Bounds{200, 380, 300, 480}.rectangle());
+        scene.router.deleteConnector(scene.connectors["top"]);
+        scene.router.deleteConnector(scene.connectors["bottom"]);
+        scene.router.processTransaction();
+        QCOMPARE(scene.calledBack(), QStringList{});
+        QCOMPARE(scene.connectors["far"]->displayRoute().size(), std::size_t(2));
+    }
+
+    // The diagram moves connector ends from inside its callbacks; in a transaction those
+    // moves wait for the next processing, without transactions they are routed at once.
+    void endsMovedFromCallbackAreRouted_data()
+    {
+        QTest::addColumn<bool>("transactions");
+        QTest::addColumn<int>("callbacksAfterFirstProcessing");
+        QTest::newRow("in a transaction") << true << 1;
+        QTest::newRow("without transactions") << false << 2;
+    }
+
+    void endsMovedFromCallbackAreRouted()
+    {
+        QFETCH(bool, transactions);
+        QFETCH(int, callbacksAfterFirstProcessing);
+
+        struct Context {
+            Avoid::ConnRef *connector = nullptr;
+            int calls = 0;
+        };
+        Avoid::Router router(Avoid::OrthogonalRouting);
+        router.setTransactionUse(transactions);
+        Context context;
+        context.connector = new Avoid::ConnRef(&router, Avoid::ConnEnd(Avoid::Point(0, 0)),
+                                               Avoid::ConnEnd(Avoid::Point(100, 0)));
+        context.connector->setCallback(
+            [](void *pointer) {
+                auto *calledBack = static_cast<Context *>(pointer);
+                ++calledBack->calls;
+                calledBack->connector->setSourceEndpoint(Avoid::ConnEnd(Avoid::Point(0, 10)));
+            },
+            &context);
+        context.connector->setDestEndpoint(Avoid::ConnEnd(Avoid::Point(100, 10)));
+        router.processTransaction();
+        QCOMPARE(context.calls, callbacksAfterFirstProcessing);
+        router.processTransaction();
+        QCOMPARE(context.calls, 2);
+        QCOMPARE(context.connector->displayRoute().ps,
+                 (std::vector<Avoid::Point>{Avoid::Point(0, 10), Avoid::Point(100, 10)}));
+    }
+
+    void routerNumbersShapesAndConnectors()
+    {
+        Avoid::Router router(Avoid::OrthogonalRouting);
+        auto *first = new Avoid::ShapeRef(&router, Bounds{0, 0, 10, 10}.rectangle());
+        auto *chosen = new Avoid::ShapeRef(&router, Bounds{20, 0, 30, 10}.rectangle(), 40);
+        auto *connector = new Avoid::ConnRef(&router, Avoid::ConnEnd(Avoid::Point(5, 5)),
+                                             Avoid::ConnEnd(Avoid::Point(25, 5)));
+        QCOMPARE(first->id(), 1u);
+        QCOMPARE(chosen->id(), 40u);
+        QCOMPARE(connector->id(), 41u);
+        QCOMPARE(chosen->polygon().size(), std::size_t(4));
+    }
+
+    void parametersAndOptionsReadBack()
+    {
+        Avoid::Router router(Avoid::OrthogonalRouting);
+        router.setRoutingParameter(Avoid::clusterCrossingPenalty, 0.0);
+        router.setRoutingOption(Avoid::performUnifyingNudgingPreprocessingStep, false);
+        QCOMPARE(router.routingParameter(Avoid::clusterCrossingPenalty), 0.0);
+        QVERIFY(!router.routingOption(Avoid::performUnifyingNudgingPreprocessingStep));
+        QVERIFY(!router.transactionUse());
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Avoid::Router(0));
+    }
+};
+
+TVL_TEST_CLASS(RouterTransactionTest);
+
+#include "router_transaction_test.moc"
