@@ -1,0 +1,150 @@
+#include "cluster_arrangement.h"
+
+#include "overlap_removal.h"
+#include "stress_layout.h"
+
+#include <algorithm>
+
+namespace cola {
+
+namespace {
+
+// Space around the members of a cluster; two clusters end at least twice this apart.
+constexpr double clusterPadding = 20.0;
+constexpr unsigned noOwner = ~0u;
+
+struct Extent {
+    double minX = 0.0;
+    double minY = 0.0;
+    double maxX = 0.0;
+    double maxY = 0.0;
+};
+
+class HierarchyArranger {
+public:
+    HierarchyArranger(const vpsc::Rectangles &rectangles, const std::vector<Edge> &edges,
+                      const ArrangementSettings &settings)
+        : m_rectangles(rectangles), m_edges(edges), m_settings(settings),
+          m_owner(rectangles.size(), nullptr)
+    {
+    }
+
+    void arrange(const Cluster *root)
+    {
+        if (root)
+            claimNodes(root);
+        arrangeLevel(root, true);
+    }
+
+private:
+    // Each rectangle belongs to the first cluster that lists it, walking depth first.
+    void claimNodes(const Cluster *cluster)
+    {
+        for (unsigned node : cluster->nodes())
+            if (node < m_owner.size() && !m_owner[node])
+                m_owner[node] = cluster;
+        for (const Cluster *child : cluster->clusters())
+            claimNodes(child);
+    }
+
+    bool ownedHere(unsigned node, const Cluster *cluster, bool isTop) const
+    {
+        return m_owner[node] == cluster || (isTop && !m_owner[node]);
+    }
+
+    // Lays out one cluster's blocks and returns every rectangle index below it.
+    std::vector<unsigned> arrangeLevel(const Cluster *cluster, bool isTop)
+    {
+        std::vector<LayoutItem> items;
+        std::vector<std::vector<unsigned>> members;
+        if (cluster) {
+            for (const Cluster *child : cluster->clusters()) {
+                std::vector<unsigned> nodes = arrangeLevel(child, false);
+                if (nodes.empty())
+                    continue;
+                const Extent extent = extentOf(nodes);
+                items.push_back({(extent.minX + extent.maxX) / 2, (extent.minY + extent.maxY) / 2,
+                                 extent.maxX - extent.minX + 2 * clusterPadding,
+                                 extent.maxY - extent.minY + 2 * clusterPadding, true});
+                members.push_back(std::move(nodes));
+            }
+        }
+        for (unsigned node = 0; node < m_rectangles.size(); ++node) {
+            if (!ownedHere(node, cluster, isTop))
+                continue;
+            const vpsc::Rectangle &rectangle = *m_rectangles[node];
+            items.push_back({rectangle.getCentreX(), rectangle.getCentreY(), rectangle.width(),
+                             rectangle.height(),
+                             m_settings.preventOverlaps && !rectangle.allowOverlap()});
+            members.push_back({node});
+        }
+
+        std::vector<LayoutItem> placed = items;
+        if (m_settings.withStress)
+            applyStressLayout(placed, levelEdges(members), m_settings.axes,
+                              *m_settings.convergence, m_settings.preIteration);
+        removeOverlaps(placed, m_settings.axes);
+
+        std::vector<unsigned> allNodes;
+        for (std::size_t item = 0; item < items.size(); ++item) {
+            const double dx = placed[item].x - items[item].x;
+            const double dy = placed[item].y - items[item].y;
+            for (unsigned node : members[item]) {
+                vpsc::Rectangle &rectangle = *m_rectangles[node];
+                rectangle.moveCentre(rectangle.getCentreX() + dx, rectangle.getCentreY() + dy);
+                allNodes.push_back(node);
+            }
+        }
+        return allNodes;
+    }
+
+    // The edges between different blocks of this level, each with its wanted length.
+    std::vector<ItemEdge> levelEdges(const std::vector<std::vector<unsigned>> &members) const
+    {
+        std::vector<unsigned> itemOf(m_rectangles.size(), noOwner);
+        for (unsigned item = 0; item < members.size(); ++item)
+            for (unsigned node : members[item])
+                itemOf[node] = item;
+        std::vector<ItemEdge> edges;
+        for (std::size_t index = 0; index < m_edges.size(); ++index) {
+            const auto [from, to] = m_edges[index];
+            if (from >= itemOf.size() || to >= itemOf.size())
+                continue;
+            if (itemOf[from] == noOwner || itemOf[to] == noOwner || itemOf[from] == itemOf[to])
+                continue;
+            const EdgeLengths &lengths = *m_settings.edgeLengths;
+            const double factor = index < lengths.size() ? lengths[index] : 1.0;
+            edges.push_back({itemOf[from], itemOf[to], m_settings.idealLength * factor});
+        }
+        return edges;
+    }
+
+    Extent extentOf(const std::vector<unsigned> &nodes) const
+    {
+        const vpsc::Rectangle &first = *m_rectangles[nodes.front()];
+        Extent extent{first.getMinX(), first.getMinY(), first.getMaxX(), first.getMaxY()};
+        for (unsigned node : nodes) {
+            const vpsc::Rectangle &rectangle = *m_rectangles[node];
+            extent.minX = std::min(extent.minX, rectangle.getMinX());
+            extent.minY = std::min(extent.minY, rectangle.getMinY());
+            extent.maxX = std::max(extent.maxX, rectangle.getMaxX());
+            extent.maxY = std::max(extent.maxY, rectangle.getMaxY());
+        }
+        return extent;
+    }
+
+    const vpsc::Rectangles &m_rectangles;
+    const std::vector<Edge> &m_edges;
+    const ArrangementSettings &m_settings;
+    std::vector<const Cluster *> m_owner;
+};
+
+} // namespace
+
+void arrangeHierarchy(const vpsc::Rectangles &rectangles, const std::vector<Edge> &edges,
+                      const Cluster *root, const ArrangementSettings &settings)
+{
+    HierarchyArranger(rectangles, edges, settings).arrange(root);
+}
+
+} // namespace cola

@@ -1,0 +1,112 @@
+#include "overlap_removal.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace cola {
+
+namespace {
+
+constexpr int maximumPushRounds = 200;
+// Overlaps below this are rounding, not overlaps; pushes add it so that pairs end apart.
+constexpr double tolerance = 1e-6;
+
+double left(const LayoutItem &item) { return item.x - item.width / 2; }
+double right(const LayoutItem &item) { return item.x + item.width / 2; }
+double top(const LayoutItem &item) { return item.y - item.height / 2; }
+double bottom(const LayoutItem &item) { return item.y + item.height / 2; }
+
+double overlapX(const LayoutItem &a, const LayoutItem &b)
+{
+    return std::min(right(a), right(b)) - std::max(left(a), left(b));
+}
+
+double overlapY(const LayoutItem &a, const LayoutItem &b)
+{
+    return std::min(bottom(a), bottom(b)) - std::max(top(a), top(b));
+}
+
+bool overlap(const LayoutItem &a, const LayoutItem &b)
+{
+    return a.keepApart && b.keepApart && overlapX(a, b) > tolerance && overlapY(a, b) > tolerance;
+}
+
+// Item indices by left side, ties by index, for sweeping along x.
+std::vector<std::size_t> orderByLeft(const std::vector<LayoutItem> &items)
+{
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&items](std::size_t a, std::size_t b) {
+        return left(items[a]) < left(items[b]);
+    });
+    return order;
+}
+
+// One round: pushes every overlapping pair half each way apart; false when none overlapped.
+bool pushOverlappingPairsApart(std::vector<LayoutItem> &items, Axes axes)
+{
+    bool pushed = false;
+    const std::vector<std::size_t> order = orderByLeft(items);
+    for (std::size_t first = 0; first < order.size(); ++first) {
+        for (std::size_t second = first + 1; second < order.size(); ++second) {
+            LayoutItem &a = items[order[first]];
+            LayoutItem &b = items[order[second]];
+            if (left(b) >= right(a))
+                break;
+            if (!overlap(a, b))
+                continue;
+            pushed = true;
+            const double alongX = overlapX(a, b);
+            const double alongY = overlapY(a, b);
+            const bool horizontally = axes.x && (!axes.y || alongX <= alongY);
+            const double sign = (horizontally ? a.x <= b.x : a.y <= b.y) ? 1.0 : -1.0;
+            const double shift = (horizontally ? alongX : alongY) / 2 + tolerance;
+            (horizontally ? a.x : a.y) -= sign * shift;
+            (horizontally ? b.x : b.y) += sign * shift;
+        }
+    }
+    return pushed;
+}
+
+// Guaranteed end: walking from left to right (or top to bottom), each item moves on past
+// every earlier item it still overlaps.
+void sweepApart(std::vector<LayoutItem> &items, Axes axes)
+{
+    const bool horizontally = axes.x;
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return horizontally ? left(items[a]) < left(items[b]) : top(items[a]) < top(items[b]);
+    });
+    for (std::size_t placed = 1; placed < order.size(); ++placed) {
+        LayoutItem &item = items[order[placed]];
+        bool moved = true;
+        while (moved) {
+            moved = false;
+            for (std::size_t earlier = 0; earlier < placed; ++earlier) {
+                const LayoutItem &other = items[order[earlier]];
+                if (!overlap(item, other))
+                    continue;
+                if (horizontally)
+                    item.x = right(other) + item.width / 2;
+                else
+                    item.y = bottom(other) + item.height / 2;
+                moved = true;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void removeOverlaps(std::vector<LayoutItem> &items, Axes axes)
+{
+    if (!axes.x && !axes.y)
+        return;
+    for (int round = 0; round < maximumPushRounds; ++round)
+        if (!pushOverlappingPairsApart(items, axes))
+            return;
+    sweepApart(items, axes);
+}
+
+} // namespace cola

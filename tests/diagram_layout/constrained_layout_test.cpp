@@ -1,0 +1,186 @@
+#include "generated_diagram.h"
+#include "support/test_registry.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+using layouttest::GeneratedDiagram;
+using Quad = std::vector<double>;
+
+namespace {
+
+constexpr double tolerance = 1e-6;
+
+bool overlapping(const Quad &a, const Quad &b)
+{
+    return std::min(a[2], b[2]) - std::max(a[0], b[0]) > tolerance
+        && std::min(a[3], b[3]) - std::max(a[1], b[1]) > tolerance;
+}
+
+double centreDistance(const Quad &a, const Quad &b)
+{
+    return std::hypot((a[0] + a[2] - b[0] - b[2]) / 2, (a[1] + a[3] - b[1] - b[3]) / 2);
+}
+
+Quad extentOf(const std::vector<Quad> &rectangles, const std::vector<unsigned> &members)
+{
+    Quad extent = rectangles[members.front()];
+    for (unsigned member : members) {
+        extent[0] = std::min(extent[0], rectangles[member][0]);
+        extent[1] = std::min(extent[1], rectangles[member][1]);
+        extent[2] = std::max(extent[2], rectangles[member][2]);
+        extent[3] = std::max(extent[3], rectangles[member][3]);
+    }
+    return extent;
+}
+
+} // namespace
+
+class ConstrainedLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void generatedDiagrams_data()
+    {
+        QTest::addColumn<unsigned>("boxCount");
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("10 boxes") << 10u << 5u;
+        QTest::newRow("100 boxes") << 100u << 17u;
+        QTest::newRow("300 boxes") << 300u << 29u;
+    }
+
+    void generatedDiagrams()
+    {
+        QFETCH(unsigned, boxCount);
+        QFETCH(unsigned, seed);
+        const GeneratedDiagram diagram = layouttest::generateDiagram(boxCount, seed);
+        const std::vector<Quad> rectangles = layouttest::runLayout(diagram);
+        QCOMPARE(rectangles.size(), std::size_t(boxCount));
+
+        for (std::size_t a = 0; a < rectangles.size(); ++a) {
+            QCOMPARE(rectangles[a][2] - rectangles[a][0],
+                     diagram.sizes[a].width + 2 * layouttest::rectangleMargin);
+            for (std::size_t b = a + 1; b < rectangles.size(); ++b)
+                QVERIFY2(!overlapping(rectangles[a], rectangles[b]),
+                         qPrintable(QStringLiteral("boxes %1 and %2 overlap").arg(a).arg(b)));
+        }
+
+        // The extent of every namespace is free of other namespaces' boxes and comments.
+        std::map<int, std::vector<unsigned>> members;
+        for (unsigned box = 0; box < boxCount; ++box)
+            if (diagram.namespaceOf[box] >= 0)
+                members[diagram.namespaceOf[box]].push_back(box);
+        for (const auto &[space, boxes] : members) {
+            const Quad extent = extentOf(rectangles, boxes);
+            for (unsigned box = 0; box < boxCount; ++box)
+                QVERIFY2(diagram.namespaceOf[box] == space || !overlapping(extent, rectangles[box]),
+                         qPrintable(QStringLiteral("box %1 lies in namespace %2").arg(box).arg(space)));
+        }
+
+        // Connected boxes end up nearer each other than boxes in general.
+        double connected = 0.0;
+        for (const auto &[from, to] : diagram.edges)
+            connected += centreDistance(rectangles[from], rectangles[to]);
+        connected /= double(diagram.edges.size());
+        double overall = 0.0;
+        for (std::size_t a = 0; a < rectangles.size(); ++a)
+            for (std::size_t b = a + 1; b < rectangles.size(); ++b)
+                overall += centreDistance(rectangles[a], rectangles[b]);
+        overall /= double(rectangles.size() * (rectangles.size() - 1) / 2);
+        QVERIFY2(connected < 0.8 * overall,
+                 qPrintable(QStringLiteral("connected %1, overall %2").arg(connected).arg(overall)));
+    }
+
+    void sameInputGivesSameLayout()
+    {
+        const GeneratedDiagram diagram = layouttest::generateDiagram(120, 41);
+        QCOMPARE(layouttest::runLayout(diagram), layouttest::runLayout(diagram));
+    }
+
+    void topologyCopyListsEveryRectangleInOrder()
+    {
+        auto *first = new vpsc::Rectangle(0, 100, 0, 50);
+        auto *second = new vpsc::Rectangle(10, 110, 10, 60);
+        cola::ConstrainedFDLayout layout({first, second}, {{0, 1}}, 10.0, true);
+        QCOMPARE(layout.getTopology(), static_cast<cola::TopologyAddonInterface *>(nullptr));
+        topology::ColaTopologyAddon addon;
+        layout.setTopology(&addon);
+        layout.run(true, true);
+        QVERIFY(addon.topologyNodes.empty());
+
+        const std::unique_ptr<cola::TopologyAddonInterface> copy(layout.getTopology());
+        const auto *nodes = dynamic_cast<const topology::ColaTopologyAddon *>(copy.get());
+        QVERIFY(nodes);
+        QCOMPARE(nodes->topologyNodes.size(), std::size_t(2));
+        QCOMPARE(nodes->topologyNodes[0]->id, 0u);
+        QCOMPARE(nodes->topologyNodes[0]->rect, first);
+        QCOMPARE(nodes->topologyNodes[1]->rect, second);
+        QVERIFY(!overlapping({first->getMinX(), first->getMinY(), first->getMaxX(), first->getMaxY()},
+                             {second->getMinX(), second->getMinY(), second->getMaxX(), second->getMaxY()}));
+        layout.freeAssociatedObjects();
+    }
+
+    void overlapPreventionAndAxes_data()
+    {
+        QTest::addColumn<bool>("preventOverlaps");
+        QTest::addColumn<bool>("allowOverlap");
+        QTest::addColumn<bool>("moveY");
+        QTest::addColumn<bool>("expectOverlap");
+        QTest::newRow("prevented on both axes") << true << false << true << false;
+        QTest::newRow("prevented along x only") << true << false << false << false;
+        QTest::newRow("not prevented") << false << false << true << true;
+        QTest::newRow("rectangle allows overlap") << true << true << true << true;
+    }
+
+    // Three unconnected stacked rectangles on one spot: the layout pulls them together,
+    // and only overlap prevention keeps them apart.
+    void overlapPreventionAndAxes()
+    {
+        QFETCH(bool, preventOverlaps);
+        QFETCH(bool, allowOverlap);
+        QFETCH(bool, moveY);
+        QFETCH(bool, expectOverlap);
+
+        vpsc::Rectangles rectangles{new vpsc::Rectangle(0, 100, 0, 100, allowOverlap),
+                                    new vpsc::Rectangle(20, 120, 10, 110, allowOverlap),
+                                    new vpsc::Rectangle(40, 140, 20, 120, allowOverlap)};
+        cola::ConstrainedFDLayout layout(rectangles, {}, 10.0, preventOverlaps);
+        layout.run(true, moveY);
+        bool anyOverlap = false;
+        for (std::size_t a = 0; a < rectangles.size(); ++a)
+            for (std::size_t b = a + 1; b < rectangles.size(); ++b)
+                anyOverlap = anyOverlap
+                    || overlapping({rectangles[a]->getMinX(), rectangles[a]->getMinY(),
+                                    rectangles[a]->getMaxX(), rectangles[a]->getMaxY()},
+                                   {rectangles[b]->getMinX(), rectangles[b]->getMinY(),
+                                    rectangles[b]->getMaxX(), rectangles[b]->getMaxY()});
+        QCOMPARE(anyOverlap, expectOverlap);
+        if (!moveY) {
+            QCOMPARE(rectangles[0]->getMinY(), 0.0);
+            QCOMPARE(rectangles[2]->getMinY(), 20.0);
+        }
+        layout.freeAssociatedObjects();
+    }
+
+    void emptyDiagramIsAccepted()
+    {
+        auto *root = new cola::RootCluster;
+        root->addChildCluster(new cola::RectangularCluster);
+        topology::ColaTopologyAddon addon;
+        cola::ConstrainedFDLayout layout({}, {}, 10.0, true);
+        layout.setClusterHierarchy(root);
+        layout.setTopology(&addon);
+        layout.makeFeasible();
+        layout.run(true, true);
+        const std::unique_ptr<cola::TopologyAddonInterface> copy(layout.getTopology());
+        QVERIFY(dynamic_cast<topology::ColaTopologyAddon *>(copy.get())->topologyNodes.empty());
+        layout.freeAssociatedObjects();
+    }
+};
+
+TVL_TEST_CLASS(ConstrainedLayoutTest);
+
+#include "constrained_layout_test.moc"
