@@ -1,0 +1,41 @@
+# tvl_add_test_group(<target>
+#     SOURCES <test sources...>
+#     [CLASSES <test class names...>]    one ctest entry per QtTest class; found from the
+#                                        TVL_TEST_CLASS(...) lines of the sources when omitted
+#     [LIBS <libraries...>]
+#     [APPLICATION NONE|CORE|GUI])        application object the runner creates (default CORE)
+#
+# One executable per group keeps the number of links small; each test class
+# still shows up as its own ctest entry through the runner's --only option.
+function(tvl_add_test_group target)
+  cmake_parse_arguments(T "" "APPLICATION" "SOURCES;CLASSES;LIBS" ${ARGN})
+  if(NOT T_SOURCES)
+    return()
+  endif()
+  if(NOT T_CLASSES)
+    foreach(source IN LISTS T_SOURCES)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+      file(STRINGS ${source} lines REGEX "^TVL_TEST_CLASS\\(")
+      foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^TVL_TEST_CLASS\\(([A-Za-z0-9_]+)\\).*" "\\1" name "${line}")
+        list(APPEND T_CLASSES ${name})
+      endforeach()
+    endforeach()
+  endif()
+  if(NOT T_APPLICATION)
+    set(T_APPLICATION CORE)
+  endif()
+  set(app_NONE 0)
+  set(app_CORE 1)
+  set(app_GUI 2)
+  add_executable(${target} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE Qt6::Test ${T_LIBS})
+  target_compile_definitions(${target} PRIVATE TVL_TEST_APPLICATION=${app_${T_APPLICATION}})
+  foreach(test_class IN LISTS T_CLASSES)
+    add_test(NAME ${target}.${test_class} COMMAND ${target} --only ${test_class})
+    set_tests_properties(${target}.${test_class} PROPERTIES
+      ENVIRONMENT "TZ=UTC;QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+      TIMEOUT 300)
+  endforeach()
+endfunction()

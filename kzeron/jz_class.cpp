@@ -1,0 +1,28 @@
+#include "kzeron/jz_class.h"
+
+#include "kzeron/jz_function.h"
+#include "kzeron/jz_validator_x.h"
+#include "kzeron/kz_class_x.h"
+
+namespace kz {
+
+JzClass::JzClass() = default;
+
+JzClass::~JzClass()
+{
+    KzClassX::unregisterClass(this);
+}
+
+JzValidatorX *JzClass::getAllValidator()
+{
+    if (m_allValidator)
+        m_allValidator->setClass(this);
+    return m_allValidator.get();
+}
+
+void JzClass::updateClassX()
+{
+    KzClassX::registerClass(this);
+}
+
+} // namespace kz

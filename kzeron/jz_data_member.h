@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/mapping/kz_bool.h"
+#include "kzeron/kz_cvt_context.h"
+#include "kzeron/kzeron_export.h"
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QMutex>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace boost::archive {
+class binary_oarchive;
+class binary_iarchive;
+class xml_oarchive;
+class xml_iarchive;
+} // namespace boost::archive
+
+namespace kz {
+
+class any;
+class JzDataMemberX;
+class JzSqlRelation;
+
+// One mapped member of a class: its description (key, version, flags, column
+// type, relation) and the virtual operations that reach its value inside an
+// owner object handed over as an untyped pointer.
+class KZERON_EXPORT JzDataMember
+{
+public:
+    JzDataMember(const QString &key, long version, bool serialize, bool dao,
+                 JzDataMember *parentMember);
+    virtual ~JzDataMember();
+
+    JzDataMember(const JzDataMember &) = delete;
+    JzDataMember &operator=(const JzDataMember &) = delete;
+
+    virtual QString getType() const = 0;
+    virtual bool isEqual(const void *owner1, const void *owner2) const = 0;
+    virtual QVariant toVariant(const void *owner, const QString &format, int index,
+                               cvt::context::ctx_type ctx) const = 0;
+    virtual KzBool fromVariant(void *owner, const QVariant &value, const QString &format, int index,
+                               cvt::context::ctx_type ctx) = 0;
+    virtual QJsonValue toJson(const void *owner, const QString &format) const = 0;
+    virtual KzBool fromJson(void *owner, const QJsonValue &value, const QString &format) = 0;
+    virtual any getDataPtr(const void *owner) const = 0;
+    virtual any getDataPtr(void *owner) = 0;
+    virtual const void *getDataVoidPtr(const void *owner) const = 0;
+    virtual void *getDataVoidPtr(void *owner) = 0;
+    virtual void toArchive(const void *owner, boost::archive::binary_oarchive &ar) const = 0;
+    virtual void fromArchive(void *owner, boost::archive::binary_iarchive &ar) = 0;
+    virtual void toArchive(const void *owner, boost::archive::xml_oarchive &ar) const = 0;
+    virtual void fromArchive(void *owner, boost::archive::xml_iarchive &ar) = 0;
+
+    // Conversions with the member's own format.
+    QVariant toVariant(const void *owner, int index = -1,
+                       cvt::context::ctx_type ctx = cvt::context::e_ctx_none) const;
+    KzBool fromVariant(void *owner, const QVariant &value, int index = -1,
+                       cvt::context::ctx_type ctx = cvt::context::e_ctx_none);
+
+    QString getKey() const { return m_key; }
+    QString getName() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+    // The key as 8-bit text: the archive element name, valid while the member lives.
+    const char *getNamePtr() const { return m_keyUtf8.constData(); }
+
+    long getVersion() const { return m_version; }
+    void setVersion(long version) { m_version = version; }
+    bool getSerialize() const { return m_serialize; }
+    bool getDao() const { return m_dao; }
+    JzDataMember *getParentMember() const { return m_pParentMember; }
+
+    QString getFormat() const { return m_format; }
+    void setFormat(const QString &format) { m_format = format; }
+    QString getSqlType() const { return m_sqlType; }
+    void setSqlType(const QString &sqlType) { m_sqlType = sqlType; }
+    bool getAccessDataPointer() const { return m_accessDataPointer; }
+    void setAccessDataPointer(bool access) { m_accessDataPointer = access; }
+    bool getAutoIncrement() const { return m_autoIncrement; }
+    void setAutoIncrement(bool autoIncrement) { m_autoIncrement = autoIncrement; }
+    bool getIsPrimaryKey() const { return m_primaryKey; }
+    void setIsPrimaryKey(bool primaryKey) { m_primaryKey = primaryKey; }
+    bool getNotNull() const { return m_notNull; }
+    QString getNotNullMessage() const { return m_notNullMessage; }
+    void setNotNull(bool notNull, const QString &message = QString());
+
+    QString getNameParent() const { return m_nameParent; }
+    void setNameParent(const QString &name) { m_nameParent = name; }
+    JzDataMemberX *getParent() const { return m_pParent; }
+    void setParent(JzDataMemberX *parent) { m_pParent = parent; }
+
+    JzSqlRelation *getSqlRelation() const { return m_sqlRelation.get(); }
+    bool hasSqlRelation() const { return m_sqlRelation != nullptr; }
+    // The member owns its relation from then on.
+    void setSqlRelation(JzSqlRelation *relation);
+
+    // Held by every type query, so that type names are filled one at a time.
+    static QMutex m_mutex;
+
+private:
+    QString m_key;
+    QByteArray m_keyUtf8;
+    QString m_name;
+    long m_version;
+    bool m_serialize;
+    bool m_dao;
+    JzDataMember *m_pParentMember;
+    QString m_format;
+    QString m_sqlType;
+    bool m_accessDataPointer = false;
+    bool m_autoIncrement = false;
+    bool m_primaryKey = false;
+    bool m_notNull = false;
+    QString m_notNullMessage;
+    QString m_nameParent;
+    JzDataMemberX *m_pParent = nullptr;
+    std::unique_ptr<JzSqlRelation> m_sqlRelation;
+};
+
+} // namespace kz

@@ -1,0 +1,129 @@
+#include "support/test_registry.h"
+
+#include "core/mapping/kz_archive_wide_traits.h"
+#include "core/mapping/kz_bool.h"
+#include "core/mapping/kz_date_time_neutral.h"
+#include "core/mapping/kz_primary_key.h"
+#include "core/mapping/kz_property_bag.h"
+#include "kzeron/kz_invalid_value_x.h"
+
+#include <QTest>
+
+class KzSmallTypesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void boolAssignment()
+    {
+        kz::KzBool target(true, 0, QString());
+        const kz::KzBool source(false, -1, QStringLiteral("invalid name"));
+        target = source;
+        QCOMPARE(target.getValue(), false);
+        QCOMPARE(target.getCode(), qint64(-1));
+        QCOMPARE(target.getDescription(), QStringLiteral("invalid name"));
+
+        kz::KzBool &alias = target;
+        target = alias;
+        QCOMPARE(target.getValue(), false);
+        QCOMPARE(target.getCode(), qint64(-1));
+        QCOMPARE(target.getDescription(), QStringLiteral("invalid name"));
+    }
+
+    void dateTimeUpdate_data()
+    {
+        QTest::addColumn<QDateTime>("dateTime");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expectedDateTime");
+        QTest::addColumn<QString>("expectedText");
+
+        const QDateTime march5(QDate(2024, 3, 5), QTime(7, 8, 9));
+        QTest::newRow("nothing to complete") << QDateTime() << QString() << QDateTime() << QString();
+        QTest::newRow("date-time rebuilds the text")
+            << march5 << QStringLiteral("19990101000000") << march5 << QStringLiteral("20240305070809");
+        QTest::newRow("text gives the date-time")
+            << QDateTime() << QStringLiteral("20240305070809") << march5 << QStringLiteral("20240305070809");
+        QTest::newRow("other layout stays unparsed")
+            << QDateTime() << QStringLiteral("2024-03-05") << QDateTime() << QStringLiteral("2024-03-05");
+    }
+
+    void dateTimeUpdate()
+    {
+        QFETCH(QDateTime, dateTime);
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expectedDateTime);
+        QFETCH(QString, expectedText);
+
+        kz::KzDateTimeNeutral value;
+        value.setString(text);
+        if (dateTime.isValid())
+            value = kz::KzDateTimeNeutral(dateTime);
+        value.update();
+        QCOMPARE(value.toDateTime(), expectedDateTime);
+        QCOMPARE(value.toString(), expectedText);
+    }
+
+    void validPrimaryKey_data()
+    {
+        QTest::addColumn<QVariant>("id");
+        QTest::addColumn<bool>("valid");
+
+        QTest::newRow("empty string") << QVariant(QString()) << false;
+        QTest::newRow("string 0") << QVariant(QStringLiteral("0")) << true;
+        QTest::newRow("one-byte array") << QVariant(QByteArray("x")) << true;
+        QTest::newRow("empty array") << QVariant(QByteArray()) << false;
+        QTest::newRow("no value") << QVariant() << false;
+        QTest::newRow("integer 0") << QVariant(qlonglong(0)) << false;
+        QTest::newRow("integer -1") << QVariant(qlonglong(-1)) << true;
+        QTest::newRow("integer 42") << QVariant(42) << true;
+        QTest::newRow("no integer conversion") << QVariant(QDate(2024, 1, 1)) << false;
+    }
+
+    void validPrimaryKey()
+    {
+        QFETCH(QVariant, id);
+        QFETCH(bool, valid);
+        QCOMPARE(kz::trait::detail::is_valid_primary_key<QVariant>::get(id), valid);
+    }
+
+    void narrowTextForXmlReaders()
+    {
+        std::string target = "previous";
+        kz::trait::archive_wide_traits<boost::archive::xml_iarchive>::cvtQString<false, 0>::fromQString(
+            QStringLiteral("Größe"), target);
+        QCOMPARE(target, std::string("Gr\xC3\xB6\xC3\x9F" "e"));
+        kz::trait::archive_wide_traits<boost::archive::xml_iarchive>::cvtQString<false, 0>::fromQString(
+            QString(), target);
+        QVERIFY(target.empty());
+    }
+
+    void propertyBagCopiesShareOneTable()
+    {
+        kz::KzPropertyBag bag;
+        QVERIFY(!bag.getPropertyBagTable());
+        kz::KzPropertyBag copy(bag);
+        bag.setPropertyBag(QStringLiteral("b"), 2);
+        QVERIFY(!copy.existPropertyBag(QStringLiteral("b")));
+
+        kz::KzPropertyBag shared(bag);
+        shared.setPropertyBag(QStringLiteral("a"), 1);
+        QCOMPARE(bag.getPropertyBag(QStringLiteral("a")), QVariant(1));
+        QCOMPARE(bag.getAllPropertyBagKeys(), QList<QString>({QStringLiteral("a"), QStringLiteral("b")}));
+    }
+
+    void failureCopySharesItsProperties()
+    {
+        kz::KzInvalidValue failure(QStringLiteral("name is empty"), QStringLiteral("name"),
+                                   QStringLiteral("t_entity"));
+        failure.setPropertyBag(QStringLiteral("level"), 1);
+        kz::KzInvalidValue copy(failure);
+        copy.setPropertyBag(QStringLiteral("level"), 2);
+        QCOMPARE(failure.getPropertyBag(QStringLiteral("level")), QVariant(2));
+        QCOMPARE(copy.getMessage(), failure.getMessage());
+        QCOMPARE(copy.getPath(), QStringLiteral("t_entity"));
+    }
+};
+
+TVL_TEST_CLASS(KzSmallTypesTest);
+
+#include "kz_small_types_test.moc"

@@ -1,0 +1,70 @@
+// Runner shared by every test executable: runs all registered QtTest classes,
+// or only the one named after --only (how ctest runs each class on its own).
+#include "support/test_registry.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QTest>
+
+#if TVL_TEST_APPLICATION == 2
+#include <QApplication>
+#endif
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::map<std::string, tvltest::TestFactory> &registry()
+{
+    static std::map<std::string, tvltest::TestFactory> classes;
+    return classes;
+}
+
+} // namespace
+
+bool tvltest::registerTestClass(const char *name, TestFactory factory)
+{
+    registry().emplace(name, std::move(factory));
+    return true;
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("TZ", "UTC");
+    QStandardPaths::setTestModeEnabled(true);
+
+    std::string only;
+    std::vector<char *> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
+            only = argv[++i];
+            continue;
+        }
+        args.push_back(argv[i]);
+    }
+    int qtArgc = static_cast<int>(args.size());
+
+#if TVL_TEST_APPLICATION == 1
+    QCoreApplication app(qtArgc, args.data());
+#elif TVL_TEST_APPLICATION == 2
+    QApplication app(qtArgc, args.data());
+#endif
+
+    if (!only.empty() && registry().find(only) == registry().end()) {
+        qCritical("No test class named '%s'", only.c_str());
+        return 2;
+    }
+
+    int failures = 0;
+    for (const auto &[name, factory] : registry()) {
+        if (!only.empty() && name != only)
+            continue;
+        std::unique_ptr<QObject> test(factory());
+        failures += QTest::qExec(test.get(), qtArgc, args.data());
+    }
+    return failures == 0 ? 0 : 1;
+}
