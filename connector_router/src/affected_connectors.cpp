@@ -26,10 +26,11 @@ bool routeMayChange(const PolyLine &route, const Point &source, const Point &des
     for (const Box &area : areas.occupied)
         if (crossesInterior(route, area))
             return true;
-    const Box extent = Box::boundsOf(route);
+    // A route that went around an obstacle runs along its border.
     for (const Box &area : areas.vacated)
-        if (extent.touches(area))
-            return true;
+        for (std::size_t index = 1; index < route.size(); ++index)
+            if (area.touches(Box::spanning(route.ps[index - 1], route.ps[index])))
+                return true;
     return false;
 }
 

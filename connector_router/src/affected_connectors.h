@@ -21,7 +21,7 @@ struct ChangedAreas {
 
 // Whether the shape changes can alter a connector's best route: an end lies in a changed
 // area (which changes the shapes it may cross), a new obstacle stands on the route, or an
-// obstacle left a place the route went around.
+// obstacle left a place the route ran along.
 bool routeMayChange(const PolyLine &route, const Point &source, const Point &destination,
                     const ChangedAreas &areas);
 

@@ -28,6 +28,11 @@ struct Box {
         return box;
     }
 
+    static Box spanning(const Point &a, const Point &b)
+    {
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
+
     // Points on the border count as inside: an end on a box's edge belongs to that box.
     bool contains(const Point &point) const
     {

@@ -1,5 +1,6 @@
 #include "obstacle_index.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Avoid {
@@ -69,6 +70,28 @@ std::vector<std::size_t> ObstacleIndex::obstaclesContaining(const Point &point) 
                 found.push_back(index);
     }
     return found;
+}
+
+bool ObstacleIndex::blocksSegment(const Point &from, const Point &to,
+                                  const std::vector<std::size_t> &exempt) const
+{
+    if (m_buckets.empty())
+        return false;
+    const Box span = Box::spanning(from, to);
+    const std::size_t firstColumn = clampedCell(span.left - m_extent.left, m_cellWidth, m_columns);
+    const std::size_t lastColumn = clampedCell(span.right - m_extent.left, m_cellWidth, m_columns);
+    const std::size_t firstRow = clampedCell(span.top - m_extent.top, m_cellHeight, m_rows);
+    const std::size_t lastRow = clampedCell(span.bottom - m_extent.top, m_cellHeight, m_rows);
+    for (std::size_t row = firstRow; row <= lastRow; ++row) {
+        for (std::size_t column = firstColumn; column <= lastColumn; ++column) {
+            for (std::size_t index : m_buckets[row * m_columns + column]) {
+                if (m_obstacles[index].segmentCrossesInterior(from, to)
+                    && std::find(exempt.begin(), exempt.end(), index) == exempt.end())
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool ObstacleIndex::blocks(double x, double y, const std::vector<std::size_t> &exempt) const

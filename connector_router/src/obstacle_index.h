@@ -21,6 +21,10 @@ public:
     // Whether the point is strictly inside an obstacle not listed in `exempt`.
     bool blocks(double x, double y, const std::vector<std::size_t> &exempt) const;
 
+    // Whether the axis-parallel segment passes through an obstacle not listed in `exempt`.
+    bool blocksSegment(const Point &from, const Point &to,
+                       const std::vector<std::size_t> &exempt) const;
+
 private:
     const std::vector<std::size_t> *bucketAt(double x, double y) const;
 

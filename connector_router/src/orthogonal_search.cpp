@@ -1,7 +1,10 @@
 #include "orthogonal_search.h"
 
+#include "route_straightening.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <queue>
 
 namespace Avoid {
@@ -11,13 +14,30 @@ namespace {
 // Cost of one bend, in scene units of length: a route takes a detour of up to this
 // length rather than one more corner.
 constexpr double bendCost = 50.0;
+// The estimate of the remaining cost is weighted up, which steers the search towards the
+// target instead of through every corridor of equal promise; the corners this greed costs
+// are taken out again afterwards (route_straightening.h).
+constexpr double estimateWeight = 1.5;
 constexpr std::uint32_t noParent = UINT32_MAX;
+// A route is first looked for near its ends: within their bounds grown by this share of
+// their span (and at least the minimum), which keeps searches of close boxes small.
+constexpr double nearbyShare = 0.25;
+constexpr double nearbyMinimum = 400.0;
 
-std::vector<double> withValues(const std::vector<double> &sorted, double first, double second)
+// The lines of `sorted` from the last one at or before `low` to the first one at or after
+// `high`, with the two end coordinates added.
+std::vector<double> linesWithin(const std::vector<double> &sorted, double low, double high,
+                                double first, double second)
 {
+    auto begin = std::upper_bound(sorted.begin(), sorted.end(), low);
+    if (begin != sorted.begin())
+        --begin;
+    auto end = std::lower_bound(sorted.begin(), sorted.end(), high);
+    if (end != sorted.end())
+        ++end;
     std::vector<double> lines;
-    lines.reserve(sorted.size() + 2);
-    lines = sorted;
+    lines.reserve(std::size_t(end - begin) + 2);
+    lines.assign(begin, end);
     for (double value : {first, second}) {
         auto position = std::lower_bound(lines.begin(), lines.end(), value);
         if (position == lines.end() || *position != value)
@@ -97,25 +117,31 @@ SearchResult OrthogonalSearch::findRoute(const ObstacleIndex &index, const std::
         result.route.ps = {source, target};
         return result;
     }
-    Grid grid;
-    grid.xs = withValues(xs, source.x, target.x);
-    grid.ys = withValues(ys, source.y, target.y);
-    grid.sourceColumn = indexOf(grid.xs, source.x);
-    grid.sourceRow = indexOf(grid.ys, source.y);
-    grid.targetColumn = indexOf(grid.xs, target.x);
-    grid.targetRow = indexOf(grid.ys, target.y);
-
-    if (search(grid, index, exempt)) {
-        result.route = tracePath(grid);
-    } else {
-        result.clear = false;
-        result.route.ps = {source};
-        if (source.x != target.x && source.y != target.y)
-            result.route.ps.emplace_back(target.x, source.y);
-        result.route.ps.push_back(target);
+    const double reach = std::max(nearbyMinimum, nearbyShare * std::max(std::abs(source.x - target.x),
+                                                                        std::abs(source.y - target.y)));
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (double margin : {reach, infinity}) {
+        Grid grid;
+        grid.xs = linesWithin(xs, std::min(source.x, target.x) - margin,
+                              std::max(source.x, target.x) + margin, source.x, target.x);
+        grid.ys = linesWithin(ys, std::min(source.y, target.y) - margin,
+                              std::max(source.y, target.y) + margin, source.y, target.y);
+        grid.sourceColumn = indexOf(grid.xs, source.x);
+        grid.sourceRow = indexOf(grid.ys, source.y);
+        grid.targetColumn = indexOf(grid.xs, target.x);
+        grid.targetRow = indexOf(grid.ys, target.y);
+        if (search(grid, index, exempt)) {
+            result.route = straightenedRoute(tracePath(grid), index, exempt);
+            result.route.ps.front() = source;
+            result.route.ps.back() = target;
+            return result;
+        }
     }
-    result.route.ps.front() = source;
-    result.route.ps.back() = target;
+    result.clear = false;
+    result.route.ps = {source};
+    if (source.x != target.x && source.y != target.y)
+        result.route.ps.emplace_back(target.x, source.y);
+    result.route.ps.push_back(target);
     return result;
 }
 
@@ -138,7 +164,7 @@ bool OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
         m_stamp[state] = m_currentStamp;
         m_cost[state] = cost;
         m_parent[state] = parent;
-        open.push({cost + grid.estimate(state), cost, state});
+        open.push({cost + estimateWeight * grid.estimate(state), cost, state});
     };
     for (int axis = 0; axis < 2; ++axis)
         offer(grid.state(grid.sourceColumn, grid.sourceRow, axis), 0.0, noParent);
