@@ -73,6 +73,7 @@ public:
         BothLocked locked(*this, other);
         m_pairs.append(other.m_pairs);
         m_positions.insert(other.m_positions);
+        renumberLocked(0, -1);
     }
 
     void reserve(long n)

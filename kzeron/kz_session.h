@@ -1,0 +1,52 @@
+#pragma once
+
+#include "kzeron/kzeron_export.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
+
+#include <memory>
+
+namespace kz {
+
+class KzTransactionScope;
+
+// A transaction scope for a run of data-access operations: the operations use
+// its connection, their errors are added to it, and when it ends it commits if
+// none failed and rolls back otherwise. Sessions nest: a session opened while
+// another runs on the same connection joins its transaction.
+class KZERON_EXPORT KzSession
+{
+public:
+    // On the calling thread's default connection.
+    KzSession();
+    explicit KzSession(const QSqlDatabase &database, bool openTransaction = true);
+    ~KzSession();
+
+    KzSession(const KzSession &) = delete;
+    KzSession &operator=(const KzSession &) = delete;
+
+    bool isValid() const { return m_errors.isEmpty(); }
+    QSqlDatabase *database() { return &m_database; }
+
+    // Records a failed operation's error; a valid error means failure.
+    KzSession &operator+=(const QSqlError &error);
+
+    QSqlError firstError() const { return m_errors.isEmpty() ? QSqlError() : m_errors.first(); }
+    QSqlError lastError() const { return m_errors.isEmpty() ? QSqlError() : m_errors.last(); }
+    QList<QSqlError> allErrors() const { return m_errors; }
+
+    // Begins (or joins) the transaction, when the session has none running.
+    bool open();
+    // Ends the transaction: commit without errors, roll back otherwise. An
+    // error of the end itself is recorded.
+    bool close();
+
+private:
+    QSqlDatabase m_database;
+    std::unique_ptr<KzTransactionScope> m_transaction;
+    QList<QSqlError> m_errors;
+};
+
+} // namespace kz
