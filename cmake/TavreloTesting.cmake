@@ -28,7 +28,9 @@ function(tvl_add_test_group target)
   set(app_NONE 0)
   set(app_CORE 1)
   set(app_GUI 2)
-  add_executable(${target} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+  add_executable(${target} ${T_SOURCES}
+    ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/debug_capture.cpp)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE Qt6::Test ${T_LIBS})
   target_compile_definitions(${target} PRIVATE TVL_TEST_APPLICATION=${app_${T_APPLICATION}})

@@ -3,6 +3,7 @@
 #include "core/mapping/kz_collection.h"
 #include "core/mapping/kz_property_bag.h"
 #include "kzeron/kz_dao_strategy.h"
+#include "kzeron/kz_soft_delete.h"
 #include "kzeron/kzeron_export.h"
 
 #include <QString>
@@ -60,6 +61,10 @@ public:
 
     std::shared_ptr<JzValidatorX> &getAllValidatorRef() { return m_allValidator; }
 
+    // A copy of the class's soft-delete description (empty unless set).
+    KzSoftDelete getSoftDelete() const { return m_softDelete; }
+    void setSoftDelete(const KzSoftDelete &softDelete) { m_softDelete = softDelete; }
+
     // Publishes the descriptor in the class registry under its key.
     void updateClassX();
 
@@ -73,6 +78,7 @@ private:
     std::unique_ptr<type_fct_table> m_fctMember;
     std::unique_ptr<type_fct_table> m_fctStatic;
     std::shared_ptr<JzValidatorX> m_allValidator;
+    KzSoftDelete m_softDelete;
 };
 
 } // namespace kz

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QJsonValue>
+#include <QMap>
 #include <QMutex>
 #include <QString>
 #include <QVariant>
@@ -18,6 +19,8 @@ class binary_iarchive;
 class xml_oarchive;
 class xml_iarchive;
 } // namespace boost::archive
+
+class QSqlQuery;
 
 namespace kz {
 
@@ -118,6 +121,33 @@ private:
     QString m_nameParent;
     JzDataMemberX *m_pParent = nullptr;
     std::unique_ptr<JzSqlRelation> m_sqlRelation;
+
+public:
+    // Statement helpers. A member spans one column per name of its name text,
+    // the names separated by '|'; placeholders are the column names with a colon.
+    using type_batch_values = QMap<QString, QVariantList>;
+
+    int getNameCount() const;
+    QString getName(int index) const;
+    // "alias.c1, alias.c2" (without the alias when it is empty).
+    QString getSqlName(const QString &sep = QStringLiteral(", "),
+                       const QString &tableAlias = QString()) const;
+    // ":c1, :c2", or the placeholder of one name when index is 0 or more.
+    QString getSqlPlaceHolder(const QString &appendToPlaceHolder = QString(), int index = -1,
+                              const QString &sep = QStringLiteral(", "),
+                              const QString &otherName = QString()) const;
+    // "alias.c1 = :c1, alias.c2 = :c2".
+    QString getSqlNameEqualToPlaceHolder(const QString &appendToPlaceHolder = QString(),
+                                         const QString &sep = QStringLiteral(", "),
+                                         const QString &tableAlias = QString()) const;
+    // Binds the member's value in the owner (null values when setNull) to its
+    // placeholders, or appends the values to the batch lists when given.
+    void setSqlPlaceHolder(QSqlQuery &query, void *owner,
+                           const QString &appendToPlaceHolder = QString(),
+                           const QString &otherName = QString(), bool setNull = false,
+                           type_batch_values *batchValues = nullptr) const;
+    // The FROM text of a table: the table itself, or "table AS alias".
+    static QString getSqlFromTable(const QString &table, const QString &alias);
 };
 
 } // namespace kz

@@ -12,7 +12,9 @@ namespace kz {
 class any;
 
 // A function stored by name in a class descriptor's function tables, callable
-// with its arguments as one text or as a list of values.
+// with its arguments as one text or as a list of values; the result, if any,
+// goes to the given holder. A member function receives its object as the
+// untyped address of the class whose table holds it.
 class KZERON_EXPORT JzFunction
 {
 public:
@@ -21,8 +23,6 @@ public:
 
     QString getKey() const { return m_key; }
     void setKey(const QString &key) { m_key = key; }
-
-    virtual bool isStatic() const = 0;
 
     virtual KzBool invokeStatic(const QString &params, any *ret) const = 0;
     virtual KzBool invokeStatic(const std::vector<any> &params, any *ret) const = 0;

@@ -53,8 +53,11 @@ public:
     QVariant getSqlResultAt(long row, long column) const;
     QList<QString> getSqlResultColumns() const { return m_resultColumns; }
 
-    // Joins a query can ask for; this system's queries carry none.
-    QString getJoinQueryHash() const { return QString(); }
+    // The text that identifies the joins a query asks for; a statement built
+    // for a query with joins is built anew each time. This system's queries
+    // ask for none.
+    QString getJoinQueryHash() const { return m_joinQueryHash; }
+    void setJoinQueryHash(const QString &hash) { m_joinQueryHash = hash; }
 
     // Whether a text names a column of a registered class.
     static bool isKnownColumn(const QString &column);
@@ -77,6 +80,7 @@ private:
     bool m_ordered = false;
     QList<QList<QVariant>> m_resultRows;
     QList<QString> m_resultColumns;
+    QString m_joinQueryHash;
 };
 
 } // namespace kz

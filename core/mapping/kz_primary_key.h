@@ -27,3 +27,25 @@ struct is_valid_primary_key<QVariant>
 };
 
 } // namespace kz::trait::detail
+
+namespace kz::trait {
+
+// The type of a mapped class's identifier: long unless the class registers
+// another with KZ_REGISTER_PRIMARY_KEY. An identifier declared by Qt property
+// takes its column type from it.
+template <typename T>
+struct get_primary_key
+{
+    using type = long;
+};
+
+} // namespace kz::trait
+
+#define KZ_REGISTER_PRIMARY_KEY(Class, Type)                                                   \
+    namespace kz::trait {                                                                      \
+    template <>                                                                                \
+    struct get_primary_key<Class>                                                              \
+    {                                                                                          \
+        using type = Type;                                                                     \
+    };                                                                                         \
+    }

@@ -69,10 +69,11 @@ struct KzValidator_Helper_Container<QList<std::shared_ptr<T>>>
     }
 };
 
-template <class T>
-struct KzValidator_Helper_Container<KzCollection<long, std::shared_ptr<T>>>
+// A keyed collection, keyed by id or by text; the keys play no part.
+template <class K, class T>
+struct KzValidator_Helper_Container<KzCollection<K, std::shared_ptr<T>>>
 {
-    static KzInvalidValueX validate(KzCollection<long, std::shared_ptr<T>> &collection,
+    static KzInvalidValueX validate(KzCollection<K, std::shared_ptr<T>> &collection,
                                     const QString &group)
     {
         KzInvalidValueX result;

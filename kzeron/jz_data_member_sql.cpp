@@ -1,0 +1,92 @@
+#include "kzeron/jz_data_member.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace kz {
+namespace {
+
+QStringList columnNames(const QString &nameText)
+{
+    return nameText.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}
+
+QString qualified(const QString &tableAlias, const QString &column)
+{
+    return tableAlias.isEmpty() ? column : tableAlias + QLatin1Char('.') + column;
+}
+
+} // namespace
+
+int JzDataMember::getNameCount() const
+{
+    return static_cast<int>(columnNames(getName()).count());
+}
+
+QString JzDataMember::getName(int index) const
+{
+    return columnNames(getName()).value(index);
+}
+
+QString JzDataMember::getSqlName(const QString &sep, const QString &tableAlias) const
+{
+    QStringList parts;
+    for (const QString &column : columnNames(getName()))
+        parts.append(qualified(tableAlias, column));
+    return parts.join(sep);
+}
+
+QString JzDataMember::getSqlPlaceHolder(const QString &appendToPlaceHolder, int index,
+                                        const QString &sep, const QString &otherName) const
+{
+    const QStringList names = columnNames(getName());
+    QStringList parts;
+    for (int i = 0; i < names.count(); ++i) {
+        if (index >= 0 && i != index)
+            continue;
+        QString base = names.at(i);
+        if (!otherName.isEmpty())
+            base = names.count() > 1 ? otherName + QLatin1Char('_') + QString::number(i) : otherName;
+        parts.append(QLatin1Char(':') + base + appendToPlaceHolder);
+    }
+    return parts.join(sep);
+}
+
+QString JzDataMember::getSqlNameEqualToPlaceHolder(const QString &appendToPlaceHolder,
+                                                   const QString &sep,
+                                                   const QString &tableAlias) const
+{
+    const QStringList names = columnNames(getName());
+    QStringList parts;
+    for (int i = 0; i < names.count(); ++i)
+        parts.append(qualified(tableAlias, names.at(i)) + QStringLiteral(" = ")
+                     + getSqlPlaceHolder(appendToPlaceHolder, i));
+    return parts.join(sep);
+}
+
+void JzDataMember::setSqlPlaceHolder(QSqlQuery &query, void *owner,
+                                     const QString &appendToPlaceHolder,
+                                     const QString &otherName, bool setNull,
+                                     type_batch_values *batchValues) const
+{
+    const int count = getNameCount();
+    for (int i = 0; i < count; ++i) {
+        const QString placeholder = getSqlPlaceHolder(appendToPlaceHolder, i, QString(), otherName);
+        const QVariant value = setNull ? QVariant()
+                                       : toVariant(owner, getFormat(), count > 1 ? i : -1,
+                                                   cvt::context::e_ctx_database);
+        if (batchValues)
+            (*batchValues)[placeholder].append(value);
+        else
+            query.bindValue(placeholder, value);
+    }
+}
+
+QString JzDataMember::getSqlFromTable(const QString &table, const QString &alias)
+{
+    if (alias.isEmpty() || alias == table)
+        return table;
+    return table + QStringLiteral(" AS ") + alias;
+}
+
+} // namespace kz

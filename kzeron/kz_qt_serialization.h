@@ -1,0 +1,59 @@
+#pragma once
+
+// Archive forms of the Qt value types (and of the neutral date-time) for the
+// XML and binary archives of boost.serialization. The bodies live in
+// libKzeron, instantiated for xml_oarchive, xml_iarchive, binary_oarchive and
+// binary_iarchive; docs/formats.md describes every form. A value that cannot
+// be written throws archive_exception (output_stream_error); a form that
+// cannot be read throws archive_exception (input_stream_error) and leaves the
+// target unchanged.
+
+#include "kzeron/kzeron_export.h"
+
+#include <boost/serialization/split_free.hpp>
+#include <boost/serialization/tracking.hpp>
+#include <boost/serialization/version.hpp>
+
+#include <QList>
+#include <QString>
+
+class QByteArray;
+class QVariant;
+class QColor;
+class QFont;
+class QDate;
+class QTime;
+class QDateTime;
+class QObject;
+
+namespace kz {
+class KzDateTimeNeutral;
+}
+
+#define KZ_DECLARE_QT_ARCHIVE_FORM(Type)                                                      \
+    namespace boost::serialization {                                                          \
+    template <class Archive>                                                                  \
+    KZERON_EXPORT void save(Archive &ar, const Type &value, const unsigned int version);       \
+    template <class Archive>                                                                  \
+    KZERON_EXPORT void load(Archive &ar, Type &value, const unsigned int version);             \
+    }                                                                                         \
+    BOOST_SERIALIZATION_SPLIT_FREE(Type)                                                      \
+    BOOST_CLASS_VERSION(Type, 0)
+
+KZ_DECLARE_QT_ARCHIVE_FORM(QString)
+KZ_DECLARE_QT_ARCHIVE_FORM(QByteArray)
+KZ_DECLARE_QT_ARCHIVE_FORM(QList<QString>)
+KZ_DECLARE_QT_ARCHIVE_FORM(QVariant)
+KZ_DECLARE_QT_ARCHIVE_FORM(QColor)
+KZ_DECLARE_QT_ARCHIVE_FORM(QFont)
+KZ_DECLARE_QT_ARCHIVE_FORM(QDate)
+KZ_DECLARE_QT_ARCHIVE_FORM(QTime)
+KZ_DECLARE_QT_ARCHIVE_FORM(QDateTime)
+KZ_DECLARE_QT_ARCHIVE_FORM(kz::KzDateTimeNeutral)
+// The QObject part of a mapped class: its object name.
+KZ_DECLARE_QT_ARCHIVE_FORM(QObject)
+
+#undef KZ_DECLARE_QT_ARCHIVE_FORM
+
+// Texts are values: an archive never stores one text once and refers to it.
+BOOST_CLASS_TRACKING(QString, boost::serialization::track_never)

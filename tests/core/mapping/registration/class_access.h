@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/mapping/kz_class.h"
+
+namespace registration_test {
+
+template <class T>
+kz::KzClass<T> *descriptorOf()
+{
+    return kz::KzSingleton<kz::KzClass<T>>::getSingleton();
+}
+
+} // namespace registration_test
