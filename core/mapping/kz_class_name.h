@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtDebug>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -30,6 +31,22 @@ struct no_base_class_defined
 namespace kz::trait {
 
 namespace detail {
+
+// "Outer<First, Second, ...>": the name of a template instance from the names
+// of its arguments.
+inline void compose_template_name(std::string &name, const char *outer,
+                                  std::initializer_list<const char *> arguments)
+{
+    name = outer;
+    name += "<";
+    const char *separator = "";
+    for (const char *argument : arguments) {
+        name += separator;
+        name += argument;
+        separator = ", ";
+    }
+    name += ">";
+}
 
 // Specialised for every type or template whose name is registered; `build`
 // writes the name into the given text.
@@ -111,10 +128,7 @@ private:
         static constexpr bool exists = true;                                                   \
         static void build(std::string &name)                                                   \
         {                                                                                      \
-            name = #Template;                                                                  \
-            name += "<";                                                                       \
-            name += kz::trait::get_class_name<A>::get();                                       \
-            name += ">";                                                                       \
+            compose_template_name(name, #Template, {kz::trait::get_class_name<A>::get()});      \
         }                                                                                      \
     };                                                                                         \
     }
@@ -128,12 +142,9 @@ private:
         static constexpr bool exists = true;                                                   \
         static void build(std::string &name)                                                   \
         {                                                                                      \
-            name = #Template;                                                                  \
-            name += "<";                                                                       \
-            name += kz::trait::get_class_name<A>::get();                                       \
-            name += ", ";                                                                      \
-            name += kz::trait::get_class_name<B>::get();                                       \
-            name += ">";                                                                       \
+            compose_template_name(name, #Template,                                             \
+                                  {kz::trait::get_class_name<A>::get(),                        \
+                                   kz::trait::get_class_name<B>::get()});                      \
         }                                                                                      \
     };                                                                                         \
     }
