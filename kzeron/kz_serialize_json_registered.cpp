@@ -7,6 +7,7 @@
 
 #include <QJsonObject>
 
+#include <algorithm>
 #include <vector>
 
 namespace kz::cvt::detail {
@@ -33,6 +34,34 @@ QString formatFor(const JzDataMember &member, const QString &format)
     return own.isEmpty() ? format : own;
 }
 
+// The objects whose JSON is being written on this thread, outermost first. An
+// object met again inside its own JSON (a cycle of shared pointers) is written
+// by its id alone instead of recursing without end.
+class WritingChain
+{
+public:
+    explicit WritingChain(const void *object)
+    {
+        m_cycle = std::find(chain().begin(), chain().end(), object) != chain().end();
+        chain().push_back(object);
+    }
+    ~WritingChain() { chain().pop_back(); }
+
+    WritingChain(const WritingChain &) = delete;
+    WritingChain &operator=(const WritingChain &) = delete;
+
+    bool isCycle() const { return m_cycle; }
+
+private:
+    static std::vector<const void *> &chain()
+    {
+        thread_local std::vector<const void *> objects;
+        return objects;
+    }
+
+    bool m_cycle = false;
+};
+
 } // namespace
 
 QString KzSerializeJsonRegistered_Helper::onlyIdFormat()
@@ -46,9 +75,14 @@ QJsonValue KzSerializeJsonRegistered_Helper::save(JzClass *descriptor, const voi
     JzDataMemberX *registry = descriptor ? descriptor->getDataMemberX() : nullptr;
     if (!registry || !object)
         return QJsonValue(QJsonValue::Null);
+    const WritingChain writing(object);
+    const QString effectiveFormat = writing.isCycle() ? onlyIdFormat() : format;
     QJsonObject json;
-    for (JzDataMember *member : jsonMembers(*descriptor, format))
-        json.insert(member->getKey(), member->toJson(object, formatFor(*member, format)));
+    for (JzDataMember *member : jsonMembers(*descriptor, effectiveFormat)) {
+        const QString memberFormat =
+            writing.isCycle() ? effectiveFormat : formatFor(*member, effectiveFormat);
+        json.insert(member->getKey(), member->toJson(object, memberFormat));
+    }
     return json;
 }
 

@@ -195,6 +195,31 @@ private slots:
             owner->children->getByPosition(i)->owner.reset();
     }
 
+    // A back-pointer without the only-id format: the owner met again inside
+    // its own JSON is written by its identifier instead of recursing.
+    void cycleWithoutOnlyIdFormatIsCutAtTheRepeatedObject()
+    {
+        kz::JzDataMember *back = kz::KzSingleton<kz::KzClass<Child>>::getSingleton()
+                                     ->getDataMemberX()
+                                     ->get_WithDaoStrategy(QStringLiteral("owner"));
+        QVERIFY(back);
+        const QString savedFormat = back->getFormat();
+        back->setFormat(QString());
+
+        kz::KzCollection<long, std::shared_ptr<Owner>> owners;
+        const auto owner = ownerWithChildren(7, QStringLiteral("root"), {1});
+        owners.insert(7, owner);
+        const QString text = kz::cvt::toJsonText(owners);
+        back->setFormat(savedFormat);
+        owner->children->getByPosition(0)->owner.reset();
+
+        const QJsonObject written =
+            QJsonDocument::fromJson(text.toUtf8()).array().at(0).toObject().value("value").toObject();
+        const QJsonObject firstChild =
+            written.value("children").toArray().at(0).toObject().value("value").toObject();
+        QCOMPARE(firstChild.value("owner").toObject(), (QJsonObject{{"id", 7}}));
+    }
+
     void parseErrors_data()
     {
         QTest::addColumn<QString>("text");
