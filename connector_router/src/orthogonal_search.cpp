@@ -112,8 +112,6 @@ struct OrthogonalSearch::Grid {
     }
 };
 
-OrthogonalSearch::OrthogonalSearch(double largeGridWeight) : m_largeGridWeight(largeGridWeight) {}
-
 void OrthogonalSearch::FreeRecords::operator()(Record *records) const { std::free(records); }
 
 SearchResult OrthogonalSearch::findRoute(const ObstacleIndex &index, const Point &source,
@@ -177,7 +175,8 @@ double OrthogonalSearch::searchArea(const ObstacleIndex &index, const Box &area,
     Grid grid;
     grid.xs = {area.left, area.right, source.x, target.x};
     grid.ys = {area.top, area.bottom, source.y, target.y};
-    for (std::size_t obstacle : index.obstaclesTouching(area)) {
+    const std::vector<std::size_t> near = index.obstaclesTouching(area);
+    for (std::size_t obstacle : near) {
         const Box &box = index.obstacles()[obstacle];
         for (double x : {box.left, box.right})
             if (x > area.left && x < area.right)
@@ -192,6 +191,8 @@ double OrthogonalSearch::searchArea(const ObstacleIndex &index, const Box &area,
     grid.sourceRow = indexOf(grid.ys, source.y);
     grid.targetColumn = indexOf(grid.xs, target.x);
     grid.targetRow = indexOf(grid.ys, target.y);
+    const VisibleEdges::Grid lines{&grid.xs, &grid.ys, &near, &exempt};
+    m_visible.build(lines, index, {{grid.sourceColumn, grid.sourceRow}, {grid.targetColumn, grid.targetRow}});
     const double cost = search(grid, index, exempt, straightExits);
     if (cost < infinity) {
         route = tracePath(grid);
@@ -216,11 +217,9 @@ void OrthogonalSearch::prepareRecords(std::size_t stateCount)
 double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
                                 const std::vector<std::size_t> &exempt, bool straightExits)
 {
-    const std::size_t nodeCount = grid.xs.size() * grid.ys.size();
-    prepareRecords(nodeCount * 2);
+    prepareRecords(grid.xs.size() * grid.ys.size() * 2);
     Record *records = m_records.get();
     const std::uint32_t stamp = m_currentStamp;
-    const double weight = nodeCount > exactGridNodes ? m_largeGridWeight : 1.0;
 
     std::priority_queue<OpenEntry, std::vector<OpenEntry>, LaterEntry> open;
     auto offer = [&](std::size_t column, std::size_t row, int axis, double cost,
@@ -230,7 +229,7 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
         if (record.stamp == stamp && record.cost <= cost)
             return;
         record = {cost, parent, stamp};
-        open.push({cost + weight * grid.estimate(column, row, axis), cost, state});
+        open.push({cost + grid.estimate(column, row, axis), cost, state});
     };
     for (int axis = 0; axis < 2; ++axis)
         offer(grid.sourceColumn, grid.sourceRow, axis, 0.0, noParent);
@@ -250,20 +249,33 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
         const int axis = Grid::axis(state);
         const double x = grid.xs[column];
         const double y = grid.ys[row];
-        if (!straightExits || !insideAny(index, exempt, x, y))
+        // Whether the route can go on from (c, r) along `along` in `direction`.
+        auto canMove = [&](std::size_t c, std::size_t r, int along, int direction) {
+            if (along == 0)
+                return direction < 0 ? c > 0 && m_visible.horizontal(c - 1, r)
+                                     : c + 1 < grid.xs.size() && m_visible.horizontal(c, r);
+            return direction < 0 ? r > 0 && m_visible.vertical(c, r - 1)
+                                 : r + 1 < grid.ys.size() && m_visible.vertical(c, r);
+        };
+        auto canBend = [&](std::size_t c, std::size_t r, int along) {
+            return canMove(c, r, 1 - along, -1) || canMove(c, r, 1 - along, 1);
+        };
+        if (canBend(column, row, axis) && (!straightExits || !insideAny(index, exempt, x, y)))
             offer(column, row, 1 - axis, entry.cost + bendCost, state);
 
-        if (axis == 0) {
-            if (column > 0 && !index.blocks((grid.xs[column - 1] + x) / 2, y, exempt))
-                offer(column - 1, row, 0, entry.cost + stepLength(x, grid.xs[column - 1]), state);
-            if (column + 1 < grid.xs.size()
-                && !index.blocks((x + grid.xs[column + 1]) / 2, y, exempt))
-                offer(column + 1, row, 0, entry.cost + stepLength(x, grid.xs[column + 1]), state);
-        } else {
-            if (row > 0 && !index.blocks(x, (grid.ys[row - 1] + y) / 2, exempt))
-                offer(column, row - 1, 1, entry.cost + stepLength(y, grid.ys[row - 1]), state);
-            if (row + 1 < grid.ys.size() && !index.blocks(x, (y + grid.ys[row + 1]) / 2, exempt))
-                offer(column, row + 1, 1, entry.cost + stepLength(y, grid.ys[row + 1]), state);
+        // Straight on to the next node where the route could bend or end: the nodes in
+        // between offer nothing else.
+        for (int direction : {-1, 1}) {
+            if (!canMove(column, row, axis, direction))
+                continue;
+            std::size_t c = column;
+            std::size_t r = row;
+            do {
+                (axis == 0 ? c : r) += direction;
+            } while (!(c == grid.targetColumn && r == grid.targetRow) && !canBend(c, r, axis)
+                     && canMove(c, r, axis, direction));
+            offer(c, r, axis,
+                  entry.cost + (axis == 0 ? stepLength(x, grid.xs[c]) : stepLength(y, grid.ys[r])), state);
         }
     }
     return infinity;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "obstacle_index.h"
+#include "visible_edges.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,24 +18,15 @@ struct SearchResult {
     Box searchArea;
 };
 
-// Finds a route of low cost, length plus a penalty per bend, by A* over (grid node, axis
-// of travel) states. The grid is formed by the edges of the obstacles near the ends,
-// the ends' own lines and the border of the searched area; some route of least cost always
-// runs along such lines. The area starts near the ends and grows until no route leaving it
+// Finds the route of least cost, length plus a penalty per bend, by A* over (grid node,
+// axis of travel) states. The grid is formed by the edges of the obstacles near the ends,
+// the ends' own lines and the border of the searched area, and the route keeps to its
+// lines of sight (visible_edges.h); some route of least cost always runs along them. The area starts near the ends and grows until no route leaving it
 // could cost less than the one found inside. A route does not bend inside an obstacle that
 // holds one of its ends, so that it leaves its end boxes in a straight line, unless there
 // is no other way. Buffers are kept between searches.
 class OrthogonalSearch {
 public:
-    // On grids of more than `exactGridNodes` nodes the estimate of the remaining cost is
-    // weighted by `largeGridWeight`: 1 always finds a route of least cost; more steers the
-    // search towards the target and spares it most of the corridors of equal promise across
-    // a large diagram, for a route that costs at most that many times the least.
-    explicit OrthogonalSearch(double largeGridWeight = defaultLargeGridWeight);
-
-    static constexpr double defaultLargeGridWeight = 1.25;
-    static constexpr std::size_t exactGridNodes = 10000;
-
     // `exempt` lists the obstacles the route may cross because one of its ends lies in them.
     SearchResult findRoute(const ObstacleIndex &index, const Point &source, const Point &target,
                            const std::vector<std::size_t> &exempt);
@@ -69,8 +61,8 @@ private:
     std::unique_ptr<Record[], FreeRecords> m_records;
     std::size_t m_recordCount = 0;
     std::uint32_t m_currentStamp = 0;
+    VisibleEdges m_visible;
     std::uint32_t m_goalState = 0;
-    double m_largeGridWeight;
 };
 
 } // namespace Avoid
