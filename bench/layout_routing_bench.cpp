@@ -72,10 +72,9 @@ int main(int argc, char **argv)
         const layouttest::GeneratedDiagram diagram = layouttest::generateDiagram(boxCount, diagramSeed);
         std::vector<std::pair<unsigned, unsigned>> edges(diagram.edges.begin(), diagram.edges.end());
 
-        runOurLayout(diagram);
-        routeDiagram(runOurLayout(diagram).boxes, edges);
+        routeDiagram(runOurLayout(diagram).boxes, edges, false);
         const LayoutResult layout = runOurLayout(diagram);
-        const RoutedDiagram ours = routeDiagram(layout.boxes, edges);
+        const RoutedDiagram ours = routeDiagram(layout.boxes, edges, true);
         const double ourTime = layout.milliseconds + ours.fullRouteMs;
 
         const FdpRun fdp = runFdp(diagram, directory.path());
@@ -83,7 +82,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "fdp did not run; install it with bench/setup.sh\n");
             return 1;
         }
-        const RoutedDiagram theirs = routeDiagram(fdp.boxes, edges);
+        const RoutedDiagram theirs = routeDiagram(fdp.boxes, edges, false);
         const RouteQuality ourQuality = measureRoutes(ours);
         const RouteQuality theirQuality = measureRoutes(theirs);
         const BendComparison bends = compareBends(ours, bendSample);

@@ -33,7 +33,7 @@ std::size_t process(Avoid::Router &router)
 } // namespace
 
 RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
-                           const std::vector<std::pair<unsigned, unsigned>> &edges)
+                           const std::vector<std::pair<unsigned, unsigned>> &edges, bool timeMoves)
 {
     RoutedDiagram routed;
     routetest::GeneratedDiagram diagram;
@@ -66,6 +66,8 @@ RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
     routed.fullRouteMs = millisecondsSince(start);
     for (const Avoid::ConnRef *connector : connectors)
         routed.routes.push_back(connector->displayRoute());
+    if (!timeMoves)
+        return routed;
 
     // Moves spread over the diagram, each by a little more than a grid gap; the ends of the
     // moved box's connectors move along.

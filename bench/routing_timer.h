@@ -23,7 +23,7 @@ struct RoutedDiagram {
 };
 
 // Routes every edge around the boxes' obstacles as the diagram does (transaction use on,
-// its routing parameter and option), then moves a few boxes one at a time and times each
-// re-routing. Boxes are left, top, right, bottom.
+// its routing parameter and option), then, when asked, moves a few boxes one at a time and
+// times each re-routing. Boxes are left, top, right, bottom.
 RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
-                           const std::vector<std::pair<unsigned, unsigned>> &edges);
+                           const std::vector<std::pair<unsigned, unsigned>> &edges, bool timeMoves);
