@@ -110,7 +110,8 @@ WorkRoute workRouteOf(const NudgingRoute &input, const ObstacleIndex &index)
     return work;
 }
 
-// Which way the route leaves the line at point `at`, looking from `at` away from `towards`.
+// Which way the route leaves the line of point `at`, looking on from it forwards or
+// backwards along the route.
 int turnBeyond(const WorkRoute &route, std::size_t at, bool forwards, bool horizontal)
 {
     const double line = across(route.points[at], horizontal);
@@ -176,7 +177,7 @@ int lowerSideVotes(const Segment &a, const Segment &b)
     return votes;
 }
 
-// The free space across the group's span: from the nearest obstacle side on the lower
+// The free space beside a segment's span: from the nearest obstacle side on the lower
 // side to the nearest on the upper side, within the reach.
 std::pair<double, double> freeSpace(const ObstacleIndex &index, bool horizontal, double line,
                                     double low, double high, double reach)
@@ -249,7 +250,6 @@ bool placeLines(double line, std::pair<double, double> space,
     return false;
 }
 
-// Spreads one group; false when nothing moved.
 // The segments of one axis, sorted by the line they started the pass on, with the group
 // each belongs to; `line` follows the segment as groups move it.
 struct AxisSegments {
@@ -281,6 +281,7 @@ void keepClearOfOtherGroups(const AxisSegments &all, std::size_t member, double 
     }
 }
 
+// Spreads one group; false when nothing moved.
 bool nudgeGroup(std::vector<WorkRoute> &routes, AxisSegments &all,
                 const std::vector<std::size_t> &members, bool horizontal,
                 const ObstacleIndex &index, const NudgingSettings &settings)
