@@ -14,7 +14,7 @@ constexpr std::uint32_t noParent = UINT32_MAX;
 constexpr double infinity = std::numeric_limits<double>::infinity();
 // The first area searched: the ends' bounds grown by this share of their span, and at
 // least by the minimum.
-constexpr double startShare = 0.1;
+constexpr double startShare = 0.02;
 constexpr double startMinimum = 60.0;
 // Each failed search grows the area this many times, until it holds every obstacle.
 constexpr double growthFactor = 4.0;
