@@ -1,63 +1,104 @@
-// Times our layout plus routing of generated diagrams against Graphviz fdp on the same graph,
-// and the re-routing after one box moves against a full routing run.
+// Lays out and routes generated diagrams with our layout and router, and with Graphviz fdp
+// positions routed by the same router: times, route validity and drawing quality of both,
+// and the goals as ratios. See setup.sh for fdp.
 
 #include "fdp_timer.h"
 #include "generated_diagram.h"
+#include "route_quality.h"
 #include "routing_timer.h"
 
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
-constexpr double rectangleMargin = layouttest::rectangleMargin;
+constexpr unsigned diagramSeed = 29;
+constexpr std::size_t bendSample = 150;
 
 struct LayoutResult {
     BoxRectangles boxes;
     double milliseconds = 0.0;
 };
 
-LayoutResult timeLayout(const layouttest::GeneratedDiagram &diagram)
+LayoutResult runOurLayout(const layouttest::GeneratedDiagram &diagram)
 {
     LayoutResult result;
     const auto start = std::chrono::steady_clock::now();
     const auto rectangles = layouttest::runLayout(diagram);
     result.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double margin = layouttest::rectangleMargin;
     for (const auto &rectangle : rectangles)
-        result.boxes.push_back({rectangle[0] + rectangleMargin, rectangle[1] + rectangleMargin,
-                                rectangle[2] - rectangleMargin, rectangle[3] - rectangleMargin});
+        result.boxes.push_back({rectangle[0] + margin, rectangle[1] + margin, rectangle[2] - margin,
+                                rectangle[3] - margin});
     return result;
+}
+
+void printQuality(const char *name, const RoutedDiagram &routed, const RouteQuality &quality)
+{
+    std::printf("  %-5s valid %zu/%zu, blocked %zu, mean bends %.2f, length %.0f, crossings %zu, "
+                "shared %.2f%%%s%s\n",
+                name, routed.routes.size() - quality.faults, routed.routes.size(), routed.blocked,
+                quality.meanBends, quality.totalLength, quality.crossings, 100.0 * quality.sharedShare,
+                quality.faults > 0 ? "; first fault: " : "", qPrintable(quality.firstFault));
 }
 
 } // namespace
 
-int main()
+// The box counts to run may be given on the command line; by default all of them.
+int main(int argc, char **argv)
 {
+    std::vector<unsigned> boxCounts;
+    for (int argument = 1; argument < argc; ++argument)
+        boxCounts.push_back(unsigned(std::strtoul(argv[argument], nullptr, 10)));
+    if (boxCounts.empty())
+        boxCounts = {50u, 150u, 300u, 600u, 1000u, 2000u};
     QTemporaryDir directory;
     if (!directory.isValid()) {
         std::fprintf(stderr, "no temporary directory\n");
         return 1;
     }
-    std::printf("%6s %6s | %9s %9s %9s | %9s %8s | %9s %9s %8s\n", "boxes", "edges", "layout",
-                "route", "ours", "fdp", "ours/fdp", "move", "changed", "move/rt");
-    for (unsigned boxCount : {50u, 150u, 300u}) {
-        const layouttest::GeneratedDiagram diagram = layouttest::generateDiagram(boxCount, boxCount);
-        const LayoutResult layout = timeLayout(diagram);
+    std::printf("Times in ms; fdp without start-up, after a warm-up run; ours after a warm-up run.\n");
+    std::printf("Goals: ours/fdp <= 0.5, move/route <= 0.05, bends/optimum <= 1.10, shared < 2%%,\n"
+                "       length and crossings of our layout no worse than fdp's (ratios <= 1).\n\n");
+    std::printf("%6s %6s | %8s %8s %8s | %8s %8s | %7s %7s %8s | %7s %7s %6s | %6s %6s\n", "boxes",
+                "edges", "layout", "route", "ours", "fdp", "ours/fdp", "move", "changed", "move/rt",
+                "bends", "optimum", "ratio", "length", "cross");
+    for (unsigned boxCount : boxCounts) {
+        const layouttest::GeneratedDiagram diagram = layouttest::generateDiagram(boxCount, diagramSeed);
         std::vector<std::pair<unsigned, unsigned>> edges(diagram.edges.begin(), diagram.edges.end());
-        const RoutingTimes routing = timeRouting(layout.boxes, edges);
-        const double ours = layout.milliseconds + routing.fullRouteMs;
-        const double fdp = timeFdp(diagram, directory.path());
-        if (fdp < 0) {
+
+        routeDiagram(runOurLayout(diagram).boxes, edges, false);
+        const LayoutResult layout = runOurLayout(diagram);
+        const RoutedDiagram ours = routeDiagram(layout.boxes, edges, true);
+        const double ourTime = layout.milliseconds + ours.fullRouteMs;
+
+        const FdpRun fdp = runFdp(diagram, directory.path());
+        if (fdp.milliseconds < 0) {
             std::fprintf(stderr, "fdp did not run; install it with bench/setup.sh\n");
             return 1;
         }
-        std::printf("%6u %6zu | %7.1fms %7.1fms %7.1fms | %7.1fms %8.3f | %7.2fms %9.1f %8.3f\n",
-                    boxCount, edges.size(), layout.milliseconds, routing.fullRouteMs, ours, fdp,
-                    ours / fdp, routing.moveRerouteMs, routing.meanConnectorsReroutedPerMove,
-                    routing.moveRerouteMs / routing.fullRouteMs);
+        const RoutedDiagram theirs = routeDiagram(fdp.boxes, edges, false);
+        const RouteQuality ourQuality = measureRoutes(ours);
+        const RouteQuality theirQuality = measureRoutes(theirs);
+        const BendComparison bends = compareBends(ours, bendSample);
+
+        std::printf("%6u %6zu | %8.1f %8.1f %8.1f | %8.1f %8.3f | %7.2f %7.1f %8.3f | %7.2f %7.2f %6.3f | "
+                    "%6.3f %6.3f\n",
+                    boxCount, edges.size(), layout.milliseconds, ours.fullRouteMs, ourTime,
+                    fdp.milliseconds, ourTime / fdp.milliseconds, ours.moveRerouteMs,
+                    ours.meanConnectorsReroutedPerMove, ours.moveRerouteMs / ours.fullRouteMs,
+                    bends.ours, bends.optimum, bends.optimum > 0 ? bends.ours / bends.optimum : 0.0,
+                    ourQuality.totalLength / theirQuality.totalLength,
+                    theirQuality.crossings > 0 ? double(ourQuality.crossings) / double(theirQuality.crossings)
+                                               : 0.0);
+        printQuality("ours", ours, ourQuality);
+        printQuality("fdp", theirs, theirQuality);
+        std::fflush(stdout);
     }
     return 0;
 }

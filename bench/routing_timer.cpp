@@ -1,47 +1,51 @@
 #include "routing_timer.h"
 
-#include "connector_router/connector_router.h"
-
 #include <chrono>
 
 namespace {
 
-constexpr double obstacleMargin = 20.0;
 constexpr int movedBoxCount = 10;
+constexpr double moveDistance = 37.0;
 
 double millisecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-Avoid::Rectangle obstacleOf(const std::vector<double> &box)
+routetest::Bounds grownBy(const routetest::Bounds &box, double margin)
 {
-    return Avoid::Rectangle(Avoid::Point(box[0] - obstacleMargin, box[1] - obstacleMargin),
-                            Avoid::Point(box[2] + obstacleMargin, box[3] + obstacleMargin));
-}
-
-Avoid::ConnEnd centreOf(const std::vector<double> &box)
-{
-    return Avoid::ConnEnd(Avoid::Point((box[0] + box[2]) / 2, (box[1] + box[3]) / 2));
+    return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
 }
 
 void countCallback(void *counter) { ++*static_cast<int *>(counter); }
 
-// Blocked routes still get a route; the benchmark only times the work.
-void process(Avoid::Router &router)
+// The blocked connectors of one processing; each still gets a route.
+std::size_t process(Avoid::Router &router)
 {
     try {
         router.processTransaction();
-    } catch (const Avoid::UnsatisfiableException &) {
+    } catch (const Avoid::UnsatisfiableException &error) {
+        return error.blockedConnectors().size();
     }
+    return 0;
 }
 
 } // namespace
 
-RoutingTimes timeRouting(const BoxRectangles &boxes,
-                         const std::vector<std::pair<unsigned, unsigned>> &edges)
+RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
+                           const std::vector<std::pair<unsigned, unsigned>> &edges, bool timeMoves)
 {
-    RoutingTimes times;
+    RoutedDiagram routed;
+    routetest::GeneratedDiagram diagram;
+    for (const auto &box : boxes)
+        diagram.boxes.push_back({box[0], box[1], box[2], box[3]});
+    for (const auto &[from, to] : edges)
+        diagram.links.emplace_back(from, to);
+    routed.boxes = diagram.boxes;
+    for (const routetest::Bounds &box : diagram.boxes)
+        routed.obstacles.push_back(grownBy(box, obstacleMargin));
+    routed.ends = routetest::linkEnds(diagram, true);
+
     Avoid::Router router(Avoid::OrthogonalRouting);
     router.setRoutingParameter(Avoid::clusterCrossingPenalty, 0.0);
     router.setRoutingOption(Avoid::performUnifyingNudgingPreprocessingStep, false);
@@ -50,37 +54,45 @@ RoutingTimes timeRouting(const BoxRectangles &boxes,
 
     const auto start = std::chrono::steady_clock::now();
     std::vector<Avoid::ShapeRef *> shapes;
-    for (const auto &box : boxes)
-        shapes.push_back(new Avoid::ShapeRef(&router, obstacleOf(box)));
+    for (const routetest::Bounds &obstacle : routed.obstacles)
+        shapes.push_back(new Avoid::ShapeRef(&router, obstacle.rectangle()));
     std::vector<Avoid::ConnRef *> connectors;
-    for (const auto &[from, to] : edges) {
-        auto *connector = new Avoid::ConnRef(&router, centreOf(boxes[from]), centreOf(boxes[to]));
+    for (const auto &[source, target] : routed.ends) {
+        auto *connector = new Avoid::ConnRef(&router, Avoid::ConnEnd(source), Avoid::ConnEnd(target));
         connector->setCallback(&countCallback, &callbacks);
         connectors.push_back(connector);
     }
-    process(router);
-    times.fullRouteMs = millisecondsSince(start);
+    routed.blocked = process(router);
+    routed.fullRouteMs = millisecondsSince(start);
+    for (const Avoid::ConnRef *connector : connectors)
+        routed.routes.push_back(connector->displayRoute());
+    if (!timeMoves)
+        return routed;
 
-    // Moves spread over the diagram, each by a little more than a grid gap.
+    // Moves spread over the diagram, each by a little more than a grid gap; the ends of the
+    // moved box's connectors move along.
     double totalMs = 0.0;
     callbacks = 0;
     for (int move = 0; move < movedBoxCount; ++move) {
         const std::size_t moved = (std::size_t(move) * 7919u) % boxes.size();
-        std::vector<double> box = boxes[moved];
-        for (double &side : box)
-            side += 37.0;
         const auto moveStart = std::chrono::steady_clock::now();
-        router.moveShape(shapes[moved], obstacleOf(box));
+        const routetest::Bounds &obstacle = routed.obstacles[moved];
+        const routetest::Bounds movedObstacle{obstacle.left + moveDistance, obstacle.top + moveDistance,
+                                              obstacle.right + moveDistance, obstacle.bottom + moveDistance};
+        router.moveShape(shapes[moved], movedObstacle.rectangle());
         for (std::size_t edge = 0; edge < edges.size(); ++edge) {
+            const auto &[source, target] = routed.ends[edge];
             if (edges[edge].first == moved)
-                connectors[edge]->setSourceEndpoint(centreOf(box));
+                connectors[edge]->setSourceEndpoint(
+                    Avoid::ConnEnd(Avoid::Point(source.x + moveDistance, source.y + moveDistance)));
             if (edges[edge].second == moved)
-                connectors[edge]->setDestEndpoint(centreOf(box));
+                connectors[edge]->setDestEndpoint(
+                    Avoid::ConnEnd(Avoid::Point(target.x + moveDistance, target.y + moveDistance)));
         }
         process(router);
         totalMs += millisecondsSince(moveStart);
     }
-    times.moveRerouteMs = totalMs / movedBoxCount;
-    times.meanConnectorsReroutedPerMove = double(callbacks) / movedBoxCount;
-    return times;
+    routed.moveRerouteMs = totalMs / movedBoxCount;
+    routed.meanConnectorsReroutedPerMove = double(callbacks) / movedBoxCount;
+    return routed;
 }

@@ -1,18 +1,29 @@
 #pragma once
 
+#include "connector_router/connector_router.h"
+#include "route_checks.h"
+
 #include <vector>
 
-// Box rectangles as left, top, right, bottom.
-using BoxRectangles = std::vector<std::vector<double>>;
+// Space between a box and its obstacle, as the diagram leaves it.
+constexpr double obstacleMargin = 20.0;
 
-struct RoutingTimes {
+struct RoutedDiagram {
+    // The boxes, their obstacles and the connectors' ends (a point of its own inside its box
+    // for every end, as the diagram spreads them).
+    std::vector<routetest::Bounds> boxes;
+    std::vector<routetest::Bounds> obstacles;
+    std::vector<std::pair<Avoid::Point, Avoid::Point>> ends;
+    std::vector<Avoid::PolyLine> routes;
+    std::size_t blocked = 0;
     double fullRouteMs = 0.0;
     // Mean over several single-box moves, each processed as one transaction.
     double moveRerouteMs = 0.0;
     double meanConnectorsReroutedPerMove = 0.0;
 };
 
-// Routes every edge between box centres around the boxes (grown by the obstacle margin),
-// then moves a few boxes one at a time and times each re-routing.
-RoutingTimes timeRouting(const BoxRectangles &boxes,
-                         const std::vector<std::pair<unsigned, unsigned>> &edges);
+// Routes every edge around the boxes' obstacles as the diagram does (transaction use on,
+// its routing parameter and option), then, when asked, moves a few boxes one at a time and
+// times each re-routing. Boxes are left, top, right, bottom.
+RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
+                           const std::vector<std::pair<unsigned, unsigned>> &edges, bool timeMoves);

@@ -2,6 +2,8 @@
 # Installs what the benchmarks compare against: Graphviz, for its fdp layout program.
 set -e
 if ! command -v fdp >/dev/null 2>&1; then
-    apt-get update
-    apt-get install -y graphviz
+    sudo_cmd=""
+    [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+    $sudo_cmd apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends graphviz
 fi

@@ -19,10 +19,8 @@ struct ChangedAreas {
     }
 };
 
-// Whether the shape changes can alter a connector's best route: an end lies in a changed
-// area (which changes the shapes it may cross), a new obstacle stands on the route, or an
-// obstacle left a place the route ran along.
-bool routeMayChange(const PolyLine &route, const Point &source, const Point &destination,
-                    const ChangedAreas &areas);
+// Whether the shape changes can alter a route that depends only on the obstacles meeting
+// its search area: a shape left that area or came into it.
+bool routeMayChange(const Box &searchArea, const ChangedAreas &areas);
 
 } // namespace Avoid

@@ -17,6 +17,20 @@ std::size_t clampedCell(double offset, double cellSize, std::size_t count)
 
 } // namespace
 
+template <typename Visit>
+void ObstacleIndex::forBucketsIn(const Box &area, Visit visit) const
+{
+    if (m_buckets.empty() || !m_extent.touches(area))
+        return;
+    const std::size_t firstColumn = clampedCell(area.left - m_extent.left, m_cellWidth, m_columns);
+    const std::size_t lastColumn = clampedCell(area.right - m_extent.left, m_cellWidth, m_columns);
+    const std::size_t firstRow = clampedCell(area.top - m_extent.top, m_cellHeight, m_rows);
+    const std::size_t lastRow = clampedCell(area.bottom - m_extent.top, m_cellHeight, m_rows);
+    for (std::size_t row = firstRow; row <= lastRow; ++row)
+        for (std::size_t column = firstColumn; column <= lastColumn; ++column)
+            visit(row * m_columns + column);
+}
+
 void ObstacleIndex::rebuild(const std::vector<Box> &obstacles)
 {
     m_obstacles = obstacles;
@@ -39,16 +53,8 @@ void ObstacleIndex::rebuild(const std::vector<Box> &obstacles)
     m_cellHeight = std::max(1e-9, (m_extent.bottom - m_extent.top) / double(m_rows));
     m_buckets.assign(m_columns * m_rows, {});
 
-    for (std::size_t index = 0; index < m_obstacles.size(); ++index) {
-        const Box &box = m_obstacles[index];
-        const std::size_t firstColumn = clampedCell(box.left - m_extent.left, m_cellWidth, m_columns);
-        const std::size_t lastColumn = clampedCell(box.right - m_extent.left, m_cellWidth, m_columns);
-        const std::size_t firstRow = clampedCell(box.top - m_extent.top, m_cellHeight, m_rows);
-        const std::size_t lastRow = clampedCell(box.bottom - m_extent.top, m_cellHeight, m_rows);
-        for (std::size_t row = firstRow; row <= lastRow; ++row)
-            for (std::size_t column = firstColumn; column <= lastColumn; ++column)
-                m_buckets[row * m_columns + column].push_back(index);
-    }
+    for (std::size_t index = 0; index < m_obstacles.size(); ++index)
+        forBucketsIn(m_obstacles[index], [&](std::size_t bucket) { m_buckets[bucket].push_back(index); });
 }
 
 const std::vector<std::size_t> *ObstacleIndex::bucketAt(double x, double y) const
@@ -72,26 +78,17 @@ std::vector<std::size_t> ObstacleIndex::obstaclesContaining(const Point &point) 
     return found;
 }
 
-bool ObstacleIndex::blocksSegment(const Point &from, const Point &to,
-                                  const std::vector<std::size_t> &exempt) const
+std::vector<std::size_t> ObstacleIndex::obstaclesTouching(const Box &area) const
 {
-    if (m_buckets.empty())
-        return false;
-    const Box span = Box::spanning(from, to);
-    const std::size_t firstColumn = clampedCell(span.left - m_extent.left, m_cellWidth, m_columns);
-    const std::size_t lastColumn = clampedCell(span.right - m_extent.left, m_cellWidth, m_columns);
-    const std::size_t firstRow = clampedCell(span.top - m_extent.top, m_cellHeight, m_rows);
-    const std::size_t lastRow = clampedCell(span.bottom - m_extent.top, m_cellHeight, m_rows);
-    for (std::size_t row = firstRow; row <= lastRow; ++row) {
-        for (std::size_t column = firstColumn; column <= lastColumn; ++column) {
-            for (std::size_t index : m_buckets[row * m_columns + column]) {
-                if (m_obstacles[index].segmentCrossesInterior(from, to)
-                    && std::find(exempt.begin(), exempt.end(), index) == exempt.end())
-                    return true;
-            }
-        }
-    }
-    return false;
+    std::vector<std::size_t> found;
+    forBucketsIn(area, [&](std::size_t bucket) {
+        for (std::size_t index : m_buckets[bucket])
+            if (m_obstacles[index].touches(area))
+                found.push_back(index);
+    });
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
 }
 
 bool ObstacleIndex::blocks(double x, double y, const std::vector<std::size_t> &exempt) const

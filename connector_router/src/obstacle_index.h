@@ -21,12 +21,17 @@ public:
     // Whether the point is strictly inside an obstacle not listed in `exempt`.
     bool blocks(double x, double y, const std::vector<std::size_t> &exempt) const;
 
-    // Whether the axis-parallel segment passes through an obstacle not listed in `exempt`.
-    bool blocksSegment(const Point &from, const Point &to,
-                       const std::vector<std::size_t> &exempt) const;
+    // Indices of the obstacles whose closed box meets the closed area, ascending.
+    std::vector<std::size_t> obstaclesTouching(const Box &area) const;
+
+    // The bounds of all obstacles; meaningless without obstacles.
+    const Box &extent() const { return m_extent; }
 
 private:
     const std::vector<std::size_t> *bucketAt(double x, double y) const;
+    // Calls `visit` with the number of every bucket that the closed area meets.
+    template <typename Visit>
+    void forBucketsIn(const Box &area, Visit visit) const;
 
     std::vector<Box> m_obstacles;
     std::vector<std::vector<std::size_t>> m_buckets;

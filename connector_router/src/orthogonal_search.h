@@ -1,8 +1,10 @@
 #pragma once
 
 #include "obstacle_index.h"
+#include "visible_edges.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Avoid {
@@ -11,30 +13,55 @@ struct SearchResult {
     PolyLine route;
     // False when no route keeps clear of the obstacles; the route is then a plain elbow.
     bool clear = true;
+    // The only obstacles the route depends on are those that meet this area: a route stays
+    // the same until an obstacle appears in it or leaves it.
+    Box searchArea;
 };
 
-// Shortest orthogonal path with a cost per bend, found by A* over the grid formed by the
-// obstacle edges and the route's own end points. Any shortest path with fewest bends runs
-// along those lines, so the grid loses nothing. Buffers are kept between searches.
+// Finds the route of least cost, length plus a penalty per bend, by A* over (grid node,
+// axis of travel) states. The grid is formed by the edges of the obstacles near the ends,
+// the ends' own lines and the border of the searched area, and the route keeps to its
+// lines of sight (visible_edges.h); some route of least cost always runs along them. The area starts near the ends and grows until no route leaving it
+// could cost less than the one found inside. A route does not bend inside an obstacle that
+// holds one of its ends, so that it leaves its end boxes in a straight line, unless there
+// is no other way. Buffers are kept between searches.
 class OrthogonalSearch {
 public:
-    // `xs` and `ys` are the sorted obstacle edge coordinates; `exempt` the obstacles the
-    // route may cross because one of its ends lies in them.
-    SearchResult findRoute(const ObstacleIndex &index, const std::vector<double> &xs,
-                           const std::vector<double> &ys, const Point &source,
-                           const Point &target, const std::vector<std::size_t> &exempt);
+    // `exempt` lists the obstacles the route may cross because one of its ends lies in them.
+    SearchResult findRoute(const ObstacleIndex &index, const Point &source, const Point &target,
+                           const std::vector<std::size_t> &exempt);
+
+    // Cost of one bend, in scene units of length.
+    static constexpr double bendCost = 50.0;
 
 private:
     struct Grid;
 
-    bool search(const Grid &grid, const ObstacleIndex &index,
-                const std::vector<std::size_t> &exempt);
+    // The cost of the route found in the area, or infinity when there is none.
+    double searchArea(const ObstacleIndex &index, const Box &area, const Point &source,
+                      const Point &target, const std::vector<std::size_t> &exempt,
+                      bool straightExits, PolyLine &route);
+    double search(const Grid &grid, const ObstacleIndex &index,
+                  const std::vector<std::size_t> &exempt, bool straightExits);
     PolyLine tracePath(const Grid &grid) const;
+    void prepareRecords(std::size_t stateCount);
 
-    std::vector<double> m_cost;
-    std::vector<std::uint32_t> m_parent;
-    std::vector<std::uint32_t> m_stamp;
+    // Per state: the best cost so far and the state it was reached from, valid when the
+    // stamp is the current search's.
+    struct Record {
+        double cost;
+        std::uint32_t parent;
+        std::uint32_t stamp;
+    };
+    // Zero-filled on allocation, so that pages of a large grid that a search never reaches
+    // cost no memory.
+    struct FreeRecords {
+        void operator()(Record *records) const;
+    };
+    std::unique_ptr<Record[], FreeRecords> m_records;
+    std::size_t m_recordCount = 0;
     std::uint32_t m_currentStamp = 0;
+    VisibleEdges m_visible;
     std::uint32_t m_goalState = 0;
 };
 

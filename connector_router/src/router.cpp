@@ -3,6 +3,7 @@
 #include "affected_connectors.h"
 #include "obstacle_index.h"
 #include "orthogonal_search.h"
+#include "route_nudging.h"
 
 #include <algorithm>
 #include <set>
@@ -27,37 +28,43 @@ private:
     bool &m_processing;
 };
 
-std::vector<double> sortedUnique(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-    return values;
-}
+// The route a connector's search found, before it is spread apart from the others, and
+// the area whose obstacles it depends on.
+struct SearchedRoute {
+    PolyLine route;
+    Box searchArea;
+};
 
 } // namespace
 
 struct Router::State {
     bool transactionUse = false;
     bool processing = false;
-    std::map<RoutingParameter, double> parameters;
-    std::map<RoutingOption, bool> options;
+    std::map<RoutingParameter, double> parameters{
+        {clusterCrossingPenalty, 0.0}, {shapeBufferDistance, 0.0}, {idealNudgingDistance, 4.0}};
+    std::map<RoutingOption, bool> options{{performUnifyingNudgingPreprocessingStep, true}};
 
     std::uint64_t nextSequence = 1;
     unsigned int nextId = 1;
     // Keyed by creation sequence, which fixes the routing and callback order.
     std::map<std::uint64_t, ShapeRef *> shapes;
     std::map<std::uint64_t, ConnRef *> connectors;
+    std::map<std::uint64_t, SearchedRoute> searched;
 
     ChangedAreas changedAreas;
     std::set<std::uint64_t> connectorsToRoute;
     bool obstaclesStale = true;
 
     ObstacleIndex index;
-    std::vector<double> obstacleXs;
-    std::vector<double> obstacleYs;
     OrthogonalSearch search;
 
-    bool hasPendingChanges() const { return !changedAreas.empty() || !connectorsToRoute.empty(); }
+    // A connector was deleted, so the others may be spread differently.
+    bool spreadStale = false;
+
+    bool hasPendingChanges() const
+    {
+        return !changedAreas.empty() || !connectorsToRoute.empty() || spreadStale;
+    }
 
     unsigned int takeId(unsigned int requested)
     {
@@ -66,25 +73,34 @@ struct Router::State {
         return id;
     }
 
+    // A shape's obstacle: its bounds grown by the buffer distance.
+    Box obstacleOf(const Polygon &polygon) const
+    {
+        const Box box = Box::boundsOf(polygon);
+        const double buffer = parameters.at(shapeBufferDistance);
+        return {box.left - buffer, box.top - buffer, box.right + buffer, box.bottom + buffer};
+    }
+
     void rebuildObstacles()
     {
         std::vector<Box> boxes;
-        std::vector<double> xs;
-        std::vector<double> ys;
         boxes.reserve(shapes.size());
-        for (const auto &[sequence, shape] : shapes) {
-            const Box box = Box::boundsOf(shape->polygon());
-            boxes.push_back(box);
-            xs.insert(xs.end(), {box.left, box.right});
-            ys.insert(ys.end(), {box.top, box.bottom});
-        }
+        for (const auto &[sequence, shape] : shapes)
+            boxes.push_back(obstacleOf(shape->polygon()));
         index.rebuild(boxes);
-        obstacleXs = sortedUnique(std::move(xs));
-        obstacleYs = sortedUnique(std::move(ys));
         obstaclesStale = false;
     }
 
+    // Every route is searched again, and spread with the present settings.
+    void rerouteAll()
+    {
+        for (const auto &[sequence, connector] : connectors)
+            connectorsToRoute.insert(sequence);
+        obstaclesStale = true;
+    }
+
     std::vector<std::size_t> exemptObstacles(const ConnRef &connector) const;
+    std::vector<PolyLine> spreadRoutes() const;
 };
 
 UnsatisfiableException::UnsatisfiableException(std::vector<ConnRef *> blockedConnectors)
@@ -118,7 +134,12 @@ bool Router::transactionUse() const { return m_state->transactionUse; }
 
 void Router::setRoutingParameter(RoutingParameter parameter, double value)
 {
-    m_state->parameters[parameter] = value;
+    double &current = m_state->parameters[parameter];
+    if (current == value)
+        return;
+    current = value;
+    if (parameter != clusterCrossingPenalty)
+        m_state->rerouteAll();
 }
 
 double Router::routingParameter(RoutingParameter parameter) const
@@ -127,7 +148,14 @@ double Router::routingParameter(RoutingParameter parameter) const
     return found == m_state->parameters.end() ? 0.0 : found->second;
 }
 
-void Router::setRoutingOption(RoutingOption option, bool value) { m_state->options[option] = value; }
+void Router::setRoutingOption(RoutingOption option, bool value)
+{
+    bool &current = m_state->options[option];
+    if (current == value)
+        return;
+    current = value;
+    m_state->rerouteAll();
+}
 
 bool Router::routingOption(RoutingOption option) const
 {
@@ -140,7 +168,7 @@ void Router::addShape(ShapeRef *shape)
     shape->m_id = m_state->takeId(shape->m_id);
     shape->m_sequence = m_state->nextSequence++;
     m_state->shapes.emplace(shape->m_sequence, shape);
-    m_state->changedAreas.occupied.push_back(Box::boundsOf(shape->polygon()));
+    m_state->changedAreas.occupied.push_back(m_state->obstacleOf(shape->polygon()));
     m_state->obstaclesStale = true;
     processIfImmediate();
 }
@@ -148,16 +176,16 @@ void Router::addShape(ShapeRef *shape)
 void Router::moveShape(ShapeRef *shape, const Polygon &newPolygon, bool firstMove)
 {
     if (!firstMove)
-        m_state->changedAreas.vacated.push_back(Box::boundsOf(shape->polygon()));
+        m_state->changedAreas.vacated.push_back(m_state->obstacleOf(shape->polygon()));
     shape->m_polygon = newPolygon;
-    m_state->changedAreas.occupied.push_back(Box::boundsOf(newPolygon));
+    m_state->changedAreas.occupied.push_back(m_state->obstacleOf(newPolygon));
     m_state->obstaclesStale = true;
     processIfImmediate();
 }
 
 void Router::deleteShape(ShapeRef *shape)
 {
-    m_state->changedAreas.vacated.push_back(Box::boundsOf(shape->polygon()));
+    m_state->changedAreas.vacated.push_back(m_state->obstacleOf(shape->polygon()));
     m_state->shapes.erase(shape->m_sequence);
     delete shape;
     m_state->obstaclesStale = true;
@@ -178,11 +206,15 @@ void Router::connectorEndsChanged(ConnRef *connector)
     processIfImmediate();
 }
 
-// Other routes do not depend on this one, so nothing else is re-routed.
+// No search depends on another route, but the connectors that shared a corridor with this
+// one are spread again at the next routing, also without transaction use: removing every
+// connector one by one would otherwise spread the rest each time.
 void Router::deleteConnector(ConnRef *connector)
 {
     m_state->connectors.erase(connector->m_sequence);
+    m_state->searched.erase(connector->m_sequence);
     m_state->connectorsToRoute.erase(connector->m_sequence);
+    m_state->spreadStale = true;
     delete connector;
 }
 
@@ -211,6 +243,23 @@ std::vector<std::size_t> Router::State::exemptObstacles(const ConnRef &connector
     return exempt;
 }
 
+std::vector<PolyLine> Router::State::spreadRoutes() const
+{
+    std::vector<std::vector<std::size_t>> endObstacles;
+    endObstacles.reserve(connectors.size());
+    for (const auto &[sequence, connector] : connectors)
+        endObstacles.push_back(exemptObstacles(*connector));
+    std::vector<NudgingRoute> routes;
+    routes.reserve(connectors.size());
+    std::size_t position = 0;
+    for (const auto &[sequence, connector] : connectors)
+        routes.push_back({&searched.at(sequence).route, &endObstacles[position++]});
+    NudgingSettings settings;
+    settings.spacing = parameters.at(idealNudgingDistance);
+    settings.centreInFreeSpace = options.at(performUnifyingNudgingPreprocessingStep);
+    return nudgedRoutes(routes, index, settings);
+}
+
 std::vector<ConnRef *> Router::routePendingChanges()
 {
     State &state = *m_state;
@@ -221,27 +270,35 @@ std::vector<ConnRef *> Router::routePendingChanges()
         if (state.obstaclesStale)
             state.rebuildObstacles();
 
-        std::vector<std::uint64_t> changed;
         for (const auto &[sequence, connector] : state.connectors) {
-            if (state.connectorsToRoute.count(sequence) == 0
-                && !routeMayChange(connector->m_route, connector->m_source.point(),
-                                   connector->m_destination.point(), state.changedAreas))
+            auto searched = state.searched.find(sequence);
+            if (searched != state.searched.end() && state.connectorsToRoute.count(sequence) == 0
+                && !routeMayChange(searched->second.searchArea, state.changedAreas))
                 continue;
-            SearchResult result = state.search.findRoute(
-                state.index, state.obstacleXs, state.obstacleYs, connector->m_source.point(),
-                connector->m_destination.point(), state.exemptObstacles(*connector));
+            SearchResult result = state.search.findRoute(state.index, connector->m_source.point(),
+                                                         connector->m_destination.point(),
+                                                         state.exemptObstacles(*connector));
             connector->m_blocked = !result.clear;
+            state.searched[sequence] = {std::move(result.route), result.searchArea};
+        }
+        state.changedAreas.clear();
+        state.connectorsToRoute.clear();
+        state.spreadStale = false;
+
+        std::vector<PolyLine> spread = state.spreadRoutes();
+        std::vector<std::uint64_t> changed;
+        std::size_t position = 0;
+        for (const auto &[sequence, connector] : state.connectors) {
             if (connector->m_blocked)
                 blocked.insert(sequence);
             else
                 blocked.erase(sequence);
-            if (result.route.ps != connector->m_route.ps) {
-                connector->m_route = std::move(result.route);
+            PolyLine &route = spread[position++];
+            if (route.ps != connector->m_route.ps) {
+                connector->m_route = std::move(route);
                 changed.push_back(sequence);
             }
         }
-        state.changedAreas.clear();
-        state.connectorsToRoute.clear();
 
         // A callback may move ends or delete connectors, so each one is looked up afresh.
         for (std::uint64_t sequence : changed) {

@@ -25,6 +25,30 @@ struct Bounds {
 QString routeFault(const Avoid::PolyLine &route, const Avoid::Point &source,
                    const Avoid::Point &target, const std::vector<Bounds> &obstacles);
 
+// Describes the first place where the segment after a route's start or before its end lies
+// inside an obstacle that holds that end (so the route would leave its box with a bend
+// inside it), or returns an empty text. Routes from a point back to itself are left out.
+QString endInsideFault(const std::vector<Avoid::PolyLine> &routes,
+                       const std::vector<Bounds> &obstacles);
+
+// Describes the first two routes that run on top of each other for some length outside
+// the obstacles that hold an end of both, or returns an empty text.
+QString overlapFault(const std::vector<Avoid::PolyLine> &routes,
+                     const std::vector<Bounds> &obstacles);
+
+// A generated diagram: boxes on a jittered grid, connectors between pseudo-random pairs.
+struct GeneratedDiagram {
+    std::vector<Bounds> boxes;
+    std::vector<std::pair<std::size_t, std::size_t>> links;
+};
+
+GeneratedDiagram generatedDiagram(std::size_t boxCount, unsigned seed);
+
+// The end points of the diagram's links: the box centres, or, as the diagram spreads the
+// ends of a box's connectors, a point of its own inside the box for every end.
+std::vector<std::pair<Avoid::Point, Avoid::Point>> linkEnds(const GeneratedDiagram &diagram,
+                                                            bool ownPoints);
+
 // Counts route-changed callbacks per connector; the callback context is the counter slot.
 struct CallbackCounter {
     static void count(void *slot);

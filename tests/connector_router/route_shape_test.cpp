@@ -3,12 +3,16 @@
 
 #include <QList>
 #include <QPointF>
+#include <QElapsedTimer>
 #include <QRectF>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using routetest::Bounds;
+using routetest::GeneratedDiagram;
 
 namespace {
 
@@ -16,41 +20,17 @@ Bounds boundsOf(const QRectF &rect) { return {rect.left(), rect.top(), rect.righ
 
 Avoid::Point pointOf(const QPointF &point) { return Avoid::Point(point.x(), point.y()); }
 
-// A generated diagram: boxes on a jittered grid, connectors between pseudo-random pairs.
-struct GeneratedDiagram {
-    std::vector<Bounds> boxes;
-    std::vector<std::pair<std::size_t, std::size_t>> links;
-};
-
-GeneratedDiagram generatedDiagram(std::size_t boxCount, unsigned seed)
-{
-    GeneratedDiagram diagram;
-    unsigned state = seed;
-    auto next = [&state](unsigned range) {
-        state = state * 1103515245u + 12345u;
-        return (state >> 16) % range;
-    };
-    const std::size_t columns = 8;
-    for (std::size_t index = 0; index < boxCount; ++index) {
-        const double left = double(index % columns) * 300 + next(60);
-        const double top = double(index / columns) * 220 + next(60);
-        diagram.boxes.push_back({left, top, left + 120 + next(80), top + 60 + next(60)});
-    }
-    for (std::size_t index = 0; index < boxCount * 3 / 2; ++index)
-        diagram.links.emplace_back(next(unsigned(boxCount)), next(unsigned(boxCount)));
-    return diagram;
-}
-
-std::vector<Avoid::PolyLine> routeDiagram(const GeneratedDiagram &diagram)
+std::vector<Avoid::PolyLine> routeDiagram(const GeneratedDiagram &diagram, bool ownEnds = false,
+                                          bool centred = true)
 {
     Avoid::Router router(Avoid::OrthogonalRouting);
     router.setTransactionUse(true);
+    router.setRoutingOption(Avoid::performUnifyingNudgingPreprocessingStep, centred);
     for (const Bounds &box : diagram.boxes)
         new Avoid::ShapeRef(&router, box.rectangle());
     std::vector<Avoid::ConnRef *> connectors;
-    for (const auto &[from, to] : diagram.links)
-        connectors.push_back(new Avoid::ConnRef(&router, Avoid::ConnEnd(diagram.boxes[from].centre()),
-                                                Avoid::ConnEnd(diagram.boxes[to].centre())));
+    for (const auto &[source, target] : routetest::linkEnds(diagram, ownEnds))
+        connectors.push_back(new Avoid::ConnRef(&router, Avoid::ConnEnd(source), Avoid::ConnEnd(target)));
     router.processTransaction();
     std::vector<Avoid::PolyLine> routes;
     for (Avoid::ConnRef *connector : connectors)
@@ -127,27 +107,171 @@ private slots:
     {
         QTest::addColumn<int>("boxCount");
         QTest::addColumn<unsigned>("seed");
-        QTest::newRow("40 boxes") << 40 << 7u;
-        QTest::newRow("120 boxes") << 120 << 11u;
+        QTest::addColumn<bool>("ownEnds");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("40 boxes, ends at the centres") << 40 << 7u << false << true;
+        QTest::newRow("120 boxes, ends at the centres") << 120 << 11u << false << true;
+        QTest::newRow("40 boxes, ends of their own") << 40 << 7u << true << true;
+        QTest::newRow("120 boxes, ends of their own") << 120 << 11u << true << true;
+        QTest::newRow("120 boxes, ends of their own, spread round the routed lines")
+            << 120 << 11u << true << false;
     }
 
+    // Every route keeps clear of the boxes and leaves its end boxes straight. Where every
+    // end has a point of its own (as the diagram spreads them), no two routes run on top of
+    // each other outside a box that holds an end of both; routes from one point can only
+    // part at their box's side.
     void generatedDiagramRoutesKeepClear()
     {
         QFETCH(int, boxCount);
         QFETCH(unsigned, seed);
-        const GeneratedDiagram diagram = generatedDiagram(std::size_t(boxCount), seed);
-        const std::vector<Avoid::PolyLine> routes = routeDiagram(diagram);
-        for (std::size_t index = 0; index < routes.size(); ++index) {
-            const auto &[from, to] = diagram.links[index];
-            QCOMPARE(routetest::routeFault(routes[index], diagram.boxes[from].centre(),
-                                           diagram.boxes[to].centre(), diagram.boxes),
+        QFETCH(bool, ownEnds);
+        QFETCH(bool, centred);
+        const GeneratedDiagram diagram = routetest::generatedDiagram(std::size_t(boxCount), seed);
+        const auto ends = routetest::linkEnds(diagram, ownEnds);
+        const std::vector<Avoid::PolyLine> routes = routeDiagram(diagram, ownEnds, centred);
+        for (std::size_t index = 0; index < routes.size(); ++index)
+            QCOMPARE(routetest::routeFault(routes[index], ends[index].first, ends[index].second,
+                                           diagram.boxes),
                      QString());
+        QCOMPARE(routetest::endInsideFault(routes, diagram.boxes), QString());
+        if (ownEnds)
+            QCOMPARE(routetest::overlapFault(routes, diagram.boxes), QString());
+    }
+
+    // Obstacle sides one unit in the last place apart: the route search ends, with a clear
+    // route, whatever the scale and the order of the two sides.
+    void sidesOneUlpApartRouteInBoundedTime_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<bool>("upwards");
+        QTest::newRow("side by side, unit scale") << 1.0 << false << true;
+        QTest::newRow("side by side, next lower value") << 1.0 << false << false;
+        QTest::newRow("stacked, unit scale") << 1.0 << true << true;
+        QTest::newRow("side by side, far from the origin") << 1e5 << false << true;
+        QTest::newRow("stacked, far from the origin") << 1e5 << true << false;
+        QTest::newRow("side by side, fractional coordinates") << 0.3 << false << true;
+    }
+
+    void sidesOneUlpApartRouteInBoundedTime()
+    {
+        QFETCH(double, scale);
+        QFETCH(bool, vertical);
+        QFETCH(bool, upwards);
+        const double offset = 1000.0 * scale + 0.1;
+        const double split = offset + 300.0;
+        const double nextSide = std::nextafter(split, upwards ? 1e300 : -1e300);
+        // Two boxes meeting at `split` and `nextSide` with a gap row between their pairs,
+        // and ends on either side, so that a route has to cross both close lines.
+        std::vector<Bounds> boxes{{offset + 100, offset + 100, std::min(split, nextSide), offset + 200},
+                                  {std::max(split, nextSide), offset + 100, offset + 500, offset + 200},
+                                  {offset + 100, offset + 260, split, offset + 400},
+                                  {nextSide, offset + 300, offset + 500, offset + 400}};
+        Avoid::Point source(offset, offset + 230);
+        Avoid::Point target(offset + 600, offset + 150);
+        if (vertical) {
+            for (Bounds &box : boxes)
+                box = {box.top, box.left, box.bottom, box.right};
+            source = Avoid::Point(source.y, source.x);
+            target = Avoid::Point(target.y, target.x);
         }
+        Avoid::Router router(Avoid::OrthogonalRouting);
+        router.setTransactionUse(true);
+        for (const Bounds &box : boxes)
+            new Avoid::ShapeRef(&router, box.rectangle());
+        std::vector<Avoid::ConnRef *> connectors{
+            new Avoid::ConnRef(&router, Avoid::ConnEnd(source), Avoid::ConnEnd(target)),
+            new Avoid::ConnRef(&router, Avoid::ConnEnd(boxes[0].centre()), Avoid::ConnEnd(boxes[3].centre())),
+            new Avoid::ConnRef(&router, Avoid::ConnEnd(boxes[1].centre()), Avoid::ConnEnd(boxes[2].centre()))};
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(router.processTransaction());
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(routetest::routeFault(connectors[0]->displayRoute(), source, target, boxes), QString());
+        for (Avoid::ConnRef *connector : connectors)
+            QVERIFY(connector->displayRoute().size() >= 2);
+    }
+
+    // Two connectors between the same two boxes share a corridor between two walls: they
+    // are spread apart by the connector spacing, around their routed line or around the
+    // corridor's middle, and never beyond the walls.
+    void sharedCorridorIsSpreadBySpacing_data()
+    {
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<QList<double>>("lines");
+        QTest::newRow("default spacing around the routed line") << 4.0 << false << QList<double>{48, 52};
+        QTest::newRow("wider spacing around the routed line") << 10.0 << false << QList<double>{45, 55};
+        QTest::newRow("default spacing in the corridor's middle") << 4.0 << true << QList<double>{58, 62};
+        QTest::newRow("spacing that would reach into a wall") << 30.0 << false << QList<double>{40, 70};
+        QTest::newRow("spacing wider than the corridor") << 60.0 << true << QList<double>{40, 80};
+    }
+
+    void sharedCorridorIsSpreadBySpacing()
+    {
+        QFETCH(double, spacing);
+        QFETCH(bool, centred);
+        QFETCH(QList<double>, lines);
+        Avoid::Router router(Avoid::OrthogonalRouting);
+        router.setTransactionUse(true);
+        router.setRoutingParameter(Avoid::idealNudgingDistance, spacing);
+        router.setRoutingOption(Avoid::performUnifyingNudgingPreprocessingStep, centred);
+        const std::vector<Bounds> boxes{{0, 0, 100, 100}, {400, 0, 500, 100},
+                                        {150, -100, 350, 40}, {150, 80, 350, 200}};
+        for (const Bounds &box : boxes)
+            new Avoid::ShapeRef(&router, box.rectangle());
+        std::vector<Avoid::ConnRef *> connectors;
+        for (int copy = 0; copy < 2; ++copy)
+            connectors.push_back(new Avoid::ConnRef(&router, Avoid::ConnEnd(boxes[0].centre()),
+                                                    Avoid::ConnEnd(boxes[1].centre())));
+        router.processTransaction();
+        QList<double> found;
+        std::vector<Avoid::PolyLine> routes;
+        for (Avoid::ConnRef *connector : connectors) {
+            const Avoid::PolyLine &route = connector->displayRoute();
+            routes.push_back(route);
+            QCOMPARE(routetest::routeFault(route, boxes[0].centre(), boxes[1].centre(), boxes), QString());
+            // The part through the corridor, between the walls' left and right sides.
+            for (std::size_t index = 1; index < route.size(); ++index)
+                if (route.ps[index - 1].y == route.ps[index].y
+                    && std::min(route.ps[index - 1].x, route.ps[index].x) <= 150
+                    && std::max(route.ps[index - 1].x, route.ps[index].x) >= 350)
+                    found << route.ps[index].y;
+        }
+        std::sort(found.begin(), found.end());
+        QCOMPARE(found, lines);
+        QCOMPARE(routetest::endInsideFault(routes, boxes), QString());
+    }
+
+    void shapeBufferKeepsRoutesAway_data()
+    {
+        QTest::addColumn<double>("buffer");
+        QTest::addColumn<int>("points");
+        QTest::newRow("no buffer: straight past the box") << 0.0 << 2;
+        QTest::newRow("buffer reaching the line: around the box") << 20.0 << 4;
+    }
+
+    void shapeBufferKeepsRoutesAway()
+    {
+        QFETCH(double, buffer);
+        QFETCH(int, points);
+        Avoid::Router router(Avoid::OrthogonalRouting);
+        QCOMPARE(router.routingParameter(Avoid::shapeBufferDistance), 0.0);
+        router.setRoutingParameter(Avoid::shapeBufferDistance, buffer);
+        new Avoid::ShapeRef(&router, Bounds{200, 0, 300, 40}.rectangle());
+        auto *connector = new Avoid::ConnRef(&router, Avoid::ConnEnd(Avoid::Point(0, 50)),
+                                             Avoid::ConnEnd(Avoid::Point(500, 50)));
+        const Avoid::PolyLine &route = connector->displayRoute();
+        QCOMPARE(int(route.size()), points);
+        QCOMPARE(routetest::routeFault(route, Avoid::Point(0, 50), Avoid::Point(500, 50),
+                                       {{200 - buffer, -buffer, 300 + buffer, 40 + buffer}}),
+                 QString());
     }
 
     void sameInputGivesSameRoutes()
     {
-        const GeneratedDiagram diagram = generatedDiagram(60, 3);
+        const GeneratedDiagram diagram = routetest::generatedDiagram(60, 3);
         const std::vector<Avoid::PolyLine> first = routeDiagram(diagram);
         const std::vector<Avoid::PolyLine> second = routeDiagram(diagram);
         QCOMPARE(first.size(), second.size());

@@ -212,6 +212,8 @@ private slots:
     {
         Avoid::Router router(Avoid::OrthogonalRouting);
         router.setRoutingParameter(Avoid::clusterCrossingPenalty, 0.0);
+        QVERIFY(router.routingOption(Avoid::performUnifyingNudgingPreprocessingStep));
+        QCOMPARE(router.routingParameter(Avoid::idealNudgingDistance), 4.0);
         router.setRoutingOption(Avoid::performUnifyingNudgingPreprocessingStep, false);
         QCOMPARE(router.routingParameter(Avoid::clusterCrossingPenalty), 0.0);
         QVERIFY(!router.routingOption(Avoid::performUnifyingNudgingPreprocessingStep));

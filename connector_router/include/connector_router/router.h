@@ -13,10 +13,20 @@ namespace Avoid {
 
 enum RouterFlag { OrthogonalRouting = 2 };
 
-// Routing parameters and options, numbered as callers pass them. The router has no
-// clusters and does not nudge shared segments apart, so both are kept for callers to
-// set and read back but change no route.
-enum RoutingParameter { clusterCrossingPenalty = 3 };
+// Routing parameters, numbered as callers pass them:
+// - clusterCrossingPenalty (default 0): kept for callers to set and read back; the router
+//   has no clusters, so it changes no route;
+// - shapeBufferDistance (default 0): every obstacle is grown by it on each side;
+// - idealNudgingDistance (default 4): the distance between connectors that share a
+//   corridor once they are spread apart.
+enum RoutingParameter {
+    clusterCrossingPenalty = 3,
+    shapeBufferDistance = 6,
+    idealNudgingDistance = 7
+};
+// Routing options, numbered as callers pass them:
+// - performUnifyingNudgingPreprocessingStep (default on): connectors that share a corridor
+//   are spread around its middle; off, they are spread around the line they were routed on.
 enum RoutingOption { performUnifyingNudgingPreprocessingStep = 4 };
 
 // Thrown by Router::processTransaction when some connectors have no route that keeps clear
@@ -32,10 +42,13 @@ private:
     std::vector<ConnRef *> m_blockedConnectors;
 };
 
-// Routes connectors orthogonally around shapes. With transaction use off every change is
-// routed at once; with it on, changes wait for processTransaction. Either way only the
-// connectors a change can affect are re-routed, and each connector whose route changed gets
-// its callback once, in the order the connectors were made.
+// Routes connectors orthogonally around shapes, each by the route of least length plus a
+// penalty per bend, then spreads connectors that share a corridor apart. With transaction
+// use off every change is routed at once; with it on, changes wait for processTransaction.
+// Either way only the connectors a change can affect are searched again, the routes are
+// those a new router given the same shapes and connectors would draw, and each connector
+// whose route changed gets its callback once, in the order the connectors were made.
+// Changed parameters and options take effect at the next routing.
 class Router {
 public:
     explicit Router(unsigned int flags);

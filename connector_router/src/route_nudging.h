@@ -1,0 +1,32 @@
+#pragma once
+
+#include "obstacle_index.h"
+
+#include <vector>
+
+namespace Avoid {
+
+struct NudgingSettings {
+    // Distance between neighbouring connectors that share a corridor.
+    double spacing = 4.0;
+    // Centre a group of shared segments in the free space around it, instead of keeping
+    // it next to the line it was routed on.
+    bool centreInFreeSpace = true;
+};
+
+// One route to nudge, with the obstacles that hold its ends.
+struct NudgingRoute {
+    const PolyLine *route = nullptr;
+    const std::vector<std::size_t> *endObstacles = nullptr;
+};
+
+// Spreads segments that lie on one line and overlap apart by the spacing, first the
+// horizontal ones, then the vertical ones, within the free space between the obstacles,
+// ordered so that neighbours turn away from each other where they part. The part of a
+// route inside the obstacles that hold its end stays where it is; where the rest moves,
+// the route takes a short step at their border. Depends only on the routes, their order
+// and the obstacles, so that the same input always gives the same result.
+std::vector<PolyLine> nudgedRoutes(const std::vector<NudgingRoute> &routes,
+                                   const ObstacleIndex &index, const NudgingSettings &settings);
+
+} // namespace Avoid
