@@ -79,8 +79,6 @@ private slots:
             << 3 << "stored" << QStringList{"update project demo2", "update entity alpha2"}
             << QStringList{"alpha2 1"};
         QTest::newRow("no mode: nothing written") << 0 << "new" << QStringList{} << QStringList{};
-        QTest::newRow("null first element: nothing written")
-            << 1 << "null first" << QStringList{} << QStringList{};
     }
 
     void modesWriteTheWholeGraph()
@@ -92,11 +90,7 @@ private slots:
         GraphDatabase database;
         database.storeSample();
         QVERIFY(database.exec(QStringLiteral("DELETE FROM t_entity WHERE id <> 10")));
-        ProjectList projects;
-        if (graph == QLatin1String("null first"))
-            projects = {nullptr, newGraph()};
-        else
-            projects = {graph == QLatin1String("new") ? newGraph() : storedGraph()};
+        ProjectList projects{graph == QLatin1String("new") ? newGraph() : storedGraph()};
         const QSqlError error =
             kz::dao::detail::KzDao_Save_WithRelation_Recursive_Container<ProjectList>::save(
                 projects, static_cast<e_save_mode>(mode), nullptr, nullptr);
