@@ -4,6 +4,7 @@
 // modes, cycles and shared objects.
 
 #include "core/mapping/data_access/kz_dao.h"
+#include "core/mapping/data_access_write/write_fixtures.h"
 #include "core/mapping/relations/graph_fixtures.h"
 #include "core/mapping/relations/kz_sql_relations.h"
 #include "kzeron/kz_session.h"
@@ -189,6 +190,8 @@ private slots:
     void aFailureAnywhereUndoesTheWholeGraph();
     void recursiveSaveModes_data();
     void recursiveSaveModes();
+    void recursiveSaveRefusals_data();
+    void recursiveSaveRefusals();
     void recursiveInsertOfAContainerWritesElementsBeforeTheirChildren();
     void aCycleStopsOnItsOwnPath_data();
     void aCycleStopsOnItsOwnPath();
@@ -416,6 +419,47 @@ void RelationSaveTest::recursiveSaveModes()
                  + database.rows(QStringLiteral(
                        "SELECT id, name, entity_id FROM t_property WHERE id ") + filter),
              rows);
+}
+
+void RelationSaveTest::recursiveSaveRefusals_data()
+{
+    QTest::addColumn<bool>("container");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<long>("id");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("read-only: refused before anything runs")
+        << false << 1 << 3L << true << "Read-only";
+    QTest::newRow("read-only: a container refused before anything runs")
+        << true << 1 << 3L << true << "Read-only";
+    QTest::newRow("update of an object without a valid id: no child is saved")
+        << false << 3 << 0L << false << "Invalid id";
+}
+
+void RelationSaveTest::recursiveSaveRefusals()
+{
+    QFETCH(bool, container);
+    QFETCH(int, mode);
+    QFETCH(long, id);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, error);
+
+    const GraphDatabase database;
+    const std::shared_ptr<project> owner = newProject();
+    owner->m_id = id;
+    QList<std::shared_ptr<project>> list{owner};
+    auto readOnlyScope = readOnly ? std::make_unique<write_test::ReadOnlyScope>() : nullptr;
+
+    const QSqlError result =
+        container ? kz::dao::save_with_relation_recursive(list, static_cast<e_save_mode>(mode))
+                  : kz::dao::save_with_relation_recursive(*owner, static_cast<e_save_mode>(mode));
+
+    readOnlyScope.reset();
+    QVERIFY2(result.text().contains(error), qPrintable(result.text()));
+    QCOMPARE(journal(), QStringList());
+    QCOMPARE(dump(database), QStringList());
+    QVERIFY(!kz::KzTransactionScope::isInTransaction(database.connection()));
 }
 
 // A container saved recursively in insert mode: the before-save steps of all
