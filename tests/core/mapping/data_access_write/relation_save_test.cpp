@@ -112,7 +112,8 @@ QStringList dump(const GraphDatabase &database)
 void refuse(const GraphDatabase &database, const QString &kind, const QString &table,
             const QString &column, const QString &value)
 {
-    database.exec(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 WHEN NEW.%3 = '%4' "
+    database.exec(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 "
+                                 "WHEN CAST(NEW.%3 AS TEXT) = '%4' "
                                  "BEGIN SELECT RAISE(ABORT, 'refused %4'); END")
                       .arg(kind, table, column, value));
 }
@@ -297,7 +298,7 @@ void RelationSaveTest::linkRowsEqualTheCollection()
 
 void RelationSaveTest::aFailureAnywhereUndoesTheWholeGraph_data()
 {
-    QTest::addColumn<bool>("recursive");
+    QTest::addColumn<QString>("graph");
     QTest::addColumn<bool>("inSession");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("table");
@@ -307,15 +308,17 @@ void RelationSaveTest::aFailureAnywhereUndoesTheWholeGraph_data()
     for (const bool inSession : {false, true}) {
         const char *where = inSession ? "inside a session" : "alone";
         QTest::addRow("%s: the parent saved before the owner fails", where)
-            << false << inSession << "UPDATE" << "t_project" << "name" << "demo2";
+            << "entity" << inSession << "UPDATE" << "t_project" << "name" << "demo2";
         QTest::addRow("%s: the owner fails after its parent was saved", where)
-            << false << inSession << "INSERT" << "t_entity" << "name" << "omega";
+            << "entity" << inSession << "INSERT" << "t_entity" << "name" << "omega";
         QTest::addRow("%s: the second child fails", where)
-            << false << inSession << "INSERT" << "t_property" << "name" << "o2";
+            << "entity" << inSession << "INSERT" << "t_property" << "name" << "o2";
+        QTest::addRow("%s: a link row fails after the linked objects were saved", where)
+            << "group" << inSession << "INSERT" << "t_group_entity" << "entity_id" << "12";
         QTest::addRow("%s: recursive, a grandchild fails", where)
-            << true << inSession << "INSERT" << "t_property" << "name" << "o1";
+            << "project" << inSession << "INSERT" << "t_property" << "name" << "o1";
         QTest::addRow("%s: recursive, the second child fails", where)
-            << true << inSession << "INSERT" << "t_entity" << "name" << "omega";
+            << "project" << inSession << "INSERT" << "t_entity" << "name" << "omega";
     }
 }
 
@@ -324,7 +327,7 @@ void RelationSaveTest::aFailureAnywhereUndoesTheWholeGraph_data()
 // transaction, and the session's end rolls it back.
 void RelationSaveTest::aFailureAnywhereUndoesTheWholeGraph()
 {
-    QFETCH(bool, recursive);
+    QFETCH(QString, graph);
     QFETCH(bool, inSession);
     QFETCH(QString, kind);
     QFETCH(QString, table);
@@ -337,12 +340,20 @@ void RelationSaveTest::aFailureAnywhereUndoesTheWholeGraph()
     refuse(database, kind, table, column, value);
     const std::shared_ptr<entity> omega = newEntityOfRenamedProject();
     const std::shared_ptr<project> owner = mixedProject();
+    auto core = made<group>(5, QStringLiteral("core2"));
+    core->m_project = stub<project>(1);
+    core->m_entities = collectionOf<EntityCollection>(QList<std::shared_ptr<entity>>{
+        made<entity>(11, QStringLiteral("beta2")), made<entity>(12, QStringLiteral("gamma2"))});
     QSqlError result;
     {
         std::unique_ptr<kz::KzSession> session =
             inSession ? std::make_unique<kz::KzSession>() : nullptr;
-        result = recursive ? kz::dao::save_with_relation_recursive(*owner)
-                           : kz::dao::save_with_relation(kOmegaRelations, *omega);
+        if (graph == QLatin1String("entity"))
+            result = kz::dao::save_with_relation(kOmegaRelations, *omega);
+        else if (graph == QLatin1String("group"))
+            result = kz::dao::save_with_relation({QStringLiteral("list_entities")}, *core);
+        else
+            result = kz::dao::save_with_relation_recursive(*owner);
         if (session) {
             QVERIFY(!session->close());
             QVERIFY(!session->isValid());
