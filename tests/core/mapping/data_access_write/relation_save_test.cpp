@@ -197,6 +197,7 @@ private slots:
     void aCycleStopsOnItsOwnPath_data();
     void aCycleStopsOnItsOwnPath();
     void anObjectReachedByTwoBranchesIsSavedOnEach();
+    void sessionUpdateSavesTheNamedRelationsFirst();
     void aSavedGraphReadsBackEqual_data();
     void aSavedGraphReadsBackEqual();
 };
@@ -576,6 +577,32 @@ void RelationSaveTest::anObjectReachedByTwoBranchesIsSavedOnEach()
              QStringList{"60 3"});
     QCOMPARE(database.rows(QStringLiteral("SELECT group_id, entity_id FROM t_group_entity")),
              QStringList{"7 60"});
+}
+
+// Inside a session, the update of a property with its entity's relation
+// saves the entity first and writes every column of the property, in the
+// session's transaction.
+void RelationSaveTest::sessionUpdateSavesTheNamedRelationsFirst()
+{
+    const GraphDatabase database;
+    database.storeSample();
+    auto a1 = made<graph_test::property>(100, QStringLiteral("a1s"));
+    a1->m_entity = made<entity>(10, QStringLiteral("alpha3"));
+    a1->m_entity->m_project = stub<project>(1);
+    a1->m_position = 9;
+    {
+        kz::KzSession session;
+        const QSqlError result = session.update(*a1, kz::KzSqlQuery(), {QStringLiteral("name")},
+                                                {QStringLiteral("entity_id")});
+        QVERIFY2(!result.isValid(), qPrintable(result.text()));
+        QVERIFY(session.isValid());
+    }
+
+    QCOMPARE(journal(), (QStringList{"update entity alpha3", "update property a1s"}));
+    QCOMPARE(database.rows(QStringLiteral(
+                 "SELECT p.name, p.position, e.name FROM t_property p "
+                 "JOIN t_entity e ON e.id = p.entity_id WHERE p.id = 100")),
+             QStringList{"a1s 9 alpha3"});
 }
 
 void RelationSaveTest::aSavedGraphReadsBackEqual_data()
