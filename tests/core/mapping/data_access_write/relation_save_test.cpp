@@ -124,13 +124,14 @@ std::shared_ptr<entity> newEntityOfRenamedProject()
 {
     auto omega = made<entity>(50, QStringLiteral("omega"));
     omega->m_project = made<project>(1, QStringLiteral("demo2"));
-    auto o1 = made<property>(500, QStringLiteral("o1"));
-    auto o2 = made<property>(501, QStringLiteral("o2"));
+    auto o1 = made<attribute>(500, QStringLiteral("o1"));
+    auto o2 = made<attribute>(501, QStringLiteral("o2"));
     o1->m_entity = stub<entity>(50);
     o2->m_entity = stub<entity>(50);
     o1->m_position = 1;
     o2->m_position = 2;
-    omega->m_properties = collectionOf<PropertyCollection>(QList<std::shared_ptr<property>>{o1, o2});
+    omega->m_properties =
+        collectionOf<PropertyCollection>(QList<std::shared_ptr<attribute>>{o1, o2});
     return omega;
 }
 
@@ -145,16 +146,19 @@ std::shared_ptr<project> mixedProject()
     auto owner = made<project>(1, QStringLiteral("demo2"));
     auto alpha = made<entity>(10, QStringLiteral("alpha2"));
     alpha->m_project = made<project>(1, QStringLiteral("stale"));
-    auto a1 = made<property>(100, QStringLiteral("a1x"));
+    auto a1 = made<attribute>(100, QStringLiteral("a1x"));
     a1->m_entity = stub<entity>(10);
     a1->m_position = 1;
-    alpha->m_properties = collectionOf<PropertyCollection>(QList<std::shared_ptr<property>>{a1});
+    alpha->m_properties =
+        collectionOf<PropertyCollection>(QList<std::shared_ptr<attribute>>{a1});
     auto omega = made<entity>(50, QStringLiteral("omega"));
     omega->m_project = stub<project>(1);
-    auto o1 = made<property>(500, QStringLiteral("o1"));
+    auto o1 = made<attribute>(500, QStringLiteral("o1"));
     o1->m_entity = stub<entity>(50);
-    omega->m_properties = collectionOf<PropertyCollection>(QList<std::shared_ptr<property>>{o1});
-    owner->m_entities = collectionOf<EntityCollection>(QList<std::shared_ptr<entity>>{alpha, omega});
+    omega->m_properties =
+        collectionOf<PropertyCollection>(QList<std::shared_ptr<attribute>>{o1});
+    owner->m_entities =
+        collectionOf<EntityCollection>(QList<std::shared_ptr<entity>>{alpha, omega});
     return owner;
 }
 
@@ -167,9 +171,10 @@ std::shared_ptr<project> newProject()
     for (const long id : {60L, 61L}) {
         auto child = made<entity>(id, QStringLiteral("e%1").arg(id));
         child->m_project = stub<project>(3);
-        auto item = made<property>(id * 10, QStringLiteral("p%1").arg(id * 10));
+        auto item = made<attribute>(id * 10, QStringLiteral("p%1").arg(id * 10));
         item->m_entity = stub<entity>(id);
-        child->m_properties = collectionOf<PropertyCollection>(QList<std::shared_ptr<property>>{item});
+        child->m_properties =
+            collectionOf<PropertyCollection>(QList<std::shared_ptr<attribute>>{item});
         entities.append(child);
     }
     owner->m_entities = collectionOf<EntityCollection>(entities);
@@ -280,7 +285,8 @@ void RelationSaveTest::linkRowsEqualTheCollection()
     if (loaded) {
         core->m_entities = std::make_shared<EntityCollection>();
         for (const long id : linked)
-            core->m_entities->insert(id, made<entity>(id, QLatin1String(id == 11 ? "beta" : "gamma")));
+            core->m_entities->insert(
+                id, made<entity>(id, QLatin1String(id == 11 ? "beta" : "gamma")));
     }
 
     const QSqlError result =
@@ -542,7 +548,8 @@ void RelationSaveTest::aCycleStopsOnItsOwnPath()
         sub->m_children->insert(1, root);
     }
 
-    const QSqlError result = kz::dao::save_with_relation_recursive(*root, static_cast<e_save_mode>(mode));
+    const QSqlError result =
+        kz::dao::save_with_relation_recursive(*root, static_cast<e_save_mode>(mode));
     root->m_children.reset();
     sub->m_children.reset();
 
@@ -586,7 +593,7 @@ void RelationSaveTest::sessionUpdateSavesTheNamedRelationsFirst()
 {
     const GraphDatabase database;
     database.storeSample();
-    auto a1 = made<graph_test::property>(100, QStringLiteral("a1s"));
+    auto a1 = made<graph_test::attribute>(100, QStringLiteral("a1s"));
     a1->m_entity = made<entity>(10, QStringLiteral("alpha3"));
     a1->m_entity->m_project = stub<project>(1);
     a1->m_position = 9;
