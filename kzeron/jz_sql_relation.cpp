@@ -138,6 +138,12 @@ long JzSqlRelation::lazyColumns(KzSqlRelationParams &params) const
     return columns;
 }
 
+// A key-less row carries no key columns for the relation.
+long JzSqlRelation::keys(const KzSqlRelationParams &params, long columns)
+{
+    return params.isKeyless() ? 0 : columns;
+}
+
 long JzSqlRelation::eagerColumns(KzSqlRelationParams &params, long ownKeys) const
 {
     long columns = ownKeys;
@@ -157,7 +163,7 @@ void JzSqlRelation::updateOffset_ManyToOne(bool eager, KzSqlRelationParams &para
 {
     long columns = getMemberColumns();
     if (eager)
-        columns = isReadable() ? eagerColumns(params, columns + m_idColumns) : 0;
+        columns = isReadable() ? eagerColumns(params, keys(params, columns + m_idColumns)) : 0;
     params.setOffset(params.offset() + columns);
 }
 
@@ -165,14 +171,15 @@ void JzSqlRelation::updateOffset_OneToMany(bool eager, KzSqlRelationParams &para
 {
     if (!eager || !isReadable())
         return;
-    params.setOffset(params.offset() + eagerColumns(params, m_idColumns + m_foreignKeyColumns));
+    params.setOffset(params.offset()
+                     + eagerColumns(params, keys(params, m_idColumns + m_foreignKeyColumns)));
 }
 
 void JzSqlRelation::updateOffset_ManyToMany(bool eager, KzSqlRelationParams &params) const
 {
     if (!eager || !isReadable())
         return;
-    params.setOffset(params.offset() + eagerColumns(params, m_idColumns));
+    params.setOffset(params.offset() + eagerColumns(params, keys(params, m_idColumns)));
 }
 
 QVariant JzSqlRelation::valueAt(KzSqlRelationParams &params, int column)

@@ -182,6 +182,7 @@ private:
     // foreign-key member is not among them).
     long eagerColumns(KzSqlRelationParams &params, long ownKeys) const;
     long lazyColumns(KzSqlRelationParams &params) const;
+    static long keys(const KzSqlRelationParams &params, long columns);
     // The related members and the admitted foreign keys of the eager group.
     void selectRelated(KzSqlRelationParams &params) const;
     static QVariant valueAt(KzSqlRelationParams &params, int column);

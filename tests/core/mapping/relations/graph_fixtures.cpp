@@ -299,6 +299,10 @@ QStringList hooksNotOnce(const project &owner)
             hooksOf(*item, out);
         for (const auto &item : elementsOf(child->m_functions))
             hooksOf(*item, out);
+        // A key property read from a foreign key alone ran no hook.
+        const attribute *key = child->m_keyProperty.get();
+        if (key && (key->m_beforeFetch != 0 || key->m_afterFetch != 0))
+            hooksOf(*key, out);
     }
     for (const auto &item : elementsOf(owner.m_groups)) {
         hooksOf(*item, out);

@@ -197,8 +197,9 @@ std::shared_ptr<project> sampleProject();
 // empty one read alike.
 QStringList describe(const project &owner);
 
-// The project and the objects of the collections below it whose fetch hooks
-// did not run exactly once each, as "kind id before/after".
+// The project, the objects of the collections below it and the entities' key
+// properties (unless read from the foreign key alone, which runs no hook)
+// whose fetch hooks did not run exactly once each, as "kind id before/after".
 QStringList hooksNotOnce(const project &owner);
 
 // The write triggers that ran, as "insert entity alpha", in order.

@@ -158,21 +158,30 @@ private slots:
     }
 
     // One row "child id, foreign key, name, position" read by the
-    // one-to-many eager reader.
+    // one-to-many eager reader; a key-less row carries the members only.
     void oneToManyReaderAppendsOneChildPerRow_data()
     {
         QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("keyless");
         QTest::addColumn<QString>("children");
-        QTest::newRow("owner without children: no collection") << "NULL, NULL, NULL, NULL" << "-";
-        QTest::newRow("child without foreign key") << "5, NULL, 'p', 1" << "-";
-        QTest::newRow("child appended under its id") << "5, 10, 'p', 3" << "5:p:3:10";
-        QTest::newRow("text id 0 is a valid key") << "'0', 10, 'zero', 1" << "0:zero:1:10";
+        QTest::addColumn<long>("offset");
+        QTest::newRow("owner without children: no collection")
+            << "NULL, NULL, NULL, NULL" << false << "-" << 4L;
+        QTest::newRow("child without foreign key") << "5, NULL, 'p', 1" << false << "-" << 4L;
+        QTest::newRow("child appended under its id") << "5, 10, 'p', 3" << false << "5:p:3:10"
+                                                     << 4L;
+        QTest::newRow("text id 0 is a valid key") << "'0', 10, 'zero', 1" << false
+                                                  << "0:zero:1:10" << 4L;
+        QTest::newRow("key-less row: members only, key from the id reader")
+            << "7, 2" << true << "7:7:2:-1" << 2L;
     }
 
     void oneToManyReaderAppendsOneChildPerRow()
     {
         QFETCH(QString, row);
+        QFETCH(bool, keyless);
         QFETCH(QString, children);
+        QFETCH(long, offset);
         GraphDatabase database;
         QSqlQuery query(database.connection());
         QVERIFY(query.exec(QStringLiteral("SELECT ") + row));
@@ -182,8 +191,9 @@ private slots:
         kz::KzSqlQueryBuilder_FetchAll<entity> builder;
         builder.init();
         kz::KzSqlRelationParams params(2, 0, nullptr, &builder, &query, &owner);
+        params.setKeyless(keyless);
         relationOf<entity>("list_properties")->eagerFetch_ResolveOutput(params);
-        QCOMPARE(params.offset(), 4L);
+        QCOMPARE(params.offset(), offset);
         QString found = QStringLiteral("-");
         if (owner.m_properties) {
             QCOMPARE(owner.m_properties->count(), 1L);
