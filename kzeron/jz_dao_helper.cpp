@@ -46,7 +46,9 @@ bool holdsBatchValues(const QVariantList &values)
 } // namespace
 
 JzDao_Helper::JzDao_Helper(JzSqlQueryBuilder *builder, const KzSqlQuery *userQuery)
-    : m_builder(builder), m_userQuery(userQuery)
+    : m_builder(builder),
+      m_userQuery(userQuery),
+      m_timed(KzSqlDatabase::getSingleton()->getTraceSqlQuery())
 {
     m_total.start();
 }
@@ -67,6 +69,8 @@ void JzDao_Helper::init(QSqlDatabase *database, const QString &context)
     if (!connect(database))
         return;
     m_query = QSqlQuery(m_database);
+    // Rows are read once, in order: the driver keeps no copy of the rows read.
+    m_query.setForwardOnly(true);
     if (m_userQuery && !m_userQuery->isValid())
         record(m_userQuery->getError());
 }
@@ -330,7 +334,8 @@ bool JzDao_Helper::hasFeature(QSqlDriver::DriverFeature feature) const
 
 void JzDao_Helper::timerStart(timer_type kind)
 {
-    m_timers.at(kind).running.start();
+    if (m_timed)
+        m_timers.at(kind).running.start();
 }
 
 void JzDao_Helper::timerElapsed(timer_type kind)
@@ -338,7 +343,7 @@ void JzDao_Helper::timerElapsed(timer_type kind)
     Timer &timer = m_timers.at(kind);
     if (!timer.running.isValid())
         return;
-    timer.elapsedMs += timer.running.elapsed();
+    timer.elapsedNs += timer.running.nsecsElapsed();
     timer.running.invalidate();
 }
 
@@ -350,9 +355,9 @@ void JzDao_Helper::writeTrace() const
     const QString line = QStringLiteral("%1 (%2 ms: build %3 ms, bind %4 ms, read %5 ms%6) : %7")
                              .arg(m_context)
                              .arg(m_total.elapsed())
-                             .arg(m_timers.at(timer_build).elapsedMs)
-                             .arg(m_timers.at(timer_bind).elapsedMs)
-                             .arg(m_timers.at(timer_read).elapsedMs)
+                             .arg(m_timers.at(timer_build).elapsedNs / 1000000)
+                             .arg(m_timers.at(timer_bind).elapsedNs / 1000000)
+                             .arg(m_timers.at(timer_read).elapsedNs / 1000000)
                              .arg(isValid() ? QString() : QStringLiteral(", failed"))
                              .arg(m_lastSql);
     qDebug("[Kzeron] %s", line.toLocal8Bit().constData());

@@ -127,7 +127,7 @@ public:
     void setUseExecBatch(bool batch) { m_useExecBatch = batch; }
     bool getUseExecBatch() const { return m_useExecBatch; }
     void setSqlColumns(const QList<QString> &columns) { m_sqlColumns = columns; }
-    QList<QString> getSqlColumns() const { return m_sqlColumns; }
+    const QList<QString> &getSqlColumns() const { return m_sqlColumns; }
     bool hasFeature(QSqlDriver::DriverFeature feature) const;
     // This system sets no SQL generator: the operations' hooks never run.
     JzSqlGenerator *getSqlGenerator() const { return nullptr; }
@@ -136,7 +136,8 @@ public:
     QString getIgnoreSoftDeleteHash() const { return QString(); }
 
     // Timers: every start is matched by an elapsed of the same kind. They
-    // only feed the SQL trace.
+    // only feed the SQL trace, so they measure nothing while the trace is off
+    // (as it was when the helper was made): no clock is read on every row.
     void timerStart(timer_type kind);
     void timerElapsed(timer_type kind);
 
@@ -152,7 +153,8 @@ private:
     struct Timer
     {
         QElapsedTimer running;
-        qint64 elapsedMs = 0;
+        // Summed in nanoseconds: the steps of one row last less than a millisecond.
+        qint64 elapsedNs = 0;
     };
 
     QSqlError record(const QSqlError &error);
@@ -179,6 +181,7 @@ private:
     bool m_bindUserQuery = false;
     bool m_useExecBatch = false;
     bool m_quiet = false;
+    bool m_timed = false;
     QList<QString> m_sqlColumns;
     QElapsedTimer m_total;
     std::array<Timer, timer_build + 1> m_timers;

@@ -11,6 +11,7 @@ JzDataMember::JzDataMember(const QString &key, long version, bool serialize, boo
     : m_key(key),
       m_keyUtf8(key.toUtf8()),
       m_name(key),
+      m_columnNames(key.split(QLatin1Char('|'), Qt::SkipEmptyParts)),
       m_version(version),
       m_serialize(serialize),
       m_dao(dao),
@@ -29,6 +30,12 @@ KzBool JzDataMember::fromVariant(void *owner, const QVariant &value, int index,
                                  cvt::context::ctx_type ctx)
 {
     return fromVariant(owner, value, m_format, index, ctx);
+}
+
+void JzDataMember::setName(const QString &name)
+{
+    m_name = name;
+    m_columnNames = name.split(QLatin1Char('|'), Qt::SkipEmptyParts);
 }
 
 void JzDataMember::setNotNull(bool notNull, const QString &message)

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QJsonValue>
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QString>
@@ -66,7 +67,7 @@ public:
 
     QString getKey() const { return m_key; }
     QString getName() const { return m_name; }
-    void setName(const QString &name) { m_name = name; }
+    void setName(const QString &name);
     // The key as 8-bit text: the archive element name, valid while the member lives.
     const char *getNamePtr() const { return m_keyUtf8.constData(); }
 
@@ -107,6 +108,8 @@ private:
     QString m_key;
     QByteArray m_keyUtf8;
     QString m_name;
+    // The column names of the name text, split once when it is set.
+    QList<QString> m_columnNames;
     long m_version;
     bool m_serialize;
     bool m_dao;

@@ -6,11 +6,6 @@
 namespace kz {
 namespace {
 
-QStringList columnNames(const QString &nameText)
-{
-    return nameText.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-}
-
 QString qualified(const QString &tableAlias, const QString &column)
 {
     return tableAlias.isEmpty() ? column : tableAlias + QLatin1Char('.') + column;
@@ -20,18 +15,18 @@ QString qualified(const QString &tableAlias, const QString &column)
 
 int JzDataMember::getNameCount() const
 {
-    return static_cast<int>(columnNames(getName()).count());
+    return static_cast<int>(m_columnNames.count());
 }
 
 QString JzDataMember::getName(int index) const
 {
-    return columnNames(getName()).value(index);
+    return m_columnNames.value(index);
 }
 
 QString JzDataMember::getSqlName(const QString &sep, const QString &tableAlias) const
 {
     QStringList parts;
-    for (const QString &column : columnNames(getName()))
+    for (const QString &column : m_columnNames)
         parts.append(qualified(tableAlias, column));
     return parts.join(sep);
 }
@@ -39,7 +34,7 @@ QString JzDataMember::getSqlName(const QString &sep, const QString &tableAlias) 
 QString JzDataMember::getSqlPlaceHolder(const QString &appendToPlaceHolder, int index,
                                         const QString &sep, const QString &otherName) const
 {
-    const QStringList names = columnNames(getName());
+    const QStringList &names = m_columnNames;
     QStringList parts;
     for (int i = 0; i < names.count(); ++i) {
         if (index >= 0 && i != index)
@@ -56,7 +51,7 @@ QString JzDataMember::getSqlNameEqualToPlaceHolder(const QString &appendToPlaceH
                                                    const QString &sep,
                                                    const QString &tableAlias) const
 {
-    const QStringList names = columnNames(getName());
+    const QStringList &names = m_columnNames;
     QStringList parts;
     for (int i = 0; i < names.count(); ++i)
         parts.append(qualified(tableAlias, names.at(i)) + QStringLiteral(" = ")

@@ -64,7 +64,11 @@ private:
 
 } // namespace
 
-JzSqlQueryBuilder::JzSqlQueryBuilder() : m_sqlAlias(std::make_shared<QStringList>()) {}
+JzSqlQueryBuilder::JzSqlQueryBuilder()
+    : m_sqlAlias(std::make_shared<QStringList>()),
+      m_columnPlans(std::make_unique<detail::KzSqlColumnPlanCache>())
+{
+}
 
 JzSqlQueryBuilder::~JzSqlQueryBuilder() = default;
 

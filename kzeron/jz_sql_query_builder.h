@@ -24,6 +24,7 @@ class JzSqlRelation;
 class KzSqlRelationLinked;
 
 namespace detail {
+class KzSqlColumnPlanCache;
 class KzSqlRelationReader;
 } // namespace detail
 
@@ -105,6 +106,10 @@ public:
     void insertSqlAlias(const QString &key);
     bool findSqlAlias(const QString &key);
 
+    // The column plan of the statement that this builder's operation runs, kept
+    // for all its rows (a copy made by clone keeps its own).
+    detail::KzSqlColumnPlanCache &columnPlans() { return *m_columnPlans; }
+
     // True when every entry names a persisted member of the class.
     bool verifyColumns(const QList<QString> &columns) const;
     // A list that names columns: not empty, and its first entry not exactly "*"
@@ -169,6 +174,7 @@ private:
     QString m_sqlQuery;
     QString m_hashRelation;
     std::shared_ptr<QStringList> m_sqlAlias;
+    std::unique_ptr<detail::KzSqlColumnPlanCache> m_columnPlans;
     std::shared_ptr<detail::KzSqlRelationReader> m_relationReader;
 };
 

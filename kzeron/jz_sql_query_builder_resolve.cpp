@@ -15,14 +15,16 @@ namespace kz {
 namespace {
 
 using detail::KzSqlColumnPlan;
+using detail::KzSqlPlannedMember;
 
 // Reads the member's columns from `column` on and returns the next column.
-long readMember(JzDataMember *member, void *object, QSqlQuery &query, long column)
+long readMember(const KzSqlPlannedMember &planned, void *object, QSqlQuery &query, long column)
 {
-    const int count = member->getNameCount();
+    const int count = planned.columnCount;
     for (int i = 0; i < count; ++i)
-        member->fromVariant(object, query.value(static_cast<int>(column++)), count > 1 ? i : -1,
-                            cvt::context::e_ctx_database);
+        planned.member->fromVariant(object, query.value(static_cast<int>(column++)),
+                                    planned.format, count > 1 ? i : -1,
+                                    cvt::context::e_ctx_database);
     return column;
 }
 
@@ -33,19 +35,32 @@ void readRow(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
         return;
     long column = 0;
     if (plan.id())
-        column = readMember(plan.id(), object, query, column);
-    for (JzDataMember *member : plan.members()) {
-        JzSqlRelation *relation = member->getSqlRelation();
-        if (!relation) {
-            column = readMember(member, object, query, column);
+        column = readMember(plan.plannedId(), object, query, column);
+    for (const KzSqlPlannedMember &planned : plan.plannedMembers()) {
+        if (!planned.relation) {
+            column = readMember(planned, object, query, column);
             continue;
         }
         KzSqlRelationParams params(0, column, nullptr, &builder, &query, object);
         params.setTableAlias(builder.table());
         params.setTableAliasOwner(builder.table());
-        relation->lazyFetch_ResolveOutput(params);
+        planned.relation->lazyFetch_ResolveOutput(params);
         column = params.offset();
     }
+}
+
+// Binds the value of each of a plain member's columns (null values when
+// setNull) to the column's placeholder, made once with the plan.
+void bindMember(const KzSqlPlannedMember &planned, void *object, QSqlQuery &query,
+                bool setNull = false)
+{
+    const int count = planned.columnCount;
+    for (int i = 0; i < count; ++i)
+        query.bindValue(planned.placeholders.at(i),
+                        setNull ? QVariant()
+                                : planned.member->toVariant(object, planned.format,
+                                                            count > 1 ? i : -1,
+                                                            cvt::context::e_ctx_database));
 }
 
 // Binds the planned members (relations through the given slot), without the id.
@@ -53,13 +68,13 @@ void bindMembers(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
                  JzSqlQueryBuilder &builder,
                  void (JzSqlRelation::*relationSlot)(KzSqlRelationParams &) const)
 {
-    for (JzDataMember *member : plan.members()) {
-        if (JzSqlRelation *relation = member->getSqlRelation()) {
+    for (const KzSqlPlannedMember &planned : plan.plannedMembers()) {
+        if (planned.relation) {
             KzSqlRelationParams params(0, 0, nullptr, &builder, &query, object);
             params.setTableAlias(builder.table());
-            (relation->*relationSlot)(params);
+            (planned.relation->*relationSlot)(params);
         } else {
-            member->setSqlPlaceHolder(query, object);
+            bindMember(planned, object, query);
         }
     }
 }
@@ -70,7 +85,7 @@ void bindUpdate(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
     if (!plan.isValid() || !object || !plan.id())
         return;
     bindMembers(plan, object, query, builder, &JzSqlRelation::lazyUpdate_ResolveInput);
-    plan.id()->setSqlPlaceHolder(query, object);
+    bindMember(plan.plannedId(), object, query);
 }
 
 } // namespace
@@ -78,20 +93,21 @@ void bindUpdate(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
 void JzSqlQueryBuilder::resolveOutput_FetchAll(void *object, QSqlQuery &query,
                                                JzSqlQueryBuilder &builder)
 {
-    readRow(KzSqlColumnPlan::all(builder.getDataMemberX()), object, query, builder);
+    readRow(builder.columnPlans().all(builder.getDataMemberX()), object, query, builder);
 }
 
 void JzSqlQueryBuilder::resolveOutput_FetchAll(void *object, QSqlQuery &query,
                                                JzSqlQueryBuilder &builder,
                                                const QList<QString> &columns)
 {
-    readRow(KzSqlColumnPlan::listed(builder.getDataMemberX(), columns), object, query, builder);
+    readRow(builder.columnPlans().listed(builder.getDataMemberX(), columns), object, query,
+            builder);
 }
 
 void JzSqlQueryBuilder::resolveInput_Insert(void *object, QSqlQuery &query,
                                             JzSqlQueryBuilder &builder)
 {
-    const KzSqlColumnPlan plan = KzSqlColumnPlan::all(builder.getDataMemberX());
+    const KzSqlColumnPlan &plan = builder.columnPlans().all(builder.getDataMemberX());
     if (!plan.isValid() || !object)
         return;
     if (const JzDataMember *id = plan.id()) {
@@ -101,7 +117,7 @@ void JzSqlQueryBuilder::resolveInput_Insert(void *object, QSqlQuery &query,
             id->getAutoIncrement()
             && !trait::detail::is_valid_primary_key<QVariant>::get(
                 id->toVariant(object, -1, cvt::context::e_ctx_database));
-        id->setSqlPlaceHolder(query, object, QString(), QString(), numberedByDatabase);
+        bindMember(plan.plannedId(), object, query, numberedByDatabase);
     }
     bindMembers(plan, object, query, builder, &JzSqlRelation::lazyInsert_ResolveInput);
 }
@@ -109,14 +125,15 @@ void JzSqlQueryBuilder::resolveInput_Insert(void *object, QSqlQuery &query,
 void JzSqlQueryBuilder::resolveInput_Update(void *object, QSqlQuery &query,
                                             JzSqlQueryBuilder &builder)
 {
-    bindUpdate(KzSqlColumnPlan::all(builder.getDataMemberX()), object, query, builder);
+    bindUpdate(builder.columnPlans().all(builder.getDataMemberX()), object, query, builder);
 }
 
 void JzSqlQueryBuilder::resolveInput_Update(void *object, QSqlQuery &query,
                                             JzSqlQueryBuilder &builder,
                                             const QList<QString> &columns)
 {
-    bindUpdate(KzSqlColumnPlan::listed(builder.getDataMemberX(), columns), object, query, builder);
+    bindUpdate(builder.columnPlans().listed(builder.getDataMemberX(), columns), object, query,
+               builder);
 }
 
 void JzSqlQueryBuilder::resolveInput_DeleteById(void *object, QSqlQuery &query,

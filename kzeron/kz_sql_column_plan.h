@@ -7,8 +7,21 @@ namespace kz {
 
 class JzDataMember;
 class JzDataMemberX;
+class JzSqlRelation;
 
 namespace detail {
+
+// What reading and binding one planned member needs on every row, worked out
+// once with the plan: its relation (null for a plain member), its format, its
+// number of columns and, for a plain member, the placeholder of each column.
+struct KzSqlPlannedMember
+{
+    JzDataMember *member = nullptr;
+    JzSqlRelation *relation = nullptr;
+    QString format;
+    int columnCount = 0;
+    QList<QString> placeholders;
+};
 
 // The columns of one statement on a class's table, in the order in which the
 // generators write them and the row readers read them: the id member first,
@@ -27,11 +40,36 @@ public:
     bool isValid() const { return m_valid; }
     JzDataMember *id() const { return m_id; }
     const QList<JzDataMember *> &members() const { return m_members; }
+    // The same members as the readers and binders use them.
+    const KzSqlPlannedMember &plannedId() const { return m_plannedId; }
+    const QList<KzSqlPlannedMember> &plannedMembers() const { return m_plannedMembers; }
 
 private:
+    void plan();
+
     bool m_valid = false;
     JzDataMember *m_id = nullptr;
     QList<JzDataMember *> m_members;
+    KzSqlPlannedMember m_plannedId;
+    QList<KzSqlPlannedMember> m_plannedMembers;
+};
+
+// The plan of the statement that one builder runs, kept for all its rows: made
+// at the first row and made again only when another column list, or another
+// member registry, is asked for.
+class KzSqlColumnPlanCache
+{
+public:
+    const KzSqlColumnPlan &all(const JzDataMemberX *registry);
+    const KzSqlColumnPlan &listed(const JzDataMemberX *registry, const QList<QString> &columns);
+
+private:
+    enum class Form { none, all, listed };
+
+    Form m_form = Form::none;
+    const JzDataMemberX *m_registry = nullptr;
+    QList<QString> m_columns;
+    KzSqlColumnPlan m_plan;
 };
 
 } // namespace detail

@@ -60,7 +60,7 @@ struct KzDao_FetchAll_Container
     {
         auto element = std::make_shared<type_data>();
         const JzDataMember *id = helper.getDataId();
-        const QList<QString> columns = helper.getSqlColumns();
+        const QList<QString> &columns = helper.getSqlColumns();
         const KzDao_TimerScope timer(helper, JzDao_Helper::timer_read);
         // The key is taken from the row before any hook runs or any member is set.
         QVariant key;

@@ -183,6 +183,67 @@ private slots:
         QCOMPARE(fetchBook(database, 1).m_pages, 20);
     }
 
+    // A builder keeps the plan of its columns for all its rows; asked for
+    // another column list, it reads and binds by that list.
+    void oneBuilderFollowsEachColumnListItIsGiven_data()
+    {
+        QTest::addColumn<QList<QString>>("first");
+        QTest::addColumn<QList<QString>>("second");
+        const QList<QString> all;
+        const QList<QString> title{QStringLiteral("title")};
+        const QList<QString> pages{QStringLiteral("pages")};
+        QTest::newRow("all, then listed") << all << pages;
+        QTest::newRow("listed, then all") << pages << all;
+        QTest::newRow("listed, then another list") << title << pages;
+        QTest::newRow("the same members in another order")
+            << QList<QString>{QStringLiteral("title"), QStringLiteral("pages")}
+            << QList<QString>{QStringLiteral("pages"), QStringLiteral("title")};
+    }
+
+    void oneBuilderFollowsEachColumnListItIsGiven()
+    {
+        QFETCH(QList<QString>, first);
+        QFETCH(QList<QString>, second);
+        SqliteScope sqlite;
+        const QSqlDatabase database = sqlite.database();
+        book stored{1, QStringLiteral("kept"), 10};
+        QVERIFY(createAndInsert(database, stored));
+
+        const auto listed = [](const QList<QString> &columns, const char *member) {
+            return !kz::JzSqlQueryBuilder::isExplicitColumnList(columns)
+                   || columns.contains(QString::fromLatin1(member));
+        };
+        const std::unique_ptr<kz::JzSqlQueryBuilder> updates =
+            newBuilder<kz::KzSqlQueryBuilder_Update, book>();
+        const std::unique_ptr<kz::JzSqlQueryBuilder> reads =
+            newBuilder<kz::KzSqlQueryBuilder_FetchAll, book>();
+        int step = 0;
+        for (const QList<QString> &columns : {first, second}) {
+            ++step;
+            book changed{1, QStringLiteral("step %1").arg(step), 10 + step};
+            QSqlQuery update(database);
+            QVERIFY(update.prepare(updates->buildSql(columns, nullptr).getSqlQuery()));
+            if (kz::JzSqlQueryBuilder::isExplicitColumnList(columns))
+                kz::JzSqlQueryBuilder::resolveInput_Update(&changed, update, *updates, columns);
+            else
+                kz::JzSqlQueryBuilder::resolveInput_Update(&changed, update, *updates);
+            QVERIFY(update.exec());
+            if (listed(columns, "title"))
+                stored.m_title = changed.m_title;
+            if (listed(columns, "pages"))
+                stored.m_pages = changed.m_pages;
+
+            QSqlQuery read(database);
+            QVERIFY(read.exec(reads->buildSql(columns, nullptr).getSqlQuery()) && read.next());
+            book result;
+            kz::dao::detail::KzSqlQueryHelper_FetchAll<book>::resolveOutput(result, read, *reads,
+                                                                           columns);
+            QCOMPARE(result.m_id, 1L);
+            QCOMPARE(result.m_title, listed(columns, "title") ? stored.m_title : QString());
+            QCOMPARE(result.m_pages, listed(columns, "pages") ? stored.m_pages : 0);
+        }
+    }
+
     void valuesWithQuotesAndKeywordsStayData()
     {
         SqliteScope sqlite;
