@@ -3,6 +3,7 @@
 #include "kzeron/jz_class.h"
 #include "kzeron/jz_data_member.h"
 #include "kzeron/jz_data_member_x.h"
+#include "kzeron/jz_sql_relation.h"
 #include "kzeron/kz_sql_column_plan.h"
 
 #include <QHash>
@@ -102,8 +103,11 @@ JzSqlRelation *JzSqlQueryBuilder::nextRelation(long &index) const
     const long count = m_pDataMemberX->count_WithDaoStrategy();
     while (index >= 0 && index < count) {
         const JzDataMember *member = m_pDataMemberX->get_WithDaoStrategy(index++);
-        if (member && member->getDao() && member->getSqlRelation())
-            return member->getSqlRelation();
+        if (member && member->getDao() && member->getSqlRelation()) {
+            JzSqlRelation *relation = member->getSqlRelation();
+            relation->init();
+            return relation;
+        }
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <memory>
 
@@ -21,6 +22,10 @@ class JzDataMember;
 class JzDataMemberX;
 class JzSqlRelation;
 class KzSqlRelationLinked;
+
+namespace detail {
+class KzSqlRelationReader;
+} // namespace detail
 
 // Base of every statement builder: the state of one builder (member registry,
 // soft-delete description, data-access helper, the statement being built and
@@ -65,7 +70,8 @@ public:
     QString table() const;
     // The class's id member, or null.
     JzDataMember *getDataId() const;
-    // The class's relations one by one, index starting at 0; null after the last.
+    // The class's relations one by one, each set up, index starting at 0;
+    // null after the last.
     JzSqlRelation *nextRelation(long &index) const;
 
     // The hash of the relation tree that the operation asked for.
@@ -137,6 +143,15 @@ public:
                                        JzSqlQueryBuilder &builder);
     static void resolveOutput_FetchAll(void *object, QSqlQuery &query, JzSqlQueryBuilder &builder,
                                        const QList<QString> &columns);
+    // Row reader of a statement with the tree's relations joined: the row
+    // into the object, and along the tree into its related objects, adding
+    // to what the operation's earlier rows gave. An object already built from
+    // an earlier row is not built again.
+    static void resolveOutput_FetchAll_WithRelation(KzSqlRelationLinked *relation, void *object,
+                                                    QSqlQuery &query, JzSqlQueryBuilder &builder);
+    // The object of the builder's class that an earlier row of this
+    // operation with the id filled (level 0, the id given twice), or null.
+    void *existIdX(long level, const QVariant &idOwner, const QVariant &id) const;
     // Binders: the object's values to the placeholders of a prepared statement.
     static void resolveInput_Insert(void *object, QSqlQuery &query, JzSqlQueryBuilder &builder);
     static void resolveInput_Update(void *object, QSqlQuery &query, JzSqlQueryBuilder &builder);
@@ -154,6 +169,7 @@ private:
     QString m_sqlQuery;
     QString m_hashRelation;
     std::shared_ptr<QStringList> m_sqlAlias;
+    std::shared_ptr<detail::KzSqlRelationReader> m_relationReader;
 };
 
 } // namespace kz

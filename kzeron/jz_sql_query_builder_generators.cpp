@@ -26,11 +26,12 @@ QString closeList(QString list, const QString &separator)
     return list;
 }
 
-// Hands a relation slot the text it appends to.
+// Hands a relation slot, once the relation is set up, the text it appends to.
 template <class Slot>
 void callSlot(JzSqlRelation *relation, Slot slot, QString &text, JzSqlQueryBuilder &builder,
               const QString &alias)
 {
+    relation->init();
     KzSqlRelationParams params(0, 0, &text, &builder, nullptr, nullptr);
     params.setTableAlias(alias);
     params.setTableAliasOwner(alias);

@@ -2,6 +2,8 @@
 
 #include "kzeron/kzeron_export.h"
 
+#include <QList>
+#include <QMutex>
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
@@ -25,6 +27,17 @@ class KzSqlRelationParams;
 // - soft-delete condition slots append conditions, each followed by " AND ".
 // The table alias of the step is the params' table alias, the one of the
 // owner the params' owner table alias.
+//
+// The eager select list of a relation, which its eager row reader reads in
+// the same order (O = the step's first column):
+// - many-to-one: the owner's foreign key, the related id, the related members;
+// - one-to-many: the child's id, the child's foreign key, the child's members
+//   but the foreign-key member;
+// - many-to-many: the related id, the related members;
+// then, for each, the foreign keys of the related class's many-to-one
+// relations that the step admits (addLazyRelation). A relation whose reader
+// cannot read (a member it needs is not mapped) selects and joins nothing,
+// so that the steps after it keep their columns.
 class KZERON_EXPORT JzSqlRelation
 {
 public:
@@ -78,6 +91,67 @@ public:
     virtual QSqlError onAfterSave(KzSqlRelationParams &params) const;
 
     JzDataMember *getDataMember() const { return m_pDataMember; }
+    // The id member of the related class, of the owner class, or null.
+    JzDataMember *getDataId() const { return m_pDataId; }
+    JzDataMember *getDataIdOwner() const { return m_pDataIdOwner; }
+    // A member of the related class by key, or null.
+    JzDataMember *getDataByKey(const QString &key) const;
+    // The related class's persisted members that are neither its id nor a
+    // relation, in column order, one per call from position 0; null at the end.
+    JzDataMember *nextData(long &position) const;
+    // The related class's relations in order, one per call; null at the end.
+    JzSqlRelation *nextRelation(long &position) const;
+    // Whether the statements trace their text.
+    bool traceSqlQuery() const;
+
+    // Row reading. False: nothing to read at the params' offset (no row).
+    bool verifyOffset(KzSqlRelationParams &params, bool eager) const;
+    // Move the params' offset past the relation's columns: the eager group
+    // described above, or (lazy) the foreign key on the owner's table.
+    void updateOffset_ManyToOne(bool eager, KzSqlRelationParams &params) const;
+    void updateOffset_OneToMany(bool eager, KzSqlRelationParams &params) const;
+    void updateOffset_ManyToMany(bool eager, KzSqlRelationParams &params) const;
+    // The value of column `column` of the current row.
+    QVariant getIdFromQuery_ManyToOne(bool eager, KzSqlRelationParams &params, int column,
+                                      int nameIndex) const;
+    QVariant getIdFromQuery_OneToMany(bool eager, KzSqlRelationParams &params, int column,
+                                      int nameIndex) const;
+    QVariant getIdFromQuery_ManyToMany(bool eager, KzSqlRelationParams &params, int column,
+                                       int nameIndex) const;
+    // Whether the eager step reads the foreign key of `relation` (a relation
+    // of the related class) from its row: a many-to-one relation that is not
+    // requested below the step and does not hold this one-to-many's foreign key.
+    bool addLazyRelation(KzSqlRelationParams &params, const JzSqlRelation *relation) const;
+    // Whether the eager reader of this kind can read: the members it needs
+    // are mapped.
+    bool isReadable() const;
+    // The foreign-key member of a one-to-many relation in the related class.
+    JzDataMember *getDataForeignKey() const { return m_pForeignKeyMember; }
+    // Column counts: the relation member (the foreign key on the owner's
+    // table), the related id, a related member by its nextData position.
+    int getMemberColumns() const;
+    int getIdColumns() const { return m_idColumns; }
+    int getForeignKeyColumns() const { return m_foreignKeyColumns; }
+    int getDataColumns(long position) const { return m_dataCounts.value(position); }
+
+    // Fragment builders, by the conventions above.
+    void createTable_ManyToOne(KzSqlRelationParams &params) const;
+    void lazySelect_ManyToOne(KzSqlRelationParams &params) const;
+    void eagerSelect_ManyToOne(KzSqlRelationParams &params) const;
+    void eagerSelect_OneToMany(KzSqlRelationParams &params) const;
+    void eagerSelect_ManyToMany(KzSqlRelationParams &params) const;
+    void eagerJoin_ManyToOne(KzSqlRelationParams &params) const;
+    void eagerJoin_OneToMany(KzSqlRelationParams &params) const;
+    void eagerJoin_ManyToMany(KzSqlRelationParams &params) const;
+    void lazyInsert_ManyToOne(KzSqlRelationParams &params) const;
+    void lazyInsert_Values_ManyToOne(KzSqlRelationParams &params) const;
+    void lazyUpdate_ManyToOne(KzSqlRelationParams &params) const;
+    // The link table of a many-to-many relation: its creation text, the
+    // insert of one link row (placeholders named after the key columns), and
+    // the removal of the params' owner's rows on the params' database.
+    QString createExtraTable_ManyToMany() const;
+    QString insertExtraTable_ManyToMany() const;
+    QSqlError deleteFromExtraTable_ManyToMany(KzSqlRelationParams &params) const;
 
     // The related class and the owner class, once the relation is set up.
     JzClass *getClass() const { return m_pClass; }
@@ -97,8 +171,37 @@ public:
     QString getForeignKeyDataType() const { return m_foreignKeyDataType; }
     void setForeignKeyDataType(const QString &key) { m_foreignKeyDataType = key; }
 
+protected:
+    // True until the relation is set up; the set-up holds initMutex().
+    bool canInit() const { return !m_initDone; }
+    QMutex &initMutex() const { return m_initMutex; }
+
 private:
+    // The number of columns of the eager group; `ownKeys` counts the key
+    // columns that come before the related members (a one-to-many's
+    // foreign-key member is not among them).
+    long eagerColumns(KzSqlRelationParams &params, long ownKeys) const;
+    long lazyColumns(KzSqlRelationParams &params) const;
+    // The related members and the admitted foreign keys of the eager group.
+    void selectRelated(KzSqlRelationParams &params) const;
+    static QVariant valueAt(KzSqlRelationParams &params, int column);
+
     JzDataMember *m_pDataMember;
+    JzDataMember *m_pDataId = nullptr;
+    JzDataMember *m_pDataIdOwner = nullptr;
+    JzDataMember *m_pForeignKeyMember = nullptr;
+    QList<JzDataMember *> m_dataMembers;
+    QList<int> m_dataCounts;
+    QList<JzSqlRelation *> m_relations;
+    QList<int> m_relationCounts;
+    int m_memberColumns = 0;
+    int m_idColumns = 0;
+    int m_ownerIdColumns = 0;
+    int m_foreignKeyColumns = 0;
+    int m_dataColumns = 0;
+    bool m_foreignKeyInData = false;
+    bool m_initDone = false;
+    mutable QMutex m_initMutex;
     JzClass *m_pClass = nullptr;
     JzClass *m_pClassOwner = nullptr;
     int m_isSameDataOwner = 0;

@@ -28,6 +28,18 @@ QString relatedTable(const JzSqlRelation *relation)
 
 } // namespace
 
+const KzSqlRelationLinked &KzSqlRelationLinked::emptyLevel()
+{
+    static const KzSqlRelationLinked empty;
+    return empty;
+}
+
+const KzSqlRelationLinked *KzSqlRelationLinked::getRequested(long position) const
+{
+    const KzSqlRelationLinked *children = getChildren(position);
+    return children ? children : &emptyLevel();
+}
+
 KzSqlRelationLinked::KzSqlRelationLinked() = default;
 
 KzSqlRelationLinked::~KzSqlRelationLinked() = default;
@@ -161,7 +173,8 @@ void KzSqlRelationLinked::walk(KzSqlRelationParams &params, Walk kind, long &ind
                                long ownerIndex, const QString &ownerAlias) const
 {
     JzSqlQueryBuilder &builder = params.builder();
-    for (const Node &node : m_relations) {
+    for (long position = 0; position < m_relations.count(); ++position) {
+        const Node &node = m_relations.at(position);
         const long current = ++index;
         const QString alias = kind == Walk::select
                                   ? builder.addSqlAlias(current, relatedTable(node.relation))
@@ -170,7 +183,7 @@ void KzSqlRelationLinked::walk(KzSqlRelationParams &params, Walk kind, long &ind
         params.setIndexOwner(ownerIndex);
         params.setTableAlias(alias);
         params.setTableAliasOwner(ownerAlias);
-        params.setRelationX(node.children.get());
+        params.setRelationX(getRequested(position));
         switch (kind) {
         case Walk::select:
             node.relation->eagerSelect(params);
@@ -182,7 +195,8 @@ void KzSqlRelationLinked::walk(KzSqlRelationParams &params, Walk kind, long &ind
             node.relation->eagerWhereSoftDelete(params);
             break;
         }
-        if (node.children)
+        // Nothing is joined below a relation that cannot be read.
+        if (node.children && node.relation->isReadable())
             node.children->walk(params, kind, index, current, alias);
     }
 }

@@ -46,7 +46,12 @@ public:
     // Whether the relation member of this level is requested.
     bool existRelation(const QString &key) const;
     JzSqlRelation *getRelation(long position) const;
+    // The relations requested below relation `position`, or null.
     const KzSqlRelationLinked *getChildren(long position) const;
+    // The same, an empty level when none are: the requested-relation list
+    // that the relation's statement fragments and eager reader are given, so
+    // that both read the related class's foreign keys alike.
+    const KzSqlRelationLinked *getRequested(long position) const;
 
     // Statement fragments of every requested relation: the select walk gives
     // each relation its table alias (recorded in the builder), the join and
@@ -69,6 +74,8 @@ private:
     };
 
     enum class Walk { select, join, where_soft_delete };
+
+    static const KzSqlRelationLinked &emptyLevel();
 
     bool addPath(const JzDataMemberX *registry, const QStringList &path);
     bool addRelation(const JzDataMemberX *registry, const QString &key, const QStringList &rest);

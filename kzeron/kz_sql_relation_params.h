@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kzeron/jz_data_member.h"
+#include "kzeron/kz_dao_save_mode.h"
 #include "kzeron/kzeron_export.h"
 
 #include <QSet>
@@ -18,7 +19,8 @@ class KzSqlRelationLinked;
 // The parameters of one relation step, handed by reference to every relation
 // slot: where the step stands in the statement being written or the row being
 // read, and the objects it works on. All per-operation state of a relation
-// travels here; the relation objects themselves keep none.
+// travels here; the relation objects themselves keep none. A copy carries
+// every field; its saved-object set is its own from the first change on.
 class KZERON_EXPORT KzSqlRelationParams
 {
 public:
@@ -50,6 +52,7 @@ public:
     void setSql(QString *sql) { m_sql = sql; }
     JzSqlQueryBuilder &builder() const { return *m_builder; }
     QSqlQuery &query() const { return *m_query; }
+    bool hasQuery() const { return m_query != nullptr; }
     QSqlDatabase *database() const { return m_database; }
     void setDatabase(QSqlDatabase *database) { m_database = database; }
     void *owner() const { return m_owner; }
@@ -68,6 +71,7 @@ public:
 
     // Member keys of the related class to read; all when absent or empty.
     void setColumns(const QSet<QString> *columns) { m_columns = columns; }
+    bool hasColumnFilter() const { return m_columns && !m_columns->isEmpty(); }
     bool checkColumns(const QString &key) const
     {
         return !m_columns || m_columns->isEmpty() || m_columns->contains(key);
@@ -76,6 +80,21 @@ public:
     // Set when the rows carry no id and foreign-key columns for the relation.
     bool isKeyless() const { return m_keyless; }
     void setKeyless(bool keyless) { m_keyless = keyless; }
+
+    // Set by the joined-row reader on the first row of the owner in the
+    // statement: what the owner's relation member held before is dropped.
+    bool isOwnerFirstRead() const { return m_ownerFirstRead; }
+    void setOwnerFirstRead(bool first) { m_ownerFirstRead = first; }
+
+    // Recursive saves: the mode passed down the graph, the recursive flag
+    // (off unless a recursive save sets it) and the objects being saved on
+    // the path from the first object down.
+    dao::save_mode::e_save_mode getSaveMode() const { return m_saveMode; }
+    void setSaveMode(dao::save_mode::e_save_mode mode) { m_saveMode = mode; }
+    bool isRecursive() const { return m_recursive; }
+    void setRecursive(bool recursive) { m_recursive = recursive; }
+    bool isSaved(const void *object) const { return m_saved.contains(object); }
+    void addSaved(const void *object) { m_saved.insert(object); }
 
 private:
     long m_index;
@@ -93,6 +112,10 @@ private:
     const KzSqlRelationLinked *m_relationX = nullptr;
     const QSet<QString> *m_columns = nullptr;
     bool m_keyless = false;
+    bool m_ownerFirstRead = false;
+    dao::save_mode::e_save_mode m_saveMode = dao::save_mode::e_save_none;
+    bool m_recursive = false;
+    QSet<const void *> m_saved;
 };
 
 } // namespace kz

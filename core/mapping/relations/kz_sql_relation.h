@@ -1,7 +1,18 @@
 #pragma once
 
+#include "core/mapping/data_access_read/kz_dao_fetch_hooks.h"
+#include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_collection.h"
+#include "core/mapping/support/kz_primary_key.h"
+#include "core/mapping/support/kz_singleton.h"
+#include "kzeron/jz_dao_helper.h"
+#include "kzeron/jz_sql_query_builder.h"
 #include "kzeron/jz_sql_relation.h"
+#include "kzeron/kz_sql_relation_params.h"
+
+#include <QMutexLocker>
+#include <QSqlQuery>
+#include <QVariant>
 
 #include <memory>
 #include <type_traits>
@@ -32,50 +43,126 @@ struct get_related_class<KzCollection<K, R>>
 
 } // namespace trait
 
-// A relation held by member V of mapped class O. It marks whether the related
-// class is O itself (a relation of a class to its own rows).
-template <typename V, typename O>
+// A relation held by member Data of mapped class Owner; the related class R
+// is what Data points to. What the three kinds share: the set-up against the
+// two class descriptors and the fetch hooks of a related object. A relation
+// keeps no state of an operation: that travels in the params.
+template <typename Data, typename Owner>
 class KzSqlRelation : public JzSqlRelation
 {
 public:
-    using type_related = typename trait::get_related_class<V>::type;
+    using type_related = typename trait::get_related_class<Data>::type;
 
     explicit KzSqlRelation(JzDataMember *member) : JzSqlRelation(member)
     {
-        setIsSameDataOwner(std::is_same_v<type_related, O> ? 1 : 0);
+        setIsSameDataOwner(std::is_same_v<type_related, Owner> ? 1 : 0);
     }
-};
 
-// O holds one related object; the member's column is the foreign key.
-template <typename V, typename O>
-class KzSqlRelation_ManyToOne : public KzSqlRelation<V, O>
-{
-public:
-    explicit KzSqlRelation_ManyToOne(JzDataMember *member) : KzSqlRelation<V, O>(member)
+    // Once: the owner's descriptor, then the related class's (each made and
+    // registered by its first request), then the base's set-up on them.
+    void init() override
     {
-        this->setRelationType(JzSqlRelation::many_to_one);
+        const QMutexLocker locker(&initMutex());
+        if (!canInit())
+            return;
+        JzClass *owner = KzSingleton<KzClass<Owner>>::getSingleton();
+        JzClass *related = KzSingleton<KzClass<type_related>>::getSingleton();
+        setClass(related, owner);
+        JzSqlRelation::init();
     }
-};
 
-// O holds the related objects whose foreign-key column refers to it.
-template <typename V, typename O>
-class KzSqlRelation_OneToMany : public KzSqlRelation<V, O>
-{
-public:
-    explicit KzSqlRelation_OneToMany(JzDataMember *member) : KzSqlRelation<V, O>(member)
+    // The related object's fetch hooks with the running operation's helper;
+    // false when the hook left an error in the helper. Without a helper no
+    // hook runs and the step counts as passed.
+    bool callTriggerBeforeFetch(type_related &object, KzSqlRelationParams &params) const
     {
-        this->setRelationType(JzSqlRelation::one_to_many);
+        dao::detail::JzDao_Helper *helper = params.builder().getDaoHelper();
+        if (!helper)
+            return true;
+        dao::detail::callOnBeforeFetch(object, *helper);
+        return helper->isValid();
     }
-};
 
-// O holds related objects linked to it through a separate link table.
-template <typename V, typename O>
-class KzSqlRelation_ManyToMany : public KzSqlRelation<V, O>
-{
-public:
-    explicit KzSqlRelation_ManyToMany(JzDataMember *member) : KzSqlRelation<V, O>(member)
+    bool callTriggerAfterFetch(type_related &object, KzSqlRelationParams &params) const
     {
-        this->setRelationType(JzSqlRelation::many_to_many);
+        dao::detail::JzDao_Helper *helper = params.builder().getDaoHelper();
+        if (!helper)
+            return true;
+        dao::detail::callOnAfterFetch(object, *helper);
+        return helper->isValid();
+    }
+
+protected:
+    // Whether one of the `count` columns from `column` on holds a valid key.
+    // Every column is read.
+    static bool holdsValidKey(KzSqlRelationParams &params, long column, int count)
+    {
+        bool valid = false;
+        for (int i = 0; i < count; ++i)
+            valid = trait::detail::is_valid_primary_key<QVariant>::get(
+                        params.query().value(static_cast<int>(column + i)))
+                    || valid;
+        return valid;
+    }
+
+    // Hands the `count` columns from `column` on to the member of `object`.
+    static void readColumns(JzDataMember *member, void *object, KzSqlRelationParams &params,
+                            long column, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            member->fromVariant(object, params.query().value(static_cast<int>(column + i)),
+                                count > 1 ? i : -1, cvt::context::e_ctx_database);
+    }
+
+    // The related members that the column filter passes (but `skipped`),
+    // from column `column` on, into `object`; returns the column after them.
+    long readRelatedMembers(void *object, KzSqlRelationParams &params, long column,
+                            const JzDataMember *skipped) const
+    {
+        long position = 0;
+        while (JzDataMember *member = this->nextData(position)) {
+            if (member == skipped || !params.checkColumns(member->getKey()))
+                continue;
+            const int count = this->getDataColumns(position - 1);
+            readColumns(member, object, params, column, count);
+            column += count;
+        }
+        return column;
+    }
+
+    // The foreign keys of the related class's admitted relations, read from
+    // column `column` on into `object` by their lazy readers. The params are
+    // the related object's while it runs, and the caller's again afterwards.
+    void readNestedRelations(void *object, KzSqlRelationParams &params, long column) const
+    {
+        if (!params.relationX())
+            return;
+        const QString ownerAlias = params.getTableAliasOwner();
+        const long ownerIndex = params.indexOwner();
+        const long offset = params.offset();
+        void *owner = params.owner();
+        params.setTableAliasOwner(params.getTableAlias());
+        params.setIndexOwner(params.index());
+        params.setOffset(column);
+        params.setOwner(object);
+        long position = 0;
+        while (JzSqlRelation *relation = this->nextRelation(position))
+            if (this->addLazyRelation(params, relation))
+                relation->lazyFetch_ResolveOutput(params);
+        params.setOffset(offset);
+        params.setOwner(owner);
+        params.setTableAliasOwner(ownerAlias);
+        params.setIndexOwner(ownerIndex);
+    }
+
+    // The key of a child in its owner's collection, from an id value.
+    template <typename K>
+    static K collectionKey(const QVariant &value)
+    {
+        if constexpr (std::is_same_v<K, QString>)
+            return value.toString();
+        else
+            return static_cast<K>(value.toLongLong());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "support/test_registry.h"
 
 #include "core/mapping/registry/registry_fixtures.h"
+#include "core/mapping/relations/kz_sql_relations.h"
 
 #include <QTest>
 

@@ -1,4 +1,5 @@
 #include "core/mapping/registry/registry_fixtures.h"
+#include "core/mapping/relations/kz_sql_relations.h"
 
 namespace registry_test {
 

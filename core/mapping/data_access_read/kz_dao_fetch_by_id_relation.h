@@ -1,0 +1,146 @@
+#pragma once
+
+#include "core/mapping/data_access/kz_dao_container.h"
+#include "core/mapping/data_access/kz_dao_helper.h"
+#include "core/mapping/data_access/kz_dao_timer.h"
+#include "core/mapping/data_access_read/kz_dao_fetch_hooks.h"
+#include "core/mapping/statements/kz_sql_query_builder_relation.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+#include <memory>
+
+namespace kz::dao::detail {
+
+// The current row into the object: with the helper's relation tree, its own
+// members and the related objects the row carries; without, its members.
+template <class T>
+void readRelationRow(T &object, JzDao_Helper &helper)
+{
+    if (KzSqlRelationLinked *tree = helper.getSqlRelationLinked())
+        JzSqlQueryBuilder::resolveOutput_FetchAll_WithRelation(tree, &object, helper.query(),
+                                                               helper.builder());
+    else
+        JzSqlQueryBuilder::resolveOutput_FetchAll(&object, helper.query(), helper.builder());
+}
+
+// The rows of one run of the statement into the object: all of them when the
+// joined relations can repeat its row, else the first. No row records the
+// no-data error; a row that leaves an error ends the reading.
+template <class T>
+void readRelationRows(T &object, JzDao_Helper &helper)
+{
+    if (!helper.nextRecord()) {
+        helper.errNoData();
+        return;
+    }
+    const bool cartesian = helper.getCartesianProduct();
+    do {
+        const KzDao_TimerScope timer(helper, JzDao_Helper::timer_read);
+        readRelationRow(object, helper);
+    } while (cartesian && helper.isValid() && helper.nextRecord());
+}
+
+// One object's turn on a prepared fetch-by-id statement with relations: its
+// id bound, the statement run, the before-fetch hook, its rows and then its
+// after-fetch hook. False, with the error recorded, when it failed.
+template <class T>
+bool readObjectWithRelations(T &object, JzDao_Helper &helper)
+{
+    {
+        const KzDao_TimerScope timer(helper, JzDao_Helper::timer_bind);
+        KzSqlQueryHelper_FetchById_WithRelation<T>::resolveInput(
+            helper.getSqlRelationLinked(), object, helper.query(), helper.builder());
+    }
+    if (!helper.exec(true)) {
+        helper.errFailed(false);
+        return false;
+    }
+    callOnBeforeFetch(object, helper);
+    if (!helper.isValid())
+        return false;
+    readRelationRows(object, helper);
+    if (!helper.isValid())
+        return false;
+    callOnAfterFetch(object, helper);
+    return helper.isValid();
+}
+
+// Checks the relation names, then builds and prepares the fetch-by-id
+// statement with their joins. False, with the error recorded, on failure.
+inline bool prepareFetchByIdWithRelations(JzDao_Helper &helper, const QList<QString> &relations)
+{
+    if (!helper.updateSqlRelationX(relations)) {
+        helper.errInvalidRelation();
+        return false;
+    }
+    QString sql = helper.builder().buildSql({}, helper.getSqlRelationLinked()).getSqlQuery();
+    if (!helper.getDataId() || sql.isEmpty()) {
+        helper.errEmpty();
+        return false;
+    }
+    if (!helper.prepare(sql)) {
+        helper.errFailed(true);
+        return false;
+    }
+    return true;
+}
+
+// Reads one object of mapped class T by the id it holds, with the named
+// relations, in one statement: every row it returns goes into the object and
+// its related objects. A failure leaves what the rows before it gave.
+template <class T>
+struct KzDao_FetchById_WithRelation_Generic
+{
+    static QSqlError fetchById(const QList<QString> &relations, T &object, QSqlDatabase *database)
+    {
+        KzDao_Helper<T> helper(new KzSqlQueryBuilder_FetchById_WithRelation<T>(), nullptr);
+        helper.init(database, QStringLiteral("fetch by id with relation"));
+        if (!helper.isValid())
+            return helper.error();
+        if (!helper.isValidPrimaryKey(object))
+            return helper.errInvalidId();
+        if (prepareFetchByIdWithRelations(helper, relations))
+            readObjectWithRelations(object, helper);
+        return helper.finish();
+    }
+};
+
+// Re-reads every object of a container (a list or a keyed collection of
+// shared pointers) by the id each holds, with the named relations: one
+// statement prepared once, run once per object. The container itself is not
+// changed; null elements are skipped; the first failing object ends the walk.
+template <class C>
+struct KzDao_FetchById_WithRelation_Container
+{
+    using type_data = typename KzDao_Container<C>::type_data;
+
+    static QSqlError fetchById(const QList<QString> &relations, C &container,
+                               QSqlDatabase *database)
+    {
+        if (KzDao_Container<C>::count(container) < 1)
+            return QSqlError();
+        KzDao_Helper_Container<C> helper(new KzSqlQueryBuilder_FetchById_WithRelation<type_data>(),
+                                         nullptr);
+        helper.init(database, QStringLiteral("fetch by id with relation"));
+        if (!helper.isValid())
+            return helper.error();
+        if (!prepareFetchByIdWithRelations(helper, relations))
+            return helper.finish();
+        KzDao_Container<C>::walk(container, [&helper](const std::shared_ptr<type_data> &element) {
+            if (!element)
+                return true;
+            if (!helper.isValidPrimaryKey(*element)) {
+                helper.errInvalidId();
+                return false;
+            }
+            return readObjectWithRelations(*element, helper);
+        });
+        return helper.finish();
+    }
+};
+
+} // namespace kz::dao::detail

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/mapping/data_access_write/kz_dao_save_container.h"
+#include "core/mapping/data_access_write/kz_dao_save_recursive_container.h"
+#include "core/mapping/relations/kz_sql_relation.h"
+
+#include <QSqlError>
+
+#include <memory>
+
+namespace kz {
+
+// What the two kinds that hold a keyed collection of related objects share:
+// reading one related object of a row into the owner's collection, and
+// saving the collection after its owner.
+template <typename Data, typename Owner>
+class KzSqlRelation_Children : public KzSqlRelation<Data, Owner>
+{
+public:
+    using type_collection = typename Data::element_type;
+    using type_related = typename KzSqlRelation<Data, Owner>::type_related;
+    using type_key = typename type_collection::type_pair::first_type;
+
+    using KzSqlRelation<Data, Owner>::KzSqlRelation;
+
+    bool getCartesianProduct() const override { return true; }
+
+protected:
+    // The owner's collection, or null when it holds none.
+    type_collection *collectionOf(void *owner) const
+    {
+        return heldBy(owner).get();
+    }
+
+    Data &heldBy(void *owner) const
+    {
+        return *static_cast<Data *>(this->getDataMember()->getDataVoidPtr(owner));
+    }
+
+    // One related object from the row, its id first (then, for a child, its
+    // foreign key, which `foreignKey` takes), appended to the owner's
+    // collection. On the owner's first row of the statement the collection
+    // it held before is let go: the relation is read afresh, and a child is
+    // never listed twice.
+    void *readChild(KzSqlRelationParams &params, JzDataMember *foreignKey) const
+    {
+        if (!this->verifyOffset(params, true) || !this->isReadable())
+            return nullptr;
+        if (params.isOwnerFirstRead())
+            heldBy(params.owner()).reset();
+        JzDataMember *id = this->getDataId();
+        const bool keyless = params.isKeyless();
+        const int idColumns = keyless ? 0 : this->getIdColumns();
+        const int keyColumns = keyless || !foreignKey ? 0 : this->getForeignKeyColumns();
+        const long start = params.offset();
+        this->updateOffset(true, params);
+        if (!keyless
+            && (!this->holdsValidKey(params, start, idColumns)
+                || (foreignKey && !this->holdsValidKey(params, start + idColumns, keyColumns))))
+            return nullptr;
+        const std::shared_ptr<type_related> child = std::make_shared<type_related>();
+        if (!this->callTriggerBeforeFetch(*child, params))
+            return nullptr;
+        type_key key = type_key();
+        const int keyCount = this->getIdColumns();
+        for (int i = 0; i < keyCount; ++i) {
+            const QVariant value =
+                keyless ? this->getIdFromQuery(true, params, static_cast<int>(start + i), i)
+                        : params.query().value(static_cast<int>(start + i));
+            key = this->template collectionKey<type_key>(value);
+        }
+        if (!keyless) {
+            this->readColumns(id, child.get(), params, start, idColumns);
+            if (foreignKey)
+                this->readColumns(foreignKey, child.get(), params, start + idColumns, keyColumns);
+        }
+        const long next = this->readRelatedMembers(child.get(), params,
+                                                   start + idColumns + keyColumns, foreignKey);
+        this->readNestedRelations(child.get(), params, next);
+        if (!this->callTriggerAfterFetch(*child, params))
+            return nullptr;
+        Data &collection = heldBy(params.owner());
+        if (!collection)
+            collection = std::make_shared<type_collection>();
+        collection->insert(key, child);
+        return child.get();
+    }
+
+    // The collection saved on the params' connection: each object by itself,
+    // or in a recursive save with everything below it, in the params' mode.
+    QSqlError saveCollection(type_collection &collection, KzSqlRelationParams &params) const
+    {
+        if (params.isRecursive())
+            return dao::detail::KzDao_Save_WithRelation_Recursive_Container<
+                type_collection>::save(collection, params.getSaveMode(), params.database(),
+                                       &params);
+        return dao::detail::KzDao_Save_Container<type_collection>::save(collection,
+                                                                        params.database());
+    }
+};
+
+} // namespace kz

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/mapping/relations/kz_sql_relation_children.h"
+#include "kzeron/kz_sql_database.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtDebug>
+
+namespace kz {
+
+// Owner holds related objects (Data: a shared pointer to a keyed collection
+// of them) linked to it through a link table of (owner id, related id) rows.
+//
+// An owner whose member holds no collection has not loaded the relation: its
+// save leaves the link rows as they are. An empty collection is a relation
+// loaded and emptied: its save removes the owner's link rows.
+template <typename Data, typename Owner>
+class KzSqlRelation_ManyToMany : public KzSqlRelation_Children<Data, Owner>
+{
+public:
+    using type_collection = typename KzSqlRelation_Children<Data, Owner>::type_collection;
+
+    explicit KzSqlRelation_ManyToMany(JzDataMember *member)
+        : KzSqlRelation_Children<Data, Owner>(member)
+    {
+        this->setRelationType(JzSqlRelation::many_to_many);
+    }
+
+    QString getDescription() const override { return QStringLiteral("relation many-to-many"); }
+    QString createExtraTable() const override { return this->createExtraTable_ManyToMany(); }
+
+    QVariant getIdFromQuery(bool eager, KzSqlRelationParams &params, int offset,
+                            int nameIndex) const override
+    {
+        return this->getIdFromQuery_ManyToMany(eager, params, offset, nameIndex);
+    }
+    void updateOffset(bool eager, KzSqlRelationParams &params) const override
+    {
+        this->updateOffset_ManyToMany(eager, params);
+    }
+    void eagerSelect(KzSqlRelationParams &params) const override
+    {
+        this->eagerSelect_ManyToMany(params);
+    }
+    void eagerJoin(KzSqlRelationParams &params) const override
+    {
+        this->eagerJoin_ManyToMany(params);
+    }
+
+    // A row with the link and related tables joined: a new related object
+    // from the row, appended to the owner's collection once its fetch hooks
+    // passed. Null when the row carries none or a hook failed.
+    void *eagerFetch_ResolveOutput(KzSqlRelationParams &params) const override
+    {
+        return this->readChild(params, nullptr);
+    }
+
+    QSqlError onBeforeSave(KzSqlRelationParams &) const override { return QSqlError(); }
+
+    // After the owner: the collection's objects saved, then the owner's link
+    // rows replaced by one row per object, stopping at the first error.
+    QSqlError onAfterSave(KzSqlRelationParams &params) const override
+    {
+        type_collection *related = this->collectionOf(params.owner());
+        if (!related)
+            return QSqlError();
+        if (const QSqlError error = this->saveCollection(*related, params); error.isValid())
+            return error;
+        if (const QSqlError error = this->deleteFromExtraTable_ManyToMany(params); error.isValid())
+            return error;
+        return insertIntoExtraTable(params);
+    }
+
+    // One link row per object of the owner's collection, through one
+    // prepared statement on the params' connection.
+    QSqlError insertIntoExtraTable(KzSqlRelationParams &params) const
+    {
+        JzDataMember *ownerId = this->getDataIdOwner();
+        JzDataMember *relatedId = this->getDataId();
+        const QString sql = this->insertExtraTable_ManyToMany();
+        if (!ownerId || !relatedId || sql.isEmpty())
+            return QSqlError();
+        if (this->traceSqlQuery())
+            qDebug("[Kzeron] sql query (extra-table) : %s", sql.toLocal8Bit().constData());
+        QSqlQuery query(params.database() ? *params.database() : KzSqlDatabase::getDatabase());
+        if (!query.prepare(sql))
+            return query.lastError();
+        type_collection *related = this->collectionOf(params.owner());
+        for (long position = 0; related && position < related->count(); ++position) {
+            const auto element = related->getByPosition(position);
+            if (!element)
+                continue;
+            ownerId->setSqlPlaceHolder(query, params.owner(), QString(),
+                                       this->getForeignKeyOwner());
+            relatedId->setSqlPlaceHolder(query, element.get(), QString(),
+                                         this->getForeignKeyDataType());
+            if (!query.exec())
+                return query.lastError();
+        }
+        return QSqlError();
+    }
+};
+
+} // namespace kz

@@ -1,0 +1,253 @@
+#include "kzeron/kz_sql_relation_reader.h"
+
+#include "core/mapping/support/kz_primary_key.h"
+#include "kzeron/jz_data_member.h"
+#include "kzeron/jz_sql_query_builder.h"
+#include "kzeron/jz_sql_relation.h"
+#include "kzeron/kz_sql_column_plan.h"
+#include "kzeron/kz_sql_relation_linked.h"
+#include "kzeron/kz_sql_relation_params.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace kz::detail {
+namespace {
+
+using IdKey = KzSqlRelationReader::IdKey;
+
+IdKey idKey(const QVariant &value)
+{
+    IdKey key;
+    key.valid = trait::detail::is_valid_primary_key<QVariant>::get(value);
+    if (!key.valid)
+        return key;
+    const int type = value.metaType().id();
+    if (type == QMetaType::QString || type == QMetaType::QByteArray)
+        key.text = value.toString();
+    else
+        key.number = value.toLongLong();
+    return key;
+}
+
+// The key of an id of several columns: every column must hold a value.
+IdKey idKey(const QStringList &parts, bool valid)
+{
+    IdKey key;
+    key.valid = valid;
+    if (valid)
+        key.text = parts.join(QLatin1Char('|'));
+    return key;
+}
+
+} // namespace
+
+KzSqlRelationReader::KzSqlRelationReader(JzSqlQueryBuilder &builder,
+                                         const KzSqlRelationLinked *tree)
+    : m_builder(builder), m_tree(tree)
+{
+    const KzSqlColumnPlan plan = KzSqlColumnPlan::all(builder.getDataMemberX());
+    m_id = plan.id();
+    m_idCount = m_id ? m_id->getNameCount() : 0;
+    for (JzDataMember *member : plan.members()) {
+        JzSqlRelation *relation = member->getSqlRelation();
+        if (relation && tree && tree->existRelation(member->getKey()))
+            continue;
+        OwnColumn own{relation ? nullptr : member, relation, 0};
+        if (relation) {
+            KzSqlRelationParams step(0, 0, nullptr, &builder, nullptr, nullptr);
+            relation->updateOffset(false, step);
+            own.count = static_cast<int>(step.offset());
+        } else {
+            own.count = member->getNameCount();
+        }
+        m_ownColumns.append(own);
+        m_ownColumnCount += own.count;
+    }
+    long index = 0;
+    if (tree)
+        addLevel(tree, index, 0, builder.table());
+}
+
+// The nodes in the order and with the indexes and aliases of the statement's
+// walk; below a relation that cannot be read nothing was joined.
+void KzSqlRelationReader::addLevel(const KzSqlRelationLinked *level, long &index, long ownerIndex,
+                                   const QString &ownerAlias)
+{
+    const QStringList aliases = m_builder.getSqlAlias();
+    for (long position = 0; position < level->getRelationCount(); ++position) {
+        Node node;
+        node.relation = level->getRelation(position);
+        node.requested = level->getRequested(position);
+        node.index = ++index;
+        node.ownerIndex = ownerIndex;
+        node.alias = aliases.value(node.index);
+        node.ownerAlias = ownerAlias;
+        node.single = node.relation->getRelationType() == JzSqlRelation::many_to_one;
+        node.idColumn = node.single ? node.relation->getDataMember()->getNameCount() : 0;
+        const JzDataMember *id = node.relation->getDataId();
+        node.idCount = id ? id->getNameCount() : 0;
+        const qsizetype at = m_nodes.count();
+        m_nodes.append(node);
+        const KzSqlRelationLinked *children = level->getChildren(position);
+        if (children && node.relation->isReadable())
+            addLevel(children, index, node.index, node.alias);
+        m_nodes[at].end = m_nodes.count();
+    }
+}
+
+void KzSqlRelationReader::readRow(void *object, QSqlQuery &query)
+{
+    if (!object)
+        return;
+    KzSqlRelationParams params(0, 0, nullptr, &m_builder, &query, object);
+    IdKey id;
+    if (m_idCount == 1) {
+        id = idKey(query.value(0));
+    } else if (m_idCount > 1) {
+        QStringList parts;
+        bool valid = true;
+        for (int i = 0; i < m_idCount; ++i) {
+            const QVariant value = query.value(i);
+            valid = valid && !value.isNull();
+            parts.append(value.toString());
+        }
+        id = idKey(parts, valid);
+    }
+    if (!id.valid || m_objectsById.value(id) != object) {
+        readOwnColumns(object, params);
+        if (id.valid)
+            m_objectsById.insert(id, object);
+    }
+    params.setOffset(m_idCount + m_ownColumnCount);
+    const auto root = m_rootSlots.constFind(object);
+    const bool first = root == m_rootSlots.constEnd();
+    const int slot = first ? m_nextSlot++ : root.value();
+    if (first)
+        m_rootSlots.insert(object, slot);
+    readNodes(0, m_nodes.count(), object, slot, first, params);
+}
+
+void *KzSqlRelationReader::findObject(const QVariant &id) const
+{
+    return m_objectsById.value(idKey(id));
+}
+
+// The fetched class's own columns, in the order of the statement's select
+// list: the id, then each member or lazily read foreign key.
+void KzSqlRelationReader::readOwnColumns(void *object, KzSqlRelationParams &params)
+{
+    QSqlQuery &query = params.query();
+    long column = 0;
+    for (int i = 0; i < m_idCount; ++i)
+        m_id->fromVariant(object, query.value(static_cast<int>(column++)), m_idCount > 1 ? i : -1,
+                          cvt::context::e_ctx_database);
+    for (const OwnColumn &own : m_ownColumns) {
+        if (own.lazy) {
+            params.setOffset(column);
+            params.setOwner(object);
+            own.lazy->lazyFetch_ResolveOutput(params);
+            column = params.offset();
+            continue;
+        }
+        for (int i = 0; i < own.count; ++i)
+            own.member->fromVariant(object, query.value(static_cast<int>(column++)),
+                                    own.count > 1 ? i : -1, cvt::context::e_ctx_database);
+    }
+}
+
+void KzSqlRelationReader::enterNode(const Node &node, void *owner, bool ownerFirst,
+                                   KzSqlRelationParams &params) const
+{
+    params.setIndex(node.index);
+    params.setIndexOwner(node.ownerIndex);
+    params.setOwner(owner);
+    params.setRelationX(node.requested);
+    params.setTableAlias(node.alias);
+    params.setTableAliasOwner(node.ownerAlias);
+    params.setOwnerFirstRead(ownerFirst);
+}
+
+KzSqlRelationReader::IdKey KzSqlRelationReader::readId(const Node &node,
+                                                       KzSqlRelationParams &params) const
+{
+    const long start = params.offset() + node.idColumn;
+    if (node.idCount == 1)
+        return idKey(node.relation->getIdFromQuery(true, params, static_cast<int>(start), 0));
+    QStringList parts;
+    bool valid = node.idCount > 0;
+    for (int i = 0; i < node.idCount; ++i) {
+        const QVariant value =
+            node.relation->getIdFromQuery(true, params, static_cast<int>(start + i), i);
+        valid = valid && !value.isNull();
+        parts.append(value.toString());
+    }
+    return idKey(parts, valid);
+}
+
+// Each node of [first, end) of one owner: an object already built for the
+// row's id is passed over, any other is read by the relation's eager reader;
+// then the nodes below it, with that object as owner.
+void KzSqlRelationReader::readNodes(qsizetype first, qsizetype end, void *owner, int ownerSlot,
+                                   bool ownerFirst, KzSqlRelationParams &params)
+{
+    qsizetype position = first;
+    while (position < end) {
+        const Node &node = m_nodes.at(position);
+        enterNode(node, owner, ownerFirst, params);
+        const IdKey id = readId(node, params);
+        Built built = find(position, ownerSlot, id);
+        bool builtNow = false;
+        if (built.object) {
+            node.relation->updateOffset(true, params);
+        } else {
+            built.object = node.relation->eagerFetch_ResolveOutput(params);
+            builtNow = built.object != nullptr;
+            if (builtNow)
+                built.slot = record(position, ownerSlot, id, built.object);
+        }
+        if (node.end > position + 1) {
+            if (built.object)
+                readNodes(position + 1, node.end, built.object, built.slot, builtNow, params);
+            else
+                skipNodes(position + 1, node.end, params);
+        }
+        position = node.end;
+    }
+}
+
+// The columns of nodes whose owner the row does not carry.
+void KzSqlRelationReader::skipNodes(qsizetype first, qsizetype end, KzSqlRelationParams &params)
+{
+    for (qsizetype position = first; position < end; ++position) {
+        const Node &node = m_nodes.at(position);
+        params.setRelationX(node.requested);
+        node.relation->updateOffset(true, params);
+    }
+}
+
+KzSqlRelationReader::Built KzSqlRelationReader::find(qsizetype node, int ownerSlot,
+                                                     const IdKey &id) const
+{
+    if (!id.valid)
+        return Built();
+    if (m_nodes.at(node).single) {
+        const Built held = m_single.value(ChildKey{node, ownerSlot, IdKey()});
+        return held.id == id ? held : Built();
+    }
+    return m_children.value(ChildKey{node, ownerSlot, id});
+}
+
+int KzSqlRelationReader::record(qsizetype node, int ownerSlot, const IdKey &id, void *object)
+{
+    const Built built{object, m_nextSlot++, id};
+    if (!id.valid)
+        return built.slot;
+    if (m_nodes.at(node).single)
+        m_single.insert(ChildKey{node, ownerSlot, IdKey()}, built);
+    else
+        m_children.insert(ChildKey{node, ownerSlot, id}, built);
+    return built.slot;
+}
+
+} // namespace kz::detail

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class QSqlQuery;
+
+namespace kz {
+
+class JzDataMember;
+class JzSqlQueryBuilder;
+class JzSqlRelation;
+class KzSqlRelationLinked;
+class KzSqlRelationParams;
+
+namespace detail {
+
+// Reads the rows of one statement with joined relations into objects, for
+// the length of one operation. The rows of one object repeat whenever a
+// collection is joined below it (one row per child, per grandchild...): the
+// reader records every object by its id under its owner, reads an object's
+// columns on its first row only, and on a later row passes over the columns
+// of an object it has built, so that no object is built, or its hooks run,
+// twice. Its column layout is the statement's: the fetched class's own
+// columns (id first), then each requested relation's eager group in the
+// tree's depth-first order.
+class KzSqlRelationReader
+{
+public:
+    KzSqlRelationReader(JzSqlQueryBuilder &builder, const KzSqlRelationLinked *tree);
+
+    const KzSqlRelationLinked *tree() const { return m_tree; }
+
+    // The current row into `object` (of the builder's class) and along the
+    // tree into its related objects.
+    void readRow(void *object, QSqlQuery &query);
+    // The object of the fetched class that an earlier row with this id filled.
+    void *findObject(const QVariant &id) const;
+
+    // An id as a hash key: a number, or the text of a text id (of several
+    // columns: their texts joined); not valid when the value is no valid key.
+    struct IdKey
+    {
+        qint64 number = 0;
+        QString text;
+        bool valid = false;
+
+        bool operator==(const IdKey &other) const
+        {
+            return valid == other.valid && number == other.number && text == other.text;
+        }
+    };
+
+    // An object at a node, by the node, its owner's slot and its id.
+    struct ChildKey
+    {
+        qsizetype node;
+        int ownerSlot;
+        IdKey id;
+
+        bool operator==(const ChildKey &other) const
+        {
+            return node == other.node && ownerSlot == other.ownerSlot && id == other.id;
+        }
+    };
+
+private:
+    // One requested relation, in depth-first order; `end` is the position
+    // after its subtree.
+    struct Node
+    {
+        JzSqlRelation *relation = nullptr;
+        const KzSqlRelationLinked *requested = nullptr;
+        long index = 0;
+        long ownerIndex = 0;
+        QString alias;
+        QString ownerAlias;
+        int idColumn = 0;
+        int idCount = 0;
+        bool single = false;
+        qsizetype end = 0;
+    };
+
+    // A column group of the fetched class: a member, or the foreign key that
+    // a relation not requested reads lazily.
+    struct OwnColumn
+    {
+        JzDataMember *member = nullptr;
+        JzSqlRelation *lazy = nullptr;
+        int count = 1;
+    };
+
+    // An object built at a node: its address and the number that stands for
+    // it in the keys of the objects below it.
+    struct Built
+    {
+        void *object = nullptr;
+        int slot = -1;
+        IdKey id;
+    };
+
+    void addLevel(const KzSqlRelationLinked *level, long &index, long ownerIndex,
+                  const QString &ownerAlias);
+    void readOwnColumns(void *object, KzSqlRelationParams &params);
+    void readNodes(qsizetype first, qsizetype end, void *owner, int ownerSlot, bool ownerFirst,
+                   KzSqlRelationParams &params);
+    void skipNodes(qsizetype first, qsizetype end, KzSqlRelationParams &params);
+    void enterNode(const Node &node, void *owner, bool ownerFirst,
+                   KzSqlRelationParams &params) const;
+    IdKey readId(const Node &node, KzSqlRelationParams &params) const;
+    Built find(qsizetype node, int ownerSlot, const IdKey &id) const;
+    int record(qsizetype node, int ownerSlot, const IdKey &id, void *object);
+
+    JzSqlQueryBuilder &m_builder;
+    const KzSqlRelationLinked *m_tree;
+    QList<Node> m_nodes;
+    JzDataMember *m_id = nullptr;
+    int m_idCount = 0;
+    QList<OwnColumn> m_ownColumns;
+    long m_ownColumnCount = 0;
+    QHash<IdKey, void *> m_objectsById;
+    QHash<const void *, int> m_rootSlots;
+    QHash<ChildKey, Built> m_children;
+    // A many-to-one node holds one object per owner: the last one read.
+    QHash<ChildKey, Built> m_single;
+    int m_nextSlot = 0;
+};
+
+inline size_t qHash(const KzSqlRelationReader::IdKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.number, key.text, key.valid);
+}
+
+inline size_t qHash(const KzSqlRelationReader::ChildKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.node, key.ownerSlot, key.id);
+}
+
+} // namespace detail
+} // namespace kz
