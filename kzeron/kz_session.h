@@ -1,10 +1,12 @@
 #pragma once
 
+#include "kzeron/kz_sql_query.h"
 #include "kzeron/kzeron_export.h"
 
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QString>
 
 #include <memory>
 
@@ -36,6 +38,19 @@ public:
     QSqlError firstError() const { return m_errors.isEmpty() ? QSqlError() : m_errors.first(); }
     QSqlError lastError() const { return m_errors.isEmpty() ? QSqlError() : m_errors.last(); }
     QList<QSqlError> allErrors() const { return m_errors; }
+
+    // Updates one object of a mapped class on the session's connection: with
+    // relation names, the object in every column with those relations;
+    // without, the listed columns (all when empty, or "*" first) narrowed by
+    // the user query. A failure is added to the session and returned. It runs
+    // also when the session already holds an error: stopping after the first
+    // one is the caller's test of isValid(). The flag is the batch flag of the
+    // container forms; one object ignores it. Defined with the data-access
+    // templates (core/mapping/data_access_write/kz_dao_session_update.h).
+    template <class T>
+    QSqlError update(T &object, const KzSqlQuery &query = KzSqlQuery(),
+                     const QList<QString> &columns = QList<QString>(),
+                     const QList<QString> &relations = QList<QString>(), bool = false);
 
     // Begins (or joins) the transaction, when the session has none running.
     bool open();

@@ -11,17 +11,24 @@
 
 namespace kz::dao::detail {
 
-// Updates the object's row in every column when its id is valid and the row
-// exists, and inserts the object otherwise. The existence test runs only for
-// a valid id. Runs on the helper's connection: the operations it calls begin
-// no transaction of their own.
+// Whether the object has a row to update: its id is valid and the row
+// exists on the helper's connection. The existence test runs only for a
+// valid id; a test that fails answers false.
+template <class T>
+bool isStored(JzDao_Helper &helper, T &object)
+{
+    return helper.isValidPrimaryKey(object)
+           && KzDao_Exist_Generic<T>::exist(object, &helper.database()).getValue();
+}
+
+// Updates the object's row in every column when it is stored, and inserts the
+// object otherwise. Runs on the helper's connection: the operations it calls
+// begin no transaction of their own.
 template <class T>
 QSqlError saveOne(JzDao_Helper &helper, T &object)
 {
     QSqlDatabase *database = &helper.database();
-    const bool exists = helper.isValidPrimaryKey(object)
-                        && KzDao_Exist_Generic<T>::exist(object, database).getValue();
-    if (exists)
+    if (isStored(helper, object))
         return KzDao_Update_Generic<T>::update(KzSqlQuery(), object, database);
     return KzDao_Insert_Generic<T>::insert(object, database);
 }

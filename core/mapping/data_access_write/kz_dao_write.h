@@ -5,17 +5,25 @@
 // a keyed collection), fills in what its caller does not give and returns the
 // operation's QSqlError unchanged: an invalid error means success. A null
 // database means the default connection, and then the operation runs in a
-// transaction of its own (or joins the session running on it).
+// transaction of its own (or joins the session running on it). The forms
+// with relations take relation names as the relation tree reads them
+// ("name", "name->name", "*"): the related objects an object points to are
+// saved before it, its children and link rows after it, all in that one
+// transaction.
 
 #include "core/mapping/data_access_write/kz_dao_delete_all.h"
 #include "core/mapping/data_access_write/kz_dao_delete_by_id.h"
 #include "core/mapping/data_access_write/kz_dao_delete_by_id_container.h"
 #include "core/mapping/data_access_write/kz_dao_insert.h"
 #include "core/mapping/data_access_write/kz_dao_insert_container.h"
+#include "core/mapping/data_access_write/kz_dao_insert_relation.h"
 #include "core/mapping/data_access_write/kz_dao_save.h"
 #include "core/mapping/data_access_write/kz_dao_save_container.h"
+#include "core/mapping/data_access_write/kz_dao_save_relation.h"
+#include "core/mapping/data_access_write/kz_dao_session_update.h"
 #include "core/mapping/data_access_write/kz_dao_update.h"
 #include "core/mapping/data_access_write/kz_dao_update_container.h"
+#include "core/mapping/data_access_write/kz_dao_update_relation.h"
 #include "core/mapping/data_access_write/kz_dao_write_walk.h"
 
 namespace kz::dao {
@@ -60,6 +68,47 @@ QSqlError save(T &object, QSqlDatabase *database = nullptr)
         return detail::KzDao_Save_Container<T>::save(object, database);
     else
         return detail::KzDao_Save_Generic<T>::save(object, database);
+}
+
+// The forms with relations; containers are written object by object.
+template <class T>
+QSqlError insert_with_relation(const QList<QString> &relations, T &object,
+                               QSqlDatabase *database = nullptr)
+{
+    if constexpr (detail::is_dao_container_v<T>)
+        return detail::KzDao_Insert_WithRelation_Container<T>::insert(relations, object, database);
+    else
+        return detail::KzDao_Insert_WithRelation_Generic<T>::insert(relations, object, database);
+}
+
+// Every column of each object; the user query narrows each object's own row.
+template <class T>
+QSqlError update_by_query_with_relation(const QList<QString> &relations, const KzSqlQuery &query,
+                                        T &object, QSqlDatabase *database = nullptr)
+{
+    if constexpr (detail::is_dao_container_v<T>)
+        return detail::KzDao_Update_WithRelation_Container<T>::update(relations, query, object,
+                                                                      database);
+    else
+        return detail::KzDao_Update_WithRelation_Generic<T>::update(relations, query, object,
+                                                                    database);
+}
+
+template <class T>
+QSqlError update_with_relation(const QList<QString> &relations, T &object,
+                               QSqlDatabase *database = nullptr)
+{
+    return update_by_query_with_relation(relations, KzSqlQuery(), object, database);
+}
+
+template <class T>
+QSqlError save_with_relation(const QList<QString> &relations, T &object,
+                             QSqlDatabase *database = nullptr)
+{
+    if constexpr (detail::is_dao_container_v<T>)
+        return detail::KzDao_Save_WithRelation_Container<T>::save(relations, object, database);
+    else
+        return detail::KzDao_Save_WithRelation_Generic<T>::save(relations, object, database);
 }
 
 namespace detail {
