@@ -11,7 +11,9 @@
 #include "core/mapping/data_access_read/kz_dao_create_table.h"
 #include "core/mapping/data_access_read/kz_dao_exist.h"
 #include "core/mapping/data_access_read/kz_dao_fetch_all.h"
+#include "core/mapping/data_access_read/kz_dao_fetch_all_relation.h"
 #include "core/mapping/data_access_read/kz_dao_fetch_by_id.h"
+#include "core/mapping/data_access_read/kz_dao_fetch_by_id_relation.h"
 #include "core/mapping/data_access_read/kz_dao_query.h"
 #include "kzeron/kz_sql_query.h"
 
@@ -48,6 +50,44 @@ QSqlError fetch_all(C &container, QSqlDatabase *database = nullptr,
                     const QList<QString> &columns = QList<QString>())
 {
     return fetch_by_query(KzSqlQuery(), container, database, columns);
+}
+
+// The forms with relations: the named relations ("name", "name->name", "*",
+// as the relation tree reads them) are read with the objects, from one
+// statement that joins them. A name that is no relation of its class is
+// refused before any statement runs.
+template <class T>
+QSqlError fetch_by_id_with_relation(const QList<QString> &relations, T &target,
+                                    QSqlDatabase *database = nullptr)
+{
+    if constexpr (detail::is_dao_container_v<T>)
+        return detail::KzDao_FetchById_WithRelation_Container<T>::fetchById(relations, target,
+                                                                           database);
+    else
+        return detail::KzDao_FetchById_WithRelation_Generic<T>::fetchById(relations, target,
+                                                                         database);
+}
+
+// One object: filled from every row that the user query selects (a project
+// with its whole graph). A container: its contents replaced with the objects
+// selected.
+template <class T>
+QSqlError fetch_by_query_with_relation(const QList<QString> &relations, const KzSqlQuery &query,
+                                       T &target, QSqlDatabase *database = nullptr)
+{
+    if constexpr (detail::is_dao_container_v<T>)
+        return detail::KzDao_FetchAll_WithRelation_Container<T>::fetchAll(relations, query, target,
+                                                                         database);
+    else
+        return detail::KzDao_FetchAll_WithRelation_Generic<T>::fetchAll(relations, query, target,
+                                                                       database);
+}
+
+template <class T>
+QSqlError fetch_all_with_relation(const QList<QString> &relations, T &target,
+                                  QSqlDatabase *database = nullptr)
+{
+    return fetch_by_query_with_relation(relations, KzSqlQuery(), target, database);
 }
 
 // Whether the object's row exists; every failure answers false.

@@ -19,6 +19,8 @@
 #include "core/mapping/data_access_write/kz_dao_insert_relation.h"
 #include "core/mapping/data_access_write/kz_dao_save.h"
 #include "core/mapping/data_access_write/kz_dao_save_container.h"
+#include "core/mapping/data_access_write/kz_dao_save_recursive.h"
+#include "core/mapping/data_access_write/kz_dao_save_recursive_container.h"
 #include "core/mapping/data_access_write/kz_dao_save_relation.h"
 #include "core/mapping/data_access_write/kz_dao_session_update.h"
 #include "core/mapping/data_access_write/kz_dao_update.h"
@@ -109,6 +111,24 @@ QSqlError save_with_relation(const QList<QString> &relations, T &object,
         return detail::KzDao_Save_WithRelation_Container<T>::save(relations, object, database);
     else
         return detail::KzDao_Save_WithRelation_Generic<T>::save(relations, object, database);
+}
+
+// Saves the object, or every object of the container, and the graph below
+// through all relations, under the save mode: insert or update by whether
+// each row exists, insert only, or update only; any other mode writes
+// nothing. The related objects an object points to are not saved. An object
+// met again below itself on the path is passed over.
+template <class T>
+QSqlError save_with_relation_recursive(
+    T &object, save_mode::e_save_mode mode = save_mode::e_save_insert_or_update,
+    QSqlDatabase *database = nullptr)
+{
+    if constexpr (detail::is_dao_container_v<T>)
+        return detail::KzDao_Save_WithRelation_Recursive_Container<T>::save(object, mode, database,
+                                                                            nullptr);
+    else
+        return detail::KzDao_Save_WithRelation_Recursive_Generic<T>::save(object, mode, database,
+                                                                          nullptr);
 }
 
 namespace detail {
