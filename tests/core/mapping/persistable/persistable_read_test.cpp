@@ -97,8 +97,12 @@ void PersistableReadTest::fetchAllAndByQuery()
     QVERIFY(isExpected(result, error));
     QCOMPARE(shelvesOf(*fetched), shelves);
     QCOMPARE(shelvesOf(*other), QStringList{"8:other"});
-    if (!asList && columns.isEmpty())
-        QCOMPARE(keysOf(*fetched).size(), shelves.size());
+    if (!asList) {
+        QList<long> ids;
+        for (const QString &described : shelves)
+            ids.append(described.section(QLatin1Char(':'), 0, 0).toLong());
+        QCOMPARE(keysOf(*fetched), ids);
+    }
     QVERIFY(fetched->kzFetchAll(nullptr, {}, {}, nullptr).type() == QSqlError::NoError);
 }
 
