@@ -25,7 +25,6 @@ template <class Derived, class C>
 class KzPersistable_Container : public JzPersistableCollection
 {
 public:
-    using type_container = C;
     using type_data = typename dao::detail::KzDao_Container<C>::type_data;
 
     static_assert(std::is_base_of_v<JzPersistable, type_data>,
