@@ -30,12 +30,22 @@ IdKey idKey(const QVariant &value)
     return key;
 }
 
-// The key of an id of several columns: every column must hold a value.
-IdKey idKey(const QStringList &parts, bool valid)
+// The key of an id of `count` columns, column i read by read(i); of several
+// columns, every one must hold a value.
+template <class Read>
+IdKey keyOf(int count, Read read)
 {
+    if (count == 1)
+        return idKey(read(0));
     IdKey key;
-    key.valid = valid;
-    if (valid)
+    key.valid = count > 1;
+    QStringList parts;
+    for (int i = 0; i < count; ++i) {
+        const QVariant value = read(i);
+        key.valid = key.valid && !value.isNull();
+        parts.append(value.toString());
+    }
+    if (key.valid)
         key.text = parts.join(QLatin1Char('|'));
     return key;
 }
@@ -67,6 +77,8 @@ KzSqlRelationReader::KzSqlRelationReader(JzSqlQueryBuilder &builder,
     long index = 0;
     if (tree)
         addLevel(tree, index, 0, builder.table());
+    markRepeatingNodes();
+    m_last.resize(m_nodes.count());
 }
 
 // The nodes in the order and with the indexes and aliases of the statement's
@@ -87,6 +99,10 @@ void KzSqlRelationReader::addLevel(const KzSqlRelationLinked *level, long &index
         node.idColumn = node.single ? node.relation->getDataMember()->getNameCount() : 0;
         const JzDataMember *id = node.relation->getDataId();
         node.idCount = id ? id->getNameCount() : 0;
+        KzSqlRelationParams step(node.index, 0, nullptr, &m_builder, nullptr, nullptr);
+        step.setRelationX(node.requested);
+        node.relation->updateOffset(true, step);
+        node.columns = step.offset();
         const qsizetype at = m_nodes.count();
         m_nodes.append(node);
         const KzSqlRelationLinked *children = level->getChildren(position);
@@ -96,36 +112,47 @@ void KzSqlRelationReader::addLevel(const KzSqlRelationLinked *level, long &index
     }
 }
 
+void KzSqlRelationReader::markRepeatingNodes()
+{
+    for (qsizetype position = 0; position < m_nodes.count(); ++position) {
+        // The nodes on the path to this one hold it within their subtrees.
+        QList<qsizetype> path;
+        for (qsizetype other = 0; other <= position; ++other)
+            if (m_nodes.at(other).end > position)
+                path.append(other);
+        for (qsizetype other = 0; other < m_nodes.count(); ++other) {
+            if (!path.contains(other) && m_nodes.at(other).relation->getCartesianProduct()) {
+                m_nodes[position].repeats = true;
+                break;
+            }
+        }
+    }
+}
+
 void KzSqlRelationReader::readRow(void *object, QSqlQuery &query)
 {
     if (!object)
         return;
     KzSqlRelationParams params(0, 0, nullptr, &m_builder, &query, object);
-    IdKey id;
-    if (m_idCount == 1) {
-        id = idKey(query.value(0));
-    } else if (m_idCount > 1) {
-        QStringList parts;
-        bool valid = true;
-        for (int i = 0; i < m_idCount; ++i) {
-            const QVariant value = query.value(i);
-            valid = valid && !value.isNull();
-            parts.append(value.toString());
-        }
-        id = idKey(parts, valid);
-    }
-    if (!id.valid || m_objectsById.value(id) != object) {
+    const IdKey id = keyOf(m_idCount, [&query](int i) { return query.value(i); });
+    // The rows of one object mostly follow each other: the last one read
+    // answers without a lookup.
+    const bool sameAsLast = id.valid && object == m_lastRoot.object && id == m_lastRoot.id;
+    if (!sameAsLast && (!id.valid || m_objectsById.value(id) != object)) {
         readOwnColumns(object, params);
         if (id.valid)
             m_objectsById.insert(id, object);
     }
     params.setOffset(m_idCount + m_ownColumnCount);
-    const auto root = m_rootSlots.constFind(object);
-    const bool first = root == m_rootSlots.constEnd();
-    const int slot = first ? m_nextSlot++ : root.value();
-    if (first)
-        m_rootSlots.insert(object, slot);
-    readNodes(0, m_nodes.count(), object, slot, first, params);
+    bool first = false;
+    if (!sameAsLast) {
+        const auto root = m_rootSlots.constFind(object);
+        first = root == m_rootSlots.constEnd();
+        m_lastRoot = Built{object, first ? m_nextSlot++ : root.value(), id};
+        if (first)
+            m_rootSlots.insert(object, m_lastRoot.slot);
+    }
+    readNodes(0, m_nodes.count(), object, m_lastRoot.slot, first, params);
 }
 
 void *KzSqlRelationReader::findObject(const QVariant &id) const
@@ -172,17 +199,9 @@ KzSqlRelationReader::IdKey KzSqlRelationReader::readId(const Node &node,
                                                        KzSqlRelationParams &params) const
 {
     const long start = params.offset() + node.idColumn;
-    if (node.idCount == 1)
-        return idKey(node.relation->getIdFromQuery(true, params, static_cast<int>(start), 0));
-    QStringList parts;
-    bool valid = node.idCount > 0;
-    for (int i = 0; i < node.idCount; ++i) {
-        const QVariant value =
-            node.relation->getIdFromQuery(true, params, static_cast<int>(start + i), i);
-        valid = valid && !value.isNull();
-        parts.append(value.toString());
-    }
-    return idKey(parts, valid);
+    return keyOf(node.idCount, [&node, &params, start](int i) {
+        return node.relation->getIdFromQuery(true, params, static_cast<int>(start + i), i);
+    });
 }
 
 // Each node of [first, end) of one owner: an object already built for the
@@ -195,16 +214,30 @@ void KzSqlRelationReader::readNodes(qsizetype first, qsizetype end, void *owner,
     while (position < end) {
         const Node &node = m_nodes.at(position);
         enterNode(node, owner, ownerFirst, params);
-        const IdKey id = readId(node, params);
-        Built built = find(position, ownerSlot, id);
+        Built built;
         bool builtNow = false;
-        if (built.object) {
-            node.relation->updateOffset(true, params);
-        } else {
+        if (!node.repeats) {
             built.object = node.relation->eagerFetch_ResolveOutput(params);
+            built.slot = m_nextSlot++;
             builtNow = built.object != nullptr;
-            if (builtNow)
-                built.slot = record(position, ownerSlot, id, built.object);
+        } else {
+            const IdKey id = readId(node, params);
+            Last &last = m_last[position];
+            built = id.valid && last.ownerSlot == ownerSlot && last.built.id == id
+                        ? last.built
+                        : find(position, ownerSlot, id);
+            if (built.object) {
+                params.setOffset(params.offset() + node.columns);
+            } else {
+                built.object = node.relation->eagerFetch_ResolveOutput(params);
+                builtNow = built.object != nullptr;
+                if (builtNow) {
+                    built.slot = record(position, ownerSlot, id, built.object);
+                    built.id = id;
+                }
+            }
+            if (built.object)
+                last = Last{ownerSlot, built};
         }
         if (node.end > position + 1) {
             if (built.object)
@@ -219,11 +252,8 @@ void KzSqlRelationReader::readNodes(qsizetype first, qsizetype end, void *owner,
 // The columns of nodes whose owner the row does not carry.
 void KzSqlRelationReader::skipNodes(qsizetype first, qsizetype end, KzSqlRelationParams &params)
 {
-    for (qsizetype position = first; position < end; ++position) {
-        const Node &node = m_nodes.at(position);
-        params.setRelationX(node.requested);
-        node.relation->updateOffset(true, params);
-    }
+    for (qsizetype position = first; position < end; ++position)
+        params.setOffset(params.offset() + m_nodes.at(position).columns);
 }
 
 KzSqlRelationReader::Built KzSqlRelationReader::find(qsizetype node, int ownerSlot,

@@ -68,7 +68,10 @@ public:
 
 private:
     // One requested relation, in depth-first order; `end` is the position
-    // after its subtree.
+    // after its subtree. Its objects repeat over rows only when a relation
+    // that can repeat rows is joined elsewhere than on its path from the
+    // fetched class: only then are they recorded and looked up. `columns`
+    // is the width of its eager group, as its offset step moves.
     struct Node
     {
         JzSqlRelation *relation = nullptr;
@@ -80,6 +83,8 @@ private:
         int idColumn = 0;
         int idCount = 0;
         bool single = false;
+        bool repeats = false;
+        long columns = 0;
         qsizetype end = 0;
     };
 
@@ -103,6 +108,7 @@ private:
 
     void addLevel(const KzSqlRelationLinked *level, long &index, long ownerIndex,
                   const QString &ownerAlias);
+    void markRepeatingNodes();
     void readOwnColumns(void *object, KzSqlRelationParams &params);
     void readNodes(qsizetype first, qsizetype end, void *owner, int ownerSlot, bool ownerFirst,
                    KzSqlRelationParams &params);
@@ -125,6 +131,14 @@ private:
     QHash<ChildKey, Built> m_children;
     // A many-to-one node holds one object per owner: the last one read.
     QHash<ChildKey, Built> m_single;
+    // The object each node found or built last, under its owner's slot.
+    struct Last
+    {
+        int ownerSlot = -1;
+        Built built;
+    };
+    QList<Last> m_last;
+    Built m_lastRoot;
     int m_nextSlot = 0;
 };
 

@@ -74,8 +74,9 @@ bool saveRecursiveOne(JzDao_Helper &helper, T &object, save_mode::e_save_mode mo
     if (params.isSaved(&object))
         return helper.isValid();
     params.addSaved(&object);
-    return writeWithRelations(helper, params, object,
-                              [&helper, mode](T &owner) { return writeInMode(helper, owner, mode); });
+    return writeWithRelations(helper, params, object, [&helper, mode](T &owner) {
+        return writeInMode(helper, owner, mode);
+    });
 }
 
 } // namespace kz::dao::detail

@@ -12,6 +12,7 @@
 
 #include <QMutexLocker>
 #include <QSqlQuery>
+#include <QVarLengthArray>
 #include <QVariant>
 
 #include <memory>
@@ -93,16 +94,33 @@ public:
     }
 
 protected:
-    // Whether one of the `count` columns from `column` on holds a valid key.
-    // Every column is read.
-    static bool holdsValidKey(KzSqlRelationParams &params, long column, int count)
+    // The values of `count` columns of the current row, read once.
+    using Values = QVarLengthArray<QVariant, 2>;
+
+    static Values readValues(KzSqlRelationParams &params, long column, int count)
     {
-        bool valid = false;
+        Values values;
         for (int i = 0; i < count; ++i)
-            valid = trait::detail::is_valid_primary_key<QVariant>::get(
-                        params.query().value(static_cast<int>(column + i)))
-                    || valid;
-        return valid;
+            values.append(params.query().value(static_cast<int>(column + i)));
+        return values;
+    }
+
+    // Whether one of the values is a valid key.
+    static bool holdsValidKey(const Values &values)
+    {
+        for (const QVariant &value : values)
+            if (trait::detail::is_valid_primary_key<QVariant>::get(value))
+                return true;
+        return false;
+    }
+
+    // Hands the values, one per column name, to the member of `object`.
+    static void assign(JzDataMember *member, void *object, const Values &values)
+    {
+        const int count = static_cast<int>(values.count());
+        for (int i = 0; i < count; ++i)
+            member->fromVariant(object, values.at(i), count > 1 ? i : -1,
+                                cvt::context::e_ctx_database);
     }
 
     // Hands the `count` columns from `column` on to the member of `object`.

@@ -20,6 +20,7 @@ public:
     using type_collection = typename Data::element_type;
     using type_related = typename KzSqlRelation<Data, Owner>::type_related;
     using type_key = typename type_collection::type_pair::first_type;
+    using Values = typename KzSqlRelation<Data, Owner>::Values;
 
     using KzSqlRelation<Data, Owner>::KzSqlRelation;
 
@@ -48,31 +49,29 @@ protected:
             return nullptr;
         if (params.isOwnerFirstRead())
             heldBy(params.owner()).reset();
-        JzDataMember *id = this->getDataId();
         const bool keyless = params.isKeyless();
         const int idColumns = keyless ? 0 : this->getIdColumns();
         const int keyColumns = keyless || !foreignKey ? 0 : this->getForeignKeyColumns();
         const long start = params.offset();
         this->updateOffset(true, params);
-        if (!keyless
-            && (!this->holdsValidKey(params, start, idColumns)
-                || (foreignKey && !this->holdsValidKey(params, start + idColumns, keyColumns))))
+        const Values ids = this->readValues(params, start, idColumns);
+        const Values keys = this->readValues(params, start + idColumns, keyColumns);
+        if (!keyless && (!this->holdsValidKey(ids) || (foreignKey && !this->holdsValidKey(keys))))
             return nullptr;
         const std::shared_ptr<type_related> child = std::make_shared<type_related>();
         if (!this->callTriggerBeforeFetch(*child, params))
             return nullptr;
         type_key key = type_key();
-        const int keyCount = this->getIdColumns();
-        for (int i = 0; i < keyCount; ++i) {
-            const QVariant value =
-                keyless ? this->getIdFromQuery(true, params, static_cast<int>(start + i), i)
-                        : params.query().value(static_cast<int>(start + i));
-            key = this->template collectionKey<type_key>(value);
-        }
-        if (!keyless) {
-            this->readColumns(id, child.get(), params, start, idColumns);
+        if (keyless) {
+            for (int i = 0; i < this->getIdColumns(); ++i)
+                key = this->template collectionKey<type_key>(
+                    this->getIdFromQuery(true, params, static_cast<int>(start + i), i));
+        } else {
+            for (const QVariant &value : ids)
+                key = this->template collectionKey<type_key>(value);
+            this->assign(this->getDataId(), child.get(), ids);
             if (foreignKey)
-                this->readColumns(foreignKey, child.get(), params, start + idColumns, keyColumns);
+                this->assign(foreignKey, child.get(), keys);
         }
         const long next = this->readRelatedMembers(child.get(), params,
                                                    start + idColumns + keyColumns, foreignKey);

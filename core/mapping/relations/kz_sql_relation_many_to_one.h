@@ -80,22 +80,22 @@ public:
         const int idColumns = keyless ? 0 : this->getIdColumns();
         const long start = params.offset();
         this->updateOffset(true, params);
+        const typename KzSqlRelation<Data, Owner>::Values ids =
+            this->readValues(params, start + keyColumns, idColumns);
         if (!keyless) {
-            const bool keyValid = this->holdsValidKey(params, start, keyColumns);
-            const bool idValid = this->holdsValidKey(params, start + keyColumns, idColumns);
             // The member's conversion keeps a held object only when it carries
             // this id, and otherwise takes a new one: an object that other
             // owners share never has its id rewritten.
-            if (keyValid)
-                this->readColumns(member, params.owner(), params, start, keyColumns);
-            if (!idValid)
+            const auto keys = this->readValues(params, start, keyColumns);
+            if (this->holdsValidKey(keys))
+                this->assign(member, params.owner(), keys);
+            if (!this->holdsValidKey(ids))
                 return nullptr;
         }
         type_related &related = heldOrNew(params.owner());
         if (!this->callTriggerBeforeFetch(related, params))
             return nullptr;
-        if (!keyless)
-            this->readColumns(id, &related, params, start + keyColumns, idColumns);
+        this->assign(id, &related, ids);
         const long next = this->readRelatedMembers(&related, params,
                                                    start + keyColumns + idColumns, nullptr);
         this->readNestedRelations(&related, params, next);
@@ -110,10 +110,9 @@ public:
     {
         if (!this->verifyOffset(params, false))
             return;
-        const long start = params.offset();
-        const int keyColumns = this->getMemberColumns();
-        if (this->holdsValidKey(params, start, keyColumns))
-            this->readColumns(this->getDataMember(), params.owner(), params, start, keyColumns);
+        const auto keys = this->readValues(params, params.offset(), this->getMemberColumns());
+        if (this->holdsValidKey(keys))
+            this->assign(this->getDataMember(), params.owner(), keys);
         this->updateOffset(false, params);
     }
 

@@ -4,6 +4,7 @@
 // modes, cycles and shared objects.
 
 #include "core/mapping/data_access/kz_dao.h"
+#include "core/mapping/data_access_write/write_fixtures.h"
 #include "core/mapping/relations/graph_fixtures.h"
 #include "core/mapping/relations/kz_sql_relations.h"
 #include "kzeron/kz_session.h"
@@ -111,7 +112,8 @@ QStringList dump(const GraphDatabase &database)
 void refuse(const GraphDatabase &database, const QString &kind, const QString &table,
             const QString &column, const QString &value)
 {
-    database.exec(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 WHEN NEW.%3 = '%4' "
+    database.exec(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 "
+                                 "WHEN CAST(NEW.%3 AS TEXT) = '%4' "
                                  "BEGIN SELECT RAISE(ABORT, 'refused %4'); END")
                       .arg(kind, table, column, value));
 }
@@ -122,13 +124,14 @@ std::shared_ptr<entity> newEntityOfRenamedProject()
 {
     auto omega = made<entity>(50, QStringLiteral("omega"));
     omega->m_project = made<project>(1, QStringLiteral("demo2"));
-    auto o1 = made<property>(500, QStringLiteral("o1"));
-    auto o2 = made<property>(501, QStringLiteral("o2"));
+    auto o1 = made<attribute>(500, QStringLiteral("o1"));
+    auto o2 = made<attribute>(501, QStringLiteral("o2"));
     o1->m_entity = stub<entity>(50);
     o2->m_entity = stub<entity>(50);
     o1->m_position = 1;
     o2->m_position = 2;
-    omega->m_properties = collectionOf<PropertyCollection>(QList<std::shared_ptr<property>>{o1, o2});
+    omega->m_properties =
+        collectionOf<PropertyCollection>(QList<std::shared_ptr<attribute>>{o1, o2});
     return omega;
 }
 
@@ -143,16 +146,19 @@ std::shared_ptr<project> mixedProject()
     auto owner = made<project>(1, QStringLiteral("demo2"));
     auto alpha = made<entity>(10, QStringLiteral("alpha2"));
     alpha->m_project = made<project>(1, QStringLiteral("stale"));
-    auto a1 = made<property>(100, QStringLiteral("a1x"));
+    auto a1 = made<attribute>(100, QStringLiteral("a1x"));
     a1->m_entity = stub<entity>(10);
     a1->m_position = 1;
-    alpha->m_properties = collectionOf<PropertyCollection>(QList<std::shared_ptr<property>>{a1});
+    alpha->m_properties =
+        collectionOf<PropertyCollection>(QList<std::shared_ptr<attribute>>{a1});
     auto omega = made<entity>(50, QStringLiteral("omega"));
     omega->m_project = stub<project>(1);
-    auto o1 = made<property>(500, QStringLiteral("o1"));
+    auto o1 = made<attribute>(500, QStringLiteral("o1"));
     o1->m_entity = stub<entity>(50);
-    omega->m_properties = collectionOf<PropertyCollection>(QList<std::shared_ptr<property>>{o1});
-    owner->m_entities = collectionOf<EntityCollection>(QList<std::shared_ptr<entity>>{alpha, omega});
+    omega->m_properties =
+        collectionOf<PropertyCollection>(QList<std::shared_ptr<attribute>>{o1});
+    owner->m_entities =
+        collectionOf<EntityCollection>(QList<std::shared_ptr<entity>>{alpha, omega});
     return owner;
 }
 
@@ -165,9 +171,10 @@ std::shared_ptr<project> newProject()
     for (const long id : {60L, 61L}) {
         auto child = made<entity>(id, QStringLiteral("e%1").arg(id));
         child->m_project = stub<project>(3);
-        auto item = made<property>(id * 10, QStringLiteral("p%1").arg(id * 10));
+        auto item = made<attribute>(id * 10, QStringLiteral("p%1").arg(id * 10));
         item->m_entity = stub<entity>(id);
-        child->m_properties = collectionOf<PropertyCollection>(QList<std::shared_ptr<property>>{item});
+        child->m_properties =
+            collectionOf<PropertyCollection>(QList<std::shared_ptr<attribute>>{item});
         entities.append(child);
     }
     owner->m_entities = collectionOf<EntityCollection>(entities);
@@ -189,10 +196,13 @@ private slots:
     void aFailureAnywhereUndoesTheWholeGraph();
     void recursiveSaveModes_data();
     void recursiveSaveModes();
+    void recursiveSaveRefusals_data();
+    void recursiveSaveRefusals();
     void recursiveInsertOfAContainerWritesElementsBeforeTheirChildren();
     void aCycleStopsOnItsOwnPath_data();
     void aCycleStopsOnItsOwnPath();
     void anObjectReachedByTwoBranchesIsSavedOnEach();
+    void sessionUpdateSavesTheNamedRelationsFirst();
     void aSavedGraphReadsBackEqual_data();
     void aSavedGraphReadsBackEqual();
 };
@@ -275,7 +285,8 @@ void RelationSaveTest::linkRowsEqualTheCollection()
     if (loaded) {
         core->m_entities = std::make_shared<EntityCollection>();
         for (const long id : linked)
-            core->m_entities->insert(id, made<entity>(id, QLatin1String(id == 11 ? "beta" : "gamma")));
+            core->m_entities->insert(
+                id, made<entity>(id, QLatin1String(id == 11 ? "beta" : "gamma")));
     }
 
     const QSqlError result =
@@ -294,7 +305,7 @@ void RelationSaveTest::linkRowsEqualTheCollection()
 
 void RelationSaveTest::aFailureAnywhereUndoesTheWholeGraph_data()
 {
-    QTest::addColumn<bool>("recursive");
+    QTest::addColumn<QString>("graph");
     QTest::addColumn<bool>("inSession");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("table");
@@ -304,15 +315,17 @@ void RelationSaveTest::aFailureAnywhereUndoesTheWholeGraph_data()
     for (const bool inSession : {false, true}) {
         const char *where = inSession ? "inside a session" : "alone";
         QTest::addRow("%s: the parent saved before the owner fails", where)
-            << false << inSession << "UPDATE" << "t_project" << "name" << "demo2";
+            << "entity" << inSession << "UPDATE" << "t_project" << "name" << "demo2";
         QTest::addRow("%s: the owner fails after its parent was saved", where)
-            << false << inSession << "INSERT" << "t_entity" << "name" << "omega";
+            << "entity" << inSession << "INSERT" << "t_entity" << "name" << "omega";
         QTest::addRow("%s: the second child fails", where)
-            << false << inSession << "INSERT" << "t_property" << "name" << "o2";
+            << "entity" << inSession << "INSERT" << "t_property" << "name" << "o2";
+        QTest::addRow("%s: a link row fails after the linked objects were saved", where)
+            << "group" << inSession << "INSERT" << "t_group_entity" << "entity_id" << "12";
         QTest::addRow("%s: recursive, a grandchild fails", where)
-            << true << inSession << "INSERT" << "t_property" << "name" << "o1";
+            << "project" << inSession << "INSERT" << "t_property" << "name" << "o1";
         QTest::addRow("%s: recursive, the second child fails", where)
-            << true << inSession << "INSERT" << "t_entity" << "name" << "omega";
+            << "project" << inSession << "INSERT" << "t_entity" << "name" << "omega";
     }
 }
 
@@ -321,7 +334,7 @@ void RelationSaveTest::aFailureAnywhereUndoesTheWholeGraph_data()
 // transaction, and the session's end rolls it back.
 void RelationSaveTest::aFailureAnywhereUndoesTheWholeGraph()
 {
-    QFETCH(bool, recursive);
+    QFETCH(QString, graph);
     QFETCH(bool, inSession);
     QFETCH(QString, kind);
     QFETCH(QString, table);
@@ -334,12 +347,20 @@ void RelationSaveTest::aFailureAnywhereUndoesTheWholeGraph()
     refuse(database, kind, table, column, value);
     const std::shared_ptr<entity> omega = newEntityOfRenamedProject();
     const std::shared_ptr<project> owner = mixedProject();
+    auto core = made<group>(5, QStringLiteral("core2"));
+    core->m_project = stub<project>(1);
+    core->m_entities = collectionOf<EntityCollection>(QList<std::shared_ptr<entity>>{
+        made<entity>(11, QStringLiteral("beta2")), made<entity>(12, QStringLiteral("gamma2"))});
     QSqlError result;
     {
         std::unique_ptr<kz::KzSession> session =
             inSession ? std::make_unique<kz::KzSession>() : nullptr;
-        result = recursive ? kz::dao::save_with_relation_recursive(*owner)
-                           : kz::dao::save_with_relation(kOmegaRelations, *omega);
+        if (graph == QLatin1String("entity"))
+            result = kz::dao::save_with_relation(kOmegaRelations, *omega);
+        else if (graph == QLatin1String("group"))
+            result = kz::dao::save_with_relation({QStringLiteral("list_entities")}, *core);
+        else
+            result = kz::dao::save_with_relation_recursive(*owner);
         if (session) {
             QVERIFY(!session->close());
             QVERIFY(!session->isValid());
@@ -418,6 +439,47 @@ void RelationSaveTest::recursiveSaveModes()
              rows);
 }
 
+void RelationSaveTest::recursiveSaveRefusals_data()
+{
+    QTest::addColumn<bool>("container");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<long>("id");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("read-only: refused before anything runs")
+        << false << 1 << 3L << true << "Read-only";
+    QTest::newRow("read-only: a container refused before anything runs")
+        << true << 1 << 3L << true << "Read-only";
+    QTest::newRow("update of an object without a valid id: no child is saved")
+        << false << 3 << 0L << false << "Invalid id";
+}
+
+void RelationSaveTest::recursiveSaveRefusals()
+{
+    QFETCH(bool, container);
+    QFETCH(int, mode);
+    QFETCH(long, id);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, error);
+
+    const GraphDatabase database;
+    const std::shared_ptr<project> owner = newProject();
+    owner->m_id = id;
+    QList<std::shared_ptr<project>> list{owner};
+    auto readOnlyScope = readOnly ? std::make_unique<write_test::ReadOnlyScope>() : nullptr;
+
+    const QSqlError result =
+        container ? kz::dao::save_with_relation_recursive(list, static_cast<e_save_mode>(mode))
+                  : kz::dao::save_with_relation_recursive(*owner, static_cast<e_save_mode>(mode));
+
+    readOnlyScope.reset();
+    QVERIFY2(result.text().contains(error), qPrintable(result.text()));
+    QCOMPARE(journal(), QStringList());
+    QCOMPARE(dump(database), QStringList());
+    QVERIFY(!kz::KzTransactionScope::isInTransaction(database.connection()));
+}
+
 // A container saved recursively in insert mode: the before-save steps of all
 // elements, one container insert, then the after-save steps, which insert
 // each element's children. A null element is skipped, as the other saves of
@@ -486,7 +548,8 @@ void RelationSaveTest::aCycleStopsOnItsOwnPath()
         sub->m_children->insert(1, root);
     }
 
-    const QSqlError result = kz::dao::save_with_relation_recursive(*root, static_cast<e_save_mode>(mode));
+    const QSqlError result =
+        kz::dao::save_with_relation_recursive(*root, static_cast<e_save_mode>(mode));
     root->m_children.reset();
     sub->m_children.reset();
 
@@ -521,6 +584,32 @@ void RelationSaveTest::anObjectReachedByTwoBranchesIsSavedOnEach()
              QStringList{"60 3"});
     QCOMPARE(database.rows(QStringLiteral("SELECT group_id, entity_id FROM t_group_entity")),
              QStringList{"7 60"});
+}
+
+// Inside a session, the update of a property with its entity's relation
+// saves the entity first and writes every column of the property, in the
+// session's transaction.
+void RelationSaveTest::sessionUpdateSavesTheNamedRelationsFirst()
+{
+    const GraphDatabase database;
+    database.storeSample();
+    auto a1 = made<graph_test::attribute>(100, QStringLiteral("a1s"));
+    a1->m_entity = made<entity>(10, QStringLiteral("alpha3"));
+    a1->m_entity->m_project = stub<project>(1);
+    a1->m_position = 9;
+    {
+        kz::KzSession session;
+        const QSqlError result = session.update(*a1, kz::KzSqlQuery(), {QStringLiteral("name")},
+                                                {QStringLiteral("entity_id")});
+        QVERIFY2(!result.isValid(), qPrintable(result.text()));
+        QVERIFY(session.isValid());
+    }
+
+    QCOMPARE(journal(), (QStringList{"update entity alpha3", "update property a1s"}));
+    QCOMPARE(database.rows(QStringLiteral(
+                 "SELECT p.name, p.position, e.name FROM t_property p "
+                 "JOIN t_entity e ON e.id = p.entity_id WHERE p.id = 100")),
+             QStringList{"a1s 9 alpha3"});
 }
 
 void RelationSaveTest::aSavedGraphReadsBackEqual_data()

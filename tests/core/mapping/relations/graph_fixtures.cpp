@@ -43,14 +43,14 @@ void kz::register_class(kz::KzClass<entity> &descriptor)
 }
 
 template <>
-void kz::register_class(kz::KzClass<property> &descriptor)
+void kz::register_class(kz::KzClass<attribute> &descriptor)
 {
     descriptor.setName(QStringLiteral("t_property"));
-    kz::KzDataMemberX<property> *registry = descriptor.dataMemberX();
-    registry->id(&property::m_id, QStringLiteral("id"));
-    registry->add(&property::m_name, QStringLiteral("name"));
-    registry->relationManyToOne(&property::m_entity, QStringLiteral("entity_id"));
-    registry->add(&property::m_position, QStringLiteral("position"));
+    kz::KzDataMemberX<attribute> *registry = descriptor.dataMemberX();
+    registry->id(&attribute::m_id, QStringLiteral("id"));
+    registry->add(&attribute::m_name, QStringLiteral("name"));
+    registry->relationManyToOne(&attribute::m_entity, QStringLiteral("entity_id"));
+    registry->add(&attribute::m_position, QStringLiteral("position"));
 }
 
 template <>
@@ -124,7 +124,7 @@ void node::kzOnBeforeFetch(kz::dao::detail::JzDao_Helper *)
 void node::kzOnAfterFetch(kz::dao::detail::JzDao_Helper *helper)
 {
     ++m_afterFetch;
-    if (helper && failing().first == kind() && failing().second == m_id)
+    if (helper && failing().second == m_id && failing().first == kind())
         helper->updateError(QSqlError(QStringLiteral("after fetch"),
                                       QStringLiteral("refused by the hook"),
                                       QSqlError::StatementError));
@@ -165,7 +165,7 @@ GraphDatabase::GraphDatabase()
     failing() = {};
     createTable<project>();
     createTable<entity>();
-    createTable<property>();
+    createTable<attribute>();
     createTable<function>();
     createTable<group>();
 }
@@ -240,7 +240,7 @@ std::shared_ptr<project> sampleProject()
                 continue;
             child->m_properties = std::make_shared<PropertyCollection>();
             for (int position = 0; position < names.count(); ++position) {
-                auto item = made<property>(propertyId++, names.at(position));
+                auto item = made<attribute>(propertyId++, names.at(position));
                 item->m_entity = made<entity>(id, QString());
                 item->m_position = position + 1;
                 child->m_properties->insert(item->m_id, item);

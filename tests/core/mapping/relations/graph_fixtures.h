@@ -66,12 +66,12 @@ private:
 
 class project;
 class entity;
-class property;
+class attribute;
 class function;
 class group;
 
 using EntityCollection = kz::KzCollection<long, std::shared_ptr<entity>>;
-using PropertyCollection = kz::KzCollection<long, std::shared_ptr<property>>;
+using PropertyCollection = kz::KzCollection<long, std::shared_ptr<attribute>>;
 using FunctionCollection = kz::KzCollection<long, std::shared_ptr<function>>;
 using GroupCollection = kz::KzCollection<long, std::shared_ptr<group>>;
 
@@ -95,16 +95,18 @@ public:
     entity() : node("entity") {}
 
     std::shared_ptr<project> m_project;
-    std::shared_ptr<property> m_keyProperty;
+    std::shared_ptr<attribute> m_keyProperty;
     std::shared_ptr<FunctionCollection> m_functions;
     std::shared_ptr<PropertyCollection> m_properties;
 };
 
-// "t_property": "entity_id" (its entity) and a position.
-class property : public node
+// A property of an entity ("property" itself would be hidden by
+// QObject::property in test classes), table "t_property": "entity_id" (its
+// entity) and a position.
+class attribute : public node
 {
 public:
-    property() : node("property") {}
+    attribute() : node("property") {}
 
     std::shared_ptr<entity> m_entity;
     int m_position = 0;
@@ -209,6 +211,6 @@ void failAfterFetch(const QString &kind, long id);
 
 KZ_DECLARE_MAPPED_CLASS(graph_test::project, kz::trait::no_base_class_defined, 0)
 KZ_DECLARE_MAPPED_CLASS(graph_test::entity, kz::trait::no_base_class_defined, 0)
-KZ_DECLARE_MAPPED_CLASS(graph_test::property, kz::trait::no_base_class_defined, 0)
+KZ_DECLARE_MAPPED_CLASS(graph_test::attribute, kz::trait::no_base_class_defined, 0)
 KZ_DECLARE_MAPPED_CLASS(graph_test::function, kz::trait::no_base_class_defined, 0)
 KZ_DECLARE_MAPPED_CLASS(graph_test::group, kz::trait::no_base_class_defined, 0)
