@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-declarative-dev
   libgl-dev libglx-dev libopengl-dev
-  libboost-serialization-dev rapidjson-dev
+  libboost-serialization-dev rapidjson-dev libsqlite3-dev
 )
 
 missing=()

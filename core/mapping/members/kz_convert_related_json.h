@@ -48,6 +48,14 @@ std::shared_ptr<M> relatedObjectFromJson(const QJsonValue &value, const QString 
     return object;
 }
 
+// The failure of reading a list or keyed collection of related objects from
+// a value that is not a JSON array.
+inline KzBool notAJsonArray()
+{
+    return KzBool(false, 0,
+                  QStringLiteral("Unable to read a collection from JSON: the value is not an array"));
+}
+
 // Shared containers (hashes, keyed collections): null for a null pointer. A
 // JSON null resets the pointer; any other value fills a new container, so
 // other holders of the previous one keep it unchanged. A failed read keeps
@@ -133,9 +141,9 @@ struct KzConvert_ToJson<KzCollection<long, std::shared_ptr<M>>>
     }
 };
 
-// Reading empties the collection; a value that is not an array leaves it
-// empty. An element that its class's JSON reader refuses fails the whole
-// read, and the collection then keeps what it held before.
+// Reading replaces the collection's contents. A value that is not an array,
+// or an element that its class's JSON reader refuses, fails the whole read
+// with a message, and the collection then keeps what it held before.
 template <class M>
 struct KzConvert_FromJson<KzCollection<long, std::shared_ptr<M>>>
 {
@@ -144,9 +152,9 @@ struct KzConvert_FromJson<KzCollection<long, std::shared_ptr<M>>>
     static KzBool fromJson(const QJsonValue &value, type_collection &collection,
                            const QString &format)
     {
+        if (!value.isArray())
+            return notAJsonArray();
         return readIntoFresh(collection, [&](type_collection &read) {
-            if (!value.isArray())
-                return KzBool(true);
             const QJsonArray array = value.toArray();
             read.reserve(array.size());
             if (trait::json_collection_as_list<M>::value)
@@ -231,10 +239,10 @@ struct KzConvert_ToJson<QList<std::shared_ptr<M>>>
     }
 };
 
-// Reading empties the list; a value that is not an array leaves it empty. A
-// null item is an empty pointer; any other item is read into a new object,
-// and one that its class's JSON reader refuses fails the whole read, leaving
-// the list as it was.
+// Reading replaces the list's contents. A null item is an empty pointer; any
+// other item is read into a new object. A value that is not an array, or an
+// item that its class's JSON reader refuses, fails the whole read with a
+// message, leaving the list as it was.
 template <class M>
 struct KzConvert_FromJson<QList<std::shared_ptr<M>>>
 {
@@ -242,9 +250,9 @@ struct KzConvert_FromJson<QList<std::shared_ptr<M>>>
 
     static KzBool fromJson(const QJsonValue &value, type_list &list, const QString &format)
     {
+        if (!value.isArray())
+            return notAJsonArray();
         return readIntoFresh(list, [&](type_list &read) {
-            if (!value.isArray())
-                return KzBool(true);
             const QJsonArray array = value.toArray();
             read.reserve(array.size());
             for (qsizetype index = 0; index < array.size(); ++index) {

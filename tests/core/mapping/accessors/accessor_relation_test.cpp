@@ -159,11 +159,11 @@ private slots:
             << "[{\"id\": 4}, {\"id\": 4}, {\"id\": 9}, {\"id\": 4}]"
             << QList<long>{4, -1000000, 9, -1000001};
         QTest::newRow("null skipped") << "[{\"id\": 1}, null, {\"id\": 2}]" << QList<long>{1, 2};
-        QTest::newRow("object is no list") << "{\"id\": 1}" << QList<long>{};
     }
 
     // Plain arrays keyed back by id; a repeated id gets -1000000, then one
-    // less for each further repeat, counted anew on every read.
+    // less for each further repeat, counted anew on every read. A value that
+    // is not an array is refused, and the member keeps its collection.
     void listedCollectionJson()
     {
         QFETCH(QString, json);
@@ -181,6 +181,11 @@ private slots:
         const QJsonArray written = member->toJson(&owner, QString()).toArray();
         QCOMPARE(written.size(), 2);
         QVERIFY(written.at(0).isObject());
+
+        const auto kept = owner.listed;
+        QVERIFY(!member->fromJson(&owner, parse("{\"id\": 1}"), QString()));
+        QCOMPARE(owner.listed, kept);
+        QCOMPARE(kept->count(), 2L);
     }
 
     void collectionVariant()

@@ -94,11 +94,6 @@ private slots:
         QTest::newRow("absent value is a new object") << R"([{"key": 1}])" << QStringList{"1=0"};
         QTest::newRow("repeated keys both kept")
             << R"([{"key": 1, "value": {"id": 10}}, {"key": 1, "value": {"id": 11}}])" << QStringList{"1=10", "1=11"};
-        QTest::newRow("object instead of array") << R"({"key": 1, "value": null})" << QStringList();
-        QTest::newRow("text instead of array") << R"("[]")" << QStringList();
-        QTest::newRow("number instead of array") << "3" << QStringList();
-        QTest::newRow("boolean instead of array") << "true" << QStringList();
-        QTest::newRow("null instead of array") << "null" << QStringList();
     }
 
     // Every readable value replaces what the collection held; true, code 0,
@@ -144,8 +139,6 @@ private slots:
         QTest::addColumn<QStringList>("ids");
         QTest::newRow("null then object") << R"([null, {"id": 4, "label": "four"}])" << true << QStringList{"-", "4"};
         QTest::newRow("empty array") << "[]" << true << QStringList();
-        QTest::newRow("object instead of array") << R"({"id": 4})" << true << QStringList();
-        QTest::newRow("null instead of array") << "null" << true << QStringList();
         QTest::newRow("item neither null nor object") << R"([{"id": 1}, "text"])" << false << QStringList{"8"};
     }
 
@@ -161,6 +154,36 @@ private slots:
         for (const auto &element : list)
             read << (element ? QString::number(element->id) : QStringLiteral("-"));
         QCOMPARE(read, ids);
+    }
+
+    void valuesThatAreNotArrays_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::newRow("object") << R"({"key": 1, "value": null})";
+        QTest::newRow("text") << R"("[]")";
+        QTest::newRow("number") << "3";
+        QTest::newRow("boolean") << "true";
+        QTest::newRow("null") << "null";
+    }
+
+    // A list or keyed collection is only ever written as an array: any other
+    // value fails the read with a message, and the target keeps what it held.
+    void valuesThatAreNotArrays()
+    {
+        QFETCH(QString, json);
+        const QJsonValue value = parse(json.toUtf8().constData());
+        Children children = heldChildren();
+        ChildVector list{child(8)};
+        for (const kz::KzBool &result : {KeyedReader::fromJson(value, children, QString()),
+                                         ListReader::fromJson(value, list, QString())}) {
+            QVERIFY(!result.getValue());
+            QCOMPARE(result.getCode(), 0);
+            QCOMPARE(result.getDescription(),
+                     QStringLiteral("Unable to read a collection from JSON: the value is not an array"));
+        }
+        QCOMPARE(pairsOf(children), QStringList{"99=99"});
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first()->id, 8L);
     }
 
     // The text form: a round trip of owners with their children, every member
