@@ -230,10 +230,7 @@ void RelationWriteFrameTest::writeContainer()
 
     const WriteDatabase database;
     database.storeItems({QStringLiteral("a"), QStringLiteral("b")});
-    ItemList list;
-    for (qsizetype i = 0; i < ids.size(); ++i)
-        list.append(names.at(i).isEmpty() ? nullptr
-                                          : std::make_shared<item>(ids.at(i), names.at(i), 4));
+    ItemList list = itemsWithIds(ids, names, 4);
     ItemCollection keyed = toCollection(list);
     auto readOnlyScope = readOnly ? std::make_unique<ReadOnlyScope>() : nullptr;
 

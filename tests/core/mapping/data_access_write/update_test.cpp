@@ -13,21 +13,6 @@
 
 using namespace write_test;
 
-namespace {
-
-// Items with the given ids and names (a null element for an empty name),
-// each with quantity 7.
-ItemList itemsWithIds(const QList<long> &ids, const QStringList &names)
-{
-    ItemList items;
-    for (qsizetype i = 0; i < ids.size(); ++i)
-        items.append(names.at(i).isEmpty() ? nullptr
-                                           : std::make_shared<item>(ids.at(i), names.at(i), 7));
-    return items;
-}
-
-} // namespace
-
 class UpdateTest : public QObject
 {
     Q_OBJECT
@@ -186,7 +171,7 @@ void UpdateTest::updateContainer()
     database.storeItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     QSqlDatabase connection = callerConnection ? database.connection() : QSqlDatabase();
     QSqlDatabase *given = callerConnection ? &connection : nullptr;
-    ItemList list = itemsWithIds(ids, names);
+    ItemList list = itemsWithIds(ids, names, 7);
     ItemCollection keyed = toCollection(list);
 
     const QSqlError result = collection ? kz::dao::update(keyed, given, {}, batch)
@@ -212,7 +197,8 @@ void UpdateTest::updateContainerBindsTheUserQueryForEveryElement()
     database.storeItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     QVERIFY(database.exec(QStringLiteral("UPDATE t_item SET quantity = 9 WHERE id = 2")));
     ItemList list = itemsWithIds({1, 2, 3}, {QStringLiteral("x"), QStringLiteral("y"),
-                                             QStringLiteral("z")});
+                                             QStringLiteral("z")},
+                                 7);
     const kz::KzSqlQuery unsetOnly =
         kz::KzSqlQuery().and_(QStringLiteral("quantity")).isEqualTo(0);
 

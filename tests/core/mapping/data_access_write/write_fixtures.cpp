@@ -200,6 +200,16 @@ ItemList itemList(const QStringList &names)
     return items;
 }
 
+ItemList itemsWithIds(const QList<long> &ids, const QStringList &names, int quantity)
+{
+    ItemList items;
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        items.append(names.at(i).isEmpty()
+                         ? nullptr
+                         : std::make_shared<item>(ids.at(i), names.at(i), quantity));
+    return items;
+}
+
 ItemCollection toCollection(const ItemList &items)
 {
     ItemCollection collection;

@@ -139,6 +139,9 @@ public:
 
 // Items of the given names (a null element for an empty name), ids 0.
 ItemList itemList(const QStringList &names);
+// Items with the given ids and names (a null element for an empty name),
+// each with the given quantity.
+ItemList itemsWithIds(const QList<long> &ids, const QStringList &names, int quantity);
 // The same elements keyed 1, 2, ... in list order.
 ItemCollection toCollection(const ItemList &items);
 // The ids of the items, 0 for a null element.
