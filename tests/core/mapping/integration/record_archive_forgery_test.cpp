@@ -1,0 +1,146 @@
+// Forged archive texts of a keyed collection of records, as they may come
+// from a project file: each must fail with a message, leave the collection as
+// it was and free what the failed read created.
+#include "support/test_registry.h"
+#include "core/mapping/integration/record_fixtures.h"
+#include "core/mapping/kz_archive_string.h"
+#include "core/mapping/kz_serialize_collection.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QScopeGuard>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace integration_test;
+
+namespace {
+
+using Records = kz::KzCollection<long, std::shared_ptr<record>>;
+
+QString validText()
+{
+    Records records;
+    const auto written = filledRecord();
+    records.insert(1, written);
+    records.insert(2, written);
+    return kz::KzArchive_ToString<Records>::toString(records, 1);
+}
+
+const QString pointerTag = QStringLiteral("<px class_id=\"3\" ");
+
+// The text up to the end of the first record's start tag.
+QString cutAfterObjectStart(const QString &text)
+{
+    return text.left(text.indexOf(QLatin1Char('>'), text.indexOf(pointerTag)) + 1);
+}
+
+// A well-formed text whose first record holds a value its member refuses.
+QString refusedValueInObject(const QString &text)
+{
+    return QString(text).replace(QLatin1String("<small>-7</small>"), QLatin1String("<small>x</small>"));
+}
+
+kz::KzBool readRecords(Records &records, const QString &text)
+{
+    return kz::KzArchive_FromString<Records>::fromString(records, text, 1);
+}
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+} // namespace
+
+class RecordArchiveForgeryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void forgedTextFails_data()
+    {
+        const QString text = validText();
+        QTest::addColumn<QString>("forged");
+        QTest::newRow("pointer element without a class id, cut short")
+            << QStringLiteral("<kz.KzCollection-long_std.shared_ptr-integration_test.record--><count>1</count>"
+                              "<item><first>1</first><second><px>i");
+        QTest::newRow("pointer element without a class id")
+            << QString(text).replace(pointerTag, QStringLiteral("<px "));
+        QTest::newRow("negative class id")
+            << QString(text).replace(pointerTag, QStringLiteral("<px class_id=\"-5\" "));
+        QTest::newRow("class id beyond the classes read")
+            << QString(text).replace(pointerTag, QStringLiteral("<px class_id=\"9\" "));
+        QTest::newRow("class id too large for the archive")
+            << QString(text).replace(pointerTag, QStringLiteral("<px class_id=\"70000\" "));
+        QTest::newRow("reference to a class not given before")
+            << QString(text).replace(pointerTag, QStringLiteral("<px class_id_reference=\"3\" "));
+        QTest::newRow("end tag longer than its start tag")
+            << QString(text).replace(QLatin1String("<count>2</count>"), QLatin1String("<count>2</couQVar>"));
+        QTest::newRow("attribute boost does not write")
+            << QString(text).replace(pointerTag, pointerTag + QStringLiteral("extra=\"1\" "));
+        QTest::newRow("comment") << QString(text).replace(QLatin1String("<count>"), QLatin1String("<!-- x --><count>"));
+        QTest::newRow("cut after the start tag of an object") << cutAfterObjectStart(text);
+        QTest::newRow("refused value inside an object") << refusedValueInObject(text);
+    }
+
+    void forgedTextFails()
+    {
+        QFETCH(QString, forged);
+        Records records;
+        const auto kept = std::make_shared<record>();
+        records.insert(7, kept);
+        const kz::KzBool result = readRecords(records, forged);
+        QVERIFY(!result.getValue());
+        QCOMPARE(result.getCode(), 0);
+        QVERIFY2(result.getDescription().startsWith(QLatin1String("Deserialization error : '")),
+                 qPrintable(result.getDescription()));
+        QCOMPARE(records.count(), 1L);
+        QCOMPARE(records.getByPosition(0), kept);
+    }
+
+    void failedReadsKeepMemoryFlat_data()
+    {
+        QTest::addColumn<QString>("forged");
+        QTest::newRow("cut after the start tag of an object") << cutAfterObjectStart(validText());
+        QTest::newRow("refused value inside an object") << refusedValueInObject(validText());
+    }
+
+    // Every failed read frees the objects it created: 20,000 of them leave
+    // the resident size within a small bound of what it was after a warm-up.
+    void failedReadsKeepMemoryFlat()
+    {
+        QFETCH(QString, forged);
+        // Each failure writes a debug line; 20,000 of them are not wanted here.
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        const auto restore = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        Records records;
+        for (int i = 0; i < 500; ++i)
+            QVERIFY(!readRecords(records, forged).getValue());
+        const qint64 before = residentBytes();
+        QVERIFY(before > 0);
+        for (int i = 0; i < 20000; ++i)
+            QVERIFY(!readRecords(records, forged).getValue());
+        const qint64 growth = residentBytes() - before;
+        QVERIFY2(growth < 4 * 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
+    }
+
+    // A valid text still reads after all the forged ones.
+    void validTextReads()
+    {
+        Records records;
+        const kz::KzBool result = readRecords(records, validText());
+        QVERIFY2(result.getValue(), qPrintable(result.getDescription()));
+        QCOMPARE(records.count(), 2L);
+        QCOMPARE(records.getByPosition(0), records.getByPosition(1));
+    }
+};
+
+TVL_TEST_CLASS(RecordArchiveForgeryTest);
+
+#include "record_archive_forgery_test.moc"
