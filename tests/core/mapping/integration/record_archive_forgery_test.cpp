@@ -6,12 +6,15 @@
 #include "core/mapping/kz_archive_string.h"
 #include "core/mapping/kz_serialize_collection.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QtTest>
 
-#include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 using namespace integration_test;
 
@@ -47,13 +50,15 @@ kz::KzBool readRecords(Records &records, const QString &text)
     return kz::KzArchive_FromString<Records>::fromString(records, text, 1);
 }
 
-qint64 residentBytes()
+// Bytes the heap holds for live allocations (the sanitizer's count when built
+// with one, whose quarantine keeps freed memory resident).
+qint64 liveHeapBytes()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    return qint64(mallinfo2().uordblks);
+#endif
 }
 
 } // namespace
@@ -82,6 +87,9 @@ private slots:
             << QString(text).replace(pointerTag, QStringLiteral("<px class_id_reference=\"3\" "));
         QTest::newRow("end tag longer than its start tag")
             << QString(text).replace(QLatin1String("<count>2</count>"), QLatin1String("<count>2</couQVar>"));
+        QTest::newRow("element renamed longer in both its tags")
+            << QString(text).replace(QLatin1String("<c1>"), QLatin1String("<c1c1c1c1>"))
+                   .replace(QLatin1String("</c1>"), QLatin1String("</c1c1c1c1>"));
         QTest::newRow("attribute boost does not write")
             << QString(text).replace(pointerTag, pointerTag + QStringLiteral("extra=\"1\" "));
         QTest::newRow("comment") << QString(text).replace(QLatin1String("<count>"), QLatin1String("<!-- x --><count>"));
@@ -104,7 +112,7 @@ private slots:
         QCOMPARE(records.getByPosition(0), kept);
     }
 
-    void failedReadsKeepMemoryFlat_data()
+    void failedReadsKeepHeapFlat_data()
     {
         QTest::addColumn<QString>("forged");
         QTest::newRow("cut after the start tag of an object") << cutAfterObjectStart(validText());
@@ -112,8 +120,8 @@ private slots:
     }
 
     // Every failed read frees the objects it created: 20,000 of them leave
-    // the resident size within a small bound of what it was after a warm-up.
-    void failedReadsKeepMemoryFlat()
+    // the heap within a small bound of what it held after a warm-up.
+    void failedReadsKeepHeapFlat()
     {
         QFETCH(QString, forged);
         // Each failure writes a debug line; 20,000 of them are not wanted here.
@@ -122,12 +130,12 @@ private slots:
         Records records;
         for (int i = 0; i < 500; ++i)
             QVERIFY(!readRecords(records, forged).getValue());
-        const qint64 before = residentBytes();
+        const qint64 before = liveHeapBytes();
         QVERIFY(before > 0);
         for (int i = 0; i < 20000; ++i)
             QVERIFY(!readRecords(records, forged).getValue());
-        const qint64 growth = residentBytes() - before;
-        QVERIFY2(growth < 4 * 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
+        const qint64 growth = liveHeapBytes() - before;
+        QVERIFY2(growth < 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
     }
 
     // A valid text still reads after all the forged ones.
