@@ -3,8 +3,8 @@
 #include "fuzz_support.h"
 
 #include "core/mapping/integration/record_fixtures.h"
-#include "core/mapping/kz_archive_string.h"
-#include "core/mapping/kz_serialize_collection.h"
+#include "core/mapping/archives/kz_archive_string.h"
+#include "core/mapping/archives/kz_serialize_collection.h"
 
 using Records = kz::KzCollection<long, std::shared_ptr<integration_test::record>>;
 

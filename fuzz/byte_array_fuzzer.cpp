@@ -3,7 +3,7 @@
 #include "fuzz_support.h"
 
 #include "core/mapping/archives/archive_fixtures.h"
-#include "core/mapping/kz_byte_array.h"
+#include "core/mapping/archives/kz_byte_array.h"
 
 using archive_test::Sample;
 

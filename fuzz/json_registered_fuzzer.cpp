@@ -3,7 +3,7 @@
 #include "fuzz_support.h"
 
 #include "core/mapping/integration/record_fixtures.h"
-#include "core/mapping/kz_convert_json_text.h"
+#include "core/mapping/archives/kz_convert_json_text.h"
 
 using Records = kz::KzCollection<long, std::shared_ptr<integration_test::record>>;
 

@@ -4,10 +4,10 @@
 
 #include "core/mapping/archives/archive_fixtures.h"
 #include "core/mapping/integration/record_fixtures.h"
-#include "core/mapping/kz_archive_string.h"
-#include "core/mapping/kz_byte_array.h"
-#include "core/mapping/kz_convert_json_text.h"
-#include "core/mapping/kz_serialize_collection.h"
+#include "core/mapping/archives/kz_archive_string.h"
+#include "core/mapping/archives/kz_byte_array.h"
+#include "core/mapping/archives/kz_convert_json_text.h"
+#include "core/mapping/archives/kz_serialize_collection.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/mapping/kz_collection.h"
-#include "core/mapping/kz_property_bag.h"
+#include "core/mapping/support/kz_collection.h"
+#include "core/mapping/support/kz_property_bag.h"
 #include "kzeron/kz_dao_strategy.h"
 #include "kzeron/kz_soft_delete.h"
 #include "kzeron/kzeron_export.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mapping/kz_any.h"
+#include "core/mapping/support/kz_any.h"
 #include "kzeron/kzeron_export.h"
 
 namespace kz {

@@ -140,7 +140,7 @@ public:
     void timerStart(timer_type kind);
     void timerElapsed(timer_type kind);
 
-    // Defined with the typed helpers (core/mapping/kz_dao_helper.h).
+    // Defined with the typed helpers (core/mapping/data_access/kz_dao_helper.h).
     template <class T>
     bool isValidPrimaryKey(const T &object);
     template <class T>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mapping/kz_collection.h"
+#include "core/mapping/support/kz_collection.h"
 #include "kzeron/kz_dao_strategy.h"
 #include "kzeron/kzeron_export.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mapping/kz_bool.h"
+#include "core/mapping/support/kz_bool.h"
 #include "kzeron/kzeron_export.h"
 
 #include <QString>

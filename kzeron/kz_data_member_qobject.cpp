@@ -1,6 +1,6 @@
 #include "kzeron/kz_data_member_qobject.h"
 
-#include "core/mapping/kz_any.h"
+#include "core/mapping/support/kz_any.h"
 #include "kzeron/kz_qt_serialization.h"
 #include "kzeron/kz_sql_type_table.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mapping/kz_property_bag.h"
+#include "core/mapping/support/kz_property_bag.h"
 #include "kzeron/kzeron_export.h"
 
 #include <QList>

@@ -5,7 +5,7 @@
 // symmetry with the other converters and changes nothing. A failed read
 // returns false with a message and leaves `out` unchanged.
 
-#include "core/mapping/kz_bool.h"
+#include "core/mapping/support/kz_bool.h"
 #include "kzeron/kzeron_export.h"
 
 #include <QJsonValue>

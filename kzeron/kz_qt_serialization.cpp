@@ -1,6 +1,6 @@
 #include "kzeron/kz_qt_serialization.h"
 
-#include "core/mapping/kz_date_time_neutral.h"
+#include "core/mapping/support/kz_date_time_neutral.h"
 #include "kzeron/kz_qt_value_fields.h"
 
 #include <boost/archive/archive_exception.hpp>

@@ -5,8 +5,8 @@
 // They declare no member and carry the inheritance strategy that every mapped
 // class copies from its base.
 
-#include "core/mapping/kz_class_name.h"
-#include "core/mapping/kz_singleton.h"
+#include "core/mapping/support/kz_class_name.h"
+#include "core/mapping/support/kz_singleton.h"
 #include "kzeron/jz_class.h"
 #include "kzeron/jz_data_member_x.h"
 

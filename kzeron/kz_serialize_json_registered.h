@@ -3,7 +3,7 @@
 // JSON of an object of a registered class: one entry per serialised member,
 // each member converting its own value (docs/formats.md).
 
-#include "core/mapping/kz_bool.h"
+#include "core/mapping/support/kz_bool.h"
 #include "kzeron/kzeron_export.h"
 
 #include <QJsonValue>

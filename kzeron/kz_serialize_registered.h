@@ -5,7 +5,7 @@
 // class chain, each value the member's plain variant (related objects by
 // identifier). The classes' data-stream operators call these two.
 
-#include "core/mapping/kz_bool.h"
+#include "core/mapping/support/kz_bool.h"
 #include "kzeron/kzeron_export.h"
 
 class QDataStream;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mapping/kz_singleton.h"
+#include "core/mapping/support/kz_singleton.h"
 #include "kzeron/kzeron_export.h"
 
 #include <QSqlDatabase>

@@ -2,12 +2,15 @@
 # Builds one fuzz target (fuzz/NAME_fuzzer.cpp: archive_text, json_registered
 # or byte_array) with clang, libFuzzer, ASan, UBSan and leak detection in
 # ./build-fuzz, writes the seed corpora with the writers, and runs the target
-# for SECONDS. Inputs that crash, leak, time out or change their target land
-# in build-fuzz/findings/NAME/; the corpus grows in build-fuzz/corpus/NAME/.
+# for SECONDS; further arguments go to libFuzzer (for example -fork=1
+# -ignore_crashes=1 to go on past a finding). Inputs that crash, leak, time
+# out or change their target land in build-fuzz/findings/NAME/; the corpus
+# grows in build-fuzz/corpus/NAME/.
 set -euo pipefail
-usage="usage: scripts/fuzz.sh NAME SECONDS"
+usage="usage: scripts/fuzz.sh NAME SECONDS [libFuzzer options...]"
 name="${1:?$usage}"
 seconds="${2:?$usage}"
+shift 2
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 [ -f "fuzz/${name}_fuzzer.cpp" ] || { echo "no fuzz target '$name'" >&2; exit 2; }
@@ -47,4 +50,4 @@ TZ=UTC \
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   "$build/bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$build/seeds/$name"
+  -print_final_stats=1 -artifact_prefix="$findings/" "$@" "$corpus" "$build/seeds/$name"

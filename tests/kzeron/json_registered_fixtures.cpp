@@ -1,6 +1,6 @@
 #include "json_registered_fixtures.h"
 
-#include "core/mapping/kz_any.h"
+#include "core/mapping/support/kz_any.h"
 #include "kzeron/kz_qt_json.h"
 #include "kzeron/kz_qt_serialization.h"
 

@@ -3,7 +3,7 @@
 // A mapped class whose members are plain struct fields, each reached through
 // a small member accessor of this file, for the registered-class JSON.
 
-#include "core/mapping/kz_class.h"
+#include "core/mapping/registration/kz_class.h"
 #include "kzeron/jz_data_member.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "support/test_registry.h"
 
-#include "core/mapping/kz_date_time_neutral.h"
+#include "core/mapping/support/kz_date_time_neutral.h"
 #include "qt_archive_helpers.h"
 #include "qt_value_fixtures.h"
 

@@ -2,7 +2,7 @@
 
 // A small hierarchy of mapped classes whose registrations record their order.
 
-#include "core/mapping/kz_class.h"
+#include "core/mapping/registration/kz_class.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "core/mapping/kz_any.h"
+#include "core/mapping/support/kz_any.h"
 #include "support/test_registry.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "support/test_registry.h"
 
-#include "core/mapping/kz_class_name.h"
-#include "core/mapping/kz_date_time_neutral.h"
+#include "core/mapping/support/kz_class_name.h"
+#include "core/mapping/support/kz_date_time_neutral.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,5 +1,5 @@
-#include "core/mapping/kz_collection.h"
-#include "core/mapping/kz_generic_container.h"
+#include "core/mapping/support/kz_collection.h"
+#include "core/mapping/support/kz_generic_container.h"
 #include "support/test_registry.h"
 
 #include <QObject>

@@ -1,10 +1,10 @@
 #include "support/test_registry.h"
 
-#include "core/mapping/kz_archive_wide_traits.h"
-#include "core/mapping/kz_bool.h"
-#include "core/mapping/kz_date_time_neutral.h"
-#include "core/mapping/kz_primary_key.h"
-#include "core/mapping/kz_property_bag.h"
+#include "core/mapping/archives/kz_archive_wide_traits.h"
+#include "core/mapping/support/kz_bool.h"
+#include "core/mapping/support/kz_date_time_neutral.h"
+#include "core/mapping/support/kz_primary_key.h"
+#include "core/mapping/support/kz_property_bag.h"
 #include "kzeron/kz_invalid_value_x.h"
 
 #include <QTest>

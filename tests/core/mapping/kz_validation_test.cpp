@@ -1,6 +1,6 @@
 #include "support/test_registry.h"
 
-#include "core/mapping/kz_validation.h"
+#include "core/mapping/support/kz_validation.h"
 #include "core/mapping/validation_fixtures.h"
 
 #include <QTest>

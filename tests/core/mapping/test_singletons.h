@@ -2,7 +2,7 @@
 
 // Singleton types whose construction the tests can observe and steer.
 
-#include "core/mapping/kz_singleton.h"
+#include "core/mapping/support/kz_singleton.h"
 
 #include <QThread>
 

@@ -3,7 +3,7 @@
 // Small mapped classes for validation: a record with a base class whose one
 // object validator calls the virtual check of whatever record it is given.
 
-#include "core/mapping/kz_class.h"
+#include "core/mapping/registration/kz_class.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "kzeron/dao/dao_fixtures.h"
 
-#include "core/mapping/kz_dao_helper.h"
+#include "core/mapping/data_access/kz_dao_helper.h"
 #include "kzeron/database/sqlite_fixture.h"
 #include "kzeron/jz_sql_relation.h"
 

@@ -6,7 +6,7 @@
 // gives a fixed statement, a write operation that follows the frame of every
 // data-access operation, and a capture of the library's debug lines.
 
-#include "core/mapping/kz_class.h"
+#include "core/mapping/registration/kz_class.h"
 #include "kzeron/jz_sql_query_builder.h"
 #include "kzeron/kz_sql_database.h"
 

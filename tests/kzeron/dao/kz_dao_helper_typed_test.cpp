@@ -1,7 +1,7 @@
 #include "support/test_registry.h"
 #include "kzeron/dao/dao_fixtures.h"
 
-#include "core/mapping/kz_dao_helper.h"
+#include "core/mapping/data_access/kz_dao_helper.h"
 
 #include <QSqlQuery>
 #include <QTest>

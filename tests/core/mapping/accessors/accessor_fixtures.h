@@ -3,10 +3,10 @@
 // Small owner classes with one member of each kind the accessors serve, and
 // two mapped classes with a long identifier that relations point to.
 
-#include "core/mapping/kz_class.h"
-#include "core/mapping/kz_collection.h"
-#include "core/mapping/kz_data_member.h"
-#include "core/mapping/kz_date_time_neutral.h"
+#include "core/mapping/registration/kz_class.h"
+#include "core/mapping/support/kz_collection.h"
+#include "core/mapping/members/kz_data_member.h"
+#include "core/mapping/support/kz_date_time_neutral.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "archive_fixtures.h"
 
-#include "core/mapping/kz_data_member_x.h"
+#include "core/mapping/members/kz_data_member_x.h"
 #include "kzeron/kz_serialize_json_registered.h"
 #include "kzeron/kz_serialize_registered.h"
 

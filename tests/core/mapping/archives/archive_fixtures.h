@@ -5,10 +5,10 @@
 // each version) holding children that point back to it, and a class with one
 // member of every plain value kind.
 
-#include "core/mapping/kz_class.h"
-#include "core/mapping/kz_collection.h"
-#include "core/mapping/kz_date_time_neutral.h"
-#include "core/mapping/kz_serialize_mapped.h"
+#include "core/mapping/registration/kz_class.h"
+#include "core/mapping/support/kz_collection.h"
+#include "core/mapping/support/kz_date_time_neutral.h"
+#include "core/mapping/archives/kz_serialize_mapped.h"
 
 #include <QByteArray>
 #include <QColor>

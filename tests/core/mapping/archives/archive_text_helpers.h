@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/mapping/kz_archive_string.h"
-#include "core/mapping/kz_serialize_collection.h"
+#include "core/mapping/archives/kz_archive_string.h"
+#include "core/mapping/archives/kz_serialize_collection.h"
 
 namespace archive_test {
 

@@ -1,7 +1,7 @@
 #include "archive_fixtures.h"
 
-#include "core/mapping/kz_byte_array.h"
-#include "core/mapping/kz_serialize_collection.h"
+#include "core/mapping/archives/kz_byte_array.h"
+#include "core/mapping/archives/kz_serialize_collection.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 

@@ -1,7 +1,7 @@
 #include "archive_fixtures.h"
 
-#include "core/mapping/kz_convert_json_text.h"
-#include "core/mapping/kz_data_member.h"
+#include "core/mapping/archives/kz_convert_json_text.h"
+#include "core/mapping/members/kz_data_member.h"
 #include "support/test_registry.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "support/test_registry.h"
 #include "core/mapping/data_access_read/read_fixtures.h"
-#include "core/mapping/kz_dao.h"
+#include "core/mapping/data_access/kz_dao.h"
 
 #include <QSqlError>
 #include <QTest>

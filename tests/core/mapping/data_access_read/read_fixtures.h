@@ -3,8 +3,8 @@
 // Small mapped classes that the reading data access runs over on temporary
 // SQLite files, with fetch hooks that write what they see into a journal.
 
-#include "core/mapping/kz_class.h"
-#include "core/mapping/kz_collection.h"
+#include "core/mapping/registration/kz_class.h"
+#include "core/mapping/support/kz_collection.h"
 #include "kzeron/jz_sql_relation.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // behind.
 
 #include "core/mapping/data_access_write/write_fixtures.h"
-#include "core/mapping/kz_dao_write.h"
+#include "core/mapping/data_access_write/kz_dao_write.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

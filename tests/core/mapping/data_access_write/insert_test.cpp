@@ -2,7 +2,7 @@
 // triggers run, and what a failure leaves behind.
 
 #include "core/mapping/data_access_write/write_fixtures.h"
-#include "core/mapping/kz_dao_write.h"
+#include "core/mapping/data_access_write/kz_dao_write.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "core/mapping/data_access_write/write_fixtures.h"
 
-#include "core/mapping/kz_dao.h"
-#include "core/mapping/kz_validator.h"
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/mapping/support/kz_validator.h"
 #include "kzeron/database/sqlite_fixture.h"
 #include "kzeron/jz_dao_helper.h"
 #include "kzeron/kz_soft_delete.h"

@@ -4,8 +4,8 @@
 // and delete in a temporary SQLite file, with tables made by create table (the
 // id is the table's primary key).
 
-#include "core/mapping/kz_class.h"
-#include "core/mapping/kz_collection.h"
+#include "core/mapping/registration/kz_class.h"
+#include "core/mapping/support/kz_collection.h"
 #include "kzeron/jz_persistable.h"
 
 #include <QList>

@@ -3,8 +3,8 @@
 // it was and free what the failed read created.
 #include "support/test_registry.h"
 #include "core/mapping/integration/record_fixtures.h"
-#include "core/mapping/kz_archive_string.h"
-#include "core/mapping/kz_serialize_collection.h"
+#include "core/mapping/archives/kz_archive_string.h"
+#include "core/mapping/archives/kz_serialize_collection.h"
 
 #include <QLoggingCategory>
 #include <QScopeGuard>

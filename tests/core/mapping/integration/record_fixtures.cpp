@@ -1,7 +1,7 @@
 #include "core/mapping/integration/record_fixtures.h"
 
-#include "core/mapping/kz_data_member_x.h"
-#include "core/mapping/kz_validator.h"
+#include "core/mapping/members/kz_data_member_x.h"
+#include "core/mapping/support/kz_validator.h"
 
 KZ_IMPLEMENT_MAPPED_ARCHIVE(integration_test::stored_base)
 KZ_IMPLEMENT_MAPPED_ARCHIVE(integration_test::record)

@@ -3,10 +3,10 @@
 // A mapped class with a member of every stored kind, on a mapped base class
 // that holds the identifier, as the model classes are built.
 
-#include "core/mapping/kz_class.h"
-#include "core/mapping/kz_collection.h"
-#include "core/mapping/kz_date_time_neutral.h"
-#include "core/mapping/kz_serialize_mapped.h"
+#include "core/mapping/registration/kz_class.h"
+#include "core/mapping/support/kz_collection.h"
+#include "core/mapping/support/kz_date_time_neutral.h"
+#include "core/mapping/archives/kz_serialize_mapped.h"
 
 #include <QByteArray>
 #include <QColor>

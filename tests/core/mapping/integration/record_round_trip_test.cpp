@@ -4,9 +4,9 @@
 #include "core/mapping/integration/record_fixtures.h"
 #include "kzeron/database/sqlite_fixture.h"
 
-#include "core/mapping/kz_archive_string.h"
-#include "core/mapping/kz_convert_json_text.h"
-#include "core/mapping/kz_dao.h"
+#include "core/mapping/archives/kz_archive_string.h"
+#include "core/mapping/archives/kz_convert_json_text.h"
+#include "core/mapping/data_access/kz_dao.h"
 
 #include <QSqlQuery>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mapping/kz_class.h"
+#include "core/mapping/registration/kz_class.h"
 
 namespace registration_test {
 

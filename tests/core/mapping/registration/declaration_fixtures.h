@@ -3,7 +3,7 @@
 // Mapped classes whose registrations declare members through the descriptor:
 // one with Qt properties, one without a Qt meta-object.
 
-#include "core/mapping/kz_class.h"
+#include "core/mapping/registration/kz_class.h"
 
 #include <QObject>
 #include <QString>

@@ -5,9 +5,9 @@
 // object and of its animal part differ, and a function object that records
 // how it was called.
 
-#include "core/mapping/kz_any.h"
-#include "core/mapping/kz_bool.h"
-#include "core/mapping/kz_class.h"
+#include "core/mapping/support/kz_any.h"
+#include "core/mapping/support/kz_bool.h"
+#include "core/mapping/registration/kz_class.h"
 #include "kzeron/jz_function.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "support/test_registry.h"
 
-#include "core/mapping/kz_function.h"
+#include "core/mapping/registration/kz_function.h"
 #include "core/mapping/registration/class_access.h"
 #include "core/mapping/registration/function_fixtures.h"
 #include "core/mapping/registration/registration_fixtures.h"

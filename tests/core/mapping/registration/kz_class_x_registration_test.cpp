@@ -1,7 +1,7 @@
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 
-#include "core/mapping/kz_factory.h"
+#include "core/mapping/registration/kz_factory.h"
 #include "core/mapping/registration/registration_fixtures.h"
 #include "kzeron/jz_validator_x.h"
 #include "kzeron/kz_class_x.h"

@@ -1,6 +1,6 @@
 #include "core/mapping/registration/registration_fixtures.h"
 
-#include "core/mapping/kz_register.h"
+#include "core/mapping/registration/kz_register.h"
 
 namespace registration_test {
 

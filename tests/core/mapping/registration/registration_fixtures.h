@@ -5,7 +5,7 @@
 // that is neither persistable nor a QObject. Also classes that no load-time
 // factory names, for tests that need a class nobody has used yet.
 
-#include "core/mapping/kz_class.h"
+#include "core/mapping/registration/kz_class.h"
 
 #include <QObject>
 #include <QStringList>

@@ -5,7 +5,7 @@
 // Small mapped classes whose registrations declare members through their
 // registries, and a capture of the debug output.
 
-#include "core/mapping/kz_class.h"
+#include "core/mapping/registration/kz_class.h"
 
 #include <boost/serialization/nvp.hpp>
 

@@ -3,8 +3,8 @@
 // Small mapped classes whose statements the tests build and run on a
 // temporary SQLite file.
 
-#include "core/mapping/kz_class.h"
-#include "core/mapping/kz_sql_query_builders.h"
+#include "core/mapping/registration/kz_class.h"
+#include "core/mapping/statements/kz_sql_query_builders.h"
 #include "kzeron/jz_sql_relation.h"
 
 #include <boost/serialization/nvp.hpp>

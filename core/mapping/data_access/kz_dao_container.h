@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/mapping/support/kz_collection.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <type_traits>
+
+namespace kz::dao::detail {
+
+// What the container operations of data access need of a container of shared
+// pointers to mapped objects: its element class, its size, emptying and
+// reserving it, adding an element under the key a row gives, and walking its
+// elements in container order. Specialised for the lists and the keyed
+// collections that data access serves; any other type is one object.
+template <class C>
+struct KzDao_Container
+{
+};
+
+template <class T>
+struct KzDao_Container<QList<std::shared_ptr<T>>>
+{
+    using type_container = QList<std::shared_ptr<T>>;
+    using type_data = T;
+
+    static long count(const type_container &list) { return static_cast<long>(list.size()); }
+    static void clear(type_container &list) { list.clear(); }
+    static void reserve(type_container &list, long n)
+    {
+        if (n > 0)
+            list.reserve(n);
+    }
+    // A list keeps no key: the element goes to the end, in row order.
+    static void add(type_container &list, const QVariant &, const std::shared_ptr<T> &element)
+    {
+        list.append(element);
+    }
+    // Calls visit(element) for each element in list order until it answers false.
+    template <class Visit>
+    static void walk(type_container &list, Visit visit)
+    {
+        for (const std::shared_ptr<T> &element : list) {
+            if (!visit(element))
+                return;
+        }
+    }
+};
+
+template <class K, class T>
+struct KzDao_Container<KzCollection<K, std::shared_ptr<T>>>
+{
+    using type_container = KzCollection<K, std::shared_ptr<T>>;
+    using type_data = T;
+
+    static_assert(std::is_same_v<K, long> || std::is_same_v<K, QString>,
+                  "data access keys its collections by number or by text");
+
+    static long count(const type_container &collection) { return collection.count(); }
+    static void clear(type_container &collection) { collection.clear(); }
+    static void reserve(type_container &collection, long n) { collection.reserve(n); }
+    // The key is the row's id: a number (0 when it does not convert) or its text.
+    static void add(type_container &collection, const QVariant &id,
+                    const std::shared_ptr<T> &element)
+    {
+        if constexpr (std::is_same_v<K, long>)
+            collection.insert(static_cast<long>(id.toLongLong()), element);
+        else
+            collection.insert(id.toString(), element);
+    }
+    // Calls visit(element) for each element in insertion order until it
+    // answers false. The end is taken anew before each step and no lock is
+    // held between steps.
+    template <class Visit>
+    static void walk(type_container &collection, Visit visit)
+    {
+        for (auto it = collection.begin(); it != collection.end(); ++it) {
+            if (!visit(it->second))
+                return;
+        }
+    }
+};
+
+// Whether C is a container that data access serves, rather than one object.
+template <class C, class = void>
+struct is_dao_container : std::false_type
+{
+};
+
+template <class C>
+struct is_dao_container<C, std::void_t<typename KzDao_Container<C>::type_data>> : std::true_type
+{
+};
+
+template <class C>
+inline constexpr bool is_dao_container_v = is_dao_container<C>::value;
+
+} // namespace kz::dao::detail

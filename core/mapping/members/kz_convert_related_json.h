@@ -1,0 +1,265 @@
+#pragma once
+
+#include "core/mapping/support/kz_collection.h"
+#include "core/mapping/archives/kz_convert_json_collection.h"
+#include "core/mapping/members/kz_related_id.h"
+#include "kzeron/jz_data_member.h"
+#include "kzeron/kz_serialize_json_registered.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QList>
+#include <QJsonObject>
+
+#include <memory>
+#include <type_traits>
+
+namespace kz::trait {
+
+// Collections of these related classes are written to JSON as a plain array of
+// objects, keyed back by identifier when read; the others as "key"/"value"
+// pairs that keep their keys.
+template <class M>
+struct json_collection_as_list : std::false_type
+{
+};
+
+} // namespace kz::trait
+
+namespace kz::cvt::detail {
+
+// A related object as the JSON of its registered class; null for none.
+template <class M>
+QJsonValue relatedObjectToJson(const std::shared_ptr<M> &object, const QString &format)
+{
+    if (!object)
+        return QJsonValue();
+    return KzSerializeJsonRegistered_Helper::save(relatedDescriptor<M>(), object.get(), format);
+}
+
+// A new related object filled from JSON; the result is the reader's.
+template <class M>
+std::shared_ptr<M> relatedObjectFromJson(const QJsonValue &value, const QString &format,
+                                         KzBool &result)
+{
+    std::shared_ptr<M> object = std::make_shared<M>();
+    result = KzSerializeJsonRegistered_Helper::load(value, relatedDescriptor<M>(), object.get(),
+                                                    format);
+    return object;
+}
+
+// Shared containers (hashes, keyed collections): null for a null pointer. A
+// JSON null resets the pointer; any other value fills a new container, so
+// other holders of the previous one keep it unchanged. A failed read keeps
+// the previous pointer.
+template <class T>
+struct KzConvert_ToJson<std::shared_ptr<T>, std::enable_if_t<trait::is_container_v<T>>>
+{
+    static QJsonValue toJson(const std::shared_ptr<T> &value, const QString &format)
+    {
+        return value ? KzConvert_ToJson<T>::toJson(*value, format) : QJsonValue();
+    }
+};
+
+template <class T>
+struct KzConvert_FromJson<std::shared_ptr<T>, std::enable_if_t<trait::is_container_v<T>>>
+{
+    static KzBool fromJson(const QJsonValue &value, std::shared_ptr<T> &member,
+                           const QString &format)
+    {
+        if (value.isNull()) {
+            member.reset();
+            return KzBool(true);
+        }
+        std::shared_ptr<T> filled = std::make_shared<T>();
+        const KzBool result = KzConvert_FromJson<T>::fromJson(value, *filled, format);
+        if (result.getValue())
+            member = filled;
+        return result;
+    }
+};
+
+// A related object: the JSON of its registered class. Reading installs a new
+// object, never refills the one held before, and only when it read in full.
+template <class M>
+struct KzConvert_ToJson<std::shared_ptr<M>, std::enable_if_t<!trait::is_container_v<M>>>
+{
+    static QJsonValue toJson(const std::shared_ptr<M> &value, const QString &format)
+    {
+        return relatedObjectToJson(value, format);
+    }
+};
+
+template <class M>
+struct KzConvert_FromJson<std::shared_ptr<M>, std::enable_if_t<!trait::is_container_v<M>>>
+{
+    static KzBool fromJson(const QJsonValue &value, std::shared_ptr<M> &member,
+                           const QString &format)
+    {
+        if (value.isNull()) {
+            member.reset();
+            return KzBool(true);
+        }
+        KzBool result;
+        std::shared_ptr<M> object = relatedObjectFromJson<M>(value, format, result);
+        if (result.getValue())
+            member = std::move(object);
+        return result;
+    }
+};
+
+// Related objects keyed by identifier, in one of two forms (see
+// json_collection_as_list). Elements are read one at a time, each under the
+// collection's own lock, never holding it while an element is converted.
+template <class M>
+struct KzConvert_ToJson<KzCollection<long, std::shared_ptr<M>>>
+{
+    static QJsonValue toJson(const KzCollection<long, std::shared_ptr<M>> &collection,
+                             const QString &format)
+    {
+        QJsonArray array;
+        for (long i = 0; i < collection.count(); ++i) {
+            const QJsonValue element = relatedObjectToJson(collection.getByPosition(i), format);
+            if (trait::json_collection_as_list<M>::value) {
+                array.append(element);
+                continue;
+            }
+            QJsonObject pair;
+            pair.insert(QStringLiteral("key"), static_cast<double>(collection.getKeyByPosition(i)));
+            pair.insert(QStringLiteral("value"), element);
+            array.append(pair);
+        }
+        return array;
+    }
+};
+
+// Reading empties the collection; a value that is not an array leaves it
+// empty. An element that its class's JSON reader refuses fails the whole
+// read, and the collection then keeps what it held before.
+template <class M>
+struct KzConvert_FromJson<KzCollection<long, std::shared_ptr<M>>>
+{
+    using type_collection = KzCollection<long, std::shared_ptr<M>>;
+
+    static KzBool fromJson(const QJsonValue &value, type_collection &collection,
+                           const QString &format)
+    {
+        return readIntoFresh(collection, [&](type_collection &read) {
+            if (!value.isArray())
+                return KzBool(true);
+            const QJsonArray array = value.toArray();
+            read.reserve(array.size());
+            if (trait::json_collection_as_list<M>::value)
+                return readList(array, read, format);
+            return readPairs(array, read, format);
+        });
+    }
+
+private:
+    // Plain objects keyed by their identifier; a repeated identifier is keyed
+    // -1000000, then one less for each further repeat.
+    static KzBool readList(const QJsonArray &array, type_collection &collection,
+                           const QString &format)
+    {
+        long repeatedKey = -999999;
+        for (qsizetype index = 0; index < array.size(); ++index) {
+            if (array.at(index).isNull())
+                continue;
+            KzBool result;
+            const std::shared_ptr<M> object = relatedObjectFromJson<M>(array.at(index), format, result);
+            if (!result.getValue())
+                return itemResult(result, index);
+            long key = identifierOf(object);
+            if (collection.contains(key))
+                key = --repeatedKey;
+            collection.insert(key, object);
+        }
+        return KzBool(true);
+    }
+
+    // Objects with "key" and "value"; other items are skipped. The key is
+    // "key" rounded half away from zero (0 when absent or not a number); a
+    // null "value" is an empty pointer and an absent one a new default
+    // object, with nothing to read; a repeated key is inserted again.
+    static KzBool readPairs(const QJsonArray &array, type_collection &collection,
+                            const QString &format)
+    {
+        for (qsizetype index = 0; index < array.size(); ++index) {
+            if (!array.at(index).isObject())
+                continue;
+            const QJsonObject pair = array.at(index).toObject();
+            const long key = roundJsonNumber<long>(pair.value(QStringLiteral("key")));
+            const QJsonValue json = pair.value(QStringLiteral("value"));
+            if (json.isNull()) {
+                collection.insert(key, std::shared_ptr<M>());
+                continue;
+            }
+            if (json.isUndefined()) {
+                collection.insert(key, std::make_shared<M>());
+                continue;
+            }
+            KzBool result;
+            const std::shared_ptr<M> object = relatedObjectFromJson<M>(json, format, result);
+            if (!result.getValue())
+                return itemResult(result, index);
+            collection.insert(key, object);
+        }
+        return KzBool(true);
+    }
+
+    static long identifierOf(const std::shared_ptr<M> &object)
+    {
+        JzDataMember *idMember = relatedIdMember<M>();
+        if (!idMember)
+            return 0;
+        return static_cast<long>(
+            idMember->toVariant(object.get(), QString(), -1, context::e_ctx_none).toLongLong());
+    }
+};
+
+// A list of related objects: an array of the objects' JSON, null for an empty
+// pointer, in list order.
+template <class M>
+struct KzConvert_ToJson<QList<std::shared_ptr<M>>>
+{
+    static QJsonValue toJson(const QList<std::shared_ptr<M>> &list, const QString &format)
+    {
+        QJsonArray array;
+        for (const std::shared_ptr<M> &object : list)
+            array.append(relatedObjectToJson(object, format));
+        return array;
+    }
+};
+
+// Reading empties the list; a value that is not an array leaves it empty. A
+// null item is an empty pointer; any other item is read into a new object,
+// and one that its class's JSON reader refuses fails the whole read, leaving
+// the list as it was.
+template <class M>
+struct KzConvert_FromJson<QList<std::shared_ptr<M>>>
+{
+    using type_list = QList<std::shared_ptr<M>>;
+
+    static KzBool fromJson(const QJsonValue &value, type_list &list, const QString &format)
+    {
+        return readIntoFresh(list, [&](type_list &read) {
+            if (!value.isArray())
+                return KzBool(true);
+            const QJsonArray array = value.toArray();
+            read.reserve(array.size());
+            for (qsizetype index = 0; index < array.size(); ++index) {
+                if (array.at(index).isNull()) {
+                    read.append(std::shared_ptr<M>());
+                    continue;
+                }
+                KzBool result;
+                read.append(relatedObjectFromJson<M>(array.at(index), format, result));
+                if (!result.getValue())
+                    return itemResult(result, index);
+            }
+            return KzBool(true);
+        });
+    }
+};
+
+} // namespace kz::cvt::detail

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/mapping/members/kz_convert_variant_archive_text.h"
+#include "core/mapping/members/kz_related_id.h"
+#include "kzeron/jz_data_member.h"
+
+#include <memory>
+
+namespace kz::cvt::detail {
+
+// A shared container is stored as the archive text of what it points to; a
+// null pointer as an invalid variant.
+template <class T>
+struct KzConvert_ToVariant<std::shared_ptr<T>,
+                           std::enable_if_t<trait::variant_as_archive_text<T>::value>>
+{
+    static QVariant toVariant(const std::shared_ptr<T> &value, const QString &format, int index,
+                              context::ctx_type ctx)
+    {
+        if (!value)
+            return QVariant();
+        return KzConvert_ToVariant<T>::toVariant(*value, format, index, ctx);
+    }
+};
+
+// A null value resets the pointer (false); a null pointer given a value gets a
+// new, empty container first. A container already held is refilled in place,
+// so every holder sees the new content.
+template <class T>
+struct KzConvert_FromVariant<std::shared_ptr<T>,
+                             std::enable_if_t<trait::variant_as_archive_text<T>::value>>
+{
+    static KzBool fromVariant(const QVariant &value, std::shared_ptr<T> &member,
+                              const QString &format, int index, context::ctx_type ctx)
+    {
+        if (value.isNull()) {
+            member.reset();
+            return KzBool(false);
+        }
+        if (!member)
+            member = std::make_shared<T>();
+        return KzConvert_FromVariant<T>::fromVariant(value, *member, format, index, ctx);
+    }
+};
+
+// A related object is stored as its identifier, converted by the identifier
+// member of its class; a null pointer, or a class without identifier, as an
+// invalid variant.
+template <class M>
+struct KzConvert_ToVariant<std::shared_ptr<M>,
+                           std::enable_if_t<!trait::variant_as_archive_text<M>::value>>
+{
+    static QVariant toVariant(const std::shared_ptr<M> &value, const QString &format, int index,
+                              context::ctx_type ctx)
+    {
+        if (!value)
+            return QVariant();
+        JzDataMember *idMember = relatedIdMember<M>();
+        if (!idMember)
+            return QVariant();
+        return idMember->toVariant(value.get(), format, index, ctx);
+    }
+};
+
+// A foreign key read into the pointer. A null value resets it (false). The
+// identifier is read into a new related object; an object already held is
+// kept only when it carries that same identifier, since other owners may
+// share it and must not see their object's identifier change.
+template <class M>
+struct KzConvert_FromVariant<std::shared_ptr<M>,
+                             std::enable_if_t<!trait::variant_as_archive_text<M>::value>>
+{
+    static KzBool fromVariant(const QVariant &value, std::shared_ptr<M> &member,
+                              const QString &format, int index, context::ctx_type ctx)
+    {
+        if (value.isNull()) {
+            member.reset();
+            return KzBool(false);
+        }
+        JzDataMember *idMember = relatedIdMember<M>();
+        if (!idMember) {
+            if (!member)
+                member = std::make_shared<M>();
+            return KzBool(false);
+        }
+        std::shared_ptr<M> related = std::make_shared<M>();
+        const KzBool result = idMember->fromVariant(related.get(), value, format, index, ctx);
+        if (!member || !idMember->isEqual(member.get(), related.get()))
+            member = related;
+        return result;
+    }
+};
+
+} // namespace kz::cvt::detail

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "core/mapping/support/kz_bool.h"
+#include "core/mapping/support/kz_date_time_neutral.h"
+#include "kzeron/kz_cvt_context.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <type_traits>
+
+namespace kz::cvt::detail {
+
+// A member value to and from its column value. Specialised per value type;
+// the format and index only matter to related objects, which hand them on to
+// the related class's id member.
+template <class T, class Enable = void>
+struct KzConvert_ToVariant;
+
+template <class T, class Enable = void>
+struct KzConvert_FromVariant;
+
+// Numbers: long as a 64-bit integer, int and double as themselves. A value
+// that does not convert stores 0 and reports false.
+template <class T>
+struct KzConvert_ToVariant<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>>
+{
+    static QVariant toVariant(T value, const QString &, int, context::ctx_type)
+    {
+        if constexpr (std::is_same_v<T, long>)
+            return QVariant(static_cast<qlonglong>(value));
+        else
+            return QVariant(value);
+    }
+};
+
+template <class T>
+struct KzConvert_FromVariant<T,
+                             std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>>
+{
+    static KzBool fromVariant(const QVariant &value, T &member, const QString &, int,
+                              context::ctx_type)
+    {
+        bool ok = false;
+        if constexpr (std::is_floating_point_v<T>)
+            member = static_cast<T>(value.toDouble(&ok));
+        else if constexpr (sizeof(T) <= sizeof(int))
+            member = static_cast<T>(value.toInt(&ok));
+        else
+            member = static_cast<T>(value.toLongLong(&ok));
+        return KzBool(ok);
+    }
+};
+
+template <>
+struct KzConvert_ToVariant<bool>
+{
+    static QVariant toVariant(bool value, const QString &, int, context::ctx_type)
+    {
+        return QVariant(value);
+    }
+};
+
+template <>
+struct KzConvert_FromVariant<bool>
+{
+    static KzBool fromVariant(const QVariant &value, bool &member, const QString &, int,
+                              context::ctx_type)
+    {
+        member = value.toBool();
+        return KzBool(true);
+    }
+};
+
+template <>
+struct KzConvert_ToVariant<QString>
+{
+    static QVariant toVariant(const QString &value, const QString &, int, context::ctx_type)
+    {
+        return QVariant(value);
+    }
+};
+
+template <>
+struct KzConvert_FromVariant<QString>
+{
+    static KzBool fromVariant(const QVariant &value, QString &member, const QString &, int,
+                              context::ctx_type)
+    {
+        member = value.toString();
+        return KzBool(true);
+    }
+};
+
+template <>
+struct KzConvert_ToVariant<QByteArray>
+{
+    static QVariant toVariant(const QByteArray &value, const QString &, int, context::ctx_type)
+    {
+        return QVariant(value);
+    }
+};
+
+template <>
+struct KzConvert_FromVariant<QByteArray>
+{
+    static KzBool fromVariant(const QVariant &value, QByteArray &member, const QString &, int,
+                              context::ctx_type)
+    {
+        member = value.toByteArray();
+        return KzBool(true);
+    }
+};
+
+// A neutral date-time is stored as its "yyyyMMddhhmmss" text; reading parses
+// the text back, and a text that does not parse leaves an invalid date-time.
+template <>
+struct KzConvert_ToVariant<KzDateTimeNeutral>
+{
+    static QVariant toVariant(const KzDateTimeNeutral &value, const QString &, int,
+                              context::ctx_type)
+    {
+        return QVariant(value.toString());
+    }
+};
+
+template <>
+struct KzConvert_FromVariant<KzDateTimeNeutral>
+{
+    static KzBool fromVariant(const QVariant &value, KzDateTimeNeutral &member, const QString &,
+                              int, context::ctx_type)
+    {
+        KzDateTimeNeutral parsed;
+        parsed.setString(value.toString());
+        member = parsed;
+        return KzBool(true);
+    }
+};
+
+// Enumerations: the enumerator's 32 bits, taken unsigned, as a qlonglong;
+// read back cut to 32 bits.
+template <class T>
+struct KzConvert_ToVariant<T, std::enable_if_t<std::is_enum_v<T>>>
+{
+    static QVariant toVariant(T value, const QString &, int, context::ctx_type)
+    {
+        return QVariant(static_cast<qlonglong>(static_cast<quint32>(value)));
+    }
+};
+
+template <class T>
+struct KzConvert_FromVariant<T, std::enable_if_t<std::is_enum_v<T>>>
+{
+    static KzBool fromVariant(const QVariant &value, T &member, const QString &, int,
+                              context::ctx_type)
+    {
+        bool ok = false;
+        member = static_cast<T>(static_cast<qint32>(value.toLongLong(&ok)));
+        return KzBool(ok);
+    }
+};
+
+} // namespace kz::cvt::detail

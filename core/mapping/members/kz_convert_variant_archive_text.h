@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/mapping/archives/kz_archive_string.h"
+#include "core/mapping/support/kz_collection.h"
+#include "core/mapping/members/kz_convert_variant.h"
+#include "core/mapping/archives/kz_serialize_collection.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <type_traits>
+
+namespace kz::trait {
+
+// Values without a plain column form: stored as their archive text without
+// header, whose root element is named by the value type's XML tag.
+template <class T>
+struct variant_as_archive_text : std::false_type
+{
+};
+
+template <>
+struct variant_as_archive_text<QList<QString>> : std::true_type
+{
+};
+
+template <>
+struct variant_as_archive_text<QColor> : std::true_type
+{
+};
+
+template <>
+struct variant_as_archive_text<QFont> : std::true_type
+{
+};
+
+template <class Value>
+struct variant_as_archive_text<QHash<QString, Value>> : std::true_type
+{
+};
+
+template <class Key, class Value>
+struct variant_as_archive_text<KzCollection<Key, Value>> : std::true_type
+{
+};
+
+} // namespace kz::trait
+
+namespace kz::cvt::detail {
+
+// Archive text flags of the column form: no archive header.
+constexpr unsigned int columnArchiveFlags = 1;
+
+template <class T>
+struct KzConvert_ToVariant<T, std::enable_if_t<trait::variant_as_archive_text<T>::value>>
+{
+    static QVariant toVariant(const T &value, const QString &, int, context::ctx_type)
+    {
+        return QVariant(KzArchive_ToString<T>::toString(value, columnArchiveFlags));
+    }
+};
+
+// The value is replaced only by a text that reads in full.
+template <class T>
+struct KzConvert_FromVariant<T, std::enable_if_t<trait::variant_as_archive_text<T>::value>>
+{
+    static KzBool fromVariant(const QVariant &value, T &member, const QString &, int,
+                              context::ctx_type)
+    {
+        return KzArchive_FromString<T>::fromString(member, value.toString(), columnArchiveFlags);
+    }
+};
+
+} // namespace kz::cvt::detail

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/mapping/registration/kz_class.h"
+#include "core/mapping/support/kz_collection.h"
+#include "core/mapping/support/kz_singleton.h"
+#include "kzeron/kz_invalid_value_x.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace kz {
+
+namespace validator::detail {
+
+// Runs the validator set of T's class on one object; the failures are added
+// under the class's descriptor name as path.
+template <class T>
+void validateWithClass(KzInvalidValueX &failures, T *object, const QString &group)
+{
+    KzClass<T> *descriptor = KzSingleton<KzClass<T>>::getSingleton();
+    if (!descriptor)
+        return;
+    JzValidatorX *validators = descriptor->getAllValidator();
+    if (!validators)
+        return;
+    failures.setCurrentPath(descriptor->getName());
+    failures.insert(validators->validate(static_cast<void *>(object), group));
+}
+
+// Validates one container element under the path "[index]"; a null element
+// adds nothing but still uses up its index.
+template <class T>
+void validateElement(KzInvalidValueX &result, qint64 index, const std::shared_ptr<T> &element,
+                     const QString &group)
+{
+    result.setCurrentPath(QStringLiteral("[") + QString::number(index) + QStringLiteral("]"));
+    KzInvalidValueX elementFailures;
+    if (element)
+        validateWithClass<T>(elementFailures, element.get(), group);
+    result.insert(elementFailures);
+}
+
+template <class T>
+struct KzValidator_Helper_Generic
+{
+    static KzInvalidValueX validate(T &object, const QString &group)
+    {
+        KzInvalidValueX result;
+        validateWithClass<T>(result, &object, group);
+        return result;
+    }
+};
+
+template <class Container>
+struct KzValidator_Helper_Container;
+
+template <class T>
+struct KzValidator_Helper_Container<QList<std::shared_ptr<T>>>
+{
+    static KzInvalidValueX validate(QList<std::shared_ptr<T>> &list, const QString &group)
+    {
+        KzInvalidValueX result;
+        qint64 index = 0;
+        for (const std::shared_ptr<T> &element : list)
+            validateElement<T>(result, index++, element, group);
+        return result;
+    }
+};
+
+// A keyed collection, keyed by id or by text; the keys play no part.
+template <class K, class T>
+struct KzValidator_Helper_Container<KzCollection<K, std::shared_ptr<T>>>
+{
+    static KzInvalidValueX validate(KzCollection<K, std::shared_ptr<T>> &collection,
+                                    const QString &group)
+    {
+        KzInvalidValueX result;
+        qint64 index = 0;
+        for (auto &pair : collection)
+            validateElement<T>(result, index++, pair.second, group);
+        return result;
+    }
+};
+
+} // namespace validator::detail
+
+template <class T>
+KzInvalidValueX validate(std::shared_ptr<T> &object)
+{
+    KzInvalidValueX result;
+    if (object)
+        validator::detail::validateWithClass<T>(result, object.get(), QString());
+    return result;
+}
+
+} // namespace kz
