@@ -258,7 +258,9 @@ QDateTime dateTimeOfTexts(const QString &dateText, const QString &timeText, cons
             failRead(QStringLiteral("'%1' is not a zone offset").arg(zone));
         return QDateTime(date, time, Qt::OffsetFromUTC, seconds);
     }
-    const QTimeZone timeZone(zone.toUtf8());
+    // Qt opens a file under the zone's name: only zones the system lists are taken.
+    const QByteArray zoneId = zone.toUtf8();
+    const QTimeZone timeZone = QTimeZone::isTimeZoneIdAvailable(zoneId) ? QTimeZone(zoneId) : QTimeZone();
     if (!timeZone.isValid())
         failRead(QStringLiteral("unknown time zone '%1'").arg(zone));
     return QDateTime(date, time, timeZone);

@@ -2,6 +2,7 @@
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_class_name.h"
+#include "kzeron/kz_checked_xml_iarchive.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/xml_iarchive.hpp>
@@ -15,6 +16,8 @@
 #include <ios>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace kz {
 
@@ -76,13 +79,18 @@ private:
 };
 
 // Reads a value back from text written by KzArchive_ToString with the same
-// flags. An empty text is refused without a message and without reading. The
-// value is read into a new one that replaces it only when the whole text has
-// been read, so a failed read leaves the caller's value as it was.
+// flags. An empty text is refused without a message and without reading.
+// The text is checked before the archive library parses it (see
+// KzCheckedXmlIArchive). The value is read into a new one that replaces it
+// only when the whole text has been read, so a failed read leaves the
+// caller's value as it was, and frees what the archive created for it.
 template <class T, class InArchive = boost::archive::xml_iarchive,
           class OutArchive = boost::archive::xml_oarchive>
 struct KzArchive_FromString
 {
+    static_assert(std::is_same_v<InArchive, boost::archive::xml_iarchive>,
+                  "archive text is read through the checked XML archive");
+
     static KzBool fromString(T &value, const QString &text, unsigned int flags)
     {
         if (text.isEmpty())
@@ -90,16 +98,14 @@ struct KzArchive_FromString
         KzBool result(false, 0, QString());
         try {
             const char *tag = trait::get_class_name<T>::get_xml_tag();
-            if ((flags & boost::archive::no_header) && !startsWithRootTag(text, tag))
+            std::string bytes = text.toStdString();
+            const QString fault = archiveTextFault(bytes, tag, flags);
+            if (!fault.isEmpty())
                 throw boost::archive::archive_exception(
                     boost::archive::archive_exception::input_stream_error,
-                    (std::string("the root element is not '") + tag + "'").c_str());
-            std::istringstream stream(text.toStdString(), std::ios_base::in | std::ios_base::binary);
+                    fault.toUtf8().constData());
             T read{};
-            {
-                InArchive archive(stream, flags);
-                archive >> boost::serialization::make_nvp(tag, read);
-            }
+            readInto(read, std::move(bytes), tag, flags);
             value = std::move(read);
             result = KzBool(true, 0, QString());
         } catch (const std::exception &exception) {
@@ -114,16 +120,15 @@ struct KzArchive_FromString
     }
 
 private:
-    // The archive library checks the end tag of nested elements only: the
-    // root element's name is checked here, so that the text of another type
-    // with the same layout is not taken for this one.
-    static bool startsWithRootTag(const QString &text, const char *tag)
+    static void readInto(T &read, std::string bytes, const char *tag, unsigned int flags)
     {
-        const QString start = QLatin1Char('<') + QLatin1String(tag);
-        if (!text.startsWith(start) || text.size() == start.size())
-            return false;
-        const QChar next = text.at(start.size());
-        return next == QLatin1Char(' ') || next == QLatin1Char('>') || next == QLatin1Char('/');
+        KzCheckedXmlIArchive archive(std::move(bytes), flags);
+        try {
+            archive >> boost::serialization::make_nvp(tag, read);
+        } catch (...) {
+            archive.discardCreatedObjects();
+            throw;
+        }
     }
 
     static QString deserializationError(const std::exception *error)

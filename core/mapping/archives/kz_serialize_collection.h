@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mapping/support/kz_collection.h"
+#include "kzeron/kz_checked_xml_iarchive.h"
 #include "kzeron/kz_qt_serialization.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -111,6 +112,12 @@ void serialize(Archive &ar, kz::KzCollection<Key, Value> &collection, const unsi
     split_free(ar, collection, version);
 }
 
+template <class Archive, class Key, class Value>
+void load_construct_data(Archive &ar, kz::KzCollection<Key, Value> *collection, const unsigned int)
+{
+    kz::serialization::detail::constructForPointer(ar, collection);
+}
+
 template <class Archive, class Value>
 void save(Archive &ar, const QHash<QString, Value> &hash, const unsigned int)
 {
@@ -127,6 +134,12 @@ template <class Archive, class Value>
 void serialize(Archive &ar, QHash<QString, Value> &hash, const unsigned int version)
 {
     split_free(ar, hash, version);
+}
+
+template <class Archive, class Value>
+void load_construct_data(Archive &ar, QHash<QString, Value> *hash, const unsigned int)
+{
+    kz::serialization::detail::constructForPointer(ar, hash);
 }
 
 } // namespace boost::serialization

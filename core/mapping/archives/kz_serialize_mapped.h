@@ -10,6 +10,7 @@
 #include "core/mapping/support/kz_singleton.h"
 #include "kzeron/jz_data_member.h"
 #include "kzeron/jz_data_member_x.h"
+#include "kzeron/kz_checked_xml_iarchive.h"
 #include "kzeron/kz_qt_serialization.h"
 
 #include <boost/archive/binary_iarchive.hpp>
@@ -84,12 +85,18 @@ void serialize(Archive &ar, T &object, const unsigned int version)
 } // namespace kz::serialization::detail
 
 // Declares the archive form of a mapped class (after KZ_DECLARE_MAPPED_CLASS):
-// its class version in the archive library and its serialize function.
+// its class version in the archive library, its serialize function and how
+// an object read through a pointer is built.
 #define KZ_DECLARE_MAPPED_ARCHIVE(Class)                                                       \
     BOOST_CLASS_VERSION(Class, kz::trait::get_class_version<Class>::value)                      \
     namespace boost::serialization {                                                           \
     template <class Archive>                                                                   \
     void serialize(Archive &ar, Class &object, const unsigned int version);                     \
+    template <class Archive>                                                                   \
+    void load_construct_data(Archive &ar, Class *object, const unsigned int)                   \
+    {                                                                                          \
+        kz::serialization::detail::constructForPointer(ar, object);                            \
+    }                                                                                          \
     }
 
 // Defines the archive form declared above for the four archive kinds and

@@ -48,8 +48,14 @@ const QList<RootCase> &rootCases()
         {"std.shared_ptr-archive_test.Owner-",
          [] {
              const auto owner = ownerWithChildren(3, QStringLiteral("o"), {4});
-             const QStringList texts = roundTrip(owner);
-             owner->children->getByPosition(0)->owner.reset();
+             const QString text = textOf(owner);
+             std::shared_ptr<Owner> read;
+             const bool ok = readText(read, text).getValue();
+             const QStringList texts{text, ok ? textOf(read) : QString()};
+             // The child points back to its owner: the cycles are cut before the graphs go.
+             for (const std::shared_ptr<Owner> &graph : {owner, read})
+                 if (graph)
+                     graph->children->getByPosition(0)->owner.reset();
              return texts;
          }},
         {"std.shared_ptr-archive_test.Child-",

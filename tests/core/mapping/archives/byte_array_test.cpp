@@ -8,6 +8,7 @@
 #include <boost/archive/binary_iarchive.hpp>
 #include <boost/archive/binary_oarchive.hpp>
 
+#include <QTimeZone>
 #include <QtTest>
 
 #include <sstream>
@@ -52,6 +53,26 @@ QDataStream &operator>>(QDataStream &stream, Raiser &raiser)
 QByteArray magicAnd(const QByteArray &rest)
 {
     return QByteArray::fromHex("000024de") + rest;
+}
+
+QByteArray streamed(const QString &text)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << text;
+    return bytes;
+}
+
+// The byte array of a filled sample whose variant holds `value`, with the
+// bytes `from` (hexadecimal) replaced by `to`.
+QByteArray withVariant(const QVariant &value, const QByteArray &from, const QByteArray &to)
+{
+    Sample sample = filledSample();
+    sample.variant = value;
+    QByteArray data = to_byte_array(sample);
+    const QByteArray original = QByteArray::fromHex(from);
+    Q_ASSERT(data.count(original) == 1);
+    return data.replace(original, QByteArray::fromHex(to));
 }
 
 template <class T>
@@ -129,6 +150,19 @@ private slots:
         hugeText.replace(countAt + 4, 4, QByteArray::fromHex("fffffffe"));
         QTest::newRow("forged text length") << hugeText
                                             << "deserialization error 'input binary data is truncated'" << true;
+        const QString corrupted = QStringLiteral("deserialization error 'input binary data is corrupted'");
+        QTest::newRow("forged variant list count")
+            << withVariant(QVariantList{1}, "00000009" "00" "00000001", "00000009" "00" "7fffffff") << corrupted << true;
+        QTest::newRow("forged string list count")
+            << withVariant(QStringList{QStringLiteral("a")}, "0000000b" "00" "00000001", "0000000b" "00" "ffffffff")
+            << corrupted << true;
+        QTest::newRow("variant of a type that is not stored")
+            << withVariant(QVariantList{1}, "00000009" "00", "00001001" "00") << corrupted << true;
+        const QDateTime paris(QDate(2024, 3, 1), QTime(12, 0), QTimeZone("Europe/Paris"));
+        QTest::newRow("date-time in a zone named by a path")
+            << withVariant(paris, streamed(QStringLiteral("Europe/Paris")).toHex(),
+                           streamed(QStringLiteral("../../../../dev/stdin")).toHex())
+            << corrupted << true;
     }
 
     // Each failure has its message (code 0), the object keeps every value,
