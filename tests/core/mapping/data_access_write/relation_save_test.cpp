@@ -391,11 +391,8 @@ void RelationSaveTest::recursiveSaveModes_data()
         << QStringList{"3 p3", "60 e60 3", "61 e61 3", "600 p600 60", "610 p610 61"};
     QTest::newRow("insert: a stored object fails and nothing stays")
         << 2 << true << "UNIQUE" << QStringList{"insert project demo2"} << untouched;
-    QTest::newRow("update: a graph not stored writes no row")
-        << 3 << false << QString()
-        << QStringList{"update project p3", "update entity e60", "update entity e61",
-                       "update property p600", "update property p610"}
-        << QStringList();
+    QTest::newRow("update: a graph not stored fails at its first object, no row written")
+        << 3 << false << "No row updated" << QStringList{"update project p3"} << QStringList();
     QTest::newRow("none: the relations are walked, nothing is written")
         << 0 << true << QString() << QStringList() << untouched;
 }
