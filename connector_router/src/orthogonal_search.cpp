@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <queue>
 
@@ -11,6 +10,7 @@ namespace Avoid {
 namespace {
 
 constexpr std::uint32_t noParent = UINT32_MAX;
+constexpr std::uint16_t unreached = UINT16_MAX;
 constexpr double infinity = std::numeric_limits<double>::infinity();
 // The first area searched: the ends' bounds grown by this share of their span, and at
 // least by the minimum.
@@ -78,7 +78,7 @@ bool insideAny(const ObstacleIndex &index, const std::vector<std::size_t> &obsta
 
 } // namespace
 
-// States are grid nodes times the axis of travel: 0 horizontal, 1 vertical.
+// States are graph nodes times the direction of travel.
 struct OrthogonalSearch::Grid {
     std::vector<double> xs;
     std::vector<double> ys;
@@ -87,32 +87,12 @@ struct OrthogonalSearch::Grid {
     std::size_t targetColumn = 0;
     std::size_t targetRow = 0;
 
-    std::uint32_t state(std::size_t column, std::size_t row, int axis) const
+    // Remaining length: never overestimates, and never drops by more than a step costs.
+    double remainingLength(const SightGraph::Node &node) const
     {
-        return std::uint32_t((column * ys.size() + row) * 2 + std::size_t(axis));
-    }
-    std::size_t column(std::uint32_t state) const { return state / 2 / ys.size(); }
-    std::size_t row(std::uint32_t state) const { return state / 2 % ys.size(); }
-    static int axis(std::uint32_t state) { return int(state % 2); }
-    Point point(std::uint32_t state) const { return {xs[column(state)], ys[row(state)]}; }
-
-    // Remaining length plus the fewest bends still needed: never overestimates, and never
-    // drops by more than a step costs, so that a state's first expansion is its best.
-    double estimate(std::size_t c, std::size_t r, int axis) const
-    {
-        const double length = std::abs(xs[c] - xs[targetColumn]) + std::abs(ys[r] - ys[targetRow]);
-        int bends = 0;
-        if (c != targetColumn && r != targetRow)
-            bends = 1;
-        else if (c != targetColumn)
-            bends = axis == 0 ? 0 : 1;
-        else if (r != targetRow)
-            bends = axis == 1 ? 0 : 1;
-        return length + bendCost * bends;
+        return std::abs(xs[node.column] - xs[targetColumn]) + std::abs(ys[node.row] - ys[targetRow]);
     }
 };
-
-void OrthogonalSearch::FreeRecords::operator()(Record *records) const { std::free(records); }
 
 SearchResult OrthogonalSearch::findRoute(const ObstacleIndex &index, const Point &source,
                                          const Point &target,
@@ -191,8 +171,8 @@ double OrthogonalSearch::searchArea(const ObstacleIndex &index, const Box &area,
     grid.sourceRow = indexOf(grid.ys, source.y);
     grid.targetColumn = indexOf(grid.xs, target.x);
     grid.targetRow = indexOf(grid.ys, target.y);
-    const VisibleEdges::Grid lines{&grid.xs, &grid.ys, &near, &exempt};
-    m_visible.build(lines, index, {{grid.sourceColumn, grid.sourceRow}, {grid.targetColumn, grid.targetRow}});
+    const SightGraph::Lines lines{&grid.xs, &grid.ys, &near, &exempt};
+    m_graph.build(lines, index, {{grid.sourceColumn, grid.sourceRow}, {grid.targetColumn, grid.targetRow}});
     const double cost = search(grid, index, exempt, straightExits);
     if (cost < infinity) {
         route = tracePath(grid);
@@ -202,83 +182,101 @@ double OrthogonalSearch::searchArea(const ObstacleIndex &index, const Box &area,
     return cost;
 }
 
-void OrthogonalSearch::prepareRecords(std::size_t stateCount)
-{
-    if (m_recordCount < stateCount || m_currentStamp == UINT32_MAX) {
-        m_records.reset(static_cast<Record *>(std::calloc(stateCount, sizeof(Record))));
-        if (!m_records)
-            throw std::bad_alloc();
-        m_recordCount = stateCount;
-        m_currentStamp = 0;
-    }
-    ++m_currentStamp;
-}
-
 double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
                                 const std::vector<std::size_t> &exempt, bool straightExits)
 {
-    prepareRecords(grid.xs.size() * grid.ys.size() * 2);
-    Record *records = m_records.get();
-    const std::uint32_t stamp = m_currentStamp;
+    const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
+    m_records.assign(nodes.size() * 4, {infinity, noParent});
+    const std::uint32_t source = m_graph.nodeAt(grid.sourceColumn, grid.sourceRow);
+    const std::uint32_t target = m_graph.nodeAt(grid.targetColumn, grid.targetRow);
+    countBendsToTarget(target);
 
+    // The estimate adds the fewest bends still needed to the remaining length; both only
+    // fall by what a step costs, so that a state's first expansion is its best.
     std::priority_queue<OpenEntry, std::vector<OpenEntry>, LaterEntry> open;
-    auto offer = [&](std::size_t column, std::size_t row, int axis, double cost,
-                     std::uint32_t parent) {
-        const std::uint32_t state = grid.state(column, row, axis);
-        Record &record = records[state];
-        if (record.stamp == stamp && record.cost <= cost)
+    auto offer = [&](std::uint32_t node, int direction, double cost, std::uint32_t parent) {
+        const std::uint32_t state = node * 4 + std::uint32_t(direction);
+        Record &record = m_records[state];
+        if (record.cost <= cost || m_bendsToTarget[state] == unreached)
             return;
-        record = {cost, parent, stamp};
-        open.push({cost + grid.estimate(column, row, axis), cost, state});
+        record = {cost, parent};
+        open.push({cost + grid.remainingLength(nodes[node]) + bendCost * m_bendsToTarget[state], cost, state});
     };
-    for (int axis = 0; axis < 2; ++axis)
-        offer(grid.sourceColumn, grid.sourceRow, axis, 0.0, noParent);
+    for (int direction = 0; direction < 4; ++direction)
+        offer(source, direction, 0.0, noParent);
 
     while (!open.empty()) {
         const OpenEntry entry = open.top();
         open.pop();
         const std::uint32_t state = entry.state;
-        if (entry.cost > records[state].cost)
+        if (entry.cost > m_records[state].cost)
             continue;
-        const std::size_t column = grid.column(state);
-        const std::size_t row = grid.row(state);
-        if (column == grid.targetColumn && row == grid.targetRow) {
+        const std::uint32_t at = state / 4;
+        if (at == target) {
             m_goalState = state;
             return entry.cost;
         }
-        const int axis = Grid::axis(state);
-        const double x = grid.xs[column];
-        const double y = grid.ys[row];
-        // Whether the route can go on from (c, r) along `along` in `direction`.
-        auto canMove = [&](std::size_t c, std::size_t r, int along, int direction) {
-            if (along == 0)
-                return direction < 0 ? c > 0 && m_visible.horizontal(c - 1, r)
-                                     : c + 1 < grid.xs.size() && m_visible.horizontal(c, r);
-            return direction < 0 ? r > 0 && m_visible.vertical(c, r - 1)
-                                 : r + 1 < grid.ys.size() && m_visible.vertical(c, r);
-        };
-        auto canBend = [&](std::size_t c, std::size_t r, int along) {
-            return canMove(c, r, 1 - along, -1) || canMove(c, r, 1 - along, 1);
-        };
-        if (canBend(column, row, axis) && (!straightExits || !insideAny(index, exempt, x, y)))
-            offer(column, row, 1 - axis, entry.cost + bendCost, state);
-
-        // Straight on to the next node where the route could bend or end: the nodes in
-        // between offer nothing else.
-        for (int direction : {-1, 1}) {
-            if (!canMove(column, row, axis, direction))
-                continue;
-            std::size_t c = column;
-            std::size_t r = row;
-            do {
-                (axis == 0 ? c : r) += direction;
-            } while (!(c == grid.targetColumn && r == grid.targetRow) && !canBend(c, r, axis)
-                     && canMove(c, r, axis, direction));
-            offer(c, r, axis,
-                  entry.cost + (axis == 0 ? stepLength(x, grid.xs[c]) : stepLength(y, grid.ys[r])), state);
+        const int direction = int(state % 4);
+        const SightGraph::Node &node = nodes[at];
+        const std::uint32_t ahead = node.next[direction];
+        if (ahead != SightGraph::noNode) {
+            const SightGraph::Node &next = nodes[ahead];
+            const double step = direction % 2 == 0 ? stepLength(grid.xs[node.column], grid.xs[next.column])
+                                                   : stepLength(grid.ys[node.row], grid.ys[next.row]);
+            offer(ahead, direction, entry.cost + step, state);
+        }
+        bool canBend = false;
+        for (int turn : {1, 3})
+            canBend = canBend || node.next[(direction + turn) % 4] != SightGraph::noNode;
+        if (!canBend
+            || (straightExits && insideAny(index, exempt, grid.xs[node.column], grid.ys[node.row])))
+            continue;
+        for (int turn : {1, 3}) {
+            const int side = (direction + turn) % 4;
+            if (node.next[side] != SightGraph::noNode)
+                offer(at, side, entry.cost + bendCost, state);
         }
     }
     return infinity;
+}
+
+// Breadth first from the target over the reversed moves, a layer per bend: going straight
+// on costs no bend, turning one. Bends out of an obstacle that holds an end are allowed,
+// so that the count is a lower bound for both kinds of search.
+void OrthogonalSearch::countBendsToTarget(std::uint32_t target)
+{
+    const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
+    m_bendsToTarget.assign(nodes.size() * 4, unreached);
+    m_layer.clear();
+    for (std::uint32_t direction = 0; direction < 4; ++direction) {
+        m_bendsToTarget[target * 4 + direction] = 0;
+        m_layer.push_back(target * 4 + direction);
+    }
+    for (std::uint16_t bends = 0; !m_layer.empty() && bends + 1 < unreached; ++bends) {
+        for (std::size_t at = 0; at < m_layer.size(); ++at) {
+            const std::uint32_t state = m_layer[at];
+            const std::uint32_t direction = state % 4;
+            const std::uint32_t behind = nodes[state / 4].next[direction ^ 2];
+            if (behind == SightGraph::noNode)
+                continue;
+            std::uint16_t &count = m_bendsToTarget[behind * 4 + direction];
+            if (count > bends) {
+                count = bends;
+                m_layer.push_back(behind * 4 + direction);
+            }
+        }
+        m_nextLayer.clear();
+        for (std::uint32_t state : m_layer)
+            for (std::uint32_t turn : {1u, 3u}) {
+                const std::uint32_t turned = state / 4 * 4 + (state % 4 + turn) % 4;
+                std::uint16_t &count = m_bendsToTarget[turned];
+                if (count > bends + 1) {
+                    count = std::uint16_t(bends + 1);
+                    m_nextLayer.push_back(turned);
+                }
+            }
+        m_layer.swap(m_nextLayer);
+    }
 }
 
 PolyLine OrthogonalSearch::tracePath(const Grid &grid) const
@@ -286,17 +284,21 @@ PolyLine OrthogonalSearch::tracePath(const Grid &grid) const
     // Walking back from the goal, a change of axis marks a corner of the route. Costs only
     // fall when a state gets a new parent, so parents cannot form a cycle; the walk is
     // bounded all the same.
-    const Record *records = m_records.get();
-    std::vector<Point> reversed{grid.point(m_goalState)};
+    const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
+    auto point = [&](std::uint32_t state) {
+        const SightGraph::Node &node = nodes[state / 4];
+        return Point(grid.xs[node.column], grid.ys[node.row]);
+    };
+    std::vector<Point> reversed{point(m_goalState)};
     std::uint32_t state = m_goalState;
-    for (std::size_t steps = 0; records[state].parent != noParent && steps < m_recordCount; ++steps) {
-        const std::uint32_t parent = records[state].parent;
-        if (Grid::axis(parent) != Grid::axis(state) && grid.point(parent) != reversed.back())
-            reversed.push_back(grid.point(parent));
+    for (std::size_t steps = 0; m_records[state].parent != noParent && steps < m_records.size(); ++steps) {
+        const std::uint32_t parent = m_records[state].parent;
+        if (parent % 2 != state % 2 && point(parent) != reversed.back())
+            reversed.push_back(point(parent));
         state = parent;
     }
-    if (grid.point(state) != reversed.back())
-        reversed.push_back(grid.point(state));
+    if (point(state) != reversed.back())
+        reversed.push_back(point(state));
     PolyLine route;
     route.ps.assign(reversed.rbegin(), reversed.rend());
     return route;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "obstacle_index.h"
-#include "visible_edges.h"
+#include "sight_graph.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace Avoid {
@@ -18,10 +17,11 @@ struct SearchResult {
     Box searchArea;
 };
 
-// Finds the route of least cost, length plus a penalty per bend, by A* over (grid node,
-// axis of travel) states. The grid is formed by the edges of the obstacles near the ends,
-// the ends' own lines and the border of the searched area, and the route keeps to its
-// lines of sight (visible_edges.h); some route of least cost always runs along them. The area starts near the ends and grows until no route leaving it
+// Finds the route of least cost, length plus a penalty per bend, by A* over (node,
+// direction of travel) states. The grid is formed by the edges of the obstacles near the
+// ends, the ends' own lines and the border of the searched area, and the route keeps to its
+// lines of sight (sight_graph.h); some route of least cost always runs along them. The
+// area starts near the ends and grows until no route leaving it
 // could cost less than the one found inside. A route does not bend inside an obstacle that
 // holds one of its ends, so that it leaves its end boxes in a straight line, unless there
 // is no other way. Buffers are kept between searches.
@@ -44,24 +44,20 @@ private:
     double search(const Grid &grid, const ObstacleIndex &index,
                   const std::vector<std::size_t> &exempt, bool straightExits);
     PolyLine tracePath(const Grid &grid) const;
-    void prepareRecords(std::size_t stateCount);
+    void countBendsToTarget(std::uint32_t target);
 
-    // Per state: the best cost so far and the state it was reached from, valid when the
-    // stamp is the current search's.
+    // Per state: the best cost so far and the state it was reached from.
     struct Record {
         double cost;
         std::uint32_t parent;
-        std::uint32_t stamp;
     };
-    // Zero-filled on allocation, so that pages of a large grid that a search never reaches
-    // cost no memory.
-    struct FreeRecords {
-        void operator()(Record *records) const;
-    };
-    std::unique_ptr<Record[], FreeRecords> m_records;
-    std::size_t m_recordCount = 0;
-    std::uint32_t m_currentStamp = 0;
-    VisibleEdges m_visible;
+    std::vector<Record> m_records;
+    // Per state: the fewest bends from it to the target, whatever the length; unreached
+    // states cannot get there.
+    std::vector<std::uint16_t> m_bendsToTarget;
+    std::vector<std::uint32_t> m_layer;
+    std::vector<std::uint32_t> m_nextLayer;
+    SightGraph m_graph;
     std::uint32_t m_goalState = 0;
 };
 
