@@ -15,7 +15,11 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 // The first area searched: the ends' bounds grown by this share of their span, and at
 // least by the minimum.
 constexpr double startShare = 0.02;
-constexpr double startMinimum = 60.0;
+constexpr double startMinimum = 150.0;
+// A near search keeps its route unless a route leaving the area would have to go less than
+// this many times the margin beyond the ends' bounds to cost less; it then grows the area
+// once, to hold every route that could.
+constexpr double nearSlack = 2.0;
 // Each failed search grows the area this many times, until it holds every obstacle.
 constexpr double growthFactor = 4.0;
 // Bounds the growing of the area, which ends far sooner in any real case.
@@ -92,11 +96,24 @@ struct OrthogonalSearch::Grid {
     {
         return std::abs(xs[node.column] - xs[targetColumn]) + std::abs(ys[node.row] - ys[targetRow]);
     }
+
+    // The fewest bends left going on in `direction`, whatever the obstacles: two when the
+    // target lies behind, one when it lies aside. Only a bend lowers it, by one.
+    int bendsLeft(const SightGraph::Node &node, int direction) const
+    {
+        const long across = long(targetColumn) - long(node.column);
+        const long down = long(targetRow) - long(node.row);
+        const bool horizontal = direction % 2 == 0;
+        const long ahead = (horizontal ? across : down) * (direction < 2 ? 1 : -1);
+        if (ahead < 0)
+            return 2;
+        return (horizontal ? down : across) != 0 ? 1 : 0;
+    }
 };
 
 SearchResult OrthogonalSearch::findRoute(const ObstacleIndex &index, const Point &source,
                                          const Point &target,
-                                         const std::vector<std::size_t> &exempt)
+                                         const std::vector<std::size_t> &exempt, Reach reach)
 {
     SearchResult result;
     const Box ends = Box::spanning(source, target);
@@ -124,7 +141,9 @@ SearchResult OrthogonalSearch::findRoute(const ObstacleIndex &index, const Point
                 // A route that leaves the area goes more than the margin beyond the ends'
                 // bounds and back, with two bends at least.
                 const double needed = (cost - manhattan) / 2 - bendCost;
-                if (needed <= margin || attempt + 1 == maximumAttempts) {
+                const bool enough = reach == Reach::Near ? needed <= nearSlack * margin || attempt > 0
+                                                         : needed <= margin;
+                if (enough || attempt + 1 == maximumAttempts) {
                     result.route = std::move(route);
                     result.searchArea = area;
                     return result;
@@ -191,16 +210,19 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
     const std::uint32_t target = m_graph.nodeAt(grid.targetColumn, grid.targetRow);
     countBendsToTarget(target);
 
-    // The estimate adds the fewest bends still needed to the remaining length; both only
-    // fall by what a step costs, so that a state's first expansion is its best.
+    // The estimate adds the fewest bends still needed, by the chains and by the direction,
+    // to the remaining length; each only falls by what a step costs, so that a state's
+    // first expansion is its best.
     std::priority_queue<OpenEntry, std::vector<OpenEntry>, LaterEntry> open;
     auto offer = [&](std::uint32_t node, int direction, double cost, std::uint32_t parent) {
         const std::uint32_t state = node * 4 + std::uint32_t(direction);
         Record &record = m_records[state];
-        if (record.cost <= cost || m_bendsToTarget[state] == unreached)
+        const std::uint16_t bends = m_bendsToTarget[nodes[node].chain[direction % 2]];
+        if (record.cost <= cost || bends == unreached)
             return;
         record = {cost, parent};
-        open.push({cost + grid.remainingLength(nodes[node]) + bendCost * m_bendsToTarget[state], cost, state});
+        const int fewest = std::max(int(bends), grid.bendsLeft(nodes[node], direction));
+        open.push({cost + grid.remainingLength(nodes[node]) + bendCost * fewest, cost, state});
     };
     for (int direction = 0; direction < 4; ++direction)
         offer(source, direction, 0.0, noParent);
@@ -240,42 +262,33 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
     return infinity;
 }
 
-// Breadth first from the target over the reversed moves, a layer per bend: going straight
-// on costs no bend, turning one. Bends out of an obstacle that holds an end are allowed,
-// so that the count is a lower bound for both kinds of search.
+// Breadth first from the chains through the target, a layer per bend: a route turns from one
+// chain onto another where they cross. Bends out of an obstacle that holds an end are
+// allowed, so that the count is a lower bound for both kinds of search.
 void OrthogonalSearch::countBendsToTarget(std::uint32_t target)
 {
     const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
-    m_bendsToTarget.assign(nodes.size() * 4, unreached);
-    m_layer.clear();
-    for (std::uint32_t direction = 0; direction < 4; ++direction) {
-        m_bendsToTarget[target * 4 + direction] = 0;
-        m_layer.push_back(target * 4 + direction);
+    const std::vector<std::uint32_t> &starts = m_graph.chainStarts();
+    m_bendsToTarget.assign(starts.size(), unreached);
+    m_chainQueue.clear();
+    for (std::uint32_t chain : nodes[target].chain) {
+        m_bendsToTarget[chain] = 0;
+        m_chainQueue.push_back(chain);
     }
-    for (std::uint16_t bends = 0; !m_layer.empty() && bends + 1 < unreached; ++bends) {
-        for (std::size_t at = 0; at < m_layer.size(); ++at) {
-            const std::uint32_t state = m_layer[at];
-            const std::uint32_t direction = state % 4;
-            const std::uint32_t behind = nodes[state / 4].next[direction ^ 2];
-            if (behind == SightGraph::noNode)
-                continue;
-            std::uint16_t &count = m_bendsToTarget[behind * 4 + direction];
-            if (count > bends) {
-                count = bends;
-                m_layer.push_back(behind * 4 + direction);
+    for (std::size_t at = 0; at < m_chainQueue.size(); ++at) {
+        const std::uint32_t chain = m_chainQueue[at];
+        const int axis = nodes[starts[chain]].chain[0] == chain ? 0 : 1;
+        const int forward = axis == 0 ? Right : Down;
+        const std::uint16_t bends = m_bendsToTarget[chain];
+        if (bends + 1 >= unreached)
+            break;
+        for (std::uint32_t node = starts[chain]; node != SightGraph::noNode; node = nodes[node].next[forward]) {
+            const std::uint32_t crossing = nodes[node].chain[1 - axis];
+            if (m_bendsToTarget[crossing] == unreached) {
+                m_bendsToTarget[crossing] = std::uint16_t(bends + 1);
+                m_chainQueue.push_back(crossing);
             }
         }
-        m_nextLayer.clear();
-        for (std::uint32_t state : m_layer)
-            for (std::uint32_t turn : {1u, 3u}) {
-                const std::uint32_t turned = state / 4 * 4 + (state % 4 + turn) % 4;
-                std::uint16_t &count = m_bendsToTarget[turned];
-                if (count > bends + 1) {
-                    count = std::uint16_t(bends + 1);
-                    m_nextLayer.push_back(turned);
-                }
-            }
-        m_layer.swap(m_nextLayer);
     }
 }
 

@@ -142,7 +142,7 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
         rowNodes.clear();
         for (std::uint32_t column : rowColumns) {
             const auto id = std::uint32_t(m_nodes.size());
-            m_nodes.push_back({column, std::uint32_t(row), {noNode, noNode, noNode, noNode}});
+            m_nodes.push_back({column, std::uint32_t(row), {noNode, noNode, noNode, noNode}, {noNode, noNode}});
             rowNodes.push_back(id);
             m_columnNodes[column].push_back(id);
         }
@@ -150,6 +150,23 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
     }
     for (std::size_t column = 0; column < columns; ++column)
         linkAlong(m_columnNodes[column], m_columns[column].runs, false);
+    numberChains();
+}
+
+void SightGraph::numberChains()
+{
+    m_chainStarts.clear();
+    for (int axis = 0; axis < 2; ++axis) {
+        const int back = axis == 0 ? Left : Up;
+        for (std::uint32_t first = 0; first < m_nodes.size(); ++first) {
+            if (m_nodes[first].next[back] != noNode)
+                continue;
+            const auto chain = std::uint32_t(m_chainStarts.size());
+            m_chainStarts.push_back(first);
+            for (std::uint32_t node = first; node != noNode; node = m_nodes[node].next[back ^ 2])
+                m_nodes[node].chain[axis] = chain;
+        }
+    }
 }
 
 // Joins consecutive nodes of one grid line that lie in the same run.

@@ -36,6 +36,9 @@ public:
         std::uint32_t row;
         // The neighbour in each direction, or noNode.
         std::uint32_t next[4];
+        // The chain of neighbours the node lies on, horizontal then vertical: a route can
+        // go from any node of a chain to any other without a bend.
+        std::uint32_t chain[2];
     };
 
     // `ends` are the (column, row) grid points of the route's ends; each gets a node.
@@ -43,6 +46,8 @@ public:
                const std::vector<std::pair<std::size_t, std::size_t>> &ends);
 
     const std::vector<Node> &nodes() const { return m_nodes; }
+    // The first node (leftmost or topmost) of each chain.
+    const std::vector<std::uint32_t> &chainStarts() const { return m_chainStarts; }
     // The node at a grid point, or noNode; only route ends are looked up.
     std::uint32_t nodeAt(std::size_t column, std::size_t row) const;
 
@@ -64,11 +69,13 @@ private:
     static void prepare(std::vector<Line> &lines, std::size_t count);
     static void cover(Line &line, std::size_t nodeCount, bool border);
     void linkAlong(const std::vector<std::uint32_t> &nodes, const std::vector<Run> &runs, bool rows);
+    void numberChains();
 
     std::vector<Line> m_rows;
     std::vector<Line> m_columns;
     std::vector<std::vector<std::uint32_t>> m_columnNodes;
     std::vector<Node> m_nodes;
+    std::vector<std::uint32_t> m_chainStarts;
 };
 
 } // namespace Avoid
