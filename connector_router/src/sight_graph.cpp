@@ -96,9 +96,21 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
                 m_columns[std::size_t(column)].blocked.push_back(
                     {std::uint32_t(std::max(top, 0L)), std::uint32_t(std::min(bottom, long(rows) - 1))});
     }
-    for (const auto &[column, row] : ends) {
+    // A route leaves the obstacles that hold an end straight, and may have to turn right
+    // where it crosses their border: those crossings start sight lines too.
+    auto addSource = [&](std::size_t column, std::size_t row) {
         m_rows[row].sources.push_back(std::uint32_t(column));
         m_columns[column].sources.push_back(std::uint32_t(row));
+    };
+    for (const auto &[column, row] : ends) {
+        addSource(column, row);
+        for (std::size_t obstacle : exempt) {
+            const Box &box = index.obstacles()[obstacle];
+            for (double x : {box.left, box.right})
+                addSource(lineAt(xs, x), row);
+            for (double y : {box.top, box.bottom})
+                addSource(column, lineAt(ys, y));
+        }
     }
     for (std::size_t row = 0; row < rows; ++row)
         cover(m_rows[row], columns, row == 0 || row + 1 == rows);
