@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <system_error>
 #include <thread>
 
 namespace Avoid {
@@ -38,9 +39,16 @@ std::vector<SearchResult> RouteSearches::run(const ObstacleIndex &index,
             next = requests.size();
         }
     };
+    // Workers take the next request as they get free, so fewer threads, when the system
+    // gives no more, only take longer.
     std::vector<std::thread> helpers;
-    for (std::size_t worker = 1; worker < threadCount; ++worker)
-        helpers.emplace_back(work, worker);
+    for (std::size_t worker = 1; worker < threadCount; ++worker) {
+        try {
+            helpers.emplace_back(work, worker);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
     work(0);
     for (std::thread &helper : helpers)
         helper.join();
