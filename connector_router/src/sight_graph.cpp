@@ -6,12 +6,6 @@ namespace Avoid {
 
 namespace {
 
-std::size_t lineAt(const std::vector<double> &lines, double value)
-{
-    const double clamped = std::min(std::max(value, lines.front()), lines.back());
-    return std::size_t(std::lower_bound(lines.begin(), lines.end(), clamped) - lines.begin());
-}
-
 // The first line at or after `value`, -1 before the first line, the count after the last.
 long lineIndex(const std::vector<double> &lines, double value)
 {
@@ -20,6 +14,12 @@ long lineIndex(const std::vector<double> &lines, double value)
     if (value > lines.back())
         return long(lines.size());
     return long(std::lower_bound(lines.begin(), lines.end(), value) - lines.begin());
+}
+
+// The line of a value given by its lineIndex, moved onto the border when outside.
+std::size_t borderClamped(long index, std::size_t lineCount)
+{
+    return std::size_t(std::min(std::max(index, 0L), long(lineCount) - 1));
 }
 
 } // namespace
@@ -74,19 +74,19 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
     const std::vector<std::size_t> &exempt = *lines.exempt;
     for (std::size_t obstacle : *lines.obstacles) {
         const Box &box = index.obstacles()[obstacle];
-        for (double x : {box.left, box.right})
-            for (double y : {box.top, box.bottom}) {
-                const std::size_t column = lineAt(xs, x);
-                const std::size_t row = lineAt(ys, y);
+        const long left = lineIndex(xs, box.left);
+        const long right = lineIndex(xs, box.right);
+        const long top = lineIndex(ys, box.top);
+        const long bottom = lineIndex(ys, box.bottom);
+        for (long x : {left, right})
+            for (long y : {top, bottom}) {
+                const std::size_t column = borderClamped(x, columns);
+                const std::size_t row = borderClamped(y, rows);
                 m_rows[row].sources.push_back(std::uint32_t(column));
                 m_columns[column].sources.push_back(std::uint32_t(row));
             }
         if (std::find(exempt.begin(), exempt.end(), obstacle) != exempt.end())
             continue;
-        const long left = lineIndex(xs, box.left);
-        const long right = lineIndex(xs, box.right);
-        const long top = lineIndex(ys, box.top);
-        const long bottom = lineIndex(ys, box.bottom);
         for (long row = std::max(top + 1, 0L); row < std::min(bottom, long(rows)); ++row)
             if (std::max(left, 0L) < std::min(right, long(columns) - 1))
                 m_rows[std::size_t(row)].blocked.push_back(
@@ -107,9 +107,9 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
         for (std::size_t obstacle : exempt) {
             const Box &box = index.obstacles()[obstacle];
             for (double x : {box.left, box.right})
-                addSource(lineAt(xs, x), row);
+                addSource(borderClamped(lineIndex(xs, x), columns), row);
             for (double y : {box.top, box.bottom})
-                addSource(column, lineAt(ys, y));
+                addSource(column, borderClamped(lineIndex(ys, y), rows));
         }
     }
     for (std::size_t row = 0; row < rows; ++row)
