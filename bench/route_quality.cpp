@@ -159,7 +159,7 @@ BendComparison compareBends(const RoutedDiagram &routed, std::size_t sampleSize)
         for (std::size_t obstacle : index.obstaclesContaining(target))
             if (std::find(exempt.begin(), exempt.end(), obstacle) == exempt.end())
                 exempt.push_back(obstacle);
-        comparison.optimum += bendsOf(exact.findRoute(index, source, target, exempt).route);
+        comparison.optimum += bendsOf(exact.findRoute(index, source, target, exempt, Avoid::OrthogonalSearch::Reach::LeastCost).route);
         comparison.ours += bendsOf(routed.routes[connector]);
         ++comparison.sample;
     }

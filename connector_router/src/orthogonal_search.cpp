@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <queue>
 
@@ -11,11 +10,16 @@ namespace Avoid {
 namespace {
 
 constexpr std::uint32_t noParent = UINT32_MAX;
+constexpr std::uint16_t unreached = UINT16_MAX;
 constexpr double infinity = std::numeric_limits<double>::infinity();
 // The first area searched: the ends' bounds grown by this share of their span, and at
 // least by the minimum.
 constexpr double startShare = 0.02;
-constexpr double startMinimum = 60.0;
+constexpr double startMinimum = 150.0;
+// A near search keeps its route unless a route leaving the area would have to go less than
+// this many times the margin beyond the ends' bounds to cost less; it then grows the area
+// once, to hold every route that could.
+constexpr double nearSlack = 2.0;
 // Each failed search grows the area this many times, until it holds every obstacle.
 constexpr double growthFactor = 4.0;
 // Bounds the growing of the area, which ends far sooner in any real case.
@@ -78,7 +82,7 @@ bool insideAny(const ObstacleIndex &index, const std::vector<std::size_t> &obsta
 
 } // namespace
 
-// States are grid nodes times the axis of travel: 0 horizontal, 1 vertical.
+// States are graph nodes times the direction of travel.
 struct OrthogonalSearch::Grid {
     std::vector<double> xs;
     std::vector<double> ys;
@@ -87,36 +91,29 @@ struct OrthogonalSearch::Grid {
     std::size_t targetColumn = 0;
     std::size_t targetRow = 0;
 
-    std::uint32_t state(std::size_t column, std::size_t row, int axis) const
+    // Remaining length: never overestimates, and never drops by more than a step costs.
+    double remainingLength(const SightGraph::Node &node) const
     {
-        return std::uint32_t((column * ys.size() + row) * 2 + std::size_t(axis));
+        return std::abs(xs[node.column] - xs[targetColumn]) + std::abs(ys[node.row] - ys[targetRow]);
     }
-    std::size_t column(std::uint32_t state) const { return state / 2 / ys.size(); }
-    std::size_t row(std::uint32_t state) const { return state / 2 % ys.size(); }
-    static int axis(std::uint32_t state) { return int(state % 2); }
-    Point point(std::uint32_t state) const { return {xs[column(state)], ys[row(state)]}; }
 
-    // Remaining length plus the fewest bends still needed: never overestimates, and never
-    // drops by more than a step costs, so that a state's first expansion is its best.
-    double estimate(std::size_t c, std::size_t r, int axis) const
+    // The fewest bends left going on in `direction`, whatever the obstacles: two when the
+    // target lies behind, one when it lies aside. Only a bend lowers it, by one.
+    int bendsLeft(const SightGraph::Node &node, int direction) const
     {
-        const double length = std::abs(xs[c] - xs[targetColumn]) + std::abs(ys[r] - ys[targetRow]);
-        int bends = 0;
-        if (c != targetColumn && r != targetRow)
-            bends = 1;
-        else if (c != targetColumn)
-            bends = axis == 0 ? 0 : 1;
-        else if (r != targetRow)
-            bends = axis == 1 ? 0 : 1;
-        return length + bendCost * bends;
+        const long across = long(targetColumn) - long(node.column);
+        const long down = long(targetRow) - long(node.row);
+        const bool horizontal = direction % 2 == 0;
+        const long ahead = (horizontal ? across : down) * (direction < 2 ? 1 : -1);
+        if (ahead < 0)
+            return 2;
+        return (horizontal ? down : across) != 0 ? 1 : 0;
     }
 };
 
-void OrthogonalSearch::FreeRecords::operator()(Record *records) const { std::free(records); }
-
 SearchResult OrthogonalSearch::findRoute(const ObstacleIndex &index, const Point &source,
                                          const Point &target,
-                                         const std::vector<std::size_t> &exempt)
+                                         const std::vector<std::size_t> &exempt, Reach reach)
 {
     SearchResult result;
     const Box ends = Box::spanning(source, target);
@@ -144,7 +141,9 @@ SearchResult OrthogonalSearch::findRoute(const ObstacleIndex &index, const Point
                 // A route that leaves the area goes more than the margin beyond the ends'
                 // bounds and back, with two bends at least.
                 const double needed = (cost - manhattan) / 2 - bendCost;
-                if (needed <= margin || attempt + 1 == maximumAttempts) {
+                const bool enough = reach == Reach::Near ? needed <= nearSlack * margin || attempt > 0
+                                                         : needed <= margin;
+                if (enough || attempt + 1 == maximumAttempts) {
                     result.route = std::move(route);
                     result.searchArea = area;
                     return result;
@@ -191,8 +190,8 @@ double OrthogonalSearch::searchArea(const ObstacleIndex &index, const Box &area,
     grid.sourceRow = indexOf(grid.ys, source.y);
     grid.targetColumn = indexOf(grid.xs, target.x);
     grid.targetRow = indexOf(grid.ys, target.y);
-    const VisibleEdges::Grid lines{&grid.xs, &grid.ys, &near, &exempt};
-    m_visible.build(lines, index, {{grid.sourceColumn, grid.sourceRow}, {grid.targetColumn, grid.targetRow}});
+    const SightGraph::Lines lines{&grid.xs, &grid.ys, &near, &exempt};
+    m_graph.build(lines, index, {{grid.sourceColumn, grid.sourceRow}, {grid.targetColumn, grid.targetRow}});
     const double cost = search(grid, index, exempt, straightExits);
     if (cost < infinity) {
         route = tracePath(grid);
@@ -202,83 +201,95 @@ double OrthogonalSearch::searchArea(const ObstacleIndex &index, const Box &area,
     return cost;
 }
 
-void OrthogonalSearch::prepareRecords(std::size_t stateCount)
-{
-    if (m_recordCount < stateCount || m_currentStamp == UINT32_MAX) {
-        m_records.reset(static_cast<Record *>(std::calloc(stateCount, sizeof(Record))));
-        if (!m_records)
-            throw std::bad_alloc();
-        m_recordCount = stateCount;
-        m_currentStamp = 0;
-    }
-    ++m_currentStamp;
-}
-
 double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
                                 const std::vector<std::size_t> &exempt, bool straightExits)
 {
-    prepareRecords(grid.xs.size() * grid.ys.size() * 2);
-    Record *records = m_records.get();
-    const std::uint32_t stamp = m_currentStamp;
+    const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
+    m_records.assign(nodes.size() * 4, {infinity, noParent});
+    const std::uint32_t source = m_graph.nodeAt(grid.sourceColumn, grid.sourceRow);
+    const std::uint32_t target = m_graph.nodeAt(grid.targetColumn, grid.targetRow);
+    countBendsToTarget(target);
 
+    // The estimate adds the fewest bends still needed, by the chains and by the direction,
+    // to the remaining length; each only falls by what a step costs, so that a state's
+    // first expansion is its best.
     std::priority_queue<OpenEntry, std::vector<OpenEntry>, LaterEntry> open;
-    auto offer = [&](std::size_t column, std::size_t row, int axis, double cost,
-                     std::uint32_t parent) {
-        const std::uint32_t state = grid.state(column, row, axis);
-        Record &record = records[state];
-        if (record.stamp == stamp && record.cost <= cost)
+    auto offer = [&](std::uint32_t node, int direction, double cost, std::uint32_t parent) {
+        const std::uint32_t state = node * 4 + std::uint32_t(direction);
+        Record &record = m_records[state];
+        const std::uint16_t bends = m_bendsToTarget[nodes[node].chain[direction % 2]];
+        if (record.cost <= cost || bends == unreached)
             return;
-        record = {cost, parent, stamp};
-        open.push({cost + grid.estimate(column, row, axis), cost, state});
+        record = {cost, parent};
+        const int fewest = std::max(int(bends), grid.bendsLeft(nodes[node], direction));
+        open.push({cost + grid.remainingLength(nodes[node]) + bendCost * fewest, cost, state});
     };
-    for (int axis = 0; axis < 2; ++axis)
-        offer(grid.sourceColumn, grid.sourceRow, axis, 0.0, noParent);
+    for (int direction = 0; direction < 4; ++direction)
+        offer(source, direction, 0.0, noParent);
 
     while (!open.empty()) {
         const OpenEntry entry = open.top();
         open.pop();
         const std::uint32_t state = entry.state;
-        if (entry.cost > records[state].cost)
+        if (entry.cost > m_records[state].cost)
             continue;
-        const std::size_t column = grid.column(state);
-        const std::size_t row = grid.row(state);
-        if (column == grid.targetColumn && row == grid.targetRow) {
+        const std::uint32_t at = state / 4;
+        if (at == target) {
             m_goalState = state;
             return entry.cost;
         }
-        const int axis = Grid::axis(state);
-        const double x = grid.xs[column];
-        const double y = grid.ys[row];
-        // Whether the route can go on from (c, r) along `along` in `direction`.
-        auto canMove = [&](std::size_t c, std::size_t r, int along, int direction) {
-            if (along == 0)
-                return direction < 0 ? c > 0 && m_visible.horizontal(c - 1, r)
-                                     : c + 1 < grid.xs.size() && m_visible.horizontal(c, r);
-            return direction < 0 ? r > 0 && m_visible.vertical(c, r - 1)
-                                 : r + 1 < grid.ys.size() && m_visible.vertical(c, r);
-        };
-        auto canBend = [&](std::size_t c, std::size_t r, int along) {
-            return canMove(c, r, 1 - along, -1) || canMove(c, r, 1 - along, 1);
-        };
-        if (canBend(column, row, axis) && (!straightExits || !insideAny(index, exempt, x, y)))
-            offer(column, row, 1 - axis, entry.cost + bendCost, state);
-
-        // Straight on to the next node where the route could bend or end: the nodes in
-        // between offer nothing else.
-        for (int direction : {-1, 1}) {
-            if (!canMove(column, row, axis, direction))
-                continue;
-            std::size_t c = column;
-            std::size_t r = row;
-            do {
-                (axis == 0 ? c : r) += direction;
-            } while (!(c == grid.targetColumn && r == grid.targetRow) && !canBend(c, r, axis)
-                     && canMove(c, r, axis, direction));
-            offer(c, r, axis,
-                  entry.cost + (axis == 0 ? stepLength(x, grid.xs[c]) : stepLength(y, grid.ys[r])), state);
+        const int direction = int(state % 4);
+        const SightGraph::Node &node = nodes[at];
+        const std::uint32_t ahead = node.next[direction];
+        if (ahead != SightGraph::noNode) {
+            const SightGraph::Node &next = nodes[ahead];
+            const double step = direction % 2 == 0 ? stepLength(grid.xs[node.column], grid.xs[next.column])
+                                                   : stepLength(grid.ys[node.row], grid.ys[next.row]);
+            offer(ahead, direction, entry.cost + step, state);
+        }
+        bool canBend = false;
+        for (int turn : {1, 3})
+            canBend = canBend || node.next[(direction + turn) % 4] != SightGraph::noNode;
+        if (!canBend
+            || (straightExits && insideAny(index, exempt, grid.xs[node.column], grid.ys[node.row])))
+            continue;
+        for (int turn : {1, 3}) {
+            const int side = (direction + turn) % 4;
+            if (node.next[side] != SightGraph::noNode)
+                offer(at, side, entry.cost + bendCost, state);
         }
     }
     return infinity;
+}
+
+// Breadth first from the chains through the target, a layer per bend: a route turns from one
+// chain onto another where they cross. Bends out of an obstacle that holds an end are
+// allowed, so that the count is a lower bound for both kinds of search.
+void OrthogonalSearch::countBendsToTarget(std::uint32_t target)
+{
+    const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
+    const std::vector<std::uint32_t> &starts = m_graph.chainStarts();
+    m_bendsToTarget.assign(starts.size(), unreached);
+    m_chainQueue.clear();
+    for (std::uint32_t chain : nodes[target].chain) {
+        m_bendsToTarget[chain] = 0;
+        m_chainQueue.push_back(chain);
+    }
+    for (std::size_t at = 0; at < m_chainQueue.size(); ++at) {
+        const std::uint32_t chain = m_chainQueue[at];
+        const int axis = nodes[starts[chain]].chain[0] == chain ? 0 : 1;
+        const int forward = axis == 0 ? Right : Down;
+        const std::uint16_t bends = m_bendsToTarget[chain];
+        if (bends + 1 >= unreached)
+            break;
+        for (std::uint32_t node = starts[chain]; node != SightGraph::noNode; node = nodes[node].next[forward]) {
+            const std::uint32_t crossing = nodes[node].chain[1 - axis];
+            if (m_bendsToTarget[crossing] == unreached) {
+                m_bendsToTarget[crossing] = std::uint16_t(bends + 1);
+                m_chainQueue.push_back(crossing);
+            }
+        }
+    }
 }
 
 PolyLine OrthogonalSearch::tracePath(const Grid &grid) const
@@ -286,17 +297,21 @@ PolyLine OrthogonalSearch::tracePath(const Grid &grid) const
     // Walking back from the goal, a change of axis marks a corner of the route. Costs only
     // fall when a state gets a new parent, so parents cannot form a cycle; the walk is
     // bounded all the same.
-    const Record *records = m_records.get();
-    std::vector<Point> reversed{grid.point(m_goalState)};
+    const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
+    auto point = [&](std::uint32_t state) {
+        const SightGraph::Node &node = nodes[state / 4];
+        return Point(grid.xs[node.column], grid.ys[node.row]);
+    };
+    std::vector<Point> reversed{point(m_goalState)};
     std::uint32_t state = m_goalState;
-    for (std::size_t steps = 0; records[state].parent != noParent && steps < m_recordCount; ++steps) {
-        const std::uint32_t parent = records[state].parent;
-        if (Grid::axis(parent) != Grid::axis(state) && grid.point(parent) != reversed.back())
-            reversed.push_back(grid.point(parent));
+    for (std::size_t steps = 0; m_records[state].parent != noParent && steps < m_records.size(); ++steps) {
+        const std::uint32_t parent = m_records[state].parent;
+        if (parent % 2 != state % 2 && point(parent) != reversed.back())
+            reversed.push_back(point(parent));
         state = parent;
     }
-    if (grid.point(state) != reversed.back())
-        reversed.push_back(grid.point(state));
+    if (point(state) != reversed.back())
+        reversed.push_back(point(state));
     PolyLine route;
     route.ps.assign(reversed.rbegin(), reversed.rend());
     return route;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "obstacle_index.h"
-#include "visible_edges.h"
+#include "sight_graph.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace Avoid {
@@ -18,18 +17,23 @@ struct SearchResult {
     Box searchArea;
 };
 
-// Finds the route of least cost, length plus a penalty per bend, by A* over (grid node,
-// axis of travel) states. The grid is formed by the edges of the obstacles near the ends,
-// the ends' own lines and the border of the searched area, and the route keeps to its
-// lines of sight (visible_edges.h); some route of least cost always runs along them. The area starts near the ends and grows until no route leaving it
-// could cost less than the one found inside. A route does not bend inside an obstacle that
-// holds one of its ends, so that it leaves its end boxes in a straight line, unless there
-// is no other way. Buffers are kept between searches.
+// Finds the route of least cost in a search area, length plus a penalty per bend, by A*
+// over (node, direction of travel) states. The grid is formed by the edges of the obstacles
+// near the ends, the ends' own lines and the border of the searched area, and the route
+// keeps to its lines of sight (sight_graph.h); some route of least cost always runs along
+// them. The area starts near the ends and grows as the reach asks. A route does not bend
+// inside an obstacle that holds one of its ends, so that it leaves its end boxes in a
+// straight line, unless there is no other way. Buffers are kept between searches.
 class OrthogonalSearch {
 public:
+    // How far a search looks. `LeastCost` grows the area until no route leaving it could
+    // cost less than the one found. `Near` grows it at most once after finding a route,
+    // when a route leaving it might cost much less, and otherwise only while it holds none.
+    enum class Reach { Near, LeastCost };
+
     // `exempt` lists the obstacles the route may cross because one of its ends lies in them.
     SearchResult findRoute(const ObstacleIndex &index, const Point &source, const Point &target,
-                           const std::vector<std::size_t> &exempt);
+                           const std::vector<std::size_t> &exempt, Reach reach = Reach::Near);
 
     // Cost of one bend, in scene units of length.
     static constexpr double bendCost = 50.0;
@@ -44,24 +48,19 @@ private:
     double search(const Grid &grid, const ObstacleIndex &index,
                   const std::vector<std::size_t> &exempt, bool straightExits);
     PolyLine tracePath(const Grid &grid) const;
-    void prepareRecords(std::size_t stateCount);
+    void countBendsToTarget(std::uint32_t target);
 
-    // Per state: the best cost so far and the state it was reached from, valid when the
-    // stamp is the current search's.
+    // Per state: the best cost so far and the state it was reached from.
     struct Record {
         double cost;
         std::uint32_t parent;
-        std::uint32_t stamp;
     };
-    // Zero-filled on allocation, so that pages of a large grid that a search never reaches
-    // cost no memory.
-    struct FreeRecords {
-        void operator()(Record *records) const;
-    };
-    std::unique_ptr<Record[], FreeRecords> m_records;
-    std::size_t m_recordCount = 0;
-    std::uint32_t m_currentStamp = 0;
-    VisibleEdges m_visible;
+    std::vector<Record> m_records;
+    // Per chain of the graph: the fewest bends from it to the target, whatever the length;
+    // from an unreached chain there is no way there.
+    std::vector<std::uint16_t> m_bendsToTarget;
+    std::vector<std::uint32_t> m_chainQueue;
+    SightGraph m_graph;
     std::uint32_t m_goalState = 0;
 };
 

@@ -2,8 +2,8 @@
 
 #include "affected_connectors.h"
 #include "obstacle_index.h"
-#include "orthogonal_search.h"
 #include "route_nudging.h"
+#include "route_searches.h"
 
 #include <algorithm>
 #include <set>
@@ -56,7 +56,7 @@ struct Router::State {
     bool obstaclesStale = true;
 
     ObstacleIndex index;
-    OrthogonalSearch search;
+    RouteSearches searches;
 
     // A connector was deleted, so the others may be spread differently.
     bool spreadStale = false;
@@ -270,16 +270,21 @@ std::vector<ConnRef *> Router::routePendingChanges()
         if (state.obstaclesStale)
             state.rebuildObstacles();
 
+        std::vector<ConnRef *> toSearch;
+        std::vector<SearchRequest> requests;
         for (const auto &[sequence, connector] : state.connectors) {
             auto searched = state.searched.find(sequence);
             if (searched != state.searched.end() && state.connectorsToRoute.count(sequence) == 0
                 && !routeMayChange(searched->second.searchArea, state.changedAreas))
                 continue;
-            SearchResult result = state.search.findRoute(state.index, connector->m_source.point(),
-                                                         connector->m_destination.point(),
-                                                         state.exemptObstacles(*connector));
-            connector->m_blocked = !result.clear;
-            state.searched[sequence] = {std::move(result.route), result.searchArea};
+            toSearch.push_back(connector);
+            requests.push_back({connector->m_source.point(), connector->m_destination.point(),
+                                state.exemptObstacles(*connector)});
+        }
+        std::vector<SearchResult> results = state.searches.run(state.index, requests);
+        for (std::size_t at = 0; at < toSearch.size(); ++at) {
+            toSearch[at]->m_blocked = !results[at].clear;
+            state.searched[toSearch[at]->m_sequence] = {std::move(results[at].route), results[at].searchArea};
         }
         state.changedAreas.clear();
         state.connectorsToRoute.clear();

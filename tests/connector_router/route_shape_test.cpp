@@ -20,11 +20,12 @@ Bounds boundsOf(const QRectF &rect) { return {rect.left(), rect.top(), rect.righ
 
 Avoid::Point pointOf(const QPointF &point) { return Avoid::Point(point.x(), point.y()); }
 
+// With `oneTransaction` off, each shape and connector is routed as it is made.
 std::vector<Avoid::PolyLine> routeDiagram(const GeneratedDiagram &diagram, bool ownEnds = false,
-                                          bool centred = true)
+                                          bool centred = true, bool oneTransaction = true)
 {
     Avoid::Router router(Avoid::OrthogonalRouting);
-    router.setTransactionUse(true);
+    router.setTransactionUse(oneTransaction);
     router.setRoutingOption(Avoid::performUnifyingNudgingPreprocessingStep, centred);
     for (const Bounds &box : diagram.boxes)
         new Avoid::ShapeRef(&router, box.rectangle());
@@ -277,6 +278,29 @@ private slots:
         QCOMPARE(first.size(), second.size());
         for (std::size_t index = 0; index < first.size(); ++index)
             QVERIFY(first[index].ps == second[index].ps);
+    }
+
+    void routesDoNotDependOnHowConnectorsAreBatched_data()
+    {
+        QTest::addColumn<int>("boxCount");
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("30 boxes") << 30 << 5u;
+        QTest::newRow("100 boxes, searched on several threads at once") << 100 << 9u;
+    }
+
+    // All connectors routed in one transaction, or one by one as they are made, end with
+    // the same routes.
+    void routesDoNotDependOnHowConnectorsAreBatched()
+    {
+        QFETCH(int, boxCount);
+        QFETCH(unsigned, seed);
+        const GeneratedDiagram diagram = routetest::generatedDiagram(std::size_t(boxCount), seed);
+        const std::vector<Avoid::PolyLine> together = routeDiagram(diagram, true);
+        const std::vector<Avoid::PolyLine> oneByOne = routeDiagram(diagram, true, true, false);
+        QCOMPARE(oneByOne.size(), together.size());
+        for (std::size_t index = 0; index < oneByOne.size(); ++index)
+            QVERIFY2(oneByOne[index].ps == together[index].ps,
+                     qPrintable(QStringLiteral("connector %1").arg(index)));
     }
 
     void enclosedEndIsReportedAndStillRouted()

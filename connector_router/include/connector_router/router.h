@@ -43,7 +43,8 @@ private:
 };
 
 // Routes connectors orthogonally around shapes, each by the route of least length plus a
-// penalty per bend, then spreads connectors that share a corridor apart. With transaction
+// penalty per bend in an area around its ends, then spreads connectors that share a
+// corridor apart. Large transactions search their connectors on several threads. With transaction
 // use off every change is routed at once; with it on, changes wait for processTransaction.
 // Either way only the connectors a change can affect are searched again, the routes are
 // those a new router given the same shapes and connectors would draw, and each connector

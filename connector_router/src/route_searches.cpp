@@ -1,0 +1,61 @@
+#include "route_searches.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <system_error>
+#include <thread>
+
+namespace Avoid {
+
+namespace {
+
+// A thread is worth starting for this many searches; more threads than this gain little.
+constexpr std::size_t searchesPerThread = 8;
+constexpr std::size_t maximumThreads = 8;
+
+} // namespace
+
+std::vector<SearchResult> RouteSearches::run(const ObstacleIndex &index,
+                                             const std::vector<SearchRequest> &requests)
+{
+    const std::size_t available = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threadCount =
+        std::max<std::size_t>(1, std::min({available, maximumThreads, requests.size() / searchesPerThread}));
+    if (m_searches.size() < threadCount)
+        m_searches.resize(threadCount);
+
+    std::vector<SearchResult> results(requests.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::exception_ptr> failures(threadCount);
+    auto work = [&](std::size_t worker) {
+        try {
+            for (std::size_t at = next++; at < requests.size(); at = next++) {
+                const SearchRequest &request = requests[at];
+                results[at] = m_searches[worker].findRoute(index, request.source, request.target, request.exempt);
+            }
+        } catch (...) {
+            failures[worker] = std::current_exception();
+            next = requests.size();
+        }
+    };
+    // Workers take the next request as they get free, so fewer threads, when the system
+    // gives no more, only take longer.
+    std::vector<std::thread> helpers;
+    for (std::size_t worker = 1; worker < threadCount; ++worker) {
+        try {
+            helpers.emplace_back(work, worker);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    work(0);
+    for (std::thread &helper : helpers)
+        helper.join();
+    for (const std::exception_ptr &failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+    return results;
+}
+
+} // namespace Avoid

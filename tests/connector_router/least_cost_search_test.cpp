@@ -1,0 +1,198 @@
+#include "orthogonal_search.h"
+#include "support/test_registry.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+#include <random>
+
+using Avoid::Box;
+using Avoid::ObstacleIndex;
+using Avoid::OrthogonalSearch;
+using Avoid::Point;
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+double costOf(const Avoid::PolyLine &route)
+{
+    double cost = 0.0;
+    for (std::size_t at = 1; at < route.ps.size(); ++at)
+        cost += std::abs(route.ps[at].x - route.ps[at - 1].x) + std::abs(route.ps[at].y - route.ps[at - 1].y);
+    for (std::size_t at = 1; at + 1 < route.ps.size(); ++at) {
+        const bool before = route.ps[at - 1].y == route.ps[at].y;
+        const bool after = route.ps[at].y == route.ps[at + 1].y;
+        if (before != after)
+            cost += OrthogonalSearch::bendCost;
+    }
+    return cost;
+}
+
+// The least cost by Dijkstra over every grid line the obstacles and ends make, inside a
+// frame far around them: some least-cost route always runs on these lines. With
+// `straightExits`, no bend lies strictly inside an obstacle that holds an end.
+double bruteForceCost(const std::vector<Box> &obstacles, const Point &source, const Point &target,
+                      const std::vector<std::size_t> &exempt, bool straightExits)
+{
+    std::vector<double> xs{source.x, target.x};
+    std::vector<double> ys{source.y, target.y};
+    double low = std::min({source.x, source.y, target.x, target.y});
+    double high = std::max({source.x, source.y, target.x, target.y});
+    for (const Box &box : obstacles) {
+        xs.insert(xs.end(), {box.left, box.right});
+        ys.insert(ys.end(), {box.top, box.bottom});
+        low = std::min({low, box.left, box.top});
+        high = std::max({high, box.right, box.bottom});
+    }
+    for (double frame : {low - 1000.0, high + 1000.0}) {
+        xs.push_back(frame);
+        ys.push_back(frame);
+    }
+    for (auto *lines : {&xs, &ys}) {
+        std::sort(lines->begin(), lines->end());
+        lines->erase(std::unique(lines->begin(), lines->end()), lines->end());
+    }
+    const std::size_t columns = xs.size();
+    const std::size_t rows = ys.size();
+    auto isExempt = [&](std::size_t obstacle) {
+        return std::find(exempt.begin(), exempt.end(), obstacle) != exempt.end();
+    };
+    auto blocked = [&](const Point &from, const Point &to) {
+        for (std::size_t obstacle = 0; obstacle < obstacles.size(); ++obstacle)
+            if (!isExempt(obstacle) && obstacles[obstacle].segmentCrossesInterior(from, to))
+                return true;
+        return false;
+    };
+    auto bendForbidden = [&](const Point &at) {
+        for (std::size_t obstacle : exempt)
+            if (straightExits && obstacles[obstacle].interiorContains(at.x, at.y))
+                return true;
+        return false;
+    };
+    // State: (column, row, axis); axis 0 horizontal.
+    auto index = [&](std::size_t column, std::size_t row, int axis) {
+        return (column * rows + row) * 2 + std::size_t(axis);
+    };
+    std::vector<double> best(columns * rows * 2, infinity);
+    using Entry = std::pair<double, std::size_t>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    const auto sourceColumn = std::size_t(std::lower_bound(xs.begin(), xs.end(), source.x) - xs.begin());
+    const auto sourceRow = std::size_t(std::lower_bound(ys.begin(), ys.end(), source.y) - ys.begin());
+    for (int axis = 0; axis < 2; ++axis) {
+        best[index(sourceColumn, sourceRow, axis)] = 0.0;
+        open.push({0.0, index(sourceColumn, sourceRow, axis)});
+    }
+    while (!open.empty()) {
+        const auto [cost, state] = open.top();
+        open.pop();
+        if (cost > best[state])
+            continue;
+        const int axis = int(state % 2);
+        const std::size_t row = state / 2 % rows;
+        const std::size_t column = state / 2 / rows;
+        const Point here(xs[column], ys[row]);
+        if (here == target)
+            return cost;
+        auto relax = [&](std::size_t c, std::size_t r, int a, double next) {
+            if (next < best[index(c, r, a)]) {
+                best[index(c, r, a)] = next;
+                open.push({next, index(c, r, a)});
+            }
+        };
+        if (!bendForbidden(here))
+            relax(column, row, 1 - axis, cost + OrthogonalSearch::bendCost);
+        for (int step : {-1, 1}) {
+            const long c = long(column) + (axis == 0 ? step : 0);
+            const long r = long(row) + (axis == 1 ? step : 0);
+            if (c < 0 || r < 0 || c >= long(columns) || r >= long(rows))
+                continue;
+            const Point there(xs[std::size_t(c)], ys[std::size_t(r)]);
+            if (!blocked(here, there))
+                relax(std::size_t(c), std::size_t(r), axis,
+                      cost + std::abs(there.x - here.x) + std::abs(there.y - here.y));
+        }
+    }
+    return infinity;
+}
+
+} // namespace
+
+class LeastCostSearchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void leastCostSearchMatchesExhaustiveSearch_data()
+    {
+        QTest::addColumn<int>("obstacleCount");
+        QTest::addColumn<int>("span");
+        QTest::addColumn<bool>("endsInObstacles");
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("a few spread boxes, free ends") << 6 << 600 << false << 3u;
+        QTest::newRow("many overlapping boxes, free ends") << 30 << 600 << false << 5u;
+        QTest::newRow("boxes on a coarse grid sharing sides") << 25 << 60 << false << 7u;
+        QTest::newRow("ends inside boxes, routes leave them straight") << 20 << 600 << true << 11u;
+        QTest::newRow("crowded boxes, ends inside them") << 40 << 400 << true << 13u;
+    }
+
+    // The search's least cost, its sparse graph of sight lines and its bend estimates
+    // included, equals that of a plain search over the full grid, for many cases.
+    void leastCostSearchMatchesExhaustiveSearch()
+    {
+        QFETCH(int, obstacleCount);
+        QFETCH(int, span);
+        QFETCH(bool, endsInObstacles);
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        const int step = span >= 100 ? 1 : 20;
+        auto coordinate = [&] { return double(int(random() % unsigned(span)) * step); };
+        auto extent = [&] { return double((1 + int(random() % 6u)) * 20); };
+        OrthogonalSearch search;
+        for (int trial = 0; trial < 40; ++trial) {
+            std::vector<Box> obstacles;
+            for (int obstacle = 0; obstacle < obstacleCount; ++obstacle) {
+                const double left = coordinate();
+                const double top = coordinate();
+                obstacles.push_back({left, top, left + extent(), top + extent()});
+            }
+            ObstacleIndex index;
+            index.rebuild(obstacles);
+            Point ends[2];
+            for (Point &end : ends) {
+                if (endsInObstacles) {
+                    const Box &box = obstacles[random() % obstacles.size()];
+                    end = Point((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+                } else {
+                    do
+                        end = Point(coordinate() + 3, coordinate() + 7);
+                    while (!index.obstaclesContaining(end).empty());
+                }
+            }
+            std::vector<std::size_t> exempt = index.obstaclesContaining(ends[0]);
+            for (std::size_t obstacle : index.obstaclesContaining(ends[1]))
+                if (std::find(exempt.begin(), exempt.end(), obstacle) == exempt.end())
+                    exempt.push_back(obstacle);
+
+            const Avoid::SearchResult found =
+                search.findRoute(index, ends[0], ends[1], exempt, OrthogonalSearch::Reach::LeastCost);
+            double expected = bruteForceCost(obstacles, ends[0], ends[1], exempt, true);
+            if (expected == infinity)
+                expected = bruteForceCost(obstacles, ends[0], ends[1], exempt, false);
+            QVERIFY2(found.clear == (expected < infinity), qPrintable(QStringLiteral("trial %1").arg(trial)));
+            if (!found.clear)
+                continue;
+            QVERIFY2(std::abs(costOf(found.route) - expected) <= 1e-9 * std::max(1.0, expected),
+                     qPrintable(QStringLiteral("trial %1: cost %2, least %3")
+                                    .arg(trial)
+                                    .arg(costOf(found.route))
+                                    .arg(expected)));
+        }
+    }
+};
+
+TVL_TEST_CLASS(LeastCostSearchTest);
+
+#include "least_cost_search_test.moc"
