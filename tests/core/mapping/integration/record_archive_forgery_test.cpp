@@ -10,7 +10,16 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+// GCC marks a build with the address sanitizer by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define TVL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TVL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(TVL_ADDRESS_SANITIZER)
 #include <cstddef>
 // The address sanitizer's runtime (GCC's and clang's) counts live heap bytes.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -56,7 +65,7 @@ kz::KzBool readRecords(Records &records, const QString &text)
 // with one, whose quarantine keeps freed memory resident).
 qint64 liveHeapBytes()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TVL_ADDRESS_SANITIZER)
     return qint64(__sanitizer_get_current_allocated_bytes());
 #else
     return qint64(mallinfo2().uordblks);
