@@ -2,11 +2,12 @@
 
 // The XML input archive for archive text from outside (project files, trees,
 // JSON files). boost.serialization trusts its input in two places where a
-// forged text reaches memory it does not own: it indexes its class table with
-// the class id of a pointer element without a range check (an id that is
-// absent reads an uninitialised value), and it compares end tags with the
-// expected name past that name's end. So the text is first checked as a
-// whole, and every class id that boost takes for a pointer is checked again.
+// forged text reaches memory it does not own: it indexes and writes its class
+// table with the class id of a pointer element without a range check, and it
+// compares end tags with the expected name past that name's end. So the text
+// is first checked as a whole, every class id that boost takes for a pointer
+// is checked against the classes boost has entered in its table, and end tags
+// are compared here instead of by boost (through kz_archive_elements.h).
 // Objects that boost creates for pointers are noted as they are built
 // (`noteCreatedObject`, through the mapped classes' and containers'
 // construction hook), so that after a failed read the ones boost handed to
@@ -22,10 +23,16 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+namespace boost::serialization {
+class extended_type_info;
+}
 
 namespace kz {
 
@@ -61,6 +68,20 @@ public:
     KzCheckedXmlIArchive(std::string text, unsigned int flags);
     ~KzCheckedXmlIArchive() override;
 
+    // The element just read must have been named `name` (boost's own message
+    // otherwise).
+    void checkEndTag(const char *name) const;
+
+    // boost is about to read an element of class `type` by value, which
+    // enters the class in its class table.
+    void noteClassEntered(const boost::serialization::extended_type_info &type);
+
+    // boost is about to read a pointer whose own class is `type` (null for an
+    // abstract class), which boost enters in its class table first. For a
+    // class id new to the table, boost names the object's class from the
+    // text when `readsClassName`, and takes `type` otherwise.
+    void expectPointer(const boost::serialization::extended_type_info *type, bool readsClassName);
+
     // `adopt` hands the new object to the archive's shared-pointer owners
     // unless one already owns it.
     void noteCreatedObject(std::function<void(KzCheckedXmlIArchive &)> adopt);
@@ -71,12 +92,34 @@ public:
     void discardCreatedObjects();
 
 private:
-    void vload(boost::archive::class_id_type &id) override;
-    void vload(boost::archive::class_id_optional_type &id) override;
+    struct ByType
+    {
+        bool operator()(const boost::serialization::extended_type_info *left,
+                        const boost::serialization::extended_type_info *right) const;
+    };
 
-    // Classes whose information the archive has read, and pointers read.
-    int m_classCount = 0;
-    int m_pointerCount = 0;
+    void vload(boost::archive::class_id_type &id) override;
+    void vload(boost::archive::class_name_type &name) override;
+    void vload(boost::archive::object_id_type &id) override;
+
+    // The start tag that boost has just read, and where it starts in the text.
+    std::size_t currentTagStart();
+    std::string currentTag(std::size_t start);
+
+    // The classes of boost's class table (which boost keeps private) that
+    // the reads announced above show: all of them are in the table, and a
+    // read that goes round kz_archive_elements.h can only leave some out, so
+    // their count never exceeds the table's size.
+    std::set<const boost::serialization::extended_type_info *, ByType> m_classes;
+    // Whether boost names the class of the pointer being read from the text
+    // for a new class id; unset for a pointer that was not announced.
+    std::optional<bool> m_pointerReadsClassName;
+    // The start tag and the class id of the last pointer read.
+    std::size_t m_pointerTag = std::string::npos;
+    int m_pointerClass = -1;
+    // For every object id read so far: the class id of the pointer that read
+    // the object, or -1 for an object read by value.
+    std::vector<int> m_objectClasses;
     std::vector<std::function<void(KzCheckedXmlIArchive &)>> m_createdObjects;
 };
 

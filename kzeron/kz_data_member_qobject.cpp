@@ -1,6 +1,7 @@
 #include "kzeron/kz_data_member_qobject.h"
 
 #include "core/mapping/support/kz_any.h"
+#include "kzeron/kz_archive_elements.h"
 #include "kzeron/kz_qt_serialization.h"
 #include "kzeron/kz_sql_type_table.h"
 
@@ -147,7 +148,7 @@ template <class Archive>
 void KzDataMember_QObject::loadProperty(void *owner, Archive &ar)
 {
     QVariant value;
-    ar >> boost::serialization::make_nvp(getNamePtr(), value);
+    serialization::loadElement(ar, getNamePtr(), value);
     fromVariant(owner, value, QString(), -1, cvt::context::e_ctx_none);
 }
 

@@ -1,6 +1,7 @@
 #include "kzeron/kz_qt_serialization.h"
 
 #include "core/mapping/support/kz_date_time_neutral.h"
+#include "kzeron/kz_archive_elements.h"
 #include "kzeron/kz_qt_value_fields.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -28,6 +29,7 @@
 
 using boost::archive::archive_exception;
 using boost::serialization::make_nvp;
+using kz::serialization::loadElement;
 
 namespace {
 
@@ -93,7 +95,7 @@ template <class Archive>
 qint64 loadCount(Archive &ar)
 {
     qint64 count = 0;
-    ar >> make_nvp("count", count);
+    loadElement(ar, "count", count);
     if (count < 0 || count > maxItemCount)
         failRead(QStringLiteral("count %1 out of range").arg(count));
     return count;
@@ -318,7 +320,7 @@ double loadReal(Archive &ar, const char *name)
 {
     if constexpr (isXml<Archive>) {
         std::string text;
-        ar >> make_nvp(name, text);
+        loadElement(ar, name, text);
         bool ok = false;
         const double value = QByteArray::fromStdString(text).toDouble(&ok);
         if (!ok)
@@ -326,7 +328,7 @@ double loadReal(Archive &ar, const char *name)
         return value;
     } else {
         double value = 0.0;
-        ar >> make_nvp(name, value);
+        loadElement(ar, name, value);
         return value;
     }
 }
@@ -341,7 +343,7 @@ template <class Archive, class Value>
 Value loadNamed(Archive &ar, const char *name)
 {
     Value value{};
-    ar >> make_nvp(name, value);
+    loadElement(ar, name, value);
     return value;
 }
 
@@ -384,7 +386,7 @@ Entries loadVariantEntries(Archive &ar)
     Entries entries;
     std::pair<QString, QVariant> entry;
     for (qint64 i = 0; i < count; ++i) {
-        ar >> make_nvp("item", entry);
+        loadElement(ar, "item", entry);
         entries.insert(entry.first, entry.second);
     }
     return entries;
@@ -487,7 +489,7 @@ void load(Archive &ar, QList<QString> &value, const unsigned int)
     items.reserve(std::min(count, reserveLimit));
     QString item;
     for (qint64 i = 0; i < count; ++i) {
-        ar >> make_nvp("item", item);
+        loadElement(ar, "item", item);
         items.append(item);
     }
     value = items;
@@ -559,7 +561,7 @@ void load(Archive &ar, QVariant &value, const unsigned int)
 {
     const VariantDepth depth(true);
     std::string name;
-    ar >> make_nvp("type", name);
+    loadElement(ar, "type", name);
     const VariantType *type = variantTypeByName(name);
     if (!type)
         failRead(QStringLiteral("unknown variant type '%1'").arg(QString::fromStdString(name)));
@@ -631,12 +633,12 @@ template <class Archive>
 void load(Archive &ar, QColor &value, const unsigned int)
 {
     kz::detail::ColorFields fields;
-    ar >> make_nvp("spec", fields.spec);
-    ar >> make_nvp("alpha", fields.alpha);
-    ar >> make_nvp("c1", fields.components[0]);
-    ar >> make_nvp("c2", fields.components[1]);
-    ar >> make_nvp("c3", fields.components[2]);
-    ar >> make_nvp("c4", fields.components[3]);
+    loadElement(ar, "spec", fields.spec);
+    loadElement(ar, "alpha", fields.alpha);
+    loadElement(ar, "c1", fields.components[0]);
+    loadElement(ar, "c2", fields.components[1]);
+    loadElement(ar, "c3", fields.components[2]);
+    loadElement(ar, "c4", fields.components[3]);
     if (!kz::detail::colorFromFields(fields, value))
         failRead(QStringLiteral("colour spec %1 unknown").arg(fields.spec));
 }

@@ -2,6 +2,7 @@
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_class_name.h"
+#include "kzeron/kz_archive_elements.h"
 #include "kzeron/kz_checked_xml_iarchive.h"
 
 #include <boost/archive/archive_exception.hpp>
@@ -124,7 +125,7 @@ private:
     {
         KzCheckedXmlIArchive archive(std::move(bytes), flags);
         try {
-            archive >> boost::serialization::make_nvp(tag, read);
+            serialization::loadElement(static_cast<boost::archive::xml_iarchive &>(archive), tag, read);
         } catch (...) {
             archive.discardCreatedObjects();
             throw;

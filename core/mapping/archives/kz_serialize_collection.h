@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mapping/support/kz_collection.h"
+#include "kzeron/kz_archive_elements.h"
 #include "kzeron/kz_checked_xml_iarchive.h"
 #include "kzeron/kz_qt_serialization.h"
 
@@ -36,7 +37,7 @@ template <class Archive>
 qint64 loadCount(Archive &ar)
 {
     qint64 count = 0;
-    ar >> boost::serialization::make_nvp("count", count);
+    loadElement(ar, "count", count);
     if (count > maxArchiveCount)
         throw boost::archive::archive_exception(
             boost::archive::archive_exception::input_stream_error,
@@ -70,7 +71,7 @@ void loadHash(Archive &ar, QHash<Key, Value> &hash)
     read.reserve(reserveFor(count));
     std::pair<Key, Value> item;
     for (qint64 i = 0; i < count; ++i) {
-        ar >> boost::serialization::make_nvp("item", item);
+        loadElement(ar, "item", item);
         read.insert(item.first, item.second);
     }
     hash.swap(read);
@@ -100,7 +101,7 @@ void load(Archive &ar, kz::KzCollection<Key, Value> &collection, const unsigned 
     read.reserve(kz::serialization::reserveFor(count));
     std::pair<Key, Value> item{};
     for (qint64 i = 0; i < count; ++i) {
-        ar >> make_nvp("item", item);
+        kz::serialization::loadElement(ar, "item", item);
         read.insert(item.first, item.second);
     }
     collection = read;

@@ -10,6 +10,7 @@
 #include "core/mapping/support/kz_singleton.h"
 #include "kzeron/jz_data_member.h"
 #include "kzeron/jz_data_member_x.h"
+#include "kzeron/kz_archive_elements.h"
 #include "kzeron/kz_checked_xml_iarchive.h"
 #include "kzeron/kz_qt_serialization.h"
 
@@ -62,8 +63,7 @@ void load(Archive &ar, T &object, const unsigned int version)
 {
     using Base = typename trait::get_base_class<T>::type;
     if constexpr (!std::is_same_v<Base, trait::no_base_class_defined>)
-        ar >> boost::serialization::make_nvp(registeredElementName<Base>(),
-                                             boost::serialization::base_object<Base>(object));
+        loadElement(ar, registeredElementName<Base>(), boost::serialization::base_object<Base>(object));
     JzDataMemberX::type_list_data_member &members = memberList<T>();
     const auto end = members.end();
     for (auto it = members.begin(); it != end; ++it) {

@@ -13,6 +13,7 @@
 #include "core/mapping/members/kz_member_equality.h"
 #include "core/mapping/archives/kz_serialize_collection.h"
 #include "kzeron/jz_data_member.h"
+#include "kzeron/kz_archive_elements.h"
 #include "kzeron/kz_qt_serialization.h"
 
 #include <boost/archive/binary_iarchive.hpp>
@@ -106,7 +107,7 @@ public:
 
     void fromArchive(void *owner, boost::archive::binary_iarchive &ar) override
     {
-        ar >> boost::serialization::make_nvp(getNamePtr(), *memberAddress(owner));
+        serialization::loadElement(ar, getNamePtr(), *memberAddress(owner));
     }
 
     void toArchive(const void *owner, boost::archive::xml_oarchive &ar) const override
@@ -116,7 +117,7 @@ public:
 
     void fromArchive(void *owner, boost::archive::xml_iarchive &ar) override
     {
-        ar >> boost::serialization::make_nvp(getNamePtr(), *memberAddress(owner));
+        serialization::loadElement(ar, getNamePtr(), *memberAddress(owner));
     }
 
 private:

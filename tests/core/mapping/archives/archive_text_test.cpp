@@ -14,6 +14,17 @@ using namespace archive_test;
 namespace {
 
 using LongChildren = kz::KzCollection<long, std::shared_ptr<Child>>;
+// Pointers to a class without virtual functions: boost takes the pointer's
+// own class for a new class id, never a class named in the text.
+using HashPointers = kz::KzCollection<long, std::shared_ptr<QHash<QString, QVariant>>>;
+
+HashPointers hashPointers()
+{
+    HashPointers hashes;
+    hashes.insert(1, std::make_shared<QHash<QString, QVariant>>(QHash<QString, QVariant>{{"a", 1}}));
+    hashes.insert(2, std::make_shared<QHash<QString, QVariant>>(QHash<QString, QVariant>{{"b", 2}}));
+    return hashes;
+}
 
 // Writes the value, reads the text into a new value and writes that again:
 // the two texts are equal exactly when the value came back with its type.
@@ -260,6 +271,41 @@ private slots:
         QVERIFY(!result.getValue());
         QVERIFY(result.getDescription().startsWith(QLatin1String("Deserialization error : '")));
         QCOMPARE(value.count(), 0L);
+    }
+
+    // The first pointer enters the hash class in the archive's class table as
+    // class 3. The same class given the next id, the table's size, would make
+    // boost write one entry past the table's end.
+    void pointerClassIds_data()
+    {
+        const QString text = textOf(hashPointers());
+        const QString firstPointer = QStringLiteral("<px class_id=\"3\" ");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("as written") << text << true;
+        QTest::newRow("pointer class given the table's size as a new id")
+            << QString(text).replace(firstPointer, QStringLiteral("<px class_id=\"4\" ")) << false;
+        QTest::newRow("pointer class given an id past the table's size")
+            << QString(text).replace(firstPointer, QStringLiteral("<px class_id=\"5\" ")) << false;
+    }
+
+    void pointerClassIds()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, readable);
+        QVERIFY(text.contains(QLatin1String("<px class_id=\"")));
+        HashPointers value;
+        value.insert(9, nullptr);
+        const kz::KzBool result = readText(value, text);
+        QVERIFY2(result.getValue() == readable, qPrintable(result.getDescription()));
+        if (readable) {
+            QCOMPARE(textOf(value), text);
+            return;
+        }
+        QVERIFY2(result.getDescription().contains(QLatin1String("class id")),
+                 qPrintable(result.getDescription()));
+        QCOMPARE(value.count(), 1L);
+        QCOMPARE(value.getKeyByPosition(0), 9L);
     }
 };
 

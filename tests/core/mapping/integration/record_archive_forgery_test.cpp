@@ -10,7 +10,16 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+// GCC marks a build with the address sanitizer by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define TVL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TVL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(TVL_ADDRESS_SANITIZER)
 #include <cstddef>
 // The address sanitizer's runtime (GCC's and clang's) counts live heap bytes.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -56,7 +65,7 @@ kz::KzBool readRecords(Records &records, const QString &text)
 // with one, whose quarantine keeps freed memory resident).
 qint64 liveHeapBytes()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TVL_ADDRESS_SANITIZER)
     return qint64(__sanitizer_get_current_allocated_bytes());
 #else
     return qint64(mallinfo2().uordblks);
@@ -87,11 +96,31 @@ private slots:
             << QString(text).replace(pointerTag, QStringLiteral("<px class_id=\"70000\" "));
         QTest::newRow("reference to a class not given before")
             << QString(text).replace(pointerTag, QStringLiteral("<px class_id_reference=\"3\" "));
+        QTest::newRow("class already read named for a new class id")
+            << QString(text).replace(pointerTag,
+                                     QStringLiteral("<px class_id=\"4\" class_name=\"integration_test::record\" "));
+        const QString secondPointer = QStringLiteral("<px class_id_reference=\"3\" object_id_reference=\"_0\">");
+        QTest::newRow("pointer to an object of another class")
+            << QString(text).replace(secondPointer,
+                                     QStringLiteral("<px class_id_reference=\"3\" object_id_reference=\"_2\">"));
+        QTest::newRow("pointer to an object read by value")
+            << QString(text).replace(secondPointer,
+                                     QStringLiteral("<px class_id_reference=\"3\" object_id_reference=\"_1\">"));
+        QTest::newRow("tracked object without its object id")
+            << QString(text).replace(QLatin1String("<item class_id=\"1\" tracking_level=\"0\""),
+                                     QLatin1String("<item class_id=\"1\" tracking_level=\"1\""));
+        QTest::newRow("new object id out of order")
+            << QString(text).replace(QLatin1String("object_id=\"_2\""), QLatin1String("object_id=\"_5\""));
         QTest::newRow("end tag longer than its start tag")
             << QString(text).replace(QLatin1String("<count>2</count>"), QLatin1String("<count>2</couQVar>"));
         QTest::newRow("element renamed longer in both its tags")
             << QString(text).replace(QLatin1String("<c1>"), QLatin1String("<c1c1c1c1>"))
                    .replace(QLatin1String("</c1>"), QLatin1String("</c1c1c1c1>"));
+        QTest::newRow("pair part renamed in both its tags")
+            << QString(text).replace(QLatin1String("<first>1</first>"), QLatin1String("<key>1</key>"));
+        QTest::newRow("pointer element renamed in both its tags")
+            << QString(text).replace(secondPointer + QLatin1String("</px>"),
+                                     QStringLiteral("<pointer class_id_reference=\"3\" object_id_reference=\"_0\"></pointer>"));
         QTest::newRow("attribute boost does not write")
             << QString(text).replace(pointerTag, pointerTag + QStringLiteral("extra=\"1\" "));
         QTest::newRow("comment") << QString(text).replace(QLatin1String("<count>"), QLatin1String("<!-- x --><count>"));
@@ -102,6 +131,7 @@ private slots:
     void forgedTextFails()
     {
         QFETCH(QString, forged);
+        QVERIFY(!forged.isEmpty());
         Records records;
         const auto kept = std::make_shared<record>();
         records.insert(7, kept);
