@@ -4,6 +4,9 @@
 #include "core/model/comment.h"
 #include "core/model/function.h"
 #include "core/model/persistable.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
 
 namespace model {
 
@@ -23,6 +26,9 @@ void registerAllClasses()
     touch<persistable>();
     touch<comment>();
     touch<function>();
+    touch<property>();
+    touch<property_type>();
+    touch<relationship>();
 }
 
 } // namespace model

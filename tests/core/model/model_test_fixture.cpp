@@ -5,6 +5,9 @@
 #include "core/model/function.h"
 #include "core/model/model_registration.h"
 #include "core/model/persistable.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
 #include "kzeron/database/sqlite_fixture.h"
 #include "kzeron/kz_sql_database.h"
 
@@ -29,6 +32,9 @@ void createModelTables()
 {
     createTable<model::comment>();
     createTable<model::function>();
+    createTable<model::property>();
+    createTable<model::property_type>();
+    createTable<model::relationship>();
 }
 
 bool run(QSqlQuery &statement, const QString &sql, const QVariantList &values)
