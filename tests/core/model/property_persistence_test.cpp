@@ -7,6 +7,7 @@
 #include "core/model/entity.h"
 #include "core/model/persistable.h"
 #include "core/model/project.h"
+#include "core/model/project_params.h"
 #include "core/model/property.h"
 #include "support/test_registry.h"
 
@@ -48,6 +49,7 @@ private slots:
     void savingARelationshipCreatesItsInverse_data();
     void savingARelationshipCreatesItsInverse();
     void theInverseComesAfterTheTargetsRelationshipProperties();
+    void theInverseKeyIsNamedByTheProjectParameters();
     void noInverseIsCreated_data();
     void noInverseIsCreated();
     void savingAStoredPropertyUpdatesItsRows();
@@ -204,6 +206,25 @@ void PropertyPersistenceTest::theInverseComesAfterTheTargetsRelationshipProperti
                           "owner= table= inverse=home",
                           "list_of_Customer_1 order=1002 type=5/1/Customer relation 1-n "
                           "fk=billing owner= table= inverse=billing"}));
+}
+
+void PropertyPersistenceTest::theInverseKeyIsNamedByTheProjectParameters()
+{
+    ProjectFile file;
+    file.project()->getParams()->setPrimaryKeyPrefix(QStringLiteral("fk_"));
+    file.project()->getParams()->setPrimaryKeySuffix(QStringLiteral("_ref"));
+    const model::entity_ptr orderEntity = file.storeEntity(QStringLiteral("Order"));
+    const model::entity_ptr customerEntity = file.storeEntity(QStringLiteral("Customer"));
+
+    const QSqlError error =
+        relationProperty(orderEntity, QStringLiteral("customer"), customerEntity,
+                         relationship::one_to_one)
+            ->kzSave(static_cast<QSqlDatabase *>(nullptr));
+
+    QVERIFY2(!error.isValid(), qPrintable(error.text()));
+    QCOMPARE(file.properties(QStringLiteral("Customer")).last(),
+             QStringLiteral("fk_Order_ref order=1001 type=5/1/Order relation 1-1 fk= owner= "
+                            "table= inverse=customer"));
 }
 
 void PropertyPersistenceTest::noInverseIsCreated_data()
