@@ -188,6 +188,13 @@ void JzDao_Helper::addInvalidValues(const KzInvalidValueX &failures)
               QSqlError::StatementError);
 }
 
+QSqlError JzDao_Helper::errNoRowUpdated()
+{
+    return recordOwn(QStringLiteral("No row updated"),
+                     QStringLiteral("no row has the object's id or matches the query"),
+                     QSqlError::StatementError);
+}
+
 bool JzDao_Helper::isReadOnly() const
 {
     return KzSqlDatabase::getSingleton()->isReadOnly()
@@ -241,6 +248,7 @@ bool JzDao_Helper::exec(bool prepared)
 {
     if (!isValid())
         return false;
+    m_ranBatch = false;
     if (prepared)
         return m_query.exec();
     if (m_prepared && m_useExecBatch)
@@ -270,7 +278,26 @@ bool JzDao_Helper::runBatch()
         m_runFailure = QStringLiteral("the batch holds no list of values per placeholder");
         return false;
     }
-    return m_query.execBatch();
+    // Runs the statement once per row of the lists, as the driver would (it
+    // has no batch of its own), to see what each run changed.
+    const QVariantList columns = m_query.boundValues();
+    const qsizetype rows = columns.first().toList().count();
+    m_ranBatch = true;
+    m_batchMissedRow = false;
+    for (qsizetype row = 0; row < rows; ++row) {
+        for (qsizetype column = 0; column < columns.size(); ++column)
+            m_query.bindValue(static_cast<int>(column), columns.at(column).toList().at(row));
+        if (!m_query.exec())
+            return false;
+        if (m_query.numRowsAffected() < 1)
+            m_batchMissedRow = true;
+    }
+    return true;
+}
+
+bool JzDao_Helper::changedEveryRow() const
+{
+    return m_ranBatch ? !m_batchMissedRow : m_query.numRowsAffected() > 0;
 }
 
 QVariant JzDao_Helper::getIdFromQuery(int index) const

@@ -72,6 +72,7 @@ public:
     QSqlError errNoData();
     QSqlError errInvalidRelation();
     QSqlError errReadOnly();
+    QSqlError errNoRowUpdated();
     // Records a valid error (a nested operation's result); an invalid one
     // changes nothing.
     QSqlError updateError(const QSqlError &error);
@@ -106,6 +107,9 @@ public:
     // once an error is recorded.
     bool exec(bool prepared);
     bool nextRecord() { return m_query.next(); }
+    // Whether the last run changed a row; after a batch, whether each of its
+    // runs did.
+    bool changedEveryRow() const;
     // Column `index` of the id in the current row (fetch statements put the id
     // columns first); -1 the whole id: its one value, or the texts of its
     // columns joined with '|'.
@@ -180,6 +184,8 @@ private:
     bool m_queryAdded = false;
     bool m_bindUserQuery = false;
     bool m_useExecBatch = false;
+    bool m_ranBatch = false;
+    bool m_batchMissedRow = false;
     bool m_quiet = false;
     bool m_timed = false;
     QList<QString> m_sqlColumns;

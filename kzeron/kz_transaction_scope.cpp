@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QMutex>
 
+#include <utility>
+#include <vector>
+
 namespace kz {
 namespace {
 
@@ -10,6 +13,8 @@ struct TransactionState
 {
     int depth = 0;
     bool failed = false;
+    // What to take back in memory when the transaction rolls back.
+    std::vector<std::function<void()>> undoSteps;
 };
 
 struct TransactionTable
@@ -22,6 +27,14 @@ TransactionTable &transactions()
 {
     static TransactionTable table;
     return table;
+}
+
+// Runs the steps of a rolled-back transaction, latest first, so that an
+// object changed twice ends as it was before the first change.
+void runUndoSteps(const std::vector<std::function<void()>> &steps)
+{
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        (*step)();
 }
 
 } // namespace
@@ -70,6 +83,7 @@ QSqlError KzTransactionScope::finish(bool succeeded)
 
     const bool othersFailed = state.failed && succeeded;
     const bool commit = !state.failed;
+    const std::vector<std::function<void()>> undoSteps = std::move(state.undoSteps);
     table.states.remove(m_database.connectionName());
 
     if (commit) {
@@ -77,11 +91,15 @@ QSqlError KzTransactionScope::finish(bool succeeded)
             return QSqlError();
         const QSqlError commitError = m_database.lastError();
         m_database.rollback();
+        locker.unlock();
+        runUndoSteps(undoSteps);
         return commitError.isValid() ? commitError
                                      : QSqlError(QStringLiteral("Unable to commit the transaction"),
                                                  QString(), QSqlError::TransactionError);
     }
     m_database.rollback();
+    locker.unlock();
+    runUndoSteps(undoSteps);
     if (othersFailed)
         return QSqlError(QStringLiteral("The transaction was rolled back"),
                          QStringLiteral("an operation inside it failed"), QSqlError::TransactionError);
@@ -93,6 +111,17 @@ bool KzTransactionScope::isInTransaction(const QSqlDatabase &database)
     TransactionTable &table = transactions();
     QMutexLocker locker(&table.mutex);
     return table.states.value(database.connectionName()).depth > 0;
+}
+
+bool KzTransactionScope::onRollback(const QSqlDatabase &database, std::function<void()> undo)
+{
+    TransactionTable &table = transactions();
+    QMutexLocker locker(&table.mutex);
+    const auto state = table.states.find(database.connectionName());
+    if (state == table.states.end() || state->depth < 1)
+        return false;
+    state->undoSteps.push_back(std::move(undo));
+    return true;
 }
 
 } // namespace kz

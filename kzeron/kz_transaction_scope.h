@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
+#include <functional>
+
 namespace kz {
 
 // One participant in a transaction on a connection. The first scope on a
@@ -33,6 +35,15 @@ public:
 
     // Whether a scope is open on the connection.
     static bool isInTransaction(const QSqlDatabase &database);
+
+    // Keeps a step that takes back a change made in memory by a write inside
+    // the transaction open on the connection (an id given to a new object):
+    // the steps run, latest first, when that transaction rolls back, and are
+    // dropped when it commits. Without a scope open the write is already
+    // durable: nothing is kept and the answer is false. A step must not
+    // outlive what it changes; it runs once the connection's table is
+    // unlocked.
+    static bool onRollback(const QSqlDatabase &database, std::function<void()> undo);
 
 private:
     QSqlDatabase m_database;

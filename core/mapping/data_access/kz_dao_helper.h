@@ -5,6 +5,12 @@
 #include "kzeron/jz_dao_helper.h"
 #include "kzeron/jz_data_member.h"
 #include "kzeron/kz_cvt_context.h"
+#include "kzeron/kz_transaction_scope.h"
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace kz::dao::detail {
 
@@ -46,16 +52,54 @@ bool JzDao_Helper::isValidPrimaryKey(const T &object)
     return trait::detail::is_valid_primary_key<QVariant>::get(value);
 }
 
+// Whether T can say which shared pointers own it (std::enable_shared_from_this).
+template <class T, class = void>
+struct KzDao_HasWeakSelf : std::false_type
+{
+};
+
+template <class T>
+struct KzDao_HasWeakSelf<T, std::void_t<decltype(std::declval<T &>().weak_from_this())>>
+    : std::true_type
+{
+};
+
+// The step that gives the object back the id it had before an insert. An
+// object owned by shared pointers is reached through a weak one, so the step
+// does nothing once the object is gone; any other object must outlive the
+// transaction of its insert.
+template <class T>
+std::function<void()> restoreIdStep(JzDataMember *id, T &object, const QVariant &before)
+{
+    void *address = &object;
+    auto restore = [id, address, before] {
+        id->fromVariant(address, before, -1, cvt::context::e_ctx_database);
+    };
+    if constexpr (KzDao_HasWeakSelf<T>::value) {
+        std::weak_ptr<const void> owner = object.weak_from_this();
+        if (!owner.expired())
+            return [owner = std::move(owner), restore] {
+                if (const std::shared_ptr<const void> alive = owner.lock())
+                    restore();
+            };
+    }
+    return restore;
+}
+
 // After a successful insert: writes the id the database gave the new row into
 // an auto-increment id member, when the driver reports it. A value that does
-// not convert leaves the id as it was and records no error.
+// not convert leaves the id as it was and records no error. When the insert
+// runs inside a transaction that later rolls back, the object gets its
+// previous id back: its row is gone, and a later save must insert it again.
 template <class T>
 void JzDao_Helper::updateLastInsertId(T &object)
 {
     JzDataMember *id = getDataId();
     if (!id || !id->getAutoIncrement() || !hasFeature(QSqlDriver::LastInsertId))
         return;
+    const QVariant before = id->toVariant(&object, -1, cvt::context::e_ctx_database);
     id->fromVariant(&object, query().lastInsertId(), -1, cvt::context::e_ctx_database);
+    KzTransactionScope::onRollback(database(), restoreIdStep(id, object, before));
 }
 
 // Validates every element of the container for the default group and turns

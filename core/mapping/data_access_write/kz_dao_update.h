@@ -35,6 +35,8 @@ inline QString buildUpdate(JzDao_Helper &helper, const KzSqlQuery &query,
 }
 
 // Rewrites the row of one object of mapped class T, found by the object's id.
+// No row to rewrite is an error; its transaction, when it owns one, is rolled
+// back.
 template <class T>
 struct KzDao_Update_Generic
 {
@@ -73,6 +75,8 @@ struct KzDao_Update_Generic
             helper.errFailed(false);
             return helper.finish();
         }
+        if (!updatedEveryRow(helper))
+            return helper.finish();
         KzDao_Triggers<T>::afterUpdate(helper, object);
         return helper.finish();
     }

@@ -8,7 +8,7 @@ namespace kz::dao::detail {
 // one prepared statement, in container order; null elements are skipped. One
 // by one, each object is run on its own and passes its after-update steps; in
 // batch mode every object is bound first and one run writes them all,
-// without after-update steps.
+// without after-update steps. An object without a row is an error either way.
 template <class C>
 struct KzDao_Update_Container
 {
@@ -41,7 +41,8 @@ struct KzDao_Update_Container
         return writeContainer(helper, container, useExecBatch,
                               [&helper](T &object, KzDao_BatchValues &batch) {
                                   return updateOne(helper, batch, object);
-                              });
+                              },
+                              true);
     }
 
 private:
@@ -57,7 +58,7 @@ private:
             return false;
         bindUpdate(helper, object, helper.getSqlColumns());
         helper.resolveQuery();
-        if (runBound(helper, batch))
+        if (runBound(helper, batch) && updatedEveryRow(helper))
             KzDao_Triggers<T>::afterUpdate(helper, object);
         return helper.isValid();
     }

@@ -53,12 +53,26 @@ inline bool runBound(JzDao_Helper &helper, KzDao_BatchValues &batch)
     return false;
 }
 
+// After an update ran: a run that changed no row found no row for its object
+// (none has its id, or the user query excludes it). That is an error, or the
+// caller would take the object for stored while nothing was written. False
+// then: the error is recorded.
+inline bool updatedEveryRow(JzDao_Helper &helper)
+{
+    if (helper.changedEveryRow())
+        return true;
+    helper.errNoRowUpdated();
+    return false;
+}
+
 // Walks the container's objects with the step (object, batch) -> go on, then,
 // in batch mode and when the walk reached the end, runs the statement once
-// for every object bound. Nothing bound, nothing runs. Returns the helper's
-// error once its transaction has ended.
+// for every object bound. Nothing bound, nothing runs. For an update
+// (`updates`), a batch run that found no row for an object is an error, as
+// for one object. Returns the helper's error once its transaction has ended.
 template <class C, class Step>
-QSqlError writeContainer(JzDao_Helper &helper, C &container, bool useExecBatch, Step step)
+QSqlError writeContainer(JzDao_Helper &helper, C &container, bool useExecBatch, Step step,
+                         bool updates = false)
 {
     KzDao_BatchValues batch;
     walkObjects(container, [&step, &batch](auto &object) { return step(object, batch); });
@@ -66,6 +80,8 @@ QSqlError writeContainer(JzDao_Helper &helper, C &container, bool useExecBatch, 
         batch.bind(helper.query());
         if (!helper.exec(false))
             helper.errFailed(false);
+        else if (updates)
+            updatedEveryRow(helper);
     }
     return helper.finish();
 }

@@ -86,13 +86,41 @@ struct KzValidator_Helper_Container<KzCollection<K, std::shared_ptr<T>>>
 
 } // namespace validator::detail
 
+namespace validator::detail {
+
+// The class of the object that a shared pointer type holds; no type for any
+// other type, so that the form of validate named by it drops out.
+template <class P>
+struct KzSharedElement
+{
+};
+
 template <class T>
-KzInvalidValueX validate(std::shared_ptr<T> &object)
+struct KzSharedElement<std::shared_ptr<T>>
+{
+    using type = T;
+};
+
+} // namespace validator::detail
+
+// Validates the object that a shared pointer holds, for the default group;
+// named by the pointer type (validate<std::shared_ptr<T>>(object)) or
+// deduced. A null pointer gives the empty list and builds no class
+// descriptor.
+template <class P, class T = typename validator::detail::KzSharedElement<P>::type>
+KzInvalidValueX validate(P &object)
 {
     KzInvalidValueX result;
     if (object)
         validator::detail::validateWithClass<T>(result, object.get(), QString());
     return result;
+}
+
+// The same, named by the class of the object (validate<T>(object)).
+template <class T>
+KzInvalidValueX validate(std::shared_ptr<T> &object)
+{
+    return validate<std::shared_ptr<T>>(object);
 }
 
 } // namespace kz

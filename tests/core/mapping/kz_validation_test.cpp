@@ -113,16 +113,41 @@ private slots:
         QVERIFY(failures.getCurrentPath().isEmpty());
     }
 
-    void nullSharedPointerBuildsNoDescriptor()
+    // Null rows come first: the class's descriptor must still be unbuilt
+    // when they run.
+    void sharedPointerForms_data()
     {
-        std::shared_ptr<untouched> none;
-        QVERIFY(kz::KzSingleton<kz::KzClass<untouched>>::isSingletonNull());
-        QCOMPARE(kz::validate(none).count(), 0L);
-        QVERIFY(kz::KzSingleton<kz::KzClass<untouched>>::isSingletonNull());
+        QTest::addColumn<QString>("spelling");
+        QTest::addColumn<bool>("null");
+        QTest::addColumn<QStringList>("messages");
 
-        auto some = std::make_shared<untouched>();
-        QCOMPARE(messagesOf(kz::validate(some)), QStringList({"name is empty"}));
-        QVERIFY(!kz::KzSingleton<kz::KzClass<untouched>>::isSingletonNull());
+        for (const char *spelling : {"deduced", "pointer type", "element type"})
+            QTest::addRow("null pointer, %s, builds no descriptor", spelling)
+                << spelling << true << QStringList();
+        for (const char *spelling : {"deduced", "pointer type", "element type"})
+            QTest::addRow("object, %s, runs its class checks", spelling)
+                << spelling << false << QStringList{"name is empty"};
+    }
+
+    void sharedPointerForms()
+    {
+        QFETCH(QString, spelling);
+        QFETCH(bool, null);
+        QFETCH(QStringList, messages);
+
+        std::shared_ptr<untouched> object = null ? nullptr : std::make_shared<untouched>();
+        kz::KzInvalidValueX failures;
+        if (spelling == QLatin1String("pointer type"))
+            failures = kz::validate<std::shared_ptr<untouched>>(object);
+        else if (spelling == QLatin1String("element type"))
+            failures = kz::validate<untouched>(object);
+        else
+            failures = kz::validate(object);
+
+        QCOMPARE(messagesOf(failures), messages);
+        QCOMPARE(kz::KzSingleton<kz::KzClass<untouched>>::isSingletonNull(), null);
+        if (!null)
+            QCOMPARE(failures.getCurrentPath(), QStringLiteral("t_untouched"));
     }
 
     void groupsSelectValidators_data()

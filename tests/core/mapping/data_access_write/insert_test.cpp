@@ -49,9 +49,9 @@ void InsertTest::insertOne_data()
     QTest::newRow("a before-insert trigger's error stops it before the run")
         << "a" << false << "beforeInsert" << false << "trigger failed" << QStringList()
         << QStringList{"beforeInsert a 0"} << 0L;
-    QTest::newRow("an after-insert trigger's error undoes the call's own transaction")
+    QTest::newRow("an after-insert trigger's error undoes the call's own transaction and the id")
         << "a" << false << "afterInsert" << false << "trigger failed" << QStringList()
-        << bothTriggers << 1L;
+        << bothTriggers << 0L;
     QTest::newRow("an after-insert trigger's error leaves the caller's connection its row")
         << "a" << false << "afterInsert" << true << "trigger failed" << QStringList{"a:3"}
         << bothTriggers << 1L;
@@ -137,9 +137,9 @@ void InsertTest::insertContainer_data()
     QTest::newRow("an invalid element at position 2 fails validation, nothing is written")
         << false << QStringList{"a", "", " ", "d"} << false << QString() << false << "[2]"
         << QStringList() << QList<long>{0, 0, 0, 0} << QStringList();
-    QTest::newRow("the first failure undoes the whole call")
+    QTest::newRow("the first failure undoes the whole call and the ids it gave")
         << false << abc << false << "afterInsert" << false << "trigger failed" << QStringList()
-        << QList<long>{1, 2, 0} << oneByOne.mid(0, 4);
+        << QList<long>{0, 0, 0} << oneByOne.mid(0, 4);
     QTest::newRow("with the caller's connection the rows before the failure stay")
         << false << abc << false << "afterInsert" << true << "trigger failed"
         << QStringList{"a:0", "b:0"} << QList<long>{1, 2, 0} << oneByOne.mid(0, 4);

@@ -107,17 +107,6 @@ QStringList dump(const GraphDatabase &database)
     return rows;
 }
 
-// Makes the statement of that kind ("INSERT" or "UPDATE") on the table fail
-// for the row of that name.
-void refuse(const GraphDatabase &database, const QString &kind, const QString &table,
-            const QString &column, const QString &value)
-{
-    database.exec(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 "
-                                 "WHEN CAST(NEW.%3 AS TEXT) = '%4' "
-                                 "BEGIN SELECT RAISE(ABORT, 'refused %4'); END")
-                      .arg(kind, table, column, value));
-}
-
 // A new entity "omega" (50) of the stored project, renamed "demo2", with two
 // new properties "o1" (500) and "o2" (501) that link back to it.
 std::shared_ptr<entity> newEntityOfRenamedProject()
@@ -344,7 +333,7 @@ void RelationSaveTest::aFailureAnywhereUndoesTheWholeGraph()
     const GraphDatabase database;
     database.storeSample();
     const QStringList before = dump(database);
-    refuse(database, kind, table, column, value);
+    database.refuse(kind, table, column, value);
     const std::shared_ptr<entity> omega = newEntityOfRenamedProject();
     const std::shared_ptr<project> owner = mixedProject();
     auto core = made<group>(5, QStringLiteral("core2"));
@@ -402,11 +391,8 @@ void RelationSaveTest::recursiveSaveModes_data()
         << QStringList{"3 p3", "60 e60 3", "61 e61 3", "600 p600 60", "610 p610 61"};
     QTest::newRow("insert: a stored object fails and nothing stays")
         << 2 << true << "UNIQUE" << QStringList{"insert project demo2"} << untouched;
-    QTest::newRow("update: a graph not stored writes no row")
-        << 3 << false << QString()
-        << QStringList{"update project p3", "update entity e60", "update entity e61",
-                       "update property p600", "update property p610"}
-        << QStringList();
+    QTest::newRow("update: a graph not stored fails at its first object, no row written")
+        << 3 << false << "No row updated" << QStringList{"update project p3"} << QStringList();
     QTest::newRow("none: the relations are walked, nothing is written")
         << 0 << true << QString() << QStringList() << untouched;
 }

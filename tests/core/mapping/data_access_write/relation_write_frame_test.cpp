@@ -268,17 +268,20 @@ void RelationWriteFrameTest::sessionUpdate_data()
     QTest::addColumn<QStringList>("relations");
     QTest::addColumn<QStringList>("columns");
     QTest::addColumn<QString>("narrowToName");
+    QTest::addColumn<QString>("error");
     QTest::addColumn<QStringList>("items");
 
     QTest::newRow("without relations: the listed columns only")
-        << QStringList() << QStringList{"quantity"} << QString() << QStringList{"a:9", "b:0"};
+        << QStringList() << QStringList{"quantity"} << QString() << QString()
+        << QStringList{"a:9", "b:0"};
     QTest::newRow("with relations: every column, the list ignored")
-        << QStringList{"*"} << QStringList{"quantity"} << QString()
+        << QStringList{"*"} << QStringList{"quantity"} << QString() << QString()
         << QStringList{"z:9", "b:0"};
-    QTest::newRow("the user query narrows the row: no match, nothing written")
-        << QStringList() << QStringList() << "b" << QStringList{"a:0", "b:0"};
+    QTest::newRow("the user query narrows the row: no match, an error, nothing written")
+        << QStringList() << QStringList() << "b" << "No row updated"
+        << QStringList{"a:0", "b:0"};
     QTest::newRow("the user query with relations: a match is written")
-        << QStringList{"*"} << QStringList() << "a" << QStringList{"z:9", "b:0"};
+        << QStringList{"*"} << QStringList() << "a" << QString() << QStringList{"z:9", "b:0"};
 }
 
 void RelationWriteFrameTest::sessionUpdate()
@@ -286,6 +289,7 @@ void RelationWriteFrameTest::sessionUpdate()
     QFETCH(QStringList, relations);
     QFETCH(QStringList, columns);
     QFETCH(QString, narrowToName);
+    QFETCH(QString, error);
     QFETCH(QStringList, items);
 
     const WriteDatabase database;
@@ -298,8 +302,9 @@ void RelationWriteFrameTest::sessionUpdate()
     {
         kz::KzSession session;
         const QSqlError result = session.update(object, query, columns, relations);
-        QVERIFY2(!result.isValid(), qPrintable(result.text()));
-        QVERIFY(session.isValid());
+        QCOMPARE(result.isValid(), !error.isEmpty());
+        QVERIFY2(result.text().contains(error), qPrintable(result.text()));
+        QCOMPARE(session.isValid(), error.isEmpty());
     }
     QCOMPARE(database.items(), items);
 }

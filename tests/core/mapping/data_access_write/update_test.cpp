@@ -58,9 +58,15 @@ void UpdateTest::updateOne_data()
     QTest::newRow("a user query that matches the row")
         << 1L << "z" << QStringList() << "a" << false << QString() << QString()
         << QStringList{"z:7", "b:0"} << bothTriggers;
-    QTest::newRow("a user query that excludes the row writes nothing")
-        << 1L << "z" << QStringList() << "b" << false << QString() << QString() << unchanged
-        << bothTriggers;
+    QTest::newRow("a user query that excludes the row is an error, no after-update step")
+        << 1L << "z" << QStringList() << "b" << false << QString() << "No row updated"
+        << unchanged << QStringList{"beforeUpdate z 1"};
+    QTest::newRow("an id without a row is an error")
+        << 9L << "z" << QStringList() << QString() << false << QString() << "No row updated"
+        << unchanged << QStringList{"beforeUpdate z 9"};
+    QTest::newRow("an id without a row, the listed columns only: an error")
+        << 9L << "z" << QStringList{"quantity"} << QString() << false << QString()
+        << "No row updated" << unchanged << QStringList{"beforeUpdate z 9"};
     QTest::newRow("id 0 is refused before validation")
         << 0L << " " << QStringList() << QString() << false << QString() << "Invalid id"
         << unchanged << QStringList();
@@ -151,6 +157,20 @@ void UpdateTest::updateContainer_data()
     QTest::newRow("an invalid id ends the walk, the caller's connection keeps the rows before")
         << false << QList<long>{1, 0, 3} << xyz << false << true << "Invalid id"
         << QStringList{"x:7", "b:0", "c:0"} << oneByOne.mid(0, 2);
+    QTest::newRow("an element without a row ends the walk and undoes the whole call")
+        << false << QList<long>{1, 9, 3} << xyz << false << false << "No row updated"
+        << unchanged << QStringList{"beforeUpdate x 1", "afterUpdate x 1", "beforeUpdate y 9"};
+    QTest::newRow("an element without a row, the caller's connection keeps the rows before")
+        << true << QList<long>{1, 9, 3} << xyz << false << true << "No row updated"
+        << QStringList{"x:7", "b:0", "c:0"}
+        << QStringList{"beforeUpdate x 1", "afterUpdate x 1", "beforeUpdate y 9"};
+    QTest::newRow("batch: an element without a row undoes the whole call")
+        << true << QList<long>{1, 9, 3} << xyz << true << false << "No row updated" << unchanged
+        << QStringList{"beforeUpdate x 1", "beforeUpdate y 9", "beforeUpdate z 3"};
+    QTest::newRow("batch: the first element without a row is found too")
+        << false << QList<long>{9, 2, 3} << xyz << true << false << "No row updated"
+        << unchanged
+        << QStringList{"beforeUpdate x 9", "beforeUpdate y 2", "beforeUpdate z 3"};
     QTest::newRow("batch: an invalid id runs nothing")
         << false << QList<long>{1, 0, 3} << xyz << true << true << "Invalid id" << unchanged
         << QStringList{"beforeUpdate x 1"};
@@ -186,16 +206,30 @@ void UpdateTest::updateContainer()
 void UpdateTest::updateContainerBindsTheUserQueryForEveryElement_data()
 {
     QTest::addColumn<bool>("batch");
-    QTest::newRow("one by one") << false;
-    QTest::newRow("batch") << true;
+    QTest::addColumn<int>("quantityOfRow2");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("items");
+
+    for (const bool batch : {false, true}) {
+        const char *mode = batch ? "batch" : "one by one";
+        QTest::addRow("%s: every row matches, every row written", mode)
+            << batch << 0 << QString() << QStringList{"a:7", "b:7", "c:7"};
+        QTest::addRow("%s: the query excludes row 2, an error that undoes the call", mode)
+            << batch << 9 << "No row updated" << QStringList{"a:0", "b:9", "c:0"};
+    }
 }
 
 void UpdateTest::updateContainerBindsTheUserQueryForEveryElement()
 {
     QFETCH(bool, batch);
+    QFETCH(int, quantityOfRow2);
+    QFETCH(QString, error);
+    QFETCH(QStringList, items);
+
     const WriteDatabase database;
     database.storeItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
-    QVERIFY(database.exec(QStringLiteral("UPDATE t_item SET quantity = 9 WHERE id = 2")));
+    QVERIFY(database.exec(
+        QStringLiteral("UPDATE t_item SET quantity = %1 WHERE id = 2").arg(quantityOfRow2)));
     ItemList list = itemsWithIds({1, 2, 3}, {QStringLiteral("x"), QStringLiteral("y"),
                                              QStringLiteral("z")},
                                  7);
@@ -205,8 +239,9 @@ void UpdateTest::updateContainerBindsTheUserQueryForEveryElement()
     const QSqlError result =
         kz::dao::update_by_query(unsetOnly, list, nullptr, {QStringLiteral("quantity")}, batch);
 
-    QVERIFY2(!result.isValid(), qPrintable(result.text()));
-    QCOMPARE(database.items(), (QStringList{"a:7", "b:9", "c:7"}));
+    QCOMPARE(result.isValid(), !error.isEmpty());
+    QVERIFY2(result.text().contains(error), qPrintable(result.text()));
+    QCOMPARE(database.items(), items);
 }
 
 void UpdateTest::updateContainerOfAClassWithoutIdBuildsNothing()

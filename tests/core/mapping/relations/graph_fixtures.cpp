@@ -190,6 +190,15 @@ bool GraphDatabase::exec(const QString &sql) const
     return false;
 }
 
+void GraphDatabase::refuse(const QString &kind, const QString &table, const QString &column,
+                           const QString &value) const
+{
+    exec(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 "
+                        "WHEN CAST(NEW.%3 AS TEXT) = '%4' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused %4'); END")
+             .arg(kind, table, column, value));
+}
+
 QStringList GraphDatabase::rows(const QString &sql) const
 {
     QStringList rows;

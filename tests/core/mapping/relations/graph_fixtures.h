@@ -172,6 +172,11 @@ public:
     bool exec(const QString &sql) const;
     // The rows of a statement, each row's columns joined with ' '.
     QStringList rows(const QString &sql) const;
+    // Makes the statement of that kind ("INSERT" or "UPDATE") on the table
+    // fail for the row whose column holds that value, with the error text
+    // "refused <value>".
+    void refuse(const QString &kind, const QString &table, const QString &column,
+                const QString &value) const;
 
     // Stores the sample graph as plain rows: project 1 "demo" with entities
     // 10 "alpha" (properties 100 "a1", 101 "a2", 102 "a3"; key property
