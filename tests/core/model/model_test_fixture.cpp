@@ -2,6 +2,7 @@
 
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/comment.h"
+#include "core/model/entity.h"
 #include "core/model/enumeration.h"
 #include "core/model/function.h"
 #include "core/model/model_registration.h"
@@ -39,6 +40,7 @@ void createModelTables()
     createTable<model::property_type>();
     createTable<model::relationship>();
     createTable<model::project>();
+    createTable<model::entity>();
     createTable<model::project_params>();
     createTable<model::enumeration>();
 }
