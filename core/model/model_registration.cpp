@@ -2,8 +2,11 @@
 
 #include "core/mapping/support/kz_singleton.h"
 #include "core/model/comment.h"
+#include "core/model/enumeration.h"
 #include "core/model/function.h"
 #include "core/model/persistable.h"
+#include "core/model/project.h"
+#include "core/model/project_params.h"
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
@@ -29,6 +32,9 @@ void registerAllClasses()
     touch<property>();
     touch<property_type>();
     touch<relationship>();
+    touch<project>();
+    touch<project_params>();
+    touch<enumeration>();
 }
 
 } // namespace model

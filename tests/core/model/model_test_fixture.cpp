@@ -2,11 +2,12 @@
 
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/comment.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
 #include "core/model/function.h"
 #include "core/model/model_registration.h"
 #include "core/model/persistable.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
+#include "core/model/project.h"
 #include "core/model/project_params.h"
 #include "core/model/property.h"
 #include "core/model/property_type.h"
@@ -38,6 +39,7 @@ void createModelTables()
     createTable<model::property>();
     createTable<model::property_type>();
     createTable<model::relationship>();
+    createTable<model::project>();
     createTable<model::entity>();
     createTable<model::project_params>();
     createTable<model::enumeration>();
