@@ -54,6 +54,7 @@ private slots:
     void noInverseIsCreated();
     void savingAStoredPropertyUpdatesItsRows();
     void aPropertyWithoutTypeIsNotSaved();
+    void aFailedInverseUndoesTheWholeSave();
     void deletingRemovesTypeAndRelationship_data();
     void deletingRemovesTypeAndRelationship();
     void fetchingReplacesTypeAndRelationship();
@@ -318,6 +319,39 @@ void PropertyPersistenceTest::aPropertyWithoutTypeIsNotSaved()
     QCOMPARE(error.type(), QSqlError::UnknownError);
     QCOMPARE(file.rows(QStringLiteral("t_property")), rowsBefore);
     QCOMPARE(untyped->getId(), 0L);
+}
+
+// The inverse property of a many-to-one relationship asked to carry no
+// collection is refused by its validation, after the carrier, its type and
+// its relationship were inserted in the same session.
+void PropertyPersistenceTest::aFailedInverseUndoesTheWholeSave()
+{
+    ProjectFile file;
+    const model::entity_ptr orderEntity = file.storeEntity(QStringLiteral("Order"));
+    const model::entity_ptr customerEntity = file.storeEntity(QStringLiteral("Customer"));
+    const QStringList before = file.properties(QStringLiteral("Order"))
+                               + file.properties(QStringLiteral("Customer"));
+    const model::property_ptr carrier = relationProperty(
+        orderEntity, QStringLiteral("customer"), customerEntity, relationship::many_to_one);
+    const model::relationship_ptr relation = carrier->getRelation();
+    relation->QObject::setProperty("RELATIONSHIP_INVERSE_COLLECTION", 0);
+
+    const QSqlError error = carrier->kzSave(static_cast<QSqlDatabase *>(nullptr));
+
+    QVERIFY(error.text().contains(QStringLiteral("(1-n) must define a collection type")));
+    QCOMPARE(file.properties(QStringLiteral("Order")) + file.properties(QStringLiteral("Customer")),
+             before);
+    QCOMPARE(file.rows(QStringLiteral("t_relationship")), 0);
+    QCOMPARE(carrier->getId(), 0L);
+    QCOMPARE(carrier->getType()->getId(), 0L);
+    QCOMPARE(relation->getId(), 0L);
+    QVERIFY(!relation->getInverse());
+
+    relation->QObject::setProperty("RELATIONSHIP_INVERSE_COLLECTION", QVariant());
+    const QSqlError repeated = carrier->kzSave(static_cast<QSqlDatabase *>(nullptr));
+
+    QVERIFY2(!repeated.isValid(), qPrintable(repeated.text()));
+    QCOMPARE(file.relationshipLinks(), (QStringList{"customer->list_of_Order", "list_of_Order->customer"}));
 }
 
 void PropertyPersistenceTest::deletingRemovesTypeAndRelationship_data()
