@@ -2,6 +2,7 @@
 
 #include "core/mapping/support/kz_singleton.h"
 #include "core/model/comment.h"
+#include "core/model/entity.h"
 #include "core/model/enumeration.h"
 #include "core/model/function.h"
 #include "core/model/persistable.h"
@@ -28,6 +29,7 @@ void registerAllClasses()
 {
     touch<persistable>();
     touch<comment>();
+    touch<entity>();
     touch<function>();
     touch<property>();
     touch<property_type>();
