@@ -4,6 +4,7 @@
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/entity.h"
 #include "core/model/model_test_fixture.h"
+#include "core/model/model_test_helpers.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
 
@@ -103,10 +104,7 @@ QStringList ProjectFile::relationshipLinks() const
 
 QStringList ProjectFile::texts(const QString &sql) const
 {
-    QStringList values;
-    for (const QVariant &value : m_database->column(sql))
-        values.append(value.toString());
-    return values;
+    return model_test::textsOf(m_database->column(sql));
 }
 
 model::property_ptr relationProperty(const model::entity_ptr &owner, const QString &name,

@@ -433,6 +433,11 @@ void PropertyPersistenceTest::fetchingReplacesTypeAndRelationship()
     QCOMPARE(carrier->getRelation()->getEntityTarget(), customerEntity);
     QCOMPARE(carrier->getEntityId(), orderEntity->getId());
     QCOMPARE(carrier->getRelation()->getInverse()->getName(), QStringLiteral("list_of_Order"));
+
+    carrier->getType()->setEntity(model::entity_ptr());
+    carrier->getRelation();
+    QVERIFY2(carrier->getType()->getEntity(), "the type's target is read back from its row");
+    QCOMPARE(carrier->getType()->getEntity()->getId(), customerEntity->getId());
 }
 
 void PropertyPersistenceTest::insertingCopiesTheEntityVersion()

@@ -5,6 +5,7 @@
 #include "core/context/ctx_project.h"
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
+#include "core/model/model_test_helpers.h"
 #include "core/model/persistable.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
@@ -50,14 +51,6 @@ model::relationship_ptr carriedRelation(const RelationSpec &spec)
     relation->setProperty(carrier);
     carrier->setRelation(relation);
     return relation;
-}
-
-QStringList messagesOf(const kz::KzInvalidValueX &invalid)
-{
-    QStringList messages;
-    for (const kz::KzInvalidValue &failure : invalid.getList())
-        messages.append(failure.getMessage());
-    return messages;
 }
 
 // The value of one member after reading a JSON object holding only it.
@@ -180,7 +173,7 @@ void RelationshipTest::validation()
     kz::KzInvalidValueX invalid;
     relation->kzIsValid(invalid);
 
-    QCOMPARE(messagesOf(invalid), messages);
+    QCOMPARE(model_test::failureMessages(invalid), messages);
     QCOMPARE((QStringList{relation->getForeignKey(), relation->getForeignKeyOwner(),
                           relation->getExtraTable()}),
              textsAfter);
@@ -196,7 +189,7 @@ void RelationshipTest::validationSwitchedOff()
     QCOMPARE(invalid.count(), 0L);
 
     alone.kzIsValid(invalid);
-    QCOMPARE(messagesOf(invalid), QStringList{"Relationship '' must be associated to a property"});
+    QCOMPARE(model_test::failureMessages(invalid), QStringList{"Relationship '' must be associated to a property"});
 }
 
 void RelationshipTest::targetPrefersTheProjectsEntity()
@@ -263,7 +256,7 @@ void RelationshipTest::propertyValidation()
     kz::KzInvalidValueX invalid;
     checked->kzIsValid(invalid);
 
-    QCOMPARE(messagesOf(invalid), messages);
+    QCOMPARE(model_test::failureMessages(invalid), messages);
 }
 
 void RelationshipTest::jsonTextsWritten_data()
