@@ -88,7 +88,7 @@ private:
     model::project_ptr m_project;
 };
 
-struct TypeSpec
+struct TypeShape
 {
     long entityId = 1;
     QString primitiveType;
@@ -100,48 +100,48 @@ struct TypeSpec
     long enumerationId = 0;
 };
 
-model::property_ptr typedProperty(const TypedProject &project, const TypeSpec &spec)
+model::property_ptr typedProperty(const TypedProject &project, const TypeShape &shape)
 {
-    auto typed = std::make_shared<model::property>(77, spec.primaryKey);
+    auto typed = std::make_shared<model::property>(77, shape.primaryKey);
     typed->setName(QStringLiteral("id"));
-    typed->setEntity(spec.entityId ? project.entity(spec.entityId)
+    typed->setEntity(shape.entityId ? project.entity(shape.entityId)
                                    : std::make_shared<model::entity>(42));
     const model::property_type_ptr type = typed->getType();
-    type->setPrimitiveType(spec.primitiveType);
-    type->setDecoration(static_cast<property_type::enum_decoration>(spec.decoration));
-    type->setCollection(static_cast<property_type::enum_collection>(spec.collection));
-    if (spec.enumerationId)
-        type->setEnumeration(std::make_shared<model::enumeration>(spec.enumerationId));
-    if (spec.relationKind >= 0) {
-        type->setEntity(project.entity(spec.targetId));
+    type->setPrimitiveType(shape.primitiveType);
+    type->setDecoration(static_cast<property_type::enum_decoration>(shape.decoration));
+    type->setCollection(static_cast<property_type::enum_collection>(shape.collection));
+    if (shape.enumerationId)
+        type->setEnumeration(std::make_shared<model::enumeration>(shape.enumerationId));
+    if (shape.relationKind >= 0) {
+        type->setEntity(project.entity(shape.targetId));
         auto relation = std::make_shared<relationship>(88);
-        relation->setType(static_cast<relationship::type_relation>(spec.relationKind));
+        relation->setType(static_cast<relationship::type_relation>(shape.relationKind));
         relation->setProperty(typed);
         typed->setRelation(relation);
     }
     return typed;
 }
 
-TypeSpec plain(const QString &primitiveType, int decoration = 0, int collection = 0)
+TypeShape plain(const QString &primitiveType, int decoration = 0, int collection = 0)
 {
-    TypeSpec spec;
-    spec.primitiveType = primitiveType;
-    spec.decoration = decoration;
-    spec.collection = collection;
-    return spec;
+    TypeShape shape;
+    shape.primitiveType = primitiveType;
+    shape.decoration = decoration;
+    shape.collection = collection;
+    return shape;
 }
 
-TypeSpec related(int kind, long targetId, int decoration, int collection)
+TypeShape related(int kind, long targetId, int decoration, int collection)
 {
-    TypeSpec spec = plain(QString(), decoration, collection);
-    spec.relationKind = kind;
-    spec.targetId = targetId;
-    return spec;
+    TypeShape shape = plain(QString(), decoration, collection);
+    shape.relationKind = kind;
+    shape.targetId = targetId;
+    return shape;
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(TypeSpec)
+Q_DECLARE_METATYPE(TypeShape)
 
 class PropertyTypeTextTest : public QObject
 {
@@ -163,18 +163,18 @@ TVL_TEST_CLASS(PropertyTypeTextTest);
 
 void PropertyTypeTextTest::typeText_data()
 {
-    QTest::addColumn<TypeSpec>("spec");
+    QTest::addColumn<TypeShape>("shape");
     QTest::addColumn<QString>("text");
 
-    TypeSpec primaryKey = plain(QStringLiteral("QString"), 0, 11);
+    TypeShape primaryKey = plain(QStringLiteral("QString"), 0, 11);
     primaryKey.primaryKey = true;
-    TypeSpec unknownEntity = plain(QStringLiteral("long"));
+    TypeShape unknownEntity = plain(QStringLiteral("long"));
     unknownEntity.entityId = 0;
-    TypeSpec enumerated = plain(QString(), 0, 10);
+    TypeShape enumerated = plain(QString(), 0, 10);
     enumerated.enumerationId = 9;
-    TypeSpec taggedMap = plain(QStringLiteral("int"), 0, 8);
+    TypeShape taggedMap = plain(QStringLiteral("int"), 0, 8);
     taggedMap.entityId = 3;
-    TypeSpec cycleMap = plain(QStringLiteral("QString"), 0, 11);
+    TypeShape cycleMap = plain(QStringLiteral("QString"), 0, 11);
     cycleMap.entityId = 4;
 
     QTest::newRow("a plain type without decoration or container") << plain("long") << "long";
@@ -210,11 +210,11 @@ void PropertyTypeTextTest::typeText_data()
 
 void PropertyTypeTextTest::typeText()
 {
-    QFETCH(TypeSpec, spec);
+    QFETCH(TypeShape, shape);
     QFETCH(QString, text);
 
     const TypedProject project;
-    const model::property_ptr typed = typedProperty(project, spec);
+    const model::property_ptr typed = typedProperty(project, shape);
 
     QCOMPARE(typed->getTypeDesc(false, false, QString()), text);
 }
@@ -241,21 +241,21 @@ void PropertyTypeTextTest::forms()
     QFETCH(QString, text);
 
     const TypedProject project;
-    TypeSpec spec = plain(QStringLiteral("long"));
-    spec.entityId = inProject ? 1 : 0;
-    const model::property_ptr typed = typedProperty(project, spec);
+    TypeShape shape = plain(QStringLiteral("long"));
+    shape.entityId = inProject ? 1 : 0;
+    const model::property_ptr typed = typedProperty(project, shape);
 
     QCOMPARE(typed->getTypeDesc(typedefForm, aliasForm, QStringLiteral("my::")), text);
 }
 
 void PropertyTypeTextTest::classification_data()
 {
-    QTest::addColumn<TypeSpec>("spec");
+    QTest::addColumn<TypeShape>("shape");
     QTest::addColumn<bool>("fullType");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("kinds");
 
-    const TypeSpec pair = plain(QStringLiteral("std::pair<long, QString>"));
+    const TypeShape pair = plain(QStringLiteral("std::pair<long, QString>"));
     QTest::newRow("first field of a pair") << pair << false << 0 << "number";
     QTest::newRow("second field of a pair") << pair << false << 1 << "string";
     QTest::newRow("a pair as a whole is none") << pair << true << 0 << "";
@@ -272,13 +272,13 @@ void PropertyTypeTextTest::classification_data()
 
 void PropertyTypeTextTest::classification()
 {
-    QFETCH(TypeSpec, spec);
+    QFETCH(TypeShape, shape);
     QFETCH(bool, fullType);
     QFETCH(int, index);
     QFETCH(QString, kinds);
 
     const TypedProject project;
-    const model::property_ptr typed = typedProperty(project, spec);
+    const model::property_ptr typed = typedProperty(project, shape);
     QStringList found;
     if (typed->isBoolean(fullType, index))
         found.append(QStringLiteral("boolean"));

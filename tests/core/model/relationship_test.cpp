@@ -24,7 +24,7 @@ namespace {
 
 // Kind, decoration and collection of a relationship carried by a property
 // named "ref" whose type targets a stored entity (or none).
-struct RelationSpec
+struct RelationShape
 {
     int kind = relationship::many_to_one;
     int decoration = property_type::decoration_std_shared_ptr;
@@ -35,19 +35,19 @@ struct RelationSpec
     QString extraTable;
 };
 
-model::relationship_ptr carriedRelation(const RelationSpec &spec)
+model::relationship_ptr carriedRelation(const RelationShape &shape)
 {
     auto carrier = std::make_shared<model::property>(5, false);
     carrier->setName(QStringLiteral("ref"));
-    carrier->getType()->setDecoration(static_cast<property_type::enum_decoration>(spec.decoration));
-    carrier->getType()->setCollection(static_cast<property_type::enum_collection>(spec.collection));
-    if (spec.withTarget)
+    carrier->getType()->setDecoration(static_cast<property_type::enum_decoration>(shape.decoration));
+    carrier->getType()->setCollection(static_cast<property_type::enum_collection>(shape.collection));
+    if (shape.withTarget)
         carrier->getType()->setEntity(std::make_shared<model::entity>(3));
     auto relation = std::make_shared<relationship>(8);
-    relation->setType(static_cast<relationship::type_relation>(spec.kind));
-    relation->setForeignKey(spec.foreignKey);
-    relation->setForeignKeyOwner(spec.foreignKeyOwner);
-    relation->setExtraTable(spec.extraTable);
+    relation->setType(static_cast<relationship::type_relation>(shape.kind));
+    relation->setForeignKey(shape.foreignKey);
+    relation->setForeignKeyOwner(shape.foreignKeyOwner);
+    relation->setExtraTable(shape.extraTable);
     relation->setProperty(carrier);
     carrier->setRelation(relation);
     return relation;
@@ -62,7 +62,7 @@ QJsonValue writtenMember(T &object, const QString &member)
 
 } // namespace
 
-Q_DECLARE_METATYPE(RelationSpec)
+Q_DECLARE_METATYPE(RelationShape)
 
 class RelationshipTest : public QObject
 {
@@ -101,17 +101,17 @@ void RelationshipTest::newRelationship()
 
 void RelationshipTest::validation_data()
 {
-    QTest::addColumn<RelationSpec>("spec");
+    QTest::addColumn<RelationShape>("shape");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("textsAfter");
 
-    RelationSpec oneToOne;
+    RelationShape oneToOne;
     oneToOne.kind = relationship::one_to_one;
     oneToOne.foreignKey = oneToOne.foreignKeyOwner = oneToOne.extraTable = QStringLiteral("x");
     QTest::newRow("one-to-one passes and loses its three texts")
         << oneToOne << QStringList() << QStringList{"", "", ""};
 
-    RelationSpec blankForeignKey;
+    RelationShape blankForeignKey;
     blankForeignKey.kind = relationship::one_to_many;
     blankForeignKey.foreignKey = QStringLiteral("a b");
     blankForeignKey.foreignKeyOwner = blankForeignKey.extraTable = QStringLiteral("x");
@@ -121,7 +121,7 @@ void RelationshipTest::validation_data()
                        "Foreign key 'a b' is not valid"}
         << QStringList{"a b", "", ""};
 
-    RelationSpec emptyManyToMany;
+    RelationShape emptyManyToMany;
     emptyManyToMany.kind = relationship::many_to_many;
     QTest::newRow("many-to-many with every text empty")
         << emptyManyToMany
@@ -131,7 +131,7 @@ void RelationshipTest::validation_data()
                        "Relationship 'ref' (n-n) must define an extra-table name"}
         << QStringList{"", "", ""};
 
-    RelationSpec equalKeys;
+    RelationShape equalKeys;
     equalKeys.kind = relationship::many_to_many;
     equalKeys.collection = property_type::collection_qt_list;
     equalKeys.foreignKey = equalKeys.foreignKeyOwner = QStringLiteral("ref_id");
@@ -142,19 +142,19 @@ void RelationshipTest::validation_data()
                        "owner (ref_id)"}
         << QStringList{"ref_id", "ref_id", "t_link"};
 
-    RelationSpec noTarget = emptyManyToMany;
+    RelationShape noTarget = emptyManyToMany;
     noTarget.withTarget = false;
     QTest::newRow("a type without target entity stops the checks")
         << noTarget << QStringList{"Relationship 'ref' doesn't have a target entity"}
         << QStringList{"", "", ""};
 
-    RelationSpec undecorated;
+    RelationShape undecorated;
     undecorated.decoration = property_type::decoration_none;
     QTest::newRow("a relationship needs a decoration")
         << undecorated << QStringList{"Relationship 'ref' must have a decoration"}
         << QStringList{"", "", ""};
 
-    RelationSpec optional;
+    RelationShape optional;
     optional.decoration = property_type::decoration_boost_optional;
     QTest::newRow("boost::optional is no decoration for a relationship")
         << optional
@@ -165,11 +165,11 @@ void RelationshipTest::validation_data()
 
 void RelationshipTest::validation()
 {
-    QFETCH(RelationSpec, spec);
+    QFETCH(RelationShape, shape);
     QFETCH(QStringList, messages);
     QFETCH(QStringList, textsAfter);
 
-    const model::relationship_ptr relation = carriedRelation(spec);
+    const model::relationship_ptr relation = carriedRelation(shape);
     kz::KzInvalidValueX invalid;
     relation->kzIsValid(invalid);
 
@@ -194,7 +194,7 @@ void RelationshipTest::validationSwitchedOff()
 
 void RelationshipTest::targetPrefersTheProjectsEntity()
 {
-    const model::relationship_ptr relation = carriedRelation(RelationSpec());
+    const model::relationship_ptr relation = carriedRelation(RelationShape());
     const model::entity_ptr held = relation->getProperty()->getType()->getEntity();
     QCOMPARE(relation->getEntityTarget(), held);
     QCOMPARE(relation->getEntityTargetId(), 3L);
@@ -366,7 +366,7 @@ void RelationshipTest::jsonTextsRead()
 
 void RelationshipTest::aPropertysJsonNamesItsOwnersByIdOnly()
 {
-    const model::relationship_ptr relation = carriedRelation(RelationSpec());
+    const model::relationship_ptr relation = carriedRelation(RelationShape());
     const model::property_ptr carrier = relation->getProperty();
     carrier->setEntity(std::make_shared<model::entity>(4));
     carrier->getType()->setProperty(carrier);
