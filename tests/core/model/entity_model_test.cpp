@@ -10,6 +10,7 @@
 #include "core/model/relationship.h"
 #include "support/test_registry.h"
 
+#include <QJsonObject>
 #include <QtTest>
 
 #include <functional>
@@ -65,6 +66,7 @@ private slots:
     void relationshipsAreKeyedByIdOrByPosition();
     void sortingFollowsTheOrderLevel();
     void basesInACycleEndEveryWalk();
+    void jsonNamesTheProjectAndTheBaseByIdOnly();
 };
 
 TVL_TEST_CLASS(EntityModelTest);
@@ -285,9 +287,11 @@ void EntityModelTest::sortingFollowsTheOrderLevel()
     addProperty(owner, plainProperty("two", 12, 2));
     addProperty(owner, plainProperty("zero", 10, 0));
     addProperty(owner, plainProperty("one", 11, 1));
+    owner->getListOfPropertyHelper(true)->insert(1, 13, model::property_ptr());
     owner->sortListOfProperties();
     const model::list_of_property_ptr own = owner->getListOfPropertyHelper(true);
-    QCOMPARE(namesOf(own), (QStringList{"zero", "one", "two"}));
+    // A null entry sorts behind the others.
+    QCOMPARE(namesOf(own), (QStringList{"zero", "one", "two", "-"}));
     QCOMPARE(own->getByKey(12)->getName(), QStringLiteral("two"));
 }
 
@@ -312,6 +316,21 @@ void EntityModelTest::basesInACycleEndEveryWalk()
     // A base whose own bases run in a cycle is refused.
     QVERIFY(!c->canInheritFrom(a));
     QVERIFY(!a->canInheritFrom(b));
+}
+
+
+void EntityModelTest::jsonNamesTheProjectAndTheBaseByIdOnly()
+{
+    auto owner = std::make_shared<model::project>(1);
+    owner->setName("demo");
+    const model::entity_ptr base = makeEntity(3, "", "Base");
+    const model::entity_ptr derived = makeEntity(4, "", "Derived");
+    derived->setProject(owner);
+    derived->setParent(base);
+    const QJsonObject json = derived->toJson_(QString()).toObject();
+    QCOMPARE(json.value("name").toString(), QStringLiteral("Derived"));
+    QCOMPARE(json.value("project_id").toObject(), (QJsonObject{{"id", 1}}));
+    QCOMPARE(json.value("parent_id").toObject(), (QJsonObject{{"id", 3}}));
 }
 
 #include "entity_model_test.moc"
