@@ -25,4 +25,13 @@ void JzClass::updateClassX()
     KzClassX::registerClass(this);
 }
 
+bool JzClass::isKindOf(const QString &className) const
+{
+    for (const JzClass *descriptor = this; descriptor; descriptor = descriptor->getBaseClass()) {
+        if (descriptor->getKey() == className)
+            return true;
+    }
+    return false;
+}
+
 } // namespace kz

@@ -38,6 +38,8 @@ public:
     // it also runs the validators of the base classes.
     virtual JzValidatorX *getAllValidator();
     virtual const std::type_info &typeInfo() const = 0;
+    // Whether the class is the named class (by key) or derives from it.
+    bool isKindOf(const QString &className) const;
 
     QString getKey() const { return m_key; }
     void setKey(const QString &key) { m_key = key; }

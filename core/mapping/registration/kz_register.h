@@ -14,11 +14,22 @@
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/serialization/export.hpp>
 
+#include "core/mapping/archives/kz_serialize_mapped.h"
 #include "core/mapping/registration/kz_factory.h"
 
 #include <QString>
 
-#define KZ_REGISTER_MAPPED_CLASS_FACTORY(Namespace, Class)                                     \
-    BOOST_CLASS_EXPORT_IMPLEMENT(Namespace::Class)                                             \
+#define KZ_DEFINE_MAPPED_CLASS_FACTORY(Namespace, Class)                                       \
     kz::KzFactory<Namespace::Class> G_KZ_REGISTER_FACTORY_##Namespace##_##Class(               \
         QStringLiteral(#Namespace "::" #Class));
+
+// For a class that brings its own serialize function.
+#define KZ_REGISTER_MAPPED_CLASS_FACTORY(Namespace, Class)                                     \
+    BOOST_CLASS_EXPORT_IMPLEMENT(Namespace::Class)                                             \
+    KZ_DEFINE_MAPPED_CLASS_FACTORY(Namespace, Class)
+
+// For a class whose archive form is the mapped one (KZ_DECLARE_MAPPED_ARCHIVE
+// in its header).
+#define KZ_REGISTER_MAPPED_CLASS_WITH_ARCHIVE(Namespace, Class)                                \
+    KZ_IMPLEMENT_MAPPED_ARCHIVE(Namespace::Class)                                              \
+    KZ_DEFINE_MAPPED_CLASS_FACTORY(Namespace, Class)

@@ -1,0 +1,45 @@
+#pragma once
+
+// Entities and enumerations share one space of qualified names
+// ("namespace::name") in a project. These helpers find the stored rows of a
+// qualified name and check the shape of a namespace. A namespace is always
+// stored and bound as text: an absent namespace is the empty text, never SQL
+// NULL, so rows without namespace are found like the others.
+
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/mapping/registration/kz_class.h"
+#include "kzeron/kz_sql_query.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+#include <memory>
+
+namespace model {
+
+// The namespace as it is stored: a null text becomes the empty text.
+QString storedNamespace(const QString &nameSpace);
+
+// Whether every part of the namespace between "::" is free of ":" (empty
+// parts allowed): a::b and a::::b pass, a:b and a:::b do not.
+bool hasValidNamespaceParts(const QString &nameSpace);
+
+// The rows of `table` whose "namespace" and "name" columns hold these texts.
+kz::KzSqlQuery queryByQualifiedName(const QString &table, const QString &nameSpace,
+                                    const QString &name);
+
+// Replaces `found` with the stored objects of class T that carry this
+// namespace and name, read with their columns "id" and "key" only.
+template <class T>
+QSqlError fetchByQualifiedName(const QString &nameSpace, const QString &name,
+                               kz::KzCollection<long, std::shared_ptr<T>> &found,
+                               QSqlDatabase *database)
+{
+    const QString table = kz::KzSingleton<kz::KzClass<T>>::getSingleton()->getName();
+    return kz::dao::fetch_by_query(queryByQualifiedName(table, nameSpace, name), found, database,
+                                   QList<QString>{QStringLiteral("id"), QStringLiteral("key")});
+}
+
+} // namespace model

@@ -1,0 +1,32 @@
+#pragma once
+
+// The two heaviest persistence operations of the model: reading a whole
+// project, and writing one entity with its properties, their types and its
+// relationships. A null database means the current one.
+
+#include "core/model/model_fwd.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+
+namespace tools {
+
+class model_helper
+{
+public:
+    // Gives the project id 1, terminates it, writes its name and location to
+    // its row when both are set, then reads the row with every entity (by
+    // name, with properties and relationships), the enumerations, the
+    // comments and the parameters (created and stored when missing).
+    static QSqlError fetchByIdProject(model::project *project, QSqlDatabase *database);
+
+    // In one session: the entity, its primary key, its properties with their
+    // types, the relationships, and the deletion of the given properties (for
+    // an entity already stored). `propertiesToDelete` must not be null; the
+    // list it points to may be.
+    static QSqlError saveEntity(model::entity *entity,
+                                model::list_of_property_ptr *propertiesToDelete,
+                                QSqlDatabase *database);
+};
+
+} // namespace tools

@@ -1,0 +1,138 @@
+#include "core/tools/validator_helper.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace tools {
+
+namespace {
+
+const QString patternName = QStringLiteral("[A-Za-z0-9_]+");
+const QString patternNamespace = QStringLiteral("[A-Za-z0-9_:]+");
+const QString patternClassName = QStringLiteral("[A-Za-z0-9_<>]+");
+const QString patternType = QStringLiteral("[A-Za-z0-9_<>:,]+");
+const QString patternLong = QStringLiteral("[0-9-]+");
+const QString patternDouble = QStringLiteral("[0-9-.,]+");
+const QString patternTableName = QStringLiteral("[A-Za-z0-9_.]+");
+const QString patternColumnName = QStringLiteral("[A-Za-z0-9_|]+");
+const QString patternLongOrHex = QStringLiteral("[0-9a-fA-F-xX]+");
+const QString patternSql = QStringLiteral("[A-Za-z0-9_()]+");
+
+kz_bool failure(const QString &text)
+{
+    return kz_bool(false, -1, text);
+}
+
+kz_bool success()
+{
+    return kz_bool(true, 0, QString());
+}
+
+// The empty case once the pattern has passed.
+kz_bool emptyValue(const QString &textIfEmpty)
+{
+    return textIfEmpty.isEmpty() ? success() : failure(textIfEmpty);
+}
+
+template <class Widget>
+void install(const QString &pattern, Widget *widget)
+{
+    if (!widget)
+        return;
+    widget->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), widget));
+}
+
+} // namespace
+
+void validator_helper::setValidator(const QString &pattern, QLineEdit *lineEdit)
+{
+    install(pattern, lineEdit);
+}
+
+void validator_helper::setValidator(const QString &pattern, QComboBox *comboBox)
+{
+    install(pattern, comboBox);
+}
+
+#define TVL_VALIDATOR_MASK(Kind)                                                               \
+    void validator_helper::setValidator_##Kind(QLineEdit *lineEdit)                            \
+    {                                                                                          \
+        setValidator(pattern##Kind, lineEdit);                                                 \
+    }                                                                                          \
+    void validator_helper::setValidator_##Kind(QComboBox *comboBox)                            \
+    {                                                                                          \
+        setValidator(pattern##Kind, comboBox);                                                 \
+    }
+
+TVL_VALIDATOR_MASK(Name)
+TVL_VALIDATOR_MASK(Namespace)
+TVL_VALIDATOR_MASK(ClassName)
+TVL_VALIDATOR_MASK(Type)
+TVL_VALIDATOR_MASK(Long)
+TVL_VALIDATOR_MASK(Double)
+TVL_VALIDATOR_MASK(TableName)
+TVL_VALIDATOR_MASK(ColumnName)
+TVL_VALIDATOR_MASK(LongOrHex)
+TVL_VALIDATOR_MASK(Sql)
+
+#undef TVL_VALIDATOR_MASK
+
+kz_bool validator_helper::isValid(const QString &pattern, const QString &value,
+                                  const QString &textIfInvalid, const QString &textIfEmpty)
+{
+    if (value.isEmpty())
+        return emptyValue(textIfEmpty);
+    const QRegularExpressionValidator validator{QRegularExpression(pattern)};
+    QString copy = value;
+    int position = 0;
+    if (validator.validate(copy, position) != QValidator::Acceptable)
+        return failure(textIfInvalid);
+    return success();
+}
+
+#define TVL_VALIDATOR_CHECK(Kind)                                                              \
+    kz_bool validator_helper::isValid_##Kind(const QString &value, const QString &textIfInvalid, \
+                                             const QString &textIfEmpty)                       \
+    {                                                                                          \
+        return isValid(pattern##Kind, value, textIfInvalid, textIfEmpty);                      \
+    }
+
+TVL_VALIDATOR_CHECK(Name)
+TVL_VALIDATOR_CHECK(Namespace)
+TVL_VALIDATOR_CHECK(ClassName)
+TVL_VALIDATOR_CHECK(Type)
+TVL_VALIDATOR_CHECK(Double)
+TVL_VALIDATOR_CHECK(TableName)
+TVL_VALIDATOR_CHECK(ColumnName)
+TVL_VALIDATOR_CHECK(Sql)
+
+#undef TVL_VALIDATOR_CHECK
+
+kz_bool validator_helper::isValid_Long(const QString &value, const QString &textIfInvalid,
+                                       const QString &textIfEmpty)
+{
+    const kz_bool matched = isValid(patternLong, value, textIfInvalid, textIfEmpty);
+    if (!matched || value.isEmpty())
+        return matched;
+    bool converted = false;
+    value.toLongLong(&converted, 10);
+    return converted ? success() : failure(textIfInvalid);
+}
+
+kz_bool validator_helper::isValid_LongOrHex(const QString &value, const QString &textIfInvalid,
+                                            const QString &textIfEmpty)
+{
+    const kz_bool asLong = isValid_Long(value, textIfInvalid, textIfEmpty);
+    if (asLong)
+        return asLong;
+    const kz_bool matched = isValid(patternLongOrHex, value, textIfInvalid, textIfEmpty);
+    if (!matched || value.isEmpty())
+        return matched;
+    bool converted = false;
+    value.toLongLong(&converted, 16);
+    return converted ? success() : failure(textIfInvalid);
+}
+
+} // namespace tools

@@ -1,0 +1,117 @@
+#include "core/model/model_test_fixture.h"
+
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/model/comment.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/model/function.h"
+#include "core/model/group.h"
+#include "core/model/model_registration.h"
+#include "core/model/persistable.h"
+#include "core/model/project.h"
+#include "core/model/project_params.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
+#include "kzeron/database/sqlite_fixture.h"
+#include "kzeron/kz_sql_database.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace model_test {
+
+namespace {
+
+template <class T>
+void createTable()
+{
+    const QSqlError error = kz::dao::create_table<T>();
+    if (error.isValid())
+        qWarning("create table: %s", qPrintable(error.text()));
+}
+
+// One line per model class that has a table.
+void createModelTables()
+{
+    createTable<model::comment>();
+    createTable<model::function>();
+    createTable<model::group>();
+    createTable<model::property>();
+    createTable<model::property_type>();
+    createTable<model::relationship>();
+    createTable<model::project>();
+    createTable<model::entity>();
+    createTable<model::project_params>();
+    createTable<model::enumeration>();
+}
+
+bool run(QSqlQuery &statement, const QString &sql, const QVariantList &values)
+{
+    bool done = statement.prepare(sql);
+    for (const QVariant &value : values)
+        statement.addBindValue(value);
+    done = done && statement.exec();
+    if (!done)
+        qWarning("%s: %s", qPrintable(sql), qPrintable(statement.lastError().text()));
+    return done;
+}
+
+} // namespace
+
+void resetSwitches()
+{
+    model::persistable::setDisableTriggers(false);
+    model::persistable::setDisableValidation(false);
+    model::persistable::setDisableUpdateDateTimeModif(false);
+    model::persistable::setDisableCheckProjectVersion(false);
+    model::persistable::setDisableCreateInverseRelation(false);
+}
+
+model_database::model_database()
+{
+    resetSwitches();
+    model::registerAllClasses();
+    m_path = database_test::useFreshSqliteFile(m_dir, QStringLiteral("project.tvl"));
+    kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
+    // A throw-away file need not wait for the disk.
+    exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    createModelTables();
+}
+
+model_database::~model_database()
+{
+    resetSwitches();
+    kz::KzSqlDatabase::clearAllDatabases();
+}
+
+QSqlDatabase model_database::connection() const
+{
+    return kz::KzSqlDatabase::getDatabase();
+}
+
+bool model_database::exec(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery statement(connection());
+    return run(statement, sql, values);
+}
+
+QVariantList model_database::column(const QString &sql, const QVariantList &values) const
+{
+    QVariantList result;
+    QSqlQuery statement(connection());
+    if (!run(statement, sql, values))
+        return result;
+    while (statement.next())
+        result.append(statement.value(0));
+    return result;
+}
+
+QVariant model_database::value(const QString &sql, const QVariantList &values) const
+{
+    const QVariantList all = column(sql, values);
+    return all.isEmpty() ? QVariant() : all.first();
+}
+
+} // namespace model_test

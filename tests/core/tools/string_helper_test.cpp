@@ -1,0 +1,190 @@
+// The text functions: type-name classification, C++ escaping, the three case
+// conversions and the expansion of environment-variable references.
+
+#include "core/tools/string_helper.h"
+#include "support/test_registry.h"
+
+#include <QBuffer>
+#include <QTextStream>
+#include <QtTest>
+
+using tools::string_helper;
+
+class StringHelperTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typeClassification_data();
+    void typeClassification();
+    void escaping_data();
+    void escaping();
+    void caseConversions_data();
+    void caseConversions();
+    void expandEnvironmentVariable_data();
+    void expandEnvironmentVariable();
+    void aSelfReferenceStopsExpanding();
+    void initTextStreamWritesUtf8WithoutMark();
+};
+
+TVL_TEST_CLASS(StringHelperTest);
+
+void StringHelperTest::typeClassification_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("kinds");
+
+    QTest::newRow("bool is a boolean only") << "bool" << "boolean";
+    QTest::newRow("int is a number") << "int" << "number";
+    QTest::newRow("unsigned long is a number") << "unsigned long" << "number";
+    QTest::newRow("quint8 is a number") << "quint8" << "number";
+    QTest::newRow("double is a number and a decimal") << "double" << "number decimal";
+    QTest::newRow("float is a number and a decimal") << "float" << "number decimal";
+    QTest::newRow("QString is a string") << "QString" << "string";
+    QTest::newRow("const char * is a string") << "const char *" << "string";
+    QTest::newRow("std::wstring is a string") << "std::wstring" << "string";
+    QTest::newRow("the test is case-sensitive") << "Int" << "";
+    QTest::newRow("a leading blank is not trimmed") << " int" << "";
+    QTest::newRow("a trailing blank is not trimmed") << "int " << "";
+    QTest::newRow("char is nothing") << "char" << "";
+    QTest::newRow("qlonglong is nothing") << "qlonglong" << "";
+    QTest::newRow("unsigned long long is nothing") << "unsigned long long" << "";
+}
+
+void StringHelperTest::typeClassification()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, kinds);
+
+    QStringList found;
+    if (string_helper::isTypeBoolean(type))
+        found.append(QStringLiteral("boolean"));
+    if (string_helper::isTypeNumber(type))
+        found.append(QStringLiteral("number"));
+    if (string_helper::isTypeDecimal(type))
+        found.append(QStringLiteral("decimal"));
+    if (string_helper::isTypeString(type))
+        found.append(QStringLiteral("string"));
+    QCOMPARE(found.join(QLatin1Char(' ')), kinds);
+}
+
+void StringHelperTest::escaping_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cpp");
+    QTest::addColumn<QString>("html");
+
+    QTest::newRow("only double quotes are escaped for C++")
+        << "a\"b\\c" << "a\\\"b\\c" << "a&quot;b\\c";
+    QTest::newRow("line breaks stay as they are") << "a\nb" << "a\nb" << "a\nb";
+    QTest::newRow("markup is escaped for HTML") << "<b>&" << "<b>&" << "&lt;b&gt;&amp;";
+}
+
+void StringHelperTest::escaping()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cpp);
+    QFETCH(QString, html);
+
+    QCOMPARE(string_helper::toCppString(text), cpp);
+    QCOMPARE(string_helper::toHtmlEscaped(text), html);
+}
+
+void StringHelperTest::caseConversions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lowerCamel");
+    QTest::addColumn<QString>("upperCamel");
+    QTest::addColumn<QString>("snake");
+
+    QTest::newRow("blanks and leading underscores go")
+        << "  __user_name " << "userName" << "UserName" << "user_name";
+    QTest::newRow("capitals keep their case in camel case")
+        << "XMLServer_port_no" << "xMLServerPortNo" << "XMLServerPortNo"
+        << "x_m_l_server_port_no";
+    QTest::newRow("runs of underscores collapse first") << "a__bc_de" << "aBcDe" << "ABcDe"
+                                                        << "a_bc_de";
+    QTest::newRow("a capital after an underscore gives one underscore")
+        << "user_Name" << "userName" << "UserName" << "user_name";
+    QTest::newRow("camel case becomes snake case") << "userName" << "userName" << "UserName"
+                                                   << "user_name";
+    QTest::newRow("pascal case becomes snake case") << "UserName" << "userName" << "UserName"
+                                                    << "user_name";
+    QTest::newRow("an upper-case word") << "ID" << "iD" << "ID" << "i_d";
+    QTest::newRow("one letter after the last underscore is upper-cased")
+        << "a_b" << "aB" << "AB" << "a_b";
+    QTest::newRow("a trailing underscore is dropped") << "ab_" << "ab" << "Ab" << "ab_";
+    QTest::newRow("a non-ASCII capital counts as a capital")
+        << QString::fromUtf8("caf\xc3\x89") << QString::fromUtf8("caf\xc3\x89")
+        << QString::fromUtf8("Caf\xc3\x89") << QString::fromUtf8("caf_\xc3\xa9");
+    QTest::newRow("underscores only give nothing") << "___" << "" << "" << "";
+    QTest::newRow("white space only gives nothing") << "  \t " << "" << "" << "";
+    QTest::newRow("one underscore gives nothing") << "_" << "" << "" << "";
+    QTest::newRow("empty text") << "" << "" << "" << "";
+}
+
+void StringHelperTest::caseConversions()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, lowerCamel);
+    QFETCH(QString, upperCamel);
+    QFETCH(QString, snake);
+
+    QCOMPARE(string_helper::toLowerCamelCase(text), lowerCamel);
+    QCOMPARE(string_helper::toUpperCamelCase(text), upperCamel);
+    QCOMPARE(string_helper::toSnakeCase(text), snake);
+}
+
+void StringHelperTest::expandEnvironmentVariable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expanded");
+
+    QTest::newRow("a reference is replaced") << "$$(TVL_HOME)/lib" << "/home/u/lib";
+    QTest::newRow("without a closing parenthesis the text stays") << "$$(TVL_HOME" << "$$(TVL_HOME";
+    QTest::newRow("every reference is replaced") << "$$(TVL_A)$$(TVL_B)" << "ab";
+    QTest::newRow("an empty name gives an empty text") << "$$()x" << "x";
+    QTest::newRow("an unset variable gives an empty text") << "[$$(TVL_UNSET)]" << "[]";
+    QTest::newRow("references brought in by a value are expanded") << "$$(TVL_NESTED)" << "/home/u/x";
+    QTest::newRow("text without a reference stays") << "plain $ (text)" << "plain $ (text)";
+}
+
+void StringHelperTest::expandEnvironmentVariable()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expanded);
+
+    qputenv("TVL_HOME", "/home/u");
+    qputenv("TVL_A", "a");
+    qputenv("TVL_B", "b");
+    qputenv("TVL_NESTED", "$$(TVL_HOME)/x");
+    qunsetenv("TVL_UNSET");
+    QCOMPARE(string_helper::expandEnvironmentVariable(text), expanded);
+    QCOMPARE(string_helper::getEnvironmentVariable(QStringLiteral("TVL_HOME")),
+             QStringLiteral("/home/u"));
+}
+
+void StringHelperTest::aSelfReferenceStopsExpanding()
+{
+    qputenv("TVL_SELF", "x$$(TVL_SELF)");
+    const QString expanded = string_helper::expandEnvironmentVariable(QStringLiteral("$$(TVL_SELF)"));
+    QVERIFY(expanded.startsWith(QStringLiteral("xxx")));
+    QVERIFY(expanded.endsWith(QStringLiteral("$$(TVL_SELF)")));
+    qunsetenv("TVL_SELF");
+}
+
+void StringHelperTest::initTextStreamWritesUtf8WithoutMark()
+{
+    string_helper::initTextStream(nullptr);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QTextStream stream(&buffer);
+    stream.setEncoding(QStringConverter::Latin1);
+    stream.setGenerateByteOrderMark(true);
+    string_helper::initTextStream(&stream);
+    stream << QString::fromUtf8("\xc3\xa9");
+    stream.flush();
+    QCOMPARE(buffer.data(), QByteArray("\xc3\xa9"));
+}
+
+#include "string_helper_test.moc"
