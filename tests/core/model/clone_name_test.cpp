@@ -2,9 +2,11 @@
 // of the same class and namespace. One table for every class that clones.
 
 #include "core/model/clone_name.h"
+#include "core/model/entity.h"
 #include "core/model/enumeration.h"
 #include "core/model/model_test_fixture.h"
 #include "core/model/model_test_helpers.h"
+#include "core/model/property.h"
 #include "support/test_registry.h"
 
 #include <QtTest>
@@ -41,10 +43,37 @@ QString cloneEnumeration(const QString &nameSpace, const QString &name)
     return error.isValid() ? error.text() : clone->getName();
 }
 
+QString cloneEntity(const QString &nameSpace, const QString &name)
+{
+    const auto source = std::make_shared<model::entity>();
+    source->setNamespace(nameSpace);
+    source->setName(name);
+    auto key = std::make_shared<model::property>(0, true);
+    key->setName(QStringLiteral("id"));
+    auto plain = std::make_shared<model::property>(0, false);
+    plain->setName(QStringLiteral("label"));
+    key->setEntity(source);
+    plain->setEntity(source);
+    auto properties = std::make_shared<model::list_of_property>();
+    properties->insert(-1, key);
+    properties->insert(-2, plain);
+    source->setPropertyId(key);
+    source->setListOfProperty(properties);
+    const QSqlError stored = source->kzSave(model::list_of_property_ptr(), nullptr);
+    if (stored.isValid())
+        return stored.text();
+    source->setNamespace(nameSpace);
+    model::entity_ptr clone;
+    const QSqlError error = source->kzClone(clone, nullptr);
+    source->terminate();
+    return error.isValid() ? error.text() : clone->getName();
+}
+
 QHash<QString, CloneKind> cloneKinds()
 {
     return {
         {QStringLiteral("enumeration"), {QStringLiteral("t_enumeration"), cloneEnumeration}},
+        {QStringLiteral("entity"), {QStringLiteral("t_entity"), cloneEntity}},
     };
 }
 
@@ -99,6 +128,20 @@ void CloneNameTest::cloneName_data()
            "Color_copy_4294967296_copy_1");
     addRow(e, "without namespace, names without namespace count", "Color",
            {"|Color_copy_1", "app|Color_copy_2"}, "Color_copy_2", "");
+
+    const QString n = QStringLiteral("entity");
+    addRow(n, "the first copy", "Order", {}, "Order_copy_1");
+    addRow(n, "taken numbers are passed over", "Order", {"app|Order_copy_1", "app|Order_copy_2"},
+           "Order_copy_3");
+    addRow(n, "names of another namespace do not count", "Order", {"shop|Order_copy_1"},
+           "Order_copy_1");
+    addRow(n, "a copy continues after its number", "Order_copy_7", {}, "Order_copy_8");
+    addRow(n, "number 0 is no copy number", "Order_copy_0", {}, "Order_copy_0_copy_1");
+    addRow(n, "a text is no copy number", "Order_copy_x", {"app|Order_copy_x_copy_1"},
+           "Order_copy_x_copy_2");
+    addRow(n, "the copy mark is case-sensitive", "Item_Copy_2", {}, "Item_Copy_2_copy_1");
+    addRow(n, "without namespace, names without namespace count", "Order",
+           {"|Order_copy_1", "app|Order_copy_2"}, "Order_copy_2", "");
 }
 
 void CloneNameTest::cloneName()

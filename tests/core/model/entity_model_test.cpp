@@ -10,6 +10,7 @@
 #include "core/model/relationship.h"
 #include "support/test_registry.h"
 
+#include <QJsonObject>
 #include <QtTest>
 
 #include <functional>
@@ -65,6 +66,7 @@ private slots:
     void relationshipsAreKeyedByIdOrByPosition();
     void sortingFollowsTheOrderLevel();
     void basesInACycleEndEveryWalk();
+    void jsonNamesTheProjectAndTheBaseByIdOnly();
 };
 
 TVL_TEST_CLASS(EntityModelTest);
@@ -312,6 +314,21 @@ void EntityModelTest::basesInACycleEndEveryWalk()
     // A base whose own bases run in a cycle is refused.
     QVERIFY(!c->canInheritFrom(a));
     QVERIFY(!a->canInheritFrom(b));
+}
+
+
+void EntityModelTest::jsonNamesTheProjectAndTheBaseByIdOnly()
+{
+    auto owner = std::make_shared<model::project>(1);
+    owner->setName("demo");
+    const model::entity_ptr base = makeEntity(3, "", "Base");
+    const model::entity_ptr derived = makeEntity(4, "", "Derived");
+    derived->setProject(owner);
+    derived->setParent(base);
+    const QJsonObject json = derived->toJson_(QString()).toObject();
+    QCOMPARE(json.value("name").toString(), QStringLiteral("Derived"));
+    QCOMPARE(json.value("project_id").toObject(), (QJsonObject{{"id", 1}}));
+    QCOMPARE(json.value("parent_id").toObject(), (QJsonObject{{"id", 3}}));
 }
 
 #include "entity_model_test.moc"

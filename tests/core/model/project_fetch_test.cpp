@@ -14,6 +14,7 @@
 #include "core/tools/model_helper.h"
 #include "support/test_registry.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,12 +22,13 @@ using namespace model_test;
 
 namespace {
 
-// Row 1 of "t_project" and a small model: entities Order (3) and Item (2),
+// Row 1 of "t_project" (located beside the project file) and a small model: entities Order (3) and Item (2),
 // Order holding the properties id (10) and label (11), Item holding sku (12),
 // the enumerations 5 and 4, and the comment 8.
 void storeModel(const model_database &database)
 {
-    QVERIFY(database.exec("INSERT INTO t_project (id, name, location) VALUES (1, 'stored', '/nowhere')"));
+    QVERIFY(database.exec("INSERT INTO t_project (id, name, location) VALUES (1, 'stored', ?)",
+                          {QFileInfo(database.path()).absolutePath()}));
     QVERIFY(database.exec("INSERT INTO t_entity (id, name, namespace, project_id, property_id) "
                           "VALUES (3, 'Order', '', 1, 10), (2, 'Item', '', 1, NULL)"));
     QVERIFY(database.exec("INSERT INTO t_property (id, name, entity_id, order_level) "
