@@ -6,6 +6,7 @@
 #include "core/mapping/registration/kz_register.h"
 #include "core/mapping/relations/kz_sql_relations.h"
 #include "core/model/function.h"
+#include "core/model/link_compare.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
 #include "core/model/qualified_name.h"
@@ -84,14 +85,6 @@ QString entity::getKey() const
 }
 
 namespace {
-
-template <class T>
-bool sameLinkId(const std::shared_ptr<T> &left, const std::shared_ptr<T> &right)
-{
-    if (!left || !right)
-        return !left && !right;
-    return left->getId() == right->getId();
-}
 
 template <class T>
 bool sameObject(const std::shared_ptr<T> &left, const std::shared_ptr<T> &right)

@@ -287,9 +287,11 @@ void EntityModelTest::sortingFollowsTheOrderLevel()
     addProperty(owner, plainProperty("two", 12, 2));
     addProperty(owner, plainProperty("zero", 10, 0));
     addProperty(owner, plainProperty("one", 11, 1));
+    owner->getListOfPropertyHelper(true)->insert(1, 13, model::property_ptr());
     owner->sortListOfProperties();
     const model::list_of_property_ptr own = owner->getListOfPropertyHelper(true);
-    QCOMPARE(namesOf(own), (QStringList{"zero", "one", "two"}));
+    // A null entry sorts behind the others.
+    QCOMPARE(namesOf(own), (QStringList{"zero", "one", "two", "-"}));
     QCOMPARE(own->getByKey(12)->getName(), QStringLiteral("two"));
 }
 
