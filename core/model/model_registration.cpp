@@ -10,6 +10,7 @@
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
 #include "core/model/function.h"
+#include "core/model/group.h"
 #include "core/model/persistable.h"
 #include "core/model/project.h"
 #include "core/model/project_params.h"
@@ -39,6 +40,7 @@ void registerAllClasses()
     touch<comment>();
     touch<entity>();
     touch<function>();
+    touch<group>();
     touch<property>();
     touch<property_type>();
     touch<relationship>();

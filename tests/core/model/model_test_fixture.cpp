@@ -10,6 +10,7 @@
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
 #include "core/model/function.h"
+#include "core/model/group.h"
 #include "core/model/model_registration.h"
 #include "core/model/persistable.h"
 #include "core/model/project.h"
@@ -58,6 +59,7 @@ void createModelTables()
 {
     createTable<model::comment>();
     createTable<model::function>();
+    createTable<model::group>();
     createTable<model::property>();
     createTable<model::property_type>();
     createTable<model::relationship>();
