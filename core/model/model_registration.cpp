@@ -1,6 +1,11 @@
 #include "core/model/model_registration.h"
 
 #include "core/mapping/support/kz_singleton.h"
+#include "core/model/app_column.h"
+#include "core/model/app_foreign_key.h"
+#include "core/model/app_primary_key.h"
+#include "core/model/app_table.h"
+#include "core/model/app_version.h"
 #include "core/model/comment.h"
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
@@ -12,6 +17,9 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
+#include "core/model/plugin_params.h"
+#include "core/model/user.h"
+#include "core/model/user_group.h"
 
 namespace model {
 
@@ -39,6 +47,14 @@ void registerAllClasses()
     touch<project>();
     touch<project_params>();
     touch<enumeration>();
+    touch<plugin_params>();
+    touch<user>();
+    touch<user_group>();
+    touch<app_version>();
+    touch<app_table>();
+    touch<app_column>();
+    touch<app_primary_key>();
+    touch<app_foreign_key>();
 }
 
 } // namespace model

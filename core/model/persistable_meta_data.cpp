@@ -5,8 +5,10 @@
 #include "kzeron/jz_class.h"
 #include "kzeron/kz_dao_call_query.h"
 #include "kzeron/kz_qt_serialization.h"
+#include "kzeron/kz_sql_database.h"
 #include "kzeron/kz_sql_query.h"
 
+#include <QSqlRecord>
 #include <QtDebug>
 
 #include <algorithm>
@@ -138,11 +140,16 @@ QString persistable::migrateMetaData(kz::JzClass *descriptor)
     qDebug("[Tavrelo] persistable::migrateMetaData : start meta-data migration for table '%s'",
            qPrintable(table));
 
-    kz::KzSqlQuery alter(QStringLiteral("ALTER TABLE ") + table
-                         + QStringLiteral(" ADD COLUMN list_meta_data_new TEXT"));
-    QSqlError error = kz::dao::call_query(alter);
-    if (error.isValid())
-        return tableError(table, error);
+    // A table made in its current form, or by an earlier run, has the new
+    // column already: only its rows are converted.
+    QSqlError error;
+    if (kz::KzSqlDatabase::getDatabase().record(table).indexOf(QStringLiteral("list_meta_data_new")) < 0) {
+        kz::KzSqlQuery alter(QStringLiteral("ALTER TABLE ") + table
+                             + QStringLiteral(" ADD COLUMN list_meta_data_new TEXT"));
+        error = kz::dao::call_query(alter);
+        if (error.isValid())
+            return tableError(table, error);
+    }
 
     kz::KzSqlQuery rows(QStringLiteral("SELECT id, list_meta_data FROM ") + table);
     error = kz::dao::call_query(rows);

@@ -1,6 +1,11 @@
 #include "core/model/model_test_fixture.h"
 
 #include "core/mapping/data_access/kz_dao.h"
+#include "core/model/app_column.h"
+#include "core/model/app_foreign_key.h"
+#include "core/model/app_primary_key.h"
+#include "core/model/app_table.h"
+#include "core/model/app_version.h"
 #include "core/model/comment.h"
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
@@ -13,7 +18,23 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
+#include "core/model/plugin_params.h"
+#include "core/model/user.h"
+#include "core/model/user_group.h"
+#include "core/view/diagram/color_settings.h"
+#include "core/view/diagram/comment_item.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/main_view.h"
+#include "core/view/diagram/namespace_item.h"
+#include "core/view/editors/entity_params.h"
+#include "core/view/editors/enumeration_params.h"
+#include "core/view/editors/property_params.h"
+#include "core/view/editors/relationship_params.h"
+#include "core/view/main_wnd/widget_state.h"
+#include "core/view/project_tree/project_tree.h"
 #include "kzeron/database/sqlite_fixture.h"
+#include "kzeron/kz_invalid_value_x.h"
 #include "kzeron/kz_sql_database.h"
 
 #include <QSqlError>
@@ -32,7 +53,8 @@ void createTable()
         qWarning("create table: %s", qPrintable(error.text()));
 }
 
-// One line per model class that has a table.
+// One line per model class that has a table, then the tables of the stored
+// view states (whichever database each belongs to).
 void createModelTables()
 {
     createTable<model::comment>();
@@ -45,6 +67,26 @@ void createModelTables()
     createTable<model::entity>();
     createTable<model::project_params>();
     createTable<model::enumeration>();
+    createTable<model::plugin_params>();
+    createTable<model::user>();
+    createTable<model::user_group>();
+    createTable<model::app_version>();
+    createTable<model::app_table>();
+    createTable<model::app_column>();
+    createTable<model::app_primary_key>();
+    createTable<model::app_foreign_key>();
+    createTable<view::widget_state>();
+    createTable<view::entity_item>();
+    createTable<view::enumeration_item>();
+    createTable<view::comment_item>();
+    createTable<view::namespace_item>();
+    createTable<view::main_view>();
+    createTable<view::color_settings>();
+    createTable<view::entity_params>();
+    createTable<view::property_params>();
+    createTable<view::relationship_params>();
+    createTable<view::enumeration_params>();
+    createTable<view::project_tree>();
 }
 
 bool run(QSqlQuery &statement, const QString &sql, const QVariantList &values)
@@ -67,6 +109,14 @@ void resetSwitches()
     model::persistable::setDisableUpdateDateTimeModif(false);
     model::persistable::setDisableCheckProjectVersion(false);
     model::persistable::setDisableCreateInverseRelation(false);
+}
+
+QStringList messagesOf(const kz::KzInvalidValueX &failures)
+{
+    QStringList messages;
+    for (const kz::KzInvalidValue &failure : failures.getList())
+        messages.append(failure.getMessage());
+    return messages;
 }
 
 model_database::model_database()

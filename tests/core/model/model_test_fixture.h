@@ -7,9 +7,14 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <QVariantList>
+
+namespace kz {
+class KzInvalidValueX;
+} // namespace kz
 
 namespace model_test {
 
@@ -40,5 +45,8 @@ private:
 
 // Turns every switch of model::persistable off.
 void resetSwitches();
+
+// The messages of validation failures, in order.
+QStringList messagesOf(const kz::KzInvalidValueX &failures);
 
 } // namespace model_test

@@ -262,8 +262,8 @@ void PersistableTest::migrateMetaData_data()
     QTest::newRow("a class that is no model class gives nothing to do")
         << "QObject" << false << QString();
     QTest::newRow("an old table without rows converts nothing") << "comment" << true << QString();
-    QTest::newRow("a table that has the new column already reports the error")
-        << "comment" << false << "\nError with table 't_comment' : ";
+    QTest::newRow("a table made in its current form is passed over without error")
+        << "comment" << false << QString();
 }
 
 void PersistableTest::migrateMetaData()
@@ -291,7 +291,8 @@ void PersistableTest::migrateMetaData()
         QVERIFY2(answer.startsWith(result) && answer.size() >= result.size(), qPrintable(answer));
 }
 
-// Rows with old-form meta data get the new column once; rows without any,
+// Rows with old-form meta data get the new column, and a second run changes
+// nothing; rows without any,
 // with an empty hash or with an unreadable text are left alone.
 void PersistableTest::migrationConvertsEachRowOnce()
 {
@@ -321,8 +322,9 @@ void PersistableTest::migrationConvertsEachRowOnce()
     QVERIFY(!kz::dao::fetch_by_id(*read).isValid());
     QCOMPARE(metaDataOf(*read), (QStringList{"a=1", "b=2"}));
 
-    QVERIFY(model::persistable::migrateMetaData(comments).startsWith(
-        QStringLiteral("\nError with table 't_comment' : ")));
+    // A retried upgrade finds the new column in place: no failure, and the
+    // rows keep the same converted text.
+    QCOMPARE(model::persistable::migrateMetaData(comments), QString());
     QCOMPARE(database.column("SELECT list_meta_data_new FROM t_comment ORDER BY id"), converted);
 }
 

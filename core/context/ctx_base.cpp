@@ -1,0 +1,34 @@
+#include "core/context/ctx_base.h"
+
+#include "kzeron/kz_sql_database.h"
+
+namespace context {
+
+ctx_base *ctx_base::m_pCurrentContext = nullptr;
+
+// A destroyed context can no longer be made current again.
+ctx_base::~ctx_base()
+{
+    if (m_pCurrentContext == this)
+        m_pCurrentContext = nullptr;
+}
+
+ctx_base *ctx_base::getCurrentContext()
+{
+    return m_pCurrentContext;
+}
+
+void ctx_base::switchToFile(const QString &path)
+{
+    kz::KzSqlDatabase *setting = kz::KzSqlDatabase::getSingleton();
+    kz::KzSqlDatabase::clearAllDatabases();
+    setting->setDriverName(QStringLiteral("QSQLITE"), false, nullptr);
+    setting->setDatabaseName(path, false, nullptr);
+    setting->setHostName(QStringLiteral("localhost"), false, nullptr);
+    setting->setUserName(QString(), false, nullptr);
+    setting->setPassword(QString(), false, nullptr);
+    setting->setTraceSqlQuery(false, false, nullptr);
+    setting->setReadOnly(false, false, nullptr);
+}
+
+} // namespace context

@@ -1,0 +1,72 @@
+#pragma once
+
+// The global database of the installation: one SQLite file per user in the
+// application data directory, created on first use and upgraded in place.
+// Also the home of the program's name and version and of the main window
+// pointer that every subsystem reaches.
+
+#include "core/context/ctx_base.h"
+#include "core/mapping/support/kz_singleton.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace model {
+class global_params;
+}
+
+namespace view {
+class main_wnd;
+}
+
+namespace context {
+
+class ctx_global : public ctx_base, public kz::KzSingleton<ctx_global>
+{
+    Q_OBJECT
+    friend class kz::KzSingleton<ctx_global>;
+
+public:
+    ~ctx_global() override;
+
+    // Finds or creates the file on first use, then switches to it unless it
+    // is current already, checking its version.
+    void load() override;
+
+    // Empty before the first load.
+    static std::shared_ptr<model::global_params> getGlobalParams();
+    static view::main_wnd *getMainWnd();
+    static void setMainWnd(view::main_wnd *mainWnd);
+    // Loads the global database; nothing without an application object.
+    static void loadContext();
+
+    static QString getAppName();
+    static long getAppVersion();
+    static QString getAppVersionStr();
+    static QString getAppHelpManualUrl();
+
+private:
+    ctx_global();
+
+    // Finds the file's path once; false when no directory can hold it.
+    bool prepareFileName(bool &creation);
+    // Creates the whole file, or nothing; false on failure.
+    bool createDatabase();
+    void checkVersion();
+    // Runs the upgrade steps that the stored version calls for; the file is
+    // stamped with the program's version only when all of them succeeded.
+    void updateDatabase(long storedVersion);
+
+    QString updateDatabase_From_1_1_1_To_1_1_2();
+    QString updateDatabase_From_1_1_2_To_1_1_3();
+    QString updateDatabase_From_1_1_6_To_1_1_7();
+    QString updateDatabase_From_1_2_1_001_To_1_2_1_002();
+    QString updateDatabase_From_1_2_5_001_To_1_2_5_002();
+
+    QString m_sDatabaseFileName;
+    std::shared_ptr<model::global_params> m_pGlobalParams;
+    view::main_wnd *m_pMainWnd = nullptr;
+};
+
+} // namespace context

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/mapping/archives/kz_serialize_mapped.h"
+#include "core/mapping/registration/kz_class.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QDataStream;
+
+namespace view {
+
+// One colour record of the diagram, one row of "t_view_color_settings": the
+// level it applies at ("PROJECT", "NAMESPACE", "ENTITY", "ENUM" or
+// "COMMENT"), the key it is filed under, the contour colour, the gradient's
+// end and start colours, a font and the text colour.
+class color_settings
+{
+    friend void kz::register_class<kz::KzClass<view::color_settings>>(
+        kz::KzClass<view::color_settings> &descriptor);
+
+public:
+    color_settings();
+    // A copy has id 0, so that it is stored as a new row.
+    color_settings(const color_settings &other);
+    color_settings &operator=(const color_settings &other) = default;
+    virtual ~color_settings();
+
+    long getId() const { return m_id; }
+    QString getColorLevel() const { return m_colorLevel; }
+    void setColorLevel(const QString &level) { m_colorLevel = level; }
+    QString getColorKey() const { return m_colorKey; }
+    void setColorKey(const QString &key) { m_colorKey = key; }
+    // Contour.
+    QColor getColor1() const { return m_color1; }
+    void setColor1(const QColor &color) { m_color1 = color; }
+    // End of the gradient (bottom-right corner).
+    QColor getColor2() const { return m_color2; }
+    void setColor2(const QColor &color) { m_color2 = color; }
+    // Start of the gradient (top-left corner).
+    QColor getColor3() const { return m_color3; }
+    void setColor3(const QColor &color) { m_color3 = color; }
+    QFont getFont() const { return m_font; }
+    void setFont(const QFont &font) { m_font = font; }
+    QColor getFontColor() const { return m_fontColor; }
+    void setFontColor(const QColor &color) { m_fontColor = color; }
+
+private:
+    long m_id = 0;
+    QString m_colorLevel;
+    QString m_colorKey;
+    QColor m_color1;
+    QColor m_color2;
+    QColor m_color3;
+    QFont m_font;
+    QColor m_fontColor = QColor(0, 0, 0);
+};
+
+QDataStream &operator<<(QDataStream &stream, const color_settings &object);
+QDataStream &operator>>(QDataStream &stream, color_settings &object);
+
+} // namespace view
+
+KZ_DECLARE_MAPPED_CLASS(view::color_settings, kz::trait::no_base_class_defined, 0)
+KZ_DECLARE_MAPPED_ARCHIVE(view::color_settings)

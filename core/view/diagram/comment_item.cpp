@@ -1,0 +1,23 @@
+#include "core/view/diagram/comment_item.h"
+
+#include "core/mapping/registration/kz_register.h"
+#include "core/view/view_record_stream.h"
+
+template <>
+void kz::register_class(kz::KzClass<view::comment_item> &descriptor)
+{
+    using view::comment_item;
+    descriptor.setName(QStringLiteral("t_view_comment_item"));
+    descriptor.dataMemberX()->add(&comment_item::m_expandCommentText,
+                                  QStringLiteral("expand_comment_text"));
+}
+
+KZ_REGISTER_MAPPED_CLASS_WITH_ARCHIVE(view, comment_item)
+
+namespace view {
+
+TVL_VIEW_RECORD_STREAM_OPERATORS(comment_item)
+
+comment_item::comment_item() = default;
+
+} // namespace view

@@ -1,0 +1,23 @@
+#include "core/view/diagram/enumeration_item.h"
+
+#include "core/mapping/registration/kz_register.h"
+#include "core/view/view_record_stream.h"
+
+template <>
+void kz::register_class(kz::KzClass<view::enumeration_item> &descriptor)
+{
+    using view::enumeration_item;
+    descriptor.setName(QStringLiteral("t_view_enumeration_item"));
+    descriptor.dataMemberX()->add(&enumeration_item::m_expandAllValues,
+                                  QStringLiteral("expand_all_values"));
+}
+
+KZ_REGISTER_MAPPED_CLASS_WITH_ARCHIVE(view, enumeration_item)
+
+namespace view {
+
+TVL_VIEW_RECORD_STREAM_OPERATORS(enumeration_item)
+
+enumeration_item::enumeration_item() = default;
+
+} // namespace view

@@ -1,0 +1,124 @@
+#include "context_fixtures.h"
+
+#include "core/context/ctx_custom.h"
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/model/model_registration.h"
+#include "core/model/project.h"
+#include "kzeron/kz_sql_database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QUuid>
+
+namespace context_test {
+
+app_data_dir::app_data_dir() : m_previousName(QCoreApplication::applicationName())
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tvl_ctx_")
+                                         + QUuid::createUuid().toString(QUuid::Id128));
+}
+
+app_data_dir::~app_data_dir()
+{
+    QDir(path()).removeRecursively();
+    QCoreApplication::setApplicationName(m_previousName);
+}
+
+QString app_data_dir::path() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+QString app_data_dir::filePath(const QString &name) const
+{
+    return QDir(path()).filePath(name);
+}
+
+file_probe::file_probe(const QString &path)
+    : m_connection(QStringLiteral("probe_") + QUuid::createUuid().toString(QUuid::Id128))
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    database.setDatabaseName(path);
+    database.open();
+}
+
+file_probe::~file_probe()
+{
+    QSqlDatabase::database(m_connection).close();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+QStringList file_probe::tables() const
+{
+    QStringList names = QSqlDatabase::database(m_connection).tables();
+    names.removeIf([](const QString &name) { return name.startsWith(QLatin1String("sqlite_")); });
+    names.sort();
+    return names;
+}
+
+QStringList file_probe::indexes() const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                              "ORDER BY name"));
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+QStringList file_probe::columns(const QString &table) const
+{
+    const QSqlRecord record = QSqlDatabase::database(m_connection).record(table);
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
+}
+
+QVariant file_probe::value(const QString &sql) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    if (!query.exec(sql) || !query.next())
+        return QVariant();
+    return query.value(0);
+}
+
+bool file_probe::exec(const QString &sql) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    return query.exec(sql);
+}
+
+void restartContexts()
+{
+    model::registerAllClasses();
+    kz::KzSingleton<context::ctx_project>::deleteSingleton();
+    kz::KzSingleton<context::ctx_global>::deleteSingleton();
+    kz::KzSingleton<context::ctx_custom>::deleteSingleton();
+    kz::KzSqlDatabase::clearAllDatabases();
+    kz::KzSqlDatabase *setting = kz::KzSqlDatabase::getSingleton();
+    setting->setDatabaseName(QString());
+    setting->setReadOnly(false);
+}
+
+model::project_ptr newProject(const QString &location, const QString &name)
+{
+    auto project = std::make_shared<model::project>();
+    project->setLocation(location);
+    project->setName(name);
+    return project;
+}
+
+long storedVersion(const QString &path)
+{
+    const file_probe probe(path);
+    const QVariant version = probe.value(QStringLiteral("SELECT version_num FROM t_app_version WHERE id = 1"));
+    return version.isValid() ? version.toLongLong() : -1;
+}
+
+} // namespace context_test

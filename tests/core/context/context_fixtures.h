@@ -1,0 +1,58 @@
+#pragma once
+
+// Shared pieces of the context tests: a private application data directory,
+// a second connection that looks at a database file from outside the
+// mapping layer, and a fresh start of the contexts.
+
+#include "core/model/model_fwd.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+
+namespace context_test {
+
+// Gives the application a name of its own, so that its data directory (under
+// the standard paths' test root) is new, and removes that directory at the end.
+class app_data_dir
+{
+public:
+    app_data_dir();
+    ~app_data_dir();
+
+    QString path() const;
+    QString filePath(const QString &name) const;
+
+private:
+    QString m_previousName;
+};
+
+// A connection of its own to one SQLite file.
+class file_probe
+{
+public:
+    explicit file_probe(const QString &path);
+    ~file_probe();
+
+    QStringList tables() const;
+    QStringList indexes() const;
+    QStringList columns(const QString &table) const;
+    QVariant value(const QString &sql) const;
+    bool exec(const QString &sql) const;
+
+private:
+    QString m_connection;
+};
+
+// Forgets every context and points the mapping layer at no database.
+void restartContexts();
+
+// A project named `name` in `location`, not yet loaded.
+model::project_ptr newProject(const QString &location, const QString &name);
+
+// The version stored in row 1 of "t_app_version" of the file.
+long storedVersion(const QString &path);
+
+} // namespace context_test

@@ -1,0 +1,220 @@
+#include "context_fixtures.h"
+
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/model/project.h"
+#include "support/debug_capture.h"
+#include "support/test_registry.h"
+
+#include <QTest>
+
+using namespace context_test;
+
+namespace {
+
+const long current = 0x10209001;
+
+void dropColumns(const file_probe &probe, const QString &table, const QStringList &columns)
+{
+    for (const QString &column : columns) {
+        if (probe.columns(table).contains(column))
+            QVERIFY2(probe.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column)),
+                     qPrintable(table + QLatin1Char('.') + column));
+    }
+}
+
+void dropTables(const file_probe &probe, const QStringList &tables)
+{
+    for (const QString &table : tables)
+        QVERIFY(probe.exec(QStringLiteral("DROP TABLE IF EXISTS ") + table));
+}
+
+void dropNewMetaData(const file_probe &probe)
+{
+    for (const QString &table : probe.tables())
+        dropColumns(probe, table, {QStringLiteral("list_meta_data_new")});
+}
+
+void setVersion(const file_probe &probe, long version)
+{
+    QVERIFY(probe.exec(QStringLiteral("UPDATE t_app_version SET version_num = %1").arg(version)));
+}
+
+const QStringList historicColumns{"serialized_xml", "serialized_json", "tvl_version", "tvl_version_str"};
+
+// Turns a new project file into one of the stored version: the tables and
+// columns that later versions added are taken away again.
+void makeOldProjectFile(const QString &path, long version)
+{
+    const file_probe probe(path);
+    if (!probe.tables().contains(QStringLiteral("t_project_historic")))
+        QVERIFY(probe.exec("CREATE TABLE t_project_historic (id INTEGER PRIMARY KEY, serialized_xml BLOB, "
+                           "serialized_json BLOB, tvl_version INTEGER, tvl_version_str TEXT)"));
+    if (version <= 0x10101)
+        dropTables(probe, {"t_comment", "t_view_comment_item", "t_view_project_tree"});
+    if (version <= 0x10104)
+        dropColumns(probe, "t_project_params", {"lst_plugin_script"});
+    if (version <= 0x10105)
+        dropColumns(probe, "t_property", {"is_unique", "order_level"});
+    if (version <= 0x10106)
+        dropTables(probe, {"t_view_color_settings", "t_view_namespace_item"});
+    if (version <= 0x10109001)
+        dropColumns(probe, "t_project_historic", historicColumns);
+    if (version <= 0x10201001)
+        dropTables(probe, {"t_app_primary_key", "t_app_foreign_key"});
+    if (version <= 0x10205001)
+        dropNewMetaData(probe);
+    QVERIFY(probe.exec("INSERT INTO t_property (id, name) VALUES (7, 'a'), (3, 'b'), (5, 'c')"));
+    setVersion(probe, version);
+}
+
+// The same for the global database: its settings table grows with the
+// versions.
+void makeOldGlobalFile(const QString &path, long version)
+{
+    const file_probe probe(path);
+    dropTables(probe, {"t_global_params"});
+    QStringList columns{"id INTEGER PRIMARY KEY"};
+    if (version > 0x10101)
+        columns << "display_property_type_in_entities_viewer SMALLINT";
+    if (version > 0x10102)
+        columns << "entity_width SMALLINT" << "enumeration_width SMALLINT" << "comment_width SMALLINT";
+    if (version > 0x10107000)
+        columns << "use_old_style_to_draw_relationship SMALLINT";
+    if (version > 0x10201001)
+        columns << "disable_undo_redo SMALLINT";
+    QVERIFY(probe.exec(QStringLiteral("CREATE TABLE t_global_params (%1)").arg(columns.join(", "))));
+    if (version <= 0x10201001)
+        dropTables(probe, {"t_app_primary_key", "t_app_foreign_key"});
+    if (version <= 0x10205001)
+        dropNewMetaData(probe);
+    setVersion(probe, version);
+}
+
+void addVersionRows()
+{
+    QTest::addColumn<long>("version");
+    QTest::addColumn<int>("stepsRun");
+}
+
+} // namespace
+
+class UpgradeChainTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { restartContexts(); }
+    void cleanup() { restartContexts(); }
+
+    void projectFilesReachTheCurrentSchema_data();
+    void projectFilesReachTheCurrentSchema();
+    void globalDatabasesReachTheCurrentSchema_data();
+    void globalDatabasesReachTheCurrentSchema();
+    void aFailedStepLeavesTheVersionForTheNextOpening();
+};
+
+void UpgradeChainTest::projectFilesReachTheCurrentSchema_data()
+{
+    addVersionRows();
+    QTest::newRow("1.1.1: every project step") << 0x10101L << 18;
+    QTest::newRow("1.1.4: from the plug-in scripts column on") << 0x10104L << 15;
+    QTest::newRow("1.1.5: from the property numbering on") << 0x10105L << 14;
+    QTest::newRow("1.1.6: from the colour and namespace tables on") << 0x10106L << 13;
+    QTest::newRow("1.1.7.000: from 1.1.7 to 1.1.8 on") << 0x10107000L << 12;
+    QTest::newRow("1.1.9.001: from the history columns on") << 0x10109001L << 10;
+    QTest::newRow("1.1.9.002: the history columns skipped") << 0x10109002L << 9;
+    QTest::newRow("1.2.1.001: from the imported-schema rebuild on") << 0x10201001L << 8;
+    QTest::newRow("1.2.5.001: from the meta-data migration on") << 0x10205001L << 3;
+    QTest::newRow("1.2.6.001: only the last step") << 0x10206001L << 1;
+}
+
+void UpgradeChainTest::projectFilesReachTheCurrentSchema()
+{
+    QFETCH(long, version);
+    const QTemporaryDir directory;
+    const model::project_ptr project = newProject(directory.path(), QStringLiteral("old"));
+    context::ctx_project::setProject(project);
+    const QStringList newTables = file_probe(project->getKey()).tables();
+    restartContexts();
+    makeOldProjectFile(project->getKey(), version);
+
+    const tvltest::DebugCapture capture;
+    context::ctx_project::setProject(project);
+
+    QCOMPARE(storedVersion(project->getKey()), current);
+    QTEST(capture.count(QStringLiteral("[Tavrelo] context::ctx_project : update database schema ")), "stepsRun");
+    QCOMPARE(capture.count(QStringLiteral("[Tavrelo] context::ctx_project : an error occurred")), 0);
+    const file_probe probe(project->getKey());
+    for (const QString &table : newTables)
+        QVERIFY2(probe.tables().contains(table), qPrintable(table));
+    QVERIFY(probe.columns("t_property").contains("is_unique"));
+    QVERIFY(probe.columns("t_property").contains("order_level"));
+    if (version <= 0x10104)
+        QVERIFY(probe.columns("t_project_params").contains("lst_plugin_script"));
+    for (const QString &column : historicColumns)
+        QVERIFY2(probe.columns("t_project_historic").contains(column), qPrintable(column));
+    QVERIFY(probe.columns("t_entity").contains("list_meta_data_new"));
+    QVERIFY(probe.columns("t_comment").contains("list_meta_data_new"));
+    if (version <= 0x10105)
+        QCOMPARE(probe.value("SELECT group_concat(id || ':' || order_level, ',') FROM "
+                             "(SELECT id, order_level FROM t_property ORDER BY id)")
+                     .toString(),
+                 QStringLiteral("3:0,5:1,7:2"));
+}
+
+void UpgradeChainTest::globalDatabasesReachTheCurrentSchema_data()
+{
+    addVersionRows();
+    QTest::newRow("1.1.1: every global step") << 0x10101L << 17;
+    QTest::newRow("1.1.6: from 1.1.6 to 1.1.7 on") << 0x10106L << 12;
+    QTest::newRow("1.1.7.000: 1.1.6 to 1.1.7 still runs") << 0x10107000L << 12;
+    QTest::newRow("1.1.9.002: from 1.1.9 to 1.2.1 on") << 0x10109002L << 9;
+    QTest::newRow("1.2.1.001: from the imported-schema rebuild on") << 0x10201001L << 8;
+    QTest::newRow("1.2.6.001: only the last step") << 0x10206001L << 1;
+}
+
+void UpgradeChainTest::globalDatabasesReachTheCurrentSchema()
+{
+    QFETCH(long, version);
+    const app_data_dir data;
+    context::ctx_global::loadContext();
+    const QString path = data.filePath(QStringLiteral("Tavrelo_1_2_1.db"));
+    restartContexts();
+    makeOldGlobalFile(path, version);
+
+    const tvltest::DebugCapture capture;
+    context::ctx_global::loadContext();
+
+    QCOMPARE(storedVersion(path), current);
+    QTEST(capture.count(QStringLiteral("[Tavrelo] context::ctx_global : update database schema ")), "stepsRun");
+    const file_probe probe(path);
+    for (const QString &column : {"display_property_type_in_entities_viewer", "entity_width",
+                                  "enumeration_width", "comment_width",
+                                  "use_old_style_to_draw_relationship", "disable_undo_redo"})
+        QVERIFY2(probe.columns("t_global_params").contains(column), qPrintable(QString(column)));
+    QVERIFY(probe.tables().contains("t_app_primary_key"));
+    QVERIFY(probe.columns("t_plugin_params").contains("list_meta_data_new"));
+}
+
+void UpgradeChainTest::aFailedStepLeavesTheVersionForTheNextOpening()
+{
+    const QTemporaryDir directory;
+    const model::project_ptr project = newProject(directory.path(), QStringLiteral("retry"));
+    context::ctx_project::setProject(project);
+    restartContexts();
+    makeOldProjectFile(project->getKey(), 0x10104);
+    QVERIFY(file_probe(project->getKey()).exec("DROP TABLE t_project_params"));
+
+    context::ctx_project::setProject(project);
+    QCOMPARE(storedVersion(project->getKey()), 0x10104L);
+
+    restartContexts();
+    QVERIFY(file_probe(project->getKey()).exec("CREATE TABLE t_project_params (id INTEGER PRIMARY KEY, list_meta_data TEXT)"));
+    context::ctx_project::setProject(project);
+    QCOMPARE(storedVersion(project->getKey()), current);
+    QVERIFY(file_probe(project->getKey()).columns("t_project_params").contains("lst_plugin_script"));
+}
+
+TVL_TEST_CLASS(UpgradeChainTest);
+#include "upgrade_chain_test.moc"
