@@ -138,6 +138,10 @@ public:
     // receives the project's entities that the cascades modified.
     virtual QSqlError kzDeleteById(QSqlDatabase *database, list_of_entity &changed);
 
+    // The two cascades of the delete, each adding the entities it changed:
+    // the properties of other entities typed with this one are deleted; the
+    // derived entities lose their base and get a primary key of their own
+    // when they relied on the base's (put back in memory when a step fails).
     QSqlError kzDeleteAsTarget(QSqlDatabase *database, list_of_entity &changed);
     QSqlError kzDeleteAsParent(QSqlDatabase *database, list_of_entity &changed);
 

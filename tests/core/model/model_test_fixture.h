@@ -7,14 +7,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <QVariantList>
-
-namespace kz {
-class KzInvalidValueX;
-} // namespace kz
 
 namespace model_test {
 
@@ -45,8 +40,5 @@ private:
 
 // Turns every switch of model::persistable off.
 void resetSwitches();
-
-// The messages of validation failures, in order.
-QStringList messagesOf(const kz::KzInvalidValueX &failures);
 
 } // namespace model_test

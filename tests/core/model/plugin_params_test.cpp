@@ -3,6 +3,7 @@
 // "$$JSON$$" text), and equality.
 
 #include "core/model/model_test_fixture.h"
+#include "core/model/model_test_helpers.h"
 
 #include "core/model/plugin_params.h"
 #include "support/test_registry.h"
@@ -11,7 +12,7 @@
 
 #include <memory>
 
-using model_test::messagesOf;
+using model_test::failureMessages;
 using model_test::model_database;
 
 namespace {
@@ -72,7 +73,7 @@ void PluginParamsTest::validation()
 
     model_database database;
     const auto record = setting(guid, key, QVariant());
-    QCOMPARE(messagesOf(record->kzValidate(QList<QString>())), messages);
+    QCOMPARE(failureMessages(record->kzValidate(QList<QString>())), messages);
 
     const QSqlError error = record->kzInsert({}, nullptr, false);
     QCOMPARE(!error.isValid(), stored);

@@ -99,9 +99,10 @@ void PersistableWriteTest::update_data()
                                 "leaves nothing to write)"),
                  QString(), QStringList{"id"}, QStringList(), false,
                  QStringLiteral("Empty statement"), stored, storedParts);
-    addBothKinds(QStringLiteral("no relation: the user query narrows the rows"),
-                 QStringLiteral("a"), QStringList(), QStringList(), false, QString(),
-                 QStringList{"1:A", "2:b"}, storedParts);
+    addBothKinds(QStringLiteral("no relation: the user query excludes a row, an error that "
+                                "undoes the call"),
+                 QStringLiteral("b"), QStringList(), QStringList(), false,
+                 QStringLiteral("No row updated"), stored, storedParts);
     addBothKinds(QStringLiteral("a relation: the parts too, every column, the columns unused"),
                  QString(), QStringList{"id"}, QStringList{"list_parts"}, true, QString(), updated,
                  QStringList{"1:p:9:1", "2:q:9:2"});

@@ -1,0 +1,150 @@
+#include "core/model/property.h"
+
+#include "core/context/ctx_project.h"
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
+#include "kzeron/jz_dao_helper.h"
+#include "kzeron/kz_session.h"
+#include "kzeron/kz_sql_database.h"
+
+namespace model {
+
+namespace {
+
+QSqlDatabase sessionDatabase(QSqlDatabase *database)
+{
+    return database ? *database : kz::KzSqlDatabase::getDatabase();
+}
+
+// Raises the version of the property's entity once per project version and
+// stores the entity's two version columns.
+void stampEntity(long entityId, kz::KzSession &session)
+{
+    const project_ptr current = context::ctx_project::getProject();
+    if (!current)
+        return;
+    const entity_ptr owner = current->getEntityById(entityId);
+    if (!owner || owner->getProjectVersion() == current->getVersion())
+        return;
+    owner->setVersion(owner->getVersion() + 1);
+    owner->setProjectVersion(current->getVersion());
+    session.update(*owner, kz::KzSqlQuery(),
+                   {QStringLiteral("version"), QStringLiteral("project_version")});
+}
+
+} // namespace
+
+void property::kzOnBeforeInsert(kz::dao::detail::JzDao_Helper *dao)
+{
+    persistable::kzOnBeforeInsert(dao);
+    if (m_bDisableTriggers)
+        return;
+    const project_ptr current = context::ctx_project::getProject();
+    if (!current)
+        return;
+    if (!m_bDisableCheckProjectVersion)
+        m_lProjectVersion = current->getVersion();
+    entity_ptr owner = m_pEntity;
+    if (m_pEntity && m_pEntity->getId() != 0) {
+        if (entity_ptr live = current->getEntityById(m_pEntity->getId()))
+            owner = live;
+    }
+    if (owner && owner->getVersion() != 0)
+        m_lVersion = owner->getVersion();
+}
+
+QSqlError property::kzFetchById(QSqlDatabase *database)
+{
+    if (getId() == 0)
+        return QSqlError();
+    terminate();
+    const QSqlError error = kz::dao::fetch_by_id_with_relation(
+        {QStringLiteral("property_type_id"), QStringLiteral("relation_id")}, *this, database);
+    if (!error.isValid() && m_pRelation)
+        getRelation();
+    return error;
+}
+
+QSqlError property::kzSave(QSqlDatabase *database)
+{
+    if (!m_pType)
+        return QSqlError(QStringLiteral("[Tavrelo]"),
+                         QStringLiteral("a property cannot be saved without type !"),
+                         QSqlError::UnknownError);
+    kz::KzSession session(sessionDatabase(database));
+    const bool stored = getId() != 0;
+    if (stored)
+        session.update(*this);
+    else
+        session += kz::dao::insert(*this, session.database());
+    if (!session.isValid())
+        return session.firstError();
+
+    m_pType->setPropertyId(getId());
+    if (stored) {
+        session += kz::dao::update(*m_pType, session.database());
+    } else {
+        session += kz::dao::insert(*m_pType, session.database());
+        if (session.isValid())
+            session.update(*this, kz::KzSqlQuery(), {QStringLiteral("property_type_id")});
+    }
+    if (!session.isValid())
+        return session.firstError();
+
+    if (const relationship_ptr relation = getRelation()) {
+        relation->getInverse();
+        session += kz::dao::save_with_relation({QStringLiteral("property_id")}, *relation,
+                                               session.database());
+        if (session.isValid())
+            session.update(*this, kz::KzSqlQuery(), {QStringLiteral("relation_id")});
+    }
+    if (session.isValid() && !m_bDisableCheckProjectVersion)
+        stampEntity(getEntityId(), session);
+    return session.firstError();
+}
+
+QSqlError property::kzDeleteById(QSqlDatabase *database)
+{
+    if (getId() == 0)
+        return QSqlError();
+    kz::KzSession session(sessionDatabase(database));
+    const QSqlError error = kz::dao::delete_by_id(*this, session.database());
+    if (error.isValid())
+        session += error;
+    return session.firstError();
+}
+
+void property::kzOnAfterDelete(kz::dao::detail::JzDao_Helper *dao)
+{
+    if (!dao || m_bDisableTriggers)
+        return;
+    QSqlDatabase *database = &dao->database();
+    if (m_pType && m_pType->getId() != 0) {
+        const QSqlError error = kz::dao::delete_by_id(*m_pType, database);
+        if (error.isValid()) {
+            dao->updateError(error);
+            return;
+        }
+    }
+    if (!m_pRelation || m_pRelation->getId() == 0)
+        return;
+    const property_ptr inverse = m_pRelation->getInverse();
+    const QSqlError error = kz::dao::delete_by_id(*m_pRelation, database);
+    if (error.isValid()) {
+        dao->updateError(error);
+        return;
+    }
+    if (!inverse || inverse->getId() == 0 || !inverse->hasRelationship())
+        return;
+    const relationship_ptr other = inverse->getRelation();
+    other->setInverse(nullptr);
+    const QSqlError cleared =
+        kz::dao::update(*other, database, {QStringLiteral("inverse_property_id")});
+    if (cleared.isValid())
+        dao->updateError(cleared);
+}
+
+} // namespace model

@@ -1,0 +1,90 @@
+#include "core/tools/model_helper.h"
+
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/model/comment.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/model/project.h"
+#include "core/model/project_params.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
+
+namespace tools {
+
+namespace {
+
+// Gives the project its stored parameters, or new default ones stored now.
+QSqlError fetchParams(model::project &project, QSqlDatabase *database)
+{
+    kz::KzCollection<long, model::project_params_ptr> stored;
+    kz::KzSqlQuery query;
+    query.where(QStringLiteral("t_project_params.project_id"))
+        .isEqualTo(static_cast<qlonglong>(project.getId()));
+    const QSqlError error = kz::dao::fetch_by_query(query, stored, database);
+    if (error.isValid())
+        return error;
+    if (stored.count() > 0 && stored.getByPosition(0)) {
+        project.setParams(stored.getByPosition(0));
+        return QSqlError();
+    }
+    const model::project_params_ptr params = std::make_shared<model::project_params>();
+    project.setParams(params);
+    params->setProject(project.getThis());
+    return kz::dao::insert(*params, database);
+}
+
+} // namespace
+
+QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *database)
+{
+    // The queries below name columns of these classes, which must be described.
+    kz::KzSingleton<kz::KzClass<model::entity>>::getSingleton();
+    kz::KzSingleton<kz::KzClass<model::project_params>>::getSingleton();
+
+    project->setId(1);
+    project->terminate();
+
+    if (!project->getName().isEmpty() && !project->getLocation().isEmpty()) {
+        const QSqlError error = kz::dao::update(
+            *project, database, QList<QString>{QStringLiteral("name"), QStringLiteral("location")});
+        if (error.isValid())
+            return error;
+    }
+
+    kz::KzSqlQuery query;
+    query.where(QStringLiteral("t_project.id"))
+        .isEqualTo(static_cast<qlonglong>(project->getId()))
+        .orderAsc(QStringLiteral("t_entity.name"));
+    const QSqlError graphError = kz::dao::fetch_by_query_with_relation(
+        QList<QString>{QStringLiteral("list_all_entities->property_id->*"),
+                       QStringLiteral("list_all_entities->list_properties->*")},
+        query, *project, database);
+    if (!project->getListOfAllEntities())
+        project->setListOfAllEntities(std::make_shared<model::list_of_entity>());
+    const model::list_of_enumeration_ptr enumerations =
+        std::make_shared<model::list_of_enumeration>();
+    project->setListOfAllEnums(enumerations);
+    if (graphError.isValid())
+        return graphError;
+
+    QSqlError error = kz::dao::fetch_all(*enumerations, database);
+    if (error.isValid())
+        return error;
+
+    const model::list_of_entity_ptr entities = project->getListOfAllEntities();
+    for (long i = 0; i < entities->count(); ++i) {
+        if (const model::entity_ptr entity = entities->getByPosition(i))
+            entity->sortListOfProperties();
+    }
+
+    const model::list_of_comment_ptr comments = std::make_shared<model::list_of_comment>();
+    project->setListOfAllComments(comments);
+    error = kz::dao::fetch_all(*comments, database);
+    if (error.isValid())
+        return error;
+
+    return fetchParams(*project, database);
+}
+
+} // namespace tools

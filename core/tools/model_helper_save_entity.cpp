@@ -1,0 +1,78 @@
+#include "core/tools/model_helper.h"
+
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/model/entity.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
+#include "kzeron/kz_session.h"
+
+namespace tools {
+
+namespace {
+
+const QString &typeRelation()
+{
+    static const QString name = QStringLiteral("property_type_id");
+    return name;
+}
+
+// Writes the type's link to its property, whose id may only now exist. A
+// type that does not point at its property yet is linked to it first, so
+// that the stored type always names the property it belongs to.
+void storeTypeLink(kz::KzSession &session, const model::property_ptr &item)
+{
+    const model::property_type_ptr type = item->getType();
+    if (!type || type->getId() == 0)
+        return;
+    const model::property_ptr linked = type->getProperty();
+    if (!linked || linked->getId() != item->getId())
+        type->setProperty(item);
+    session += kz::dao::update(*type, session.database(), {QStringLiteral("property_id")});
+}
+
+} // namespace
+
+QSqlError model_helper::saveEntity(model::entity *entity,
+                                   model::list_of_property_ptr *propertiesToDelete,
+                                   QSqlDatabase *database)
+{
+    const long id = entity->getId();
+    kz::KzSession session(database ? *database : QSqlDatabase());
+    const model::list_of_property_ptr removed =
+        propertiesToDelete ? *propertiesToDelete : model::list_of_property_ptr();
+    if (id != 0 && session.isValid() && removed && removed->count() > 0)
+        session += kz::dao::delete_by_id(*removed, session.database());
+
+    if (session.isValid())
+        session += kz::dao::save(*entity, session.database());
+
+    const model::property_ptr key = entity->getPropertyId(false);
+    if (key && session.isValid())
+        session += kz::dao::save_with_relation({typeRelation()}, *key, session.database());
+    if (key && session.isValid())
+        session += kz::dao::update(*entity, session.database(), {QStringLiteral("property_id")});
+    if (key && session.isValid())
+        storeTypeLink(session, key);
+
+    const model::list_of_property_ptr properties = entity->getListOfPropertyHelper(true);
+    if (properties && session.isValid()) {
+        session += kz::dao::save_with_relation({typeRelation()}, *properties, session.database());
+        for (long i = 0; i < properties->count(); ++i) {
+            const model::property_ptr item = properties->getByPosition(i);
+            if (item && item->getId() != 0)
+                storeTypeLink(session, item);
+        }
+    }
+
+    const model::list_of_relationship_ptr relations = entity->getListOfRelation();
+    if (session.isValid() && relations->count() > 0)
+        session += kz::dao::save_with_relation({QStringLiteral("property_id")}, *relations,
+                                               session.database());
+    if (session.isValid() && properties && properties->count() > 0 && relations->count() > 0)
+        session += kz::dao::update(*properties, session.database(),
+                                   {QStringLiteral("relation_id")});
+    return session.firstError();
+}
+
+} // namespace tools

@@ -1,0 +1,223 @@
+// Reading a whole project from its file: entities in name order with their
+// properties, enumerations, comments and parameters, all resolved through the
+// project into live objects.
+
+#include "core/context/ctx_project.h"
+#include "core/model/comment.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/model/model_test_fixture.h"
+#include "core/model/model_test_helpers.h"
+#include "core/model/project.h"
+#include "core/model/project_params.h"
+#include "core/model/property.h"
+#include "core/tools/model_helper.h"
+#include "support/test_registry.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace model_test;
+
+namespace {
+
+// Row 1 of "t_project" (located beside the project file) and a small model: entities Order (3) and Item (2),
+// Order holding the properties id (10) and label (11), Item holding sku (12),
+// the enumerations 5 and 4, and the comment 8.
+void storeModel(const model_database &database)
+{
+    QVERIFY(database.exec("INSERT INTO t_project (id, name, location) VALUES (1, 'stored', ?)",
+                          {QFileInfo(database.path()).absolutePath()}));
+    QVERIFY(database.exec("INSERT INTO t_entity (id, name, namespace, project_id, property_id) "
+                          "VALUES (3, 'Order', '', 1, 10), (2, 'Item', '', 1, NULL)"));
+    QVERIFY(database.exec("INSERT INTO t_property (id, name, entity_id, order_level) "
+                          "VALUES (11, 'label', 3, 2), (10, 'id', 3, 1), (12, 'sku', 2, 1)"));
+    QVERIFY(database.exec("INSERT INTO t_enumeration (id, name, namespace, project_id) "
+                          "VALUES (5, 'Size', '', 1), (4, 'Color', '', 1)"));
+    QVERIFY(database.exec("INSERT INTO t_comment (id, comment_title) VALUES (8, 'note')"));
+}
+
+QStringList namesOf(const model::list_of_entity_ptr &entities)
+{
+    QStringList names;
+    for (long i = 0; entities && i < entities->count(); ++i)
+        names.append(entities->getByPosition(i)->getName());
+    return names;
+}
+
+template <class T>
+QList<long> keysOf(const std::shared_ptr<kz::KzCollection<long, std::shared_ptr<T>>> &list)
+{
+    QList<long> keys;
+    for (long i = 0; list && i < list->count(); ++i)
+        keys.append(list->getKeyByPosition(i));
+    return keys;
+}
+
+QStringList propertiesOf(const model::entity_ptr &entity)
+{
+    QStringList names;
+    const model::list_of_property_ptr properties = entity->getListOfProperty(false, true, false);
+    for (long i = 0; properties && i < properties->count(); ++i)
+        names.append(properties->getByPosition(i)->getName());
+    return names;
+}
+
+} // namespace
+
+class ProjectFetchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsTheWholeProject();
+    void resolvesIdsIntoLiveObjects();
+    void parameters_data();
+    void parameters();
+    void nameAndLocation_data();
+    void nameAndLocation();
+    void aFailedReadStillLeavesLists();
+    void fetchingAgainReplacesTheContent();
+};
+
+TVL_TEST_CLASS(ProjectFetchTest);
+
+void ProjectFetchTest::readsTheWholeProject()
+{
+    const model_database database;
+    storeModel(database);
+    const auto project = std::make_shared<model::project>();
+    QCOMPARE(project->kzFetchById(nullptr).text(), QString());
+
+    QCOMPARE(project->getId(), 1L);
+    QCOMPARE(project->getName(), QStringLiteral("stored"));
+    QCOMPARE(namesOf(project->getListOfAllEntities()), (QStringList{"Item", "Order"}));
+    QCOMPARE(keysOf(project->getListOfAllEntities()), (QList<long>{2, 3}));
+    const model::entity_ptr order = project->getEntityById(3);
+    QCOMPARE(propertiesOf(order), (QStringList{"id", "label"}));
+    QVERIFY(order->getPropertyId(false));
+    QCOMPARE(order->getPropertyId(false)->getName(), QStringLiteral("id"));
+    QCOMPARE(propertiesOf(project->getEntityById(2)), QStringList{"sku"});
+    QCOMPARE(keysOf(project->getListOfAllEnums()), (QList<long>{4, 5}));
+    QCOMPARE(project->getEnumerationById(5)->getName(), QStringLiteral("Size"));
+    QCOMPARE(keysOf(project->getListOfAllComments()), QList<long>{8});
+    QVERIFY(!project->getListOfNamespaces());
+    QVERIFY(!project->getListOfGroups());
+}
+
+void ProjectFetchTest::resolvesIdsIntoLiveObjects()
+{
+    const model_database database;
+    storeModel(database);
+    QVERIFY(database.exec("UPDATE t_entity SET parent_id = 2 WHERE id = 3"));
+    const auto project = std::make_shared<model::project>();
+    QCOMPARE(project->kzFetchById(nullptr).text(), QString());
+    context::ctx_project::setProject(project);
+
+    // The base link read from the row is a stub holding the id; the project
+    // gives the live object.
+    const model::entity_ptr order = project->getEntityById(3);
+    QVERIFY(order->getParent());
+    QCOMPARE(order->getParent()->getId(), 2L);
+    QCOMPARE(project->getEntityById(order->getParent()->getId()), project->getEntityById(2));
+    QCOMPARE(context::ctx_project::getProjectParams(), project->getParams());
+
+    project->terminate();
+    context::ctx_project::setProject(nullptr);
+}
+
+void ProjectFetchTest::parameters_data()
+{
+    QTest::addColumn<QStringList>("storedPrefixes");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QStringList>("rowsAfter");
+
+    QTest::newRow("none stored: defaults are created and stored")
+        << QStringList() << "t_" << QStringList{"t_|1"};
+    QTest::newRow("one stored: it is used") << QStringList{"x_"} << "x_" << QStringList{"x_|1"};
+    QTest::newRow("two stored: the first is used")
+        << QStringList{"x_", "y_"} << "x_" << QStringList{"x_|1", "y_|1"};
+}
+
+void ProjectFetchTest::parameters()
+{
+    QFETCH(QStringList, storedPrefixes);
+    const model_database database;
+    storeModel(database);
+    for (const QString &prefix : storedPrefixes)
+        QVERIFY(database.exec("INSERT INTO t_project_params (table_name_prefix, project_id) "
+                              "VALUES (?, 1)", {prefix}));
+
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        const auto project = std::make_shared<model::project>();
+        QCOMPARE(project->kzFetchById(nullptr).text(), QString());
+        QVERIFY(project->getParams());
+        QTEST(project->getParams()->getTableNamePrefix(), "prefix");
+        QTEST(textsOf(database.column("SELECT table_name_prefix || '|' || project_id FROM "
+                              "t_project_params ORDER BY id")),
+              "rowsAfter");
+        project->terminate();
+    }
+}
+
+void ProjectFetchTest::nameAndLocation_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("withLocation");
+    QTest::addColumn<QString>("storedName");
+
+    QTest::newRow("both set: written into row 1 before reading") << "opened" << true << "opened";
+    QTest::newRow("no name: the row keeps its values") << "" << true << "stored";
+    QTest::newRow("no location: the row keeps its values") << "opened" << false << "stored";
+}
+
+void ProjectFetchTest::nameAndLocation()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, withLocation);
+    const model_database database;
+    storeModel(database);
+    QTemporaryDir location;
+    const auto project = std::make_shared<model::project>();
+    project->setName(name);
+    if (withLocation)
+        project->setLocation(location.path());
+
+    QCOMPARE(project->kzFetchById(nullptr).text(), QString());
+    QTEST(database.value("SELECT name FROM t_project WHERE id = 1").toString(), "storedName");
+    QTEST(project->getName(), "storedName");
+    project->terminate();
+}
+
+void ProjectFetchTest::aFailedReadStillLeavesLists()
+{
+    const model_database database;
+    storeModel(database);
+    QVERIFY(database.exec("DROP TABLE t_property"));
+    const auto project = std::make_shared<model::project>();
+    QVERIFY(project->kzFetchById(nullptr).isValid());
+    QVERIFY(project->getListOfAllEntities());
+    QVERIFY(project->getListOfAllEnums());
+    QCOMPARE(project->getListOfAllEnums()->count(), 0L);
+}
+
+void ProjectFetchTest::fetchingAgainReplacesTheContent()
+{
+    const model_database database;
+    storeModel(database);
+    const auto project = std::make_shared<model::project>();
+    QCOMPARE(project->kzFetchById(nullptr).text(), QString());
+    const model::entity_ptr before = project->getEntityById(3);
+    QVERIFY(database.exec("DELETE FROM t_property WHERE entity_id = 2"));
+    QVERIFY(database.exec("DELETE FROM t_entity WHERE id = 2"));
+
+    QCOMPARE(project->kzFetchById(nullptr).text(), QString());
+    QCOMPARE(namesOf(project->getListOfAllEntities()), QStringList{"Order"});
+    // The previous objects were released by the fetch.
+    QVERIFY(!before->getProject());
+    QVERIFY(!before->getListOfProperty(false, true, false));
+    project->terminate();
+}
+
+#include "project_fetch_test.moc"
