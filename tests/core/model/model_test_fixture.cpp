@@ -7,18 +7,20 @@
 #include "core/model/app_table.h"
 #include "core/model/app_version.h"
 #include "core/model/comment.h"
+#include "core/model/entity_historic.h"
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
 #include "core/model/function.h"
 #include "core/model/group.h"
 #include "core/model/model_registration.h"
 #include "core/model/persistable.h"
+#include "core/model/plugin_params.h"
 #include "core/model/project.h"
+#include "core/model/project_historic.h"
 #include "core/model/project_params.h"
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
-#include "core/model/plugin_params.h"
 #include "core/model/user.h"
 #include "core/model/user_group.h"
 #include "core/view/diagram/color_settings.h"
@@ -60,14 +62,9 @@ void createModelTables()
     createTable<model::comment>();
     createTable<model::function>();
     createTable<model::group>();
-    createTable<model::property>();
-    createTable<model::property_type>();
-    createTable<model::relationship>();
-    createTable<model::project>();
-    createTable<model::entity>();
-    createTable<model::project_params>();
-    createTable<model::enumeration>();
     createTable<model::plugin_params>();
+    createTable<model::project_historic>();
+    createTable<model::entity_historic>();
     createTable<model::user>();
     createTable<model::user_group>();
     createTable<model::app_version>();
@@ -87,6 +84,13 @@ void createModelTables()
     createTable<view::relationship_params>();
     createTable<view::enumeration_params>();
     createTable<view::project_tree>();
+    createTable<model::property>();
+    createTable<model::property_type>();
+    createTable<model::relationship>();
+    createTable<model::project>();
+    createTable<model::entity>();
+    createTable<model::project_params>();
+    createTable<model::enumeration>();
 }
 
 bool run(QSqlQuery &statement, const QString &sql, const QVariantList &values)
@@ -109,14 +113,6 @@ void resetSwitches()
     model::persistable::setDisableUpdateDateTimeModif(false);
     model::persistable::setDisableCheckProjectVersion(false);
     model::persistable::setDisableCreateInverseRelation(false);
-}
-
-QStringList messagesOf(const kz::KzInvalidValueX &failures)
-{
-    QStringList messages;
-    for (const kz::KzInvalidValue &failure : failures.getList())
-        messages.append(failure.getMessage());
-    return messages;
 }
 
 model_database::model_database()
@@ -162,6 +158,14 @@ QVariant model_database::value(const QString &sql, const QVariantList &values) c
 {
     const QVariantList all = column(sql, values);
     return all.isEmpty() ? QVariant() : all.first();
+}
+
+QStringList messagesOf(const kz::KzInvalidValueX &failures)
+{
+    QStringList messages;
+    for (const kz::KzInvalidValue &failure : failures.getList())
+        messages.append(failure.getMessage());
+    return messages;
 }
 
 } // namespace model_test

@@ -55,6 +55,16 @@ void RecordRegistrationTest::registration_data()
     QTest::newRow("plug-in settings")
         << "model::plugin_params" << "t_plugin_params" << 0L << false
         << QStringList{"plugin_guid:TEXT:0", "param_key:TEXT:0", "param_value:TEXT:0"};
+    QTest::newRow("project history")
+        << "model::project_historic" << "t_project_historic" << 1L << false
+        << QStringList{"id_ref:INTEGER:0",      "serialized_project:TEXT:0",
+                       "project_file:BLOB:0",    "comment:TEXT:0",
+                       "tag:TEXT:0",             "serialized_xml:BLOB:1",
+                       "serialized_json:BLOB:1", "tvl_version:INTEGER:1",
+                       "tvl_version_str:TEXT:1"};
+    QTest::newRow("entity history")
+        << "model::entity_historic" << "t_entity_historic" << 0L << false
+        << QStringList{"id_ref:INTEGER:0", "serialized_entity:TEXT:0"};
     QTest::newRow("user") << "model::user" << "t_user" << 0L << false
                           << QStringList{"code:TEXT:0", "password_encrypted:TEXT:0",
                                          "first_name:TEXT:0", "last_name:TEXT:0",
