@@ -11,6 +11,7 @@
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
 #include "core/model/function.h"
+#include "core/model/global_params.h"
 #include "core/model/group.h"
 #include "core/model/persistable.h"
 #include "core/model/plugin_params.h"
@@ -43,6 +44,7 @@ void registerAllClasses()
     touch<entity>();
     touch<function>();
     touch<group>();
+    touch<global_params>();
     touch<plugin_params>();
     touch<project_historic>();
     touch<entity_historic>();

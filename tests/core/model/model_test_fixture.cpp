@@ -11,6 +11,7 @@
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
 #include "core/model/function.h"
+#include "core/model/global_params.h"
 #include "core/model/group.h"
 #include "core/model/model_registration.h"
 #include "core/model/persistable.h"
@@ -62,6 +63,7 @@ void createModelTables()
     createTable<model::comment>();
     createTable<model::function>();
     createTable<model::group>();
+    createTable<model::global_params>();
     createTable<model::plugin_params>();
     createTable<model::project_historic>();
     createTable<model::entity_historic>();

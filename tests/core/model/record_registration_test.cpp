@@ -52,6 +52,18 @@ void RecordRegistrationTest::registration_data()
     QTest::addColumn<bool>("globalDatabase");
     QTest::addColumn<QStringList>("members");
 
+    QTest::newRow("global settings")
+        << "model::global_params" << "t_global_params" << 4L << false
+        << QStringList{"list_recent_projects:TEXT:0",
+                       "last_project_location:TEXT:0",
+                       "auto_load_last_project_at_startup:SMALLINT:0",
+                       "kzeron_path:TEXT:0",
+                       "display_property_type_in_entities_viewer:SMALLINT:1",
+                       "entity_width:INTEGER:2",
+                       "enumeration_width:INTEGER:2",
+                       "comment_width:INTEGER:2",
+                       "use_old_style_to_draw_relationship:SMALLINT:3",
+                       "disable_undo_redo:SMALLINT:4"};
     QTest::newRow("plug-in settings")
         << "model::plugin_params" << "t_plugin_params" << 0L << false
         << QStringList{"plugin_guid:TEXT:0", "param_key:TEXT:0", "param_value:TEXT:0"};
