@@ -5,6 +5,7 @@
 #include "core/mapping/persistable/kz_persistable_impl.h"
 #include "core/mapping/registration/kz_register.h"
 #include "core/mapping/relations/kz_sql_relations.h"
+#include "core/model/entity_historic.h"
 #include "core/model/function.h"
 #include "core/model/link_compare.h"
 #include "core/model/project.h"
@@ -147,9 +148,11 @@ void entity::terminate()
     terminateEach(m_properties);
     terminateEach(m_functions);
     terminateEach(m_functionsStatic);
+    terminateEach(m_historic);
     m_properties.reset();
     m_functions.reset();
     m_functionsStatic.reset();
+    m_historic.reset();
     persistable::terminate();
 }
 

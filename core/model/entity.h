@@ -64,6 +64,9 @@ public:
     void setListOfFunction(const list_of_function_ptr &value) { m_functions = value; }
     list_of_function_ptr getListOfFunctionStatic() const { return m_functionsStatic; }
     void setListOfFunctionStatic(const list_of_function_ptr &value) { m_functionsStatic = value; }
+    // History records of the entity; held in memory only, never stored.
+    list_of_entity_historic_ptr getListOfHistoric() const { return m_historic; }
+    void setListOfHistoric(const list_of_entity_historic_ptr &value) { m_historic = value; }
     project_ptr getProject() const { return m_project; }
     void setProject(const project_ptr &value) { m_project = value; }
 
@@ -171,6 +174,7 @@ private:
     list_of_property_ptr m_properties;
     list_of_function_ptr m_functions;
     list_of_function_ptr m_functionsStatic;
+    list_of_entity_historic_ptr m_historic;
     project_ptr m_project;
     bool m_triggerBeforeFetch = false;
     bool m_triggerAfterFetch = false;

@@ -4,6 +4,7 @@
 
 #include "core/model/entity_fixtures.h"
 #include "core/context/ctx_project.h"
+#include "core/model/entity_historic.h"
 #include "core/model/function.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
@@ -67,6 +68,7 @@ private slots:
     void sortingFollowsTheOrderLevel();
     void basesInACycleEndEveryWalk();
     void jsonNamesTheProjectAndTheBaseByIdOnly();
+    void terminateReleasesTheHistoryThatHoldsTheEntity();
 };
 
 TVL_TEST_CLASS(EntityModelTest);
@@ -334,3 +336,25 @@ void EntityModelTest::jsonNamesTheProjectAndTheBaseByIdOnly()
 }
 
 #include "entity_model_test.moc"
+
+// A history record holding its entity makes a cycle of shared pointers;
+// terminate breaks it so both can be freed.
+void EntityModelTest::terminateReleasesTheHistoryThatHoldsTheEntity()
+{
+    std::weak_ptr<model::entity> watched;
+    std::weak_ptr<model::entity_historic> watchedRecord;
+    {
+        const model::entity_ptr owner = makeEntity(7, QString(), QStringLiteral("invoice"));
+        const auto record = std::make_shared<model::entity_historic>();
+        record->setEntity(owner);
+        const auto history = std::make_shared<model::list_of_entity_historic>();
+        history->insert(1, record);
+        owner->setListOfHistoric(history);
+        watched = owner;
+        watchedRecord = record;
+        owner->terminate();
+        QVERIFY(!owner->getListOfHistoric());
+    }
+    QVERIFY(watched.expired());
+    QVERIFY(watchedRecord.expired());
+}
