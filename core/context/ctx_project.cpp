@@ -15,11 +15,9 @@ namespace context {
 
 namespace {
 
-const QString logPrefix = QStringLiteral("[Tavrelo] context::ctx_project : ");
-
 void log(const QString &text)
 {
-    qDebug("%s", qPrintable(logPrefix + text));
+    qDebug("%s", qPrintable(ctx_project::logPrefix() + text));
 }
 
 const QStringList projectIndexes{
@@ -149,8 +147,13 @@ bool ctx_project::createDatabase(const model::project_ptr &project)
 
 void ctx_project::checkVersion()
 {
-    checkStoredVersion(logPrefix, QStringLiteral("project"),
+    checkStoredVersion(logPrefix(), QStringLiteral("project"),
                        [this](long storedVersion) { updateDatabase(storedVersion); });
+}
+
+QString ctx_project::logPrefix()
+{
+    return QStringLiteral("[Tavrelo] context::ctx_project : ");
 }
 
 } // namespace context

@@ -37,6 +37,9 @@ public:
     // file's directory when something exists there; else the path unchanged.
     static QString getPathFromProjectFile(const QString &path);
 
+    // Prefix of this context's debug lines.
+    static QString logPrefix();
+
 private:
     ctx_project();
 

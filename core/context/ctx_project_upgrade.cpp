@@ -11,8 +11,6 @@ namespace context {
 
 namespace {
 
-const QString logPrefix = QStringLiteral("[Tavrelo] context::ctx_project : ");
-
 QString errorText(const QSqlError &error)
 {
     return error.isValid() ? QStringLiteral("\n") + error.text() : QString();
@@ -48,7 +46,7 @@ void ctx_project::updateDatabase(long storedVersion)
         {0x10205002, QStringLiteral("from 1.2.5 to 1.2.6"), nullptr},
         {0x10206001, QStringLiteral("from 1.2.6 to 1.2.7"), nullptr},
     };
-    runUpgradeChain(steps, storedVersion, logPrefix);
+    runUpgradeChain(steps, storedVersion, logPrefix());
 }
 
 QString ctx_project::updateDatabase_From_1_1_1_To_1_1_2()

@@ -13,17 +13,10 @@
 
 #include <memory>
 
+using model_test::messagesOf;
 using model_test::model_database;
 
 namespace {
-
-QStringList messagesOf(const kz::KzInvalidValueX &failures)
-{
-    QStringList messages;
-    for (const kz::KzInvalidValue &failure : failures.getList())
-        messages.append(failure.getMessage());
-    return messages;
-}
 
 QDateTime at(const char *text)
 {
