@@ -118,6 +118,19 @@ void addVersionRows()
     QTest::addColumn<int>("stepsRun");
 }
 
+// From 1.2.1.001 on, both chains have the same steps with the same thresholds.
+void addSharedLastVersionRows()
+{
+    QTest::newRow("1.2.1.001: from the imported-schema rebuild on") << 0x10201001L << 8;
+    QTest::newRow("1.2.1.002: from 1.2.1 to 1.2.2 on") << 0x10201002L << 7;
+    QTest::newRow("1.2.2.001: from 1.2.2 to 1.2.3 on") << 0x10202001L << 6;
+    QTest::newRow("1.2.3.001: from 1.2.3 to 1.2.4 on") << 0x10203001L << 5;
+    QTest::newRow("1.2.4.001: from 1.2.4 to 1.2.5 on") << 0x10204001L << 4;
+    QTest::newRow("1.2.5.001: from the meta-data migration on") << 0x10205001L << 3;
+    QTest::newRow("1.2.5.002: the meta-data migration skipped") << 0x10205002L << 2;
+    QTest::newRow("1.2.6.001: only the last step") << 0x10206001L << 1;
+}
+
 } // namespace
 
 class UpgradeChainTest : public QObject
@@ -149,14 +162,7 @@ void UpgradeChainTest::projectFilesReachTheCurrentSchema_data()
     QTest::newRow("1.1.8.001: from 1.1.8 to 1.1.9 on") << 0x10108001L << 11;
     QTest::newRow("1.1.9.001: from the history columns on") << 0x10109001L << 10;
     QTest::newRow("1.1.9.002: the history columns skipped") << 0x10109002L << 9;
-    QTest::newRow("1.2.1.001: from the imported-schema rebuild on") << 0x10201001L << 8;
-    QTest::newRow("1.2.1.002: from 1.2.1 to 1.2.2 on") << 0x10201002L << 7;
-    QTest::newRow("1.2.2.001: from 1.2.2 to 1.2.3 on") << 0x10202001L << 6;
-    QTest::newRow("1.2.3.001: from 1.2.3 to 1.2.4 on") << 0x10203001L << 5;
-    QTest::newRow("1.2.4.001: from 1.2.4 to 1.2.5 on") << 0x10204001L << 4;
-    QTest::newRow("1.2.5.001: from the meta-data migration on") << 0x10205001L << 3;
-    QTest::newRow("1.2.5.002: the meta-data migration skipped") << 0x10205002L << 2;
-    QTest::newRow("1.2.6.001: only the last step") << 0x10206001L << 1;
+    addSharedLastVersionRows();
 }
 
 void UpgradeChainTest::projectFilesReachTheCurrentSchema()
@@ -212,14 +218,7 @@ void UpgradeChainTest::globalDatabasesReachTheCurrentSchema_data()
     QTest::newRow("1.1.7.001: from 1.1.7 to 1.1.8 on") << 0x10107001L << 11;
     QTest::newRow("1.1.8.001: from 1.1.8 to 1.1.9 on") << 0x10108001L << 10;
     QTest::newRow("1.1.9.002: from 1.1.9 to 1.2.1 on") << 0x10109002L << 9;
-    QTest::newRow("1.2.1.001: from the imported-schema rebuild on") << 0x10201001L << 8;
-    QTest::newRow("1.2.1.002: from 1.2.1 to 1.2.2 on") << 0x10201002L << 7;
-    QTest::newRow("1.2.2.001: from 1.2.2 to 1.2.3 on") << 0x10202001L << 6;
-    QTest::newRow("1.2.3.001: from 1.2.3 to 1.2.4 on") << 0x10203001L << 5;
-    QTest::newRow("1.2.4.001: from 1.2.4 to 1.2.5 on") << 0x10204001L << 4;
-    QTest::newRow("1.2.5.001: from the meta-data migration on") << 0x10205001L << 3;
-    QTest::newRow("1.2.5.002: the meta-data migration skipped") << 0x10205002L << 2;
-    QTest::newRow("1.2.6.001: only the last step") << 0x10206001L << 1;
+    addSharedLastVersionRows();
 }
 
 void UpgradeChainTest::globalDatabasesReachTheCurrentSchema()
