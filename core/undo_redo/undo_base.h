@@ -17,6 +17,8 @@ public:
     virtual bool canBePushedToUndoStack() const = 0;
 
     static bool isUndoRedoInEvent();
+    // The global setting "disable_undo_redo" (off without global settings).
+    static bool isUndoRedoDisabled();
 
     // True while a project step undoes or redoes: nothing is pushed, created
     // or replayed meanwhile.
@@ -31,6 +33,10 @@ protected:
     // Answers the first redo (the one of the push) by noting it; true when
     // the call is that first one and nothing more is to be done.
     bool skipFirstRedo();
+
+    // The push rule of the steps that keep no copies: not in the window's
+    // no-GUI or viewer mode, undo enabled, and no project step replaying.
+    static bool isLightStepPushAllowed();
 
     bool m_bFirstRedoDone = false;
 };

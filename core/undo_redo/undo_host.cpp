@@ -1,7 +1,5 @@
 #include "core/undo_redo/undo_host.h"
 
-#include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
 #include "core/undo_redo/undo_base.h"
 
 #include <QUndoStack>
@@ -20,10 +18,8 @@ undo_host::~undo_host()
 
 bool undo_host::addUndoRedoCommand(undo_base *step)
 {
-    if (isViewerMode() || isNoGui() || !getUndoStack() || !step || !step->canBePushedToUndoStack())
-        return false;
-    const auto params = context::ctx_global::getGlobalParams();
-    if (params && params->getDisableUndoRedo())
+    if (isViewerMode() || isNoGui() || !getUndoStack() || !step || !step->canBePushedToUndoStack()
+        || undo_base::isUndoRedoDisabled())
         return false;
     getUndoStack()->push(step);
     return true;
