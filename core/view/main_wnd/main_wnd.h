@@ -4,6 +4,7 @@
 // the undo stack, the project that is open, the hosted plug-ins, and the hub
 // of signals through which every view learns of model changes.
 
+#include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_collection.h"
 #include "core/model/model_fwd.h"
 #include "core/undo_redo/undo_host.h"
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -30,6 +32,7 @@ class QToolBar;
 class QUndoStack;
 
 namespace plugin {
+class base_interface;
 class export_interface;
 class import_interface;
 } // namespace plugin
@@ -112,10 +115,22 @@ protected:
     void initState();
     void initContextMenu();
     void checkAppArguments();
+    // The same over a given list, the program path first.
+    void checkAppArguments(const QStringList &arguments);
     // One tab per plug-in preview page, export plug-ins first.
     void addPluginPreviewTabs(QTabWidget *tabs);
     // Calls `terminate` of every export, then every import plug-in.
     void terminatePlugins();
+    // Ends a run without a window: releases the project and the plug-ins
+    // unless already done, closes the window and exits the event loop with
+    // 0 when every requested step succeeded, else 1. Runs once.
+    void endBatchRun(bool terminateFirst);
+    // Runs one plug-in's export or import on the current project and reports
+    // a failure.
+    void runPlugin(plugin::base_interface *plugin,
+                   const std::function<kz_bool(model::project &)> &run);
+    // Shows a plug-in's settings dialog and reports what it throws.
+    void showPluginSettings(plugin::base_interface *plugin);
 
     // The selection of each kind; true when the selection was taken.
     bool doSelectEntity_Impl(model::entity_ptr p);
@@ -326,6 +341,10 @@ private:
     bool m_bTrustProjectPrograms = false;
     QMultiHash<QString, QString> m_lstAppArgs;
     bool m_bReloadingProject = false;
+    // Batch run: a requested step (the start-up load, a start-up plug-in)
+    // failed; the run has ended and asked the event loop to exit.
+    bool m_bBatchFailed = false;
+    bool m_bBatchEnded = false;
     std::shared_ptr<main_wnd_private> m_pPrivate;
 };
 

@@ -1,9 +1,11 @@
 #include "main_wnd_fixture.h"
 
 #include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
 #include "core/model/project.h"
 #include "core/tools/help_manual.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
+#include "kzeron/kz_sql_database.h"
 
 #include <QAction>
 #include <QDir>
@@ -94,6 +96,26 @@ QList<long> main_wnd_test_access::recentProjectKeys(const main_wnd &window)
     return keys;
 }
 
+void main_wnd_test_access::checkAppArguments(main_wnd &window, const QStringList &arguments)
+{
+    window.checkAppArguments(arguments);
+}
+
+QString main_wnd_test_access::projectFileToLoadAtStartup(const main_wnd &window)
+{
+    return window.m_sProjectFileToLoadAtStartup;
+}
+
+QStringList main_wnd_test_access::pluginsToExecuteAtStartup(const main_wnd &window)
+{
+    return window.m_lstPluginToExecuteAtStartup;
+}
+
+model::project_ptr main_wnd_test_access::project(const main_wnd &window)
+{
+    return window.m_pProject;
+}
+
 } // namespace view
 
 namespace main_wnd_test {
@@ -118,6 +140,15 @@ installation::~installation()
 QString installation::globalDatabase() const
 {
     return m_data->filePath(QStringLiteral("Tavrelo_1_2_1.db"));
+}
+
+QString makeProjectFile(const QString &location, const QString &name)
+{
+    const model::project_ptr project = context_test::newProject(location, name);
+    context::ctx_project::setProject(project);
+    context::ctx_project::setProject(model::project_ptr());
+    kz::KzSqlDatabase::clearAllDatabases();
+    return project->getKey();
 }
 
 std::unique_ptr<view::main_wnd> newWindow()

@@ -42,6 +42,11 @@ public:
     static QWidget *centralPage(const main_wnd &window);
     static QMenu *recentProjectsMenu(const main_wnd &window);
     static QList<long> recentProjectKeys(const main_wnd &window);
+    // The command line, start-up load and project lifecycle.
+    static void checkAppArguments(main_wnd &window, const QStringList &arguments);
+    static QString projectFileToLoadAtStartup(const main_wnd &window);
+    static QStringList pluginsToExecuteAtStartup(const main_wnd &window);
+    static model::project_ptr project(const main_wnd &window);
 };
 
 } // namespace view
@@ -66,6 +71,10 @@ public:
 private:
     std::unique_ptr<context_test::app_data_dir> m_data;
 };
+
+// A new project file `name`.tvl in `location`, made through the project
+// context; no project is current afterwards. Returns the file's path.
+QString makeProjectFile(const QString &location, const QString &name);
 
 // A window built by `init`, destroyed with the object.
 std::unique_ptr<view::main_wnd> newWindow();
