@@ -40,6 +40,8 @@ public:
     QStringList indexes() const;
     QStringList columns(const QString &table) const;
     QVariant value(const QString &sql) const;
+    // "column=value" of every column of the table's row with that id.
+    QStringList row(const QString &table, long id) const;
     bool exec(const QString &sql) const;
 
 private:
@@ -54,5 +56,10 @@ model::project_ptr newProject(const QString &location, const QString &name);
 
 // The version stored in row 1 of "t_app_version" of the file.
 long storedVersion(const QString &path);
+
+// Column texts of meta data ("key=value" pairs): the old hash form, and the
+// keyed form it becomes, whose pairs are in key order.
+QString oldMetaDataText(const QStringList &pairs);
+QString newMetaDataText(const QStringList &pairs);
 
 } // namespace context_test

@@ -20,8 +20,8 @@ namespace {
 
 const QStringList projectTables{
     "t_app_column", "t_app_foreign_key", "t_app_primary_key", "t_app_table", "t_app_version",
-    "t_comment", "t_entity", "t_enumeration", "t_function", "t_group", "t_group_entity", "t_plugin_params", "t_project",
-    "t_project_params", "t_property", "t_property_type", "t_relationship",
+    "t_comment", "t_entity", "t_entity_historic", "t_enumeration", "t_function", "t_group",
+    "t_group_entity", "t_plugin_params", "t_project", "t_project_historic", "t_project_params", "t_property", "t_property_type", "t_relationship",
     "t_view_color_settings", "t_view_comment_item", "t_view_entity_item",
     "t_view_enumeration_item", "t_view_main_view", "t_view_namespace_item", "t_view_project_tree"};
 
