@@ -2,9 +2,11 @@
 #include "core/view/main_wnd/main_wnd.h"
 
 #include "core/model/project.h"
+#include "core/plugin/accepted_guids.h"
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
 #include "core/plugin/plugin_loader.h"
+#include "core/plugin/plugin_meta_types.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "kzeron/kz_exception.h"
@@ -94,12 +96,12 @@ void main_wnd::initPlugin()
         return;
     try {
         const QList<QAction *> exportActions = acceptPlugins(
-            plugin::loader<plugin::export_interface>::getListOfPluginsByDir(directory),
+            plugin::loader<plugin::export_interface>::getListOfPluginsByDir(directory, m_lstPluginGuid),
             m_lstPluginGuid, this, m_pMenuExport, m_lstExportPlugin);
         for (QAction *action : exportActions)
             connect(action, &QAction::triggered, this, &main_wnd::doPluginExport);
         const QList<QAction *> importActions = acceptPlugins(
-            plugin::loader<plugin::import_interface>::getListOfPluginsByDir(directory),
+            plugin::loader<plugin::import_interface>::getListOfPluginsByDir(directory, m_lstPluginGuid),
             m_lstPluginGuid, this, m_pMenuImport, m_lstImportPlugin);
         for (QAction *action : importActions)
             connect(action, &QAction::triggered, this, &main_wnd::doPluginImport);
