@@ -1,14 +1,32 @@
 // Start-up of the program: prepares the application object, writes the
-// start-up line and has the mapping layer register every mapped class.
+// start-up line, has the mapping layer register every mapped class, loads the
+// global database and hands over to the main window and the event loop.
+#include "core/context/ctx_global.h"
+#include "core/view/main_wnd/app_arguments.h"
+#include "core/view/main_wnd/main_wnd.h"
 #include "kzeron/kz_class_x.h"
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 
 namespace {
 
 const char *const applicationName = "Tavrelo";
 const char *const applicationVersion = "1.2.9";
+
+// A run without a window (help, or no-GUI mode with a project) must not need
+// a display: unless the user chose a platform, it gets the offscreen one.
+void chooseOffscreenPlatformForBatchRun(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    if (view::app_arguments::isBatchRun(arguments))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
 } // namespace
 
@@ -18,6 +36,7 @@ void loadSharedLibraries() {}
 
 int main(int argc, char *argv[])
 {
+    chooseOffscreenPlatformForBatchRun(argc, argv);
     QApplication::setStyle(QStringLiteral("fusion"));
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromLatin1(applicationName));
@@ -26,10 +45,20 @@ int main(int argc, char *argv[])
     const QString startText = QStringLiteral("Start ") + QString::fromLatin1(applicationName)
                               + QStringLiteral(" application (version ")
                               + QString::fromLatin1(applicationVersion) + QStringLiteral(")");
-    qDebug("[Tavrelo] %s", qPrintable(startText));
+    qDebug("[Tavrelo] %s", startText.toLocal8Bit().constData());
 
     checkOS();
     loadSharedLibraries();
     kz::KzClassX::registerAllClasses(true, true);
-    return 0;
+    context::ctx_global::loadContext();
+
+    int status = 0;
+    {
+        view::main_wnd window(nullptr, Qt::WindowFlags());
+        window.init();
+        if (!window.isNoGui())
+            window.show();
+        status = app.exec();
+    }
+    return status;
 }

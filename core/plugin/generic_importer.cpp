@@ -1,0 +1,113 @@
+#include "core/plugin/generic_importer.h"
+
+#include "core/model/app_column.h"
+
+#include <QMetaType>
+#include <QStringDecoder>
+
+namespace plugin {
+
+generic_importer::generic_importer() : QObject(nullptr) {}
+
+void generic_importer::setListOfTypeMapping(const type_mapping &mapping)
+{
+    if (&mapping == &m_lstTypeMapping)
+        return;
+    m_lstTypeMapping = mapping;
+}
+
+void generic_importer::emitOnMessage(const QString &text, int type, int timeout)
+{
+    Q_EMIT onMessage(text, type, timeout);
+}
+
+void generic_importer::emitOnLoading(int current, int total)
+{
+    Q_EMIT onLoading(current, total);
+}
+
+void generic_importer::emitOnDeleteListOfEntitiesByNamespace(const QString &name, bool recursive)
+{
+    Q_EMIT onDeleteListOfEntitiesByNamespace(name, recursive);
+}
+
+// Drivers usually decode comments correctly; text that was encoded twice
+// (UTF-8 bytes read as Latin-1) shows only Latin-1 characters whose bytes form
+// valid UTF-8, and only such text is decoded once more.
+static QString importerRepairDoubleEncoding(const QString &comment)
+{
+    for (const QChar c : comment) {
+        if (c.unicode() > 0xFF)
+            return comment;
+    }
+    const QByteArray bytes = comment.toLatin1();
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(bytes);
+    return decoder.hasError() ? comment : decoded;
+}
+
+QString generic_importer::cvtFromCommentToDesc(const QString &comment) const
+{
+    if (!m_bImportComment)
+        return QString();
+    QString desc = importerRepairDoubleEncoding(comment);
+    desc.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    desc.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return desc;
+}
+
+static QString importerBuiltInType(const QVariant &type)
+{
+    if (!type.isValid())
+        return QStringLiteral("QVariant");
+    switch (type.toInt()) {
+    case QMetaType::Bool: return QStringLiteral("bool");
+    case QMetaType::Int: return QStringLiteral("int");
+    case QMetaType::UInt: return QStringLiteral("uint");
+    case QMetaType::LongLong: return QStringLiteral("long");
+    case QMetaType::ULongLong: return QStringLiteral("quint64");
+    case QMetaType::Double: return QStringLiteral("double");
+    case QMetaType::QString: return QStringLiteral("QString");
+    case QMetaType::QStringList: return QStringLiteral("QStringList");
+    case QMetaType::QByteArray: return QStringLiteral("QByteArray");
+    case QMetaType::QDate: return QStringLiteral("QDate");
+    case QMetaType::QTime: return QStringLiteral("QTime");
+    case QMetaType::QDateTime: return QStringLiteral("QDateTime");
+    case QMetaType::QPixmap: return QStringLiteral("QPixmap");
+    case QMetaType::QImage: return QStringLiteral("QImage");
+    default: return QStringLiteral("QVariant");
+    }
+}
+
+QString generic_importer::getPropertyType(model::app_column_ptr column, const type_mapping &mapping)
+{
+    if (!column)
+        return QStringLiteral("QVariant");
+    const QString builtIn = importerBuiltInType(column->getType());
+    const QString sqlType = column->getSqlType().toUpper().trimmed();
+    if (sqlType.isEmpty())
+        return builtIn;
+    for (const auto &entry : mapping) {
+        if (sqlType.startsWith(entry.first.toUpper().trimmed()))
+            return entry.second;
+    }
+    return builtIn;
+}
+
+QString generic_importer::getPropertyType(model::list_of_app_column_ptr columns, const type_mapping &mapping)
+{
+    const long count = columns ? columns->count() : 0;
+    if (count == 0)
+        return QStringLiteral("QVariant");
+    if (count == 1)
+        return getPropertyType(columns->getByPosition(0), mapping);
+    QStringList types;
+    for (const auto &entry : *columns) {
+        if (entry.second)
+            types.append(getPropertyType(entry.second, mapping));
+    }
+    const QString open = count == 2 ? QStringLiteral("QPair<") : QStringLiteral("std::tuple<");
+    return open + types.join(QLatin1Char(',')) + QLatin1Char('>');
+}
+
+} // namespace plugin

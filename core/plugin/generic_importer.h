@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/mapping/support/kz_bool.h"
+#include "core/mapping/support/kz_collection.h"
+#include "core/model/app_fwd.h"
+#include "core/model/model_fwd.h"
+#include "core/model/property_type.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+namespace tools {
+class model_helper;
+}
+
+namespace plugin {
+
+// Turns the tables of an imported schema into entities, properties and
+// relationships of the open project, as one undoable step. Owned by an import
+// plug-in, which forwards every signal under the same name to its host.
+class generic_importer : public QObject
+{
+    Q_OBJECT
+
+    friend class tools::model_helper;
+
+public:
+    typedef kz::KzCollection<QString, QString> type_mapping;
+    typedef std::shared_ptr<model::list_of_app_table> tables_ptr;
+    // One end of a one-to-one relationship: entity key and column text.
+    typedef QPair<QString, QString> one_to_one_end;
+    typedef QPair<one_to_one_end, one_to_one_end> one_to_one_pair;
+
+    generic_importer();
+
+    void setNamespace(const QString &name) { m_sNamespace = name; }
+    void setProcessName(const QString &name) { m_sProcessName = name; }
+    void setDeleteNamespace(bool deleteNamespace) { m_bDeleteNamespace = deleteNamespace; }
+    void setImportComment(bool importComment) { m_bImportComment = importComment; }
+    void setImportDefaultValue(bool importDefaultValue) { m_bImportDefaultValue = importDefaultValue; }
+    void setBoostOptionalForNullValue(bool optional) { m_bBoostOptionalForNullValue = optional; }
+    void setDecoration(model::property_type::enum_decoration decoration) { m_eDecoration = decoration; }
+    void setCollection(model::property_type::enum_collection collection) { m_eCollection = collection; }
+    void setListOfTables(tables_ptr tables) { m_pListOfTables = tables; }
+    void setListOfTypeMapping(const type_mapping &mapping);
+
+    int getImportCount() const { return m_iImportCount; }
+
+    void emitOnMessage(const QString &text, int type, int timeout);
+    void emitOnLoading(int current, int total);
+    void emitOnDeleteListOfEntitiesByNamespace(const QString &name, bool recursive);
+
+    QString cvtFromCommentToDesc(const QString &comment) const;
+
+    static QString getPropertyType(model::app_column_ptr column, const type_mapping &mapping);
+    static QString getPropertyType(model::list_of_app_column_ptr columns, const type_mapping &mapping);
+    static QString getPropertyType(model::app_foreign_key_ptr foreignKey, const type_mapping &mapping);
+    static void sortForeignKeyBasedOnEntityTarget(model::app_foreign_key_ptr foreignKey,
+                                                  model::entity_ptr entity);
+
+    kz_bool import();
+    kz_bool importTable(model::app_table_ptr table);
+    kz_bool importTableWithRelationship(model::app_table_ptr table);
+
+Q_SIGNALS:
+    void onMessage(const QString &text, int type, int timeout);
+    void onLoading(int current, int total);
+    void onInsertEntity(std::shared_ptr<model::entity> entity);
+    void onUpdateEntity(std::shared_ptr<model::entity> entity);
+    void onDeleteEntity(std::shared_ptr<model::entity> entity);
+    void onSelectEntity(std::shared_ptr<model::entity> entity);
+    void onDeleteListOfEntitiesByNamespace(const QString &name, bool recursive);
+    void onInsertProperty(std::shared_ptr<model::property> property);
+    void onUpdateProperty(std::shared_ptr<model::property> property);
+    void onDeleteProperty(std::shared_ptr<model::property> property);
+    void onSelectProperty(std::shared_ptr<model::property> property);
+    void onInsertEnumeration(std::shared_ptr<model::enumeration> enumeration);
+    void onUpdateEnumeration(std::shared_ptr<model::enumeration> enumeration);
+    void onDeleteEnumeration(std::shared_ptr<model::enumeration> enumeration);
+    void onSelectEnumeration(std::shared_ptr<model::enumeration> enumeration);
+    void onInsertComment(std::shared_ptr<model::comment> comment);
+    void onUpdateComment(std::shared_ptr<model::comment> comment);
+    void onDeleteComment(std::shared_ptr<model::comment> comment);
+    void onSelectComment(std::shared_ptr<model::comment> comment);
+
+private:
+    model::project_ptr m_pProject;
+    tables_ptr m_pListOfTables;
+    tables_ptr m_pListOfRelationshipTables;
+    QString m_sNamespace;
+    bool m_bDeleteNamespace = false;
+    int m_iImportCount = 0;
+    QString m_sProcessName;
+    bool m_bImportComment = true;
+    bool m_bImportDefaultValue = true;
+    model::property_type::enum_decoration m_eDecoration = model::property_type::decoration_std_shared_ptr;
+    model::property_type::enum_collection m_eCollection = model::property_type::collection_kz_collection;
+    bool m_bBoostOptionalForNullValue = false;
+    type_mapping m_lstTypeMapping;
+    QHash<QString, model::enumeration_ptr> m_hEnumerationIndex;
+    QSet<one_to_one_pair> m_setOneToOnePairs;
+};
+
+} // namespace plugin

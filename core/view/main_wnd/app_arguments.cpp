@@ -1,0 +1,104 @@
+#include "core/view/main_wnd/app_arguments.h"
+
+namespace view {
+
+namespace {
+
+// A positive decimal int, or -1.
+int positiveIntOrDefault(const QStringList &parts, int index)
+{
+    if (index >= parts.size())
+        return -1;
+    bool ok = false;
+    const int value = parts.at(index).toInt(&ok, 10);
+    return (ok && value > 0) ? value : -1;
+}
+
+} // namespace
+
+const QStringList &app_arguments::bareFlags()
+{
+    static const QStringList flags{
+        QStringLiteral("--no_gui"),    QStringLiteral("--viewer_mode"),
+        QStringLiteral("--log_sql"),   QStringLiteral("--help"),
+        QStringLiteral("--h"),         QStringLiteral("--?"),
+        QStringLiteral("--trust_project_programs")};
+    return flags;
+}
+
+bool app_arguments::isHelpKey(const QString &key)
+{
+    return key == QLatin1String("--help") || key == QLatin1String("--h")
+           || key == QLatin1String("--?");
+}
+
+bool app_arguments::split(const QString &argument, QString &key, QString &value)
+{
+    const QStringList parts = argument.split(QLatin1Char('='), Qt::KeepEmptyParts);
+    if (parts.size() == 1) {
+        key.clear();
+        value = parts.at(0);
+    } else if (parts.size() == 2) {
+        key = parts.at(0);
+        value = parts.at(1);
+    } else {
+        return false;
+    }
+    value.remove(QLatin1Char('"'));
+    if (key.isEmpty() && value.isEmpty())
+        return false;
+    if (bareFlags().contains(value)) {
+        key = value;
+        value.clear();
+    }
+    return true;
+}
+
+QString app_arguments::toLogText(const QString &argument)
+{
+    const int equal = argument.indexOf(QLatin1Char('='));
+    if (equal < 0)
+        return argument;
+    const QString key = argument.left(equal);
+    if (!key.contains(QLatin1String("password"), Qt::CaseInsensitive)
+        && !key.contains(QLatin1String("pwd"), Qt::CaseInsensitive))
+        return argument;
+    return key + QStringLiteral("=********");
+}
+
+app_arguments::font_value app_arguments::readFont(const QString &value)
+{
+    font_value font;
+    QStringList parts = value.split(QStringLiteral("||"), Qt::KeepEmptyParts);
+    for (QString &part : parts)
+        part = part.trimmed();
+    font.family = parts.value(0);
+    font.pointSize = positiveIntOrDefault(parts, 1);
+    font.weight = positiveIntOrDefault(parts, 2);
+    if (parts.size() > 3) {
+        bool ok = false;
+        font.italic = (parts.at(3).toInt(&ok, 10) == 1) && ok;
+    }
+    return font;
+}
+
+bool app_arguments::isBatchRun(const QStringList &arguments)
+{
+    bool noGui = false;
+    QString project;
+    for (int index = 1; index < arguments.size(); ++index) {
+        QString key;
+        QString value;
+        if (!split(arguments.at(index), key, value))
+            continue;
+        if (isHelpKey(key))
+            return true;
+        if (key.isEmpty() || key == QLatin1String("--project"))
+            project = value;
+        else if (key == QLatin1String("--no_gui"))
+            noGui = true;
+    }
+    return noGui && !project.isEmpty();
+}
+
+} // namespace view

@@ -1,0 +1,46 @@
+#pragma once
+
+// How the program reads its command line: each argument after the program
+// path is "key=value" or a bare word, a few bare words being flags. Shared by
+// the launcher (which must know before the application object exists whether
+// a display is needed) and the main window.
+
+#include <QString>
+#include <QStringList>
+
+namespace view {
+
+class app_arguments
+{
+public:
+    // Font given by "--font": family, point size, weight and italic joined by
+    // "||"; sizes that do not read as a positive int are -1.
+    struct font_value
+    {
+        QString family;
+        int pointSize = -1;
+        int weight = -1;
+        bool italic = false;
+    };
+
+    // The words that stand alone as keys with an empty value.
+    static const QStringList &bareFlags();
+    static bool isHelpKey(const QString &key);
+
+    // Splits one argument into key and value, quotes removed from the value;
+    // false when the argument is to be ignored (more than one "=", or both
+    // parts empty).
+    static bool split(const QString &argument, QString &key, QString &value);
+
+    // The argument as it may be logged: the value of a key that names a
+    // password ("password" or "pwd", any case) is masked.
+    static QString toLogText(const QString &argument);
+
+    static font_value readFont(const QString &value);
+
+    // Whether a run with these arguments (program path first) works without
+    // a window: help was asked, or no-GUI mode with a start-up project.
+    static bool isBatchRun(const QStringList &arguments);
+};
+
+} // namespace view

@@ -1,0 +1,351 @@
+#pragma once
+
+// The application's one top-level window: menus, toolbar, docks, status bar,
+// the undo stack, the project that is open, the hosted plug-ins, and the hub
+// of signals through which every view learns of model changes.
+
+#include "core/mapping/support/kz_bool.h"
+#include "core/mapping/support/kz_collection.h"
+#include "core/model/model_fwd.h"
+#include "core/undo_redo/undo_host.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QMultiHash>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+class QAction;
+class QDockWidget;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QStackedWidget;
+class QStatusBar;
+class QTabWidget;
+class QToolBar;
+class QUndoStack;
+
+namespace plugin {
+class base_interface;
+class export_interface;
+class import_interface;
+} // namespace plugin
+
+namespace view {
+
+class main_wnd_private;
+
+class main_wnd : public QMainWindow, public undo_redo::undo_host
+{
+    Q_OBJECT
+
+    // Lets the in-process tests set the window's state directly.
+    friend class main_wnd_test_access;
+
+public:
+    typedef kz::KzCollection<QString, std::pair<QAction *, plugin::export_interface *>>
+        type_lst_export_plugin;
+    typedef kz::KzCollection<QString, std::pair<QAction *, plugin::import_interface *>>
+        type_lst_import_plugin;
+    typedef kz::KzCollection<long, model::project_ptr> type_lst_project;
+
+    // Only sets the members to their empty state; `init` builds the window.
+    explicit main_wnd(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~main_wnd() override;
+
+    // Registers the window, then builds menus, plug-ins, toolbar, docks,
+    // pages, status bar and connections, restores the saved layout and reads
+    // the command line. Called once, right after the constructor.
+    void init();
+
+    bool isNoGui() const override { return m_bNoGui; }
+    bool isViewerMode() const override { return m_bViewerMode; }
+    bool isLogSql() const { return m_bLogSql; }
+    bool isExecutingPlugin() const override { return m_bExecutingPlugin; }
+    bool isExecutingProcess() const { return m_bExecutingProcess; }
+    bool isLoadingProject() const override { return m_bLoadingProject; }
+    // The run trusts the project's before/after programs and user scripts.
+    bool isTrustProjectPrograms() const { return m_bTrustProjectPrograms; }
+    QUndoStack *getUndoStack() const override { return m_pUndoStack; }
+    main_wnd_private *getPrivate() const { return m_pPrivate.get(); }
+
+    // Every command-line value given under exactly this key, the last one
+    // first; empty when the key was never given.
+    QStringList getAppArg(const QString &key) const;
+
+    // Enables or disables every action from the window's state; busy
+    // disables them all.
+    void updateAction(bool busy);
+    // Rebuilds the recent-projects menu and list from the global settings.
+    void updateRecentProjects();
+    // "Tavrelo", or "Tavrelo - <name> - <location>" with a project open.
+    void updateMainTitle();
+    // Moves the editor pages into the parameters dock (true) or back into
+    // the central tab widget (false).
+    void switchModeSplitter(bool splitter);
+    // Releases the selection, the project and the plug-ins without closing.
+    void terminate();
+    // True disables Undo and Redo; false recomputes every action.
+    void lockUndoRedoCommand(bool lock) override;
+    // Replays a box move of the diagram; nothing without a diagram scene.
+    void moveItemFromUndoRedo(const undo_redo::undo_move_item *step, bool undo) override;
+
+    // No menu to hide docks or toolbars.
+    QMenu *createPopupMenu() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    void initMenu();
+    void initPlugin();
+    void initToolbar();
+    void initMenuPlugin();
+    void initLeftDockWidget();
+    void initCentralWidget();
+    void initRightDockWidget();
+    void initStatusBar();
+    void initSignal();
+    void initState();
+    void initContextMenu();
+    void checkAppArguments();
+    // The same over a given list, the program path first.
+    void checkAppArguments(const QStringList &arguments);
+    // One tab per plug-in preview page, export plug-ins first.
+    void addPluginPreviewTabs(QTabWidget *tabs);
+    // Calls `terminate` of every export, then every import plug-in.
+    void terminatePlugins();
+    // Ends a run without a window: releases the project and the plug-ins
+    // unless already done, closes the window and exits the event loop with
+    // 0 when every requested step succeeded, else 1. Runs once.
+    void endBatchRun(bool terminateFirst);
+    // Runs one plug-in's export or import on the current project and reports
+    // a failure.
+    void runPlugin(plugin::base_interface *plugin,
+                   const std::function<kz_bool(model::project &)> &run);
+    // Shows a plug-in's settings dialog and reports what it throws.
+    void showPluginSettings(plugin::base_interface *plugin);
+
+    // The selection of each kind; true when the selection was taken.
+    bool doSelectEntity_Impl(model::entity_ptr p);
+    bool doSelectProperty_Impl(model::property_ptr p);
+    bool doSelectEnumeration_Impl(model::enumeration_ptr p);
+
+signals:
+    void onLoadProject(model::project_ptr p);
+    void onProjectLoaded(model::project_ptr p);
+    void onInsertEntity(model::entity_ptr p);
+    void onUpdateEntity(model::entity_ptr p);
+    void onDeleteEntity(model::entity_ptr p);
+    void onSelectEntity(model::entity_ptr p);
+    void onDeleteListOfEntitiesBegin();
+    void onDeleteListOfEntitiesEnd();
+    void onInsertProperty(model::property_ptr p);
+    void onUpdateProperty(model::property_ptr p);
+    void onDeleteProperty(model::property_ptr p);
+    void onSelectProperty(model::property_ptr p);
+    void onInsertEnumeration(model::enumeration_ptr p);
+    void onUpdateEnumeration(model::enumeration_ptr p);
+    void onDeleteEnumeration(model::enumeration_ptr p);
+    void onSelectEnumeration(model::enumeration_ptr p);
+    void onInsertComment(model::comment_ptr p);
+    void onUpdateComment(model::comment_ptr p);
+    void onDeleteComment(model::comment_ptr p);
+    void onSelectComment(model::comment_ptr p);
+    void onExpandAll();
+    void onExpandEntity();
+    void onExpandProperty();
+    void onExpandRelationship();
+    void onExpandEnum();
+    void onCollapseAll();
+    void onCollapseEntity();
+    void onCollapseProperty();
+    void onCollapseRelationship();
+    void onCollapseEnum();
+
+protected slots:
+    void doPluginExport();
+    void doPluginImport();
+    void doPluginExportSettings();
+    void doPluginImportSettings();
+    void doSwitchModeSplitter();
+    void doApplicationAbout();
+    void doGlobalSettings();
+    void doProjectSettings();
+    void doParametersDockVisibilityChanged(bool bVisible);
+    void doProgressBar(int iCurrent, int iTotal);
+    void doStatusBarMessage(const QString &msg, int type, int timeout = 0);
+    void doTimerResetStatusBarMsg();
+    void doExecutePluginAtStartup();
+    void doTagProjectState();
+    void doHelpManual();
+
+public slots:
+    void doNewProject();
+    void doOpenProject();
+    void doReloadProject();
+    void doReloadProjectFromPlugin();
+    void doReloadProjectFromUndoRedo() override;
+    void doLoadProject(model::project_ptr p);
+    void doLoadProject(const QString &sFullFileName);
+    void doLoadProjectByAction();
+    void doLoadProjectAtStartup();
+    void doSelectEntity(model::entity_ptr p);
+    void doSelectListOfEntities(QList<model::entity_ptr> lst);
+    void doSelectProperty(model::property_ptr p);
+    void doSelectEnumeration(model::enumeration_ptr p);
+    void doSelectListOfEnums(QList<model::enumeration_ptr> lst);
+    void doSelectComment(model::comment_ptr p);
+    void doSelectListOfComments(QList<model::comment_ptr> lst);
+
+private:
+    // Menus of the menu bar, in their order, and the other menus.
+    QMenu *m_pMenuFile = nullptr;
+    QMenu *m_pMenuImport = nullptr;
+    QMenu *m_pMenuExport = nullptr;
+    QMenu *m_pMenuView = nullptr;
+    QMenu *m_pMenuActions = nullptr;
+    QMenu *m_pMenuNamingConvention = nullptr;
+    QMenu *m_pMenuTools = nullptr;
+    QMenu *m_pMenuHelp = nullptr;
+    QMenu *m_pMenuRecentProjects = nullptr;
+    QMenu *m_pCtxMnuNamespace = nullptr;
+    QMenu *m_pCtxMnuEntity = nullptr;
+    QMenu *m_pCtxMnuEnumeration = nullptr;
+    QMenu *m_pCtxMnuComment = nullptr;
+    QMenu *m_pCtxMnuProject = nullptr;
+    QToolBar *m_pToolBar = nullptr;
+
+    // "&File"
+    QAction *m_pActionNewProject = nullptr;
+    QAction *m_pActionOpenProject = nullptr;
+    QAction *m_pActionReloadProject = nullptr;
+    QAction *m_pActionExit = nullptr;
+    // "&View"
+    QAction *m_pActionSwitchModeSplitter = nullptr;
+    QAction *m_pActionExpandAll = nullptr;
+    QAction *m_pActionExpandEntity = nullptr;
+    QAction *m_pActionExpandProperty = nullptr;
+    QAction *m_pActionExpandRelationship = nullptr;
+    QAction *m_pActionExpandEnum = nullptr;
+    QAction *m_pActionCollapseAll = nullptr;
+    QAction *m_pActionCollapseEntity = nullptr;
+    QAction *m_pActionCollapseProperty = nullptr;
+    QAction *m_pActionCollapseRelationship = nullptr;
+    QAction *m_pActionCollapseEnum = nullptr;
+    QAction *m_pActionZoom100 = nullptr;
+    QAction *m_pActionZoom75 = nullptr;
+    QAction *m_pActionZoom50 = nullptr;
+    QAction *m_pActionZoom25 = nullptr;
+    QAction *m_pActionOrganizeLayout = nullptr;
+    // "&Actions"
+    QAction *m_pActionUndo = nullptr;
+    QAction *m_pActionRedo = nullptr;
+    QAction *m_pActionNewEntity = nullptr;
+    QAction *m_pActionModifyEntity = nullptr;
+    QAction *m_pActionCloneEntity = nullptr;
+    QAction *m_pActionDeleteEntity = nullptr;
+    QAction *m_pActionColorEntity = nullptr;
+    QAction *m_pActionNewEnumeration = nullptr;
+    QAction *m_pActionModifyEnumeration = nullptr;
+    QAction *m_pActionCloneEnumeration = nullptr;
+    QAction *m_pActionDeleteEnumeration = nullptr;
+    QAction *m_pActionColorEnumeration = nullptr;
+    QAction *m_pActionNewComment = nullptr;
+    QAction *m_pActionModifyComment = nullptr;
+    QAction *m_pActionCloneComment = nullptr;
+    QAction *m_pActionDeleteComment = nullptr;
+    QAction *m_pActionColorComment = nullptr;
+    QAction *m_pActionTagProjectState = nullptr;
+    // "&Naming convention"
+    QAction *m_pActionNamingConventionNote = nullptr;
+    QAction *m_pActionNamingConventionSnakeCase = nullptr;
+    QAction *m_pActionNamingConventionCamelCase = nullptr;
+    QAction *m_pActionNamingConventionPascalCase = nullptr;
+    // "&Tools"
+    QAction *m_pActionGlobalSettings = nullptr;
+    QAction *m_pActionProjectSettings = nullptr;
+    QAction *m_pActionPluginScript = nullptr;
+    // "&Help"
+    QAction *m_pActionPluginAbout = nullptr;
+    QAction *m_pActionApplicationAbout = nullptr;
+    QAction *m_pActionHelpManual = nullptr;
+    // Namespace context menu
+    QAction *m_pActionRenameNamespace = nullptr;
+    QAction *m_pActionColorNamespace = nullptr;
+    QAction *m_pActionDeleteNamespace = nullptr;
+    QAction *m_pActionDeleteNamespaceRecursive = nullptr;
+
+    QUndoStack *m_pUndoStack = nullptr;
+    QStatusBar *m_pStatusBar = nullptr;
+    QDockWidget *m_pProjectTreeDock = nullptr;
+    QDockWidget *m_pParametersDock = nullptr;
+    QDockWidget *m_pNavigatorDock = nullptr;
+    QTabWidget *m_pCentralTabWidget = nullptr;
+    QTabWidget *m_pParametersTabWidget = nullptr;
+    QStackedWidget *m_pCentralStackedWidget = nullptr;
+    QProgressBar *m_pProgressBar = nullptr;
+    QLabel *m_pStatusMessage = nullptr;
+    // The pages of the diagram and of the four editors, in the order
+    // entity, property, relationship, enumeration for the editors.
+    QWidget *m_pViewerPage = nullptr;
+    QWidget *m_pEntityPage = nullptr;
+    QWidget *m_pPropertyPage = nullptr;
+    QWidget *m_pRelationshipPage = nullptr;
+    QWidget *m_pEnumerationPage = nullptr;
+
+    type_lst_export_plugin m_lstExportPlugin;
+    type_lst_import_plugin m_lstImportPlugin;
+    std::shared_ptr<type_lst_project> m_pListOfRecentProjects;
+    model::project_ptr m_pProject;
+
+    model::entity_ptr m_pSelectedEntity;
+    model::property_ptr m_pSelectedProperty;
+    model::enumeration_ptr m_pSelectedEnumeration;
+    model::comment_ptr m_pSelectedComment;
+    QList<model::entity_ptr> m_lstSelectedEntities;
+    QList<model::enumeration_ptr> m_lstSelectedEnums;
+    QList<model::comment_ptr> m_lstSelectedComments;
+
+    int m_iTabViewerIndex = -1;
+    int m_iTabEntityIndex = -1;
+    int m_iTabPropertyIndex = -1;
+    int m_iTabEnumerationIndex = -1;
+    int m_iTabRelationshipIndex = -1;
+    int m_iParamsEntityIndex = -1;
+    int m_iParamsPropertyIndex = -1;
+    int m_iParamsEnumerationIndex = -1;
+    int m_iParamsRelationshipIndex = -1;
+
+    bool m_bModeSplitter = false;
+    bool m_bClosing = false;
+    bool m_bLoadingProject = false;
+    bool m_bShowingCtxMnu = false;
+    QString m_sProjectFileToLoadAtStartup;
+    QTimer m_timerStatusBarMsg;
+    bool m_bNoGui = false;
+    QStringList m_lstPluginToExecuteAtStartup;
+    bool m_bExecutingPlugin = false;
+    QStringList m_lstPluginGuid;
+    bool m_bViewerMode = false;
+    QString m_sNamespaceCtxMnu;
+    bool m_bDeletingListOfEntities = false;
+    bool m_bLogSql = false;
+    bool m_bExecutingProcess = false;
+    bool m_bTrustProjectPrograms = false;
+    QMultiHash<QString, QString> m_lstAppArgs;
+    bool m_bReloadingProject = false;
+    // Batch run: a requested step (the start-up load, a start-up plug-in)
+    // failed; the run has ended and asked the event loop to exit.
+    bool m_bBatchFailed = false;
+    bool m_bBatchEnded = false;
+    std::shared_ptr<main_wnd_private> m_pPrivate;
+};
+
+} // namespace view

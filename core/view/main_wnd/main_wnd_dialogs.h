@@ -1,0 +1,30 @@
+#pragma once
+
+// How the main window runs the project, settings and history dialogs. Each
+// entry stays empty until its dialog exists, and an empty entry makes its
+// command do nothing; tests fill them with their own answers.
+
+#include "core/model/model_fwd.h"
+
+#include <functional>
+
+namespace view {
+
+class main_wnd;
+
+struct main_wnd_dialogs
+{
+    // The project dialog on a new project: QDialog::Accepted once it has
+    // given the project a valid name and location.
+    std::function<int(main_wnd *window, const model::project_ptr &project)> projectParams;
+    // The installation and project settings: true when the project must be
+    // read again so that the views show the new settings.
+    std::function<bool(main_wnd *window)> globalSettings;
+    std::function<bool(main_wnd *window)> projectSettings;
+    // The project history of the project.
+    std::function<void(main_wnd *window, const model::project_ptr &project)> tagProjectState;
+
+    static main_wnd_dialogs &current();
+};
+
+} // namespace view

@@ -1,0 +1,241 @@
+// The project lifecycle: open, new, load and reload.
+#include "core/view/main_wnd/main_wnd.h"
+
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/model/entity.h"
+#include "core/model/global_params.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
+#include "core/plugin/export_interface.h"
+#include "core/plugin/import_interface.h"
+#include "core/tools/common_model.h"
+#include "core/tools/prompter.h"
+#include "core/tools/scoped_in_event.h"
+#include "core/tools/wait_cursor.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/main_wnd/main_wnd_dialogs.h"
+#include "core/view/main_wnd/main_wnd_private.h"
+#include "kzeron/kz_sql_database.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QUndoStack>
+#include <QUuid>
+
+namespace view {
+
+namespace {
+
+// Process-wide: a reload that a reload causes does nothing.
+bool g_bReloadProjectInProgress = false;
+
+} // namespace
+
+void main_wnd::doLoadProject(model::project_ptr p)
+{
+    const tools::wait_cursor wait;
+    if (m_bLoadingProject || m_bExecutingPlugin)
+        return;
+    const tools::scoped_in_event loading(m_bLoadingProject, true, -1);
+    const QString requestedName = p ? p->getName() : QString();
+    doStatusBarMessage(tr("Loading project : ") + requestedName, 0, 0);
+
+    const std::shared_ptr<model::global_params> globalParams =
+        context::ctx_global::getGlobalParams();
+    const bool undoRedoDisabled = globalParams && globalParams->getDisableUndoRedo();
+
+    if (m_pProject && m_pProject != p)
+        m_pProject->terminate();
+
+    if (m_pUndoStack && (!m_bReloadingProject || undoRedoDisabled)) {
+        m_pUndoStack->clear();
+        m_pUndoStack->setProperty("TVL_UNDO_PROJECT_IS_TOO_BIG", QVariant());
+    }
+
+    m_lstSelectedEntities.clear();
+    m_lstSelectedEnums.clear();
+    m_lstSelectedComments.clear();
+    m_pSelectedEntity.reset();
+    m_pSelectedProperty.reset();
+    m_pSelectedEnumeration.reset();
+    m_pSelectedComment.reset();
+
+    m_pProject = p;
+    updateAction(true);
+
+    for (const auto &entry : std::as_const(m_lstExportPlugin))
+        if (entry.second.second)
+            entry.second.second->clearSettings();
+    for (const auto &entry : std::as_const(m_lstImportPlugin))
+        if (entry.second.second)
+            entry.second.second->clearSettings();
+
+    if (m_pProject) {
+        const QString key = m_pProject->getKey();
+        if (!QFile::exists(key)) {
+            tools::prompter::current().critical(
+                this, QStringLiteral("Tavrelo"),
+                tr("Project file doesn't exist '") + key + QStringLiteral("'."));
+            m_pProject.reset();
+        } else {
+            context::ctx_project::setProject(m_pProject);
+            const QSqlError error = m_pProject->kzFetchById(nullptr);
+            if (error.isValid()) {
+                tools::prompter::current().critical(
+                    this, QStringLiteral("Tavrelo"),
+                    tr("An error occurred loading the project :") + QStringLiteral("\n")
+                        + error.text());
+                m_pProject->terminate();
+                m_pProject.reset();
+            }
+        }
+    }
+
+    doSelectComment(model::comment_ptr());
+    doSelectEnumeration(model::enumeration_ptr());
+    doSelectProperty(model::property_ptr());
+    doSelectEntity(model::entity_ptr());
+
+    emit onLoadProject(m_pProject);
+
+    if (globalParams && m_pProject)
+        globalParams->addToRecentProject(m_pProject->getLocation() + QStringLiteral("|")
+                                         + m_pProject->getName());
+    updateRecentProjects();
+
+    if (m_pCentralStackedWidget && m_pCentralTabWidget)
+        m_pCentralStackedWidget->setCurrentWidget(m_pCentralTabWidget);
+    if (m_bModeSplitter && m_pParametersDock)
+        m_pParametersDock->show();
+
+    tools::common_model::getModelAllEntities(true);
+    tools::common_model::getModelPrimitiveType(true);
+
+    doStatusBarMessage(tr("Project loaded : ") + requestedName, 0, 0);
+    emit onProjectLoaded(m_pProject);
+    updateMainTitle();
+    updateAction(false);
+}
+
+void main_wnd::doLoadProject(const QString &sFullFileName)
+{
+    if (m_bLoadingProject || sFullFileName.isEmpty())
+        return;
+    const QFileInfo file(sFullFileName);
+    auto project = std::make_shared<model::project>();
+    project->setLocation(file.absolutePath());
+    project->setName(file.fileName().contains(QLatin1Char('.')) ? file.completeBaseName()
+                                                                 : file.fileName());
+    doLoadProject(project);
+}
+
+void main_wnd::doOpenProject()
+{
+    if (m_bLoadingProject)
+        return;
+    const QString file = tools::prompter::current().openFileName(
+        this, QString(), QString(), tr("Tavrelo project (*.tvl)"));
+    if (!file.isEmpty())
+        doLoadProject(file);
+}
+
+void main_wnd::doLoadProjectByAction()
+{
+    if (m_bLoadingProject)
+        return;
+    const auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const model::project_ptr project = action->data().value<model::project_ptr>();
+    if (project)
+        doLoadProject(project);
+}
+
+void main_wnd::doNewProject()
+{
+    if (m_bLoadingProject || m_bExecutingPlugin)
+        return;
+    const model::project_ptr previous = m_pProject;
+    auto created = std::make_shared<model::project>();
+    m_pProject = created;
+    created->setGuid(QUuid::createUuid().toString(QUuid::WithBraces));
+
+    const main_wnd_dialogs &dialogs = main_wnd_dialogs::current();
+    if (!dialogs.projectParams || dialogs.projectParams(this, created) != QDialog::Accepted) {
+        m_pProject = previous;
+        return;
+    }
+
+    if (previous)
+        previous->terminate();
+    const QString key = created->getKey();
+    if (QFile::exists(key)) {
+        kz::KzSqlDatabase::clearAllDatabases();
+        QFile::remove(key);
+    }
+    context::ctx_project::setProject(created);
+    doLoadProject(created);
+}
+
+void main_wnd::doReloadProject()
+{
+    if (g_bReloadProjectInProgress || m_bLoadingProject || !m_pProject || m_pProject->getId() == 0)
+        return;
+    const tools::scoped_in_event guard(g_bReloadProjectInProgress, true, -1);
+    const tools::scoped_in_event reloading(m_bReloadingProject, true, -1);
+
+    auto reloaded = std::make_shared<model::project>(m_pProject->getId());
+    const QSqlError error = reloaded->kzFetchById(QVariant::fromValue(reloaded->getId()),
+                                                  QList<QString>(), QList<QString>(), nullptr);
+    if (error.isValid()) {
+        tools::prompter::current().critical(
+            this, QStringLiteral("Tavrelo"),
+            tr("An error occurred reloading the project :") + QStringLiteral("\n") + error.text());
+        return;
+    }
+    doLoadProject(reloaded);
+}
+
+void main_wnd::doReloadProjectFromPlugin()
+{
+    {
+        const tools::scoped_in_event notRunning(m_bExecutingPlugin, false, -1);
+        doReloadProject();
+    }
+    updateAction(false);
+}
+
+void main_wnd::doReloadProjectFromUndoRedo()
+{
+    {
+        const tools::scoped_in_event reloading(m_bReloadingProject, true, -1);
+        doReloadProject();
+    }
+    updateAction(false);
+}
+
+void main_wnd_private::checkEntityCountToResetProject()
+{
+    long count = 0;
+    const QSqlError counted = kz::dao::count<model::entity>(count);
+    if (counted.isValid() || count >= 1)
+        return;
+    if (kz::dao::delete_all<model::property>().isValid())
+        return;
+    if (kz::dao::delete_all<model::property_type>().isValid())
+        return;
+    if (kz::dao::delete_all<model::relationship>().isValid())
+        return;
+    kz::dao::delete_all<view::entity_item>();
+}
+
+} // namespace view

@@ -1,0 +1,202 @@
+// The signal hub: meta-types, connections and the selection slots.
+#include "core/view/main_wnd/main_wnd.h"
+
+#include "core/model/comment.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/tools/scoped_in_event.h"
+#include "core/tools/wait_cursor.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QTabWidget>
+
+namespace view {
+
+namespace {
+
+// The project's own element with p's id; an unsaved one (id 0) as given.
+template <typename T, typename Lookup>
+std::shared_ptr<T> resolveSelected(const model::project_ptr &project,
+                                   const std::shared_ptr<T> &p, Lookup lookup)
+{
+    if (!p)
+        return nullptr;
+    if (project)
+        if (std::shared_ptr<T> own = ((*project).*lookup)(p->getId()))
+            return own;
+    return p->getId() == 0 ? p : nullptr;
+}
+
+void setTabCaption(QTabWidget *tabs, int index, const QString &caption)
+{
+    if (tabs && index >= 0 && index < tabs->count())
+        tabs->setTabText(index, caption);
+}
+
+} // namespace
+
+void main_wnd::initSignal()
+{
+    qRegisterMetaType<model::project_ptr>("model::project_ptr");
+    qRegisterMetaType<model::entity_ptr>("model::entity_ptr");
+    qRegisterMetaType<model::property_ptr>("model::property_ptr");
+    qRegisterMetaType<model::enumeration_ptr>("model::enumeration_ptr");
+    qRegisterMetaType<model::comment_ptr>("model::comment_ptr");
+    qRegisterMetaType<QList<model::entity_ptr>>("QList<model::entity_ptr>");
+    qRegisterMetaType<QList<model::enumeration_ptr>>("QList<model::enumeration_ptr>");
+    qRegisterMetaType<QList<model::comment_ptr>>("QList<model::comment_ptr>");
+
+    connect(m_pActionExit, SIGNAL(triggered()), this, SLOT(close()));
+    connect(m_pActionNewProject, SIGNAL(triggered()), this, SLOT(doNewProject()));
+    connect(m_pActionOpenProject, SIGNAL(triggered()), this, SLOT(doOpenProject()));
+    connect(m_pActionSwitchModeSplitter, SIGNAL(triggered()), this, SLOT(doSwitchModeSplitter()));
+    connect(m_pActionExpandAll, SIGNAL(triggered()), this, SIGNAL(onExpandAll()));
+    connect(m_pActionExpandEntity, SIGNAL(triggered()), this, SIGNAL(onExpandEntity()));
+    connect(m_pActionExpandProperty, SIGNAL(triggered()), this, SIGNAL(onExpandProperty()));
+    connect(m_pActionExpandRelationship, SIGNAL(triggered()), this,
+            SIGNAL(onExpandRelationship()));
+    connect(m_pActionExpandEnum, SIGNAL(triggered()), this, SIGNAL(onExpandEnum()));
+    connect(m_pActionCollapseAll, SIGNAL(triggered()), this, SIGNAL(onCollapseAll()));
+    connect(m_pActionCollapseEntity, SIGNAL(triggered()), this, SIGNAL(onCollapseEntity()));
+    connect(m_pActionCollapseProperty, SIGNAL(triggered()), this, SIGNAL(onCollapseProperty()));
+    connect(m_pActionCollapseRelationship, SIGNAL(triggered()), this,
+            SIGNAL(onCollapseRelationship()));
+    connect(m_pActionCollapseEnum, SIGNAL(triggered()), this, SIGNAL(onCollapseEnum()));
+    connect(m_pActionReloadProject, SIGNAL(triggered()), this, SLOT(doReloadProject()));
+    connect(m_pActionApplicationAbout, SIGNAL(triggered()), this, SLOT(doApplicationAbout()));
+    connect(m_pActionGlobalSettings, SIGNAL(triggered()), this, SLOT(doGlobalSettings()));
+    connect(m_pActionProjectSettings, SIGNAL(triggered()), this, SLOT(doProjectSettings()));
+    connect(m_pParametersDock, SIGNAL(visibilityChanged(bool)), this,
+            SLOT(doParametersDockVisibilityChanged(bool)));
+    connect(&m_timerStatusBarMsg, SIGNAL(timeout()), this, SLOT(doTimerResetStatusBarMsg()));
+    connect(m_pActionTagProjectState, SIGNAL(triggered()), this, SLOT(doTagProjectState()));
+    connect(m_pActionHelpManual, SIGNAL(triggered()), this, SLOT(doHelpManual()));
+}
+
+void main_wnd::doSelectEntity(model::entity_ptr p)
+{
+    static bool bInEvent = false;
+    if (bInEvent || (p && m_bLoadingProject))
+        return;
+    const tools::wait_cursor waitCursor;
+    const tools::scoped_in_event inEvent(bInEvent, true, -1);
+    const model::entity_ptr selected =
+        resolveSelected(m_pProject, p, &model::project::getEntityById);
+    if (selected && selected == m_pSelectedEntity)
+        return;
+    if (doSelectEntity_Impl(selected))
+        emit onSelectEntity(selected);
+    updateAction(m_bLoadingProject || m_bExecutingPlugin);
+}
+
+bool main_wnd::doSelectEntity_Impl(model::entity_ptr p)
+{
+    if (m_lstSelectedEntities.count() > 1)
+        return false;
+    QTabWidget *tabs = m_bModeSplitter ? m_pParametersTabWidget : m_pCentralTabWidget;
+    const int index = m_bModeSplitter ? m_iParamsEntityIndex : m_iTabEntityIndex;
+    setTabCaption(tabs, index, tr("Entity"));
+    m_pSelectedEntity = p;
+    if (p && p->getId() != 0)
+        setTabCaption(tabs, index, tr("Entity") + QStringLiteral(" - ") + p->getKey());
+    return true;
+}
+
+void main_wnd::doSelectEnumeration(model::enumeration_ptr p)
+{
+    static bool bInEvent = false;
+    if (bInEvent || (p && m_bLoadingProject))
+        return;
+    const tools::wait_cursor waitCursor;
+    const tools::scoped_in_event inEvent(bInEvent, true, -1);
+    const model::enumeration_ptr selected =
+        resolveSelected(m_pProject, p, &model::project::getEnumerationById);
+    if (doSelectEnumeration_Impl(selected))
+        emit onSelectEnumeration(selected);
+    updateAction(m_bLoadingProject || m_bExecutingPlugin);
+}
+
+bool main_wnd::doSelectEnumeration_Impl(model::enumeration_ptr p)
+{
+    if (m_lstSelectedEnums.count() > 1)
+        return false;
+    QTabWidget *tabs = m_bModeSplitter ? m_pParametersTabWidget : m_pCentralTabWidget;
+    const int index = m_bModeSplitter ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex;
+    setTabCaption(tabs, index, tr("Enumeration"));
+    m_pSelectedEnumeration = p;
+    if (p && p->getId() != 0)
+        setTabCaption(tabs, index, tr("Enumeration") + QStringLiteral(" - ") + p->getKey());
+    return true;
+}
+
+void main_wnd::doSelectComment(model::comment_ptr p)
+{
+    static bool bInEvent = false;
+    if (bInEvent || (p && m_bLoadingProject))
+        return;
+    const tools::wait_cursor waitCursor;
+    const tools::scoped_in_event inEvent(bInEvent, true, -1);
+    const model::comment_ptr selected =
+        resolveSelected(m_pProject, p, &model::project::getCommentById);
+    if (selected && selected == m_pSelectedComment)
+        return;
+    m_pSelectedComment = selected;
+    emit onSelectComment(selected);
+    updateAction(m_bLoadingProject || m_bExecutingPlugin);
+}
+
+void main_wnd::doSelectProperty(model::property_ptr p)
+{
+    static bool bInEvent = false;
+    if (bInEvent || (p && m_bLoadingProject))
+        return;
+    const tools::scoped_in_event inEvent(bInEvent, true, -1);
+    if (doSelectProperty_Impl(p))
+        emit onSelectProperty(p);
+    updateAction(m_bLoadingProject || m_bExecutingPlugin);
+}
+
+bool main_wnd::doSelectProperty_Impl(model::property_ptr p)
+{
+    m_pSelectedProperty = p;
+    QTabWidget *tabs = m_bModeSplitter ? m_pParametersTabWidget : m_pCentralTabWidget;
+    const int propertyIndex = m_bModeSplitter ? m_iParamsPropertyIndex : m_iTabPropertyIndex;
+    const int relationshipIndex =
+        m_bModeSplitter ? m_iParamsRelationshipIndex : m_iTabRelationshipIndex;
+    QString property = tr("Property");
+    QString relationship = tr("Relationship");
+    if (p)
+        (p->hasRelationship() ? relationship : property) += QStringLiteral(" - ") + p->getName();
+    setTabCaption(tabs, propertyIndex, property);
+    setTabCaption(tabs, relationshipIndex, relationship);
+    return true;
+}
+
+void main_wnd::doSelectListOfEntities(QList<model::entity_ptr> lst)
+{
+    if (m_bLoadingProject)
+        return;
+    m_lstSelectedEntities = lst;
+    updateAction(m_bLoadingProject || m_bExecutingPlugin);
+}
+
+void main_wnd::doSelectListOfEnums(QList<model::enumeration_ptr> lst)
+{
+    if (m_bLoadingProject)
+        return;
+    m_lstSelectedEnums = lst;
+    updateAction(m_bLoadingProject || m_bExecutingPlugin);
+}
+
+void main_wnd::doSelectListOfComments(QList<model::comment_ptr> lst)
+{
+    if (m_bLoadingProject)
+        return;
+    m_lstSelectedComments = lst;
+    updateAction(m_bLoadingProject || m_bExecutingPlugin);
+}
+
+} // namespace view

@@ -1,0 +1,84 @@
+// The saved window layout, closing the window and releasing the project.
+#include "core/view/main_wnd/main_wnd.h"
+
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_scoped.h"
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/model/project.h"
+#include "core/tools/wait_cursor.h"
+#include "core/view/main_wnd/widget_state.h"
+
+#include <QCloseEvent>
+
+namespace view {
+
+namespace {
+
+const QString mainWndStateKey = QStringLiteral("view::main_wnd");
+
+} // namespace
+
+void main_wnd::initState()
+{
+    const context::ctx_scoped scope(kz::KzSingleton<context::ctx_global>::getSingleton());
+    widget_state state;
+    state.setKey(mainWndStateKey);
+    if (!kz::dao::exist(state).getValue()) {
+        // First start of this installation.
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    if (kz::dao::fetch_by_id(state).isValid())
+        return;
+    restoreGeometry(state.getGeometry());
+    restoreState(state.getState(), state.getVersion());
+    if (state.getSplitter())
+        switchModeSplitter(true);
+}
+
+void main_wnd::closeEvent(QCloseEvent *event)
+{
+    const tools::wait_cursor waitCursor;
+    m_timerStatusBarMsg.stop();
+    if (m_bNoGui) {
+        // Batch runs never touch the stored layout.
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    if (m_bLoadingProject || m_bExecutingPlugin) {
+        event->ignore();
+        return;
+    }
+    terminatePlugins();
+
+    const context::ctx_scoped scope(kz::KzSingleton<context::ctx_global>::getSingleton());
+    widget_state state;
+    state.setKey(mainWndStateKey);
+    state.setGeometry(saveGeometry());
+    state.setState(saveState(0));
+    state.setVersion(0);
+    state.setSplitter(m_bModeSplitter);
+    kz::dao::save(state);
+
+    QMainWindow::closeEvent(event);
+    // From now on the parameters dock being hidden leaves the split mode.
+    m_bClosing = true;
+}
+
+void main_wnd::terminate()
+{
+    m_pSelectedEntity.reset();
+    m_pSelectedProperty.reset();
+    m_pSelectedEnumeration.reset();
+    m_pSelectedComment.reset();
+    m_lstSelectedEntities.clear();
+    m_lstSelectedEnums.clear();
+    m_lstSelectedComments.clear();
+    if (m_pProject) {
+        m_pProject->terminate();
+        m_pProject.reset();
+    }
+    terminatePlugins();
+}
+
+} // namespace view

@@ -1,0 +1,177 @@
+#include "main_wnd_fixture.h"
+
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/model/project.h"
+#include "core/tools/help_manual.h"
+#include "core/view/main_wnd/main_wnd_dialogs.h"
+#include "kzeron/kz_sql_database.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+
+namespace view {
+
+void main_wnd_test_access::setProject(main_wnd &window, const model::project_ptr &project)
+{
+    window.m_pProject = project;
+}
+
+void main_wnd_test_access::setViewerMode(main_wnd &window, bool viewer)
+{
+    window.m_bViewerMode = viewer;
+}
+
+void main_wnd_test_access::setNoGui(main_wnd &window, bool noGui)
+{
+    window.m_bNoGui = noGui;
+}
+
+void main_wnd_test_access::setLoadingProject(main_wnd &window, bool loading)
+{
+    window.m_bLoadingProject = loading;
+}
+
+void main_wnd_test_access::setSelectedEntity(main_wnd &window, const model::entity_ptr &entity)
+{
+    window.m_pSelectedEntity = entity;
+}
+
+void main_wnd_test_access::setSelectedEnumeration(main_wnd &window,
+                                                  const model::enumeration_ptr &enumeration)
+{
+    window.m_pSelectedEnumeration = enumeration;
+}
+
+void main_wnd_test_access::setSelectedComment(main_wnd &window, const model::comment_ptr &comment)
+{
+    window.m_pSelectedComment = comment;
+}
+
+bool main_wnd_test_access::isModeSplitter(const main_wnd &window)
+{
+    return window.m_bModeSplitter;
+}
+
+QLabel *main_wnd_test_access::statusMessage(const main_wnd &window)
+{
+    return window.m_pStatusMessage;
+}
+
+QProgressBar *main_wnd_test_access::progressBar(const main_wnd &window)
+{
+    return window.m_pProgressBar;
+}
+
+QTabWidget *main_wnd_test_access::centralTabs(const main_wnd &window)
+{
+    return window.m_pCentralTabWidget;
+}
+
+QTabWidget *main_wnd_test_access::parametersTabs(const main_wnd &window)
+{
+    return window.m_pParametersTabWidget;
+}
+
+QWidget *main_wnd_test_access::centralPage(const main_wnd &window)
+{
+    return window.m_pCentralStackedWidget ? window.m_pCentralStackedWidget->currentWidget()
+                                          : nullptr;
+}
+
+QMenu *main_wnd_test_access::recentProjectsMenu(const main_wnd &window)
+{
+    return window.m_pMenuRecentProjects;
+}
+
+QList<long> main_wnd_test_access::recentProjectKeys(const main_wnd &window)
+{
+    QList<long> keys;
+    for (const auto &entry : *window.m_pListOfRecentProjects)
+        keys << entry.first;
+    return keys;
+}
+
+void main_wnd_test_access::checkAppArguments(main_wnd &window, const QStringList &arguments)
+{
+    window.checkAppArguments(arguments);
+}
+
+QString main_wnd_test_access::projectFileToLoadAtStartup(const main_wnd &window)
+{
+    return window.m_sProjectFileToLoadAtStartup;
+}
+
+QStringList main_wnd_test_access::pluginsToExecuteAtStartup(const main_wnd &window)
+{
+    return window.m_lstPluginToExecuteAtStartup;
+}
+
+model::project_ptr main_wnd_test_access::project(const main_wnd &window)
+{
+    return window.m_pProject;
+}
+
+} // namespace view
+
+namespace main_wnd_test {
+
+installation::installation()
+{
+    context_test::restartContexts();
+    m_data = std::make_unique<context_test::app_data_dir>();
+    context::ctx_global::loadContext();
+    tools::help_manual::setUrlOpener([this](const QUrl &url) { openedUrls << url; });
+    view::main_wnd_dialogs::current() = view::main_wnd_dialogs();
+}
+
+installation::~installation()
+{
+    view::main_wnd_dialogs::current() = view::main_wnd_dialogs();
+    tools::help_manual::setUrlOpener({});
+    context_test::restartContexts();
+    m_data.reset();
+}
+
+QString installation::globalDatabase() const
+{
+    return m_data->filePath(QStringLiteral("Tavrelo_1_2_1.db"));
+}
+
+QString makeProjectFile(const QString &location, const QString &name)
+{
+    const model::project_ptr project = context_test::newProject(location, name);
+    context::ctx_project::setProject(project);
+    context::ctx_project::setProject(model::project_ptr());
+    kz::KzSqlDatabase::clearAllDatabases();
+    return project->getKey();
+}
+
+std::unique_ptr<view::main_wnd> newWindow()
+{
+    auto window = std::make_unique<view::main_wnd>();
+    window->init();
+    return window;
+}
+
+QAction *findAction(const QWidget &window, const QString &text)
+{
+    for (QAction *action : window.findChildren<QAction *>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+QStringList tabTexts(const QTabWidget *tabs)
+{
+    QStringList texts;
+    for (int index = 0; tabs && index < tabs->count(); ++index)
+        texts << tabs->tabText(index);
+    return texts;
+}
+
+} // namespace main_wnd_test
