@@ -2,9 +2,11 @@
 #include "core/view/main_wnd/main_wnd.h"
 
 #include "core/model/project.h"
+#include "core/plugin/accepted_guids.h"
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
 #include "core/plugin/plugin_loader.h"
+#include "core/plugin/plugin_meta_types.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "kzeron/kz_exception.h"
