@@ -4,10 +4,12 @@
 #include "core/context/ctx_global.h"
 #include "core/undo_redo/undo_host.h"
 #include "core/view/main_wnd/app_about.h"
+#include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/project_welcome.h"
 #include "support/test_registry.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -119,6 +121,12 @@ void AppAboutTest::welcomeButtonsNeedARegisteredWindow()
 {
     main_wnd_test::installation installation;
     const auto window = main_wnd_test::newWindow();
+    int newProjectDialogs = 0;
+    view::main_wnd_dialogs::current().projectParams = [&](view::main_wnd *,
+                                                          const model::project_ptr &) {
+        ++newProjectDialogs;
+        return int(QDialog::Rejected);
+    };
     context::ctx_global::setMainWnd(nullptr);
     view::project_welcome unregistered;
     context::ctx_global::setMainWnd(window.get());
@@ -128,12 +136,16 @@ void AppAboutTest::welcomeButtonsNeedARegisteredWindow()
 
     QVERIFY(installation.openedUrls.isEmpty());
     QVERIFY(installation.prompter.calls.isEmpty());
+    QCOMPARE(newProjectDialogs, 0);
     QVERIFY(!unregistered.autoFillBackground());
     QCOMPARE(unregistered.findChild<QLabel *>("m_lblAppIcon")->text(), QStringLiteral("[App Icon]"));
 
     view::project_welcome registered;
-    QTest::mouseClick(registered.findChild<QPushButton *>("m_btnHelpManual"), Qt::LeftButton);
+    for (const char *button : {"m_btnOpenProject", "m_btnNewProject", "m_btnHelpManual"})
+        QTest::mouseClick(registered.findChild<QPushButton *>(button), Qt::LeftButton);
     QCOMPARE(installation.openedUrls, QList<QUrl>{QUrl(manualUrl)});
+    QCOMPARE(installation.prompter.texts("openFileName").size(), 1);
+    QCOMPARE(newProjectDialogs, 1);
     QVERIFY(registered.autoFillBackground());
 }
 
