@@ -15,6 +15,8 @@
 #include <QShortcut>
 #include <QTest>
 
+using view::main_wnd_test_access;
+
 namespace {
 
 const QString manualUrl = QStringLiteral("https://tavrelo.org/manual/");
@@ -78,6 +80,7 @@ void AppAboutTest::manualAddresses_data()
     QTest::newRow("the welcome page's help button: no anchor") << "welcome button" << manualUrl;
     QTest::newRow("F1 in the window: no anchor") << "window F1" << manualUrl;
     QTest::newRow("the window's manual entry: no anchor") << "window menu" << manualUrl;
+    QTest::newRow("F1 while a project loads: swallowed") << "window F1 loading" << QString();
 }
 
 void AppAboutTest::manualAddresses()
@@ -98,13 +101,15 @@ void AppAboutTest::manualAddresses()
     } else if (road == "welcome button") {
         auto *welcome = window->findChild<view::project_welcome *>();
         QTest::mouseClick(welcome->findChild<QPushButton *>("m_btnHelpManual"), Qt::LeftButton);
-    } else if (road == "window F1") {
+    } else if (road.startsWith("window F1")) {
+        main_wnd_test_access::setLoadingProject(*window, road.endsWith("loading"));
         QTest::keyClick(window.get(), Qt::Key_F1);
     } else {
         main_wnd_test::findAction(*window, "&Documentation - Manual - User guide")->trigger();
     }
 
-    QCOMPARE(installation.openedUrls, QList<QUrl>{QUrl(address)});
+    QCOMPARE(installation.openedUrls,
+             address.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(address)});
 }
 
 void AppAboutTest::aboutRunsThroughThePrompter()
