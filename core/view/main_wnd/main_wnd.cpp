@@ -41,6 +41,18 @@ status_level statusLevelOf(int level)
     }
 }
 
+// A dock kept in one area of the window, with the given features.
+QDockWidget *addAreaDock(QMainWindow *window, const QString &title, const QString &name,
+                         Qt::DockWidgetArea area, QDockWidget::DockWidgetFeatures features)
+{
+    auto *dock = new QDockWidget(title, window);
+    dock->setObjectName(name);
+    window->addDockWidget(area, dock);
+    dock->setFeatures(features);
+    dock->setAllowedAreas(area);
+    return dock;
+}
+
 } // namespace
 
 main_wnd::main_wnd(QWidget *parent, Qt::WindowFlags flags)
@@ -97,12 +109,10 @@ QMenu *main_wnd::createPopupMenu()
 
 void main_wnd::initLeftDockWidget()
 {
-    m_pProjectTreeDock = new QDockWidget(tr("Project Explorer"), this);
-    m_pProjectTreeDock->setObjectName(QStringLiteral("ProjectTreeViewDockWidget"));
-    addDockWidget(Qt::LeftDockWidgetArea, m_pProjectTreeDock);
+    m_pProjectTreeDock =
+        addAreaDock(this, tr("Project Explorer"), QStringLiteral("ProjectTreeViewDockWidget"),
+                    Qt::LeftDockWidgetArea, QDockWidget::NoDockWidgetFeatures);
     m_pProjectTreeDock->setWidget(new QWidget(m_pProjectTreeDock));
-    m_pProjectTreeDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    m_pProjectTreeDock->setAllowedAreas(Qt::LeftDockWidgetArea);
 }
 
 void main_wnd::initCentralWidget()
@@ -136,22 +146,18 @@ void main_wnd::initCentralWidget()
     setCentralWidget(m_pCentralStackedWidget);
 
     if (!m_bNoGui) {
-        m_pNavigatorDock = new QDockWidget(tr("Navigator"), this);
-        m_pNavigatorDock->setObjectName(QStringLiteral("NavigatorDockWidget"));
-        addDockWidget(Qt::LeftDockWidgetArea, m_pNavigatorDock);
+        m_pNavigatorDock =
+            addAreaDock(this, tr("Navigator"), QStringLiteral("NavigatorDockWidget"),
+                        Qt::LeftDockWidgetArea, QDockWidget::NoDockWidgetFeatures);
         m_pNavigatorDock->setWidget(new QWidget(m_pNavigatorDock));
-        m_pNavigatorDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-        m_pNavigatorDock->setAllowedAreas(Qt::LeftDockWidgetArea);
     }
 }
 
 void main_wnd::initRightDockWidget()
 {
-    m_pParametersDock = new QDockWidget(tr("Parameters"), this);
-    m_pParametersDock->setObjectName(QStringLiteral("ParametersDockWidget"));
-    addDockWidget(Qt::RightDockWidgetArea, m_pParametersDock);
-    m_pParametersDock->setFeatures(QDockWidget::DockWidgetClosable);
-    m_pParametersDock->setAllowedAreas(Qt::RightDockWidgetArea);
+    m_pParametersDock =
+        addAreaDock(this, tr("Parameters"), QStringLiteral("ParametersDockWidget"),
+                    Qt::RightDockWidgetArea, QDockWidget::DockWidgetClosable);
     m_pParametersTabWidget = new QTabWidget(m_pParametersDock);
     m_pParametersDock->setWidget(m_pParametersTabWidget);
     m_pParametersDock->hide();

@@ -37,6 +37,18 @@ void addMenuButton(QToolBar *toolBar, const QList<QAction *> &actions, QAction *
     toolBar->addWidget(button);
 }
 
+// A context menu of one kind of element: its four commands, then its colours.
+QMenu *newElementMenu(QWidget *parent, const QString &title, const char *icon,
+                      const QList<QAction *> &commands, QAction *colors)
+{
+    auto *menu = new QMenu(title, parent);
+    menu->setIcon(menuIcon(icon));
+    menu->addActions(commands);
+    menu->addSeparator();
+    menu->addAction(colors);
+    return menu;
+}
+
 } // namespace
 
 void main_wnd::initMenu()
@@ -217,26 +229,19 @@ void main_wnd::initToolbar()
 
 void main_wnd::initContextMenu()
 {
-    m_pCtxMnuEntity = new QMenu(tr("Entity"), this);
-    m_pCtxMnuEntity->setIcon(menuIcon("entity.png"));
-    m_pCtxMnuEntity->addActions(
-        {m_pActionNewEntity, m_pActionModifyEntity, m_pActionCloneEntity, m_pActionDeleteEntity});
-    m_pCtxMnuEntity->addSeparator();
-    m_pCtxMnuEntity->addAction(m_pActionColorEntity);
-
-    m_pCtxMnuEnumeration = new QMenu(tr("Enumeration"), this);
-    m_pCtxMnuEnumeration->setIcon(menuIcon("enum.png"));
-    m_pCtxMnuEnumeration->addActions({m_pActionNewEnumeration, m_pActionModifyEnumeration,
-                                      m_pActionCloneEnumeration, m_pActionDeleteEnumeration});
-    m_pCtxMnuEnumeration->addSeparator();
-    m_pCtxMnuEnumeration->addAction(m_pActionColorEnumeration);
-
-    m_pCtxMnuComment = new QMenu(tr("Comment"), this);
-    m_pCtxMnuComment->setIcon(menuIcon("comment.png"));
-    m_pCtxMnuComment->addActions({m_pActionNewComment, m_pActionModifyComment,
-                                  m_pActionCloneComment, m_pActionDeleteComment});
-    m_pCtxMnuComment->addSeparator();
-    m_pCtxMnuComment->addAction(m_pActionColorComment);
+    m_pCtxMnuEntity = newElementMenu(
+        this, tr("Entity"), "entity.png",
+        {m_pActionNewEntity, m_pActionModifyEntity, m_pActionCloneEntity, m_pActionDeleteEntity},
+        m_pActionColorEntity);
+    m_pCtxMnuEnumeration =
+        newElementMenu(this, tr("Enumeration"), "enum.png",
+                       {m_pActionNewEnumeration, m_pActionModifyEnumeration,
+                        m_pActionCloneEnumeration, m_pActionDeleteEnumeration},
+                       m_pActionColorEnumeration);
+    m_pCtxMnuComment = newElementMenu(this, tr("Comment"), "comment.png",
+                                      {m_pActionNewComment, m_pActionModifyComment,
+                                       m_pActionCloneComment, m_pActionDeleteComment},
+                                      m_pActionColorComment);
 
     auto *exportMenu = new QMenu(tr("Export"), this);
     exportMenu->setIcon(menuIcon("export.png"));

@@ -6,10 +6,11 @@
 #include "core/model/enumeration.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
+#include "core/tools/scoped_in_event.h"
+#include "core/tools/wait_cursor.h"
 
 #include <QAction>
 #include <QDockWidget>
-#include <QScopedValueRollback>
 #include <QTabWidget>
 
 namespace view {
@@ -80,7 +81,8 @@ void main_wnd::doSelectEntity(model::entity_ptr p)
     static bool bInEvent = false;
     if (bInEvent || (p && m_bLoadingProject))
         return;
-    const QScopedValueRollback<bool> inEvent(bInEvent, true);
+    const tools::wait_cursor waitCursor;
+    const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::entity_ptr selected =
         resolveSelected(m_pProject, p, &model::project::getEntityById);
     if (selected && selected == m_pSelectedEntity)
@@ -108,7 +110,8 @@ void main_wnd::doSelectEnumeration(model::enumeration_ptr p)
     static bool bInEvent = false;
     if (bInEvent || (p && m_bLoadingProject))
         return;
-    const QScopedValueRollback<bool> inEvent(bInEvent, true);
+    const tools::wait_cursor waitCursor;
+    const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::enumeration_ptr selected =
         resolveSelected(m_pProject, p, &model::project::getEnumerationById);
     if (doSelectEnumeration_Impl(selected))
@@ -134,7 +137,8 @@ void main_wnd::doSelectComment(model::comment_ptr p)
     static bool bInEvent = false;
     if (bInEvent || (p && m_bLoadingProject))
         return;
-    const QScopedValueRollback<bool> inEvent(bInEvent, true);
+    const tools::wait_cursor waitCursor;
+    const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::comment_ptr selected =
         resolveSelected(m_pProject, p, &model::project::getCommentById);
     if (selected && selected == m_pSelectedComment)
@@ -149,7 +153,7 @@ void main_wnd::doSelectProperty(model::property_ptr p)
     static bool bInEvent = false;
     if (bInEvent || (p && m_bLoadingProject))
         return;
-    const QScopedValueRollback<bool> inEvent(bInEvent, true);
+    const tools::scoped_in_event inEvent(bInEvent, true, -1);
     if (doSelectProperty_Impl(p))
         emit onSelectProperty(p);
     updateAction(m_bLoadingProject || m_bExecutingPlugin);

@@ -2,9 +2,11 @@
 // widget, or in the parameters dock beside the diagram.
 #include "core/view/main_wnd/main_wnd.h"
 
+#include "core/tools/scoped_in_event.h"
+#include "core/tools/wait_cursor.h"
+
 #include <QDockWidget>
 #include <QIcon>
-#include <QScopedValueRollback>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -33,7 +35,8 @@ void main_wnd::switchModeSplitter(bool splitter)
     static bool bInEvent = false;
     if (bInEvent)
         return;
-    const QScopedValueRollback<bool> inEvent(bInEvent, true);
+    const tools::scoped_in_event inEvent(bInEvent, true, -1);
+    const tools::wait_cursor waitCursor;
     if (splitter == m_bModeSplitter || !m_pCentralTabWidget || !m_pParametersTabWidget)
         return;
 

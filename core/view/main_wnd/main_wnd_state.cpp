@@ -5,6 +5,7 @@
 #include "core/context/ctx_scoped.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/project.h"
+#include "core/tools/wait_cursor.h"
 #include "core/view/main_wnd/widget_state.h"
 
 #include <QCloseEvent>
@@ -37,6 +38,7 @@ void main_wnd::initState()
 
 void main_wnd::closeEvent(QCloseEvent *event)
 {
+    const tools::wait_cursor waitCursor;
     m_timerStatusBarMsg.stop();
     if (m_bNoGui) {
         // Batch runs never touch the stored layout.
