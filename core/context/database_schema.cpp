@@ -222,10 +222,14 @@ QString createDatabaseFile(const QString &path, const std::function<QString(QSql
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         database.setDatabaseName(workPath);
-        if (database.open())
+        // One transaction for the whole build: one write to the disk.
+        if (database.open() && database.transaction()) {
             errors = build(database);
-        else
+            if (errors.isEmpty() && !database.commit())
+                errors = QStringLiteral("\n") + database.lastError().text();
+        } else {
             errors = QStringLiteral("\n") + database.lastError().text();
+        }
         database.close();
     }
     QSqlDatabase::removeDatabase(connection);

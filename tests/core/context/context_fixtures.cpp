@@ -17,6 +17,9 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace context_test {
 
 app_data_dir::app_data_dir() : m_previousName(QCoreApplication::applicationName())
@@ -39,6 +42,27 @@ QString app_data_dir::path() const
 QString app_data_dir::filePath(const QString &name) const
 {
     return QDir(path()).filePath(name);
+}
+
+// Writes past the limit fail with EFBIG; the signal that would also end the
+// process is ignored meanwhile.
+no_file_growth::no_file_growth()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_previousLimit = limit.rlim_cur;
+    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+no_file_growth::~no_file_growth()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = m_previousLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_previousHandler);
 }
 
 file_probe::file_probe(const QString &path)

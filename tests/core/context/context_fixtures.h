@@ -29,6 +29,22 @@ private:
     QString m_previousName;
 };
 
+// While it lives, no file of the process can grow: every write to a file
+// fails, as on a full disk, while files can still be made empty.
+class no_file_growth
+{
+public:
+    no_file_growth();
+    ~no_file_growth();
+
+    no_file_growth(const no_file_growth &) = delete;
+    no_file_growth &operator=(const no_file_growth &) = delete;
+
+private:
+    unsigned long long m_previousLimit;
+    void (*m_previousHandler)(int);
+};
+
 // A connection of its own to one SQLite file.
 class file_probe
 {

@@ -64,6 +64,7 @@ QStringList metaDataOf(const model::persistable &record)
 void makeOldProjectFile(const QString &path, long version)
 {
     const file_probe probe(path);
+    QVERIFY(probe.exec("BEGIN"));
     if (version <= 0x10101)
         dropTables(probe, {"t_comment", "t_view_comment_item", "t_view_project_tree"});
     if (version <= 0x10104)
@@ -82,6 +83,7 @@ void makeOldProjectFile(const QString &path, long version)
     QVERIFY(probe.exec(QStringLiteral("INSERT INTO t_entity (id, name, list_meta_data) VALUES (4, 'Book', '%1')")
                            .arg(oldMetaDataText(oldMetaData))));
     setVersion(probe, version);
+    QVERIFY(probe.exec("COMMIT"));
 }
 
 // The same for the global database: its settings table grows with the
@@ -89,6 +91,7 @@ void makeOldProjectFile(const QString &path, long version)
 void makeOldGlobalFile(const QString &path, long version)
 {
     const file_probe probe(path);
+    QVERIFY(probe.exec("BEGIN"));
     const QString table = QStringLiteral("t_global_params");
     if (version <= 0x10101)
         dropColumns(probe, table, {"display_property_type_in_entities_viewer"});
@@ -106,12 +109,26 @@ void makeOldGlobalFile(const QString &path, long version)
                                       "list_meta_data = '%1' WHERE id = 1")
                            .arg(oldMetaDataText(oldMetaData))));
     setVersion(probe, version);
+    QVERIFY(probe.exec("COMMIT"));
 }
 
 void addVersionRows()
 {
     QTest::addColumn<long>("version");
     QTest::addColumn<int>("stepsRun");
+}
+
+// From 1.2.1.001 on, both chains have the same steps with the same thresholds.
+void addSharedLastVersionRows()
+{
+    QTest::newRow("1.2.1.001: from the imported-schema rebuild on") << 0x10201001L << 8;
+    QTest::newRow("1.2.1.002: from 1.2.1 to 1.2.2 on") << 0x10201002L << 7;
+    QTest::newRow("1.2.2.001: from 1.2.2 to 1.2.3 on") << 0x10202001L << 6;
+    QTest::newRow("1.2.3.001: from 1.2.3 to 1.2.4 on") << 0x10203001L << 5;
+    QTest::newRow("1.2.4.001: from 1.2.4 to 1.2.5 on") << 0x10204001L << 4;
+    QTest::newRow("1.2.5.001: from the meta-data migration on") << 0x10205001L << 3;
+    QTest::newRow("1.2.5.002: the meta-data migration skipped") << 0x10205002L << 2;
+    QTest::newRow("1.2.6.001: only the last step") << 0x10206001L << 1;
 }
 
 } // namespace
@@ -135,15 +152,17 @@ void UpgradeChainTest::projectFilesReachTheCurrentSchema_data()
 {
     addVersionRows();
     QTest::newRow("1.1.1: every project step") << 0x10101L << 18;
+    QTest::newRow("1.1.2: from 1.1.2 to 1.1.3 on") << 0x10102L << 17;
+    QTest::newRow("1.1.3: from 1.1.3 to 1.1.4 on") << 0x10103L << 16;
     QTest::newRow("1.1.4: from the plug-in scripts column on") << 0x10104L << 15;
     QTest::newRow("1.1.5: from the property numbering on") << 0x10105L << 14;
     QTest::newRow("1.1.6: from the colour and namespace tables on") << 0x10106L << 13;
     QTest::newRow("1.1.7.000: from 1.1.7 to 1.1.8 on") << 0x10107000L << 12;
+    QTest::newRow("1.1.7.001: from 1.1.7 to 1.1.8 on") << 0x10107001L << 12;
+    QTest::newRow("1.1.8.001: from 1.1.8 to 1.1.9 on") << 0x10108001L << 11;
     QTest::newRow("1.1.9.001: from the history columns on") << 0x10109001L << 10;
     QTest::newRow("1.1.9.002: the history columns skipped") << 0x10109002L << 9;
-    QTest::newRow("1.2.1.001: from the imported-schema rebuild on") << 0x10201001L << 8;
-    QTest::newRow("1.2.5.001: from the meta-data migration on") << 0x10205001L << 3;
-    QTest::newRow("1.2.6.001: only the last step") << 0x10206001L << 1;
+    addSharedLastVersionRows();
 }
 
 void UpgradeChainTest::projectFilesReachTheCurrentSchema()
@@ -190,11 +209,16 @@ void UpgradeChainTest::globalDatabasesReachTheCurrentSchema_data()
 {
     addVersionRows();
     QTest::newRow("1.1.1: every global step") << 0x10101L << 17;
+    QTest::newRow("1.1.2: from the width columns on") << 0x10102L << 16;
+    QTest::newRow("1.1.3: from 1.1.3 to 1.1.4 on") << 0x10103L << 15;
+    QTest::newRow("1.1.4: from 1.1.4 to 1.1.5 on") << 0x10104L << 14;
+    QTest::newRow("1.1.5: from 1.1.5 to 1.1.6 on") << 0x10105L << 13;
     QTest::newRow("1.1.6: from 1.1.6 to 1.1.7 on") << 0x10106L << 12;
     QTest::newRow("1.1.7.000: 1.1.6 to 1.1.7 still runs") << 0x10107000L << 12;
+    QTest::newRow("1.1.7.001: from 1.1.7 to 1.1.8 on") << 0x10107001L << 11;
+    QTest::newRow("1.1.8.001: from 1.1.8 to 1.1.9 on") << 0x10108001L << 10;
     QTest::newRow("1.1.9.002: from 1.1.9 to 1.2.1 on") << 0x10109002L << 9;
-    QTest::newRow("1.2.1.001: from the imported-schema rebuild on") << 0x10201001L << 8;
-    QTest::newRow("1.2.6.001: only the last step") << 0x10206001L << 1;
+    addSharedLastVersionRows();
 }
 
 void UpgradeChainTest::globalDatabasesReachTheCurrentSchema()
