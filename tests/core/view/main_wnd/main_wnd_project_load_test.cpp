@@ -81,6 +81,7 @@ private slots:
     void recentProjects();
     void resetOfAnEmptiedFile_data();
     void resetOfAnEmptiedFile();
+    void viewerModeLeavesTheFileAsItWas();
 
 private:
     std::unique_ptr<main_wnd_test::installation> m_installation;
@@ -314,6 +315,24 @@ void MainWndProjectLoadTest::resetOfAnEmptiedFile()
 
     for (const QString &table : dependent)
         QVERIFY2((rowCount(path, table) > 0) == entityLeft, qPrintable(table));
+}
+
+void MainWndProjectLoadTest::viewerModeLeavesTheFileAsItWas()
+{
+    const QTemporaryDir dir;
+    const QString path = makeFilledProjectFile(dir.path(), QStringLiteral("shop"));
+    const QByteArray bytes = projectFileBytes(path);
+    const auto window = main_wnd_test::newWindow();
+    main_wnd_test_access::setViewerMode(*window, true);
+
+    window->doLoadProject(path);
+
+    const model::project_ptr project = main_wnd_test_access::project(*window);
+    QVERIFY(project);
+    QVERIFY(project->getListOfAllEntities());
+    QCOMPARE(project->getListOfAllEntities()->count(), 1L);
+    QVERIFY(m_installation->prompter.calls.isEmpty());
+    QVERIFY(projectFileBytes(path) == bytes);
 }
 
 TVL_TEST_CLASS(MainWndProjectLoadTest);
