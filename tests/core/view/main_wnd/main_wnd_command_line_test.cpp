@@ -318,7 +318,8 @@ void MainWndCommandLineTest::styleSheet()
     QCOMPARE(window->styleSheet(), QStringLiteral("QWidget { color: red }"));
 }
 
-// The window is gone before the deferred close would run.
+// The window is gone before the deferred close would run. The plug-ins
+// folder beside the tests holds the batch-run test plug-in.
 void MainWndCommandLineTest::helpText()
 {
     const QTemporaryDir dir;
@@ -338,14 +339,14 @@ void MainWndCommandLineTest::helpText()
                               "\n  --no_gui : ", "\n  --viewer_mode : ", "\n  --log_sql : ",
                               "\n  --font : ", "\n  --style_sheet : ", "\n  --plugin=<plugin name> : ",
                               "\n  --trust_project_programs : run the project's before/after "
-                              "programs and user scripts without asking (this run only)"};
+                              "programs and user scripts without asking (this run only)",
+                              "\n\n*** Export plugin TestBatchExport ***\n\n  --TestBatchExport_path="};
     int position = 0;
     for (const QString &option : options) {
         const int found = help.indexOf(option, position);
         QVERIFY2(found > position, qPrintable(option));
         position = found;
     }
-    QVERIFY(help.endsWith(QStringLiteral("(this run only)\n")));
 }
 
 void MainWndCommandLineTest::autoLoadLastProject_data()
