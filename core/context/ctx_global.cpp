@@ -2,6 +2,8 @@
 
 #include "core/context/database_schema.h"
 #include "core/context/upgrade_chain.h"
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/model/global_params.h"
 #include "kzeron/kz_sql_database.h"
 
 #include <QCoreApplication>
@@ -77,12 +79,18 @@ void ctx_global::load()
         return;
     if (kz::KzSqlDatabase::getSingleton()->getDatabaseName() == m_sDatabaseFileName)
         return;
+    // The record exists from the first load on, with its defaults when the
+    // file cannot be read, and stays the same object for the whole run.
+    if (!m_pGlobalParams)
+        m_pGlobalParams = std::make_shared<model::global_params>(1);
     if (creation && !createDatabase())
         return;
 
     switchToFile(m_sDatabaseFileName);
     if (!creation)
         checkVersion();
+    // Row 1 replaces the values in memory; a failed read keeps them.
+    kz::dao::fetch_by_id(*m_pGlobalParams);
     m_pCurrentContext = this;
 }
 
@@ -121,7 +129,7 @@ bool ctx_global::createDatabase()
         schema::runStatement(QStringLiteral("CREATE INDEX idx_t_plugin_params_plugin_guid ON "
                                             "t_plugin_params (plugin_guid)"),
                              &database);
-        return schema::writeVersionRow(&database);
+        return schema::writeVersionRow(&database) + schema::writeDefaultGlobalParams(&database);
     });
     if (errors.isEmpty())
         return true;

@@ -10,11 +10,14 @@
 #include "core/model/comment.h"
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
+#include "core/model/entity_historic.h"
 #include "core/model/function.h"
+#include "core/model/global_params.h"
 #include "core/model/group.h"
 #include "core/model/persistable.h"
 #include "core/model/plugin_params.h"
 #include "core/model/project.h"
+#include "core/model/project_historic.h"
 #include "core/model/project_params.h"
 #include "core/model/property.h"
 #include "core/model/property_type.h"
@@ -50,14 +53,15 @@ struct class_list
 
 using global_classes =
     class_list<model::app_version, model::app_table, model::app_column, model::app_primary_key,
-               model::app_foreign_key, model::plugin_params, view::widget_state,
+               model::app_foreign_key, model::global_params, model::plugin_params, view::widget_state,
                view::entity_params, view::property_params, view::enumeration_params,
                view::relationship_params>;
 
 using project_classes =
     class_list<model::app_version, model::app_table, model::app_column, model::app_primary_key,
-               model::app_foreign_key, model::entity, model::function, model::group, model::project,
-               model::project_params, model::property, model::property_type,
+               model::app_foreign_key, model::entity, model::entity_historic, model::function,
+               model::group, model::project, model::project_historic, model::project_params,
+               model::property, model::property_type,
                model::relationship, model::enumeration, model::plugin_params, model::comment,
                view::entity_item, view::enumeration_item, view::comment_item, view::main_view,
                view::project_tree, view::color_settings, view::namespace_item>;
@@ -160,6 +164,12 @@ QString writeVersionRow(QSqlDatabase *database)
     return errorText(kz::dao::save(version, database));
 }
 
+QString writeDefaultGlobalParams(QSqlDatabase *database)
+{
+    model::global_params defaults;
+    return errorText(kz::dao::save(defaults, database));
+}
+
 bool readVersion(long &stored)
 {
     model::app_version version(1);
@@ -212,10 +222,14 @@ QString createDatabaseFile(const QString &path, const std::function<QString(QSql
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         database.setDatabaseName(workPath);
-        if (database.open())
+        // One transaction for the whole build: one write to the disk.
+        if (database.open() && database.transaction()) {
             errors = build(database);
-        else
+            if (errors.isEmpty() && !database.commit())
+                errors = QStringLiteral("\n") + database.lastError().text();
+        } else {
             errors = QStringLiteral("\n") + database.lastError().text();
+        }
         database.close();
     }
     QSqlDatabase::removeDatabase(connection);

@@ -37,6 +37,8 @@ QString addColumn(const QString &table, const QString &column, const QString &ty
 
 // Writes row 1 of "t_app_version" with the program's name and version.
 QString writeVersionRow(QSqlDatabase *database = nullptr);
+// Writes row 1 of "t_global_params" with the default settings.
+QString writeDefaultGlobalParams(QSqlDatabase *database);
 // The version number stored in row 1 of "t_app_version" of the current
 // database; false when it cannot be read.
 bool readVersion(long &version);

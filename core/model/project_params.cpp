@@ -1,10 +1,12 @@
 #include "core/model/project_params.h"
 
-#include "core/mapping/data_access/kz_dao.h"
+#include "core/context/ctx_project.h"
+#include "core/context/ctx_scoped.h"
 #include "core/mapping/persistable/kz_persistable_impl.h"
 #include "core/mapping/registration/kz_register.h"
 #include "core/mapping/relations/kz_sql_relations.h"
 #include "core/model/project.h"
+#include "core/model/settings_column.h"
 
 template <>
 void kz::register_class(kz::KzClass<model::project_params> &descriptor)
@@ -68,9 +70,11 @@ project_params::project_params(long id) : project_params()
 
 project_params::~project_params() = default;
 
+// Writes on the project file whatever database is current, and comes back.
 void project_params::saveColumn(const QString &column)
 {
-    kz::dao::update(*this, nullptr, QList<QString>{column});
+    const context::ctx_scoped scope(kz::KzSingleton<context::ctx_project>::getSingleton());
+    detail::saveSettingsColumn(*this, column, "model::project_params");
 }
 
 void project_params::setDefaultEntityNamespace(const QString &value)

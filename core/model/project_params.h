@@ -43,7 +43,7 @@ public:
     type_lst_plugin_script getListOfPluginScript() const { return m_lstPluginScript; }
 
     // Each setter stores its value and writes its one column of the record's
-    // row on the current database at once; a failed write is dropped.
+    // row on the project file at once; a failed write goes to the debug log.
     void setDefaultEntityNamespace(const QString &value);
     void setTableNamePrefix(const QString &value);
     void setTableNameSuffix(const QString &value);

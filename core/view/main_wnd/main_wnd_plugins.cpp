@@ -96,12 +96,12 @@ void main_wnd::initPlugin()
         return;
     try {
         const QList<QAction *> exportActions = acceptPlugins(
-            plugin::loader<plugin::export_interface>::getListOfPluginsByDir(directory),
+            plugin::loader<plugin::export_interface>::getListOfPluginsByDir(directory, m_lstPluginGuid),
             m_lstPluginGuid, this, m_pMenuExport, m_lstExportPlugin);
         for (QAction *action : exportActions)
             connect(action, &QAction::triggered, this, &main_wnd::doPluginExport);
         const QList<QAction *> importActions = acceptPlugins(
-            plugin::loader<plugin::import_interface>::getListOfPluginsByDir(directory),
+            plugin::loader<plugin::import_interface>::getListOfPluginsByDir(directory, m_lstPluginGuid),
             m_lstPluginGuid, this, m_pMenuImport, m_lstImportPlugin);
         for (QAction *action : importActions)
             connect(action, &QAction::triggered, this, &main_wnd::doPluginImport);

@@ -1,5 +1,6 @@
 #include "core/view/main_wnd/widget_state.h"
 
+#include "core/context/ctx_global.h"
 #include "core/mapping/registration/kz_register.h"
 #include "core/view/view_record_stream.h"
 
@@ -23,7 +24,7 @@ namespace view {
 
 TVL_VIEW_RECORD_STREAM_OPERATORS(widget_state)
 
-widget_state::widget_state() = default;
+widget_state::widget_state() : m_globalContext(kz::KzSingleton<context::ctx_global>::getSingleton()) {}
 
 widget_state::~widget_state() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/context/ctx_scoped.h"
 #include "core/mapping/archives/kz_serialize_mapped.h"
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_primary_key.h"
@@ -14,6 +15,9 @@ namespace view {
 // The stored layout of one window, one row of "t_widget_state" in the global
 // database, keyed by the window's name: its geometry, its dock and toolbar
 // state with the state's version, and whether the editors are split out.
+// While a record exists the global database is the current one, so that its
+// rows, and those of the editor layouts saved meanwhile, land there; its end
+// makes the previous context current again.
 class widget_state
 {
     friend void kz::register_class<kz::KzClass<view::widget_state>>(
@@ -35,6 +39,8 @@ public:
     void setSplitter(bool splitter) { m_splitter = splitter; }
 
 private:
+    // First member: built before the fields and ended after them.
+    context::ctx_scoped m_globalContext;
     QString m_key;
     QByteArray m_geometry;
     QByteArray m_state;

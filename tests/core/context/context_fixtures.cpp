@@ -3,8 +3,11 @@
 #include "core/context/ctx_custom.h"
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
+#include "core/mapping/archives/kz_archive_string.h"
+#include "core/mapping/archives/kz_serialize_collection.h"
 #include "core/model/model_registration.h"
 #include "core/model/project.h"
+#include "kzeron/kz_qt_serialization.h"
 #include "kzeron/kz_sql_database.h"
 
 #include <QCoreApplication>
@@ -13,6 +16,9 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QUuid>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace context_test {
 
@@ -36,6 +42,27 @@ QString app_data_dir::path() const
 QString app_data_dir::filePath(const QString &name) const
 {
     return QDir(path()).filePath(name);
+}
+
+// Writes past the limit fail with EFBIG; the signal that would also end the
+// process is ignored meanwhile.
+no_file_growth::no_file_growth()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_previousLimit = limit.rlim_cur;
+    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+no_file_growth::~no_file_growth()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = m_previousLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_previousHandler);
 }
 
 file_probe::file_probe(const QString &path)
@@ -88,6 +115,20 @@ QVariant file_probe::value(const QString &sql) const
     return query.value(0);
 }
 
+QStringList file_probe::row(const QString &table, long id) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    query.prepare(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE id = ?"));
+    query.addBindValue(static_cast<qlonglong>(id));
+    QStringList columns;
+    if (!query.exec() || !query.next())
+        return columns;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i) + QLatin1Char('=') + record.value(i).toString();
+    return columns;
+}
+
 bool file_probe::exec(const QString &sql) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection));
@@ -119,6 +160,22 @@ long storedVersion(const QString &path)
     const file_probe probe(path);
     const QVariant version = probe.value(QStringLiteral("SELECT version_num FROM t_app_version WHERE id = 1"));
     return version.isValid() ? version.toLongLong() : -1;
+}
+
+QString oldMetaDataText(const QStringList &pairs)
+{
+    model::persistable::type_meta_data_old hash;
+    for (const QString &pair : pairs)
+        hash.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    return kz::KzArchive_ToString<model::persistable::type_meta_data_old>::toString(hash, 1);
+}
+
+QString newMetaDataText(const QStringList &pairs)
+{
+    model::persistable::type_meta_data keyed;
+    for (const QString &pair : pairs)
+        keyed.insert(pair.section(QLatin1Char('='), 0, 0), QVariant(pair.section(QLatin1Char('='), 1)));
+    return kz::KzArchive_ToString<model::persistable::type_meta_data>::toString(keyed, 1);
 }
 
 } // namespace context_test

@@ -29,6 +29,22 @@ private:
     QString m_previousName;
 };
 
+// While it lives, no file of the process can grow: every write to a file
+// fails, as on a full disk, while files can still be made empty.
+class no_file_growth
+{
+public:
+    no_file_growth();
+    ~no_file_growth();
+
+    no_file_growth(const no_file_growth &) = delete;
+    no_file_growth &operator=(const no_file_growth &) = delete;
+
+private:
+    unsigned long long m_previousLimit;
+    void (*m_previousHandler)(int);
+};
+
 // A connection of its own to one SQLite file.
 class file_probe
 {
@@ -40,6 +56,8 @@ public:
     QStringList indexes() const;
     QStringList columns(const QString &table) const;
     QVariant value(const QString &sql) const;
+    // "column=value" of every column of the table's row with that id.
+    QStringList row(const QString &table, long id) const;
     bool exec(const QString &sql) const;
 
 private:
@@ -54,5 +72,10 @@ model::project_ptr newProject(const QString &location, const QString &name);
 
 // The version stored in row 1 of "t_app_version" of the file.
 long storedVersion(const QString &path);
+
+// Column texts of meta data ("key=value" pairs): the old hash form, and the
+// keyed form it becomes, whose pairs are in key order.
+QString oldMetaDataText(const QStringList &pairs);
+QString newMetaDataText(const QStringList &pairs);
 
 } // namespace context_test

@@ -1,6 +1,7 @@
 #include "context_fixtures.h"
 
 #include "core/context/ctx_custom.h"
+#include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/context/ctx_scoped.h"
 #include "core/model/project.h"
@@ -54,13 +55,17 @@ void ContextSwitchTest::scopesRestoreThePreviousContext_data()
     QTest::addColumn<QString>("afterInner");
     QTest::addColumn<QString>("afterAll");
 
-    // "P" the project file, "C" a custom file, "N" a null context, "-" no
-    // database; `scopes` open nested, outermost first.
+    // "P" the project file, "G" the global database, "C" a custom file, "N" a
+    // null context, "-" no database; `scopes` open nested, outermost first.
     QTest::newRow("null scope switches and restores nothing") << "P" << "N" << "P" << "P" << "P";
     QTest::newRow("custom scope inside the project restores the project") << "P" << "C" << "C" << "P" << "P";
     QTest::newRow("scope on the current project keeps it") << "P" << "P" << "P" << "P" << "P";
     QTest::newRow("nested scopes restore in reverse order") << "P" << "CP" << "P" << "C" << "P";
     QTest::newRow("scope before any context keeps its own") << "-" << "C" << "C" << "C" << "C";
+    QTest::newRow("global scope inside the project restores the project") << "P" << "G" << "G" << "P" << "P";
+    QTest::newRow("scope on the current global database keeps it") << "G" << "G" << "G" << "G" << "G";
+    QTest::newRow("project scope inside a global scope inside a custom one")
+        << "C" << "GP" << "P" << "G" << "C";
 }
 
 void ContextSwitchTest::scopesRestoreThePreviousContext()
@@ -68,23 +73,31 @@ void ContextSwitchTest::scopesRestoreThePreviousContext()
     QFETCH(QString, before);
     QFETCH(QString, scopes);
     const QTemporaryDir directory;
+    const app_data_dir data;
     const model::project_ptr project = newProject(directory.path(), QStringLiteral("switch"));
     const QString customFile = directory.filePath(QStringLiteral("copy.db"));
     const auto fileOf = [&](const QString &letter) {
-        return letter == QLatin1String("P") ? project->getKey()
+        return letter == QLatin1String("P")   ? project->getKey()
+               : letter == QLatin1String("G") ? data.filePath(QStringLiteral("Tavrelo_1_2_1.db"))
                : letter == QLatin1String("C") ? customFile
                                               : QString();
     };
     const auto contextOf = [&](QChar letter) -> context::ctx_base * {
         if (letter == QLatin1Char('P'))
             return context::ctx_project::getSingleton();
+        if (letter == QLatin1Char('G'))
+            return context::ctx_global::getSingleton();
         if (letter == QLatin1Char('C'))
             return customOn(customFile);
         return nullptr;
     };
 
-    if (before == QLatin1String("P"))
-        context::ctx_project::setProject(project);
+    // The project's file exists before any scope, so that no scope creates it.
+    context::ctx_project::setProject(project);
+    if (before == QLatin1String("-"))
+        restartContexts();
+    else if (before != QLatin1String("P"))
+        contextOf(before.at(0))->load();
     {
         std::vector<std::unique_ptr<context::ctx_scoped>> opened;
         for (const QChar letter : scopes)

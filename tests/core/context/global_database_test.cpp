@@ -1,6 +1,9 @@
 #include "context_fixtures.h"
 
+#include "core/context/ctx_custom.h"
 #include "core/context/ctx_global.h"
+#include "core/context/ctx_scoped.h"
+#include "core/model/global_params.h"
 #include "kzeron/kz_sql_database.h"
 #include "support/test_registry.h"
 
@@ -37,6 +40,7 @@ private slots:
     void cleanup() { restartContexts(); }
 
     void firstStartCreatesEveryTableIndexAndRow();
+    void switchingBackReadsTheSettingsIntoTheSameRecord();
     void theOldFileIsCopiedOnce_data();
     void theOldFileIsCopiedOnce();
     void loadingTheCurrentGlobalDatabaseAgainChecksNothing();
@@ -55,14 +59,52 @@ void GlobalDatabaseTest::firstStartCreatesEveryTableIndexAndRow()
     const file_probe probe(path);
     QCOMPARE(probe.tables(),
              (QStringList{"t_app_column", "t_app_foreign_key", "t_app_primary_key", "t_app_table",
-                          "t_app_version", "t_plugin_params", "t_view_entity_params",
+                          "t_app_version", "t_global_params", "t_plugin_params", "t_view_entity_params",
                           "t_view_enumeration_params", "t_view_property_params",
                           "t_view_relationship_params", "t_widget_state"}));
     QCOMPARE(probe.indexes(), QStringList{"idx_t_plugin_params_plugin_guid"});
     QCOMPARE(probe.value("SELECT app_name || '|' || version_num || '|' || version_str FROM t_app_version "
                          "WHERE id = 1").toString(),
              QStringLiteral("Tavrelo|270569473|1.2.9"));
+    QCOMPARE(probe.value("SELECT count(*) || '|' || entity_width || '|' || enumeration_width || '|' || "
+                         "comment_width || '|' || disable_undo_redo FROM t_global_params WHERE id = 1")
+                 .toString(),
+             QStringLiteral("1|150|150|200|0"));
     QCOMPARE(QDir(data.path()).entryList(QDir::Files), QStringList{fileName});
+    const std::shared_ptr<model::global_params> settings = context::ctx_global::getGlobalParams();
+    QVERIFY(settings);
+    QCOMPARE(settings->getId(), 1L);
+    QCOMPARE(settings->getCommentWidth(), 200);
+}
+
+// The record is the same object for the whole run, and every switch back to
+// the global database reads its row into it again.
+void GlobalDatabaseTest::switchingBackReadsTheSettingsIntoTheSameRecord()
+{
+    const app_data_dir data;
+    QVERIFY(!context::ctx_global::getGlobalParams());
+    context::ctx_global::loadContext();
+    const std::shared_ptr<model::global_params> settings = context::ctx_global::getGlobalParams();
+    const QString path = data.filePath(fileName);
+    const QTemporaryDir directory;
+    context::ctx_custom *custom = context::ctx_custom::getSingleton();
+    custom->clear();
+    custom->m_sDriverName = QStringLiteral("QSQLITE");
+    custom->m_sDatabaseName = directory.filePath(QStringLiteral("other.db"));
+    custom->load();
+    QVERIFY(file_probe(path).exec("UPDATE t_global_params SET kzeron_path = '/opt/kz', entity_width = 321"));
+
+    {
+        const context::ctx_scoped scope(context::ctx_global::getSingleton());
+        QCOMPARE(context::ctx_global::getGlobalParams(), settings);
+        QCOMPARE(settings->getKzeronPath(false), QStringLiteral("/opt/kz"));
+        QCOMPARE(settings->getEntityWidth(), 321);
+        // Already current: nothing is read again.
+        QVERIFY(file_probe(path).exec("UPDATE t_global_params SET kzeron_path = '/elsewhere'"));
+        context::ctx_global::loadContext();
+        QCOMPARE(settings->getKzeronPath(false), QStringLiteral("/opt/kz"));
+    }
+    QCOMPARE(kz::KzSqlDatabase::getSingleton()->getDatabaseName(), custom->m_sDatabaseName);
 }
 
 void GlobalDatabaseTest::theOldFileIsCopiedOnce_data()

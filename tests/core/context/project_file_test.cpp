@@ -1,6 +1,8 @@
 #include "context_fixtures.h"
 
 #include "core/context/ctx_custom.h"
+#include "core/context/ctx_global.h"
+#include "core/model/global_params.h"
 #include "core/context/ctx_project.h"
 #include "core/context/ctx_scoped.h"
 #include "core/context/database_schema.h"
@@ -20,8 +22,8 @@ namespace {
 
 const QStringList projectTables{
     "t_app_column", "t_app_foreign_key", "t_app_primary_key", "t_app_table", "t_app_version",
-    "t_comment", "t_entity", "t_enumeration", "t_function", "t_group", "t_group_entity", "t_plugin_params", "t_project",
-    "t_project_params", "t_property", "t_property_type", "t_relationship",
+    "t_comment", "t_entity", "t_entity_historic", "t_enumeration", "t_function", "t_group",
+    "t_group_entity", "t_plugin_params", "t_project", "t_project_historic", "t_project_params", "t_property", "t_property_type", "t_relationship",
     "t_view_color_settings", "t_view_comment_item", "t_view_entity_item",
     "t_view_enumeration_item", "t_view_main_view", "t_view_namespace_item", "t_view_project_tree"};
 
@@ -50,6 +52,8 @@ private slots:
     void openingChecksTheVersion();
     void aLocationThatCannotBeMadeKeepsThePreviousDatabase();
     void aFailedCreationLeavesNoFile();
+    void aFailedTableCreationKeepsThePreviousDatabase_data();
+    void aFailedTableCreationKeepsThePreviousDatabase();
     void checkDatabaseVersionUpgradesTheCustomCopy();
 };
 
@@ -161,6 +165,68 @@ void ProjectFileTest::aFailedCreationLeavesNoFile()
 
     QVERIFY(errors.startsWith(QLatin1Char('\n')));
     QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void ProjectFileTest::aFailedTableCreationKeepsThePreviousDatabase_data()
+{
+    QTest::addColumn<bool>("global");
+    QTest::newRow("project file: the open project's file stays current") << false;
+    QTest::newRow("global database: the custom connection stays current") << true;
+}
+
+// The disk refuses every write, so the first table cannot be made. Nothing is
+// left in the folder, the database current before stays current, and the
+// next load, with room again, creates the file.
+void ProjectFileTest::aFailedTableCreationKeepsThePreviousDatabase()
+{
+    QFETCH(bool, global);
+    const QTemporaryDir directory;
+    const app_data_dir data;
+    const model::project_ptr previous = newProject(directory.path(), QStringLiteral("previous"));
+    const model::project_ptr failing = newProject(directory.filePath(QStringLiteral("new")), QStringLiteral("full"));
+    if (global) {
+        context::ctx_custom *custom = context::ctx_custom::getSingleton();
+        custom->clear();
+        custom->m_sDriverName = QStringLiteral("QSQLITE");
+        custom->m_sDatabaseName = directory.filePath(QStringLiteral("previous.db"));
+        custom->load();
+    } else {
+        context::ctx_project::setProject(previous);
+    }
+    context::ctx_base *const previousContext = context::ctx_base::getCurrentContext();
+    const QString previousFile = kz::KzSqlDatabase::getSingleton()->getDatabaseName();
+    const QString folder = global ? data.path() : failing->getLocation();
+    const QString created = global ? data.filePath(QStringLiteral("Tavrelo_1_2_1.db")) : failing->getKey();
+
+    const auto load = [&]() {
+        if (global)
+            context::ctx_global::loadContext();
+        else
+            context::ctx_project::setProject(failing);
+    };
+    {
+        const tvltest::DebugCapture capture;
+        {
+            const no_file_growth full;
+            load();
+        }
+        QVERIFY(capture.lines().join(QLatin1Char('\n')).contains(QStringLiteral("(create table)")));
+        QCOMPARE(capture.count(global ? QStringLiteral("[Tavrelo] context::ctx_global : error creating global database !")
+                                      : QStringLiteral("[Tavrelo] context::ctx_project : error creating project database !")),
+                 1);
+    }
+
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(kz::KzSqlDatabase::getSingleton()->getDatabaseName(), previousFile);
+    QCOMPARE(context::ctx_base::getCurrentContext(), previousContext);
+    if (global) {
+        QVERIFY(context::ctx_global::getGlobalParams());
+        QCOMPARE(context::ctx_global::getGlobalParams()->getEntityWidth(), 150);
+    }
+
+    load();
+    QCOMPARE(kz::KzSqlDatabase::getSingleton()->getDatabaseName(), created);
+    QCOMPARE(storedVersion(created), 0x10209001L);
 }
 
 void ProjectFileTest::checkDatabaseVersionUpgradesTheCustomCopy()

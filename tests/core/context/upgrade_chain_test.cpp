@@ -2,6 +2,9 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/model/entity.h"
+#include "core/model/global_params.h"
 #include "core/model/project.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
@@ -42,14 +45,26 @@ void setVersion(const file_probe &probe, long version)
 
 const QStringList historicColumns{"serialized_xml", "serialized_json", "tvl_version", "tvl_version_str"};
 
+// Meta data that old files hold in their hash form, and its pairs in the
+// order the keyed form keeps them.
+const QStringList oldMetaData{"zone=north", "author=ann", "level=3"};
+const QStringList convertedMetaData{"author=ann", "level=3", "zone=north"};
+
+// "key=value" of each pair of the record's meta data, in its order.
+QStringList metaDataOf(const model::persistable &record)
+{
+    QStringList pairs;
+    for (const QString &key : record.getAllMetaDataKeys())
+        pairs << key + QLatin1Char('=') + record.getMetaData(key).toString();
+    return pairs;
+}
+
 // Turns a new project file into one of the stored version: the tables and
 // columns that later versions added are taken away again.
 void makeOldProjectFile(const QString &path, long version)
 {
     const file_probe probe(path);
-    if (!probe.tables().contains(QStringLiteral("t_project_historic")))
-        QVERIFY(probe.exec("CREATE TABLE t_project_historic (id INTEGER PRIMARY KEY, serialized_xml BLOB, "
-                           "serialized_json BLOB, tvl_version INTEGER, tvl_version_str TEXT)"));
+    QVERIFY(probe.exec("BEGIN"));
     if (version <= 0x10101)
         dropTables(probe, {"t_comment", "t_view_comment_item", "t_view_project_tree"});
     if (version <= 0x10104)
@@ -65,36 +80,55 @@ void makeOldProjectFile(const QString &path, long version)
     if (version <= 0x10205001)
         dropNewMetaData(probe);
     QVERIFY(probe.exec("INSERT INTO t_property (id, name) VALUES (7, 'a'), (3, 'b'), (5, 'c')"));
+    QVERIFY(probe.exec(QStringLiteral("INSERT INTO t_entity (id, name, list_meta_data) VALUES (4, 'Book', '%1')")
+                           .arg(oldMetaDataText(oldMetaData))));
     setVersion(probe, version);
+    QVERIFY(probe.exec("COMMIT"));
 }
 
 // The same for the global database: its settings table grows with the
-// versions.
+// versions. Row 1 keeps a value and gets meta data of the old form.
 void makeOldGlobalFile(const QString &path, long version)
 {
     const file_probe probe(path);
-    dropTables(probe, {"t_global_params"});
-    QStringList columns{"id INTEGER PRIMARY KEY"};
-    if (version > 0x10101)
-        columns << "display_property_type_in_entities_viewer SMALLINT";
-    if (version > 0x10102)
-        columns << "entity_width SMALLINT" << "enumeration_width SMALLINT" << "comment_width SMALLINT";
-    if (version > 0x10107000)
-        columns << "use_old_style_to_draw_relationship SMALLINT";
-    if (version > 0x10201001)
-        columns << "disable_undo_redo SMALLINT";
-    QVERIFY(probe.exec(QStringLiteral("CREATE TABLE t_global_params (%1)").arg(columns.join(", "))));
-    if (version <= 0x10201001)
+    QVERIFY(probe.exec("BEGIN"));
+    const QString table = QStringLiteral("t_global_params");
+    if (version <= 0x10101)
+        dropColumns(probe, table, {"display_property_type_in_entities_viewer"});
+    if (version <= 0x10102)
+        dropColumns(probe, table, {"entity_width", "enumeration_width", "comment_width"});
+    if (version <= 0x10107000)
+        dropColumns(probe, table, {"use_old_style_to_draw_relationship"});
+    if (version <= 0x10201001) {
+        dropColumns(probe, table, {"disable_undo_redo"});
         dropTables(probe, {"t_app_primary_key", "t_app_foreign_key"});
+    }
     if (version <= 0x10205001)
         dropNewMetaData(probe);
+    QVERIFY(probe.exec(QStringLiteral("UPDATE t_global_params SET last_project_location = '/old/place', "
+                                      "list_meta_data = '%1' WHERE id = 1")
+                           .arg(oldMetaDataText(oldMetaData))));
     setVersion(probe, version);
+    QVERIFY(probe.exec("COMMIT"));
 }
 
 void addVersionRows()
 {
     QTest::addColumn<long>("version");
     QTest::addColumn<int>("stepsRun");
+}
+
+// From 1.2.1.001 on, both chains have the same steps with the same thresholds.
+void addSharedLastVersionRows()
+{
+    QTest::newRow("1.2.1.001: from the imported-schema rebuild on") << 0x10201001L << 8;
+    QTest::newRow("1.2.1.002: from 1.2.1 to 1.2.2 on") << 0x10201002L << 7;
+    QTest::newRow("1.2.2.001: from 1.2.2 to 1.2.3 on") << 0x10202001L << 6;
+    QTest::newRow("1.2.3.001: from 1.2.3 to 1.2.4 on") << 0x10203001L << 5;
+    QTest::newRow("1.2.4.001: from 1.2.4 to 1.2.5 on") << 0x10204001L << 4;
+    QTest::newRow("1.2.5.001: from the meta-data migration on") << 0x10205001L << 3;
+    QTest::newRow("1.2.5.002: the meta-data migration skipped") << 0x10205002L << 2;
+    QTest::newRow("1.2.6.001: only the last step") << 0x10206001L << 1;
 }
 
 } // namespace
@@ -118,15 +152,17 @@ void UpgradeChainTest::projectFilesReachTheCurrentSchema_data()
 {
     addVersionRows();
     QTest::newRow("1.1.1: every project step") << 0x10101L << 18;
+    QTest::newRow("1.1.2: from 1.1.2 to 1.1.3 on") << 0x10102L << 17;
+    QTest::newRow("1.1.3: from 1.1.3 to 1.1.4 on") << 0x10103L << 16;
     QTest::newRow("1.1.4: from the plug-in scripts column on") << 0x10104L << 15;
     QTest::newRow("1.1.5: from the property numbering on") << 0x10105L << 14;
     QTest::newRow("1.1.6: from the colour and namespace tables on") << 0x10106L << 13;
     QTest::newRow("1.1.7.000: from 1.1.7 to 1.1.8 on") << 0x10107000L << 12;
+    QTest::newRow("1.1.7.001: from 1.1.7 to 1.1.8 on") << 0x10107001L << 12;
+    QTest::newRow("1.1.8.001: from 1.1.8 to 1.1.9 on") << 0x10108001L << 11;
     QTest::newRow("1.1.9.001: from the history columns on") << 0x10109001L << 10;
     QTest::newRow("1.1.9.002: the history columns skipped") << 0x10109002L << 9;
-    QTest::newRow("1.2.1.001: from the imported-schema rebuild on") << 0x10201001L << 8;
-    QTest::newRow("1.2.5.001: from the meta-data migration on") << 0x10205001L << 3;
-    QTest::newRow("1.2.6.001: only the last step") << 0x10206001L << 1;
+    addSharedLastVersionRows();
 }
 
 void UpgradeChainTest::projectFilesReachTheCurrentSchema()
@@ -161,17 +197,28 @@ void UpgradeChainTest::projectFilesReachTheCurrentSchema()
                              "(SELECT id, order_level FROM t_property ORDER BY id)")
                      .toString(),
                  QStringLiteral("3:0,5:1,7:2"));
+    QCOMPARE(probe.value("SELECT list_meta_data_new FROM t_entity WHERE id = 4").toString(),
+             version <= 0x10205001 ? newMetaDataText(convertedMetaData) : QString());
+    model::entity book(4);
+    QVERIFY(!kz::dao::fetch_by_id(book).isValid());
+    QCOMPARE(book.getName(), QStringLiteral("Book"));
+    QCOMPARE(metaDataOf(book), convertedMetaData);
 }
 
 void UpgradeChainTest::globalDatabasesReachTheCurrentSchema_data()
 {
     addVersionRows();
     QTest::newRow("1.1.1: every global step") << 0x10101L << 17;
+    QTest::newRow("1.1.2: from the width columns on") << 0x10102L << 16;
+    QTest::newRow("1.1.3: from 1.1.3 to 1.1.4 on") << 0x10103L << 15;
+    QTest::newRow("1.1.4: from 1.1.4 to 1.1.5 on") << 0x10104L << 14;
+    QTest::newRow("1.1.5: from 1.1.5 to 1.1.6 on") << 0x10105L << 13;
     QTest::newRow("1.1.6: from 1.1.6 to 1.1.7 on") << 0x10106L << 12;
     QTest::newRow("1.1.7.000: 1.1.6 to 1.1.7 still runs") << 0x10107000L << 12;
+    QTest::newRow("1.1.7.001: from 1.1.7 to 1.1.8 on") << 0x10107001L << 11;
+    QTest::newRow("1.1.8.001: from 1.1.8 to 1.1.9 on") << 0x10108001L << 10;
     QTest::newRow("1.1.9.002: from 1.1.9 to 1.2.1 on") << 0x10109002L << 9;
-    QTest::newRow("1.2.1.001: from the imported-schema rebuild on") << 0x10201001L << 8;
-    QTest::newRow("1.2.6.001: only the last step") << 0x10206001L << 1;
+    addSharedLastVersionRows();
 }
 
 void UpgradeChainTest::globalDatabasesReachTheCurrentSchema()
@@ -195,6 +242,11 @@ void UpgradeChainTest::globalDatabasesReachTheCurrentSchema()
         QVERIFY2(probe.columns("t_global_params").contains(column), qPrintable(QString(column)));
     QVERIFY(probe.tables().contains("t_app_primary_key"));
     QVERIFY(probe.columns("t_plugin_params").contains("list_meta_data_new"));
+    QCOMPARE(probe.value("SELECT list_meta_data_new FROM t_global_params WHERE id = 1").toString(),
+             version <= 0x10205001 ? newMetaDataText(convertedMetaData) : QString());
+    const std::shared_ptr<model::global_params> settings = context::ctx_global::getGlobalParams();
+    QCOMPARE(settings->getLastProjectLocation(), QStringLiteral("/old/place"));
+    QCOMPARE(metaDataOf(*settings), convertedMetaData);
 }
 
 void UpgradeChainTest::aFailedStepLeavesTheVersionForTheNextOpening()

@@ -1,0 +1,292 @@
+// The real program without a window: a copy of it beside a plugins folder
+// holding the batch-run test plug-in, run on a project made through the
+// model (two related entities, an enumeration, a comment), with a data
+// folder of its own and no display.
+#include "core/model/entity_fixtures.h"
+
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/model/comment.h"
+#include "core/model/enumeration.h"
+#include "core/model/model_registration.h"
+#include "core/model/project.h"
+#include "kzeron/kz_sql_database.h"
+#include "support/test_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const int runTimeOutMs = 20000;
+const QString startLine = QStringLiteral("[Tavrelo] Start Tavrelo application (version 1.2.9)");
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The project "shop" in `location`: customer, an order that refers to it,
+// the enumeration status and a comment.
+bool makeShopProject(const QString &location)
+{
+    model::registerAllClasses();
+    auto project = std::make_shared<model::project>();
+    project->setLocation(location);
+    project->setName(QStringLiteral("shop"));
+    context::ctx_project::setProject(project);
+    if (!QFile::exists(project->getKey()))
+        return false;
+
+    const model::entity_ptr customer = entity_test::makeEntity(0, "shop", "customer");
+    entity_test::addProperty(customer, entity_test::keyProperty("customer_id"));
+    entity_test::addProperty(customer, entity_test::plainProperty("name", 0, 1));
+    customer->setProject(project);
+    bool saved = !customer->kzSave(model::list_of_property_ptr(), nullptr).isValid();
+
+    auto entities = std::make_shared<model::list_of_entity>();
+    entities->insert(customer->getId(), customer);
+    project->setListOfAllEntities(entities);
+    const model::entity_ptr order = entity_test::makeEntity(0, "shop", "order");
+    entity_test::addProperty(order, entity_test::keyProperty("order_id"));
+    entity_test::addProperty(order, entity_test::relationProperty("customer", customer, 0, 1));
+    order->setProject(project);
+    saved = saved && !order->kzSave(model::list_of_property_ptr(), nullptr).isValid();
+
+    auto status = std::make_shared<model::enumeration>();
+    status->setNamespace(QStringLiteral("shop"));
+    status->setName(QStringLiteral("status"));
+    status->addOrModifyKeyValue(QStringLiteral("OPEN"), QStringLiteral("0"));
+    saved = saved && !status->kzSave(nullptr).isValid();
+
+    auto note = std::make_shared<model::comment>();
+    note->setTitle(QStringLiteral("note"));
+    note->setText(QStringLiteral("orders belong to customers"));
+    saved = saved && !kz::dao::insert(*note).isValid();
+
+    project->terminate();
+    context::ctx_project::setProject(model::project_ptr());
+    kz::KzSqlDatabase::clearAllDatabases();
+    return saved;
+}
+
+// What one run of the program left.
+struct run_result
+{
+    bool finished = false;
+    int status = -1;
+    QString output; // standard output and standard error together
+    QString firstErrorLine;
+};
+
+} // namespace
+
+class BatchRunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void run_data();
+    void run();
+    void startLineFirstWithoutDataFolder();
+    void programPluginsFolderHoldsNoTestPlugin();
+
+private:
+    run_result runProgram(const QStringList &arguments, const QString &dataHome) const;
+
+    QTemporaryDir m_work;
+    QTemporaryDir m_runtime;
+    QString m_program;
+    QString m_project;
+    QString m_blankFolderProject;
+    QString m_notSqlite;
+};
+
+void BatchRunTest::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+    QVERIFY(QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner
+                                                        | QFile::ExeOwner));
+    QDir work(m_work.path());
+    QVERIFY(work.mkpath(QStringLiteral("bin/plugins")));
+    m_program = work.filePath(QStringLiteral("bin/Tavrelo"));
+    QVERIFY(QFile::copy(QStringLiteral(TVL_PROGRAM_FILE), m_program));
+    QVERIFY(QFile::setPermissions(m_program, QFile::permissions(QStringLiteral(TVL_PROGRAM_FILE))));
+    QVERIFY(QFile::copy(QStringLiteral(TVL_BATCH_PLUGIN_FILE),
+                        work.filePath(QStringLiteral("bin/plugins/"))
+                            + QFileInfo(QStringLiteral(TVL_BATCH_PLUGIN_FILE)).fileName()));
+
+    QVERIFY(work.mkpath(QStringLiteral("projects/my shop")));
+    QVERIFY(makeShopProject(work.filePath(QStringLiteral("projects"))));
+    QVERIFY(makeShopProject(work.filePath(QStringLiteral("projects/my shop"))));
+    m_project = work.filePath(QStringLiteral("projects/shop.tvl"));
+    m_blankFolderProject = work.filePath(QStringLiteral("projects/my shop/shop.tvl"));
+    m_notSqlite = work.filePath(QStringLiteral("projects/text.tvl"));
+    QFile text(m_notSqlite);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("this is a text file, not a project\n");
+}
+
+run_result BatchRunTest::runProgram(const QStringList &arguments, const QString &dataHome) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), dataHome + QStringLiteral("/cache"));
+    environment.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(TVL_LIBRARY_DIR));
+    // As a user session has it; without one, Qt warns about it first.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(m_work.path());
+    process.start(m_program, arguments);
+    run_result result;
+    result.finished = process.waitForFinished(runTimeOutMs);
+    if (!result.finished) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    result.firstErrorLine = errors.section(QLatin1Char('\n'), 0, 0);
+    result.output = QString::fromLocal8Bit(process.readAllStandardOutput()) + errors;
+    return result;
+}
+
+void BatchRunTest::run_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("notShown");
+    QTest::addColumn<bool>("written");
+
+    const QString plugin = QStringLiteral("--plugin=TestBatchExport");
+    const QString path = QStringLiteral("--TestBatchExport_path=<o>");
+
+    QTest::newRow("project option: the three lines written")
+        << QStringList{"--no_gui", "--project=<p>", plugin, path} << 0 << QStringList()
+        << QStringList{"Plugin error"} << true;
+    QTest::newRow("bare project path") << QStringList{"--no_gui", "<p>", plugin, path} << 0
+                                       << QStringList() << QStringList() << true;
+    QTest::newRow("quoted path in a folder with a blank")
+        << QStringList{"--no_gui", "\"<q>\"", plugin, path} << 0 << QStringList() << QStringList()
+        << true;
+    QTest::newRow("missing project")
+        << QStringList{"--no_gui", "--project=<m>", plugin, path} << 1
+        << QStringList{"Project file doesn't exist '<m>'."} << QStringList() << false;
+    QTest::newRow("file that is no database, left as it was")
+        << QStringList{"--no_gui", "--project=<t>", plugin, path} << 1
+        << QStringList{"An error occurred loading the project :"} << QStringList() << false;
+    QTest::newRow("unknown plug-in")
+        << QStringList{"--no_gui", "--project=<p>", "--plugin=Nope", path} << 1
+        << QStringList{"Plugin 'Nope' not found"} << QStringList() << false;
+    QTest::newRow("plug-in name with a leading blank")
+        << QStringList{"--no_gui", "--project=<p>", "--plugin= TestBatchExport", path} << 1
+        << QStringList{"Plugin ' TestBatchExport' not found"} << QStringList() << false;
+    QTest::newRow("plug-in failing with a message")
+        << QStringList{"--no_gui", "--project=<p>", plugin} << 1
+        << QStringList{"[Tavrelo] [ERROR] Plugin error : Missing option --TestBatchExport_path"}
+        << QStringList() << false;
+    QTest::newRow("plug-in failing without a message")
+        << QStringList{"--no_gui", "--project=<p>", plugin, path, "--TestBatchExport_fail=1"} << 1
+        << QStringList() << QStringList{"Plugin error"} << false;
+    QTest::newRow("viewer mode runs no plug-in and leaves the file as it was")
+        << QStringList{"--no_gui", "--viewer_mode", "--project=<p>", plugin, path} << 1
+        << QStringList{"Plugin 'TestBatchExport' not run"} << QStringList() << false;
+    QTest::newRow("help")
+        << QStringList{"--help"} << 0
+        << QStringList{"\n*** Tavrelo 1.2.9 application global command line parameters ***\n",
+                       "\n  --trust_project_programs : run the project's before/after programs "
+                       "and user scripts without asking (this run only)",
+                       "\n\n*** Export plugin TestBatchExport ***\n"}
+        << QStringList() << false;
+    QTest::newRow("password value never shown")
+        << QStringList{"--no_gui", "--project=<p>", plugin, path, "--x_Password=s3cret"} << 0
+        << QStringList{"--x_Password=********"} << QStringList{"s3cret"} << true;
+}
+
+void BatchRunTest::run()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+    QFETCH(bool, written);
+
+    const QTemporaryDir scratch;
+    const QString output = scratch.filePath(QStringLiteral("out/lines.txt"));
+    QVERIFY(QDir(scratch.path()).mkpath(QStringLiteral("out")));
+    const QString missing = scratch.filePath(QStringLiteral("missing.tvl"));
+    // Each run gets a project of its own, so that no earlier run has touched it.
+    const QString project = scratch.filePath(QStringLiteral("shop.tvl"));
+    QVERIFY(QFile::copy(m_project, project));
+    const auto substitute = [&](QString text) {
+        return text.replace(QStringLiteral("<p>"), project)
+            .replace(QStringLiteral("<q>"), m_blankFolderProject)
+            .replace(QStringLiteral("<m>"), missing)
+            .replace(QStringLiteral("<t>"), m_notSqlite)
+            .replace(QStringLiteral("<o>"), output);
+    };
+    for (QString &argument : arguments)
+        argument = substitute(argument);
+    const QByteArray projectBefore = fileBytes(project);
+    const QByteArray textBefore = fileBytes(m_notSqlite);
+
+    const run_result result = runProgram(arguments, scratch.filePath(QStringLiteral("data")));
+    QVERIFY2(result.finished, "the run did not end within 20 s");
+    QCOMPARE(result.firstErrorLine, startLine);
+    QVERIFY2(result.status == status, qPrintable(result.output));
+    for (const QString &text : shown)
+        QVERIFY2(result.output.contains(substitute(text)), qPrintable(result.output));
+    for (const QString &text : notShown)
+        QVERIFY2(!result.output.contains(text), qPrintable(result.output));
+
+    if (written)
+        QCOMPARE(fileBytes(output),
+                 QByteArray("entity shop::customer\nentity shop::order\nenumeration shop::status\n"));
+    else
+        QVERIFY(!QFile::exists(output));
+    QCOMPARE(fileBytes(m_notSqlite), textBefore);
+    if (arguments.contains(QStringLiteral("--viewer_mode")))
+        QVERIFY(fileBytes(project) == projectBefore);
+}
+
+void BatchRunTest::startLineFirstWithoutDataFolder()
+{
+    const QTemporaryDir scratch;
+    // A file where the data folder would have to be made.
+    const QString blocked = scratch.filePath(QStringLiteral("data"));
+    QFile file(blocked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    const run_result result = runProgram({QStringLiteral("--help")}, blocked);
+    QVERIFY2(result.finished, "the run did not end within 20 s");
+    QCOMPARE(result.firstErrorLine, startLine);
+}
+
+void BatchRunTest::programPluginsFolderHoldsNoTestPlugin()
+{
+    const QDir plugins(QFileInfo(QStringLiteral(TVL_PROGRAM_FILE)).absolutePath()
+                       + QStringLiteral("/plugins"));
+    const QString testPlugin = QFileInfo(QStringLiteral(TVL_BATCH_PLUGIN_FILE)).fileName();
+    QVERIFY(!plugins.exists(testPlugin));
+    for (const QString &name : plugins.entryList(QDir::Files))
+        QVERIFY2(!name.contains(QLatin1String("Test")), qPrintable(name));
+}
+
+TVL_TEST_CLASS(BatchRunTest);
+
+#include "batch_run_test.moc"
