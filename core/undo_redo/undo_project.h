@@ -1,0 +1,63 @@
+#pragma once
+
+// A change of the project as one undo step: a compressed copy of the whole
+// project file taken just before the change and one just after; undo and
+// redo write the matching copy back over the file and reload the project.
+// The copies live in a private temporary directory of the step and go with it.
+
+#include "core/mapping/support/kz_bool.h"
+#include "core/model/model_fwd.h"
+#include "core/undo_redo/undo_base.h"
+
+#include <QString>
+
+#include <memory>
+
+class QTemporaryDir;
+
+namespace undo_redo {
+
+class undo_project : public undo_base
+{
+public:
+    undo_project();
+    ~undo_project() override;
+
+    // Write the before-copy back, respectively the after-copy (the first
+    // redo, the one of the push, does nothing); then reload the project.
+    // A copy that cannot be restored is reported to the user, and the step
+    // leaves the stack instead of counting as undone or redone.
+    void undo() override;
+    void redo() override;
+    // Both copies taken and readable, no undo or redo running, undo enabled.
+    bool canBePushedToUndoStack() const override;
+
+    // Take the before-copy, respectively the after-copy; once each.
+    kz_bool backupUndoProject(model::project_ptr project);
+    kz_bool backupRedoProject(model::project_ptr project);
+    // Takes one copy; `path` is emptied, then receives the copy's path.
+    kz_bool backupProject(model::project_ptr project, QString &path);
+    // Writes the copy at `path` back over the project file; on failure the
+    // project file stays as it was.
+    kz_bool restoreProject(model::project_ptr project, const QString &path);
+
+    // Empty until the matching copy was taken.
+    QString getUndoFilePath() const { return m_sUndoFilePath; }
+    QString getRedoFilePath() const { return m_sRedoFilePath; }
+
+private:
+    kz_bool backupOnce(const model::project_ptr &project, QString &path, const QString &caller);
+    // Refusals of a copy by the state of the window and the settings.
+    kz_bool checkCopyAllowed(QUndoStack *&stack) const;
+    // Makes the step's private directory on first use; false when it cannot.
+    bool hasCopyDirectory();
+    // The first free name for a copy in the step's directory.
+    QString newCopyPath(const QString &baseName) const;
+    void replay(const QString &path, bool undoing);
+
+    QString m_sUndoFilePath;
+    QString m_sRedoFilePath;
+    std::unique_ptr<QTemporaryDir> m_pCopyDir;
+};
+
+} // namespace undo_redo
