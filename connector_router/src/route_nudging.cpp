@@ -251,34 +251,46 @@ bool placeLines(double line, std::pair<double, double> space,
 }
 
 // The segments of one axis, sorted by the line they started the pass on, with the group
-// each belongs to; `line` follows the segment as groups move it.
+// each belongs to; `line` follows the segment as groups move it, and the segments moved so
+// far in the pass are also listed by their new line.
 struct AxisSegments {
     std::vector<Segment> segments;
     std::vector<double> startLines;
     std::vector<std::size_t> groupOf;
+    std::multimap<double, std::size_t> moved;
 };
 
 // Narrows a member's range so that it keeps the spacing from the segments of other groups
-// beside its span, wherever they have moved in this pass.
+// beside its span, wherever they have moved in this pass: those that started the pass
+// within twice the reach of its line. Only segments on a line less than the spacing
+// outside the range can narrow it, so only those are looked at: the ones still on their
+// first line by that line, the moved ones by their new line.
 void keepClearOfOtherGroups(const AxisSegments &all, std::size_t member, double reach,
                             double spacing, std::pair<double, double> &range)
 {
     const Segment &segment = all.segments[member];
-    const auto begin = std::lower_bound(all.startLines.begin(), all.startLines.end(),
-                                        all.startLines[member] - 2 * reach);
-    const auto end = std::upper_bound(all.startLines.begin(), all.startLines.end(),
-                                      all.startLines[member] + 2 * reach);
-    for (auto at = begin; at != end; ++at) {
-        const std::size_t other = std::size_t(at - all.startLines.begin());
+    const double startLine = all.startLines[member];
+    const double lowest = range.first - spacing;
+    const double highest = range.second + spacing;
+    auto narrow = [&](std::size_t other) {
         const Segment &beside = all.segments[other];
         if (all.groupOf[other] == all.groupOf[member] || beside.low >= segment.high
-            || segment.low >= beside.high)
-            continue;
+            || segment.low >= beside.high || all.startLines[other] < startLine - 2 * reach
+            || all.startLines[other] > startLine + 2 * reach)
+            return;
         if (beside.line <= segment.line)
             range.first = std::max(range.first, std::min(segment.line, beside.line + spacing));
         else
             range.second = std::min(range.second, std::max(segment.line, beside.line - spacing));
-    }
+    };
+    const auto begin = std::lower_bound(all.startLines.begin(), all.startLines.end(),
+                                        std::max(startLine - 2 * reach, lowest));
+    const auto end = std::upper_bound(all.startLines.begin(), all.startLines.end(),
+                                      std::min(startLine + 2 * reach, highest));
+    for (auto at = begin; at < end; ++at)
+        narrow(std::size_t(at - all.startLines.begin()));
+    for (auto at = all.moved.lower_bound(lowest); at != all.moved.end() && at->first <= highest; ++at)
+        narrow(at->second);
 }
 
 // Spreads one group; false when nothing moved.
@@ -396,6 +408,7 @@ bool nudgeGroup(std::vector<WorkRoute> &routes, AxisSegments &all,
         acrossRef(route.points[segment.first], horizontal) = lines[rank];
         acrossRef(route.points[segment.first + 1], horizontal) = lines[rank];
         all.segments[members[order[rank]]].line = lines[rank];
+        all.moved.emplace(lines[rank], members[order[rank]]);
         moved = true;
     }
     return moved;
