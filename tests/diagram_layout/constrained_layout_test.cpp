@@ -37,6 +37,16 @@ Quad extentOf(const std::vector<Quad> &rectangles, const std::vector<unsigned> &
     return extent;
 }
 
+// The boxes of each namespace; comments belong to none.
+std::map<int, std::vector<unsigned>> namespaceMembers(const GeneratedDiagram &diagram)
+{
+    std::map<int, std::vector<unsigned>> members;
+    for (unsigned box = 0; box < diagram.namespaceOf.size(); ++box)
+        if (diagram.namespaceOf[box] >= 0)
+            members[diagram.namespaceOf[box]].push_back(box);
+    return members;
+}
+
 } // namespace
 
 class ConstrainedLayoutTest : public QObject {
@@ -69,11 +79,7 @@ private slots:
         }
 
         // The extent of every namespace is free of other namespaces' boxes and comments.
-        std::map<int, std::vector<unsigned>> members;
-        for (unsigned box = 0; box < boxCount; ++box)
-            if (diagram.namespaceOf[box] >= 0)
-                members[diagram.namespaceOf[box]].push_back(box);
-        for (const auto &[space, boxes] : members) {
+        for (const auto &[space, boxes] : namespaceMembers(diagram)) {
             const Quad extent = extentOf(rectangles, boxes);
             for (unsigned box = 0; box < boxCount; ++box)
                 QVERIFY2(diagram.namespaceOf[box] == space || !overlapping(extent, rectangles[box]),
@@ -111,11 +117,7 @@ private slots:
         QFETCH(unsigned, seed);
         const GeneratedDiagram diagram = layouttest::generateDiagram(boxCount, seed);
         const std::vector<Quad> rectangles = layouttest::runLayout(diagram);
-        std::map<int, std::vector<unsigned>> members;
-        for (unsigned box = 0; box < boxCount; ++box)
-            if (diagram.namespaceOf[box] >= 0)
-                members[diagram.namespaceOf[box]].push_back(box);
-        for (const auto &[space, boxes] : members) {
+        for (const auto &[space, boxes] : namespaceMembers(diagram)) {
             const Quad extent = extentOf(rectangles, boxes);
             for (int axis = 0; axis < 2; ++axis) {
                 const double mirror = extent[axis] + extent[axis + 2];
