@@ -81,6 +81,75 @@ EndExit endExitOf(const Point &end, const Point &next, const ObstacleIndex &inde
     return exit;
 }
 
+// Where a segment can be cut so that its parts can move apart: it runs along the side of
+// obstacles on one side and further on along obstacles on the other side, so that, whole,
+// it has no room to move either way. Each cut lies midway in the gap between two such
+// obstacles, in the order from `from` to `to`.
+std::vector<double> cutsBetweenSides(const Point &from, const Point &to, const ObstacleIndex &index)
+{
+    const bool horizontal = from.y == to.y;
+    const double line = across(from, horizontal);
+    const double low = std::min(along(from, horizontal), along(to, horizontal));
+    const double high = std::max(along(from, horizontal), along(to, horizontal));
+    // Along the span: where an obstacle side lies on the line, and which side it holds.
+    std::vector<std::pair<std::pair<double, double>, bool>> touching;
+    for (std::size_t obstacle : index.obstaclesTouching(Box::spanning(from, to))) {
+        const Box &box = index.obstacles()[obstacle];
+        const double boxLow = std::max(low, horizontal ? box.left : box.top);
+        const double boxHigh = std::min(high, horizontal ? box.right : box.bottom);
+        if (boxHigh <= boxLow)
+            continue;
+        const double sideLow = horizontal ? box.top : box.left;
+        const double sideHigh = horizontal ? box.bottom : box.right;
+        if (sideHigh == line || sideLow == line)
+            touching.push_back({{boxLow, boxHigh}, sideHigh == line});
+    }
+    std::sort(touching.begin(), touching.end());
+    std::vector<double> cuts;
+    for (std::size_t at = 1; at < touching.size(); ++at) {
+        const auto &[span, below] = touching[at];
+        if (below == touching[at - 1].second)
+            continue;
+        // The last obstacle on the other side must end before this one starts.
+        double end = -infinity;
+        for (std::size_t before = 0; before < at; ++before)
+            if (touching[before].second != below)
+                end = std::max(end, touching[before].first.second);
+        bool sameSideBetween = false;
+        for (std::size_t before = 0; before < at; ++before)
+            sameSideBetween = sameSideBetween
+                || (touching[before].second == below && touching[before].first.second > end);
+        if (end < span.first && !sameSideBetween)
+            cuts.push_back((end + span.first) / 2);
+    }
+    if (along(to, horizontal) < along(from, horizontal))
+        std::reverse(cuts.begin(), cuts.end());
+    return cuts;
+}
+
+// Cuts the movable segments that have no room as a whole (cutsBetweenSides): each cut is
+// two points on one spot, which become a short step across when the parts move apart.
+void cutPinnedSegments(WorkRoute &work, const ObstacleIndex &index)
+{
+    std::vector<Point> points(work.points.begin(), work.points.begin() + std::ptrdiff_t(work.sourceStep) + 1);
+    for (std::size_t first = work.sourceStep; first < work.targetStep; ++first) {
+        const Point &from = work.points[first];
+        const Point &to = work.points[first + 1];
+        if (from != to) {
+            const bool horizontal = from.y == to.y;
+            for (double cut : cutsBetweenSides(from, to, index)) {
+                const Point point = horizontal ? Point(cut, from.y) : Point(from.x, cut);
+                points.insert(points.end(), {point, point});
+            }
+        }
+        points.push_back(to);
+    }
+    const std::size_t added = points.size() - (work.targetStep + 1);
+    points.insert(points.end(), work.points.begin() + std::ptrdiff_t(work.targetStep) + 1, work.points.end());
+    work.points = std::move(points);
+    work.targetStep += added;
+}
+
 // The route with a step point after each end's exit (see WorkRoute).
 WorkRoute workRouteOf(const NudgingRoute &input, const ObstacleIndex &index)
 {
@@ -107,6 +176,7 @@ WorkRoute workRouteOf(const NudgingRoute &input, const ObstacleIndex &index)
     work.sourceObstacle = source.obstacle;
     work.targetObstacle = target.obstacle;
     work.frozen = false;
+    cutPinnedSegments(work, index);
     return work;
 }
 
@@ -321,7 +391,7 @@ bool nudgeGroup(std::vector<WorkRoute> &routes, AxisSegments &all,
         anySpace.first = std::min(anySpace.first, ranges.back().first);
         anySpace.second = std::max(anySpace.second, ranges.back().second);
     }
-    if (space.first > space.second)
+    if (space.first >= space.second)
         space = anySpace;
     // Where that leaves no room, it steps beyond the side's corner instead.
     auto keepLevelWith = [&](std::pair<double, double> &range, const Box *obstacle) {
