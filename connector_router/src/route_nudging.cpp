@@ -81,6 +81,75 @@ EndExit endExitOf(const Point &end, const Point &next, const ObstacleIndex &inde
     return exit;
 }
 
+// Where a segment can be cut so that its parts can move apart: it runs along the side of
+// obstacles on one side and further on along obstacles on the other side, so that, whole,
+// it has no room to move either way. Each cut lies midway in the gap between two such
+// obstacles, in the order from `from` to `to`.
+std::vector<double> cutsBetweenSides(const Point &from, const Point &to, const ObstacleIndex &index)
+{
+    const bool horizontal = from.y == to.y;
+    const double line = across(from, horizontal);
+    const double low = std::min(along(from, horizontal), along(to, horizontal));
+    const double high = std::max(along(from, horizontal), along(to, horizontal));
+    // Along the span: where an obstacle side lies on the line, and which side it holds.
+    std::vector<std::pair<std::pair<double, double>, bool>> touching;
+    for (std::size_t obstacle : index.obstaclesTouching(Box::spanning(from, to))) {
+        const Box &box = index.obstacles()[obstacle];
+        const double boxLow = std::max(low, horizontal ? box.left : box.top);
+        const double boxHigh = std::min(high, horizontal ? box.right : box.bottom);
+        if (boxHigh <= boxLow)
+            continue;
+        const double sideLow = horizontal ? box.top : box.left;
+        const double sideHigh = horizontal ? box.bottom : box.right;
+        if (sideHigh == line || sideLow == line)
+            touching.push_back({{boxLow, boxHigh}, sideHigh == line});
+    }
+    std::sort(touching.begin(), touching.end());
+    std::vector<double> cuts;
+    for (std::size_t at = 1; at < touching.size(); ++at) {
+        const auto &[span, below] = touching[at];
+        if (below == touching[at - 1].second)
+            continue;
+        // The last obstacle on the other side must end before this one starts.
+        double end = -infinity;
+        for (std::size_t before = 0; before < at; ++before)
+            if (touching[before].second != below)
+                end = std::max(end, touching[before].first.second);
+        bool sameSideBetween = false;
+        for (std::size_t before = 0; before < at; ++before)
+            sameSideBetween = sameSideBetween
+                || (touching[before].second == below && touching[before].first.second > end);
+        if (end < span.first && !sameSideBetween)
+            cuts.push_back((end + span.first) / 2);
+    }
+    if (along(to, horizontal) < along(from, horizontal))
+        std::reverse(cuts.begin(), cuts.end());
+    return cuts;
+}
+
+// Cuts the movable segments that have no room as a whole (cutsBetweenSides): each cut is
+// two points on one spot, which become a short step across when the parts move apart.
+void cutPinnedSegments(WorkRoute &work, const ObstacleIndex &index)
+{
+    std::vector<Point> points(work.points.begin(), work.points.begin() + std::ptrdiff_t(work.sourceStep) + 1);
+    for (std::size_t first = work.sourceStep; first < work.targetStep; ++first) {
+        const Point &from = work.points[first];
+        const Point &to = work.points[first + 1];
+        if (from != to) {
+            const bool horizontal = from.y == to.y;
+            for (double cut : cutsBetweenSides(from, to, index)) {
+                const Point point = horizontal ? Point(cut, from.y) : Point(from.x, cut);
+                points.insert(points.end(), {point, point});
+            }
+        }
+        points.push_back(to);
+    }
+    const std::size_t added = points.size() - (work.targetStep + 1);
+    points.insert(points.end(), work.points.begin() + std::ptrdiff_t(work.targetStep) + 1, work.points.end());
+    work.points = std::move(points);
+    work.targetStep += added;
+}
+
 // The route with a step point after each end's exit (see WorkRoute).
 WorkRoute workRouteOf(const NudgingRoute &input, const ObstacleIndex &index)
 {
@@ -107,6 +176,7 @@ WorkRoute workRouteOf(const NudgingRoute &input, const ObstacleIndex &index)
     work.sourceObstacle = source.obstacle;
     work.targetObstacle = target.obstacle;
     work.frozen = false;
+    cutPinnedSegments(work, index);
     return work;
 }
 
@@ -251,34 +321,46 @@ bool placeLines(double line, std::pair<double, double> space,
 }
 
 // The segments of one axis, sorted by the line they started the pass on, with the group
-// each belongs to; `line` follows the segment as groups move it.
+// each belongs to; `line` follows the segment as groups move it, and the segments moved so
+// far in the pass are also listed by their new line.
 struct AxisSegments {
     std::vector<Segment> segments;
     std::vector<double> startLines;
     std::vector<std::size_t> groupOf;
+    std::multimap<double, std::size_t> moved;
 };
 
 // Narrows a member's range so that it keeps the spacing from the segments of other groups
-// beside its span, wherever they have moved in this pass.
+// beside its span, wherever they have moved in this pass: those that started the pass
+// within twice the reach of its line. Only segments on a line less than the spacing
+// outside the range can narrow it, so only those are looked at: the ones still on their
+// first line by that line, the moved ones by their new line.
 void keepClearOfOtherGroups(const AxisSegments &all, std::size_t member, double reach,
                             double spacing, std::pair<double, double> &range)
 {
     const Segment &segment = all.segments[member];
-    const auto begin = std::lower_bound(all.startLines.begin(), all.startLines.end(),
-                                        all.startLines[member] - 2 * reach);
-    const auto end = std::upper_bound(all.startLines.begin(), all.startLines.end(),
-                                      all.startLines[member] + 2 * reach);
-    for (auto at = begin; at != end; ++at) {
-        const std::size_t other = std::size_t(at - all.startLines.begin());
+    const double startLine = all.startLines[member];
+    const double lowest = range.first - spacing;
+    const double highest = range.second + spacing;
+    auto narrow = [&](std::size_t other) {
         const Segment &beside = all.segments[other];
         if (all.groupOf[other] == all.groupOf[member] || beside.low >= segment.high
-            || segment.low >= beside.high)
-            continue;
+            || segment.low >= beside.high || all.startLines[other] < startLine - 2 * reach
+            || all.startLines[other] > startLine + 2 * reach)
+            return;
         if (beside.line <= segment.line)
             range.first = std::max(range.first, std::min(segment.line, beside.line + spacing));
         else
             range.second = std::min(range.second, std::max(segment.line, beside.line - spacing));
-    }
+    };
+    const auto begin = std::lower_bound(all.startLines.begin(), all.startLines.end(),
+                                        std::max(startLine - 2 * reach, lowest));
+    const auto end = std::upper_bound(all.startLines.begin(), all.startLines.end(),
+                                      std::min(startLine + 2 * reach, highest));
+    for (auto at = begin; at < end; ++at)
+        narrow(std::size_t(at - all.startLines.begin()));
+    for (auto at = all.moved.lower_bound(lowest); at != all.moved.end() && at->first <= highest; ++at)
+        narrow(at->second);
 }
 
 // Spreads one group; false when nothing moved.
@@ -309,7 +391,7 @@ bool nudgeGroup(std::vector<WorkRoute> &routes, AxisSegments &all,
         anySpace.first = std::min(anySpace.first, ranges.back().first);
         anySpace.second = std::max(anySpace.second, ranges.back().second);
     }
-    if (space.first > space.second)
+    if (space.first >= space.second)
         space = anySpace;
     // Where that leaves no room, it steps beyond the side's corner instead.
     auto keepLevelWith = [&](std::pair<double, double> &range, const Box *obstacle) {
@@ -396,6 +478,7 @@ bool nudgeGroup(std::vector<WorkRoute> &routes, AxisSegments &all,
         acrossRef(route.points[segment.first], horizontal) = lines[rank];
         acrossRef(route.points[segment.first + 1], horizontal) = lines[rank];
         all.segments[members[order[rank]]].line = lines[rank];
+        all.moved.emplace(lines[rank], members[order[rank]]);
         moved = true;
     }
     return moved;

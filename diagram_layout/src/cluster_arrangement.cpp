@@ -1,5 +1,6 @@
 #include "cluster_arrangement.h"
 
+#include "cluster_orientation.h"
 #include "overlap_removal.h"
 #include "stress_layout.h"
 
@@ -34,6 +35,10 @@ public:
         if (root)
             claimNodes(root);
         arrangeLevel(root, true);
+        if (m_settings.withStress) {
+            std::reverse(m_clusterMembers.begin(), m_clusterMembers.end());
+            orientClusters(m_rectangles, m_edges, m_clusterMembers, m_settings.axes);
+        }
     }
 
 private:
@@ -62,6 +67,7 @@ private:
                 std::vector<unsigned> nodes = arrangeLevel(child, false);
                 if (nodes.empty())
                     continue;
+                m_clusterMembers.push_back(nodes);
                 const Extent extent = extentOf(nodes);
                 items.push_back({(extent.minX + extent.maxX) / 2, (extent.minY + extent.maxY) / 2,
                                  extent.maxX - extent.minX + 2 * clusterPadding,
@@ -137,6 +143,8 @@ private:
     const std::vector<Edge> &m_edges;
     const ArrangementSettings &m_settings;
     std::vector<const Cluster *> m_owner;
+    // Every rectangle below each laid-out cluster, inner clusters before outer ones.
+    std::vector<std::vector<unsigned>> m_clusterMembers;
 };
 
 } // namespace

@@ -245,6 +245,55 @@ private slots:
         QCOMPARE(routetest::endInsideFault(routes, boxes), QString());
     }
 
+    void routesAlongSidesFacingBothWaysAreSpread_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("vertical line") << true << true;
+        QTest::newRow("horizontal line") << false << true;
+        QTest::newRow("vertical line, spread round the routed lines") << true << false;
+    }
+
+    // The only straight way between two boxes runs along the right side of one obstacle and
+    // further on along the left side of another: as a whole it has no room either way, so
+    // the connectors that share it step aside in the gap between the two obstacles.
+    void routesAlongSidesFacingBothWaysAreSpread()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(bool, centred);
+        std::vector<Bounds> boxes{{50, -200, 150, -100}, {50, 700, 150, 800},
+                                  {-100, 0, 100, 300}, {100, 400, 300, 600}};
+        std::vector<std::pair<Avoid::Point, Avoid::Point>> ends{
+            {Avoid::Point(96, -150), Avoid::Point(96, 750)},
+            {Avoid::Point(100, -150), Avoid::Point(100, 750)},
+            {Avoid::Point(104, -150), Avoid::Point(104, 750)}};
+        if (!vertical) {
+            for (Bounds &box : boxes)
+                box = {box.top, box.left, box.bottom, box.right};
+            for (auto &[source, target] : ends) {
+                source = Avoid::Point(source.y, source.x);
+                target = Avoid::Point(target.y, target.x);
+            }
+        }
+        Avoid::Router router(Avoid::OrthogonalRouting);
+        router.setTransactionUse(true);
+        router.setRoutingOption(Avoid::performUnifyingNudgingPreprocessingStep, centred);
+        for (const Bounds &box : boxes)
+            new Avoid::ShapeRef(&router, box.rectangle());
+        std::vector<Avoid::ConnRef *> connectors;
+        for (const auto &[source, target] : ends)
+            connectors.push_back(new Avoid::ConnRef(&router, Avoid::ConnEnd(source), Avoid::ConnEnd(target)));
+        router.processTransaction();
+        std::vector<Avoid::PolyLine> routes;
+        for (std::size_t index = 0; index < connectors.size(); ++index) {
+            routes.push_back(connectors[index]->displayRoute());
+            QCOMPARE(routetest::routeFault(routes.back(), ends[index].first, ends[index].second, boxes),
+                     QString());
+        }
+        QCOMPARE(routetest::overlapFault(routes, boxes), QString());
+        QCOMPARE(routetest::endInsideFault(routes, boxes), QString());
+    }
+
     void shapeBufferKeepsRoutesAway_data()
     {
         QTest::addColumn<double>("buffer");

@@ -37,6 +37,16 @@ Quad extentOf(const std::vector<Quad> &rectangles, const std::vector<unsigned> &
     return extent;
 }
 
+// The boxes of each namespace; comments belong to none.
+std::map<int, std::vector<unsigned>> namespaceMembers(const GeneratedDiagram &diagram)
+{
+    std::map<int, std::vector<unsigned>> members;
+    for (unsigned box = 0; box < diagram.namespaceOf.size(); ++box)
+        if (diagram.namespaceOf[box] >= 0)
+            members[diagram.namespaceOf[box]].push_back(box);
+    return members;
+}
+
 } // namespace
 
 class ConstrainedLayoutTest : public QObject {
@@ -69,11 +79,7 @@ private slots:
         }
 
         // The extent of every namespace is free of other namespaces' boxes and comments.
-        std::map<int, std::vector<unsigned>> members;
-        for (unsigned box = 0; box < boxCount; ++box)
-            if (diagram.namespaceOf[box] >= 0)
-                members[diagram.namespaceOf[box]].push_back(box);
-        for (const auto &[space, boxes] : members) {
+        for (const auto &[space, boxes] : namespaceMembers(diagram)) {
             const Quad extent = extentOf(rectangles, boxes);
             for (unsigned box = 0; box < boxCount; ++box)
                 QVERIFY2(diagram.namespaceOf[box] == space || !overlapping(extent, rectangles[box]),
@@ -92,6 +98,47 @@ private slots:
         overall /= double(rectangles.size() * (rectangles.size() - 1) / 2);
         QVERIFY2(connected < 0.8 * overall,
                  qPrintable(QStringLiteral("connected %1, overall %2").arg(connected).arg(overall)));
+    }
+
+    void namespacesFaceTheirOutsideConnections_data()
+    {
+        QTest::addColumn<unsigned>("boxCount");
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("40 boxes") << 40u << 3u;
+        QTest::newRow("150 boxes") << 150u << 29u;
+        QTest::newRow("300 boxes") << 300u << 29u;
+    }
+
+    // No namespace would bring its connections to other boxes closer by being drawn
+    // mirrored, left to right or top to bottom, within its own bounds.
+    void namespacesFaceTheirOutsideConnections()
+    {
+        QFETCH(unsigned, boxCount);
+        QFETCH(unsigned, seed);
+        const GeneratedDiagram diagram = layouttest::generateDiagram(boxCount, seed);
+        const std::vector<Quad> rectangles = layouttest::runLayout(diagram);
+        for (const auto &[space, boxes] : namespaceMembers(diagram)) {
+            const Quad extent = extentOf(rectangles, boxes);
+            for (int axis = 0; axis < 2; ++axis) {
+                const double mirror = extent[axis] + extent[axis + 2];
+                double kept = 0.0;
+                double mirrored = 0.0;
+                for (const auto &[from, to] : diagram.edges) {
+                    const bool fromInside = diagram.namespaceOf[from] == space;
+                    if (fromInside == (diagram.namespaceOf[to] == space))
+                        continue;
+                    const Quad &own = rectangles[fromInside ? from : to];
+                    const Quad &other = rectangles[fromInside ? to : from];
+                    const double at = (own[axis] + own[axis + 2]) / 2;
+                    const double target = (other[axis] + other[axis + 2]) / 2;
+                    kept += std::abs(at - target);
+                    mirrored += std::abs(mirror - at - target);
+                }
+                QVERIFY2(kept <= mirrored + 1e-6 * kept,
+                         qPrintable(QStringLiteral("namespace %1 along %2: %3 drawn, %4 mirrored")
+                                        .arg(space).arg(axis == 0 ? "x" : "y").arg(kept).arg(mirrored)));
+            }
+        }
     }
 
     void sameInputGivesSameLayout()
