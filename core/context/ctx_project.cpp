@@ -1,5 +1,6 @@
 #include "core/context/ctx_project.h"
 
+#include "core/context/ctx_global.h"
 #include "core/context/database_schema.h"
 #include "core/context/upgrade_chain.h"
 #include "core/mapping/data_access/kz_dao.h"
@@ -115,7 +116,8 @@ void ctx_project::load()
     if (creation && !createDatabase(project))
         return;
 
-    switchToFile(path);
+    // A viewer never writes to the project: the connection refuses it.
+    switchToFile(path, ctx_global::isViewerMode());
     if (!creation)
         checkVersion();
     m_pCurrentContext = this;
