@@ -211,8 +211,8 @@ void UndoProjectTest::copiesAreRefused()
         project = nullptr;
     host->noGui = situation == QLatin1String("no gui");
     host->viewerMode = situation == QLatin1String("viewer");
-    if (situation.startsWith(QLatin1String("disabled")) && !settings.disableUndoRedo(true))
-        QSKIP("The global settings record is not loaded");
+    if (situation.startsWith(QLatin1String("disabled")))
+        QVERIFY(settings.disableUndoRedo(true));
     if (situation == QLatin1String("disabled, no window"))
         host.reset();
     if (situation == QLatin1String("too big"))
@@ -307,8 +307,8 @@ void UndoProjectTest::thePushRule()
         QVERIFY(QFile::remove(step.getUndoFilePath()));
     if (situation == QLatin1String("redo copy removed"))
         QVERIFY(QFile::remove(step.getRedoFilePath()));
-    if (situation == QLatin1String("disabled") && !settings.disableUndoRedo(true))
-        QSKIP("The global settings record is not loaded");
+    if (situation == QLatin1String("disabled"))
+        QVERIFY(settings.disableUndoRedo(true));
     const bool replaying = situation == QLatin1String("replaying");
     const tools::scoped_in_event inEvent(undo_redo::undo_base::m_bUndoRedoInEvent, replaying, -1);
 
