@@ -4,6 +4,7 @@
 #include "core/context/upgrade_chain.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/project.h"
+#include "core/undo_redo/undo_host.h"
 #include "kzeron/kz_sql_database.h"
 
 #include <QCoreApplication>
@@ -109,13 +110,21 @@ void ctx_project::load()
                 .arg(project->getLocation()));
         return;
     }
-    if (kz::KzSqlDatabase::getSingleton()->getDatabaseName() == path)
+    // Viewer mode reads the project file and never writes it.
+    const undo_redo::undo_host *window = undo_redo::undo_host::instance();
+    const bool readOnly = !creation && window && window->isViewerMode();
+    kz::KzSqlDatabase *setting = kz::KzSqlDatabase::getSingleton();
+    // A file deleted under the open connection (a new project replacing it)
+    // is made again.
+    if (!creation && setting->getDatabaseName() == path && (!readOnly || setting->isReadOnly()))
         return;
     log(QStringLiteral("full project database file name '%1'").arg(path));
     if (creation && !createDatabase(project))
         return;
 
     switchToFile(path);
+    if (readOnly)
+        setting->setReadOnly(true, false, nullptr);
     if (!creation)
         checkVersion();
     m_pCurrentContext = this;

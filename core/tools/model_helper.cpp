@@ -9,13 +9,15 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
+#include "kzeron/kz_sql_database.h"
 
 namespace tools {
 
 namespace {
 
-// Gives the project its stored parameters, or new default ones stored now.
-QSqlError fetchParams(model::project &project, QSqlDatabase *database)
+// Gives the project its stored parameters, or new default ones, stored now
+// unless the file is open read-only.
+QSqlError fetchParams(model::project &project, QSqlDatabase *database, bool readOnly)
 {
     kz::KzCollection<long, model::project_params_ptr> stored;
     kz::KzSqlQuery query;
@@ -31,7 +33,15 @@ QSqlError fetchParams(model::project &project, QSqlDatabase *database)
     const model::project_params_ptr params = std::make_shared<model::project_params>();
     project.setParams(params);
     params->setProject(project.getThis());
-    return kz::dao::insert(*params, database);
+    return readOnly ? QSqlError() : kz::dao::insert(*params, database);
+}
+
+// Whether the data access refuses writes through the connection: the
+// database setting is read-only, or the connection was opened read-only.
+bool isReadOnlyProjectConnection(const QSqlDatabase &connection)
+{
+    return kz::KzSqlDatabase::getSingleton()->isReadOnly()
+           || connection.connectOptions().contains(QLatin1String("QSQLITE_OPEN_READONLY"));
 }
 
 } // namespace
@@ -45,7 +55,15 @@ QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *
     project->setId(1);
     project->terminate();
 
-    if (!project->getName().isEmpty() && !project->getLocation().isEmpty()) {
+    // A file opened read-only (viewer mode) is only read: the load must
+    // neither fail on nor attempt the two writes below. The project then
+    // keeps the opened file's name and location in memory only.
+    const bool readOnly = isReadOnlyProjectConnection(
+        database ? *database : kz::KzSqlDatabase::getDatabase());
+    const QString openedName = project->getName();
+    const QString openedLocation = project->getLocation();
+    const bool opened = !openedName.isEmpty() && !openedLocation.isEmpty();
+    if (opened && !readOnly) {
         const QSqlError error = kz::dao::update(
             *project, database, QList<QString>{QStringLiteral("name"), QStringLiteral("location")});
         if (error.isValid())
@@ -60,6 +78,10 @@ QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *
         QList<QString>{QStringLiteral("list_all_entities->property_id->*"),
                        QStringLiteral("list_all_entities->list_properties->*")},
         query, *project, database);
+    if (opened && readOnly) {
+        project->setName(openedName);
+        project->setLocation(openedLocation);
+    }
     if (!project->getListOfAllEntities())
         project->setListOfAllEntities(std::make_shared<model::list_of_entity>());
     const model::list_of_enumeration_ptr enumerations =
@@ -84,7 +106,7 @@ QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *
     if (error.isValid())
         return error;
 
-    return fetchParams(*project, database);
+    return fetchParams(*project, database, readOnly);
 }
 
 } // namespace tools

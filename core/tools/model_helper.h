@@ -17,7 +17,9 @@ public:
     // Gives the project id 1, terminates it, writes its name and location to
     // its row when both are set, then reads the row with every entity (by
     // name, with properties and relationships), the enumerations, the
-    // comments and the parameters (created and stored when missing).
+    // comments and the parameters (created and stored when missing). Over a
+    // read-only connection nothing is written: the opened name and location
+    // are kept in memory only, and so are missing parameters.
     static QSqlError fetchByIdProject(model::project *project, QSqlDatabase *database);
 
     // In one session: the entity, its primary key, its properties with their

@@ -56,8 +56,9 @@ QSqlError model_helper::saveEntity(model::entity *entity,
         storeTypeLink(session, key);
 
     const model::list_of_property_ptr properties = entity->getListOfPropertyHelper(true);
-    if (properties && session.isValid()) {
+    if (properties && session.isValid())
         session += kz::dao::save_with_relation({typeRelation()}, *properties, session.database());
+    if (properties && session.isValid()) {
         for (long i = 0; i < properties->count(); ++i) {
             const model::property_ptr item = properties->getByPosition(i);
             if (item && item->getId() != 0)
@@ -72,6 +73,9 @@ QSqlError model_helper::saveEntity(model::entity *entity,
     if (session.isValid() && properties && properties->count() > 0 && relations->count() > 0)
         session += kz::dao::update(*properties, session.database(),
                                    {QStringLiteral("relation_id")});
+    // The transaction ends before the result is read, so that a commit that
+    // fails is reported as the failure it is.
+    session.close();
     return session.firstError();
 }
 

@@ -102,6 +102,7 @@ private:
     run_result runProgram(const QStringList &arguments, const QString &dataHome) const;
 
     QTemporaryDir m_work;
+    QTemporaryDir m_runtime;
     QString m_program;
     QString m_project;
     QString m_blankFolderProject;
@@ -111,6 +112,8 @@ private:
 void BatchRunTest::initTestCase()
 {
     QVERIFY(m_work.isValid());
+    QVERIFY(QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner
+                                                        | QFile::ExeOwner));
     QDir work(m_work.path());
     QVERIFY(work.mkpath(QStringLiteral("bin/plugins")));
     m_program = work.filePath(QStringLiteral("bin/Tavrelo"));
@@ -140,6 +143,8 @@ run_result BatchRunTest::runProgram(const QStringList &arguments, const QString 
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), dataHome + QStringLiteral("/cache"));
     environment.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(TVL_LIBRARY_DIR));
+    // As a user session has it; without one, Qt warns about it first.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
 
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -224,8 +229,11 @@ void BatchRunTest::run()
     const QString output = scratch.filePath(QStringLiteral("out/lines.txt"));
     QVERIFY(QDir(scratch.path()).mkpath(QStringLiteral("out")));
     const QString missing = scratch.filePath(QStringLiteral("missing.tvl"));
+    // Each run gets a project of its own, so that no earlier run has touched it.
+    const QString project = scratch.filePath(QStringLiteral("shop.tvl"));
+    QVERIFY(QFile::copy(m_project, project));
     const auto substitute = [&](QString text) {
-        return text.replace(QStringLiteral("<p>"), m_project)
+        return text.replace(QStringLiteral("<p>"), project)
             .replace(QStringLiteral("<q>"), m_blankFolderProject)
             .replace(QStringLiteral("<m>"), missing)
             .replace(QStringLiteral("<t>"), m_notSqlite)
@@ -233,7 +241,7 @@ void BatchRunTest::run()
     };
     for (QString &argument : arguments)
         argument = substitute(argument);
-    const QByteArray projectBefore = fileBytes(m_project);
+    const QByteArray projectBefore = fileBytes(project);
     const QByteArray textBefore = fileBytes(m_notSqlite);
 
     const run_result result = runProgram(arguments, scratch.filePath(QStringLiteral("data")));
@@ -252,7 +260,7 @@ void BatchRunTest::run()
         QVERIFY(!QFile::exists(output));
     QCOMPARE(fileBytes(m_notSqlite), textBefore);
     if (arguments.contains(QStringLiteral("--viewer_mode")))
-        QVERIFY(fileBytes(m_project) == projectBefore);
+        QVERIFY(fileBytes(project) == projectBefore);
 }
 
 void BatchRunTest::startLineFirstWithoutDataFolder()

@@ -38,6 +38,11 @@ class MainWndCommandLineTest : public QObject
     Q_OBJECT
 
 private slots:
+    // One installation for the whole class: making its global database is
+    // what a window test spends most of its time on.
+    void initTestCase() { m_installation = std::make_unique<main_wnd_test::installation>(); }
+    void cleanupTestCase() { m_installation.reset(); }
+
     void startupProject_data();
     void startupProject();
     void noGuiNeedsAProject_data();
@@ -54,6 +59,9 @@ private slots:
     void helpText();
     void autoLoadLastProject_data();
     void autoLoadLastProject();
+
+private:
+    std::unique_ptr<main_wnd_test::installation> m_installation;
 };
 
 void MainWndCommandLineTest::startupProject_data()
@@ -79,7 +87,6 @@ void MainWndCommandLineTest::startupProject()
     QFETCH(QStringList, arguments);
     QFETCH(QString, startupFile);
     QFETCH(bool, loads);
-    const main_wnd_test::installation installation;
     const QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("my folder")));
     main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("a"));
@@ -87,6 +94,7 @@ void MainWndCommandLineTest::startupProject()
     startupFile.replace(QStringLiteral("<dir>"), dir.path());
     const auto window = main_wnd_test::newWindow();
     QSignalSpy loaded(window.get(), &view::main_wnd::onLoadProject);
+    const qsizetype promptsBefore = m_installation->prompter.calls.size();
 
     main_wnd_test_access::checkAppArguments(*window, commandLineIn(dir, arguments));
     QCOMPARE(main_wnd_test_access::projectFileToLoadAtStartup(*window), startupFile);
@@ -102,7 +110,7 @@ void MainWndCommandLineTest::startupProject()
     if (loads) {
         QCOMPARE(project->getName(), QStringLiteral("a"));
         QCOMPARE(project->getLocation(), QFileInfo(startupFile).absolutePath());
-        QVERIFY(installation.prompter.calls.isEmpty());
+        QCOMPARE(m_installation->prompter.calls.size(), promptsBefore);
     }
 }
 
@@ -126,7 +134,6 @@ void MainWndCommandLineTest::noGuiNeedsAProject()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, noGui);
-    const main_wnd_test::installation installation;
     const QTemporaryDir dir;
     const auto window = main_wnd_test::newWindow();
     main_wnd_test_access::checkAppArguments(*window, commandLineIn(dir, arguments));
@@ -162,7 +169,6 @@ void MainWndCommandLineTest::storedValues()
     QFETCH(QStringList, arguments);
     QFETCH(QString, key);
     QFETCH(QStringList, values);
-    const main_wnd_test::installation installation;
     const QTemporaryDir dir;
     const auto window = main_wnd_test::newWindow();
     const tvltest::DebugCapture log;
@@ -207,7 +213,6 @@ void MainWndCommandLineTest::startupPlugins()
     QFETCH(QStringList, toRun);
     QFETCH(bool, viewerMode);
     QFETCH(bool, trusted);
-    const main_wnd_test::installation installation;
     const QTemporaryDir dir;
     const auto window = main_wnd_test::newWindow();
     main_wnd_test_access::checkAppArguments(*window, commandLineIn(dir, arguments));
@@ -240,7 +245,6 @@ void MainWndCommandLineTest::passwordsMaskedInTheLog()
     QFETCH(QString, logged);
     QFETCH(QString, key);
     QFETCH(QStringList, values);
-    const main_wnd_test::installation installation;
     const QTemporaryDir dir;
     const auto window = main_wnd_test::newWindow();
     const tvltest::DebugCapture log;
@@ -283,7 +287,6 @@ void MainWndCommandLineTest::applicationFont()
     QFETCH(int, pointSize);
     QFETCH(int, weight);
     QFETCH(bool, italic);
-    const main_wnd_test::installation installation;
     const QTemporaryDir dir;
     const QFont original = QApplication::font();
     const auto window = main_wnd_test::newWindow();
@@ -308,7 +311,6 @@ void MainWndCommandLineTest::applicationFont()
 
 void MainWndCommandLineTest::styleSheet()
 {
-    const main_wnd_test::installation installation;
     const QTemporaryDir dir;
     const auto window = main_wnd_test::newWindow();
     main_wnd_test_access::checkAppArguments(
@@ -316,10 +318,10 @@ void MainWndCommandLineTest::styleSheet()
     QCOMPARE(window->styleSheet(), QStringLiteral("QWidget { color: red }"));
 }
 
-// The window is gone before the deferred close would run.
+// The window is gone before the deferred close would run. The plug-ins
+// folder beside the tests holds the batch-run test plug-in.
 void MainWndCommandLineTest::helpText()
 {
-    const main_wnd_test::installation installation;
     const QTemporaryDir dir;
     const auto window = main_wnd_test::newWindow();
     const tvltest::DebugCapture log;
@@ -337,14 +339,14 @@ void MainWndCommandLineTest::helpText()
                               "\n  --no_gui : ", "\n  --viewer_mode : ", "\n  --log_sql : ",
                               "\n  --font : ", "\n  --style_sheet : ", "\n  --plugin=<plugin name> : ",
                               "\n  --trust_project_programs : run the project's before/after "
-                              "programs and user scripts without asking (this run only)"};
+                              "programs and user scripts without asking (this run only)",
+                              "\n\n*** Export plugin TestBatchExport ***\n\n  --TestBatchExport_path="};
     int position = 0;
     for (const QString &option : options) {
         const int found = help.indexOf(option, position);
         QVERIFY2(found > position, qPrintable(option));
         position = found;
     }
-    QVERIFY(help.endsWith(QStringLiteral("(this run only)\n")));
 }
 
 void MainWndCommandLineTest::autoLoadLastProject_data()
@@ -369,7 +371,6 @@ void MainWndCommandLineTest::autoLoadLastProject()
     QFETCH(bool, fileExists);
     QFETCH(QStringList, arguments);
     QFETCH(QString, startupFile);
-    const main_wnd_test::installation installation;
     const QTemporaryDir dir;
     if (fileExists)
         main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("recent"));

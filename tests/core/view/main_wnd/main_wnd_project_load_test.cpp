@@ -1,0 +1,340 @@
+// The roads by which a project becomes current: open by path, reload, new
+// project, the recent list, the clean-up of an emptied file and the
+// read-only load of viewer mode.
+#include "main_wnd_fixture.h"
+
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/model/entity_fixtures.h"
+#include "core/model/global_params.h"
+#include "core/model/project.h"
+#include "core/view/main_wnd/main_wnd_dialogs.h"
+#include "core/view/main_wnd/main_wnd_private.h"
+#include "kzeron/kz_sql_database.h"
+#include "support/test_registry.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+using view::main_wnd_test_access;
+
+namespace {
+
+QByteArray projectFileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A project file holding one entity "shop::old" with a key, a plain property
+// and a relationship to itself.
+QString makeFilledProjectFile(const QString &location, const QString &name)
+{
+    const model::project_ptr project = context_test::newProject(location, name);
+    context::ctx_project::setProject(project);
+    const model::entity_ptr old = entity_test::savedEntity("shop", "old", {QStringLiteral("label")});
+    auto entities = std::make_shared<model::list_of_entity>();
+    entities->insert(old->getId(), old);
+    project->setListOfAllEntities(entities);
+    old->setProject(project);
+    entity_test::addProperty(old, entity_test::relationProperty("parent", old, 0, 2));
+    const QSqlError saved = old->kzSave(model::list_of_property_ptr(), nullptr);
+    if (saved.isValid())
+        qWarning("saving the entity: %s", qPrintable(saved.text()));
+    project->terminate();
+    context::ctx_project::setProject(model::project_ptr());
+    kz::KzSqlDatabase::clearAllDatabases();
+    return project->getKey();
+}
+
+long rowCount(const QString &path, const QString &table)
+{
+    const context_test::file_probe probe(path);
+    return probe.value(QStringLiteral("SELECT count(*) FROM ") + table).toLongLong();
+}
+
+} // namespace
+
+class MainWndProjectLoadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_installation = std::make_unique<main_wnd_test::installation>(); }
+    void cleanup() { m_installation.reset(); }
+
+    void openByPath_data();
+    void openByPath();
+    void reloadKeepsTheUndoHistory_data();
+    void reloadKeepsTheUndoHistory();
+    void reloadOfAProjectNeverStored();
+    void newProjectOverAnExistingFile_data();
+    void newProjectOverAnExistingFile();
+    void cancelledNewProjectRestoresTheSameObject();
+    void recentProjects();
+    void resetOfAnEmptiedFile_data();
+    void resetOfAnEmptiedFile();
+    void viewerModeLeavesTheFileAsItWas();
+
+private:
+    std::unique_ptr<main_wnd_test::installation> m_installation;
+};
+
+void MainWndProjectLoadTest::openByPath_data()
+{
+    QTest::addColumn<QString>("created");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("missing");
+
+    QTest::newRow("inner dots stay in the name")
+        << QString() << "shop.model.tvl" << "shop.model" << "shop.model.tvl";
+    QTest::newRow("a file name without a dot is the name") << "plain" << "plain" << "plain"
+                                                           << QString();
+    QTest::newRow("another extension looks for the .tvl file")
+        << QString() << "model.db" << "model" << "model.tvl";
+}
+
+void MainWndProjectLoadTest::openByPath()
+{
+    QFETCH(QString, created);
+    QFETCH(QString, opened);
+    QFETCH(QString, name);
+    QFETCH(QString, missing);
+    const QTemporaryDir dir;
+    if (!created.isEmpty())
+        main_wnd_test::makeProjectFile(dir.path(), created);
+    const auto window = main_wnd_test::newWindow();
+    QSignalSpy loaded(window.get(), &view::main_wnd::onLoadProject);
+    QSignalSpy finished(window.get(), &view::main_wnd::onProjectLoaded);
+
+    window->doLoadProject(dir.filePath(opened));
+
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!window->isLoadingProject());
+    const model::project_ptr project = main_wnd_test_access::project(*window);
+    QCOMPARE(main_wnd_test_access::centralPage(*window),
+             static_cast<QWidget *>(main_wnd_test_access::centralTabs(*window)));
+    QCOMPARE(main_wnd_test_access::statusMessage(*window)->text(),
+             QStringLiteral("Project loaded : ") + name);
+    if (missing.isEmpty()) {
+        QVERIFY(project);
+        QCOMPARE(project->getName(), name);
+        QCOMPARE(project->getLocation(), dir.path());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tavrelo - ") + name
+                                            + QStringLiteral(" - ") + dir.path());
+        QVERIFY(m_installation->prompter.calls.isEmpty());
+    } else {
+        QVERIFY(!project);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tavrelo"));
+        QCOMPARE(m_installation->prompter.texts(QStringLiteral("critical")),
+                 QStringList{QStringLiteral("Project file doesn't exist '") + dir.filePath(missing)
+                             + QStringLiteral("'.")});
+        QCOMPARE(m_installation->prompter.calls.first().title, QStringLiteral("Tavrelo"));
+    }
+}
+
+void MainWndProjectLoadTest::reloadKeepsTheUndoHistory_data()
+{
+    QTest::addColumn<bool>("undoDisabled");
+    QTest::addColumn<bool>("fromUndoStep");
+    QTest::addColumn<int>("stepsLeft");
+
+    QTest::newRow("reload keeps the undo step") << false << false << 1;
+    QTest::newRow("reload caused by an undo step keeps it") << false << true << 1;
+    QTest::newRow("with undo disabled a reload clears it") << true << false << 0;
+}
+
+void MainWndProjectLoadTest::reloadKeepsTheUndoHistory()
+{
+    QFETCH(bool, undoDisabled);
+    QFETCH(bool, fromUndoStep);
+    QFETCH(int, stepsLeft);
+    const QTemporaryDir dir;
+    const QString path = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("shop"));
+    const auto window = main_wnd_test::newWindow();
+    window->doLoadProject(path);
+    const model::project_ptr before = main_wnd_test_access::project(*window);
+    QVERIFY(before);
+    context::ctx_global::getGlobalParams()->setDisableUndoRedo(undoDisabled);
+    window->getUndoStack()->push(new QUndoCommand(QStringLiteral("modify entity shop::a")));
+    QSignalSpy loaded(window.get(), &view::main_wnd::onLoadProject);
+
+    if (fromUndoStep)
+        window->doReloadProjectFromUndoRedo();
+    else
+        window->doReloadProject();
+
+    QCOMPARE(loaded.count(), 1);
+    const model::project_ptr after = main_wnd_test_access::project(*window);
+    QVERIFY(after);
+    QVERIFY(after != before);
+    QCOMPARE(after->getId(), before->getId());
+    QCOMPARE(after->getName(), QStringLiteral("shop"));
+    QCOMPARE(window->getUndoStack()->count(), stepsLeft);
+}
+
+void MainWndProjectLoadTest::reloadOfAProjectNeverStored()
+{
+    const QTemporaryDir dir;
+    main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("shop"));
+    const auto window = main_wnd_test::newWindow();
+    const model::project_ptr unstored = context_test::newProject(dir.path(), QStringLiteral("shop"));
+    main_wnd_test_access::setProject(*window, unstored);
+    QSignalSpy loaded(window.get(), &view::main_wnd::onLoadProject);
+
+    window->doReloadProject();
+
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(main_wnd_test_access::project(*window), unstored);
+    QVERIFY(m_installation->prompter.calls.isEmpty());
+}
+
+void MainWndProjectLoadTest::newProjectOverAnExistingFile_data()
+{
+    QTest::addColumn<bool>("replacedIsOpen");
+
+    QTest::newRow("another project open") << false;
+    QTest::newRow("the replaced project open") << true;
+}
+
+void MainWndProjectLoadTest::newProjectOverAnExistingFile()
+{
+    QFETCH(bool, replacedIsOpen);
+    const QTemporaryDir dir;
+    const QTemporaryDir otherDir;
+    const QString replaced = makeFilledProjectFile(dir.path(), QStringLiteral("shop"));
+    QCOMPARE(rowCount(replaced, QStringLiteral("t_entity")), 1);
+    const QString other = main_wnd_test::makeProjectFile(otherDir.path(), QStringLiteral("other"));
+    const QString reference = main_wnd_test::makeProjectFile(otherDir.path(), QStringLiteral("fresh"));
+    const QStringList freshTables = context_test::file_probe(reference).tables();
+
+    const auto window = main_wnd_test::newWindow();
+    window->doLoadProject(replacedIsOpen ? replaced : other);
+    QVERIFY(main_wnd_test_access::project(*window));
+    view::main_wnd_dialogs::current().projectParams = [&dir](view::main_wnd *,
+                                                             const model::project_ptr &project) {
+        project->setName(QStringLiteral("shop"));
+        project->setLocation(dir.path());
+        return int(QDialog::Accepted);
+    };
+
+    window->doNewProject();
+
+    const model::project_ptr created = main_wnd_test_access::project(*window);
+    QVERIFY(created);
+    QCOMPARE(created->getKey(), replaced);
+    QCOMPARE(created->getGuid().size(), 38);
+    QVERIFY(created->getGuid().startsWith(QLatin1Char('{')));
+    QVERIFY(m_installation->prompter.calls.isEmpty());
+    QCOMPARE(context_test::file_probe(replaced).tables(), freshTables);
+    for (const char *table : {"t_entity", "t_property", "t_relationship"})
+        QCOMPARE(rowCount(replaced, QString::fromLatin1(table)), 0);
+}
+
+void MainWndProjectLoadTest::cancelledNewProjectRestoresTheSameObject()
+{
+    const QTemporaryDir dir;
+    const QString path = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("shop"));
+    const auto window = main_wnd_test::newWindow();
+    window->doLoadProject(path);
+    const model::project_ptr before = main_wnd_test_access::project(*window);
+    QVERIFY(before);
+    const QByteArray bytes = projectFileBytes(path);
+    int asked = 0;
+    view::main_wnd_dialogs::current().projectParams = [&asked](view::main_wnd *,
+                                                               const model::project_ptr &project) {
+        ++asked;
+        project->setName(QStringLiteral("other"));
+        return int(QDialog::Rejected);
+    };
+    QSignalSpy loaded(window.get(), &view::main_wnd::onLoadProject);
+
+    window->doNewProject();
+
+    QCOMPARE(asked, 1);
+    QCOMPARE(main_wnd_test_access::project(*window), before);
+    QCOMPARE(before->getName(), QStringLiteral("shop"));
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(projectFileBytes(path), bytes);
+}
+
+void MainWndProjectLoadTest::recentProjects()
+{
+    const QTemporaryDir dir;
+    const QString path = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("shop"));
+    const auto window = main_wnd_test::newWindow();
+    const std::shared_ptr<model::global_params> params = context::ctx_global::getGlobalParams();
+    params->addToRecentProject(QStringLiteral("/elsewhere|older"));
+    const QStringList before = params->getRecentProjects();
+
+    window->doLoadProject(dir.filePath(QStringLiteral("missing.tvl")));
+    QCOMPARE(params->getRecentProjects(), before);
+
+    window->doLoadProject(path);
+    const QStringList after = params->getRecentProjects();
+    QCOMPARE(after.value(0), dir.path() + QStringLiteral("|shop"));
+    QCOMPARE(after.value(1), QStringLiteral("/elsewhere|older"));
+    QCOMPARE(main_wnd_test_access::recentProjectKeys(*window), (QList<long>{0, 1}));
+}
+
+void MainWndProjectLoadTest::resetOfAnEmptiedFile_data()
+{
+    QTest::addColumn<bool>("entityLeft");
+
+    QTest::newRow("no entity left: dependent rows deleted") << false;
+    QTest::newRow("an entity left: nothing deleted") << true;
+}
+
+void MainWndProjectLoadTest::resetOfAnEmptiedFile()
+{
+    QFETCH(bool, entityLeft);
+    const QTemporaryDir dir;
+    const QString path = makeFilledProjectFile(dir.path(), QStringLiteral("shop"));
+    {
+        const context_test::file_probe probe(path);
+        QVERIFY(probe.exec(QStringLiteral("INSERT INTO t_view_entity_item (key) VALUES ('1')")));
+        if (!entityLeft)
+            QVERIFY(probe.exec(QStringLiteral("DELETE FROM t_entity")));
+    }
+    const QStringList dependent{"t_property", "t_property_type", "t_relationship",
+                                "t_view_entity_item"};
+    for (const QString &table : dependent)
+        QVERIFY2(rowCount(path, table) > 0, qPrintable(table));
+    context::ctx_project::setProject(context_test::newProject(dir.path(), QStringLiteral("shop")));
+
+    view::main_wnd_private::checkEntityCountToResetProject();
+
+    for (const QString &table : dependent)
+        QVERIFY2((rowCount(path, table) > 0) == entityLeft, qPrintable(table));
+}
+
+void MainWndProjectLoadTest::viewerModeLeavesTheFileAsItWas()
+{
+    const QTemporaryDir dir;
+    const QString path = makeFilledProjectFile(dir.path(), QStringLiteral("shop"));
+    const QByteArray bytes = projectFileBytes(path);
+    const auto window = main_wnd_test::newWindow();
+    main_wnd_test_access::setViewerMode(*window, true);
+
+    window->doLoadProject(path);
+
+    const model::project_ptr project = main_wnd_test_access::project(*window);
+    QVERIFY(project);
+    QVERIFY(project->getListOfAllEntities());
+    QCOMPARE(project->getListOfAllEntities()->count(), 1L);
+    QVERIFY(m_installation->prompter.calls.isEmpty());
+    QVERIFY(projectFileBytes(path) == bytes);
+}
+
+TVL_TEST_CLASS(MainWndProjectLoadTest);
+
+#include "main_wnd_project_load_test.moc"
