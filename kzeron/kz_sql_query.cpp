@@ -28,6 +28,12 @@ bool classHasColumn(JzClass *descriptor, const QString &column)
 
 KzSqlQuery::KzSqlQuery(const QString &sql) : m_sql(sql) {}
 
+KzSqlQuery::KzSqlQuery(const QString &sql, const QVariantList &values) : m_sql(sql)
+{
+    for (const QVariant &value : values)
+        bind(value);
+}
+
 KzSqlQuery &KzSqlQuery::bind(const QString &name, const QVariant &value, QSql::ParamType type)
 {
     m_values.append({name, value, type});
@@ -131,6 +137,17 @@ void KzSqlQuery::setSqlResult(const QList<QList<QVariant>> &rows, const QList<QS
 QVariant KzSqlQuery::getSqlResultAt(long row, const QString &column) const
 {
     return getSqlResultAt(row, m_resultColumns.indexOf(column));
+}
+
+QVariant KzSqlQuery::getSqlResultAt(long row, const QString &column, bool ignoreCase) const
+{
+    if (!ignoreCase)
+        return getSqlResultAt(row, column);
+    for (long index = 0; index < m_resultColumns.count(); ++index) {
+        if (m_resultColumns.at(index).compare(column, Qt::CaseInsensitive) == 0)
+            return getSqlResultAt(row, index);
+    }
+    return QVariant();
 }
 
 QVariant KzSqlQuery::getSqlResultAt(long row, long column) const

@@ -22,6 +22,8 @@ class KZERON_EXPORT KzSqlQuery
 public:
     KzSqlQuery() = default;
     explicit KzSqlQuery(const QString &sql);
+    // The text with values for its positional placeholders, in order.
+    KzSqlQuery(const QString &sql, const QVariantList &values);
 
     QString query() const { return m_sql; }
     bool isEmpty() const { return m_sql.trimmed().isEmpty(); }
@@ -51,6 +53,9 @@ public:
     long getSqlResultRowCount() const { return m_resultRows.count(); }
     QVariant getSqlResultAt(long row, const QString &column) const;
     QVariant getSqlResultAt(long row, long column) const;
+    // The same by column name; with `ignoreCase` the name is matched without
+    // regard to case (the first matching column wins).
+    QVariant getSqlResultAt(long row, const QString &column, bool ignoreCase) const;
     QList<QString> getSqlResultColumns() const { return m_resultColumns; }
 
     // The text that identifies the joins a query asks for; a statement built

@@ -1,9 +1,15 @@
 #include "core/plugin/generic_importer.h"
 
+#include "core/context/ctx_project.h"
 #include "core/model/app_column.h"
+#include "core/tools/model_helper.h"
+#include "core/tools/scoped_in_event.h"
+#include "core/undo_redo/undo_host.h"
+#include "core/undo_redo/undo_project.h"
 
 #include <QMetaType>
 #include <QStringDecoder>
+#include <QtDebug>
 
 namespace plugin {
 
@@ -108,6 +114,34 @@ QString generic_importer::getPropertyType(model::list_of_app_column_ptr columns,
     }
     const QString open = count == 2 ? QStringLiteral("QPair<") : QStringLiteral("std::tuple<");
     return open + types.join(QLatin1Char(',')) + QLatin1Char('>');
+}
+
+kz_bool generic_importer::import()
+{
+    auto step = std::make_unique<undo_redo::undo_project>();
+    step->setText(QStringLiteral("import from generic importer ") + m_sProcessName);
+    const kz_bool undoCopy = step->backupUndoProject(context::ctx_project::getProject());
+    if (!undoCopy)
+        qDebug("[Tavrelo] plugin::generic_importer::import() - backupUndoProject() : %s",
+               qPrintable(undoCopy.getDescription()));
+
+    kz_bool result;
+    {
+        const tools::scoped_in_event inEvent(undo_redo::undo_base::m_bCreateUndoRedoInEvent, true, -1);
+        result = tools::model_helper::importGeneric(this);
+    }
+    if (!result)
+        return result;
+
+    const kz_bool redoCopy = step->backupRedoProject(context::ctx_project::getProject());
+    if (!redoCopy)
+        qDebug("[Tavrelo] plugin::generic_importer::import() - backupRedoProject() : %s",
+               qPrintable(redoCopy.getDescription()));
+    undo_redo::undo_host *host = undo_redo::undo_host::instance();
+    // A pushed step belongs to the undo stack; a refused one goes here.
+    if (host && step->canBePushedToUndoStack() && host->addUndoRedoCommand(step.get()))
+        step.release();
+    return kz_bool(true, 0, QString());
 }
 
 } // namespace plugin

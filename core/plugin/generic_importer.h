@@ -14,6 +14,10 @@
 
 #include <memory>
 
+namespace kz {
+class KzInvalidValueX;
+}
+
 namespace tools {
 class model_helper;
 }
@@ -89,6 +93,20 @@ Q_SIGNALS:
     void onSelectComment(std::shared_ptr<model::comment> comment);
 
 private:
+    // A table name as an entity name: no brackets or double quotes, "." as "_".
+    static QString cleanTableName(const QString &name);
+    // The namespace of an entity made from a table of this schema, imported
+    // under that root namespace.
+    static QString entityNamespace(const QString &schema, const QString &root);
+    // "Prefix '<key>' <reason> :" then one "\n- " line per failure.
+    static QString invalidEntityMessage(const QString &prefix, const QString &key,
+                                        const QString &reason,
+                                        const kz::KzInvalidValueX &failures);
+    // The process-name meta data on something the import creates.
+    void markAsImported(model::persistable &object) const;
+    // The project's enumeration saved under that key, else null.
+    model::enumeration_ptr findEnumeration(const QString &key) const;
+
     model::project_ptr m_pProject;
     tables_ptr m_pListOfTables;
     tables_ptr m_pListOfRelationshipTables;

@@ -4,10 +4,15 @@
 // project, and writing one entity with its properties, their types and its
 // relationships. A null database means the current one.
 
+#include "core/mapping/support/kz_bool.h"
 #include "core/model/model_fwd.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
+
+namespace plugin {
+class generic_importer;
+}
 
 namespace tools {
 
@@ -29,6 +34,12 @@ public:
     static QSqlError saveEntity(model::entity *entity,
                                 model::list_of_property_ptr *propertiesToDelete,
                                 QSqlDatabase *database);
+
+    // Imports the importer's tables into the current project: the namespace
+    // deletion it asks for, one entity per table, then the relationships.
+    // Failing tables do not stop the others; their messages are joined by
+    // blank lines. The importer's tables are released at the end.
+    static kz_bool importGeneric(plugin::generic_importer *importer);
 };
 
 } // namespace tools

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QWidget>
 #include <QtDebug>
 
 namespace undo_redo {
@@ -86,7 +87,7 @@ void undo_project::replay(const QString &path, bool undoing)
         qDebug("[Tavrelo] undo_redo::undo_project::%s() : %s", where,
                qPrintable(restored.getDescription()));
         tools::prompter::current().warning(
-            nullptr, context::ctx_global::getAppName(),
+            dynamic_cast<QWidget *>(host), context::ctx_global::getAppName(),
             QStringLiteral("Cannot %1 '%2', the project file is left as it was :\n%3")
                 .arg(QString::fromLatin1(where), text(), restored.getDescription()));
         // Nothing was undone or redone: the stack drops the step rather than

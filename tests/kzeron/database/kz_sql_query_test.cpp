@@ -95,6 +95,66 @@ private slots:
         QVERIFY(!query.getSqlResultAt(2, 0L).isValid());
         QVERIFY(!query.getSqlResultAt(0, QStringLiteral("missing")).isValid());
     }
+
+    void resultColumnByName_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("ignoreCase");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("exact name") << "Entity_Id" << false << QVariant(7);
+        QTest::newRow("other case, case kept") << "entity_id" << false << QVariant();
+        QTest::newRow("other case, case ignored") << "ENTITY_ID" << true << QVariant(7);
+        QTest::newRow("first of two matches") << "name" << true << QVariant(QStringLiteral("a"));
+        QTest::newRow("unknown column") << "missing" << true << QVariant();
+    }
+
+    void resultColumnByName()
+    {
+        QFETCH(QString, column);
+        QFETCH(bool, ignoreCase);
+        QFETCH(QVariant, expected);
+        kz::KzSqlQuery query(QStringLiteral("SELECT 1"));
+        query.setSqlResult({{7, QStringLiteral("a"), QStringLiteral("b")}},
+                           {QStringLiteral("Entity_Id"), QStringLiteral("Name"), QStringLiteral("name")});
+        QCOMPARE(query.getSqlResultAt(0, column, ignoreCase), expected);
+        QVERIFY(!query.getSqlResultAt(1, column, ignoreCase).isValid());
+    }
+
+    void valuesGivenWithTheTextAreBoundInOrder_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no value") << QVariantList() << QStringList{"seed"};
+        QTest::newRow("two values in order")
+            << QVariantList{QStringLiteral("x'); DROP TABLE t; --"), QStringLiteral("seed")}
+            << QStringList{"x'); DROP TABLE t; --"};
+    }
+
+    void valuesGivenWithTheTextAreBoundInOrder()
+    {
+        QFETCH(QVariantList, values);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        useFreshSqliteFile(dir, QStringLiteral("query.db"));
+        QSqlDatabase database = kz::KzSqlDatabase::getDatabase();
+        QVERIFY(QSqlQuery(database).exec(QStringLiteral("CREATE TABLE t (name TEXT)")));
+        QVERIFY(QSqlQuery(database).exec(QStringLiteral("INSERT INTO t (name) VALUES ('seed')")));
+
+        const QString sql = values.isEmpty()
+                                ? QStringLiteral("SELECT name FROM t")
+                                : QStringLiteral("SELECT ? FROM t WHERE name = ?");
+        kz::KzSqlQuery query(sql, values);
+        QCOMPARE(query.query(), sql);
+        QSqlQuery statement(database);
+        QVERIFY(statement.prepare(query.query()));
+        query.resolve(statement);
+        QVERIFY2(statement.exec(), qPrintable(statement.lastError().text()));
+        QStringList read;
+        while (statement.next())
+            read.append(statement.value(0).toString());
+        QCOMPARE(read, expected);
+        QVERIFY(database.tables().contains(QStringLiteral("t")));
+    }
 };
 
 TVL_TEST_CLASS(KzSqlQueryTest);

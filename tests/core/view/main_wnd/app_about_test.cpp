@@ -4,14 +4,18 @@
 #include "core/context/ctx_global.h"
 #include "core/undo_redo/undo_host.h"
 #include "core/view/main_wnd/app_about.h"
+#include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/project_welcome.h"
 #include "support/test_registry.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
+
+using view::main_wnd_test_access;
 
 namespace {
 
@@ -76,6 +80,7 @@ void AppAboutTest::manualAddresses_data()
     QTest::newRow("the welcome page's help button: no anchor") << "welcome button" << manualUrl;
     QTest::newRow("F1 in the window: no anchor") << "window F1" << manualUrl;
     QTest::newRow("the window's manual entry: no anchor") << "window menu" << manualUrl;
+    QTest::newRow("F1 while a project loads: swallowed") << "window F1 loading" << QString();
 }
 
 void AppAboutTest::manualAddresses()
@@ -96,13 +101,15 @@ void AppAboutTest::manualAddresses()
     } else if (road == "welcome button") {
         auto *welcome = window->findChild<view::project_welcome *>();
         QTest::mouseClick(welcome->findChild<QPushButton *>("m_btnHelpManual"), Qt::LeftButton);
-    } else if (road == "window F1") {
+    } else if (road.startsWith("window F1")) {
+        main_wnd_test_access::setLoadingProject(*window, road.endsWith("loading"));
         QTest::keyClick(window.get(), Qt::Key_F1);
     } else {
         main_wnd_test::findAction(*window, "&Documentation - Manual - User guide")->trigger();
     }
 
-    QCOMPARE(installation.openedUrls, QList<QUrl>{QUrl(address)});
+    QCOMPARE(installation.openedUrls,
+             address.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(address)});
 }
 
 void AppAboutTest::aboutRunsThroughThePrompter()
@@ -119,6 +126,12 @@ void AppAboutTest::welcomeButtonsNeedARegisteredWindow()
 {
     main_wnd_test::installation installation;
     const auto window = main_wnd_test::newWindow();
+    int newProjectDialogs = 0;
+    view::main_wnd_dialogs::current().projectParams = [&](view::main_wnd *,
+                                                          const model::project_ptr &) {
+        ++newProjectDialogs;
+        return int(QDialog::Rejected);
+    };
     context::ctx_global::setMainWnd(nullptr);
     view::project_welcome unregistered;
     context::ctx_global::setMainWnd(window.get());
@@ -128,12 +141,16 @@ void AppAboutTest::welcomeButtonsNeedARegisteredWindow()
 
     QVERIFY(installation.openedUrls.isEmpty());
     QVERIFY(installation.prompter.calls.isEmpty());
+    QCOMPARE(newProjectDialogs, 0);
     QVERIFY(!unregistered.autoFillBackground());
     QCOMPARE(unregistered.findChild<QLabel *>("m_lblAppIcon")->text(), QStringLiteral("[App Icon]"));
 
     view::project_welcome registered;
-    QTest::mouseClick(registered.findChild<QPushButton *>("m_btnHelpManual"), Qt::LeftButton);
+    for (const char *button : {"m_btnOpenProject", "m_btnNewProject", "m_btnHelpManual"})
+        QTest::mouseClick(registered.findChild<QPushButton *>(button), Qt::LeftButton);
     QCOMPARE(installation.openedUrls, QList<QUrl>{QUrl(manualUrl)});
+    QCOMPARE(installation.prompter.texts("openFileName").size(), 1);
+    QCOMPARE(newProjectDialogs, 1);
     QVERIFY(registered.autoFillBackground());
 }
 

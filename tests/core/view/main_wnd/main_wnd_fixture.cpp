@@ -57,6 +57,11 @@ bool main_wnd_test_access::isModeSplitter(const main_wnd &window)
     return window.m_bModeSplitter;
 }
 
+model::entity_ptr main_wnd_test_access::selectedEntity(const main_wnd &window)
+{
+    return window.m_pSelectedEntity;
+}
+
 QLabel *main_wnd_test_access::statusMessage(const main_wnd &window)
 {
     return window.m_pStatusMessage;

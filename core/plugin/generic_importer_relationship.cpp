@@ -1,0 +1,336 @@
+// The relationship pass: every foreign key of an imported table becomes a
+// relationship property of the table's entity, saved at once; an entity
+// related to itself also gets the one-to-many other side here.
+
+#include "core/plugin/generic_importer.h"
+
+#include "core/mapping/support/kz_validation.h"
+#include "core/model/app_column.h"
+#include "core/model/app_foreign_key.h"
+#include "core/model/app_table.h"
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
+#include "kzeron/kz_dao_call_query.h"
+#include "kzeron/kz_invalid_value_x.h"
+#include "kzeron/kz_sql_query.h"
+
+#include <QList>
+#include <QVector>
+
+namespace plugin {
+
+namespace {
+
+// What looking up the entity made from a table found.
+struct importer_entity_lookup
+{
+    QSqlError error;
+    bool hasRow = false;
+    long id = 0;
+    model::entity_ptr entity;
+};
+
+importer_entity_lookup importerFindEntity(const model::project_ptr &project, const QString &name,
+                                          const QString &nameSpace)
+{
+    importer_entity_lookup result;
+    kz::KzSqlQuery query(QStringLiteral("SELECT t_entity.id AS entity_id FROM t_entity WHERE "
+                                        "t_entity.name = :name AND t_entity.namespace = :namespace"),
+                         QVariantList());
+    // Entities without namespace store the empty text, which a null text
+    // would not match.
+    query.bind(QStringLiteral(":name"), name.isNull() ? QStringLiteral("") : name, QSql::In);
+    query.bind(QStringLiteral(":namespace"), nameSpace.isNull() ? QStringLiteral("") : nameSpace,
+               QSql::In);
+    result.error = kz::dao::call_query(query, nullptr);
+    if (result.error.isValid() || query.getSqlResultRowCount() <= 0)
+        return result;
+    result.hasRow = true;
+    result.id = static_cast<long>(
+        query.getSqlResultAt(0, QStringLiteral("entity_id"), false).toLongLong());
+    result.entity = project ? project->getEntityById(result.id) : model::entity_ptr();
+    return result;
+}
+
+// "'<name>' (<namespace>)": how the messages name the table looked up.
+QString importerLookupText(const QString &name, const QString &nameSpace)
+{
+    return QStringLiteral("'") + name + QStringLiteral("' (") + nameSpace + QStringLiteral(")");
+}
+
+// The first free name among base, base_1, base_2 ... ; `numbered` tells
+// whether a number was added.
+QString importerFreeName(const QString &base, const QSet<QString> &used, bool &numbered)
+{
+    numbered = used.contains(base);
+    if (!numbered)
+        return base;
+    for (int counter = 1;; ++counter) {
+        const QString candidate = base + QLatin1Char('_') + QString::number(counter);
+        if (!used.contains(candidate))
+            return candidate;
+    }
+}
+
+} // namespace
+
+QString generic_importer::getPropertyType(model::app_foreign_key_ptr foreignKey, const type_mapping &)
+{
+    const model::list_of_app_column_ptr columns =
+        foreignKey ? foreignKey->getListColumns() : model::list_of_app_column_ptr();
+    if (!columns || columns->count() == 0)
+        return QStringLiteral("<invalid relation>");
+    const QString nameSpace = foreignKey->getTargetTableNamespace();
+    const QString target = nameSpace.isEmpty()
+                               ? foreignKey->getTargetTable()
+                               : nameSpace + QLatin1Char('.') + foreignKey->getTargetTable();
+    return foreignKey->getRelationType() + QStringLiteral(" to ") + target
+           + QStringLiteral(" (target column(s) ") + foreignKey->getTargetColumnName()
+           + QLatin1Char(')');
+}
+
+void generic_importer::sortForeignKeyBasedOnEntityTarget(model::app_foreign_key_ptr foreignKey,
+                                                         model::entity_ptr entity)
+{
+    const model::list_of_app_column_ptr columns =
+        foreignKey ? foreignKey->getListColumns() : model::list_of_app_column_ptr();
+    if (!entity || !columns || columns->count() < 2)
+        return;
+    const model::property_ptr key = entity->getPropertyId(true);
+    if (!key || columns->count() != key->getColumnNameCount())
+        return;
+
+    const int positions = key->getColumnNameCount();
+    QVector<long> taken(positions, -1);
+    for (int position = 0; position < positions; ++position) {
+        const QString name = key->getColumnName(position);
+        for (long index = 0; index < columns->count(); ++index) {
+            const model::app_column_ptr column = columns->getByPosition(index);
+            if (column && column->getTargetColumn() == name) {
+                taken[position] = index;
+                break;
+            }
+        }
+    }
+
+    auto sorted = std::make_shared<model::list_of_app_column>();
+    for (int position = 0; position < positions; ++position) {
+        if (taken.at(position) >= 0) {
+            sorted->insert(columns->getKeyByPosition(taken.at(position)),
+                           columns->getByPosition(taken.at(position)));
+            continue;
+        }
+        for (long index = 0; index < columns->count(); ++index) {
+            const long columnKey = columns->getKeyByPosition(index);
+            if (columns->getByPosition(index) && !taken.contains(index)
+                && !sorted->contains(columnKey)) {
+                sorted->insert(columnKey, columns->getByPosition(index));
+                break;
+            }
+        }
+    }
+    if (sorted->count() == columns->count())
+        foreignKey->setListColumns(sorted);
+}
+
+// Appends the property to the entity's properties without relationship,
+// validates and saves the entity; an empty text on success, else the message.
+static QString importerAddAndSave(model::entity_ptr owner, const model::property_ptr &item,
+                                  const QString &side)
+{
+    const QString key = owner->getKey();
+    const model::list_of_property_ptr properties = owner->getListOfProperty(false, false, false);
+    if (!properties)
+        return QStringLiteral("Unable to get list of properties for entity ") + side
+               + QStringLiteral(" '") + key + QLatin1Char('\'');
+    properties->insert(~properties->count(), item);
+    owner->setListOfProperty(properties);
+
+    const QString saving = side == QLatin1String("source") ? QStringLiteral("relationship")
+                                                            : QStringLiteral("inverse relationship");
+    const kz::KzInvalidValueX failures = kz::validate<std::shared_ptr<model::entity>>(owner);
+    if (failures.count() > 0) {
+        QString message = QStringLiteral("Entity '") + key + QStringLiteral("' is not valid (saving ")
+                          + saving + QStringLiteral(") :");
+        for (const kz::KzInvalidValue &failure : failures.getList())
+            message += QStringLiteral("\n- ") + failure.getMessage();
+        return message;
+    }
+    const QSqlError error = owner->kzSave(model::list_of_property_ptr(), nullptr);
+    if (error.isValid())
+        return QStringLiteral("Error saving entity ") + saving + QStringLiteral(" '") + key
+               + QStringLiteral("' : ") + error.text();
+    return QString();
+}
+
+static kz_bool importerFailure(const QString &message)
+{
+    return kz_bool(false, 0, message);
+}
+
+kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table)
+{
+    if (!table)
+        return importerFailure(QStringLiteral("Table is not defined"));
+    const model::list_of_app_foreign_key_ptr foreignKeys = table->getListOfRelations();
+    if (!foreignKeys || foreignKeys->count() == 0)
+        return importerFailure(QStringLiteral("Table '") + table->getName()
+                               + QStringLiteral("' doesn't have any relationship"));
+
+    const QString root = table->getMetaData(QStringLiteral("TABLE_ROOT_NAMESPACE")).toString();
+    const QString sourceName = cleanTableName(table->getName());
+    const QString sourceSpace = entityNamespace(table->getNamespace(), root);
+    const importer_entity_lookup source = importerFindEntity(m_pProject, sourceName, sourceSpace);
+    const QString sourceText = importerLookupText(sourceName, sourceSpace);
+    if (source.error.isValid())
+        return importerFailure(QStringLiteral("An error occurred searching relationship entity source ")
+                               + sourceText + QStringLiteral(" :\n") + source.error.text());
+    if (!source.hasRow)
+        return importerFailure(QStringLiteral("Relationship entity source not found : ") + sourceText);
+    if (!source.entity)
+        return importerFailure(QStringLiteral("Relationship entity source not found in project (")
+                               + QString::number(source.id) + QStringLiteral(") : ") + sourceText);
+    const model::entity_ptr owner = source.entity;
+
+    QString errors;
+    QSet<QString> usedNames;
+    QList<model::entity_ptr> updated;
+    for (const auto &entry : *foreignKeys) {
+        const model::app_foreign_key_ptr foreignKey = entry.second;
+        if (!foreignKey)
+            continue;
+        const bool oneToOne = foreignKey->getRelationType() == QLatin1String("1-1");
+        const QString targetName = cleanTableName(foreignKey->getTargetTable());
+        const QString targetSpace = entityNamespace(foreignKey->getTargetTableNamespace(), root);
+        const importer_entity_lookup target = importerFindEntity(m_pProject, targetName, targetSpace);
+        const QString targetText = importerLookupText(targetName, targetSpace)
+                                   + QStringLiteral(", entity source '") + owner->getKey()
+                                   + QLatin1Char('\'');
+        if (target.error.isValid()) {
+            errors += QStringLiteral("\n\nAn error occurred searching relationship entity target ")
+                      + targetText + QStringLiteral(" :\n") + target.error.text();
+            continue;
+        }
+        if (!target.hasRow) {
+            errors += QStringLiteral("\n\nRelationship entity target not found : ") + targetText;
+            continue;
+        }
+        if (!target.entity) {
+            errors += QStringLiteral("\n\nRelationship entity target not found in project (")
+                      + QString::number(target.id) + QStringLiteral(") : ") + targetText;
+            continue;
+        }
+
+        QSqlError error = owner->kzFetchById(false, nullptr);
+        if (error.isValid())
+            return importerFailure(QStringLiteral("An error occurred fetching entity source '")
+                                   + owner->getKey() + QStringLiteral("' :\n") + error.text());
+        const long relationCount = owner->getListOfRelation()->count();
+
+        QString base = foreignKey->getName();
+        if (oneToOne)
+            base += QLatin1Char('_') + targetName;
+        base.replace(QLatin1Char('|'), QLatin1Char('_'));
+        bool numbered = false;
+        const QString name = importerFreeName(base, usedNames, numbered);
+        usedNames.insert(name);
+
+        sortForeignKeyBasedOnEntityTarget(foreignKey, target.entity);
+        const QString targetColumns = foreignKey->getTargetColumnName();
+
+        auto item = std::make_shared<model::property>();
+        auto itemType = std::make_shared<model::property_type>();
+        auto relation = std::make_shared<model::relationship>();
+        item->setName(name);
+        if (oneToOne || foreignKey->isCompositeForeignKey() || numbered)
+            item->setColumnName(foreignKey->getName());
+        item->setEntity(owner);
+        item->setType(itemType);
+        item->setRelation(relation);
+        item->setDescription(cvtFromCommentToDesc(foreignKey->getDescription()));
+        item->setOrder(static_cast<int>(relationCount + 1001));
+        markAsImported(*item);
+        if (!foreignKey->getConstraintName().isEmpty())
+            item->setMetaData(QStringLiteral("TVL_IMPORTED_CONSTRAINT_NAME"),
+                              foreignKey->getConstraintName());
+        itemType->setProperty(item);
+        itemType->setEntity(target.entity);
+        itemType->setPrimitiveType(QString());
+        itemType->setDecoration(m_eDecoration);
+        itemType->setCollection(model::property_type::collection_none);
+        relation->setProperty(item);
+        relation->setForeignKey(targetColumns);
+        relation->setForeignKeyOwner(QString());
+        relation->QObject::setProperty("RELATIONSHIP_INVERSE_DECORATION", static_cast<int>(m_eDecoration));
+        relation->QObject::setProperty("RELATIONSHIP_INVERSE_COLLECTION", static_cast<int>(m_eCollection));
+
+        if (oneToOne) {
+            const one_to_one_end sourceEnd(owner->getKey(), relation->getColumnName(-1));
+            const one_to_one_end targetEnd(target.entity->getKey(), targetColumns);
+            if (m_setOneToOnePairs.contains(one_to_one_pair(targetEnd, sourceEnd)))
+                continue;
+            m_setOneToOnePairs.insert(one_to_one_pair(sourceEnd, targetEnd));
+            relation->setType(model::relationship::one_to_one);
+        } else {
+            relation->setType(model::relationship::many_to_one);
+        }
+
+        const QString saveFailure = importerAddAndSave(owner, item, QStringLiteral("source"));
+        if (!saveFailure.isEmpty())
+            return importerFailure(saveFailure);
+        if (!updated.contains(owner))
+            updated.append(owner);
+
+        if (oneToOne || owner->getId() != target.entity->getId())
+            continue;
+        error = owner->kzFetchById(false, nullptr);
+        if (error.isValid())
+            return importerFailure(QStringLiteral("An error occurred fetching entity target '")
+                                   + owner->getKey() + QStringLiteral("' :\n") + error.text());
+        const long inverseCount = owner->getListOfRelation()->count();
+        auto inverse = std::make_shared<model::property>();
+        auto inverseType = std::make_shared<model::property_type>();
+        auto inverseRelation = std::make_shared<model::relationship>();
+        inverse->setName(QStringLiteral("list_of_") + name + QStringLiteral("_inverse"));
+        inverse->setEntity(owner);
+        inverse->setType(inverseType);
+        inverse->setRelation(inverseRelation);
+        inverse->setDescription(item->getDescription());
+        inverse->setOrder(static_cast<int>(inverseCount + 1001));
+        markAsImported(*inverse);
+        inverseType->setProperty(inverse);
+        inverseType->setEntity(owner);
+        inverseType->setPrimitiveType(QString());
+        inverseType->setDecoration(m_eDecoration);
+        inverseType->setCollection(m_eCollection);
+        inverseRelation->setProperty(inverse);
+        inverseRelation->setType(model::relationship::one_to_many);
+        inverseRelation->setForeignKey(foreignKey->getName());
+        const QString inverseFailure = importerAddAndSave(owner, inverse, QStringLiteral("target"));
+        if (!inverseFailure.isEmpty())
+            return importerFailure(inverseFailure);
+    }
+
+    for (const model::entity_ptr &changed : updated) {
+        const model::list_of_property_ptr properties = changed->getListOfProperty(false, true, false);
+        for (long index = 0; properties && index < properties->count(); ++index) {
+            const model::property_ptr item = properties->getByPosition(index);
+            if (item && item->getMetaData(QStringLiteral("TVL_DUMMY_COLUMN")).toBool()) {
+                item->kzDeleteById(nullptr);
+                properties->removeByIndex(index);
+                break;
+            }
+        }
+    }
+    for (const model::entity_ptr &changed : updated)
+        Q_EMIT onUpdateEntity(changed);
+
+    if (errors.startsWith(QLatin1String("\n\n")))
+        errors.remove(0, 2);
+    return errors.isEmpty() ? kz_bool(true, 0, QString()) : importerFailure(errors);
+}
+
+} // namespace plugin

@@ -1,0 +1,204 @@
+// The table pass: one entity with its identifier and column properties per
+// imported table, validated, saved in the project file and announced.
+
+#include "core/plugin/generic_importer.h"
+
+#include "core/mapping/support/kz_validation.h"
+#include "core/model/app_column.h"
+#include "core/model/app_primary_key.h"
+#include "core/model/app_table.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "kzeron/kz_invalid_value_x.h"
+
+namespace plugin {
+
+QString generic_importer::cleanTableName(const QString &name)
+{
+    QString clean = name;
+    clean.remove(QLatin1Char('['));
+    clean.remove(QLatin1Char(']'));
+    clean.remove(QLatin1Char('"'));
+    clean.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return clean;
+}
+
+QString generic_importer::entityNamespace(const QString &schema, const QString &root)
+{
+    if (schema.isEmpty())
+        return root;
+    if (root.isEmpty())
+        return schema;
+    return root + QStringLiteral("::") + schema;
+}
+
+QString generic_importer::invalidEntityMessage(const QString &prefix, const QString &key,
+                                               const QString &reason,
+                                               const kz::KzInvalidValueX &failures)
+{
+    QString message = prefix + QStringLiteral(" '") + key + QStringLiteral("' ") + reason
+                      + QStringLiteral(" :");
+    for (const kz::KzInvalidValue &failure : failures.getList())
+        message += QStringLiteral("\n- ") + failure.getMessage();
+    return message;
+}
+
+void generic_importer::markAsImported(model::persistable &object) const
+{
+    if (!m_sProcessName.isEmpty())
+        object.setMetaData(m_sProcessName, QStringLiteral("1"));
+}
+
+model::enumeration_ptr generic_importer::findEnumeration(const QString &key) const
+{
+    const model::enumeration_ptr found = m_hEnumerationIndex.value(key);
+    return found && found->getId() != 0 ? found : model::enumeration_ptr();
+}
+
+// Appends under the complement of the current count: -1, -2, -3 ...
+static void importerAppendProperty(const model::list_of_property_ptr &properties,
+                                   const model::property_ptr &item)
+{
+    properties->insert(~properties->count(), item);
+}
+
+static model::property_ptr importerDummyProperty(const QString &name, const QString &description,
+                                                 const QString &type)
+{
+    auto item = std::make_shared<model::property>();
+    auto itemType = std::make_shared<model::property_type>();
+    item->setName(name);
+    item->setDescription(description);
+    item->setType(itemType);
+    item->setIsSerializable(false);
+    item->setIsTransient(true);
+    item->setWriteAccessors(false);
+    itemType->setPrimitiveType(type);
+    return item;
+}
+
+kz_bool generic_importer::importTable(model::app_table_ptr table)
+{
+    if (!table)
+        return kz_bool(false, 0, QStringLiteral("Table is not defined"));
+
+    const QString cleanName = cleanTableName(table->getName());
+    auto created = std::make_shared<model::entity>();
+    created->setProject(m_pProject ? m_pProject->getThis() : model::project_ptr());
+    created->setIsReadOnly(table->getIsView());
+    created->setTableName(cleanName);
+    created->setName(cleanName);
+    created->setDescription(cvtFromCommentToDesc(table->getDescription()));
+    markAsImported(*created);
+
+    const QString schema = table->getNamespace();
+    const QString root = table->getMetaData(QStringLiteral("TABLE_ROOT_NAMESPACE")).toString();
+    created->setNamespace(entityNamespace(schema, root));
+    if (!schema.isEmpty())
+        created->setTableName(schema + QLatin1Char('.') + cleanName);
+
+    const model::app_primary_key_ptr primaryKey = table->getPrimaryKey();
+    model::list_of_app_column_ptr columns = table->getListOfColumns();
+    const model::list_of_app_foreign_key_ptr foreignKeys = table->getListOfRelations();
+    auto properties = std::make_shared<model::list_of_property>();
+    created->setListOfProperty(properties);
+    if (!columns)
+        columns = std::make_shared<model::list_of_app_column>();
+
+    const model::list_of_app_column_ptr keyColumns =
+        primaryKey ? primaryKey->getListColumns() : model::list_of_app_column_ptr();
+    if (keyColumns && keyColumns->count() > 0) {
+        auto key = std::make_shared<model::property>();
+        auto keyType = std::make_shared<model::property_type>();
+        key->setIsPrimaryKey(true);
+        key->setEntity(created);
+        key->setName(primaryKey->getName().replace(QLatin1Char('|'), QLatin1Char('_')));
+        const bool composite = primaryKey->isCompositeKey();
+        if (composite)
+            key->setColumnName(primaryKey->getName());
+        key->setDescription(cvtFromCommentToDesc(primaryKey->getDescription()));
+        key->setType(keyType);
+        markAsImported(*key);
+        const QString primitiveType = getPropertyType(keyColumns, m_lstTypeMapping);
+        keyType->setPrimitiveType(primitiveType);
+        created->setPropertyId(key);
+        if (!composite) {
+            if (const model::enumeration_ptr linked = findEnumeration(primitiveType))
+                keyType->setEnumeration(linked);
+        }
+    } else {
+        const model::property_ptr key = importerDummyProperty(
+            QStringLiteral("tvl_no_id"),
+            QStringLiteral("Auto-generated by Tavrelo importer because there is no id defined"),
+            QStringLiteral("long"));
+        key->setIsPrimaryKey(true);
+        key->setEntity(created);
+        key->setMetaData(QStringLiteral("TVL_NO_ID"), QStringLiteral("1"));
+        markAsImported(*key);
+        created->setPropertyId(key);
+    }
+
+    for (const auto &entry : *columns) {
+        const model::app_column_ptr column = entry.second;
+        if (!column)
+            continue;
+        auto item = std::make_shared<model::property>();
+        auto itemType = std::make_shared<model::property_type>();
+        const bool noAccessors = column->getMetaData(QStringLiteral("COLUMN_NO_ACCESSORS")).toBool();
+        const bool notNull = column->getNotNull();
+        item->setEntity(created);
+        item->setName(column->getName().replace(QLatin1Char('|'), QLatin1Char('_')));
+        item->setDescription(cvtFromCommentToDesc(column->getDescription()));
+        item->setType(itemType);
+        if (noAccessors)
+            item->setWriteAccessors(false);
+        markAsImported(*item);
+        const QString primitiveType = getPropertyType(column, m_lstTypeMapping);
+        itemType->setPrimitiveType(primitiveType);
+        importerAppendProperty(properties, item);
+        item->setOrder(static_cast<int>(properties->count()));
+        if (const model::enumeration_ptr linked = findEnumeration(primitiveType))
+            itemType->setEnumeration(linked);
+        if (m_bImportDefaultValue)
+            itemType->setDefaultValue(column->getDefaultValue());
+        if (!notNull && m_bBoostOptionalForNullValue)
+            itemType->setDecoration(model::property_type::decoration_boost_optional);
+    }
+
+    if (foreignKeys && foreignKeys->count() > 0) {
+        if (!m_pListOfRelationshipTables)
+            m_pListOfRelationshipTables = std::make_shared<model::list_of_app_table>();
+        const long hashId = table->getMetaData(QStringLiteral("TABLE_HASH_ID")).toLongLong();
+        if (!m_pListOfRelationshipTables->contains(hashId))
+            m_pListOfRelationshipTables->insert(hashId, table);
+    }
+
+    if (columns->count() == 0) {
+        const model::property_ptr dummy = importerDummyProperty(
+            QStringLiteral("tvl_dummy_column"),
+            QStringLiteral("Auto-generated by Tavrelo importer because there is no column defined"),
+            QStringLiteral("QVariant"));
+        dummy->setEntity(created);
+        dummy->setMetaData(QStringLiteral("TVL_DUMMY_COLUMN"), QStringLiteral("1"));
+        markAsImported(*dummy);
+        importerAppendProperty(properties, dummy);
+    }
+
+    const kz::KzInvalidValueX failures = kz::validate<std::shared_ptr<model::entity>>(created);
+    if (failures.count() > 0)
+        return kz_bool(false, 0, invalidEntityMessage(QStringLiteral("Entity"), created->getKey(),
+                                                      QStringLiteral("is not valid"), failures));
+
+    const QSqlError error = created->kzSave(model::list_of_property_ptr(), nullptr);
+    if (error.isValid())
+        return kz_bool(false, 0, QStringLiteral("Error saving entity '") + created->getKey()
+                                     + QStringLiteral("' : ") + error.text());
+
+    Q_EMIT onInsertEntity(created);
+    return kz_bool(true, 0, QString());
+}
+
+} // namespace plugin

@@ -1,0 +1,120 @@
+#include "core/tools/model_helper.h"
+
+#include "core/context/ctx_project.h"
+#include "core/model/app_table.h"
+#include "core/model/enumeration.h"
+#include "core/model/project.h"
+#include "core/plugin/generic_importer.h"
+#include "core/tools/wait_cursor.h"
+
+#include <QStringList>
+
+namespace tools {
+
+namespace {
+
+const int importMessageType = 1;
+const int importMessageTimeout = 10000;
+
+// Tables that a pass skips: none, or without a column collection.
+bool isImportableTable(const model::app_table_ptr &table)
+{
+    return table && table->getListOfColumns();
+}
+
+void terminateTables(const std::shared_ptr<model::list_of_app_table> &tables)
+{
+    if (!tables)
+        return;
+    for (const auto &entry : *tables) {
+        if (entry.second)
+            entry.second->terminate();
+    }
+}
+
+} // namespace
+
+kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
+{
+    const wait_cursor wait;
+    if (!importer->m_pListOfTables || importer->m_pListOfTables->count() == 0)
+        return kz_bool(false, 0, QStringLiteral("There is nothing to import"));
+    if (importer->m_eDecoration == model::property_type::decoration_none)
+        importer->m_eDecoration = model::property_type::decoration_std_shared_ptr;
+    if (importer->m_eCollection == model::property_type::collection_none)
+        importer->m_eCollection = model::property_type::collection_kz_collection;
+    importer->m_pListOfRelationshipTables.reset();
+    importer->m_setOneToOnePairs.clear();
+    importer->m_iImportCount = 0;
+
+    importer->m_pProject = context::ctx_project::getProject();
+    if (!importer->m_pProject)
+        return kz_bool(false, 0, QStringLiteral("There is no project opened"));
+
+    if (importer->m_bDeleteNamespace) {
+        importer->emitOnMessage(QStringLiteral("Deleting all entities in namespace '")
+                                    + importer->m_sNamespace + QLatin1Char('\''),
+                                importMessageType, importMessageTimeout);
+        importer->emitOnDeleteListOfEntitiesByNamespace(importer->m_sNamespace, true);
+    }
+
+    importer->m_hEnumerationIndex.clear();
+    if (const model::list_of_enumeration_ptr enumerations = importer->m_pProject->getListOfAllEnums()) {
+        for (const auto &entry : *enumerations) {
+            if (entry.second && entry.second->getId() != 0)
+                importer->m_hEnumerationIndex.insert(entry.second->getKey(), entry.second);
+        }
+    }
+
+    QStringList errors;
+    const std::shared_ptr<model::list_of_app_table> tables = importer->m_pListOfTables;
+    const int tableCount = static_cast<int>(tables->count());
+    int current = 0;
+    for (const auto &entry : *tables) {
+        const model::app_table_ptr table = entry.second;
+        if (!isImportableTable(table))
+            continue;
+        const kz_bool imported = importer->importTable(table);
+        importer->emitOnLoading(++current, tableCount);
+        if (imported) {
+            importer->emitOnMessage(QStringLiteral("Entity '") + table->getName()
+                                        + QStringLiteral("' imported to current project"),
+                                    importMessageType, importMessageTimeout);
+            ++importer->m_iImportCount;
+        } else {
+            errors.append(imported.getDescription());
+        }
+    }
+
+    const std::shared_ptr<model::list_of_app_table> related = importer->m_pListOfRelationshipTables;
+    if (related && related->count() > 0) {
+        const int relatedCount = static_cast<int>(related->count());
+        current = 0;
+        for (const auto &entry : *related) {
+            const model::app_table_ptr table = entry.second;
+            if (!isImportableTable(table))
+                continue;
+            const kz_bool imported = importer->importTableWithRelationship(table);
+            importer->emitOnLoading(++current, relatedCount);
+            if (imported)
+                importer->emitOnMessage(QStringLiteral("Relationships of entity '") + table->getName()
+                                            + QStringLiteral("' imported to current project"),
+                                        importMessageType, importMessageTimeout);
+            else
+                errors.append(imported.getDescription());
+        }
+    }
+
+    importer->m_pProject.reset();
+    terminateTables(related);
+    terminateTables(tables);
+    importer->m_pListOfRelationshipTables.reset();
+    importer->m_pListOfTables.reset();
+    importer->emitOnLoading(100, 100);
+
+    if (!errors.isEmpty())
+        return kz_bool(false, 0, errors.join(QStringLiteral("\n\n")));
+    return kz_bool(true, 0, QString());
+}
+
+} // namespace tools

@@ -1,0 +1,307 @@
+// The import as a whole: its checks, the namespace deletion it asks for,
+// progress and messages, failures gathered over the tables, the release of
+// the tables, the one undo step, and names from the database that must not
+// reach the project file.
+
+#include "core/context/ctx_project.h"
+#include "core/model/app_column.h"
+#include "core/model/app_table.h"
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/plugin/generic_importer.h"
+#include "core/plugin/generic_importer_fixture.h"
+#include "core/tools/scoped_in_event.h"
+#include "core/undo_redo/undo_base.h"
+#include "core/undo_redo/undo_fixtures.h"
+#include "support/test_registry.h"
+
+#include <QtTest>
+
+using namespace importer_test;
+
+namespace {
+
+// Weak links to each table and to its columns.
+QList<std::weak_ptr<void>> weakLinksOf(const std::shared_ptr<model::list_of_app_table> &tables)
+{
+    QList<std::weak_ptr<void>> links;
+    for (const auto &entry : *tables) {
+        if (!entry.second)
+            continue;
+        links.append(entry.second);
+        if (const model::list_of_app_column_ptr columns = entry.second->getListOfColumns()) {
+            for (const auto &column : *columns)
+                links.append(column.second);
+        }
+    }
+    return links;
+}
+
+// The message of a table refused by validation: its first line, then one
+// line per failure.
+bool isInvalidEntityMessage(const QString &message, const QString &key, const QString &line)
+{
+    return message.startsWith(QStringLiteral("Entity '") + key + QStringLiteral("' is not valid :\n- "))
+           && message.split(QLatin1Char('\n')).contains(QStringLiteral("- ") + line);
+}
+
+} // namespace
+
+class GenericImporterDriverTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nothingToImport_data();
+    void nothingToImport();
+    void noProjectOpened();
+    void namespaceDeletedBeforeAnyTable_data();
+    void namespaceDeletedBeforeAnyTable();
+    void failuresGatheredOverTables();
+    void tableWithoutColumnCollection();
+    void everyRunEndsAndFreesTheTables_data();
+    void everyRunEndsAndFreesTheTables();
+    void oneUndoStepGivesTheFileBack();
+    void noUndoStep_data();
+    void noUndoStep();
+    void outsideNamesAreRefused();
+};
+
+TVL_TEST_CLASS(GenericImporterDriverTest);
+
+void GenericImporterDriverTest::nothingToImport_data()
+{
+    QTest::addColumn<int>("setting");
+    QTest::newRow("no list of tables") << 0;
+    QTest::newRow("an empty list") << 1;
+    QTest::newRow("a second import without new tables") << 2;
+}
+
+void GenericImporterDriverTest::nothingToImport()
+{
+    QFETCH(int, setting);
+    const open_project opened;
+    plugin::generic_importer importer;
+    if (setting == 1)
+        importer.setListOfTables(tableList({}));
+    if (setting == 2)
+        QVERIFY(runDriver(importer, tableList({makeTable("Item", {"label"})})));
+    const signal_log log(importer);
+    const kz_bool result = importer.import();
+    QVERIFY(!result);
+    QCOMPARE(result.getCode(), 0);
+    QCOMPARE(result.getDescription(), QStringLiteral("There is nothing to import"));
+    QCOMPARE(log.lines, QStringList());
+}
+
+void GenericImporterDriverTest::noProjectOpened()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    context::ctx_project::setProject(model::project_ptr());
+    const auto tables = tableList({makeTable("Item", {"label"})});
+    const kz_bool result = runDriver(importer, tables);
+    QVERIFY(!result);
+    QCOMPARE(result.getDescription(), QStringLiteral("There is no project opened"));
+    QCOMPARE(log.lines, QStringList());
+    context::ctx_project::setProject(opened.project());
+    QCOMPARE(entityKeys(opened.reload()), QStringList());
+}
+
+void GenericImporterDriverTest::namespaceDeletedBeforeAnyTable_data()
+{
+    QTest::addColumn<bool>("deleteFirst");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("deletion asked: the namespace is emptied first")
+        << true << QStringList{"message Deleting all entities in namespace 'shop'",
+                               "delete namespace shop 1", "insert shop::Order", "loading 1/1",
+                               "message Entity 'Order' imported to current project", "loading 100/100"};
+    QTest::newRow("no deletion: the old entity blocks the new one")
+        << false << QStringList{"loading 1/1", "loading 100/100"};
+}
+
+void GenericImporterDriverTest::namespaceDeletedBeforeAnyTable()
+{
+    QFETCH(bool, deleteFirst);
+    QFETCH(QStringList, expected);
+    const open_project opened;
+    plugin::generic_importer importer;
+    signal_log log(importer);
+    QVERIFY(runDriver(importer, tableList({makeTable("Order", {"old"}, {"id"}, QString(), "shop"),
+                                           makeTable("Other", {"kept"}, {"id"}, QString(), "other")})));
+
+    log.lines.clear();
+    log.onDeleteNamespace = [&opened](const QString &name) { deleteNamespace(opened.project(), name); };
+    importer.setNamespace(QStringLiteral("shop"));
+    importer.setDeleteNamespace(deleteFirst);
+    const kz_bool result =
+        runDriver(importer, tableList({makeTable("Order", {"fresh"}, {"id"}, QString(), "shop")}));
+    QCOMPARE(bool(result), deleteFirst);
+    QCOMPARE(log.lines, expected);
+
+    const model::project_ptr loaded = opened.reload();
+    QCOMPARE(entityKeys(loaded), (QStringList{"shop::Order", "other::Other"}));
+    QCOMPARE(propertyNames(entityByKey(loaded, "shop::Order")),
+             QStringList{deleteFirst ? "fresh" : "old"});
+}
+
+void GenericImporterDriverTest::failuresGatheredOverTables()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const kz_bool result = runDriver(
+        importer, tableList({makeTable("First", {"a"}), makeTable("bad one", {"a"}),
+                             makeTable("Second", {"a"}), makeTable("bad two", {"a"})}));
+    QVERIFY(!result);
+    QCOMPARE(result.getCode(), 0);
+    const QStringList messages = result.getDescription().split(QStringLiteral("\n\n"));
+    QCOMPARE(messages.count(), 2);
+    QVERIFY2(isInvalidEntityMessage(messages.at(0), "bad one", "Entity name 'bad one' is not valid"),
+             qPrintable(messages.at(0)));
+    QVERIFY2(isInvalidEntityMessage(messages.at(1), "bad two", "Entity name 'bad two' is not valid"),
+             qPrintable(messages.at(1)));
+    QCOMPARE(importer.getImportCount(), 2);
+    QCOMPARE(log.linesStartingWith("message "),
+             (QStringList{"message Entity 'First' imported to current project",
+                          "message Entity 'Second' imported to current project"}));
+    QCOMPARE(log.linesStartingWith("insert "), (QStringList{"insert First", "insert Second"}));
+    QCOMPARE(entityKeys(opened.reload()), (QStringList{"First", "Second"}));
+}
+
+void GenericImporterDriverTest::tableWithoutColumnCollection()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const model::app_table_ptr bare = makeTable("Bare", {});
+    bare->setListOfColumns(nullptr);
+    const kz_bool result =
+        runDriver(importer, tableList({makeTable("First", {"a"}), bare, makeTable("Second", {"a"})}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    QCOMPARE(importer.getImportCount(), 2);
+    QCOMPARE(log.linesStartingWith("loading "), (QStringList{"loading 1/3", "loading 2/3", "loading 100/100"}));
+    QCOMPARE(entityKeys(opened.reload()), (QStringList{"First", "Second"}));
+}
+
+void GenericImporterDriverTest::everyRunEndsAndFreesTheTables_data()
+{
+    QTest::addColumn<bool>("withFailure");
+    QTest::newRow("a successful run") << false;
+    QTest::newRow("a run with failing tables") << true;
+}
+
+void GenericImporterDriverTest::everyRunEndsAndFreesTheTables()
+{
+    QFETCH(bool, withFailure);
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    QList<std::weak_ptr<void>> links;
+    {
+        const model::app_table_ptr order = makeTable("Order", {"label"});
+        addForeignKey(order, {qMakePair(QStringLiteral("customer_id"), QStringLiteral("id"))},
+                      withFailure ? "Missing" : "Customer");
+        auto tables = tableList({makeTable("Customer", {"name"}), order,
+                                 makeTable(withFailure ? "bad one" : "Third", {"a"})});
+        links = weakLinksOf(tables);
+        QCOMPARE(bool(runDriver(importer, tables)), !withFailure);
+    }
+    QCOMPARE(log.lines.last(), QStringLiteral("loading 100/100"));
+    QCOMPARE(log.linesStartingWith("other "), QStringList());
+    QVERIFY(links.count() > 3);
+    for (const std::weak_ptr<void> &link : links)
+        QVERIFY(link.expired());
+}
+
+void GenericImporterDriverTest::oneUndoStepGivesTheFileBack()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    signal_log log(importer);
+    QVERIFY(runDriver(importer, tableList({makeTable("Order", {"old"}, {"id"}, QString(), "shop")})));
+    const QByteArray before = opened.bytes();
+    context::ctx_project::setProject(opened.project());
+
+    undo_test::fake_undo_host host;
+    log.onDeleteNamespace = [&opened](const QString &name) { deleteNamespace(opened.project(), name); };
+    importer.setProcessName(QStringLiteral("TVL_TEST_IMPORT"));
+    importer.setNamespace(QStringLiteral("shop"));
+    importer.setDeleteNamespace(true);
+    importer.setListOfTables(tableList({makeTable("Order", {"fresh"}, {"id"}, QString(), "shop"),
+                                        makeTable("Item", {"a"}, {"id"}, QString(), "shop")}));
+    const kz_bool result = importer.import();
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    QCOMPARE(result.getCode(), 0);
+    QCOMPARE(result.getDescription(), QString());
+    QVERIFY(!undo_redo::undo_base::m_bCreateUndoRedoInEvent);
+    QCOMPARE(host.getUndoStack()->count(), 1);
+    QCOMPARE(host.getUndoStack()->text(0), QStringLiteral("import from generic importer TVL_TEST_IMPORT"));
+    QCOMPARE(entityKeys(opened.reload()), (QStringList{"shop::Item", "shop::Order"}));
+
+    host.getUndoStack()->undo();
+    QCOMPARE(host.reloadedFiles.count(), 1);
+    QVERIFY(opened.bytes() == before);
+    context::ctx_project::setProject(opened.project());
+    const model::project_ptr restored = opened.reload();
+    QCOMPARE(entityKeys(restored), QStringList{"shop::Order"});
+    QCOMPARE(propertyNames(entityByKey(restored, "shop::Order")), QStringList{"old"});
+}
+
+void GenericImporterDriverTest::noUndoStep_data()
+{
+    QTest::addColumn<int>("situation");
+    QTest::newRow("inside an outer step") << 0;
+    QTest::newRow("the driver fails") << 1;
+    QTest::newRow("no window") << 2;
+}
+
+void GenericImporterDriverTest::noUndoStep()
+{
+    QFETCH(int, situation);
+    const open_project opened;
+    undo_test::fake_undo_host host;
+    if (situation == 2)
+        undo_redo::undo_host::setInstance(nullptr);
+    plugin::generic_importer importer;
+    if (situation != 1)
+        importer.setListOfTables(tableList({makeTable("Item", {"a"})}));
+    kz_bool result;
+    {
+        const tools::scoped_in_event outer(undo_redo::undo_base::m_bCreateUndoRedoInEvent,
+                                           situation == 0, -1);
+        result = importer.import();
+        QCOMPARE(undo_redo::undo_base::m_bCreateUndoRedoInEvent, situation == 0);
+    }
+    QCOMPARE(bool(result), situation != 1);
+    QCOMPARE(host.getUndoStack()->count(), 0);
+    QCOMPARE(entityKeys(opened.reload()), situation == 1 ? QStringList() : QStringList{"Item"});
+}
+
+void GenericImporterDriverTest::outsideNamesAreRefused()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const QString hostileTable = QStringLiteral("x\"; DROP TABLE t_entity;--");
+    const QString hostileKey = QStringLiteral("x; DROP TABLE t_entity;--");
+    const kz_bool result = runDriver(
+        importer, tableList({makeTable("Before", {"a"}), makeTable(hostileTable, {"label"}),
+                             makeTable("Item", {"a b"}), makeTable("After", {"a"})}));
+    QVERIFY(!result);
+    const QStringList messages = result.getDescription().split(QStringLiteral("\n\n"));
+    QCOMPARE(messages.count(), 2);
+    QVERIFY2(isInvalidEntityMessage(messages.at(0), hostileKey,
+                                    QStringLiteral("Entity name '%1' is not valid").arg(hostileKey)),
+             qPrintable(messages.at(0)));
+    QVERIFY2(isInvalidEntityMessage(messages.at(1), "Item", "Property name 'a b' is not valid"),
+             qPrintable(messages.at(1)));
+    QCOMPARE(importer.getImportCount(), 2);
+
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 't_entity'").toInt(), 1);
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_entity").toInt(), 2);
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_property WHERE name IN ('label', 'a b')").toInt(), 0);
+    QCOMPARE(entityKeys(opened.reload()), (QStringList{"After", "Before"}));
+}
+
+#include "generic_importer_driver_test.moc"

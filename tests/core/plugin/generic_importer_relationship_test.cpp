@@ -1,0 +1,276 @@
+// The relationship pass: foreign keys of imported tables become relationship
+// properties, read back from the project file after a fresh load.
+
+#include "core/model/app_foreign_key.h"
+#include "core/model/app_table.h"
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
+#include "core/plugin/generic_importer.h"
+#include "core/plugin/generic_importer_fixture.h"
+#include "support/test_registry.h"
+
+#include <QtTest>
+
+using namespace importer_test;
+
+namespace {
+
+using column_pairs = QList<QPair<QString, QString>>;
+
+column_pairs oneColumn(const QString &name, const QString &target = QStringLiteral("id"))
+{
+    return column_pairs{qMakePair(name, target)};
+}
+
+// The properties of the entity that carry a relationship, by name.
+QStringList relationshipNames(const model::entity_ptr &owner)
+{
+    QStringList names;
+    const model::list_of_property_ptr properties = owner->getListOfProperty(false, true, false);
+    for (long i = 0; properties && i < properties->count(); ++i) {
+        const model::property_ptr item = properties->getByPosition(i);
+        if (item && item->hasRelationship())
+            names.append(item->getName());
+    }
+    return names;
+}
+
+long targetIdOf(const model::property_ptr &item)
+{
+    const model::entity_ptr target = item && item->getType() ? item->getType()->getEntity() : nullptr;
+    return target ? target->getId() : 0;
+}
+
+} // namespace
+
+class GenericImporterRelationshipTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void selfReferenceGetsItsInverse();
+    void twoKeysOnOneColumn();
+    void compositeKeyFollowsTheTargetKey();
+    void mutualOneToOneMadeOnce();
+    void unresolvedTargets_data();
+    void unresolvedTargets();
+    void dummyColumnGoesAndKindsApply_data();
+    void dummyColumnGoesAndKindsApply();
+    void validationFailureStopsThePass();
+};
+
+TVL_TEST_CLASS(GenericImporterRelationshipTest);
+
+void GenericImporterRelationshipTest::selfReferenceGetsItsInverse()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    importer.setProcessName(QStringLiteral("TVL_TEST_IMPORT"));
+    const model::app_table_ptr employee = makeTable("Employee", {"name"});
+    addForeignKey(employee, oneColumn("manager_id"), "Employee")->setConstraintName("fk_manager");
+
+    const kz_bool result = runDriver(importer, tableList({employee}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    QCOMPARE(log.linesStartingWith("update "), QStringList{"update Employee"});
+    QCOMPARE(log.linesStartingWith("message Relationships"),
+             QStringList{"message Relationships of entity 'Employee' imported to current project"});
+
+    const model::entity_ptr made = entityByKey(opened.reload(), "Employee");
+    QVERIFY(made);
+    QCOMPARE(relationshipNames(made), (QStringList{"manager_id", "list_of_manager_id_inverse"}));
+    const model::property_ptr manager = propertyByName(made, "manager_id");
+    QCOMPARE(manager->getRelation()->getType(), model::relationship::many_to_one);
+    QCOMPARE(manager->getColumnName(-1), QString());
+    QCOMPARE(manager->getOrder(), 1001);
+    QCOMPARE(targetIdOf(manager), made->getId());
+    QCOMPARE(manager->getMetaData("TVL_IMPORTED_CONSTRAINT_NAME").toString(), QStringLiteral("fk_manager"));
+    QCOMPARE(manager->getMetaData("TVL_TEST_IMPORT").toString(), QStringLiteral("1"));
+    const model::property_ptr inverse = propertyByName(made, "list_of_manager_id_inverse");
+    QCOMPARE(inverse->getRelation()->getType(), model::relationship::one_to_many);
+    QCOMPARE(inverse->getRelation()->getForeignKey(), QStringLiteral("manager_id"));
+    QCOMPARE(inverse->getOrder(), 1002);
+    QCOMPARE(targetIdOf(inverse), made->getId());
+    QCOMPARE(static_cast<int>(inverse->getType()->getCollection()), 1);
+    QCOMPARE(inverse->getMetaData("TVL_IMPORTED_CONSTRAINT_NAME"), QVariant());
+}
+
+void GenericImporterRelationshipTest::twoKeysOnOneColumn()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const model::app_table_ptr order = makeTable("Order", {"label"});
+    addForeignKey(order, oneColumn("customer_id"), "Customer");
+    addForeignKey(order, oneColumn("customer_id"), "Client");
+    const kz_bool result = runDriver(importer, tableList({makeTable("Customer", {"name"}),
+                                                          makeTable("Client", {"name"}), order}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+
+    const model::project_ptr loaded = opened.reload();
+    const model::entity_ptr made = entityByKey(loaded, "Order");
+    QCOMPARE(relationshipNames(made), (QStringList{"customer_id", "customer_id_1"}));
+    QCOMPARE(propertyByName(made, "customer_id")->getColumnName(-1), QString());
+    QCOMPARE(propertyByName(made, "customer_id_1")->getColumnName(-1), QStringLiteral("customer_id"));
+    QCOMPARE(targetIdOf(propertyByName(made, "customer_id")), entityByKey(loaded, "Customer")->getId());
+    QCOMPARE(targetIdOf(propertyByName(made, "customer_id_1")), entityByKey(loaded, "Client")->getId());
+}
+
+void GenericImporterRelationshipTest::compositeKeyFollowsTheTargetKey()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const model::app_table_ptr line = makeTable("Line", {"qty"});
+    addForeignKey(line, column_pairs{qMakePair(QStringLiteral("fb"), QStringLiteral("b")),
+                                     qMakePair(QStringLiteral("fa"), QStringLiteral("a"))},
+                  "Target");
+    const kz_bool result =
+        runDriver(importer, tableList({makeTable("Target", {"name"}, {"a", "b"}), line}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+
+    const model::property_ptr made = propertyByName(entityByKey(opened.reload(), "Line"), "fb_fa");
+    QVERIFY(made);
+    // The name keeps the imported order; the columns follow the target key.
+    QCOMPARE(made->getColumnName(-1), QStringLiteral("fa|fb"));
+}
+
+void GenericImporterRelationshipTest::mutualOneToOneMadeOnce()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const model::app_table_ptr person = makeTable("Person", {"name"});
+    const model::app_table_ptr passport = makeTable("Passport", {"number"});
+    addKeyForeignKey(person, "Passport");
+    addKeyForeignKey(passport, "Person");
+    const kz_bool result = runDriver(importer, tableList({person, passport}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    // The mirror key is dropped without a message; its table is still announced
+    // only when it changed.
+    QCOMPARE(log.linesStartingWith("update "), QStringList{"update Person"});
+
+    const model::project_ptr loaded = opened.reload();
+    const model::property_ptr made = propertyByName(entityByKey(loaded, "Person"), "id_Passport");
+    QVERIFY(made);
+    QCOMPARE(made->getRelation()->getType(), model::relationship::one_to_one);
+    QCOMPARE(made->getColumnName(-1), QStringLiteral("id"));
+    QCOMPARE(relationshipNames(entityByKey(loaded, "Person")), QStringList{"id_Passport"});
+    // The other side is the project model's one, not a second key.
+    const QStringList passportSide = relationshipNames(entityByKey(loaded, "Passport"));
+    QCOMPARE(passportSide.count(), 1);
+    QVERIFY(!passportSide.contains("id_Person"));
+}
+
+void GenericImporterRelationshipTest::unresolvedTargets_data()
+{
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("saved");
+    const QString missing =
+        QStringLiteral("Relationship entity target not found : 'Missing' (shop), entity source 'shop::Order'");
+    QTest::newRow("one target missing, the other key saved")
+        << QStringList{"Customer", "Missing"} << missing << QStringList{"customer_id"};
+    QTest::newRow("two missing: one blank line between")
+        << QStringList{"Missing", "Customer", "Gone"}
+        << missing + QStringLiteral("\n\n")
+               + QStringLiteral("Relationship entity target not found : 'Gone' (shop), entity source 'shop::Order'")
+        << QStringList{"customer_id"};
+    QTest::newRow("a quoted name is looked up as a value")
+        << QStringList{"x' OR '1'='1"}
+        << QStringLiteral("Relationship entity target not found : 'x' OR '1'='1' (shop), entity source 'shop::Order'")
+        << QStringList();
+}
+
+void GenericImporterRelationshipTest::unresolvedTargets()
+{
+    QFETCH(QStringList, targets);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, saved);
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const model::app_table_ptr order = makeTable("Order", {"label"}, {"id"}, QString(), "shop");
+    for (const QString &target : targets) {
+        const QString column = target == QLatin1String("Customer") ? QStringLiteral("customer_id")
+                                                                 : QStringLiteral("other_id");
+        addForeignKey(order, oneColumn(column), target);
+    }
+    const kz_bool result = runDriver(
+        importer, tableList({makeTable("Customer", {"name"}, {"id"}, QString(), "shop"), order}));
+    QVERIFY(!result);
+    QCOMPARE(result.getDescription(), expected);
+    QCOMPARE(importer.getImportCount(), 2);
+    QCOMPARE(relationshipNames(entityByKey(opened.reload(), "shop::Order")), saved);
+    QCOMPARE(log.linesStartingWith("update "),
+             saved.isEmpty() ? QStringList() : QStringList{"update shop::Order"});
+}
+
+void GenericImporterRelationshipTest::dummyColumnGoesAndKindsApply_data()
+{
+    QTest::addColumn<int>("decoration");
+    QTest::addColumn<int>("collection");
+    QTest::addColumn<int>("usedDecoration");
+    QTest::addColumn<int>("usedCollection");
+    QTest::newRow("none becomes std::shared_ptr and the keyed collection") << 0 << 0 << 5 << 1;
+    QTest::newRow("chosen kinds reach both sides") << 2 << 10 << 2 << 10;
+}
+
+void GenericImporterRelationshipTest::dummyColumnGoesAndKindsApply()
+{
+    QFETCH(int, decoration);
+    QFETCH(int, collection);
+    QFETCH(int, usedDecoration);
+    QFETCH(int, usedCollection);
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    importer.setDecoration(static_cast<model::property_type::enum_decoration>(decoration));
+    importer.setCollection(static_cast<model::property_type::enum_collection>(collection));
+    const model::app_table_ptr link = makeTable("Link", {});
+    addForeignKey(link, oneColumn("customer_id"), "Customer");
+    const kz_bool result = runDriver(importer, tableList({makeTable("Customer", {"name"}), link}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+
+    const model::project_ptr loaded = opened.reload();
+    const model::entity_ptr made = entityByKey(loaded, "Link");
+    QCOMPARE(propertyNames(made), QStringList{"customer_id"});
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_property WHERE name = 'tvl_dummy_column'").toInt(), 0);
+    const model::property_ptr relation = propertyByName(made, "customer_id");
+    QCOMPARE(static_cast<int>(relation->getType()->getDecoration()), usedDecoration);
+    QCOMPARE(static_cast<int>(relation->getType()->getCollection()), 0);
+    const QStringList inverseNames = relationshipNames(entityByKey(loaded, "Customer"));
+    QCOMPARE(inverseNames.count(), 1);
+    const model::property_ptr inverse = propertyByName(entityByKey(loaded, "Customer"), inverseNames.first());
+    QCOMPARE(static_cast<int>(inverse->getType()->getDecoration()), usedDecoration);
+    QCOMPARE(static_cast<int>(inverse->getType()->getCollection()), usedCollection);
+}
+
+void GenericImporterRelationshipTest::validationFailureStopsThePass()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const model::app_table_ptr order = makeTable("Order", {});
+    addForeignKey(order, oneColumn("customer_id"), "Customer");
+    addForeignKey(order, oneColumn("missing_id"), "Missing");
+    addForeignKey(order, oneColumn("client_id"), "Client");
+    addForeignKey(order, oneColumn("bad name"), "Customer");
+    const kz_bool result = runDriver(importer, tableList({makeTable("Customer", {"name"}),
+                                                          makeTable("Client", {"name"}), order}));
+    QVERIFY(!result);
+    QVERIFY2(result.getDescription().startsWith(
+                 "Entity 'Order' is not valid (saving relationship) :\n- Property name 'bad name' is not valid"),
+             qPrintable(result.getDescription()));
+    QVERIFY(!result.getDescription().contains("\n\n"));
+    QCOMPARE(log.linesStartingWith("update "), QStringList());
+
+    const model::entity_ptr made = entityByKey(opened.reload(), "Order");
+    QCOMPARE(relationshipNames(made), (QStringList{"customer_id", "client_id"}));
+    QVERIFY(propertyByName(made, "tvl_dummy_column"));
+}
+
+#include "generic_importer_relationship_test.moc"

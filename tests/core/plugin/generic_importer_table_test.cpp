@@ -1,0 +1,315 @@
+// The table pass: what entity and properties one imported table becomes,
+// read back from the project file after a fresh load.
+
+#include "core/model/app_column.h"
+#include "core/model/app_table.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/plugin/generic_importer.h"
+#include "core/plugin/generic_importer_fixture.h"
+#include "support/test_registry.h"
+
+#include <QtTest>
+
+using namespace importer_test;
+
+namespace {
+
+// Imports the one table and reads its entity back under that key.
+model::entity_ptr importOne(const open_project &opened, plugin::generic_importer &importer,
+                            const model::app_table_ptr &table, const QString &key)
+{
+    const signal_log log(importer);
+    const kz_bool result = runDriver(importer, tableList({table}));
+    if (!result)
+        qWarning("import: %s", qPrintable(result.getDescription()));
+    return entityByKey(opened.reload(), key);
+}
+
+} // namespace
+
+class GenericImporterTableTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entityNames_data();
+    void entityNames();
+    void identifierProperty_data();
+    void identifierProperty();
+    void columnsInOrder();
+    void tableKinds_data();
+    void tableKinds();
+    void columnOptions_data();
+    void columnOptions();
+    void enumerationLinks_data();
+    void enumerationLinks();
+    void processNameMarksEverything();
+    void commentsBecomeDescriptions();
+};
+
+TVL_TEST_CLASS(GenericImporterTableTest);
+
+void GenericImporterTableTest::entityNames_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("schema");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("tableName");
+    QTest::newRow("brackets and dots cleaned, schema under the root")
+        << "[dbo.Order]" << "sales" << "shop" << "shop::sales::dbo_Order" << "sales.dbo_Order";
+    QTest::newRow("schema alone is the namespace") << "Order" << "sales" << "" << "sales::Order"
+                                                   << "sales.Order";
+    QTest::newRow("root alone is the namespace") << "\"Order\"" << "" << "shop" << "shop::Order"
+                                                 << "Order";
+    QTest::newRow("neither: no namespace") << "Order" << "" << "" << "Order" << "Order";
+}
+
+void GenericImporterTableTest::entityNames()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, schema);
+    QFETCH(QString, root);
+    QFETCH(QString, key);
+    QFETCH(QString, tableName);
+    const open_project opened;
+    plugin::generic_importer importer;
+    const model::entity_ptr made =
+        importOne(opened, importer, makeTable(table, {"label"}, {"id"}, schema, root), key);
+    QVERIFY2(made, qPrintable(entityKeys(opened.reload()).join(", ")));
+    QCOMPARE(made->getTableName(), tableName);
+}
+
+void GenericImporterTableTest::identifierProperty_data()
+{
+    QTest::addColumn<QStringList>("keyColumns");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("columnName");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("dummy");
+    QTest::newRow("no primary key: transient tvl_no_id") << QStringList() << "tvl_no_id" << ""
+                                                         << "long" << true;
+    QTest::newRow("one column") << QStringList{"code"} << "code" << "" << "long" << false;
+    QTest::newRow("two columns: pair, column names kept")
+        << QStringList{"a", "b"} << "a_b" << "a|b" << "QPair<long,long>" << false;
+    QTest::newRow("three columns: tuple") << QStringList{"a", "b", "c"} << "a_b_c" << "a|b|c"
+                                          << "std::tuple<long,long,long>" << false;
+}
+
+void GenericImporterTableTest::identifierProperty()
+{
+    QFETCH(QStringList, keyColumns);
+    QFETCH(QString, name);
+    QFETCH(QString, columnName);
+    QFETCH(QString, type);
+    QFETCH(bool, dummy);
+    const open_project opened;
+    plugin::generic_importer importer;
+    const model::entity_ptr made =
+        importOne(opened, importer, makeTable("Item", {"label"}, keyColumns), "Item");
+    QVERIFY(made);
+    const model::property_ptr key = made->getPropertyId(false);
+    QVERIFY(key);
+    QCOMPARE(key->getName(), name);
+    QCOMPARE(key->getColumnName(-1), columnName);
+    QCOMPARE(key->getType()->getPrimitiveType(), type);
+    QVERIFY(key->isPrimaryKey());
+    QCOMPARE(key->isTransient(), dummy);
+    QCOMPARE(key->isSerializable(), !dummy);
+    QCOMPARE(key->getWriteAccessors(), !dummy);
+    QCOMPARE(key->getMetaData("TVL_NO_ID").toString(), dummy ? QStringLiteral("1") : QString());
+    QCOMPARE(propertyNames(made), QStringList{"label"});
+}
+
+void GenericImporterTableTest::columnsInOrder()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    QList<QList<long>> announcedKeys;
+    connect(&importer, &plugin::generic_importer::onInsertEntity, this,
+            [&announcedKeys](const model::entity_ptr &made) {
+                QList<long> keys;
+                const model::list_of_property_ptr list = made->getListOfProperty(false, true, false);
+                for (long i = 0; i < list->count(); ++i)
+                    keys.append(list->getKeyByPosition(i));
+                announcedKeys.append(keys);
+            });
+    const model::entity_ptr made =
+        importOne(opened, importer, makeTable("Item", {"c1", "c2", "c3"}), "Item");
+    QCOMPARE(announcedKeys, (QList<QList<long>>{{-1, -2, -3}}));
+    QVERIFY(made);
+    QCOMPARE(propertyNames(made), (QStringList{"c1", "c2", "c3"}));
+    for (int order = 1; order <= 3; ++order)
+        QCOMPARE(propertyByName(made, QStringLiteral("c%1").arg(order))->getOrder(), order);
+}
+
+void GenericImporterTableTest::tableKinds_data()
+{
+    QTest::addColumn<bool>("view");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QStringList>("properties");
+    QTest::newRow("a view becomes read-only") << true << QStringList{"label"} << true
+                                              << QStringList{"label"};
+    QTest::newRow("a table stays writable") << false << QStringList{"label"} << false
+                                            << QStringList{"label"};
+    QTest::newRow("no column: a dummy column") << false << QStringList() << false
+                                               << QStringList{"tvl_dummy_column"};
+}
+
+void GenericImporterTableTest::tableKinds()
+{
+    QFETCH(bool, view);
+    QFETCH(QStringList, columns);
+    QFETCH(bool, readOnly);
+    QFETCH(QStringList, properties);
+    const open_project opened;
+    plugin::generic_importer importer;
+    const model::app_table_ptr table = makeTable("Item", columns);
+    table->setIsView(view);
+    const model::entity_ptr made = importOne(opened, importer, table, "Item");
+    QVERIFY(made);
+    QCOMPARE(made->isReadOnly(), readOnly);
+    QCOMPARE(propertyNames(made), properties);
+    if (!columns.isEmpty())
+        return;
+    const model::property_ptr dummy = propertyByName(made, "tvl_dummy_column");
+    QCOMPARE(dummy->getType()->getPrimitiveType(), QStringLiteral("QVariant"));
+    QCOMPARE(dummy->getMetaData("TVL_DUMMY_COLUMN").toString(), QStringLiteral("1"));
+    QVERIFY(dummy->isTransient());
+    QVERIFY(!dummy->isSerializable());
+    QVERIFY(!dummy->isPrimaryKey());
+    QVERIFY(!dummy->getWriteAccessors());
+}
+
+void GenericImporterTableTest::columnOptions_data()
+{
+    QTest::addColumn<bool>("notNull");
+    QTest::addColumn<bool>("optional");
+    QTest::addColumn<bool>("importDefault");
+    QTest::addColumn<bool>("noAccessors");
+    QTest::addColumn<int>("decoration");
+    QTest::addColumn<QString>("defaultValue");
+    QTest::addColumn<bool>("writeAccessors");
+    QTest::newRow("nullable with the optional flag: decoration 3")
+        << false << true << true << false << 3 << "'none'" << true;
+    QTest::newRow("nullable without the flag keeps the default")
+        << false << false << true << false << 0 << "'none'" << true;
+    QTest::newRow("not null with the flag keeps the default")
+        << true << true << true << false << 0 << "'none'" << true;
+    QTest::newRow("default values not imported") << true << false << false << false << 0 << ""
+                                                 << true;
+    QTest::newRow("a column without accessors") << true << false << true << true << 0 << "'none'"
+                                                << false;
+}
+
+void GenericImporterTableTest::columnOptions()
+{
+    QFETCH(bool, notNull);
+    QFETCH(bool, optional);
+    QFETCH(bool, importDefault);
+    QFETCH(bool, noAccessors);
+    QFETCH(int, decoration);
+    QFETCH(QString, defaultValue);
+    QFETCH(bool, writeAccessors);
+    const open_project opened;
+    plugin::generic_importer importer;
+    importer.setBoostOptionalForNullValue(optional);
+    importer.setImportDefaultValue(importDefault);
+    const model::app_table_ptr table = makeTable("Item", {"label"});
+    const model::app_column_ptr column = table->getListOfColumns()->getByPosition(0);
+    column->setNotNull(notNull);
+    column->setDefaultValue(QStringLiteral("'none'"));
+    if (noAccessors)
+        column->setMetaData(QStringLiteral("COLUMN_NO_ACCESSORS"), true);
+    const model::property_ptr label = propertyByName(importOne(opened, importer, table, "Item"), "label");
+    QVERIFY(label);
+    QCOMPARE(static_cast<int>(label->getType()->getDecoration()), decoration);
+    QCOMPARE(label->getType()->getDefaultValue(), defaultValue);
+    QCOMPARE(label->getWriteAccessors(), writeAccessors);
+}
+
+void GenericImporterTableTest::enumerationLinks_data()
+{
+    QTest::addColumn<QString>("mappedType");
+    QTest::addColumn<long>("enumeration");
+    QTest::newRow("a mapping value naming a saved enumeration links it") << "shop::Size" << 5L;
+    QTest::newRow("an enumeration not yet saved is not linked") << "Draft" << 0L;
+    QTest::newRow("any other type links nothing") << "std::string" << 0L;
+}
+
+void GenericImporterTableTest::enumerationLinks()
+{
+    QFETCH(QString, mappedType);
+    QFETCH(long, enumeration);
+    open_project opened;
+    QVERIFY(opened.exec({"INSERT INTO t_enumeration (id, name, namespace, project_id) "
+                         "VALUES (5, 'Size', 'shop', 1)"}));
+    opened.reopen();
+    auto draft = std::make_shared<model::enumeration>();
+    draft->setName(QStringLiteral("Draft"));
+    opened.project()->getListOfAllEnums()->insert(0, draft);
+
+    plugin::generic_importer importer;
+    plugin::generic_importer::type_mapping mapping;
+    mapping.insert(QStringLiteral("SIZE"), mappedType);
+    importer.setListOfTypeMapping(mapping);
+    // The importer keeps its own copy of the mapping.
+    mapping.insert(QStringLiteral(""), QStringLiteral("other"));
+    const model::app_table_ptr table = makeTable("Item", {"size", "label"});
+    table->getListOfColumns()->getByPosition(0)->setSqlType(QStringLiteral("size_enum"));
+    const model::entity_ptr made = importOne(opened, importer, table, "Item");
+    QVERIFY(made);
+    const model::property_type_ptr sizeType = propertyByName(made, "size")->getType();
+    const model::enumeration_ptr linked = sizeType->getEnumeration();
+    QCOMPARE(linked ? linked->getId() : 0L, enumeration);
+    if (enumeration == 0)
+        QCOMPARE(sizeType->getPrimitiveType(), mappedType);
+    QCOMPARE(propertyByName(made, "label")->getType()->getPrimitiveType(), QStringLiteral("QString"));
+}
+
+void GenericImporterTableTest::processNameMarksEverything()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    importer.setProcessName(QStringLiteral("TVL_TEST_IMPORT"));
+    const model::entity_ptr withKey = importOne(opened, importer, makeTable("Item", {"a", "b"}), "Item");
+    const model::entity_ptr withDummies =
+        importOne(opened, importer, makeTable("Bare", {}, {}), "Bare");
+    for (const model::entity_ptr &made : {withKey, withDummies}) {
+        QVERIFY(made);
+        QCOMPARE(made->getMetaData("TVL_TEST_IMPORT").toString(), QStringLiteral("1"));
+        QCOMPARE(made->getPropertyId(false)->getMetaData("TVL_TEST_IMPORT").toString(),
+                 QStringLiteral("1"));
+        const model::list_of_property_ptr list = made->getListOfProperty(false, true, false);
+        QVERIFY(list->count() > 0);
+        for (long i = 0; i < list->count(); ++i)
+            QCOMPARE(list->getByPosition(i)->getMetaData("TVL_TEST_IMPORT").toString(),
+                     QStringLiteral("1"));
+    }
+    plugin::generic_importer unnamed;
+    const model::entity_ptr plain = importOne(opened, unnamed, makeTable("Plain", {"a"}), "Plain");
+    QVERIFY(plain);
+    QCOMPARE(plain->countMetaData(), 0L);
+}
+
+void GenericImporterTableTest::commentsBecomeDescriptions()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const model::app_table_ptr table = makeTable("Item", {"label"});
+    table->setDescription(QStringLiteral("Caf\u00c3\u00a9\r\nmenu"));
+    table->getListOfColumns()->getByPosition(0)->setDescription(QStringLiteral("prix en \u20ac\nTTC"));
+    table->getPrimaryKey()->getListColumns()->getByPosition(0)->setDescription(QStringLiteral("cl\u00e9"));
+    const model::entity_ptr made = importOne(opened, importer, table, "Item");
+    QVERIFY(made);
+    QCOMPARE(made->getDescription(), QStringLiteral("Caf\u00e9 menu"));
+    QCOMPARE(propertyByName(made, "label")->getDescription(), QStringLiteral("prix en \u20ac TTC"));
+    QCOMPARE(made->getPropertyId(false)->getDescription(), QStringLiteral("cl\u00e9"));
+}
+
+#include "generic_importer_table_test.moc"
