@@ -34,6 +34,8 @@ function(tvl_add_test_group target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE Qt6::Test ${T_LIBS})
   target_compile_definitions(${target} PRIVATE TVL_TEST_APPLICATION=${app_${T_APPLICATION}})
+  # Test sources compile in unity batches: the mapping templates are costly.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   foreach(test_class IN LISTS T_CLASSES)
     add_test(NAME ${target}.${test_class} COMMAND ${target} --only ${test_class})
     set_tests_properties(${target}.${test_class} PROPERTIES

@@ -1,5 +1,7 @@
 #include "core/context/ctx_base.h"
 
+#include "core/context/ctx_global.h"
+#include "core/view/main_wnd/main_wnd.h"
 #include "kzeron/kz_sql_database.h"
 
 namespace context {
@@ -18,8 +20,9 @@ ctx_base *ctx_base::getCurrentContext()
     return m_pCurrentContext;
 }
 
-void ctx_base::switchToFile(const QString &path)
+void ctx_base::switchToFile(const QString &path, bool readOnly)
 {
+    const view::main_wnd *window = ctx_global::getMainWnd();
     kz::KzSqlDatabase *setting = kz::KzSqlDatabase::getSingleton();
     kz::KzSqlDatabase::clearAllDatabases();
     setting->setDriverName(QStringLiteral("QSQLITE"), false, nullptr);
@@ -27,8 +30,8 @@ void ctx_base::switchToFile(const QString &path)
     setting->setHostName(QStringLiteral("localhost"), false, nullptr);
     setting->setUserName(QString(), false, nullptr);
     setting->setPassword(QString(), false, nullptr);
-    setting->setTraceSqlQuery(false, false, nullptr);
-    setting->setReadOnly(false, false, nullptr);
+    setting->setTraceSqlQuery(window && window->isLogSql(), false, nullptr);
+    setting->setReadOnly(readOnly, false, nullptr);
 }
 
 } // namespace context

@@ -25,9 +25,10 @@ public:
 protected:
     ctx_base() = default;
 
-    // Points the process-wide setting at an SQLite file, read-write, with no
-    // user name or password (SQLite has none).
-    static void switchToFile(const QString &path);
+    // Points the process-wide setting at an SQLite file, with no user name or
+    // password (SQLite has none). SQL is traced when the registered main window
+    // was asked to log it.
+    static void switchToFile(const QString &path, bool readOnly);
 
     static ctx_base *m_pCurrentContext;
 };

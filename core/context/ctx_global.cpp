@@ -4,6 +4,7 @@
 #include "core/context/upgrade_chain.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/global_params.h"
+#include "core/view/main_wnd/main_wnd.h"
 #include "kzeron/kz_sql_database.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,12 @@ void ctx_global::setMainWnd(view::main_wnd *mainWnd)
 {
     if (ctx_global *global = getSingleton())
         global->m_pMainWnd = mainWnd;
+}
+
+bool ctx_global::isViewerMode()
+{
+    const view::main_wnd *window = getMainWnd();
+    return window && window->isViewerMode();
 }
 
 void ctx_global::loadContext()
@@ -86,7 +93,7 @@ void ctx_global::load()
     if (creation && !createDatabase())
         return;
 
-    switchToFile(m_sDatabaseFileName);
+    switchToFile(m_sDatabaseFileName, false);
     if (!creation)
         checkVersion();
     // Row 1 replaces the values in memory; a failed read keeps them.

@@ -38,6 +38,8 @@ public:
     static std::shared_ptr<model::global_params> getGlobalParams();
     static view::main_wnd *getMainWnd();
     static void setMainWnd(view::main_wnd *mainWnd);
+    // The registered main window's "--viewer_mode"; false without a window.
+    static bool isViewerMode();
     // Loads the global database; nothing without an application object.
     static void loadContext();
 

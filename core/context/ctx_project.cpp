@@ -1,10 +1,10 @@
 #include "core/context/ctx_project.h"
 
+#include "core/context/ctx_global.h"
 #include "core/context/database_schema.h"
 #include "core/context/upgrade_chain.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/project.h"
-#include "core/undo_redo/undo_host.h"
 #include "kzeron/kz_sql_database.h"
 
 #include <QCoreApplication>
@@ -110,21 +110,18 @@ void ctx_project::load()
                 .arg(project->getLocation()));
         return;
     }
-    // Viewer mode reads the project file and never writes it.
-    const undo_redo::undo_host *window = undo_redo::undo_host::instance();
-    const bool readOnly = !creation && window && window->isViewerMode();
-    kz::KzSqlDatabase *setting = kz::KzSqlDatabase::getSingleton();
+    const bool readOnly = ctx_global::isViewerMode();
+    const kz::KzSqlDatabase *setting = kz::KzSqlDatabase::getSingleton();
     // A file deleted under the open connection (a new project replacing it)
-    // is made again.
-    if (!creation && setting->getDatabaseName() == path && (!readOnly || setting->isReadOnly()))
+    // is made again; a file open for writing is opened again read-only.
+    if (!creation && setting->getDatabaseName() == path && setting->isReadOnly() == readOnly)
         return;
     log(QStringLiteral("full project database file name '%1'").arg(path));
     if (creation && !createDatabase(project))
         return;
 
-    switchToFile(path);
-    if (readOnly)
-        setting->setReadOnly(true, false, nullptr);
+    // A viewer never writes to the project: the connection refuses it.
+    switchToFile(path, readOnly);
     if (!creation)
         checkVersion();
     m_pCurrentContext = this;

@@ -21,7 +21,7 @@ namespace view {
 
 namespace {
 
-const int startupDelayMs = 50;
+const int appArgumentsStartupDelayMs = 50;
 
 QString commandLineHelpText(const main_wnd::type_lst_import_plugin &importPlugins,
                             const main_wnd::type_lst_export_plugin &exportPlugins)
@@ -90,7 +90,7 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
 
         if (key.isEmpty() || key == QLatin1String("--project")) {
             m_sProjectFileToLoadAtStartup = value;
-            QTimer::singleShot(startupDelayMs, this, &main_wnd::doLoadProjectAtStartup);
+            QTimer::singleShot(appArgumentsStartupDelayMs, this, &main_wnd::doLoadProjectAtStartup);
         }
 
         if (key == QLatin1String("--no_gui"))
@@ -140,7 +140,7 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
             const model::project_ptr recent = m_pListOfRecentProjects->getByPosition(0);
             if (recent && QFile::exists(recent->getKey())) {
                 m_sProjectFileToLoadAtStartup = recent->getKey();
-                QTimer::singleShot(startupDelayMs, this, &main_wnd::doLoadProjectAtStartup);
+                QTimer::singleShot(appArgumentsStartupDelayMs, this, &main_wnd::doLoadProjectAtStartup);
             }
         }
     }
@@ -150,7 +150,7 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
                qPrintable(commandLineHelpText(m_lstImportPlugin, m_lstExportPlugin)));
         m_bNoGui = true;
         terminate();
-        QTimer::singleShot(startupDelayMs, this, [this]() { endBatchRun(false); });
+        QTimer::singleShot(appArgumentsStartupDelayMs, this, [this]() { endBatchRun(false); });
     }
 
     if (m_bNoGui)

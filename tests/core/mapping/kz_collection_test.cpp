@@ -16,10 +16,10 @@ namespace {
 using TextCollection = kz::KzCollection<QString, int>;
 
 // Object whose destruction the test can observe while holding raw pointers to it.
-struct Tracked
+struct DestructionTracked
 {
-    explicit Tracked(bool *destroyed) : m_destroyed(destroyed) {}
-    ~Tracked() { *m_destroyed = true; }
+    explicit DestructionTracked(bool *destroyed) : m_destroyed(destroyed) {}
+    ~DestructionTracked() { *m_destroyed = true; }
     bool *m_destroyed;
 };
 
@@ -422,9 +422,9 @@ void KzCollectionTest::removedValuesFollowOwnership()
 
     bool goneDestroyed = false;
     bool keptDestroyed = false;
-    Tracked goneItem(&goneDestroyed);
-    Tracked keptItem(&keptDestroyed);
-    auto raw = std::make_unique<kz::KzCollection<QString, Tracked *>>();
+    DestructionTracked goneItem(&goneDestroyed);
+    DestructionTracked keptItem(&keptDestroyed);
+    auto raw = std::make_unique<kz::KzCollection<QString, DestructionTracked *>>();
     raw->insert("gone", &goneItem);
     raw->insert("kept", &keptItem);
 

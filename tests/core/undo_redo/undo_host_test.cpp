@@ -55,8 +55,8 @@ void UndoHostTest::theWindowPushesOnlyAcceptedSteps()
     QFETCH(bool, pushed);
     const undo_test::global_settings settings;
     const undo_test::project_file file;
-    if (situation == QLatin1String("disabled") && !settings.disableUndoRedo(true))
-        QSKIP("The global settings record is not loaded");
+    if (situation == QLatin1String("disabled"))
+        QVERIFY(settings.disableUndoRedo(true));
     undo_test::fake_undo_host host(situation != QLatin1String("no stack"));
     host.viewerMode = situation == QLatin1String("viewer");
     host.noGui = situation == QLatin1String("no gui");

@@ -103,8 +103,8 @@ void UndoMoveItemTest::aDragBecomesAStep()
     QFETCH(QString, message);
     QFETCH(QString, text);
     const undo_test::global_settings settings;
-    if (window == QLatin1String("disabled") && !settings.disableUndoRedo(true))
-        QSKIP("The global settings record is not loaded");
+    if (window == QLatin1String("disabled"))
+        QVERIFY(settings.disableUndoRedo(true));
     std::unique_ptr<undo_test::fake_undo_host> host;
     if (window != QLatin1String("none"))
         host = std::make_unique<undo_test::fake_undo_host>(window != QLatin1String("no stack"));
@@ -259,8 +259,8 @@ void UndoMoveItemTest::thePushRuleOfTheStepsWithoutCopies()
     QFETCH(QString, situation);
     QFETCH(bool, pushable);
     const undo_test::global_settings settings;
-    if (situation == QLatin1String("disabled") && !settings.disableUndoRedo(true))
-        QSKIP("The global settings record is not loaded");
+    if (situation == QLatin1String("disabled"))
+        QVERIFY(settings.disableUndoRedo(true));
     std::unique_ptr<undo_test::fake_undo_host> host;
     if (situation != QLatin1String("none"))
         host = std::make_unique<undo_test::fake_undo_host>();

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -80,7 +81,7 @@ void UndoProjectTest::aStepKeepsTheFileBeforeAndAfterTheChange()
     const undo_test::project_file file;
     const QByteArray before = file.bytes();
 
-    const auto step = stepAround(file, addShopTable);
+    auto step = stepAround(file, addShopTable);
     const QByteArray after = file.bytes();
 
     QVERIFY(before != after);
@@ -90,6 +91,13 @@ void UndoProjectTest::aStepKeepsTheFileBeforeAndAfterTheChange()
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), qCompress(before, -1));
     QVERIFY(step->canBePushedToUndoStack());
+
+    // The copies go with their step.
+    const QStringList copies{step->getUndoFilePath(), step->getRedoFilePath()};
+    step.reset();
+    for (const QString &path : copies)
+        QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(QFileInfo(copies.first()).absolutePath()));
 }
 
 void UndoProjectTest::undoWritesTheFirstCopyBackAndRedoTheSecond()
@@ -196,6 +204,7 @@ void UndoProjectTest::copiesAreRefused_data()
         << "undo_project::backupProject() : current project is too big (property "
            "'TVL_UNDO_PROJECT_IS_TOO_BIG' has been enabled)";
     QTest::newRow("project file missing") << "missing" << "Cannot open project file in read mode : ";
+    QTest::newRow("no temporary directory") << "no temp" << "Cannot get temp directory to copy undo/redo project file";
 }
 
 void UndoProjectTest::copiesAreRefused()
@@ -211,8 +220,8 @@ void UndoProjectTest::copiesAreRefused()
         project = nullptr;
     host->noGui = situation == QLatin1String("no gui");
     host->viewerMode = situation == QLatin1String("viewer");
-    if (situation.startsWith(QLatin1String("disabled")) && !settings.disableUndoRedo(true))
-        QSKIP("The global settings record is not loaded");
+    if (situation.startsWith(QLatin1String("disabled")))
+        QVERIFY(settings.disableUndoRedo(true));
     if (situation == QLatin1String("disabled, no window"))
         host.reset();
     if (situation == QLatin1String("too big"))
@@ -221,6 +230,13 @@ void UndoProjectTest::copiesAreRefused()
         QVERIFY(QFile::remove(file.path()));
         message += file.path();
     }
+    const QByteArray tempDir = qgetenv("TMPDIR");
+    const auto restoreTempDir = qScopeGuard([&tempDir]() {
+        tempDir.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tempDir);
+    });
+    // A folder where nobody, not even the superuser, can make a directory.
+    if (situation == QLatin1String("no temp"))
+        qputenv("TMPDIR", "/proc");
     const bool creating = situation == QLatin1String("creating");
     const tools::scoped_in_event inCreation(undo_redo::undo_base::m_bCreateUndoRedoInEvent, creating, -1);
 
@@ -307,8 +323,8 @@ void UndoProjectTest::thePushRule()
         QVERIFY(QFile::remove(step.getUndoFilePath()));
     if (situation == QLatin1String("redo copy removed"))
         QVERIFY(QFile::remove(step.getRedoFilePath()));
-    if (situation == QLatin1String("disabled") && !settings.disableUndoRedo(true))
-        QSKIP("The global settings record is not loaded");
+    if (situation == QLatin1String("disabled"))
+        QVERIFY(settings.disableUndoRedo(true));
     const bool replaying = situation == QLatin1String("replaying");
     const tools::scoped_in_event inEvent(undo_redo::undo_base::m_bUndoRedoInEvent, replaying, -1);
 

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <memory>
 #include <vector>
@@ -135,6 +137,11 @@ bool sameValue(kz::JzDataMember *member, const void *first, const void *second)
         return member->toVariant(first, QString(), -1, kz::cvt::context::e_ctx_none)
                == member->toVariant(second, QString(), -1, kz::cvt::context::e_ctx_none);
     return member->isEqual(first, second);
+}
+
+QJsonValue parse(const char *json)
+{
+    return QJsonDocument::fromJson(QByteArray("[") + json + "]").array().at(0);
 }
 
 } // namespace accessor_test

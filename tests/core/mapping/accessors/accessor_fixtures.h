@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -84,6 +85,9 @@ PlainOwner filledPlainOwner();
 // Whether the member holds the same value in both owners: shared containers
 // by content, everything else by the accessor's own equality.
 bool sameValue(kz::JzDataMember *member, const void *first, const void *second);
+
+// The JSON value written as text, scalars included.
+QJsonValue parse(const char *json);
 
 template <class Archive, class Object>
 void serializeRelated(Archive &ar, Object &object)

@@ -6,15 +6,6 @@
 
 using namespace accessor_test;
 
-namespace {
-
-QJsonValue parse(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + json + "]").array().at(0);
-}
-
-} // namespace
-
 class AccessorJsonTest : public QObject
 {
     Q_OBJECT

@@ -19,11 +19,6 @@ std::shared_ptr<Related> related(long id, const QString &name = QString())
     return object;
 }
 
-QJsonValue parse(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + json + "]").array().at(0);
-}
-
 QList<long> keysOf(const ListedList &collection)
 {
     QList<long> keys;

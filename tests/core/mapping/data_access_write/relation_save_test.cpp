@@ -51,7 +51,7 @@ public:
 private:
     void write(const char *trigger)
     {
-        journal().append(QLatin1String(trigger) + QStringLiteral(" folder ") + m_name);
+        graph_test::journal().append(QLatin1String(trigger) + QStringLiteral(" folder ") + m_name);
     }
 };
 
@@ -230,7 +230,7 @@ void RelationSaveTest::writesParentsBeforeAndChildrenAfter()
         result = kz::dao::insert_with_relation(kOmegaRelations, list);
 
     QVERIFY2(!result.isValid(), qPrintable(result.text()));
-    QCOMPARE(journal(), (QStringList{"update project demo2", "insert entity omega",
+    QCOMPARE(graph_test::journal(), (QStringList{"update project demo2", "insert entity omega",
                                      "insert property o1", "insert property o2"}));
     QCOMPARE(database.rows(QStringLiteral("SELECT name FROM t_project WHERE id = 1")),
              QStringList{"demo2"});
@@ -461,7 +461,7 @@ void RelationSaveTest::recursiveSaveRefusals()
 
     readOnlyScope.reset();
     QVERIFY2(result.text().contains(error), qPrintable(result.text()));
-    QCOMPARE(journal(), QStringList());
+    QCOMPARE(graph_test::journal(), QStringList());
     QCOMPARE(dump(database), QStringList());
     QVERIFY(!kz::KzTransactionScope::isInTransaction(database.connection()));
 }
@@ -483,7 +483,7 @@ void RelationSaveTest::recursiveInsertOfAContainerWritesElementsBeforeTheirChild
         kz::dao::save_with_relation_recursive(entities, kz::dao::save_mode::e_save_insert);
 
     QVERIFY2(!result.isValid(), qPrintable(result.text()));
-    QCOMPARE(journal(), (QStringList{"insert entity e60", "insert entity e61",
+    QCOMPARE(graph_test::journal(), (QStringList{"insert entity e60", "insert entity e61",
                                      "insert property p600", "insert property p610"}));
     QCOMPARE(database.rows(QStringLiteral("SELECT id, entity_id FROM t_property ORDER BY id")),
              (QStringList{"600 60", "610 61"}));
@@ -564,7 +564,7 @@ void RelationSaveTest::anObjectReachedByTwoBranchesIsSavedOnEach()
     const QSqlError result = kz::dao::save_with_relation_recursive(*owner);
 
     QVERIFY2(!result.isValid(), qPrintable(result.text()));
-    QCOMPARE(journal(), (QStringList{"insert project p3", "insert entity e60", "insert group g7",
+    QCOMPARE(graph_test::journal(), (QStringList{"insert project p3", "insert entity e60", "insert group g7",
                                      "update entity e60"}));
     QCOMPARE(database.rows(QStringLiteral("SELECT id, project_id FROM t_entity")),
              QStringList{"60 3"});
@@ -591,7 +591,7 @@ void RelationSaveTest::sessionUpdateSavesTheNamedRelationsFirst()
         QVERIFY(session.isValid());
     }
 
-    QCOMPARE(journal(), (QStringList{"update entity alpha3", "update property a1s"}));
+    QCOMPARE(graph_test::journal(), (QStringList{"update entity alpha3", "update property a1s"}));
     QCOMPARE(database.rows(QStringLiteral(
                  "SELECT p.name, p.position, e.name FROM t_property p "
                  "JOIN t_entity e ON e.id = p.entity_id WHERE p.id = 100")),

@@ -36,7 +36,7 @@ QSqlError write(const QString &operation, const QStringList &relations, T &targe
 void journalTransaction(const QString &trigger, const QString &name)
 {
     onTrigger(trigger, name, [](kz::dao::detail::JzDao_Helper &helper, item &) {
-        journal().append(kz::KzTransactionScope::isInTransaction(helper.database())
+        write_test::journal().append(kz::KzTransactionScope::isInTransaction(helper.database())
                              ? QStringLiteral("in transaction")
                              : QStringLiteral("no transaction"));
     });
@@ -169,7 +169,7 @@ void RelationWriteFrameTest::oneCallFromOutsideIsOneTransaction()
     QVERIFY(!write(operation, {}, list, callerConnection ? &connection : nullptr)
                  .isValid());
 
-    QCOMPARE(journal().filter(QStringLiteral("transaction")), (QStringList{seen, seen}));
+    QCOMPARE(write_test::journal().filter(QStringLiteral("transaction")), (QStringList{seen, seen}));
     QVERIFY(!kz::KzTransactionScope::isInTransaction(connection));
 }
 
@@ -328,7 +328,7 @@ void RelationWriteFrameTest::sessionUpdateRunsInAFailedSessionAndFailsIt()
         QVERIFY(!session.isValid());
         QCOMPARE(session.lastError().text(), failure.text());
         QVERIFY(!session.update(last).isValid());
-        QCOMPARE(journal().filter(QStringLiteral("afterUpdate y")).count(), 1);
+        QCOMPARE(write_test::journal().filter(QStringLiteral("afterUpdate y")).count(), 1);
         QCOMPARE(session.allErrors().count(), 1);
     }
     QCOMPARE(database.items(), (QStringList{"a:0", "b:0"}));

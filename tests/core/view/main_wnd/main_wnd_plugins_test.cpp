@@ -66,6 +66,15 @@ void MainWndPluginsTest::startupRunWithAWindow_data()
         << QStringList{"--plugin=TestBatchExport", "--TestBatchExport_path=<o>",
                        "--TestBatchExport_fail=1"}
         << false << QStringList();
+    QTest::newRow("mapping library exception: its description")
+        << QStringList{"--plugin=TestBatchExport", "--TestBatchExport_throw=kz"} << false
+        << QStringList{"Plugin error|thrown by the plug-in"};
+    QTest::newRow("standard exception: its text")
+        << QStringList{"--plugin=TestBatchExport", "--TestBatchExport_throw=std"} << false
+        << QStringList{"Plugin error|standard exception of the plug-in"};
+    QTest::newRow("anything else thrown: the plug-in named")
+        << QStringList{"--plugin=TestBatchExport", "--TestBatchExport_throw=other"} << false
+        << QStringList{"Plugin error|Unknow error during plugin execution (TestBatchExport)"};
     QTest::newRow("unknown name: nothing runs, nothing said")
         << QStringList{"--plugin=Nope", "--TestBatchExport_path=<o>"} << false << QStringList();
     QTest::newRow("viewer mode: refused without a word")
@@ -97,6 +106,7 @@ void MainWndPluginsTest::startupRunWithAWindow()
     for (const auto &call : m_installation->prompter.calls)
         shown << call.title + QStringLiteral("|") + call.text;
     QCOMPARE(shown, boxes);
+    QCOMPARE(log.count(QStringLiteral("[Tavrelo] [ERROR] Plugin error : ")), boxes.size());
     QCOMPARE(log.count(QStringLiteral("[Tavrelo] [ERROR] Plugin '")), 0);
 }
 

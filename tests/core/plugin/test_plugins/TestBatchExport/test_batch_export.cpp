@@ -1,7 +1,7 @@
 // An export plug-in for the batch-run tests: writes one line per entity and
 // enumeration of the project, sorted, to the file named by its command-line
 // option "--TestBatchExport_path"; "--TestBatchExport_fail=1" makes it fail
-// without a message.
+// without a message, "--TestBatchExport_throw=kz|std|other" makes it throw.
 
 #include "core/context/ctx_global.h"
 #include "core/model/entity.h"
@@ -10,9 +10,12 @@
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/test_plugins/test_plugin.h"
 #include "core/view/main_wnd/main_wnd.h"
+#include "kzeron/kz_exception.h"
 
 #include <QFile>
 #include <QStringList>
+
+#include <stdexcept>
 
 class test_batch_export : public test_plugin_identity<plugin::export_interface>
 {
@@ -26,11 +29,19 @@ public:
     QString getCommandLineInfos() const override
     {
         return QStringLiteral("\n  --TestBatchExport_path=<output file> : where the lines go"
-                              "\n  --TestBatchExport_fail=1 : fail without a message");
+                              "\n  --TestBatchExport_fail=1 : fail without a message"
+                              "\n  --TestBatchExport_throw=kz|std|other : throw instead");
     }
 
     kz_bool exportProject(model::project &project) override
     {
+        const QString toThrow = appArg(QStringLiteral("--TestBatchExport_throw")).value(0);
+        if (toThrow == QLatin1String("kz"))
+            throw kz::exception(1, QStringLiteral("thrown by the plug-in"));
+        if (toThrow == QLatin1String("std"))
+            throw std::runtime_error("standard exception of the plug-in");
+        if (toThrow == QLatin1String("other"))
+            throw 42;
         const QStringList fail = appArg(QStringLiteral("--TestBatchExport_fail"));
         if (!fail.isEmpty() && fail.first() == QLatin1String("1"))
             return kz_bool(false, 0, QString());
