@@ -17,12 +17,12 @@ const int importMessageType = 1;
 const int importMessageTimeout = 10000;
 
 // Tables that a pass skips: none, or without a column collection.
-bool isImportableTable(const model::app_table_ptr &table)
+bool isTableToImport(const model::app_table_ptr &table)
 {
     return table && table->getListOfColumns();
 }
 
-void terminateTables(const std::shared_ptr<model::list_of_app_table> &tables)
+void terminateImportedTables(const std::shared_ptr<model::list_of_app_table> &tables)
 {
     if (!tables)
         return;
@@ -72,7 +72,7 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
     int current = 0;
     for (const auto &entry : *tables) {
         const model::app_table_ptr table = entry.second;
-        if (!isImportableTable(table))
+        if (!isTableToImport(table))
             continue;
         const kz_bool imported = importer->importTable(table);
         importer->emitOnLoading(++current, tableCount);
@@ -92,7 +92,7 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
         current = 0;
         for (const auto &entry : *related) {
             const model::app_table_ptr table = entry.second;
-            if (!isImportableTable(table))
+            if (!isTableToImport(table))
                 continue;
             const kz_bool imported = importer->importTableWithRelationship(table);
             importer->emitOnLoading(++current, relatedCount);
@@ -106,8 +106,8 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
     }
 
     importer->m_pProject.reset();
-    terminateTables(related);
-    terminateTables(tables);
+    terminateImportedTables(related);
+    terminateImportedTables(tables);
     importer->m_pListOfRelationshipTables.reset();
     importer->m_pListOfTables.reset();
     importer->emitOnLoading(100, 100);

@@ -13,11 +13,12 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_base.h"
 #include "core/undo_redo/undo_fixtures.h"
+#include "support/debug_capture.h"
 #include "support/test_registry.h"
 
 #include <QtTest>
 
-using namespace importer_test;
+namespace importer_test {
 
 namespace {
 
@@ -268,6 +269,7 @@ void GenericImporterDriverTest::noUndoStep()
     if (situation != 1)
         importer.setListOfTables(tableList({makeTable("Item", {"a"})}));
     kz_bool result;
+    const tvltest::DebugCapture capture;
     {
         const tools::scoped_in_event outer(undo_redo::undo_base::m_bCreateUndoRedoInEvent,
                                            situation == 0, -1);
@@ -275,6 +277,12 @@ void GenericImporterDriverTest::noUndoStep()
         QCOMPARE(undo_redo::undo_base::m_bCreateUndoRedoInEvent, situation == 0);
     }
     QCOMPARE(bool(result), situation != 1);
+    // Inside an outer step both copies are refused, and the import goes on.
+    const QString refused = QStringLiteral(
+        "() : undo_project::backupProject() : another undo/redo action is already creating");
+    const QString prefix = QStringLiteral("[Tavrelo] plugin::generic_importer::import() - ");
+    QCOMPARE(capture.lines().contains(prefix + "backupUndoProject" + refused), situation == 0);
+    QCOMPARE(capture.lines().contains(prefix + "backupRedoProject" + refused), situation == 0);
     QCOMPARE(host.getUndoStack()->count(), 0);
     QCOMPARE(entityKeys(opened.reload()), situation == 1 ? QStringList() : QStringList{"Item"});
 }
@@ -303,5 +311,7 @@ void GenericImporterDriverTest::outsideNamesAreRefused()
     QCOMPARE(opened.value("SELECT COUNT(*) FROM t_property WHERE name IN ('label', 'a b')").toInt(), 0);
     QCOMPARE(entityKeys(opened.reload()), (QStringList{"After", "Before"}));
 }
+
+} // namespace importer_test
 
 #include "generic_importer_driver_test.moc"

@@ -34,7 +34,7 @@ model::list_of_app_column_ptr columnsOf(const QList<int> &types)
     return columns;
 }
 
-QStringList columnNames(const model::app_foreign_key_ptr &key)
+QStringList foreignKeyColumnNames(const model::app_foreign_key_ptr &key)
 {
     QStringList names;
     const model::list_of_app_column_ptr columns = key->getListColumns();
@@ -224,9 +224,9 @@ void GenericImporterMappingTest::compositeForeignKeyOrder()
     target->setPropertyId(id);
 
     plugin::generic_importer::sortForeignKeyBasedOnEntityTarget(key, target);
-    QCOMPARE(columnNames(key), expected);
+    QCOMPARE(foreignKeyColumnNames(key), expected);
     plugin::generic_importer::sortForeignKeyBasedOnEntityTarget(key, model::entity_ptr());
-    QCOMPARE(columnNames(key), expected);
+    QCOMPARE(foreignKeyColumnNames(key), expected);
     table->terminate();
     target->terminate();
 }

@@ -14,7 +14,7 @@
 
 #include <QtTest>
 
-using namespace importer_test;
+namespace importer_test {
 
 namespace {
 
@@ -272,5 +272,7 @@ void GenericImporterRelationshipTest::validationFailureStopsThePass()
     QCOMPARE(relationshipNames(made), (QStringList{"customer_id", "client_id"}));
     QVERIFY(propertyByName(made, "tvl_dummy_column"));
 }
+
+} // namespace importer_test
 
 #include "generic_importer_relationship_test.moc"

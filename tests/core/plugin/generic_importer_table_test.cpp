@@ -14,7 +14,7 @@
 
 #include <QtTest>
 
-using namespace importer_test;
+namespace importer_test {
 
 namespace {
 
@@ -311,5 +311,7 @@ void GenericImporterTableTest::commentsBecomeDescriptions()
     QCOMPARE(propertyByName(made, "label")->getDescription(), QStringLiteral("prix en \u20ac TTC"));
     QCOMPARE(made->getPropertyId(false)->getDescription(), QStringLiteral("cl\u00e9"));
 }
+
+} // namespace importer_test
 
 #include "generic_importer_table_test.moc"
