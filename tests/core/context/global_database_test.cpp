@@ -5,6 +5,7 @@
 #include "core/context/ctx_scoped.h"
 #include "core/model/global_params.h"
 #include "kzeron/kz_sql_database.h"
+#include "support/debug_capture.h"
 #include "support/test_registry.h"
 
 #include <QDir>
@@ -44,6 +45,7 @@ private slots:
     void theOldFileIsCopiedOnce_data();
     void theOldFileIsCopiedOnce();
     void loadingTheCurrentGlobalDatabaseAgainChecksNothing();
+    void aNewerGlobalDatabaseIsNeverStampedDown();
 };
 
 void GlobalDatabaseTest::firstStartCreatesEveryTableIndexAndRow()
@@ -146,6 +148,25 @@ void GlobalDatabaseTest::loadingTheCurrentGlobalDatabaseAgainChecksNothing()
     context::ctx_global::loadContext();
 
     QCOMPARE(storedVersion(path), 0x10206001L);
+}
+
+void GlobalDatabaseTest::aNewerGlobalDatabaseIsNeverStampedDown()
+{
+    const app_data_dir data;
+    context::ctx_global::loadContext();
+    const QString path = data.filePath(fileName);
+    restartContexts();
+    QVERIFY(file_probe(path).exec(QStringLiteral("UPDATE t_app_version SET version_num = %1").arg(0x10300001)));
+
+    const tvltest::DebugCapture capture;
+    context::ctx_global::loadContext();
+
+    QCOMPARE(storedVersion(path), 0x10300001L);
+    QVERIFY(kz::KzSqlDatabase::getSingleton()->isReadOnly());
+    QCOMPARE(capture.count(QStringLiteral("[Tavrelo] context::ctx_global : global database written by a newer "
+                                          "program version")),
+             1);
+    QCOMPARE(context::ctx_global::getGlobalParams()->getCommentWidth(), 200);
 }
 
 TVL_TEST_CLASS(GlobalDatabaseTest);

@@ -196,8 +196,7 @@ void MainWndActionStateTest::recentProjects()
 {
     const main_wnd_test::installation installation;
     const auto params = context::ctx_global::getGlobalParams();
-    if (!params)
-        QSKIP("the global context holds no settings record");
+    QVERIFY(params);
     const context_test::file_probe probe(installation.globalDatabase());
     const QStringList recent{"/home/u/p|shop", "", "/srv/models|stock"};
     QVERIFY(probe.exec(QStringLiteral("UPDATE t_global_params SET list_recent_projects = '%1' "
