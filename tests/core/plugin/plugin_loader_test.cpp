@@ -100,6 +100,7 @@ private slots:
     void listingTwiceGivesTheSameObjects();
     void filesComeInNameOrderIgnoringCase();
     void missingFolderGivesEmptyLists();
+    void fileThrowingWhileLoadedIsReportedAndSkipped();
     void acceptedGuidsAreSixteenDistinctGuidTexts();
 };
 
@@ -217,6 +218,23 @@ void PluginLoaderTest::missingFolderGivesEmptyLists()
 
     QVERIFY(plugin::loader<plugin::export_interface>::getListOfPluginsByDir(dir).isEmpty());
     QVERIFY(plugin::loader<plugin::import_interface>::getListOfPluginsByDir(dir).isEmpty());
+}
+
+void PluginLoaderTest::fileThrowingWhileLoadedIsReportedAndSkipped()
+{
+    TestPluginFolder folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(folder.addPlugin(QStringLiteral("libTvlTestThrowingGuid.so"), QStringLiteral("a_throwing.so")));
+    QVERIFY(folder.addPlugin(QStringLiteral("libTvlTestExport.so"), QStringLiteral("b_export.so")));
+
+    const tvltest::DebugCapture capture;
+    const auto lstExport =
+        plugin::loader<plugin::export_interface>::getListOfPluginsByDir(QDir(folder.path()));
+
+    QCOMPARE(pluginNames(lstExport), QStringList{QStringLiteral("TvlTestExport")});
+    QCOMPARE(capture.lines(),
+             QStringList{QStringLiteral("[Tavrelo] plugin::loader : unknown error loading plugin '")
+                         + folder.filePath(QStringLiteral("a_throwing.so")) + QLatin1Char('\'')});
 }
 
 void PluginLoaderTest::acceptedGuidsAreSixteenDistinctGuidTexts()
