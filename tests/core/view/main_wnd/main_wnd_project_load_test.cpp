@@ -13,9 +13,11 @@
 #include "kzeron/kz_sql_database.h"
 #include "support/test_registry.h"
 
+#include <QAction>
 #include <QDialog>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -79,6 +81,9 @@ private slots:
     void newProjectOverAnExistingFile();
     void cancelledNewProjectRestoresTheSameObject();
     void recentProjects();
+    void openDialog_data();
+    void openDialog();
+    void recentEntryOpensItsProject();
     void resetOfAnEmptiedFile_data();
     void resetOfAnEmptiedFile();
     void viewerModeLeavesTheFileAsItWas();
@@ -284,6 +289,50 @@ void MainWndProjectLoadTest::recentProjects()
     QCOMPARE(after.value(0), dir.path() + QStringLiteral("|shop"));
     QCOMPARE(after.value(1), QStringLiteral("/elsewhere|older"));
     QCOMPARE(main_wnd_test_access::recentProjectKeys(*window), (QList<long>{0, 1}));
+}
+
+void MainWndProjectLoadTest::openDialog_data()
+{
+    QTest::addColumn<bool>("chosen");
+
+    QTest::newRow("a file chosen is opened") << true;
+    QTest::newRow("a cancelled dialog opens nothing") << false;
+}
+
+void MainWndProjectLoadTest::openDialog()
+{
+    QFETCH(bool, chosen);
+    const QTemporaryDir dir;
+    const QString path = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("shop"));
+    const auto window = main_wnd_test::newWindow();
+    if (chosen)
+        m_installation->prompter.fileNames.enqueue(path);
+
+    window->doOpenProject();
+
+    QCOMPARE(m_installation->prompter.calls.size(), 1);
+    QCOMPARE(m_installation->prompter.calls.first().kind, QStringLiteral("openFileName"));
+    const model::project_ptr project = main_wnd_test_access::project(*window);
+    QCOMPARE(bool(project), chosen);
+    if (chosen)
+        QCOMPARE(project->getKey(), path);
+}
+
+void MainWndProjectLoadTest::recentEntryOpensItsProject()
+{
+    const QTemporaryDir dir;
+    const QString path = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("shop"));
+    context::ctx_global::getGlobalParams()->addToRecentProject(dir.path() + QStringLiteral("|shop"));
+    const auto window = main_wnd_test::newWindow();
+    const QList<QAction *> entries = main_wnd_test_access::recentProjectsMenu(*window)->actions();
+    QVERIFY(!entries.isEmpty());
+
+    entries.first()->trigger();
+
+    const model::project_ptr project = main_wnd_test_access::project(*window);
+    QVERIFY(project);
+    QCOMPARE(project->getKey(), path);
+    QCOMPARE(project->getId(), 1L);
 }
 
 void MainWndProjectLoadTest::resetOfAnEmptiedFile_data()
