@@ -16,6 +16,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
+#include "core/undo_redo/undo_base.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
@@ -56,7 +57,10 @@ void main_wnd::doLoadProject(model::project_ptr p)
     if (m_pProject && m_pProject != p)
         m_pProject->terminate();
 
-    if (m_pUndoStack && (!m_bReloadingProject || undoRedoDisabled)) {
+    // A reload run by an undo or redo step keeps the stack: the stack is still
+    // running that step, and clearing it would free the step under it.
+    if (m_pUndoStack && !undo_redo::undo_base::isUndoRedoInEvent()
+        && (!m_bReloadingProject || undoRedoDisabled)) {
         m_pUndoStack->clear();
         m_pUndoStack->setProperty("TVL_UNDO_PROJECT_IS_TOO_BIG", QVariant());
     }

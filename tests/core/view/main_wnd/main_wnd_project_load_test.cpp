@@ -8,6 +8,8 @@
 #include "core/model/entity_fixtures.h"
 #include "core/model/global_params.h"
 #include "core/model/project.h"
+#include "core/tools/scoped_in_event.h"
+#include "core/undo_redo/undo_base.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/kz_sql_database.h"
@@ -64,6 +66,23 @@ long rowCount(const QString &path, const QString &table)
 
 } // namespace
 
+// A step whose undo reloads the project the way a project step does.
+class ReloadingUndoStep : public undo_redo::undo_base
+{
+public:
+    explicit ReloadingUndoStep(view::main_wnd *window) : m_window(window) {}
+    bool canBePushedToUndoStack() const override { return true; }
+    void undo() override
+    {
+        const tools::scoped_in_event replaying(undo_redo::undo_base::m_bUndoRedoInEvent, true, -1);
+        m_window->doReloadProjectFromUndoRedo();
+    }
+    void redo() override { skipFirstRedo(); }
+
+private:
+    view::main_wnd *m_window;
+};
+
 class MainWndProjectLoadTest : public QObject
 {
     Q_OBJECT
@@ -76,6 +95,7 @@ private slots:
     void openByPath();
     void reloadKeepsTheUndoHistory_data();
     void reloadKeepsTheUndoHistory();
+    void undoStepReloadKeepsItsStackWithUndoDisabled();
     void reloadOfAProjectNeverStored();
     void newProjectOverAnExistingFile_data();
     void newProjectOverAnExistingFile();
@@ -185,6 +205,23 @@ void MainWndProjectLoadTest::reloadKeepsTheUndoHistory()
     QCOMPARE(after->getId(), before->getId());
     QCOMPARE(after->getName(), QStringLiteral("shop"));
     QCOMPARE(window->getUndoStack()->count(), stepsLeft);
+}
+
+void MainWndProjectLoadTest::undoStepReloadKeepsItsStackWithUndoDisabled()
+{
+    const QTemporaryDir dir;
+    const QString path = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("shop"));
+    const auto window = main_wnd_test::newWindow();
+    window->doLoadProject(path);
+    window->getUndoStack()->push(new ReloadingUndoStep(window.get()));
+    context::ctx_global::getGlobalParams()->setDisableUndoRedo(true);
+    QSignalSpy loaded(window.get(), &view::main_wnd::onLoadProject);
+
+    window->getUndoStack()->undo();
+
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(window->getUndoStack()->count(), 1);
+    QCOMPARE(window->getUndoStack()->index(), 0);
 }
 
 void MainWndProjectLoadTest::reloadOfAProjectNeverStored()
