@@ -97,6 +97,7 @@ class TagProjectStateTest : public QObject
 private slots:
     void historicTable_data();
     void historicTable();
+    void anUnreadableHistoryLeavesAnEmptyTable();
     void exports_data();
     void exports();
     void unusableProjectNamesWriteNothing_data();
@@ -154,6 +155,22 @@ void TagProjectStateTest::historicTable()
         QVERIFY(rowButton(dialog, row, 4));
         QCOMPARE(rowButton(dialog, row, 5) != nullptr, jsonButtons.at(row));
     }
+}
+
+void TagProjectStateTest::anUnreadableHistoryLeavesAnEmptyTable()
+{
+    tvltest::recording_prompter prompter;
+    history_project shop;
+    shop.addVersion(QStringLiteral("v1"), firstTag, QStringLiteral("<a/>"), QStringLiteral("{}"));
+    QVERIFY(context_test::file_probe(shop.project->getKey()).exec("DROP TABLE t_project_historic"));
+
+    view::tag_project_state dialog;
+
+    QCOMPARE(prompter.texts("warning").size(), 1);
+    QVERIFY2(prompter.texts("warning").first().startsWith("Error loading all project historics :\n"),
+             qPrintable(prompter.texts("warning").first()));
+    QCOMPARE(dialog.findChild<QTabWidget *>()->tabText(1), QStringLiteral("Historic"));
+    QCOMPARE(historyTableOf(dialog)->rowCount(), 0);
 }
 
 void TagProjectStateTest::exports_data()
