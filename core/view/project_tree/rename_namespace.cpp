@@ -1,0 +1,46 @@
+#include "rename_namespace.h"
+
+#include "core/tools/help_manual.h"
+#include "core/tools/validator_helper.h"
+
+#include <QShortcut>
+
+namespace view {
+
+rename_namespace::rename_namespace(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+    m_ui.setupUi(this);
+    init();
+}
+
+rename_namespace::~rename_namespace() = default;
+
+void rename_namespace::init()
+{
+    tools::validator_helper::setValidator_Namespace(m_ui.m_txtNamespaceName);
+    connect(m_ui.m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui.m_btnCancel, &QPushButton::clicked, this, &QDialog::close);
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &rename_namespace::doClickBtnHelpManual);
+    connect(m_ui.m_btnHelpManual, &QPushButton::clicked, this,
+            &rename_namespace::doClickBtnHelpManual);
+}
+
+void rename_namespace::setNamespaceName(const QString &name)
+{
+    m_ui.m_txtNamespaceName->setText(name);
+}
+
+QString rename_namespace::getNamespaceName() const
+{
+    return m_ui.m_txtNamespaceName->text();
+}
+
+void rename_namespace::doClickBtnHelpManual()
+{
+    tools::help_manual::open(QStringLiteral("rename_namespace"));
+}
+
+} // namespace view
