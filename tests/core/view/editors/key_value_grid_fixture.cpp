@@ -5,7 +5,7 @@
 
 namespace tvltest {
 
-key_value_grid_fixture::key_value_grid_fixture(grid_kind gridKind)
+key_value_grid_fixture::key_value_grid_fixture(grid_kind gridKind, bool withTable)
     : kind(gridKind), owner(std::make_shared<model::enumeration>())
 {
     auto *layout = new QVBoxLayout(&form);
@@ -15,12 +15,13 @@ key_value_grid_fixture::key_value_grid_fixture(grid_kind gridKind)
     table = new QTableWidget(groupBox);
     boxLayout->addWidget(table);
     form.resize(600, 400);
+    QTableWidget *gridTable = withTable ? table : nullptr;
     if (kind == meta_data) {
-        auto metaGrid = std::make_unique<view::meta_data_params>(table, groupBox, groupBox->title());
+        auto metaGrid = std::make_unique<view::meta_data_params>(gridTable, groupBox, groupBox->title());
         metaGrid->setPersistableOwner(owner);
         grid = std::move(metaGrid);
     } else {
-        auto valuesGrid = std::make_unique<view::list_enum_values_params>(table, groupBox, groupBox->title());
+        auto valuesGrid = std::make_unique<view::list_enum_values_params>(gridTable, groupBox, groupBox->title());
         valuesGrid->setEnumOwner(owner);
         grid = std::move(valuesGrid);
     }

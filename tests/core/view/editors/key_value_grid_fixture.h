@@ -23,7 +23,8 @@ class key_value_grid_fixture
 public:
     enum grid_kind { meta_data, enum_values };
 
-    explicit key_value_grid_fixture(grid_kind kind);
+    // Without table the grid is given a null table (the form still holds one).
+    explicit key_value_grid_fixture(grid_kind kind, bool withTable = true);
 
     QString baseTitle() const;
     // Adds a pair the way the owner of this grid stores it.

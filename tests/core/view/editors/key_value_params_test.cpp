@@ -2,9 +2,7 @@
 #include "tests/support/test_registry.h"
 
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
-#include <QValidator>
 
 #include <cstdlib>
 
@@ -68,6 +66,12 @@ private Q_SLOTS:
     void fileWritesCompleteRows();
     void inputRules_data();
     void inputRules();
+    void withoutTableNothingChanges_data();
+    void withoutTableNothingChanges();
+    void fillKeepsAHiddenTableHidden_data();
+    void fillKeepsAHiddenTableHidden();
+    void narrowTableKeepsFittedWidths_data();
+    void narrowTableKeepsFittedWidths();
     void verticalScrollBarNarrowsKeyAndValue_data();
     void verticalScrollBarNarrowsKeyAndValue();
 };
@@ -315,6 +319,87 @@ void key_value_params_test::inputRules()
     QTest::keyClicks(edit, text);
 
     QCOMPARE(edit->text() == text, accepted);
+}
+
+void key_value_params_test::withoutTableNothingChanges_data()
+{
+    QTest::addColumn<kv_grid_kind>("kind");
+    for (const kv_grid_kind kind : kv_both_kinds)
+        QTest::newRow(kv_row_name(kind, "fill and file leave the owner and the title alone")) << kind;
+}
+
+void key_value_params_test::withoutTableNothingChanges()
+{
+    QFETCH(kv_grid_kind, kind);
+    key_value_grid_fixture fixture(kind, false);
+    kv_add_owner_pairs(fixture, {"A=1"});
+
+    fixture.grid->fill();
+    fixture.grid->checkTableRowNew();
+    fixture.grid->resizeTableWidget();
+    fixture.grid->file();
+
+    QCOMPARE(fixture.ownerPairs(), QStringList{"A=1"});
+    QCOMPARE(fixture.groupBox->title(), fixture.baseTitle());
+    QCOMPARE(fixture.table->rowCount(), 0);
+    QVERIFY(fixture.grid->getKeyRow(0).isEmpty());
+    QVERIFY(!fixture.grid->getKeyRow(0).isNull());
+}
+
+void key_value_params_test::fillKeepsAHiddenTableHidden_data()
+{
+    QTest::addColumn<kv_grid_kind>("kind");
+    QTest::addColumn<bool>("hiddenBefore");
+    for (const kv_grid_kind kind : kv_both_kinds) {
+        QTest::newRow(kv_row_name(kind, "a shown table is shown again")) << kind << false;
+        QTest::newRow(kv_row_name(kind, "a hidden table stays hidden")) << kind << true;
+    }
+}
+
+void key_value_params_test::fillKeepsAHiddenTableHidden()
+{
+    QFETCH(kv_grid_kind, kind);
+    QFETCH(bool, hiddenBefore);
+    key_value_grid_fixture fixture(kind);
+    fixture.form.show();
+    fixture.table->setHidden(hiddenBefore);
+
+    fixture.grid->fill();
+
+    QCOMPARE(fixture.table->isHidden(), hiddenBefore);
+    QVERIFY(fixture.table->updatesEnabled());
+}
+
+void key_value_params_test::narrowTableKeepsFittedWidths_data()
+{
+    QTest::addColumn<kv_grid_kind>("kind");
+    QTest::addColumn<int>("tableWidth");
+    QTest::addColumn<bool>("fitted");
+    for (const kv_grid_kind kind : kv_both_kinds) {
+        QTest::newRow(kv_row_name(kind, "a wide table shares its width between key and value"))
+            << kind << 500 << false;
+        QTest::newRow(kv_row_name(kind, "a narrow table keeps the fitted widths")) << kind << 20 << true;
+    }
+}
+
+void key_value_params_test::narrowTableKeepsFittedWidths()
+{
+    QFETCH(kv_grid_kind, kind);
+    QFETCH(int, tableWidth);
+    QFETCH(bool, fitted);
+    key_value_grid_fixture fixture(kind);
+    kv_add_owner_pairs(fixture, {"A=1"});
+    fixture.table->setFixedWidth(tableWidth);
+    fixture.form.show();
+
+    fixture.grid->fill();
+    const int keyWidth = fixture.table->columnWidth(2);
+    const int valueWidth = fixture.table->columnWidth(3);
+    fixture.table->resizeColumnsToContents();
+
+    QCOMPARE(keyWidth == fixture.table->columnWidth(2) && valueWidth == fixture.table->columnWidth(3), fitted);
+    if (!fitted)
+        QCOMPARE(keyWidth, valueWidth);
 }
 
 void key_value_params_test::verticalScrollBarNarrowsKeyAndValue_data()
