@@ -1,10 +1,10 @@
 #include "undo_fixtures.h"
 
-#include "core/context/ctx_custom.h"
+#include "core/context/context_fixtures.h"
+
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/global_params.h"
-#include "core/model/model_registration.h"
 #include "core/model/project.h"
 #include "core/undo_redo/undo_base.h"
 #include "core/undo_redo/undo_move_item.h"
@@ -144,17 +144,10 @@ bool global_settings::disableUndoRedo(bool disable) const
 
 void restartUndoContexts()
 {
-    model::registerAllClasses();
     undo_redo::undo_host::setInstance(nullptr);
     undo_redo::undo_base::m_bUndoRedoInEvent = false;
     undo_redo::undo_base::m_bCreateUndoRedoInEvent = false;
-    kz::KzSingleton<context::ctx_project>::deleteSingleton();
-    kz::KzSingleton<context::ctx_global>::deleteSingleton();
-    kz::KzSingleton<context::ctx_custom>::deleteSingleton();
-    kz::KzSqlDatabase::clearAllDatabases();
-    kz::KzSqlDatabase *setting = kz::KzSqlDatabase::getSingleton();
-    setting->setDatabaseName(QString());
-    setting->setReadOnly(false);
+    context_test::restartContexts();
 }
 
 QByteArray uncompressedCopy(const QString &path)
