@@ -1,0 +1,6 @@
+// Tells whether a global named counter exists.
+({
+    customProcess: function () {
+        return typeof counter;
+    }
+})

@@ -1,0 +1,3 @@
+// The third line does not parse.
+var ready = true;
+var broken = (;
