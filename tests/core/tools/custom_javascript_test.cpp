@@ -36,17 +36,8 @@ class CustomJavascriptTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        context_test::restartContexts();
-        tools::trust_service::instance().resetForTests();
-        tools::trust_service::instance().setExplicitTrust(true);
-    }
-    void cleanup()
-    {
-        tools::trust_service::instance().resetForTests();
-        context_test::restartContexts();
-    }
+    void init() { script_test::restartScriptRun(true); }
+    void cleanup() { script_test::restartScriptRun(false); }
 
     void loading_data();
     void loading();

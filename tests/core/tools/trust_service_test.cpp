@@ -1,7 +1,8 @@
 #include "core/context/context_fixtures.h"
-#include "kzeron/kz_sql_database.h"
 #include "core/tools/project_file_fixture.h"
+#include "core/tools/script_fixtures.h"
 #include "core/tools/trust_service.h"
+#include "kzeron/kz_sql_database.h"
 #include "support/recording_prompter.h"
 #include "support/test_registry.h"
 
@@ -56,16 +57,8 @@ class TrustServiceTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        context_test::restartContexts();
-        tools::trust_service::instance().resetForTests();
-    }
-    void cleanup()
-    {
-        tools::trust_service::instance().resetForTests();
-        context_test::restartContexts();
-    }
+    void init() { script_test::restartScriptRun(false); }
+    void cleanup() { script_test::restartScriptRun(false); }
 
     void theAnswerToTheQuestionDecides_data();
     void theAnswerToTheQuestionDecides();
