@@ -133,6 +133,8 @@ void CustomJavascriptTest::results_data()
         << "nothing" << false << "The result after calling the 'customProcess' function is not valid";
     QTest::newRow("a throw names its line and its error")
         << "throw" << false << "An error occurred executing custom script at line '8' : 'Error: bad input'";
+    QTest::newRow("a thrown text is an error, not the text to write")
+        << "throw text" << false << "An error occurred executing custom script at line '' : 'plain text'";
 }
 
 void CustomJavascriptTest::results()
