@@ -83,8 +83,8 @@ void TrustServiceTest::theAnswerToTheQuestionDecides_data()
     QTest::newRow("no refuses a program by its kind")
         << int(tools::trust_service::kind::program) << int(QMessageBox::No) << false
         << QStringLiteral("Program '%1' is not trusted on this installation");
-    QTest::newRow("closing the question is a no")
-        << int(tools::trust_service::kind::program) << int(QMessageBox::Cancel) << false
+    QTest::newRow("an unanswered question takes its default, no")
+        << int(tools::trust_service::kind::program) << -1 << false
         << QStringLiteral("Program '%1' is not trusted on this installation");
 }
 
@@ -101,7 +101,8 @@ void TrustServiceTest::theAnswerToTheQuestionDecides()
     const QString canonical = canonicalOf(path);
     tools::trust_service &service = tools::trust_service::instance();
     tvltest::recording_prompter prompter;
-    prompter.answers.enqueue(QMessageBox::StandardButton(answer));
+    if (answer >= 0)
+        prompter.answers.enqueue(QMessageBox::StandardButton(answer));
 
     QString message = QStringLiteral("left over");
     QCOMPARE(service.checkTrusted(tools::trust_service::kind(what), path, content, message), trusted);
