@@ -6,6 +6,7 @@
 #include "core/tools/custom_javascript.h"
 #include "core/tools/script_fixtures.h"
 #include "core/tools/trust_service.h"
+#include "kzeron/kz_rest_api.h"
 #include "support/test_registry.h"
 
 #include <QDir>
@@ -45,6 +46,7 @@ private slots:
     void results();
     void theSeventeenElements_data();
     void theSeventeenElements();
+    void theScriptSeesItsGlobals();
     void theScriptKeepsItsGlobalsBetweenCalls();
     void aSecondLoadDiscardsTheFirstScript();
     void unloadingClosesTheScriptsOpenFile();
@@ -214,6 +216,21 @@ void CustomJavascriptTest::theSeventeenElements()
     QVERIFY2(result.getValue(), qPrintable(result.getDescription()));
     elements.replaceInStrings(QStringLiteral("<key>"), model.file.path());
     QCOMPARE(scriptElementsOf(result), elements);
+}
+
+void CustomJavascriptTest::theScriptSeesItsGlobals()
+{
+    const QTemporaryDir directory;
+    tools::custom_javascript engine;
+    QVERIFY(engine.initEngine(script_test::writeScript(directory.path(), QStringLiteral("globals.js"),
+                                                       script_test::scriptSource(QStringLiteral("globals.js"))),
+                              nullptr));
+
+    QCOMPARE(script_test::callScript(engine, QString()).getDescription(),
+             QStringLiteral("object,object,object,object,function"));
+    // "api" offers no operation beyond those of every QObject.
+    QCOMPARE(kz::KzRestApi::staticMetaObject.methodCount(), QObject::staticMetaObject.methodCount());
+    QCOMPARE(kz::KzRestApi::staticMetaObject.propertyCount(), QObject::staticMetaObject.propertyCount());
 }
 
 void CustomJavascriptTest::theScriptKeepsItsGlobalsBetweenCalls()
