@@ -1,5 +1,6 @@
 #include "ddl_test_fixture.h"
 
+#include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/entity.h"
 #include "core/model/project.h"
@@ -90,6 +91,7 @@ QList<long> test_builder::indexIds() const
 project_on_disk::project_on_disk() : m_data(std::make_unique<context_test::app_data_dir>())
 {
     context_test::restartContexts();
+    context::ctx_global::loadContext();
     const model::project_ptr made = context_test::newProject(m_dir.path(), QStringLiteral("shop"));
     made->setId(1);
     context::ctx_project::setProject(made);

@@ -9,6 +9,7 @@
 #include "ddl_export_builder_default.h"
 
 #include "context_fixtures.h"
+#include "support/recording_prompter.h"
 #include "core/model/model_fwd.h"
 #include "core/model/relationship.h"
 
@@ -52,7 +53,8 @@ public:
 };
 
 // A project "shop" with its file in a temporary folder, the current project
-// while the fixture lives, in an installation of its own.
+// while the fixture lives, in an installation of its own (global database)
+// where a recording prompter answers every question.
 class project_on_disk
 {
 public:
@@ -74,6 +76,8 @@ public:
     model::project_ptr reload();
     // The current project.
     model::project_ptr project() const;
+
+    tvltest::recording_prompter prompter;
 
 private:
     std::unique_ptr<context_test::app_data_dir> m_data;
