@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
 #include <QtTest>
 
 namespace ddl_test {
@@ -142,6 +144,97 @@ model::project_ptr project_on_disk::reload()
 model::project_ptr project_on_disk::project() const
 {
     return context::ctx_project::getProject();
+}
+
+namespace {
+
+// A connection of its own to the SQLite file, closed with the object.
+class ddl_sqlite_connection
+{
+public:
+    explicit ddl_sqlite_connection(const QString &database)
+        : m_name(QStringLiteral("ddl_sqlite_") + QUuid::createUuid().toString(QUuid::Id128))
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        connection.setDatabaseName(database);
+        connection.open();
+    }
+    ~ddl_sqlite_connection()
+    {
+        QSqlDatabase::database(m_name).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QSqlDatabase database() const { return QSqlDatabase::database(m_name); }
+    // The first column of every row of the statement.
+    QStringList column(const QString &sql) const
+    {
+        QSqlQuery query(database());
+        QStringList values;
+        query.exec(sql);
+        while (query.next())
+            values << query.value(0).toString();
+        return values;
+    }
+
+private:
+    QString m_name;
+};
+
+} // namespace
+
+QStringList runOnSqlite(const QString &database, const QString &script)
+{
+    const ddl_sqlite_connection connection(database);
+    QStringList failures;
+    for (const QString &line : script.split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty())
+            continue;
+        QSqlQuery query(connection.database());
+        if (!query.exec(line))
+            failures << line + QStringLiteral(" : ") + query.lastError().text();
+    }
+    return failures;
+}
+
+QStringList sqliteCatalog(const QString &database)
+{
+    const ddl_sqlite_connection connection(database);
+    QStringList catalog;
+    const QStringList tables = connection.column(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    for (const QString &table : tables) {
+        const QString quoted = QLatin1Char('"') + QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        QSqlQuery columns(connection.database());
+        columns.exec(QStringLiteral("PRAGMA table_info(") + quoted + QLatin1Char(')'));
+        QStringList described;
+        while (columns.next())
+            described << columns.value(1).toString() + QLatin1Char(' ') + columns.value(2).toString()
+                             + (columns.value(3).toInt() ? QStringLiteral(" NOT NULL") : QString())
+                             + (columns.value(5).toInt() ? QStringLiteral(" KEY ") + columns.value(5).toString()
+                                                         : QString());
+        described.sort();
+        catalog << table + QStringLiteral(" (") + described.join(QStringLiteral(", ")) + QLatin1Char(')');
+        QSqlQuery indexes(connection.database());
+        indexes.exec(QStringLiteral("PRAGMA index_list(") + quoted + QLatin1Char(')'));
+        QStringList indexed;
+        while (indexes.next()) {
+            const QString index = indexes.value(1).toString();
+            const QStringList names = connection.column(QStringLiteral("SELECT name FROM pragma_index_info('")
+                                                        + QString(index).replace(QLatin1Char('\''), QStringLiteral("''"))
+                                                        + QStringLiteral("') ORDER BY seqno"));
+            indexed << table + QStringLiteral(" index (") + names.join(QStringLiteral(", ")) + QLatin1Char(')')
+                           + (indexes.value(2).toInt() ? QStringLiteral(" unique") : QString());
+        }
+        indexed.sort();
+        catalog << indexed;
+    }
+    return catalog;
+}
+
+bool writeScript(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
 }
 
 QString readText(const QString &path)

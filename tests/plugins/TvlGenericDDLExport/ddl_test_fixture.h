@@ -84,6 +84,16 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Runs each non-empty line of the script as one statement on the SQLite
+// file (made when missing); the statements that failed, with their errors.
+QStringList runOnSqlite(const QString &database, const QString &script);
+// What the SQLite file defines, in a stable order: per table its columns
+// (name, declared type, not null, key position) and the column lists of
+// its indexes with their unique flag; index names take no part.
+QStringList sqliteCatalog(const QString &database);
+// Writes a user script file; false when it cannot be written.
+bool writeScript(const QString &path, const QByteArray &text);
+
 // The text of a file; empty when it cannot be read.
 QString readText(const QString &path);
 // The names of the files of the folder, sorted.
