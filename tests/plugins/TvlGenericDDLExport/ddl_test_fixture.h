@@ -12,6 +12,7 @@
 #include "support/recording_prompter.h"
 #include "core/model/model_fwd.h"
 #include "core/model/relationship.h"
+#include "core/tools/custom_javascript.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,7 @@ public:
     void setPreviousProject(model::project *project) { m_pPreviousProject = project; }
     void setTypeMapping(const type_lst_type_mapping &mapping) { m_lstTypeMapping = mapping; }
     void setAddForeignKeyByAlter(bool byAlter) { m_bAddForeignKeyByAlter = byAlter; }
+    void setScriptEngine(const std::shared_ptr<tools::custom_javascript> &engine) { m_pCustomScript = engine; }
     QStringList extraTableNames() const;
     QList<long> indexIds() const;
 };
