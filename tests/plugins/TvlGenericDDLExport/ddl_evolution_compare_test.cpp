@@ -93,6 +93,14 @@ void ddlApplyChange(const QString &which, ddl_library_state &older, ddl_library_
     } else if (which == QLatin1String("index cleared")) {
         older.title()->setIsIndex(true);
         newer.book->setVersion(2);
+    } else if (which == QLatin1String("added unique")) {
+        ddl_test::property(newer.book, 23, QStringLiteral("code"), QStringLiteral("QString"))->setUnique(true);
+        newer.book->setVersion(2);
+    } else if (which == QLatin1String("indexed became transient")) {
+        older.title()->setIsIndex(true);
+        newer.title()->setIsIndex(true);
+        newer.title()->setIsTransient(true);
+        newer.book->setVersion(2);
     } else if (which == QLatin1String("added many-to-one")) {
         const model::property_ptr writer = ddl_test::relation(newer.book, 23, QStringLiteral("writer"), newer.author,
                                                               model::relationship::many_to_one, 230);
@@ -203,6 +211,10 @@ void DdlEvolutionCompareTest::changes_data()
                        "CREATE_INDEX: CREATE INDEX idx_t_book_book_title ON t_book (book_title);"};
     QTest::newRow("an index flag cleared: DROP INDEX")
         << "index cleared" << false << QStringList{"DROP_INDEX: DROP INDEX idx_t_book_title ON t_book;"};
+    QTest::newRow("an added unique column keeps UNIQUE")
+        << "added unique" << false << QStringList{"ADD_COLUMN: ALTER TABLE t_book ADD COLUMN code TEXT UNIQUE;"};
+    QTest::newRow("an indexed column made transient is dropped, its index with it")
+        << "indexed became transient" << false << QStringList{"DROP_COLUMN: ALTER TABLE t_book DROP COLUMN title;"};
     QTest::newRow("an added many-to-one column takes the target key's type, no constraint")
         << "added many-to-one" << false << QStringList{"ADD_COLUMN: ALTER TABLE t_book ADD COLUMN author_id INTEGER;"};
     QTest::newRow("one-to-many and one-to-one relationships add no column")

@@ -7,12 +7,14 @@
 #include "ddl_test_fixture.h"
 
 #include "core/tools/help_manual.h"
+#include "core/tools/trust_service.h"
 #include "core/context/ctx_global.h"
 #include "main_wnd_fixture.h"
 #include "support/test_registry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +95,8 @@ private slots:
     void switchingDatabasesDropsEdits();
     void restoreThenCancelStoresNothing();
     void failedSaveKeepsTheDialogOpen();
+    void debugButton_data();
+    void debugButton();
     void manualPage();
 };
 
@@ -270,6 +274,41 @@ void DdlSettingsDialogTest::failedSaveKeepsTheDialogOpen()
     QVERIFY(warnings.first().length() > QStringLiteral("Error saving plugin settings : ").length());
     QVERIFY(dialog.result() != QDialog::Accepted);
     context::ctx_global::setMainWnd(nullptr);
+}
+
+void DdlSettingsDialogTest::debugButton_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("no script file")
+        << "" << "Cannot debug custom script : custom script file location is empty";
+    QTest::newRow("a missing script file")
+        << "missing.js" << "Cannot debug custom script : custom script file 'missing.js' doesn't exist";
+    QTest::newRow("a script loads, but there is no debugger")
+        << "debug.js"
+        << "No javascript debugger with Qt6+.\n\nPlease use 'print()' or 'console.log()' functions to trace/debug "
+           "your custom js file.\nOr install Tavrelo 1.2.8 if you need an integrated javascript debugger.";
+}
+
+void DdlSettingsDialogTest::debugButton()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, warning);
+
+    ddl_test::project_on_disk disk;
+    QVERIFY(ddl_test::writeScript(QDir(disk.location()).filePath(QStringLiteral("debug.js")),
+                                  "({ customProcess: function (args) { return args[0]; } })\n"));
+    tools::trust_service::instance().setExplicitTrust(true);
+    plugin::ddl_export ddl;
+    view::ddl_export_settings dialog;
+    dialog.setPlugin(&ddl);
+    ddlWidget<QLineEdit>(dialog, "m_txtCustomScript")->setText(script);
+
+    ddlWidget<QPushButton>(dialog, "m_btnDebugCustomScript")->click();
+    QCOMPARE(disk.prompter.texts(QStringLiteral("warning")), QStringList{warning});
+    QVERIFY(!ddl.getCustomScript());
+    tools::trust_service::instance().resetForTests();
 }
 
 void DdlSettingsDialogTest::manualPage()
