@@ -90,6 +90,7 @@ private slots:
     void editorRows();
     void typingAndReading();
     void deletingKeepsTheOtherRows();
+    void returnMovesTheFocus();
     void comboAndStoredTypeZero();
     void emptyDirectoryIsRefused();
     void switchingDatabasesDropsEdits();
@@ -172,6 +173,22 @@ void DdlSettingsDialogTest::deletingKeepsTheOtherRows()
     QCOMPARE(editing.table.rowCount(), 3);
     QCOMPARE(editing.box.title(), QStringLiteral("Mapping C++ type to database SQL type (2)"));
     QCOMPARE(editing.read(), (QStringList{QStringLiteral("<default type>=TEXT"), QStringLiteral("b=BB")}));
+}
+
+void DdlSettingsDialogTest::returnMovesTheFocus()
+{
+    ddl_editor editing;
+    editing.fill({QStringLiteral("<default type>=TEXT"), QStringLiteral("a=A"), QStringLiteral("b=B")});
+    editing.box.show();
+    editing.box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editing.box));
+    ddlDeleteButton(editing.table, 1)->click();
+
+    ddlCell(editing.table, 1, 2)->setFocus();
+    QTest::keyClick(ddlCell(editing.table, 1, 2), Qt::Key_Return);
+    QVERIFY(ddlCell(editing.table, 1, 3)->hasFocus());
+    QTest::keyClick(ddlCell(editing.table, 1, 3), Qt::Key_Return);
+    QVERIFY(ddlCell(editing.table, 2, 2)->hasFocus());
 }
 
 void DdlSettingsDialogTest::comboAndStoredTypeZero()
