@@ -91,6 +91,9 @@ private slots:
     void typingAndReading();
     void deletingKeepsTheOtherRows();
     void returnMovesTheFocus();
+    void columnsShareTheRoom_data();
+    void columnsShareTheRoom();
+    void choosers();
     void comboAndStoredTypeZero();
     void emptyDirectoryIsRefused();
     void switchingDatabasesDropsEdits();
@@ -189,6 +192,54 @@ void DdlSettingsDialogTest::returnMovesTheFocus()
     QVERIFY(ddlCell(editing.table, 1, 3)->hasFocus());
     QTest::keyClick(ddlCell(editing.table, 1, 3), Qt::Key_Return);
     QVERIFY(ddlCell(editing.table, 2, 2)->hasFocus());
+}
+
+void DdlSettingsDialogTest::columnsShareTheRoom_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("shared");
+
+    QTest::newRow("a wide table: the two text columns share the room") << 600 << true;
+    QTest::newRow("a table without 10 spare pixels: content widths stay") << 30 << false;
+}
+
+void DdlSettingsDialogTest::columnsShareTheRoom()
+{
+    QFETCH(int, width);
+    QFETCH(bool, shared);
+
+    ddl_editor editing;
+    editing.fill({QStringLiteral("<default type>=TEXT"), QStringLiteral("a=A")});
+    editing.table.resize(width, 300);
+    editing.editor.resizeTableWidget();
+    const int room = width - 5 - editing.table.columnWidth(1) - editing.table.columnWidth(4);
+    if (shared) {
+        QCOMPARE(editing.table.columnWidth(2), room / 2);
+        QCOMPARE(editing.table.columnWidth(3), room / 2);
+    } else {
+        QVERIFY(editing.table.columnWidth(2) > 0);
+        QVERIFY(editing.table.columnWidth(2) != room / 2);
+    }
+}
+
+void DdlSettingsDialogTest::choosers()
+{
+    ddl_test::project_on_disk disk;
+    plugin::ddl_export ddl;
+    view::ddl_export_settings dialog;
+    dialog.setPlugin(&ddl);
+    disk.prompter.fileNames.enqueue(disk.exportDir());
+    disk.prompter.fileNames.enqueue(QStringLiteral("/scripts/custom.js"));
+
+    ddlWidget<QPushButton>(dialog, "m_btnFileLocation")->click();
+    ddlWidget<QPushButton>(dialog, "m_btnCustomScriptLocation")->click();
+    QCOMPARE(ddlWidget<QLineEdit>(dialog, "m_txtFileLocation")->text(), QDir::toNativeSeparators(disk.exportDir()));
+    QCOMPARE(ddlWidget<QLineEdit>(dialog, "m_txtCustomScript")->text(),
+             QDir::toNativeSeparators(QStringLiteral("/scripts/custom.js")));
+    QStringList kinds;
+    for (const auto &call : disk.prompter.calls)
+        kinds << call.kind;
+    QCOMPARE(kinds, (QStringList{QStringLiteral("existingDirectory"), QStringLiteral("openFileName")}));
 }
 
 void DdlSettingsDialogTest::comboAndStoredTypeZero()
