@@ -9,10 +9,8 @@
 #include "core/mapping/support/kz_collection.h"
 #include "core/model/model_fwd.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
-#include <QVariant>
 
 #include <memory>
 
