@@ -1,0 +1,221 @@
+#include "ddl_export_builder.h"
+
+#include "ddl_export.h"
+
+#include "core/context/ctx_project.h"
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
+#include "core/tools/wait_cursor.h"
+#include "kzeron/kz_sql_database.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace plugin {
+
+namespace {
+
+const QString &defaultTypeKey()
+{
+    static const QString key = QStringLiteral("<default type>");
+    return key;
+}
+
+// ASCII letters, digits, "_" and "$", no leading digit, with at most one
+// "schema." prefix of the same form.
+bool isPlainSqlIdentifier(const QString &name)
+{
+    static const QRegularExpression plain(
+        QStringLiteral("^([A-Za-z_$][A-Za-z0-9_$]*\\.)?[A-Za-z_$][A-Za-z0-9_$]*$"));
+    return plain.match(name).hasMatch();
+}
+
+// The mapped value of the key, or empty when it is missing or empty.
+QString mappedSqlType(const kz::KzCollection<QString, QString> &mapping, const QString &key)
+{
+    return mapping.contains(key) ? mapping.getByKey(key) : QString();
+}
+
+} // namespace
+
+ddl_export_builder::ddl_export_builder(ddl_export *plugin) : QObject(nullptr), m_pPlugin(plugin) {}
+
+ddl_export_builder::~ddl_export_builder() = default;
+
+QString ddl_export_builder::quoteSqlIdentifier(const QString &name) const
+{
+    QString doubled = name;
+    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + doubled + QLatin1Char('"');
+}
+
+QString ddl_export_builder::getSqlIdentifier(const QString &name) const
+{
+    return name.isEmpty() || isPlainSqlIdentifier(name) ? name : quoteSqlIdentifier(name);
+}
+
+bool ddl_export_builder::canCreateTable(model::entity_ptr entity) const
+{
+    if (!entity)
+        return false;
+    const QString value =
+        entity->getMetaData(QStringLiteral("DDL_EXPORT_CREATE_TABLE")).toString().toUpper();
+    return value != QLatin1String("0") && value != QLatin1String("FALSE");
+}
+
+QString ddl_export_builder::getSqlName(const QString &name) const
+{
+    if (!name.isEmpty() && !isPlainSqlIdentifier(name))
+        return quoteSqlIdentifier(name);
+    return m_sNameDelimiter + name + m_sNameDelimiter;
+}
+
+QString ddl_export_builder::getSqlTableName(model::entity_ptr entity, bool delimited) const
+{
+    if (!entity)
+        return QString();
+    QString name = entity->getTableName();
+    if (name.isEmpty())
+        name = entity->getName();
+    return delimited && !name.isEmpty() ? getSqlName(name) : name;
+}
+
+QString ddl_export_builder::getSqlColumnName(model::property_ptr property, int index,
+                                             bool delimited) const
+{
+    if (!property)
+        return QString();
+    const QString name =
+        property->getColumnName().isEmpty() ? property->getName() : property->getColumnName(index);
+    return delimited && !name.isEmpty() ? getSqlName(name) : name;
+}
+
+QString ddl_export_builder::getSqlConstraintName(const QString &prefix, const QString &table,
+                                                 const QString &column,
+                                                 const QString &replaced) const
+{
+    QString name = prefix + table + QLatin1Char('_') + column;
+    for (const QChar each : replaced)
+        name.replace(each, QLatin1Char('_'));
+    if (m_iNameLengthLimit > 0 && name.length() > m_iNameLengthLimit)
+        name.truncate(m_iNameLengthLimit);
+    return name;
+}
+
+QString ddl_export_builder::getSqlForeignKeyName(model::relationship_ptr relation) const
+{
+    if (!relation || relation->getType() == model::relationship::one_to_many)
+        return QString();
+    const model::property_ptr property = relation->getProperty();
+    const model::entity_ptr owner = property ? property->getEntity() : model::entity_ptr();
+    if (!owner)
+        return QString();
+    return getSqlConstraintName(QStringLiteral("fk_"), getSqlTableName(owner, false),
+                                getSqlColumnName(property, -1, false), QStringLiteral(".|"));
+}
+
+model::entity_ptr ddl_export_builder::getEntityForName(model::property_ptr property,
+                                                       bool currentProject) const
+{
+    const model::project *project =
+        currentProject && m_pCurrentProject ? m_pCurrentProject : m_pPreviousProject;
+    return project && property ? project->getEntityById(property->getEntityId())
+                               : model::entity_ptr();
+}
+
+QString ddl_export_builder::getSqlIndexName(model::property_ptr property, bool currentProject,
+                                            int index) const
+{
+    if (!property || !property->isIndex())
+        return QString();
+    const model::entity_ptr owner = getEntityForName(property, currentProject);
+    if (!owner)
+        return QString();
+    return getSqlConstraintName(QStringLiteral("idx_"), getSqlTableName(owner, false),
+                                getSqlColumnName(property, index, false), QStringLiteral("."));
+}
+
+QString ddl_export_builder::getSqlPrimaryKeyName(model::property_ptr property,
+                                                 bool currentProject) const
+{
+    const model::entity_ptr owner = getEntityForName(property, currentProject);
+    if (!owner)
+        return QString();
+    return getSqlConstraintName(QStringLiteral("pk_"), getSqlTableName(owner, false),
+                                getSqlColumnName(property, -1, false), QStringLiteral(".|"));
+}
+
+QString ddl_export_builder::getSqlPropertyType(model::property_ptr property, int index) const
+{
+    const model::property_type_ptr type = property ? property->getType() : nullptr;
+    if (!type)
+        return QString();
+    const QString forced = property->getForceSqlType();
+    const QString primitive = type->getPrimitiveType(index);
+    if (type->getEnumeration()) {
+        const QString enumeration = forced.isEmpty() ? getDefaultSqlPropertyType(true) : forced;
+        if (!enumeration.isEmpty())
+            return enumeration;
+    }
+    if (!forced.isEmpty())
+        return forced;
+    QString mapped = mappedSqlType(m_lstTypeMapping, primitive);
+    if (mapped.isEmpty())
+        mapped = mappedSqlType(m_lstTypeMapping, defaultTypeKey());
+    return mapped.isEmpty() ? getDefaultSqlPropertyType(false) : mapped;
+}
+
+model::property_ptr ddl_export_builder::getManyToOneTargetKey(model::property_ptr property) const
+{
+    const model::relationship_ptr relation =
+        property && property->hasRelationship() ? property->getRelation() : nullptr;
+    if (!relation || relation->getType() != model::relationship::many_to_one)
+        return nullptr;
+    const model::entity_ptr target = relation->getEntityTarget();
+    return target ? target->getPropertyId(true) : nullptr;
+}
+
+bool ddl_export_builder::hasSqlColumn(model::property_ptr property) const
+{
+    if (!property || !property->getType() || property->isTransient())
+        return false;
+    if (!property->hasRelationship())
+        return true;
+    const model::relationship_ptr relation = property->getRelation();
+    return relation && relation->getType() == model::relationship::many_to_one
+           && relation->getEntityTarget();
+}
+
+model::entity_ptr ddl_export_builder::getCurrentEntityById(long id) const
+{
+    return m_pCurrentProject ? m_pCurrentProject->getEntityById(id) : model::entity_ptr();
+}
+
+kz_bool ddl_export_builder::build(model::project &project)
+{
+    const tools::wait_cursor waiting;
+    if (!m_pPlugin)
+        return kz_bool(false, 0, QStringLiteral("There is no plugin associated to the DDL builder class"));
+    const QString path = m_pPlugin->getDDLExportPath(true);
+    if (!QFileInfo::exists(path))
+        return kz_bool(false, 0, QStringLiteral("Directory to create DDL SQL script doesn't exist : ") + path);
+
+    m_lstTypeMapping = m_pPlugin->getListTypeMappingByDb(m_pPlugin->getDatabaseType());
+    m_pCustomScript = m_pPlugin->getCustomScript();
+    m_pCurrentProject = &project;
+    m_pPreviousProject = nullptr;
+
+    kz_bool result = buildSchemaFull(project, false);
+    if (result)
+        result = buildSchemaEvolution(project);
+
+    kz::KzSqlDatabase::clearAllDatabases();
+    context::ctx_project::setProject(project.shared_from_this());
+    m_pCustomScript.reset();
+    return result;
+}
+
+} // namespace plugin

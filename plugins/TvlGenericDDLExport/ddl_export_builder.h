@@ -1,0 +1,119 @@
+#pragma once
+
+// The writer of SQL DDL scripts: the SQL names and types of the model's
+// tables, columns, keys and indexes, which entities get a table, and the
+// build run that writes the full-schema script and the evolution scripts of
+// the project. Each SQL dialect derives from it and gives the statement texts.
+
+#include "core/mapping/support/kz_bool.h"
+#include "core/mapping/support/kz_collection.h"
+#include "core/model/model_fwd.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace tools {
+class custom_javascript;
+}
+
+namespace plugin {
+
+class ddl_export;
+class ddl_export_script_file;
+
+class ddl_export_builder : public QObject
+{
+    Q_OBJECT
+
+public:
+    typedef kz::KzCollection<QString, QString> type_lst_type_mapping;
+    typedef kz::KzCollection<QString, model::relationship_ptr> type_lst_extra_table;
+    typedef kz::KzCollection<long, model::property_ptr> type_lst_index;
+
+    explicit ddl_export_builder(ddl_export *plugin);
+    ~ddl_export_builder() override = 0;
+
+    virtual type_lst_type_mapping getDefaultListTypeMapping() const = 0;
+    virtual QString exportBegin() const = 0;
+    virtual QString exportEnd() const = 0;
+    virtual QString getBuilderName() const = 0;
+    virtual QString getDefaultSqlPropertyType(bool enumeration) const = 0;
+    virtual QString createTable(model::entity_ptr entity) = 0;
+    virtual QString addConstraintFKInCreateTable(model::entity_ptr entity) = 0;
+    virtual QString dropTable(model::entity_ptr entity) = 0;
+    virtual QString renameTable(model::entity_ptr oldEntity, model::entity_ptr newEntity) = 0;
+    virtual QString addColumn(model::property_ptr property) = 0;
+    virtual QString dropColumn(model::property_ptr property) = 0;
+    virtual QString renameColumn(model::property_ptr oldProperty, model::property_ptr newProperty) = 0;
+    virtual QString addForeignKey(model::relationship_ptr relation) = 0;
+    virtual QString dropForeignKey(model::relationship_ptr relation) = 0;
+    virtual QString createIndex(model::property_ptr property) = 0;
+    virtual QString dropIndex(model::property_ptr property) = 0;
+    virtual QString createExtraTable(model::relationship_ptr relation) = 0;
+
+    // The dialect's quoted form of a name: between its quote characters, a
+    // quote inside doubled. The default dialect uses double quotes.
+    virtual QString quoteSqlIdentifier(const QString &name) const;
+
+    bool canCreateTable(model::entity_ptr entity) const;
+    // A name as written into a statement: a plain identifier (ASCII letters,
+    // digits, "_" and "$", no leading digit, at most one "schema." prefix)
+    // between the name delimiters, any other name quoted. The empty name
+    // stays between the delimiters.
+    QString getSqlName(const QString &name) const;
+    QString getSqlTableName(model::entity_ptr entity, bool delimited) const;
+    QString getSqlColumnName(model::property_ptr property, int index, bool delimited) const;
+    QString getSqlForeignKeyName(model::relationship_ptr relation) const;
+    QString getSqlIndexName(model::property_ptr property, bool currentProject, int index) const;
+    QString getSqlPrimaryKeyName(model::property_ptr property, bool currentProject) const;
+    QString getSqlPropertyType(model::property_ptr property, int index) const;
+    // The key property of the target of a many-to-one property, whose types
+    // its columns take; null for any other property.
+    model::property_ptr getManyToOneTargetKey(model::property_ptr property) const;
+    // Whether the property has columns of its own in its entity's table: it
+    // is typed, not transient, and carries no relationship or a many-to-one
+    // one with a target.
+    bool hasSqlColumn(model::property_ptr property) const;
+
+    kz_bool build(model::project &project);
+    kz_bool buildSchemaFull(model::project &project, bool firstVersion);
+    kz_bool buildSchemaEvolution(model::project &project);
+    kz_bool buildSchemaEvolutionCompare(model::project_ptr previous, model::project_ptr current,
+                                        int version);
+
+Q_SIGNALS:
+    void onMessage(const QString &msg, int type, int timeout);
+
+protected:
+    // A constraint, index, join-table, join-column or soft-delete name as
+    // written into a statement: plain names unchanged, others quoted.
+    QString getSqlIdentifier(const QString &name) const;
+    // The entity of the current project with this id; null without one.
+    model::entity_ptr getCurrentEntityById(long id) const;
+
+    ddl_export *m_pPlugin = nullptr;
+    type_lst_type_mapping m_lstTypeMapping;
+    type_lst_extra_table m_lstExtraTable;
+    type_lst_index m_lstIndex;
+    model::project *m_pCurrentProject = nullptr;
+    model::project *m_pPreviousProject = nullptr;
+    std::shared_ptr<tools::custom_javascript> m_pCustomScript;
+    bool m_bAddForeignKeyByAlter = true;
+    int m_iNameLengthLimit = -1;
+    QString m_sNameDelimiter;
+
+private:
+    // Passes the statement through the user script, writes it with a line
+    // break and reports the progress; false (also sent at level 3) when the
+    // script fails, the file then keeping what was written before.
+    kz_bool writeStatement(ddl_export_script_file &file, const QString &statement, const QString &action,
+                           model::project *project, model::entity_ptr entity,
+                           model::property_ptr property, const QString &progress);
+    QString getSqlConstraintName(const QString &prefix, const QString &table,
+                                 const QString &column, const QString &replaced) const;
+    model::entity_ptr getEntityForName(model::property_ptr property, bool currentProject) const;
+};
+
+} // namespace plugin

@@ -1,0 +1,361 @@
+#include "ddl_export_builder_default.h"
+
+#include "ddl_export.h"
+
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace plugin {
+
+ddl_export_builder_default::ddl_export_builder_default(ddl_export *plugin)
+    : ddl_export_builder(plugin)
+{
+}
+
+ddl_export_builder_default::~ddl_export_builder_default() = default;
+
+ddl_export_builder::type_lst_type_mapping ddl_export_builder_default::getDefaultListTypeMapping() const
+{
+    static const char *const pairs[][2] = {
+        {"<default type>", "TEXT"},       {"bool", "SMALLINT"},
+        {"kz_bool", "SMALLINT"},          {"short", "SMALLINT"},
+        {"int", "INTEGER"},               {"long", "INTEGER"},
+        {"long long", "INTEGER"},         {"float", "FLOAT"},
+        {"double", "FLOAT"},              {"long double", "FLOAT"},
+        {"unsigned short", "SMALLINT"},   {"unsigned int", "INTEGER"},
+        {"unsigned long", "INTEGER"},     {"unsigned long long", "INTEGER"},
+        {"qint8", "INTEGER"},             {"quint8", "INTEGER"},
+        {"qint16", "INTEGER"},            {"quint16", "INTEGER"},
+        {"qint32", "INTEGER"},            {"quint32", "INTEGER"},
+        {"qint64", "INTEGER"},            {"quint64", "INTEGER"},
+        {"std::string", "TEXT"},          {"std::wstring", "TEXT"},
+        {"QString", "TEXT"},              {"QVariant", "TEXT"},
+        {"QUuid", "TEXT"},                {"QDate", "DATE"},
+        {"QTime", "TIME"},                {"QDateTime", "TIMESTAMP"},
+        {"QByteArray", "BLOB"},           {"kz::KzDateNeutral", "TEXT"},
+        {"kz::KzTimeNeutral", "TEXT"},    {"kz::KzDateTimeNeutral", "TEXT"}};
+    type_lst_type_mapping mapping;
+    for (const auto &pair : pairs)
+        mapping.insert(QString::fromLatin1(pair[0]), QString::fromLatin1(pair[1]));
+    return mapping;
+}
+
+QString ddl_export_builder_default::exportBegin() const
+{
+    return QString();
+}
+
+QString ddl_export_builder_default::exportEnd() const
+{
+    return QString();
+}
+
+QString ddl_export_builder_default::getBuilderName() const
+{
+    return QStringLiteral("default");
+}
+
+QString ddl_export_builder_default::getDefaultSqlPropertyType(bool enumeration) const
+{
+    return enumeration ? QStringLiteral("INTEGER") : QStringLiteral("TEXT");
+}
+
+QString ddl_export_builder_default::createTable(model::entity_ptr entity)
+{
+    if (!entity)
+        return QString();
+    QString sql = QStringLiteral("CREATE TABLE ") + getSqlTableName(entity, true) + QStringLiteral(" (");
+    QSet<QString> written;
+
+    const model::property_ptr key = entity->getPropertyId(true);
+    const bool hasKey = key && key->getType();
+    const int keyCount = hasKey ? key->getColumnNameCount() : 0;
+    const bool composite = keyCount > 1;
+    for (int i = 0; i < keyCount; ++i) {
+        const QString column = getSqlColumnName(key, i, true);
+        if (written.contains(column))
+            continue;
+        written.insert(column);
+        sql += column + QLatin1Char(' ') + getSqlPropertyType(key, i) + QStringLiteral(" NOT NULL");
+        if (!composite)
+            sql += QStringLiteral(" PRIMARY KEY");
+        if (key->isNumber(true, -1))
+            sql += QStringLiteral(" AUTOINCREMENT");
+        sql += QStringLiteral(", ");
+    }
+
+    QList<model::property_ptr> relations;
+    const model::list_of_property_ptr properties = entity->getListOfProperty(true, true, false);
+    const model::list_of_property noProperties;
+    for (const auto &pair : properties ? *properties : noProperties) {
+        const model::property_ptr property = pair.second;
+        if (!property || !property->getType() || property->isTransient()
+            || (key && property->getId() == key->getId()))
+            continue;
+        if (property->hasRelationship()) {
+            relations.append(property);
+            continue;
+        }
+        const QString column = getSqlColumnName(property, -1, true);
+        if (written.contains(column))
+            continue;
+        written.insert(column);
+        sql += column + QLatin1Char(' ') + getSqlPropertyType(property, -1)
+               + (property->getAllowNull() ? QString() : QStringLiteral(" NOT NULL"))
+               + (property->getUnique() ? QStringLiteral(" UNIQUE") : QString())
+               + QStringLiteral(", ");
+        if (property->isIndex() && !m_lstIndex.contains(property->getId()))
+            m_lstIndex.insert(property->getId(), property);
+    }
+
+    if (!entity->getSoftDeleteColumn().isEmpty())
+        sql += getSqlIdentifier(entity->getSoftDeleteColumn()) + QLatin1Char(' ')
+               + getDefaultSqlPropertyType(false) + QStringLiteral(", ");
+
+    for (const model::property_ptr &property : relations) {
+        const model::relationship_ptr relation = property->getRelation();
+        const model::entity_ptr target = relation ? relation->getEntityTarget() : nullptr;
+        if (!relation || !target)
+            continue;
+        if (relation->getType() == model::relationship::many_to_one) {
+            const model::property_ptr targetKey = target->getPropertyId(true);
+            for (int i = 0; i < relation->getColumnNameCount(); ++i) {
+                const QString column = getSqlName(relation->getColumnName(i));
+                if (written.contains(column))
+                    continue;
+                written.insert(column);
+                sql += column + QLatin1Char(' ') + getSqlPropertyType(targetKey, i) + QStringLiteral(", ");
+            }
+        } else if (relation->getType() == model::relationship::many_to_many) {
+            const QString extraTable = relation->getExtraTable();
+            if (!extraTable.isEmpty() && !m_lstExtraTable.contains(extraTable))
+                m_lstExtraTable.insert(extraTable, relation);
+        }
+        if (relation->getType() == model::relationship::many_to_one && property->isIndex()
+            && !m_lstIndex.contains(property->getId()))
+            m_lstIndex.insert(property->getId(), property);
+    }
+
+    if (composite) {
+        QStringList columns;
+        for (int i = 0; i < keyCount; ++i)
+            columns << getSqlColumnName(key, i, true);
+        sql += QStringLiteral("PRIMARY KEY (") + columns.join(QStringLiteral(", ")) + QStringLiteral("), ");
+    }
+    if (m_pPlugin && m_pPlugin->getExportRelationships() && !m_bAddForeignKeyByAlter)
+        sql += addConstraintFKInCreateTable(entity);
+    if (sql.endsWith(QLatin1String(", ")))
+        sql.chop(2);
+    return sql + QStringLiteral(");");
+}
+
+QString ddl_export_builder_default::addConstraintFKInCreateTable(model::entity_ptr)
+{
+    return QString();
+}
+
+QString ddl_export_builder_default::dropTable(model::entity_ptr entity)
+{
+    return entity ? QStringLiteral("DROP TABLE ") + getSqlTableName(entity, true) + QLatin1Char(';')
+                  : QString();
+}
+
+QString ddl_export_builder_default::renameTable(model::entity_ptr oldEntity,
+                                                model::entity_ptr newEntity)
+{
+    if (!oldEntity || !newEntity)
+        return QString();
+    return QStringLiteral("ALTER TABLE ") + getSqlTableName(oldEntity, true) + QStringLiteral(" RENAME TO ")
+           + getSqlTableName(newEntity, true) + QLatin1Char(';');
+}
+
+QString ddl_export_builder_default::getStatementPerColumn(
+    model::property_ptr property, const std::function<QString(const QString &, int)> &statement) const
+{
+    const model::entity_ptr owner =
+        property ? getCurrentEntityById(property->getEntityId()) : model::entity_ptr();
+    if (!owner)
+        return QString();
+    const QString table = getSqlTableName(owner, true);
+    QStringList statements;
+    for (int i = 0; i < property->getColumnNameCount(); ++i)
+        statements << statement(table, i);
+    return statements.join(QLatin1Char('\n'));
+}
+
+QString ddl_export_builder_default::addColumn(model::property_ptr property)
+{
+    // A many-to-one column is typed by the target's key and constrained by
+    // nothing, as its table creation writes it.
+    const model::property_ptr targetKey = getManyToOneTargetKey(property);
+    QString constraints;
+    if (property && !targetKey)
+        constraints = (property->getAllowNull() ? QString() : QStringLiteral(" NOT NULL"))
+                      + (property->getUnique() ? QStringLiteral(" UNIQUE") : QString());
+    return getStatementPerColumn(property, [&](const QString &table, int i) {
+        return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ")
+               + getSqlColumnName(property, i, true) + QLatin1Char(' ')
+               + getSqlPropertyType(targetKey ? targetKey : property, i) + constraints + QLatin1Char(';');
+    });
+}
+
+QString ddl_export_builder_default::dropColumn(model::property_ptr property)
+{
+    return getStatementPerColumn(property, [&](const QString &table, int i) {
+        return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" DROP COLUMN ")
+               + getSqlColumnName(property, i, true) + QLatin1Char(';');
+    });
+}
+
+QString ddl_export_builder_default::renameColumn(model::property_ptr oldProperty,
+                                                 model::property_ptr newProperty)
+{
+    if (!oldProperty || !newProperty || !m_pCurrentProject)
+        return QString();
+    if (newProperty->getColumnNameCount() != oldProperty->getColumnNameCount())
+        return dropColumn(oldProperty) + QLatin1Char('\n') + addColumn(newProperty);
+    const model::entity_ptr owner = getCurrentEntityById(newProperty->getEntityId());
+    if (!owner)
+        return QString();
+    QString sql;
+    for (int i = 0; i < newProperty->getColumnNameCount(); ++i) {
+        const QString before = getSqlColumnName(oldProperty, i, true);
+        const QString after = getSqlColumnName(newProperty, i, true);
+        if (before == after)
+            continue;
+        if (i > 0)
+            sql += QLatin1Char('\n');
+        sql += QStringLiteral("ALTER TABLE ") + getSqlTableName(owner, true) + QStringLiteral(" RENAME COLUMN ")
+               + before + QStringLiteral(" TO ") + after + QLatin1Char(';');
+    }
+    return sql;
+}
+
+QString ddl_export_builder_default::addForeignKey(model::relationship_ptr relation)
+{
+    if (!relation || relation->getType() == model::relationship::one_to_many)
+        return QString();
+    model::property_ptr property = relation->getProperty();
+    const model::entity_ptr target = relation->getEntityTarget();
+    model::entity_ptr owner = property ? property->getEntity() : nullptr;
+    if (!property || !target || !owner)
+        return QString();
+
+    const model::relationship::type_relation kind = relation->getType();
+    model::property_ptr key;
+    if (kind == model::relationship::one_to_one || kind == model::relationship::many_to_many) {
+        key = owner->getPropertyId(true);
+        if (!key || key->getId() == 0 || key->getName().isEmpty()) {
+            if (m_pCurrentProject) {
+                owner = m_pCurrentProject->getEntityById(owner->getId());
+                if (!owner)
+                    return QString();
+            }
+            key = owner->getPropertyId(true);
+            if (!key || key->getId() == 0)
+                return QString();
+        }
+    }
+
+    if (kind == model::relationship::many_to_many) {
+        const QStringList foreignKey = relation->getForeignKey().split(QLatin1Char('|'));
+        QStringList columns;
+        QStringList referenced;
+        for (int i = 0; i < key->getColumnNameCount(); ++i) {
+            columns << getSqlIdentifier(foreignKey.value(i));
+            referenced << getSqlColumnName(key, i, true);
+        }
+        return QStringLiteral("ALTER TABLE ") + getSqlIdentifier(relation->getExtraTable())
+               + QStringLiteral(" ADD CONSTRAINT ") + getSqlIdentifier(getSqlForeignKeyName(relation))
+               + QStringLiteral(" FOREIGN KEY (") + columns.join(QStringLiteral(", "))
+               + QStringLiteral(") REFERENCES ") + getSqlTableName(owner, true) + QStringLiteral(" (")
+               + referenced.join(QStringLiteral(", ")) + QStringLiteral(");");
+    }
+    if (kind == model::relationship::one_to_one)
+        property = key;
+
+    const model::property_ptr targetKey = target->getPropertyId(true);
+    QStringList columns;
+    QStringList referenced;
+    for (int i = 0; i < property->getColumnNameCount(); ++i) {
+        columns << getSqlColumnName(property, i, true);
+        referenced << getSqlColumnName(targetKey, i, true);
+    }
+    return QStringLiteral("ALTER TABLE ") + getSqlTableName(owner, true) + QStringLiteral(" ADD CONSTRAINT ")
+           + getSqlIdentifier(getSqlForeignKeyName(relation)) + QStringLiteral(" FOREIGN KEY (")
+           + columns.join(QStringLiteral(", ")) + QStringLiteral(") REFERENCES ")
+           + getSqlTableName(target, true) + QStringLiteral(" (") + referenced.join(QStringLiteral(", "))
+           + QStringLiteral(");");
+}
+
+QString ddl_export_builder_default::dropForeignKey(model::relationship_ptr relation)
+{
+    if (!relation || relation->getType() == model::relationship::one_to_many)
+        return QString();
+    const model::property_ptr property = relation->getProperty();
+    const model::entity_ptr owner = property ? property->getEntity() : nullptr;
+    if (!property || !relation->getEntityTarget() || !owner)
+        return QString();
+    const QString table = relation->getType() == model::relationship::many_to_many
+                              ? getSqlIdentifier(relation->getExtraTable())
+                              : getSqlTableName(owner, true);
+    return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" DROP CONSTRAINT ")
+           + getSqlIdentifier(getSqlForeignKeyName(relation)) + QLatin1Char(';');
+}
+
+QString ddl_export_builder_default::createIndex(model::property_ptr property)
+{
+    if (getSqlColumnName(property, -1, true).isEmpty())
+        return QString();
+    return getStatementPerColumn(property, [&](const QString &table, int i) {
+        return QStringLiteral("CREATE INDEX ") + getSqlIdentifier(getSqlIndexName(property, true, i))
+               + QStringLiteral(" ON ") + table + QStringLiteral(" (") + getSqlColumnName(property, i, true)
+               + QStringLiteral(");");
+    });
+}
+
+QString ddl_export_builder_default::dropIndex(model::property_ptr property)
+{
+    return getStatementPerColumn(property, [&](const QString &table, int i) {
+        return QStringLiteral("DROP INDEX ") + getSqlIdentifier(getSqlIndexName(property, true, i))
+               + QStringLiteral(" ON ") + table + QLatin1Char(';');
+    });
+}
+
+QString ddl_export_builder_default::createExtraTable(model::relationship_ptr relation)
+{
+    if (!relation || relation->getExtraTable().isEmpty()
+        || relation->getType() != model::relationship::many_to_many)
+        return QString();
+    const model::property_ptr property = relation->getProperty();
+    const model::property_ptr inverse = relation->getInverse();
+    if (!property || !inverse || !inverse->hasRelationship() || !inverse->getRelation())
+        return QString();
+    const model::entity_ptr owner = getCurrentEntityById(property->getEntityId());
+    const model::entity_ptr target = relation->getEntityTarget();
+    const model::property_ptr ownerKey = owner ? owner->getPropertyId(true) : nullptr;
+    const model::property_ptr targetKey = target ? target->getPropertyId(true) : nullptr;
+    if (!ownerKey || !targetKey)
+        return QString();
+
+    QString sql = QStringLiteral("CREATE TABLE ") + getSqlIdentifier(relation->getExtraTable())
+                  + QStringLiteral(" (");
+    const QStringList foreignKey = relation->getForeignKey().split(QLatin1Char('|'));
+    for (int i = 0; i < foreignKey.count(); ++i)
+        sql += getSqlIdentifier(foreignKey.at(i)) + QLatin1Char(' ') + getSqlPropertyType(ownerKey, i)
+               + QStringLiteral(", ");
+    const QStringList foreignKeyOwner = relation->getForeignKeyOwner().split(QLatin1Char('|'));
+    for (int j = 0; j < foreignKeyOwner.count(); ++j)
+        sql += getSqlIdentifier(foreignKeyOwner.at(j)) + QLatin1Char(' ') + getSqlPropertyType(targetKey, j)
+               + QStringLiteral(", ");
+    sql.chop(2);
+    return sql + QStringLiteral(");");
+}
+
+} // namespace plugin
