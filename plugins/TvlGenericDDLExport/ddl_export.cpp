@@ -9,6 +9,7 @@
 #include "core/plugin/accepted_guids.h"
 #include "core/tools/custom_javascript.h"
 #include "core/tools/prompter.h"
+#include "core/tools/trust_service.h"
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_host.h"
 #include "core/view/main_wnd/main_wnd.h"
@@ -157,8 +158,11 @@ void ddl_export::readCommandLineOptions()
     if (!schema.isEmpty())
         m_eExportDatabaseSchema = static_cast<export_db_schema>(schema.toInt());
     const QString script = option("custom_javacript");
-    if (!script.isEmpty())
+    if (!script.isEmpty()) {
         m_sCustomScriptFile = script;
+        // A script named on this run's command line is the user's own choice.
+        tools::trust_service::instance().trustForRun(context::ctx_project::getPathFromProjectFile(script));
+    }
 }
 
 bool ddl_export::checkExportPath(model::project &project, kz_bool &result)

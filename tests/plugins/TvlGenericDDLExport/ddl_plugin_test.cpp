@@ -215,13 +215,22 @@ void DdlPluginTest::commandLineOptionsApplyToTheFirstRunOnly()
     ddl.setDatabaseType(plugin::ddl_export::mysql);
     QVERIFY(!ddl.saveSettings().isValid());
 
+    // A script named on the command line, relative to the project file, is trusted for the run.
+    QFile script(QDir(disk.location()).filePath(QStringLiteral("option.js")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("({ customProcess: function (args) { return args[0]; } })\n");
+    script.close();
+
     view::main_wnd window;
     context::ctx_global::setMainWnd(&window);
     view::main_wnd_test_access::checkAppArguments(
         window, {QStringLiteral("Tavrelo"), QStringLiteral("--TvlGenericDDLExport_db_type=abc"),
-                 QStringLiteral("--TvlGenericDDLExport_path=") + optionDir});
+                 QStringLiteral("--TvlGenericDDLExport_path=") + optionDir,
+                 QStringLiteral("--TvlGenericDDLExport_custom_javacript=option.js")});
 
-    QVERIFY(ddl.exportProject(*disk.project()));
+    const kz_bool first = ddl.exportProject(*disk.project());
+    QVERIFY2(first, qPrintable(first.getDescription()));
+    QVERIFY(disk.prompter.calls.isEmpty());
     QCOMPARE(ddl.getDatabaseType(), plugin::ddl_export::default_db);
     QCOMPARE(ddl_test::fileNames(optionDir), QStringList{QStringLiteral("shop_default_db_schema_full.sql")});
     QVERIFY(ddl_test::fileNames(disk.exportDir()).isEmpty());
