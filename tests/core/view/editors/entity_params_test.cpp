@@ -11,6 +11,9 @@
 #include "support/debug_capture.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSet>
@@ -35,6 +38,18 @@ void epTypeNewBook(entity_params_fixture &fixture)
 long epEntityId(const entity_params_fixture &fixture, const QString &name)
 {
     return fixture.value(QStringLiteral("SELECT id FROM t_entity WHERE name = '%1'").arg(name)).toLongLong();
+}
+
+// Clicks Save while the undo copies go to `folder`.
+void epSaveWithUndoCopiesIn(entity_params_fixture &fixture, const QString &folder)
+{
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(folder));
+    fixture.clickSave();
+    if (previous.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
 }
 
 QWidget *epCurrentPage(const entity_params_fixture &fixture)
@@ -283,7 +298,9 @@ void entity_params_test::databaseRefusalKeepsTheEdits()
     QVERIFY(fixture.exec(QStringLiteral("CREATE TRIGGER refuse_property BEFORE INSERT ON t_property "
                                         "BEGIN SELECT RAISE(ABORT, 'refused by test'); END")));
     QSignalSpy terminated(fixture.panel, SIGNAL(onTerminate()));
-    fixture.clickSave();
+    QTemporaryDir temporary;
+    epSaveWithUndoCopiesIn(fixture, temporary.path());
+    QVERIFY(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     const QStringList warnings = fixture.install.prompter.texts("warning");
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings.first().startsWith(QStringLiteral("refused by test")), qPrintable(warnings.first()));
@@ -293,7 +310,8 @@ void entity_params_test::databaseRefusalKeepsTheEdits()
     QCOMPARE(fixture.propertyRows(authorId), (QStringList{"Author_id:0", "name:1"}));
 
     QVERIFY(fixture.exec(QStringLiteral("DROP TRIGGER refuse_property")));
-    fixture.clickSave();
+    epSaveWithUndoCopiesIn(fixture, temporary.path());
+    QVERIFY(!QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     QCOMPARE(fixture.propertyRows(authorId), (QStringList{"Author_id:0", "name:1", "born:2"}));
     QCOMPARE(fixture.undoTexts(), QStringList{QStringLiteral("modify entity shop::Author")});
 }
