@@ -72,6 +72,8 @@ private Q_SLOTS:
     void baseWithKeyReplacesTheOwnKey();
     void saveNewThenModifyWithUndoAndRedo();
     void saveAndCreateEndsOnANewEntity();
+    void emptyForeignKeyFollowsTheKeyName_data();
+    void emptyForeignKeyFollowsTheKeyName();
     void validationFailuresAreListed();
     void propertyListKeysStayDistinct();
     void editsSurviveAChangeOfBase();
@@ -217,6 +219,35 @@ void entity_params_test::saveAndCreateEndsOnANewEntity()
     QCOMPARE(shown->getId(), 0L);
     QVERIFY(fixture.widget<QLineEdit>("m_txtClassName")->text().isEmpty());
     QCOMPARE(epCurrentPage(fixture), fixture.widget<QWidget>("m_widgetEntity"));
+}
+
+void entity_params_test::emptyForeignKeyFollowsTheKeyName_data()
+{
+    QTest::addColumn<QString>("keyName");
+    QTest::addColumn<QString>("foreignKey");
+    QTest::newRow("an empty key name files the key hint Book_id") << QString() << QStringLiteral("Book_id");
+    QTest::newRow("a renamed key pk_Book is the foreign key") << QStringLiteral("pk_Book") << QStringLiteral("pk_Book");
+}
+
+void entity_params_test::emptyForeignKeyFollowsTheKeyName()
+{
+    QFETCH(QString, keyName);
+    QFETCH(QString, foreignKey);
+    entity_params_fixture fixture;
+    epTypeNewBook(fixture);
+    fixture.typeNewRow(fixture.relations(), QStringLiteral("reviewers"));
+    auto *target = qobject_cast<QComboBox *>(fixture.relations()->cellWidget(0, 4));
+    target->setCurrentIndex(target->findText(QStringLiteral("shop::Author")));
+    QWidget *oneToMany = fixture.relations()->cellWidget(0, 6)->findChild<QCheckBox *>();
+    QTest::mouseClick(oneToMany, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClicks(fixture.widget<QLineEdit>("m_txtPrimaryKeyName"), keyName);
+    QCOMPARE(fixture.gridEdit(fixture.relations(), 0, 11)->placeholderText(), foreignKey);
+    fixture.clickSave();
+    QVERIFY2(fixture.install.prompter.calls.isEmpty(), qPrintable(fixture.install.prompter.texts("warning").join('|')));
+    QCOMPARE(fixture.value(QStringLiteral("SELECT r.foreign_key FROM t_relationship r JOIN t_property p ON "
+                                          "r.property_id = p.id WHERE p.name = 'reviewers'"))
+                 .toString(),
+             foreignKey);
 }
 
 void entity_params_test::validationFailuresAreListed()
