@@ -4,6 +4,7 @@
 // and prints the ratio of each operation. Each case runs once to warm up, then
 // the median of several runs counts.
 
+#include "bench_median.h"
 #include "mapping_bench_project.h"
 #include "mapping_bench_rows.h"
 
@@ -21,13 +22,6 @@ constexpr int kPropertiesPerEntity = 20;
 constexpr int kRuns = 5;
 constexpr double kGoal = 1.25;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
 // The times of one operation over the counted runs, mapped and hand-written.
 struct Samples
 {
@@ -38,8 +32,8 @@ struct Samples
 
 void printRow(const Samples &samples)
 {
-    const double mapped = median(samples.mapped);
-    const double handWritten = median(samples.handWritten);
+    const double mapped = benchMedian(samples.mapped);
+    const double handWritten = benchMedian(samples.handWritten);
     const double ratio = mapped / handWritten;
     std::printf("%-36s | %9.1fms %9.1fms | %6.2f %s\n", samples.name, mapped, handWritten, ratio,
                 ratio <= kGoal ? "ok" : "over");

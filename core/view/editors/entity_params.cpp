@@ -1,8 +1,31 @@
 #include "core/view/editors/entity_params.h"
 
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
 #include "core/mapping/registration/kz_register.h"
+#include "core/mapping/support/kz_validation.h"
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/model/project_params.h"
+#include "core/model/property.h"
+#include "core/model/relationship.h"
+#include "core/tools/help_manual.h"
+#include "core/tools/prompter.h"
+#include "core/tools/scoped_in_event.h"
+#include "core/tools/validator_helper.h"
+#include "core/tools/wait_cursor.h"
+#include "core/undo_redo/undo_host.h"
+#include "core/undo_redo/undo_project.h"
 #include "core/view/editors/editor_state_registration.h"
+#include "core/view/editors/list_properties_params.h"
+#include "core/view/editors/list_relations_params.h"
+#include "core/view/editors/meta_data_params.h"
+#include "core/view/main_wnd/app_about.h"
+#include "core/view/main_wnd/main_wnd.h"
 #include "core/view/view_record_stream.h"
+
+#include <QKeySequence>
+#include <QPalette>
 
 template <>
 void kz::register_class(kz::KzClass<view::entity_params> &descriptor)
@@ -21,12 +44,490 @@ KZ_REGISTER_MAPPED_CLASS_WITH_ARCHIVE(view, entity_params)
 
 namespace view {
 
+namespace {
+
+const QString entity_params_title = QStringLiteral("Tavrelo");
+
+} // namespace
+
 TVL_VIEW_RECORD_STREAM_OPERATORS(entity_params)
 
-entity_params::entity_params() = default;
+entity_params::entity_params() : QWidget(nullptr) {}
 
-entity_params::entity_params(const QString &contextKey) : m_sContextKey(contextKey) {}
+entity_params::entity_params(QWidget *parent, const QString &contextKey)
+    : QWidget(parent), m_sContextKey(contextKey)
+{
+    m_ui.setupUi(this);
+    init();
+}
 
 entity_params::~entity_params() = default;
+
+void entity_params::init()
+{
+    initShadow();
+    initValidator();
+    updateShowHideParams();
+    if (!m_pMetaDataParams)
+        m_pMetaDataParams = std::make_shared<meta_data_params>(m_ui.m_lstMetaData, m_ui.m_grpMetaData,
+                                                               m_ui.m_grpMetaData->title());
+    if (!m_pListPropertiesParams)
+        m_pListPropertiesParams = std::make_shared<list_properties_params>(
+            m_ui.m_lstProperties, m_ui.m_grpListProperties, m_ui.m_grpListProperties->title());
+    if (!m_pListRelationsParams)
+        m_pListRelationsParams = std::make_shared<list_relations_params>(
+            m_ui.m_lstRelationships, m_ui.m_grpListRelationships, m_ui.m_grpListRelationships->title());
+
+    main_wnd *pMainWnd = context::ctx_global::getMainWnd();
+    if (!pMainWnd)
+        return;
+    qRegisterMetaType<model::project_ptr>("model::project_ptr");
+    qRegisterMetaType<model::entity_ptr>("model::entity_ptr");
+    connect(pMainWnd, SIGNAL(onLoadProject(model::project_ptr)), this, SLOT(doLoadProject(model::project_ptr)));
+    connect(pMainWnd, SIGNAL(onSelectEntity(model::entity_ptr)), this, SLOT(doSelectEntity(model::entity_ptr)));
+    connect(pMainWnd, SIGNAL(onUpdateEntity(model::entity_ptr)), this, SLOT(doUpdateEntity(model::entity_ptr)));
+    connect(m_ui.m_btnSave, SIGNAL(clicked()), this, SLOT(doSaveEntity()));
+    connect(m_ui.m_btnSaveAndCreate, SIGNAL(clicked()), this, SLOT(doSaveAndCreateNewEntity()));
+    connect(m_ui.m_btnCancel, SIGNAL(clicked()), this, SLOT(doCancelEntity()));
+    connect(m_ui.m_btnNewEntity, SIGNAL(clicked()), this, SLOT(doNewEntity()));
+    connect(m_ui.m_cboBaseEntity, SIGNAL(currentIndexChanged(int)), this, SLOT(doCboBaseEntityChanged(int)));
+    connect(m_ui.m_grpListProperties, SIGNAL(clicked(bool)), this, SLOT(doGrpListPropertiesClicked(bool)));
+    connect(m_ui.m_grpListRelationships, SIGNAL(clicked(bool)), this, SLOT(doGrpListRelationshipsClicked(bool)));
+    connect(m_ui.m_grpMetaData, SIGNAL(clicked(bool)), this, SLOT(doGrpMetaDataClicked(bool)));
+    connect(m_ui.m_txtClassName, SIGNAL(textChanged(const QString &)), this, SLOT(doClassNameChanged(const QString &)));
+    connect(m_ui.m_txtPrimaryKeyName, SIGNAL(textChanged(const QString &)), this,
+            SLOT(doPrimaryKeyNameChanged(const QString &)));
+    connect(m_ui.m_btnPropertyUp, SIGNAL(clicked()), this, SLOT(doMoveUpProperty()));
+    connect(m_ui.m_btnPropertyDown, SIGNAL(clicked()), this, SLOT(doMoveDownProperty()));
+    connect(m_ui.m_btnRelationUp, SIGNAL(clicked()), this, SLOT(doMoveUpRelation()));
+    connect(m_ui.m_btnRelationDown, SIGNAL(clicked()), this, SLOT(doMoveDownRelation()));
+    connect(m_ui.m_btnHelpManual, SIGNAL(clicked()), this, SLOT(doClickBtnHelpManual()));
+    const bool bViewerMode = context::ctx_global::isViewerMode();
+    m_ui.m_btnSave->setEnabled(!bViewerMode);
+    m_ui.m_btnSaveAndCreate->setEnabled(!bViewerMode);
+    m_ui.m_btnColor->setEnabled(!bViewerMode);
+    m_ui.m_btnSave->setShortcut(QKeySequence::Save);
+    doSelectEntity(m_pEntity);
+}
+
+void entity_params::initShadow()
+{
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    addDropShadow(m_ui.m_lblNoEntity);
+    addDropShadow(m_ui.m_btnNewEntity);
+}
+
+void entity_params::initValidator()
+{
+    tools::validator_helper::setValidator_ClassName(m_ui.m_txtClassName);
+    tools::validator_helper::setValidator_TableName(m_ui.m_txtTableName);
+    tools::validator_helper::setValidator_Namespace(m_ui.m_txtNamespace);
+    tools::validator_helper::setValidator_Name(m_ui.m_txtSoftDeleteColumn);
+    tools::validator_helper::setValidator_Name(m_ui.m_txtValidatorMethod);
+    tools::validator_helper::setValidator_Name(m_ui.m_txtPrimaryKeyName);
+    tools::validator_helper::setValidator_ColumnName(m_ui.m_txtPrimaryKeyColumnName);
+    tools::validator_helper::setValidator_Type(m_ui.m_cboPrimaryKeyType);
+}
+
+void entity_params::updateShowHideParams()
+{
+    const bool bViewerMode = context::ctx_global::isViewerMode();
+    m_ui.m_btnSave->setEnabled(!bViewerMode);
+    m_ui.m_btnSaveAndCreate->setEnabled(!bViewerMode);
+    m_ui.m_btnColor->setEnabled(!bViewerMode && m_pEntity && m_pEntity->getId() != 0);
+    m_ui.m_stackedWidget->setCurrentWidget(m_pEntity ? m_ui.m_widgetEntity : m_ui.m_widgetNoEntity);
+    if (m_pEntity)
+        m_ui.m_txtClassName->setFocus(Qt::OtherFocusReason);
+    updateGeometry();
+    resizeAllTableWidget();
+}
+
+void entity_params::resizeAllTableWidget()
+{
+    if (m_pMetaDataParams)
+        m_pMetaDataParams->resizeTableWidget();
+    if (m_pListPropertiesParams)
+        m_pListPropertiesParams->resizeTableWidget();
+    if (m_pListRelationsParams)
+        m_pListRelationsParams->resizeTableWidget();
+}
+
+void entity_params::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    resizeAllTableWidget();
+}
+
+void entity_params::terminateEntity()
+{
+    if (m_pEntity)
+        m_pEntity->terminate();
+}
+
+void entity_params::doSelectEntity(model::entity_ptr p)
+{
+    const main_wnd *pMainWnd = context::ctx_global::getMainWnd();
+    if (pMainWnd && pMainWnd->isExecutingPlugin())
+        return;
+    const tools::wait_cursor waiting;
+    bool bTake = !m_pEntity;
+    if (m_pEntity && m_bInEvent)
+        bTake = p && p->getId() == m_pEntity->getId();
+    else if (m_pEntity)
+        bTake = !(p && p->getId() != 0 && p->getId() == m_pEntity->getId());
+    if (!bTake)
+        return;
+    terminateEntity();
+    m_pEntity = p;
+    if (p && p->getId() != 0) {
+        m_pEntity = std::make_shared<model::entity>(p->getId());
+        const QSqlError error = m_pEntity->kzFetchById(false, nullptr);
+        if (error.isValid()) {
+            tools::prompter::current().critical(this, entity_params_title,
+                                                tr("An error occurred loading the entity :") + QStringLiteral("\n")
+                                                    + error.text());
+            // The unread copy must never be saved over the stored entity.
+            m_pEntity->terminate();
+            m_pEntity.reset();
+            m_pListPropertiesParams->clear();
+            m_pListRelationsParams->clear();
+            m_pMetaDataParams->clear();
+            updateShowHideParams();
+            return;
+        }
+    } else {
+        m_pListPropertiesParams->clear();
+        m_pListRelationsParams->clear();
+        m_pMetaDataParams->clear();
+    }
+    fill();
+    updateShowHideParams();
+    emit onSelectEntity(m_pEntity);
+}
+
+void entity_params::doUpdateEntity(model::entity_ptr p)
+{
+    const main_wnd *pMainWnd = context::ctx_global::getMainWnd();
+    if ((pMainWnd && pMainWnd->isExecutingPlugin()) || m_bInEvent || !p || p->getId() == 0 || !m_pEntity)
+        return;
+    if (p->getId() != m_pEntity->getId())
+        return;
+    const tools::scoped_in_event refreshing(m_bInEvent, true, -1);
+    doSelectEntity(p);
+}
+
+void entity_params::doLoadProject(model::project_ptr p)
+{
+    m_pProject = p;
+}
+
+void entity_params::fill()
+{
+    if (!m_pEntity || !m_pProject)
+        return;
+    m_lstPropertiesToDelete.reset();
+    m_lstRelationsToDelete.reset();
+    m_pPrimaryKey.reset();
+    m_pOldPrimaryKey.reset();
+    const tools::scoped_in_event filling(m_bInFill, true, -1);
+    m_ui.m_grpEntityInformation->setTitle(tr("Entity information") + QStringLiteral(" (version ")
+                                          + QString::number(m_pEntity->getVersion()) + QStringLiteral(")"));
+    m_ui.m_grpListProperties->setTitle(tr("List of properties"));
+    m_ui.m_txtClassName->setText(m_pEntity->getName());
+    m_ui.m_txtTableName->setText(m_pEntity->getTableName());
+    m_ui.m_txtNamespace->setText(m_pEntity->getNamespace());
+    m_ui.m_txtDescription->setText(m_pEntity->getDescription());
+    m_ui.m_chkReadOnly->setChecked(m_pEntity->isReadOnly());
+    m_ui.m_chkAbstract->setChecked(m_pEntity->isAbstract());
+    m_ui.m_txtSoftDeleteColumn->setText(m_pEntity->getSoftDeleteColumn());
+    m_ui.m_txtValidatorMethod->setText(m_pEntity->getValidatorMethod());
+    m_pOldPrimaryKey = m_pEntity->getPropertyId(false);
+    if (m_pEntity->getId() == 0)
+        if (const model::project_params_ptr params = context::ctx_project::getProjectParams())
+            m_ui.m_txtNamespace->setText(params->getDefaultEntityNamespace());
+    fillTriggers();
+    fillCboBaseEntity();
+    fillPrimaryKey();
+    fillListProperties();
+    fillListRelations();
+    fillListMetaData();
+    doClassNameChanged(m_pEntity->getName());
+}
+
+void entity_params::fillTriggers()
+{
+    m_ui.m_chkTriggerBeforeFetch->setChecked(m_pEntity->isTriggerBeforeFetch());
+    m_ui.m_chkTriggerAfterFetch->setChecked(m_pEntity->isTriggerAfterFetch());
+    m_ui.m_chkTriggerBeforeInsert->setChecked(m_pEntity->isTriggerBeforeInsert());
+    m_ui.m_chkTriggerAfterInsert->setChecked(m_pEntity->isTriggerAfterInsert());
+    m_ui.m_chkTriggerBeforeUpdate->setChecked(m_pEntity->isTriggerBeforeUpdate());
+    m_ui.m_chkTriggerAfterUpdate->setChecked(m_pEntity->isTriggerAfterUpdate());
+    m_ui.m_chkTriggerBeforeDelete->setChecked(m_pEntity->isTriggerBeforeDelete());
+    m_ui.m_chkTriggerAfterDelete->setChecked(m_pEntity->isTriggerAfterDelete());
+}
+
+void entity_params::fillListProperties()
+{
+    m_pListPropertiesParams->setEntity(m_pEntity);
+    m_pListPropertiesParams->setBaseEntity(getSelectedParentEntity());
+    m_pListPropertiesParams->setPropertyId(m_pPrimaryKey);
+    m_pListPropertiesParams->fill();
+}
+
+void entity_params::fillListRelations()
+{
+    m_pListRelationsParams->setEntity(m_pEntity);
+    m_pListRelationsParams->fill();
+}
+
+void entity_params::fillListMetaData()
+{
+    m_pMetaDataParams->setPersistableOwner(m_pEntity);
+    m_pMetaDataParams->fill();
+}
+
+void entity_params::file()
+{
+    if (!m_pEntity || !m_pProject)
+        return;
+    m_pEntity->setProject(m_pProject);
+    m_pEntity->setName(m_ui.m_txtClassName->text());
+    m_pEntity->setNamespace(m_ui.m_txtNamespace->text());
+    m_pEntity->setDescription(m_ui.m_txtDescription->text());
+    m_pEntity->setIsReadOnly(m_ui.m_chkReadOnly->isChecked());
+    m_pEntity->setIsAbstract(m_ui.m_chkAbstract->isChecked());
+    m_pEntity->setSoftDeleteColumn(m_ui.m_txtSoftDeleteColumn->text());
+    m_pEntity->setValidatorMethod(m_ui.m_txtValidatorMethod->text());
+    const QString tableName = m_ui.m_txtTableName->text();
+    m_pEntity->setTableName(tableName.isEmpty() ? m_ui.m_txtTableName->placeholderText() : tableName);
+    fileTriggers();
+    fileCboBaseEntity();
+    filePrimaryKey();
+    fileListProperties();
+    fileListRelations();
+    fileListMetaData();
+}
+
+void entity_params::fileTriggers()
+{
+    m_pEntity->setTriggerBeforeFetch(m_ui.m_chkTriggerBeforeFetch->isChecked());
+    m_pEntity->setTriggerAfterFetch(m_ui.m_chkTriggerAfterFetch->isChecked());
+    m_pEntity->setTriggerBeforeInsert(m_ui.m_chkTriggerBeforeInsert->isChecked());
+    m_pEntity->setTriggerAfterInsert(m_ui.m_chkTriggerAfterInsert->isChecked());
+    m_pEntity->setTriggerBeforeUpdate(m_ui.m_chkTriggerBeforeUpdate->isChecked());
+    m_pEntity->setTriggerAfterUpdate(m_ui.m_chkTriggerAfterUpdate->isChecked());
+    m_pEntity->setTriggerBeforeDelete(m_ui.m_chkTriggerBeforeDelete->isChecked());
+    m_pEntity->setTriggerAfterDelete(m_ui.m_chkTriggerAfterDelete->isChecked());
+}
+
+void entity_params::addPropertyToDelete(const model::property_ptr &pProperty)
+{
+    if (!pProperty)
+        return;
+    if (!m_lstPropertiesToDelete)
+        m_lstPropertiesToDelete = std::make_shared<model::list_of_property>();
+    if (!m_lstPropertiesToDelete->contains(pProperty->getId()))
+        m_lstPropertiesToDelete->insert(pProperty->getId(), pProperty);
+}
+
+void entity_params::fileListProperties()
+{
+    m_pEntity->setListOfProperty(m_pListPropertiesParams->file());
+    if (const model::list_of_property_ptr removed = m_pListPropertiesParams->getListOfPropertiesToDelete())
+        for (long index = 0; index < removed->count(); ++index)
+            addPropertyToDelete(removed->getByPosition(index));
+}
+
+void entity_params::fileListRelations()
+{
+    const auto relations = m_pListRelationsParams->file();
+    const model::list_of_property_ptr properties = m_pEntity->getListOfProperty(false, false, false);
+    if (!properties)
+        return;
+    for (long index = 0; relations && index < relations->count(); ++index) {
+        const model::relationship_ptr pRelation = relations->getByPosition(index);
+        const model::property_ptr pProperty = pRelation ? pRelation->getProperty() : nullptr;
+        if (!pProperty)
+            continue;
+        // A key already used by a plain property would drop the relationship's property.
+        long key = -(properties->count() + index);
+        while (properties->contains(key))
+            --key;
+        properties->insert(key, pProperty);
+    }
+    m_pEntity->setListOfProperty(properties);
+    const auto removed = m_pListRelationsParams->getListOfRelationsToDelete();
+    for (long index = 0; removed && index < removed->count(); ++index) {
+        const model::relationship_ptr pRelation = removed->getByPosition(index);
+        if (!pRelation)
+            continue;
+        if (!m_lstRelationsToDelete)
+            m_lstRelationsToDelete = std::make_shared<kz::KzCollection<long, model::relationship_ptr>>();
+        if (!m_lstRelationsToDelete->contains(pRelation->getId()))
+            m_lstRelationsToDelete->insert(pRelation->getId(), pRelation);
+    }
+}
+
+void entity_params::fileListMetaData()
+{
+    m_pMetaDataParams->file();
+}
+
+bool entity_params::isValid()
+{
+    if (!m_pEntity)
+        return false;
+    kz::KzInvalidValueX invalid;
+    kz::validator::detail::validateWithClass<model::entity>(invalid, m_pEntity.get(), QString());
+    if (invalid.isEmpty())
+        return true;
+    QString text = tr("Unable to save the entity :");
+    for (long index = 0; index < invalid.count(); ++index)
+        text += QStringLiteral("\n- ") + invalid.at(index).getMessage();
+    tools::prompter::current().warning(this, entity_params_title, text);
+    return false;
+}
+
+bool entity_params::doSaveEntity_Impl(bool bNewEntity)
+{
+    if (!m_pEntity || !m_pProject)
+        return false;
+    const model::property_ptr pKey = m_pEntity->getPropertyId(true);
+    if (!pKey || !pKey->getType() || !m_pEntity->getListOfProperty(true, true, false))
+        return false;
+    for (long index = 0; m_lstRelationsToDelete && index < m_lstRelationsToDelete->count(); ++index)
+        if (const model::relationship_ptr pRelation = m_lstRelationsToDelete->getByPosition(index))
+            addPropertyToDelete(pRelation->getProperty());
+
+    auto step = std::make_unique<undo_redo::undo_project>();
+    step->setText((bNewEntity ? QStringLiteral("create entity ") : QStringLiteral("modify entity "))
+                  + m_pEntity->getKey());
+    const kz_bool undoCopy = step->backupUndoProject(m_pProject);
+    if (!undoCopy.getValue())
+        qDebug("[Tavrelo] view::entity_params::doSaveEntity_Impl() - backupUndoProject() : %s",
+               qPrintable(undoCopy.getDescription()));
+    QSqlError error;
+    {
+        const tools::scoped_in_event creating(undo_redo::undo_base::m_bCreateUndoRedoInEvent, true, -1);
+        error = m_pEntity->kzSave(m_lstPropertiesToDelete, nullptr);
+    }
+    if (error.isValid()) {
+        tools::prompter::current().warning(this, entity_params_title, error.text());
+        return false;
+    }
+    if (bNewEntity)
+        emit onInsertEntity(m_pEntity);
+    else
+        emit onUpdateEntity(m_pEntity);
+    const kz_bool redoCopy = step->backupRedoProject(m_pProject);
+    if (!redoCopy.getValue())
+        qDebug("[Tavrelo] view::entity_params::doSaveEntity_Impl() - backupRedoProject() : %s",
+               qPrintable(redoCopy.getDescription()));
+    undo_redo::undo_host *pHost = undo_redo::undo_host::instance();
+    if (pHost && step->canBePushedToUndoStack() && pHost->addUndoRedoCommand(step.get()))
+        step.release();
+    return true;
+}
+
+bool entity_params::saveCurrentPage()
+{
+    file();
+    const bool bNewEntity = m_pEntity && m_pEntity->getId() == 0;
+    return isValid() && doSaveEntity_Impl(bNewEntity);
+}
+
+void entity_params::doSaveEntity()
+{
+    const tools::wait_cursor waiting;
+    const tools::scoped_in_event saving(m_bInEvent, true, -1);
+    if (!saveCurrentPage())
+        return;
+    doSelectEntity(m_pEntity);
+    emit onTerminate();
+}
+
+void entity_params::doSaveAndCreateNewEntity()
+{
+    const tools::wait_cursor waiting;
+    {
+        const tools::scoped_in_event saving(m_bInEvent, true, -1);
+        if (!saveCurrentPage())
+            return;
+    }
+    doNewEntity();
+}
+
+void entity_params::doNewEntity()
+{
+    if (!m_pProject) {
+        tools::prompter::current().information(
+            this, entity_params_title, tr("Please create or open a project before inserting a new entity."));
+        return;
+    }
+    terminateEntity();
+    m_pEntity.reset();
+    emit onNewEntity();
+}
+
+void entity_params::doCancelEntity()
+{
+    terminateEntity();
+    m_pEntity.reset();
+    emit onSelectEntity(m_pEntity);
+    updateShowHideParams();
+    emit onTerminate();
+}
+
+void entity_params::showGroupTable(QWidget *pTable, bool checked)
+{
+    pTable->setVisible(checked);
+    resizeAllTableWidget();
+}
+
+void entity_params::doGrpListPropertiesClicked(bool checked)
+{
+    m_bExpandListProperties = checked;
+    showGroupTable(m_ui.m_lstProperties, checked);
+}
+
+void entity_params::doGrpListRelationshipsClicked(bool checked)
+{
+    m_bExpandListRelationships = checked;
+    showGroupTable(m_ui.m_lstRelationships, checked);
+}
+
+void entity_params::doGrpMetaDataClicked(bool checked)
+{
+    m_bExpandMetaData = checked;
+    showGroupTable(m_ui.m_lstMetaData, checked);
+}
+
+void entity_params::doClickBtnHelpManual()
+{
+    tools::help_manual::open(QStringLiteral("entity_params"));
+}
+
+void entity_params::doMoveUpProperty()
+{
+    m_pListPropertiesParams->moveSelectedRow(true);
+}
+
+void entity_params::doMoveDownProperty()
+{
+    m_pListPropertiesParams->moveSelectedRow(false);
+}
+
+void entity_params::doMoveUpRelation()
+{
+    m_pListRelationsParams->moveSelectedRow(true);
+}
+
+void entity_params::doMoveDownRelation()
+{
+    m_pListRelationsParams->moveSelectedRow(false);
+}
 
 } // namespace view

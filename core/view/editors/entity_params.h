@@ -1,28 +1,45 @@
 #pragma once
 
+// The editor of one entity, the main window's "Entity" tab: name, table,
+// namespace, flags, base entity, triggers, primary key, and grids of
+// properties, relationships and meta data. It edits a copy of the entity
+// read from the project file and saves the page as one undoable step.
+// The panel is also the layout-state record of its three list groups: one
+// row per context key of "t_view_entity_params" in the global database.
+
 #include "core/mapping/archives/kz_serialize_mapped.h"
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_primary_key.h"
+#include "core/model/model_fwd.h"
+
+#include "ui_wnd_entity_params.h"
 
 #include <QString>
+#include <QWidget>
+
+#include <memory>
 
 class QDataStream;
 
 namespace view {
 
-// The layout state of the entity editor: which of its property, relationship and meta-data
-// groups are expanded.
-// One row per context key of "t_view_entity_params" in the global database.
-class entity_params
+class meta_data_params;
+class list_properties_params;
+class list_relations_params;
+
+class entity_params : public QWidget
 {
+    Q_OBJECT
+
     friend void kz::register_class<kz::KzClass<view::entity_params>>(
         kz::KzClass<view::entity_params> &descriptor);
 
 public:
-    // Empty context key, every group expanded.
+    // A blank record: no parent, no form, empty context key, every group expanded.
     entity_params();
-    explicit entity_params(const QString &contextKey);
-    virtual ~entity_params();
+    // The panel: builds the form on itself and initialises it.
+    entity_params(QWidget *parent, const QString &contextKey);
+    ~entity_params() override;
 
     QString getContextKey() const { return m_sContextKey; }
     bool getExpandListProperties() const { return m_bExpandListProperties; }
@@ -32,11 +49,84 @@ public:
     bool getExpandMetaData() const { return m_bExpandMetaData; }
     void setExpandMetaData(bool expand) { m_bExpandMetaData = expand; }
 
+    // Re-fits the meta-data, property and relationship grids.
+    void resizeAllTableWidget();
+
+Q_SIGNALS:
+    void onNewEntity();
+    void onInsertEntity(model::entity_ptr p);
+    void onUpdateEntity(model::entity_ptr p);
+    void onSelectEntity(model::entity_ptr p);
+    void onTerminate();
+
+public Q_SLOTS:
+    void doSelectEntity(model::entity_ptr p);
+    void doUpdateEntity(model::entity_ptr p);
+    void doNewEntity();
+    void doSaveEntity();
+    void doSaveAndCreateNewEntity();
+    void doCancelEntity();
+    void doLoadProject(model::project_ptr p);
+    void doCboBaseEntityChanged(int index);
+    void doGrpListPropertiesClicked(bool checked);
+    void doGrpListRelationshipsClicked(bool checked);
+    void doGrpMetaDataClicked(bool checked);
+    void doClassNameChanged(const QString &name);
+    void doPrimaryKeyNameChanged(const QString &name);
+    void doClickBtnHelpManual();
+    void doMoveUpProperty();
+    void doMoveDownProperty();
+    void doMoveUpRelation();
+    void doMoveDownRelation();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void init();
+    void initShadow();
+    void initValidator();
+    void updateShowHideParams();
+    void fill();
+    void fillTriggers();
+    void fillCboBaseEntity();
+    void fillPrimaryKey();
+    void fillListProperties();
+    void fillListRelations();
+    void fillListMetaData();
+    void file();
+    void fileTriggers();
+    void fileCboBaseEntity();
+    void filePrimaryKey();
+    void fileListProperties();
+    void fileListRelations();
+    void fileListMetaData();
+    bool isValid();
+    bool doSaveEntity_Impl(bool bNewEntity);
+    // Files, validates and saves the page; true when the entity was saved.
+    bool saveCurrentPage();
+    model::entity_ptr getSelectedParentEntity() const;
+    void terminateEntity();
+    void addPropertyToDelete(const model::property_ptr &pProperty);
+    // Shows (checked) or hides a group's table, then re-fits the grids.
+    void showGroupTable(QWidget *pTable, bool checked);
+
+    Ui_wnd_entity_params m_ui;
     QString m_sContextKey;
+    model::project_ptr m_pProject;
+    model::entity_ptr m_pEntity;
+    bool m_bInFill = false;
+    std::shared_ptr<meta_data_params> m_pMetaDataParams;
+    std::shared_ptr<list_properties_params> m_pListPropertiesParams;
+    std::shared_ptr<list_relations_params> m_pListRelationsParams;
+    model::list_of_property_ptr m_lstPropertiesToDelete;
+    std::shared_ptr<kz::KzCollection<long, model::relationship_ptr>> m_lstRelationsToDelete;
+    model::property_ptr m_pPrimaryKey;
+    model::property_ptr m_pOldPrimaryKey;
     bool m_bExpandListProperties = true;
     bool m_bExpandListRelationships = true;
     bool m_bExpandMetaData = true;
+    bool m_bInEvent = false;
 };
 
 QDataStream &operator<<(QDataStream &stream, const entity_params &object);

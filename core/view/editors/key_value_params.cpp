@@ -1,16 +1,13 @@
 #include "core/view/editors/key_value_params.h"
 
-#include "core/tools/event_filter.h"
 #include "core/tools/scoped_in_event.h"
-#include "core/tools/wait_cursor.h"
+#include "core/view/editors/editor_table.h"
 
 #include <QAbstractItemView>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
@@ -37,32 +34,18 @@ void key_value_params::initTableWidget()
     clearTableWidget();
     if (!m_pTableWidget)
         return;
-    m_pTableWidget->setAlternatingRowColors(true);
-    m_pTableWidget->verticalHeader()->setVisible(false);
-    m_pTableWidget->setColumnCount(5);
-    m_pTableWidget->setHorizontalHeaderLabels({QStringLiteral("[ID]"), QStringLiteral(" "), tr("Key"),
-                                               tr("Value"), QStringLiteral(" ")});
-    m_pTableWidget->setColumnHidden(kv_col_id, true);
-    m_pTableWidget->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    m_pTableWidget->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    if (m_pEventFilter)
-        return;
-    m_pEventFilter = new tools::event_filter(this);
-    if (QScrollBar *pScrollBar = m_pTableWidget->verticalScrollBar())
-        pScrollBar->installEventFilter(m_pEventFilter);
-    connect(m_pEventFilter, SIGNAL(onVisibilityChanged(QObject *, bool)), this,
-            SLOT(doVScrollVisibilityChanged(QObject *, bool)));
+    editor_table::setUpColumns(m_pTableWidget,
+                               {QStringLiteral("[ID]"), QStringLiteral(" "), tr("Key"), tr("Value"), QStringLiteral(" ")},
+                               {kv_col_id});
+    if (!m_pEventFilter)
+        m_pEventFilter = editor_table::watchVerticalScrollBar(this, m_pTableWidget);
 }
 
 void key_value_params::clearTableWidget()
 {
     if (!m_pTableWidget)
         return;
-    for (int row = m_pTableWidget->rowCount() - 1; row >= 0; --row) {
-        clearTableWidgetRow(row);
-        m_pTableWidget->removeRow(row);
-    }
-    m_pTableWidget->setRowCount(0);
+    editor_table::removeAllRows(m_pTableWidget, [this](int row) { clearTableWidgetRow(row); });
 }
 
 void key_value_params::clearTableWidgetRow(int row)
@@ -265,21 +248,7 @@ void key_value_params::doVScrollVisibilityChanged(QObject *obj, bool bVisible)
 
 void key_value_params::resizeTableWidget()
 {
-    tools::wait_cursor waiting;
-    if (!m_pTableWidget)
-        return;
-    m_pTableWidget->resizeRowsToContents();
-    m_pTableWidget->resizeColumnsToContents();
-    int free = m_pTableWidget->width() - 5;
-    const QScrollBar *pScrollBar = m_pTableWidget->verticalScrollBar();
-    if (pScrollBar && pScrollBar->isVisible())
-        free -= pScrollBar->width();
-    free -= m_pTableWidget->columnWidth(kv_col_blank);
-    free -= m_pTableWidget->columnWidth(kv_col_delete);
-    if (free <= 10)
-        return;
-    m_pTableWidget->setColumnWidth(kv_col_key, free / 2);
-    m_pTableWidget->setColumnWidth(kv_col_value, free / 2);
+    editor_table::fitColumns(m_pTableWidget, {kv_col_blank, kv_col_delete}, {kv_col_key, kv_col_value});
 }
 
 void key_value_params::setKeyInputRule(QLineEdit *pKey) const

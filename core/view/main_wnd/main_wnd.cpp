@@ -122,7 +122,7 @@ void main_wnd::initCentralWidget()
     m_pCentralTabWidget = new QTabWidget(this);
 
     m_pViewerPage = new QWidget(m_pCentralTabWidget);
-    m_pEntityPage = new QWidget(m_pCentralTabWidget);
+    m_pEntityPage = initEntityParams();
     m_pPropertyPage = new QWidget(m_pCentralTabWidget);
     m_pRelationshipPage = new QWidget(m_pCentralTabWidget);
     m_pEnumerationPage = new QWidget(m_pCentralTabWidget);

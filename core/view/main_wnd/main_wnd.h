@@ -136,6 +136,8 @@ protected:
     bool doSelectEntity_Impl(model::entity_ptr p);
     bool doSelectProperty_Impl(model::property_ptr p);
     bool doSelectEnumeration_Impl(model::enumeration_ptr p);
+    // The entity editor as the "Entity" page, connected to the window.
+    QWidget *initEntityParams();
 
 signals:
     void onLoadProject(model::project_ptr p);
@@ -203,6 +205,11 @@ public slots:
     void doSelectListOfEnums(QList<model::enumeration_ptr> lst);
     void doSelectComment(model::comment_ptr p);
     void doSelectListOfComments(QList<model::comment_ptr> lst);
+    // The entity editor's signals.
+    void doNewEntity();
+    void doInsertEntity(model::entity_ptr p);
+    void doUpdateEntity(model::entity_ptr p);
+    void doGoToMainView();
 
 private:
     // Menus of the menu bar, in their order, and the other menus.

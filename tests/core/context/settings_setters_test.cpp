@@ -284,7 +284,7 @@ void SettingsSettersTest::windowStateRecordsLandInTheGlobalDatabase()
         state.setGeometry(QByteArray("geometry"));
         state.setSplitter(true);
         QVERIFY(!kz::dao::save(state).isValid());
-        view::entity_params layout(QStringLiteral("main_window"));
+        view::entity_params layout(nullptr, QStringLiteral("main_window"));
         layout.setExpandMetaData(false);
         QVERIFY(!kz::dao::save(layout).isValid());
     }

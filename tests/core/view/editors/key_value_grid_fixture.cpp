@@ -6,15 +6,9 @@
 namespace tvltest {
 
 key_value_grid_fixture::key_value_grid_fixture(grid_kind gridKind, bool withTable)
-    : kind(gridKind), owner(std::make_shared<model::enumeration>())
+    : grid_form(gridKind == meta_data ? QStringLiteral("List of metadata") : QStringLiteral("List of values"), 600),
+      kind(gridKind), owner(std::make_shared<model::enumeration>())
 {
-    auto *layout = new QVBoxLayout(&form);
-    groupBox = new QGroupBox(baseTitle(), &form);
-    layout->addWidget(groupBox);
-    auto *boxLayout = new QVBoxLayout(groupBox);
-    table = new QTableWidget(groupBox);
-    boxLayout->addWidget(table);
-    form.resize(600, 400);
     QTableWidget *gridTable = withTable ? table : nullptr;
     if (kind == meta_data) {
         auto metaGrid = std::make_unique<view::meta_data_params>(gridTable, groupBox, groupBox->title());

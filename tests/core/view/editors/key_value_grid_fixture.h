@@ -5,6 +5,7 @@
 
 #include "core/model/enumeration.h"
 #include "core/view/editors/key_value_params.h"
+#include "grid_form.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -18,7 +19,7 @@
 
 namespace tvltest {
 
-class key_value_grid_fixture
+class key_value_grid_fixture : public grid_form
 {
 public:
     enum grid_kind { meta_data, enum_values };
@@ -39,9 +40,6 @@ public:
     QPushButton *deleteButton(int row) const;
 
     grid_kind kind;
-    QWidget form;
-    QGroupBox *groupBox = nullptr;
-    QTableWidget *table = nullptr;
     std::shared_ptr<model::enumeration> owner;
     std::unique_ptr<view::key_value_params> grid;
 };

@@ -1,0 +1,251 @@
+// Times the entity editor's Save of a large entity against the same rows
+// updated with plain prepared QSqlQuery statements in one transaction, on the
+// same project file, and prints the medians and their ratios.
+//
+// The project, written under the working directory: one entity of 50
+// properties among 20 entities of 10. Each round renames one property, then
+// times (1) the editor's Save, from the click until its undo step is pushed
+// and the page is refilled, (2) the entity's write alone, and (3) the plain
+// update of the entity's row, its 50 property rows and their 50 type rows.
+
+#include "bench_median.h"
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/model/entity.h"
+#include "core/model/entity_fixtures.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/view/editors/entity_params.h"
+#include "core/view/main_wnd/main_wnd.h"
+#include "core/view/main_wnd/main_wnd_private.h"
+#include "kzeron/kz_sql_database.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kRounds = 10;
+constexpr int kBigProperties = 50;
+constexpr int kOtherEntities = 20;
+constexpr int kOtherProperties = 10;
+constexpr double kWriteGoal = 2.0;
+constexpr double kSaveGoal = 5.0;
+const char *const kPlainConnection = "entity_save_bench_plain";
+
+[[noreturn]] void benchFail(const QString &what)
+{
+    std::fprintf(stderr, "entity_save_bench: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+QStringList benchNames(const QString &prefix, int count)
+{
+    QStringList names;
+    for (int index = 0; index < count; ++index)
+        names << prefix + QString::number(index);
+    return names;
+}
+
+// The project file with its entities; answers its path and the big entity's id.
+QString benchMakeProject(const QString &location, long &bigId)
+{
+    auto project = std::make_shared<model::project>();
+    project->setLocation(location);
+    project->setName(QStringLiteral("bench_project"));
+    context::ctx_project::setProject(project);
+    auto entities = std::make_shared<model::list_of_entity>();
+    QList<model::entity_ptr> made;
+    made << entity_test::savedEntity(QStringLiteral("bench"), QStringLiteral("Big"),
+                                     benchNames(QStringLiteral("field_"), kBigProperties));
+    for (int index = 0; index < kOtherEntities; ++index)
+        made << entity_test::savedEntity(QStringLiteral("bench"), QStringLiteral("Other%1").arg(index),
+                                         benchNames(QStringLiteral("member_"), kOtherProperties));
+    for (const model::entity_ptr &each : made) {
+        each->setProject(project);
+        if (each->kzSave(model::list_of_property_ptr(), nullptr).isValid())
+            benchFail(QStringLiteral("cannot write the project"));
+        entities->insert(each->getId(), each);
+    }
+    bigId = made.first()->getId();
+    project->setListOfAllEntities(entities);
+    const QString path = project->getKey();
+    project->terminate();
+    context::ctx_project::setProject(model::project_ptr());
+    kz::KzSqlDatabase::clearAllDatabases();
+    return path;
+}
+
+// One prepared UPDATE of every column of a table's row by id, with the
+// row's present values.
+struct bench_row_update
+{
+    QString sql;
+    QVariantList values;
+};
+
+QList<bench_row_update> benchRowUpdates(QSqlDatabase &database, const QString &table, const QString &where)
+{
+    QList<bench_row_update> updates;
+    QSqlQuery read(database);
+    if (!read.exec(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + where))
+        benchFail(read.lastError().text());
+    while (read.next()) {
+        const QSqlRecord record = read.record();
+        QStringList columns;
+        bench_row_update update;
+        for (int column = 0; column < record.count(); ++column) {
+            if (record.fieldName(column) == QStringLiteral("id"))
+                continue;
+            columns << record.fieldName(column) + QStringLiteral(" = ?");
+            update.values << record.value(column);
+        }
+        update.values << record.value(QStringLiteral("id"));
+        update.sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + columns.join(QStringLiteral(", "))
+                     + QStringLiteral(" WHERE id = ?");
+        updates << update;
+    }
+    return updates;
+}
+
+// Milliseconds of the plain update of the entity, its properties and their types.
+double benchPlainUpdate(const QString &path, long entityId)
+{
+    double elapsed = 0.0;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(kPlainConnection));
+        database.setDatabaseName(path);
+        if (!database.open())
+            benchFail(database.lastError().text());
+        QList<bench_row_update> updates = benchRowUpdates(database, QStringLiteral("t_entity"),
+                                                          QStringLiteral("id = %1").arg(entityId));
+        updates += benchRowUpdates(database, QStringLiteral("t_property"), QStringLiteral("entity_id = %1").arg(entityId));
+        updates += benchRowUpdates(database, QStringLiteral("t_property_type"),
+                                   QStringLiteral("property_id IN (SELECT id FROM t_property WHERE entity_id = %1)")
+                                       .arg(entityId));
+        QElapsedTimer timer;
+        timer.start();
+        database.transaction();
+        QSqlQuery query(database);
+        QString prepared;
+        for (const bench_row_update &update : std::as_const(updates)) {
+            if (update.sql != prepared && !query.prepare(update.sql))
+                benchFail(query.lastError().text());
+            prepared = update.sql;
+            for (int index = 0; index < update.values.size(); ++index)
+                query.bindValue(index, update.values.at(index));
+            if (!query.exec())
+                benchFail(query.lastError().text());
+        }
+        database.commit();
+        elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(kPlainConnection));
+    return elapsed;
+}
+
+// Milliseconds of the entity's own write of a fresh copy with one renamed property.
+double benchWriteAlone(long entityId, int round)
+{
+    auto copy = std::make_shared<model::entity>(entityId);
+    if (copy->kzFetchById(false, nullptr).isValid())
+        benchFail(QStringLiteral("cannot read the entity"));
+    const model::list_of_property_ptr properties = copy->getListOfProperty(false, true, false);
+    properties->getByPosition(properties->count() - 1)->setName(QStringLiteral("alone_%1").arg(round));
+    QElapsedTimer timer;
+    timer.start();
+    const QSqlError error = copy->kzSave(model::list_of_property_ptr(), nullptr);
+    const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    if (error.isValid())
+        benchFail(error.text());
+    copy->terminate();
+    return elapsed;
+}
+
+void benchPrintRow(const char *name, double time, double reference, double goal)
+{
+    const double ratio = time / reference;
+    std::printf("%-44s | %9.2fms | %6.2f | goal <= %.0f %s\n", name, time, ratio, goal, ratio <= goal ? "ok" : "over");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("entity_save_bench"));
+    QTemporaryDir files(QDir::current().filePath(QStringLiteral("entity_save_bench-XXXXXX")));
+    if (!files.isValid())
+        benchFail(QStringLiteral("cannot make a folder under the working directory"));
+    context::ctx_global::loadContext();
+
+    long bigId = 0;
+    const QString path = benchMakeProject(files.path(), bigId);
+    view::main_wnd window;
+    window.init();
+    window.doLoadProject(path);
+    view::entity_params *panel = window.getPrivate()->m_pEntityParams;
+    const model::project_ptr project = context::ctx_project::getProject();
+    if (!panel || !project)
+        benchFail(QStringLiteral("cannot load the project"));
+    window.doSelectEntity(project->getEntityById(bigId));
+    auto *grid = panel->findChild<QTableWidget *>(QStringLiteral("m_lstProperties"));
+
+    std::vector<double> saves;
+    std::vector<double> writes;
+    std::vector<double> plain;
+    for (int round = 0; round <= kRounds; ++round) {
+        // As in the running program, pending events are handled between
+        // two clicks, and the pools of row widgets are full again.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        auto *name = qobject_cast<QLineEdit *>(grid->cellWidget(0, 3));
+        name->setText(QStringLiteral("renamed_%1").arg(round));
+        const int stepsBefore = window.getUndoStack()->count();
+        QElapsedTimer timer;
+        timer.start();
+        panel->doSaveEntity();
+        const double save = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        if (window.getUndoStack()->count() != stepsBefore + 1)
+            benchFail(QStringLiteral("the save pushed no undo step"));
+        const double write = benchWriteAlone(bigId, round);
+        const double reference = benchPlainUpdate(path, bigId);
+        // Round 0 warms up.
+        if (round == 0)
+            continue;
+        saves.push_back(save);
+        writes.push_back(write);
+        plain.push_back(reference);
+    }
+
+    const double reference = benchMedian(plain);
+    std::printf("medians of %d rounds; entity of %d properties among %d entities of %d\n", kRounds, kBigProperties,
+                kOtherEntities, kOtherProperties);
+    std::printf("%-44s | %11s | %6s |\n", "operation", "time", "ratio");
+    std::printf("%-44s | %9.2fms | %6.2f |\n", "plain QSqlQuery update (reference)", reference, 1.0);
+    benchPrintRow("write alone (entity, properties, types)", benchMedian(writes), reference, kWriteGoal);
+    benchPrintRow("Save with its undo step and refill", benchMedian(saves), reference, kSaveGoal);
+    window.close();
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "core/view/editors/editor_table.h"
+
+#include "core/tools/event_filter.h"
+#include "core/tools/wait_cursor.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace view::editor_table {
+
+void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<int> &hiddenColumns)
+{
+    pTable->setAlternatingRowColors(true);
+    pTable->verticalHeader()->setVisible(false);
+    pTable->setColumnCount(static_cast<int>(headers.size()));
+    pTable->setHorizontalHeaderLabels(headers);
+    for (const int column : hiddenColumns)
+        pTable->setColumnHidden(column, true);
+    pTable->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    pTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+void removeAllRows(QTableWidget *pTable, const std::function<void(int)> &clearRow)
+{
+    for (int row = pTable->rowCount() - 1; row >= 0; --row) {
+        clearRow(row);
+        pTable->removeRow(row);
+    }
+    pTable->setRowCount(0);
+}
+
+tools::event_filter *watchVerticalScrollBar(QObject *pGrid, QTableWidget *pTable)
+{
+    auto *pFilter = new tools::event_filter(pGrid);
+    if (QScrollBar *pScrollBar = pTable->verticalScrollBar())
+        pScrollBar->installEventFilter(pFilter);
+    QObject::connect(pFilter, SIGNAL(onVisibilityChanged(QObject *, bool)), pGrid,
+                     SLOT(doVScrollVisibilityChanged(QObject *, bool)));
+    return pFilter;
+}
+
+void fitColumns(QTableWidget *pTable, const QList<int> &keptColumns, const QList<int> &growingColumns)
+{
+    tools::wait_cursor waiting;
+    if (!pTable)
+        return;
+    pTable->resizeRowsToContents();
+    pTable->resizeColumnsToContents();
+    int available = pTable->width() - 5;
+    const QScrollBar *pScrollBar = pTable->verticalScrollBar();
+    if (pScrollBar && pScrollBar->isVisible())
+        available -= pScrollBar->width();
+    for (const int column : keptColumns)
+        available -= pTable->columnWidth(column);
+    if (available <= 10 || growingColumns.isEmpty())
+        return;
+    const int share = available / static_cast<int>(growingColumns.size());
+    for (const int column : growingColumns)
+        pTable->setColumnWidth(column, share);
+}
+
+} // namespace view::editor_table

@@ -1,0 +1,38 @@
+#pragma once
+
+// The table handling that the editor grids share: setting up their columns,
+// re-fitting the columns when the vertical scroll bar comes or goes, and
+// splitting the free width between the columns that grow.
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+class QObject;
+class QTableWidget;
+
+namespace tools {
+class event_filter;
+}
+
+namespace view::editor_table {
+
+// Alternating row colours, no vertical header, the columns with their
+// header texts, the hidden ones hidden, every edit trigger, rows sized to
+// their contents.
+void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<int> &hiddenColumns);
+
+// Removes every row from the last to the first, each after `clearRow`.
+void removeAllRows(QTableWidget *pTable, const std::function<void(int)> &clearRow);
+
+// A filter, child of `pGrid`, installed on the table's vertical scroll bar,
+// whose visibility changes reach the grid's doVScrollVisibilityChanged.
+tools::event_filter *watchVerticalScrollBar(QObject *pGrid, QTableWidget *pTable);
+
+// Fits rows and columns to their contents, then shares what the kept columns
+// and a visible vertical scroll bar leave of the width (less 5) equally
+// between the growing columns, when more than 10 pixels are left.
+void fitColumns(QTableWidget *pTable, const QList<int> &keptColumns, const QList<int> &growingColumns);
+
+} // namespace view::editor_table

@@ -1,0 +1,176 @@
+#pragma once
+
+// Turns a table widget of the entity editor into an in-place editor of a list
+// of model objects, one row of live widgets per object and an empty last row
+// for a new one. Building rows is the slow part of showing an entity, so each
+// grid keeps pools of row widgets made in advance; a timer refills them after
+// every fill. The pools belong to the grid: their widgets are connected to it
+// and freed with it. Subclasses give the columns, the widgets of a row and how
+// a row becomes a model object.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+#include <utility>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableWidget;
+class QTableWidgetItem;
+class QWidget;
+
+namespace model {
+class persistable;
+}
+
+namespace tools {
+class event_filter;
+}
+
+namespace view {
+
+class row_grid_params : public QObject
+{
+    Q_OBJECT
+
+public:
+    typedef std::pair<QCheckBox *, QWidget *> type_centred_check_box;
+
+    // What differs between the grids.
+    struct grid_values
+    {
+        QStringList headers;            // one per column
+        QList<int> hiddenColumns;
+        int rowsPrepared = 0;           // rows of widgets made by init()
+        int refillBelow = 0;            // the timer refills while the measuring pool is smaller
+        int deleteColumn = 0;
+        QList<int> comboColumns;        // disconnected when a row is cleared
+        QList<int> contentWidthColumns; // keep the width of their content
+        QList<int> sharingColumns;      // share the rest of the width
+        QString icon;                   // of column 1
+    };
+
+    ~row_grid_params() override;
+
+    // Rebuilds every row from the grid's links, ending with the empty row.
+    void fill();
+    void initTableWidget();
+    // Appends the empty row when the last row is in use; writes the title.
+    void checkTableRowNew();
+    // Moves the current row one place up (true) or down (false).
+    void moveSelectedRow(bool up);
+    void resizeTableWidget();
+    // Drops the links and removes every row; the title stays.
+    void clear();
+    void clearTableWidget();
+    // Empties the row's identity, disconnects its combo boxes and its name
+    // editor's focus filter; the row stays.
+    void clearTableWidgetRow(int row);
+
+public Q_SLOTS:
+    void doCustomCellChanged();
+    void doCellTextChanged(const QString &text);
+    void doCellReturnPressed();
+    void doBtnDeleteClicked();
+    void doBtnDetailClicked();
+    void doTimerCheckQueue();
+    void doVScrollVisibilityChanged(QObject *obj, bool bVisible);
+    void doFocusChanged(QObject *obj, bool bFocusIn);
+
+protected:
+    row_grid_params(QTableWidget *pTableWidget, QGroupBox *pGroupBox, const QString &sGroupBoxTitle,
+                    grid_values values);
+
+    // Prepares the pools; called once by each subclass constructor.
+    void init();
+
+    // One widget of each pool kind, appended to its pool.
+    virtual void prepareRowWidget() = 0;
+    virtual int measuringPoolCount() const = 0;
+    // Reads the objects to show and answers their number.
+    virtual int readObjectsToShow() = 0;
+    // Builds the rows of the objects read, from row 0 on, skipping those not
+    // shown; answers the number of rows built and forgets the objects.
+    virtual int addObjectRows() = 0;
+    // Builds the empty row at that index (-1: appended).
+    virtual void addEmptyRow(int row) = 0;
+    virtual bool hasEntity() const = 0;
+    virtual void dropLinks() = 0;
+    // The row's object, null for the empty row and without identity item.
+    virtual std::shared_ptr<model::persistable> rowObject(int row) const = 0;
+    // Gives the identity item a new object of the grid's class.
+    virtual void setNewObject(QTableWidgetItem *pIdentity) = 0;
+    // Files row `from`; unless refused (false), inserts a row at `to` and
+    // builds it with the filed object.
+    virtual bool rebuildRow(int from, int to) = 0;
+    // The list of elements to delete: reset to null, made to exist, filled.
+    virtual void resetListToDelete() = 0;
+    virtual void ensureListToDelete() = 0;
+    virtual void addToListToDelete(const std::shared_ptr<model::persistable> &object) = 0;
+
+    // The common cells of a row: the row appended for -1, the identity item
+    // (`id`, `object` under role 257) and the icon item. Returns the row.
+    int addRowItems(long id, const QVariant &object, int row);
+    // Ties a cell widget to its row and sets it into the cell.
+    void setRowWidget(int row, int column, QWidget *pWidget);
+    void setRowCheckBox(int row, int column, const type_centred_check_box &checkBox,
+                        const char *referenceProperty);
+    // The name editor of a row also reports its focus to the grid.
+    void setRowNameEditor(int row, QLineEdit *pName);
+    QTableWidgetItem *identityOfSender() const;
+    int rowOf(const QObject *pWidget) const;
+    QCheckBox *checkBoxAt(int row, int column, const char *referenceProperty) const;
+    // Selects the item whose value (role 257) is `value`; else keeps the current one.
+    static void selectComboValue(QComboBox *pCombo, int value);
+    // The value (role 257) of the current item of a row's combo box; 0 without one.
+    int comboValueAt(int row, int column) const;
+
+    // Pool makers: the widget kinds that both grids share.
+    static QComboBox *newComboBox(QStandardItemModel *pModel);
+    QPushButton *newButton(const QString &icon, const char *slot);
+    QLineEdit *newLineEdit(bool withNameRule);
+    static type_centred_check_box newCentredCheckBox();
+    // The first widget of a pool, or a new one from the maker.
+    template <class W, class Maker>
+    static W takeFrom(QList<W> &pool, Maker make)
+    {
+        return pool.isEmpty() ? make() : pool.takeFirst();
+    }
+    template <class W>
+    static void freePool(QList<W *> &pool)
+    {
+        qDeleteAll(pool);
+        pool.clear();
+    }
+    // The container owns its check box.
+    static void freePool(QList<type_centred_check_box> &pool);
+
+    QTableWidget *m_pTableWidget = nullptr;
+    QGroupBox *m_pGroupBox = nullptr;
+    QString m_sGroupBoxTitle;
+    bool m_bInEvent = false;
+    QTimer m_timerCheckQueue;
+    tools::event_filter *m_pEventFilter = nullptr;
+    tools::event_filter *m_pFocusEventFilter = nullptr;
+    int m_iCurrentRow = -1;
+    bool m_bMovingRow = false;
+
+private:
+    QLineEdit *nameEditorAt(int row) const;
+    void focusNameEditor(int row);
+    // The guards of checkTableRowNew() and doCustomCellChanged(), one per grid class.
+    virtual bool &rowNewGuard() const = 0;
+    virtual bool &cellChangedGuard() const = 0;
+
+    grid_values m_values;
+};
+
+} // namespace view

@@ -1,0 +1,300 @@
+// The behaviours that every editor grid shares (the two row grids and the
+// two key/value grids), as one table of cases over the four of them.
+#include "key_value_grid_fixture.h"
+#include "row_grid_fixture.h"
+#include "tests/support/test_registry.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+enum class eg_kind { properties, relations, meta_data, enum_values };
+
+} // namespace
+
+Q_DECLARE_METATYPE(eg_kind)
+
+namespace {
+
+// One grid of any kind behind the same questions.
+class eg_grid
+{
+public:
+    explicit eg_grid(eg_kind kind) : m_kind(kind)
+    {
+        if (kind == eg_kind::properties || kind == eg_kind::relations)
+            m_rows = std::make_unique<tvltest::row_grid_fixture>(
+                kind == eg_kind::properties ? tvltest::row_grid_fixture::properties
+                                            : tvltest::row_grid_fixture::relations);
+        else
+            m_pairs = std::make_unique<tvltest::key_value_grid_fixture>(
+                kind == eg_kind::meta_data ? tvltest::key_value_grid_fixture::meta_data
+                                           : tvltest::key_value_grid_fixture::enum_values);
+    }
+
+    bool isRowGrid() const { return m_rows != nullptr; }
+    QTableWidget *table() const { return m_rows ? m_rows->table : m_pairs->table; }
+    QString title() const { return m_rows ? m_rows->groupBox->title() : m_pairs->groupBox->title(); }
+    QString baseTitle() const { return m_rows ? m_rows->baseTitle() : m_pairs->baseTitle(); }
+    void fill()
+    {
+        if (m_rows)
+            m_rows->grid()->fill();
+        else
+            m_pairs->grid->fill();
+    }
+    // A stored element (row grids) or a pair (key/value grids).
+    void addStored(const QString &name, long id)
+    {
+        if (m_rows)
+            m_rows->addStored(name, id);
+        else
+            m_pairs->addOwnerPair(name, QStringLiteral("1"));
+    }
+    QLineEdit *nameEdit(int row) const { return m_rows ? m_rows->nameEdit(row) : m_pairs->keyEdit(row); }
+    // The value, or a property's default value; a new relationship row
+    // has no text field enabled besides its name.
+    QLineEdit *valueEdit(int row) const
+    {
+        if (!m_rows)
+            return m_pairs->valueEdit(row);
+        return m_kind == eg_kind::properties ? m_rows->cell<QLineEdit>(row, 7) : nullptr;
+    }
+    QPushButton *deleteButton(int row) const { return m_rows ? m_rows->deleteButton(row) : m_pairs->deleteButton(row); }
+    // Row grids: whether the row holds an object; key/value grids: a key.
+    bool rowInUse(int row) const
+    {
+        if (m_pairs)
+            return !m_pairs->grid->getKeyRow(row).isEmpty();
+        return m_kind == eg_kind::properties ? m_rows->propertyGrid->getPropertyRow(row) != nullptr
+                                             : m_rows->relationGrid->getRelationRow(row) != nullptr;
+    }
+    // The ids recorded for deletion; empty for a null list.
+    QList<long> deletedIds() const
+    {
+        QList<long> ids;
+        if (m_kind == eg_kind::properties && m_rows->propertyGrid->getListOfPropertiesToDelete())
+            for (const auto &each : *m_rows->propertyGrid->getListOfPropertiesToDelete())
+                ids << each.first;
+        if (m_kind == eg_kind::relations && m_rows->relationGrid->getListOfRelationsToDelete())
+            for (const auto &each : *m_rows->relationGrid->getListOfRelationsToDelete())
+                ids << each.first;
+        return ids;
+    }
+    bool hasDeleteList() const
+    {
+        return m_kind == eg_kind::properties ? m_rows->propertyGrid->getListOfPropertiesToDelete() != nullptr
+                                             : m_rows->relationGrid->getListOfRelationsToDelete() != nullptr;
+    }
+    QStringList names() const
+    {
+        QStringList shown;
+        for (int row = 0; row < table()->rowCount(); ++row)
+            shown << nameEdit(row)->text();
+        return shown;
+    }
+    tvltest::row_grid_fixture &rows() { return *m_rows; }
+
+private:
+    eg_kind m_kind;
+    std::unique_ptr<tvltest::row_grid_fixture> m_rows;
+    std::unique_ptr<tvltest::key_value_grid_fixture> m_pairs;
+};
+
+const eg_kind eg_all_kinds[] = {eg_kind::properties, eg_kind::relations, eg_kind::meta_data, eg_kind::enum_values};
+
+QByteArray egRowName(eg_kind kind, const char *behaviour)
+{
+    static const char *const names[] = {"properties", "relationships", "meta data", "values"};
+    return QByteArray(names[static_cast<int>(kind)]) + ": " + behaviour;
+}
+
+// One row per grid kind for the same behaviour.
+void egRowsForAllKinds(const char *behaviour)
+{
+    QTest::addColumn<eg_kind>("kind");
+    for (const eg_kind kind : eg_all_kinds)
+        QTest::newRow(egRowName(kind, behaviour)) << kind;
+}
+
+// Fills a grid that holds the stored "title" (31) and "price" (32).
+void egFillWithTwoStored(eg_grid &grid)
+{
+    grid.addStored(QStringLiteral("title"), 31);
+    grid.addStored(QStringLiteral("price"), 32);
+    grid.fill();
+}
+
+} // namespace
+
+class editor_grids_test : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QStandardPaths::setTestModeEnabled(true); }
+    void emptyGridShowsOneEmptyRow_data();
+    void emptyGridShowsOneEmptyRow();
+    void typingIntoTheEmptyRow_data();
+    void typingIntoTheEmptyRow();
+    void deleteButtons_data();
+    void deleteButtons();
+    void movesOnlyRefocusAtTheEdges_data();
+    void movesOnlyRefocusAtTheEdges();
+    void returnMovesTheFocus_data();
+    void returnMovesTheFocus();
+};
+
+void editor_grids_test::emptyGridShowsOneEmptyRow_data()
+{
+    egRowsForAllKinds("no element gives one empty row and the count 0");
+}
+
+void editor_grids_test::emptyGridShowsOneEmptyRow()
+{
+    QFETCH(eg_kind, kind);
+    eg_grid grid(kind);
+    grid.fill();
+    QCOMPARE(grid.table()->rowCount(), 1);
+    QVERIFY(!grid.rowInUse(0));
+    QCOMPARE(grid.title(), grid.baseTitle() + QStringLiteral(" (0)"));
+}
+
+void editor_grids_test::typingIntoTheEmptyRow_data()
+{
+    QTest::addColumn<eg_kind>("kind");
+    QTest::addColumn<bool>("valueBringsRowIntoUse");
+    for (const eg_kind kind : eg_all_kinds)
+        QTest::newRow(egRowName(kind, "the first character of the name adds a row, more add nothing"))
+            << kind << (kind == eg_kind::properties);
+}
+
+void editor_grids_test::typingIntoTheEmptyRow()
+{
+    QFETCH(eg_kind, kind);
+    QFETCH(bool, valueBringsRowIntoUse);
+    {
+        eg_grid grid(kind);
+        grid.fill();
+        QTest::keyClick(grid.nameEdit(0), Qt::Key_A);
+        QVERIFY(grid.rowInUse(0));
+        QCOMPARE(grid.table()->rowCount(), 2);
+        QCOMPARE(grid.title(), grid.baseTitle() + QStringLiteral(" (1)"));
+        QTest::keyClicks(grid.nameEdit(0), QStringLiteral("bc"));
+        QCOMPARE(grid.table()->rowCount(), 2);
+        QCOMPARE(grid.names(), (QStringList{QStringLiteral("abc"), QString()}));
+        QVERIFY(!grid.rowInUse(1));
+    }
+    eg_grid grid(kind);
+    grid.fill();
+    if (!grid.valueEdit(0))
+        return;
+    QTest::keyClicks(grid.valueEdit(0), QStringLiteral("1"));
+    QCOMPARE(grid.table()->rowCount(), valueBringsRowIntoUse ? 2 : 1);
+    QCOMPARE(grid.rowInUse(0), valueBringsRowIntoUse);
+}
+
+void editor_grids_test::deleteButtons_data()
+{
+    egRowsForAllKinds("the empty row stays, stored rows are recorded, new ones are not");
+}
+
+void editor_grids_test::deleteButtons()
+{
+    QFETCH(eg_kind, kind);
+    eg_grid grid(kind);
+    egFillWithTwoStored(grid);
+    QTest::keyClicks(grid.nameEdit(2), QStringLiteral("fresh"));
+    QCOMPARE(grid.table()->rowCount(), 4);
+
+    QTest::mouseClick(grid.deleteButton(3), Qt::LeftButton);
+    QCOMPARE(grid.names(), (QStringList{"title", "price", "fresh", ""}));
+    QTest::mouseClick(grid.deleteButton(2), Qt::LeftButton);
+    QTest::mouseClick(grid.deleteButton(0), Qt::LeftButton);
+    QCOMPARE(grid.names(), (QStringList{"price", ""}));
+    QCOMPARE(grid.title(), grid.baseTitle() + QStringLiteral(" (1)"));
+    if (!grid.isRowGrid())
+        return;
+    QCOMPARE(grid.deletedIds(), QList<long>{31});
+    grid.fill();
+    QVERIFY(!grid.hasDeleteList());
+}
+
+void editor_grids_test::movesOnlyRefocusAtTheEdges_data()
+{
+    QTest::addColumn<eg_kind>("kind");
+    QTest::newRow(egRowName(eg_kind::properties, "moves record nothing; the edges only refocus"))
+        << eg_kind::properties;
+    QTest::newRow(egRowName(eg_kind::relations, "moves record nothing; the edges only refocus"))
+        << eg_kind::relations;
+}
+
+void editor_grids_test::movesOnlyRefocusAtTheEdges()
+{
+    QFETCH(eg_kind, kind);
+    eg_grid grid(kind);
+    egFillWithTwoStored(grid);
+    grid.table()->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid.table()->window()));
+    view::row_grid_params *rows = grid.rows().grid();
+
+    grid.nameEdit(0)->setFocus();
+    rows->moveSelectedRow(true);
+    QCOMPARE(grid.names(), (QStringList{"title", "price", ""}));
+    QVERIFY(grid.nameEdit(0)->hasFocus());
+    grid.nameEdit(1)->setFocus();
+    rows->moveSelectedRow(false);
+    QCOMPARE(grid.names(), (QStringList{"title", "price", ""}));
+    QVERIFY(grid.nameEdit(1)->hasFocus());
+
+    rows->moveSelectedRow(true);
+    QCOMPARE(grid.names(), (QStringList{"price", "title", ""}));
+    QVERIFY(grid.nameEdit(0)->hasFocus());
+    rows->moveSelectedRow(false);
+    QCOMPARE(grid.names(), (QStringList{"title", "price", ""}));
+    QVERIFY(grid.nameEdit(1)->hasFocus());
+    QVERIFY(grid.deletedIds().isEmpty());
+    QCOMPARE(grid.title(), grid.baseTitle() + QStringLiteral(" (2)"));
+}
+
+void editor_grids_test::returnMovesTheFocus_data()
+{
+    egRowsForAllKinds("Return moves on and does nothing in the last row");
+}
+
+void editor_grids_test::returnMovesTheFocus()
+{
+    QFETCH(eg_kind, kind);
+    eg_grid grid(kind);
+    egFillWithTwoStored(grid);
+    grid.table()->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid.table()->window()));
+    if (grid.isRowGrid()) {
+        grid.nameEdit(0)->setFocus();
+        QTest::keyClick(grid.nameEdit(0), Qt::Key_Return);
+        QVERIFY(grid.nameEdit(1)->hasFocus());
+        // A disabled row (a base entity's property) is skipped.
+        grid.nameEdit(1)->setEnabled(false);
+        grid.nameEdit(0)->setFocus();
+        QTest::keyClick(grid.nameEdit(0), Qt::Key_Return);
+        QVERIFY(grid.nameEdit(2)->hasFocus());
+        QTest::keyClick(grid.nameEdit(2), Qt::Key_Return);
+        QVERIFY(grid.nameEdit(2)->hasFocus());
+        return;
+    }
+    grid.nameEdit(0)->setFocus();
+    QTest::keyClick(grid.nameEdit(0), Qt::Key_Return);
+    QVERIFY(grid.valueEdit(0)->hasFocus());
+    QTest::keyClick(grid.valueEdit(0), Qt::Key_Return);
+    QVERIFY(grid.nameEdit(1)->hasFocus());
+    grid.valueEdit(2)->setFocus();
+    QTest::keyClick(grid.valueEdit(2), Qt::Key_Return);
+    QVERIFY(grid.valueEdit(2)->hasFocus());
+}
+
+TVL_TEST_CLASS(editor_grids_test);
+
+#include "editor_grids_test.moc"

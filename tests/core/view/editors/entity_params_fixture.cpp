@@ -1,0 +1,127 @@
+#include "entity_params_fixture.h"
+
+#include "context_fixtures.h"
+#include "core/context/ctx_project.h"
+#include "core/model/entity_fixtures.h"
+#include "core/model/project.h"
+#include "core/view/main_wnd/main_wnd_private.h"
+#include "kzeron/kz_sql_database.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace tvltest {
+
+namespace {
+
+// Saves the three entities into a new project file and closes it.
+QString epMakeProjectFile(const QString &location)
+{
+    const model::project_ptr project = context_test::newProject(location, QStringLiteral("shop_project"));
+    context::ctx_project::setProject(project);
+    const model::entity_ptr author =
+        entity_test::savedEntity(QStringLiteral("shop"), QStringLiteral("Author"), {QStringLiteral("name")});
+    const model::entity_ptr base = entity_test::savedEntity(
+        QStringLiteral("shop"), QStringLiteral("Base"), {QStringLiteral("label"), QStringLiteral("code"), QStringLiteral("note")});
+    const model::entity_ptr child =
+        entity_test::savedEntity(QStringLiteral("shop"), QStringLiteral("Child"), {QStringLiteral("size")});
+    child->setParent(base);
+    auto entities = std::make_shared<model::list_of_entity>();
+    for (const model::entity_ptr &each : {author, base, child}) {
+        entities->insert(each->getId(), each);
+        each->setProject(project);
+        const QSqlError saved = each->kzSave(model::list_of_property_ptr(), nullptr);
+        if (saved.isValid())
+            qWarning("saving %s: %s", qPrintable(each->getName()), qPrintable(saved.text()));
+    }
+    project->setListOfAllEntities(entities);
+    project->terminate();
+    context::ctx_project::setProject(model::project_ptr());
+    kz::KzSqlDatabase::clearAllDatabases();
+    return project->getKey();
+}
+
+} // namespace
+
+entity_params_fixture::entity_params_fixture()
+{
+    path = epMakeProjectFile(dir.path());
+    window = main_wnd_test::newWindow();
+    window->doLoadProject(path);
+    panel = window->getPrivate()->m_pEntityParams;
+}
+
+entity_params_fixture::~entity_params_fixture()
+{
+    window.reset();
+    kz::KzSqlDatabase::clearAllDatabases();
+}
+
+model::project_ptr entity_params_fixture::project() const
+{
+    return view::main_wnd_test_access::project(*window);
+}
+
+model::entity_ptr entity_params_fixture::entity(const QString &name) const
+{
+    const model::list_of_entity_ptr entities = project() ? project()->getListOfAllEntities() : nullptr;
+    for (long index = 0; entities && index < entities->count(); ++index)
+        if (entities->getByPosition(index) && entities->getByPosition(index)->getName() == name)
+            return entities->getByPosition(index);
+    return nullptr;
+}
+
+void entity_params_fixture::select(const QString &name)
+{
+    if (name.isEmpty())
+        window->doNewEntity();
+    else
+        window->doSelectEntity(entity(name));
+}
+
+QLineEdit *entity_params_fixture::gridEdit(QTableWidget *table, int row, int column) const
+{
+    return qobject_cast<QLineEdit *>(table->cellWidget(row, column));
+}
+
+void entity_params_fixture::typeNewRow(QTableWidget *table, const QString &name)
+{
+    QTest::keyClicks(gridEdit(table, table->rowCount() - 1, 3), name);
+}
+
+void entity_params_fixture::clickSave()
+{
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("m_btnSave")), Qt::LeftButton);
+}
+
+QStringList entity_params_fixture::undoTexts() const
+{
+    QStringList texts;
+    for (int index = 0; undoStack() && index < undoStack()->count(); ++index)
+        texts << undoStack()->text(index);
+    return texts;
+}
+
+QVariant entity_params_fixture::value(const QString &sql) const
+{
+    return context_test::file_probe(path).value(sql);
+}
+
+QStringList entity_params_fixture::propertyRows(long entityId) const
+{
+    return value(QStringLiteral("SELECT group_concat(name || ':' || order_level, ',') FROM "
+                                "(SELECT name, order_level FROM t_property WHERE entity_id = %1 "
+                                "ORDER BY order_level, name)")
+                     .arg(entityId))
+        .toString()
+        .split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+bool entity_params_fixture::exec(const QString &sql) const
+{
+    return context_test::file_probe(path).exec(sql);
+}
+
+} // namespace tvltest

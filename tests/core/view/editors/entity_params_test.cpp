@@ -1,0 +1,433 @@
+// The entity editor on a project file: naming hints, base and key, the save
+// cycle with its undo step, validation, failures and the empty page.
+#include "entity_params_fixture.h"
+#include "tests/support/test_registry.h"
+
+#include "core/context/ctx_global.h"
+#include "core/model/entity.h"
+#include "core/model/global_params.h"
+#include "core/model/project.h"
+#include "core/model/project_params.h"
+#include "support/debug_capture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTest>
+
+using tvltest::entity_params_fixture;
+
+namespace {
+
+// A new entity named Book in namespace shop, with the plain property "title".
+void epTypeNewBook(entity_params_fixture &fixture)
+{
+    fixture.select(QString());
+    QTest::keyClicks(fixture.widget<QLineEdit>("m_txtClassName"), QStringLiteral("Book"));
+    fixture.widget<QLineEdit>("m_txtNamespace")->setText(QStringLiteral("shop"));
+    fixture.typeNewRow(fixture.properties(), QStringLiteral("title"));
+}
+
+long epEntityId(const entity_params_fixture &fixture, const QString &name)
+{
+    return fixture.value(QStringLiteral("SELECT id FROM t_entity WHERE name = '%1'").arg(name)).toLongLong();
+}
+
+// Clicks Save while the undo copies go to `folder`.
+void epSaveWithUndoCopiesIn(entity_params_fixture &fixture, const QString &folder)
+{
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(folder));
+    fixture.clickSave();
+    if (previous.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
+}
+
+QWidget *epCurrentPage(const entity_params_fixture &fixture)
+{
+    return fixture.widget<QStackedWidget>("m_stackedWidget")->currentWidget();
+}
+
+} // namespace
+
+class entity_params_test : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QStandardPaths::setTestModeEnabled(true); }
+    void namingHints_data();
+    void namingHints();
+    void emptyNamesSaveTheHints();
+    void descendantIsRefusedAsBase();
+    void baseWithKeyReplacesTheOwnKey();
+    void saveNewThenModifyWithUndoAndRedo();
+    void saveAndCreateEndsOnANewEntity();
+    void emptyForeignKeyFollowsTheKeyName_data();
+    void emptyForeignKeyFollowsTheKeyName();
+    void validationFailuresAreListed();
+    void propertyListKeysStayDistinct();
+    void editsSurviveAChangeOfBase();
+    void databaseRefusalKeepsTheEdits();
+    void undoDisabledWritesWithoutStep();
+    void selectionOfNothingAndOfAVanishedEntity();
+    void viewerModeAndColours();
+    void withoutProjectAndHelp();
+    void triggerToolTip();
+};
+
+void entity_params_test::namingHints_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("default settings give t_Book and Book_id") << QStringList() << "t_Book" << "Book_id";
+    QTest::newRow("prefix tbl_, suffix _s, key prefix pk_, no key suffix give tbl_Book_s and pk_Book")
+        << QStringList{"tbl_", "_s", "pk_", ""} << "tbl_Book_s" << "pk_Book";
+}
+
+void entity_params_test::namingHints()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    entity_params_fixture fixture;
+    if (!settings.isEmpty()) {
+        const model::project_params_ptr params = fixture.project()->getParams();
+        params->setTableNamePrefix(settings.at(0));
+        params->setTableNameSuffix(settings.at(1));
+        params->setPrimaryKeyPrefix(settings.at(2));
+        params->setPrimaryKeySuffix(settings.at(3));
+    }
+    fixture.select(QString());
+    QTest::keyClicks(fixture.widget<QLineEdit>("m_txtClassName"), QStringLiteral("Book"));
+    QCOMPARE(fixture.widget<QLineEdit>("m_txtTableName")->placeholderText(), table);
+    QCOMPARE(fixture.widget<QLineEdit>("m_txtPrimaryKeyName")->placeholderText(), key);
+    fixture.widget<QLineEdit>("m_txtClassName")->clear();
+    QVERIFY(fixture.widget<QLineEdit>("m_txtTableName")->placeholderText().isEmpty());
+    QVERIFY(fixture.widget<QLineEdit>("m_txtPrimaryKeyName")->placeholderText().isEmpty());
+}
+
+void entity_params_test::emptyNamesSaveTheHints()
+{
+    entity_params_fixture fixture;
+    epTypeNewBook(fixture);
+    fixture.clickSave();
+    QCOMPARE(fixture.value("SELECT table_name FROM t_entity WHERE name = 'Book'").toString(), QStringLiteral("t_Book"));
+    QCOMPARE(fixture.value("SELECT p.name FROM t_property p JOIN t_entity e ON p.entity_id = e.id "
+                           "WHERE e.name = 'Book' AND p.is_primary_key = 1")
+                 .toString(),
+             QStringLiteral("Book_id"));
+}
+
+void entity_params_test::descendantIsRefusedAsBase()
+{
+    entity_params_fixture fixture;
+    fixture.select(QStringLiteral("Base"));
+    QComboBox *base = fixture.widget<QComboBox>("m_cboBaseEntity");
+    QCOMPARE(base->findText(QStringLiteral("shop::Base")), -1);
+    base->setCurrentIndex(base->findText(QStringLiteral("shop::Child")));
+    QCOMPARE(fixture.install.prompter.texts("warning"),
+             QStringList{QStringLiteral("This entity cannot inherit from 'shop::Child'.")});
+    QCOMPARE(base->currentIndex(), 0);
+    QVERIFY(fixture.widget<QGroupBox>("m_grpPrimaryKey")->isEnabled());
+}
+
+void entity_params_test::baseWithKeyReplacesTheOwnKey()
+{
+    entity_params_fixture fixture;
+    const long authorId = epEntityId(fixture, QStringLiteral("Author"));
+    fixture.select(QStringLiteral("Author"));
+    QComboBox *base = fixture.widget<QComboBox>("m_cboBaseEntity");
+    base->setCurrentIndex(base->findText(QStringLiteral("shop::Base")));
+    QGroupBox *key = fixture.widget<QGroupBox>("m_grpPrimaryKey");
+    QVERIFY(!key->isEnabled());
+    QCOMPARE(key->title(), QStringLiteral("Primary key property - inherited from base entity : shop::Base"));
+    QCOMPARE(fixture.widget<QLineEdit>("m_txtPrimaryKeyName")->text(), QStringLiteral("Base_id"));
+    fixture.clickSave();
+    QVERIFY(fixture.install.prompter.calls.isEmpty());
+    QCOMPARE(fixture.value(QStringLiteral("SELECT count(*) FROM t_property WHERE name = 'Author_id'")).toInt(), 0);
+    QCOMPARE(fixture.propertyRows(authorId), QStringList{QStringLiteral("name:1")});
+}
+
+void entity_params_test::saveNewThenModifyWithUndoAndRedo()
+{
+    entity_params_fixture fixture;
+    QSignalSpy inserted(fixture.panel, SIGNAL(onInsertEntity(model::entity_ptr)));
+    QSignalSpy updated(fixture.panel, SIGNAL(onUpdateEntity(model::entity_ptr)));
+    QSignalSpy terminated(fixture.panel, SIGNAL(onTerminate()));
+    epTypeNewBook(fixture);
+    fixture.typeNewRow(fixture.properties(), QStringLiteral("price"));
+    fixture.typeNewRow(fixture.relations(), QStringLiteral("author"));
+    QComboBox *target = qobject_cast<QComboBox *>(fixture.relations()->cellWidget(0, 4));
+    target->setCurrentIndex(target->findText(QStringLiteral("shop::Author")));
+    fixture.clickSave();
+
+    QVERIFY2(fixture.install.prompter.calls.isEmpty(), qPrintable(fixture.install.prompter.texts("warning").join('|')));
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(updated.count(), 0);
+    QCOMPARE(terminated.count(), 1);
+    QCOMPARE(fixture.undoTexts(), QStringList{QStringLiteral("create entity shop::Book")});
+    const long bookId = epEntityId(fixture, QStringLiteral("Book"));
+    QVERIFY(bookId > 0);
+    QCOMPARE(fixture.propertyRows(bookId), (QStringList{"Book_id:0", "title:1", "price:2", "author:1001"}));
+    QCOMPARE(fixture.value(QStringLiteral("SELECT count(*) FROM t_property_type t JOIN t_property p ON "
+                                          "t.property_id = p.id WHERE p.entity_id = %1")
+                               .arg(bookId))
+                 .toInt(),
+             4);
+
+    fixture.select(QStringLiteral("Book"));
+    QLineEdit *title = fixture.gridEdit(fixture.properties(), 0, 3);
+    QCOMPARE(title->text(), QStringLiteral("title"));
+    title->setText(QStringLiteral("heading"));
+    fixture.clickSave();
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(fixture.undoTexts(),
+             (QStringList{QStringLiteral("create entity shop::Book"), QStringLiteral("modify entity shop::Book")}));
+    QCOMPARE(fixture.propertyRows(bookId), (QStringList{"Book_id:0", "heading:1", "price:2", "author:1001"}));
+
+    fixture.undoStack()->undo();
+    QCOMPARE(fixture.propertyRows(bookId), (QStringList{"Book_id:0", "title:1", "price:2", "author:1001"}));
+    fixture.undoStack()->redo();
+    QCOMPARE(fixture.propertyRows(bookId), (QStringList{"Book_id:0", "heading:1", "price:2", "author:1001"}));
+}
+
+void entity_params_test::saveAndCreateEndsOnANewEntity()
+{
+    entity_params_fixture fixture;
+    QSignalSpy terminated(fixture.panel, SIGNAL(onTerminate()));
+    QSignalSpy selected(fixture.panel, SIGNAL(onSelectEntity(model::entity_ptr)));
+    epTypeNewBook(fixture);
+    selected.clear();
+    QTest::mouseClick(fixture.widget<QPushButton>("m_btnSaveAndCreate"), Qt::LeftButton);
+    QVERIFY(epEntityId(fixture, QStringLiteral("Book")) > 0);
+    QCOMPARE(terminated.count(), 0);
+    QCOMPARE(selected.count(), 1);
+    const auto shown = selected.takeFirst().at(0).value<model::entity_ptr>();
+    QVERIFY(shown);
+    QCOMPARE(shown->getId(), 0L);
+    QVERIFY(fixture.widget<QLineEdit>("m_txtClassName")->text().isEmpty());
+    QCOMPARE(epCurrentPage(fixture), fixture.widget<QWidget>("m_widgetEntity"));
+}
+
+void entity_params_test::emptyForeignKeyFollowsTheKeyName_data()
+{
+    QTest::addColumn<QString>("keyName");
+    QTest::addColumn<QString>("foreignKey");
+    QTest::newRow("an empty key name files the key hint Book_id") << QString() << QStringLiteral("Book_id");
+    QTest::newRow("a renamed key pk_Book is the foreign key") << QStringLiteral("pk_Book") << QStringLiteral("pk_Book");
+}
+
+void entity_params_test::emptyForeignKeyFollowsTheKeyName()
+{
+    QFETCH(QString, keyName);
+    QFETCH(QString, foreignKey);
+    entity_params_fixture fixture;
+    epTypeNewBook(fixture);
+    fixture.typeNewRow(fixture.relations(), QStringLiteral("reviewers"));
+    auto *target = qobject_cast<QComboBox *>(fixture.relations()->cellWidget(0, 4));
+    target->setCurrentIndex(target->findText(QStringLiteral("shop::Author")));
+    QWidget *oneToMany = fixture.relations()->cellWidget(0, 6)->findChild<QCheckBox *>();
+    QTest::mouseClick(oneToMany, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClicks(fixture.widget<QLineEdit>("m_txtPrimaryKeyName"), keyName);
+    QCOMPARE(fixture.gridEdit(fixture.relations(), 0, 11)->placeholderText(), foreignKey);
+    fixture.clickSave();
+    QVERIFY2(fixture.install.prompter.calls.isEmpty(), qPrintable(fixture.install.prompter.texts("warning").join('|')));
+    QCOMPARE(fixture.value(QStringLiteral("SELECT r.foreign_key FROM t_relationship r JOIN t_property p ON "
+                                          "r.property_id = p.id WHERE p.name = 'reviewers'"))
+                 .toString(),
+             foreignKey);
+}
+
+void entity_params_test::validationFailuresAreListed()
+{
+    entity_params_fixture fixture;
+    epTypeNewBook(fixture);
+    fixture.widget<QLineEdit>("m_txtNamespace")->setText(QStringLiteral("a:b"));
+    fixture.typeNewRow(fixture.properties(), QStringLiteral("title"));
+    fixture.clickSave();
+    QCOMPARE(fixture.install.prompter.texts("warning"),
+             QStringList{QStringLiteral("Unable to save the entity :\n- Entity namespace 'a:b' is not valid "
+                                        "(example : 'my_app::my_namespace')\n- Property name 'title' must be "
+                                        "unique in the list")});
+    QCOMPARE(epEntityId(fixture, QStringLiteral("Book")), 0L);
+    QVERIFY(fixture.undoTexts().isEmpty());
+}
+
+void entity_params_test::propertyListKeysStayDistinct()
+{
+    entity_params_fixture fixture;
+    epTypeNewBook(fixture);
+    QComboBox *base = fixture.widget<QComboBox>("m_cboBaseEntity");
+    base->setCurrentIndex(base->findText(QStringLiteral("shop::Base")));
+    QCOMPARE(fixture.properties()->rowCount(), 5);
+    fixture.typeNewRow(fixture.properties(), QStringLiteral("isbn"));
+    for (const QString &name : {QStringLiteral("author"), QStringLiteral("editor")}) {
+        const int row = fixture.relations()->rowCount() - 1;
+        fixture.typeNewRow(fixture.relations(), name);
+        auto *target = qobject_cast<QComboBox *>(fixture.relations()->cellWidget(row, 4));
+        target->setCurrentIndex(target->findText(QStringLiteral("shop::Author")));
+    }
+    // The keys of the saved copy's list, as the save leaves them.
+    QList<long> keys;
+    connect(fixture.panel, &view::entity_params::onInsertEntity, this, [&keys](model::entity_ptr saved) {
+        const model::list_of_property_ptr list = saved->getListOfProperty(false, true, false);
+        for (long index = 0; list && index < list->count(); ++index)
+            keys << list->getKeyByPosition(index);
+    });
+    fixture.clickSave();
+    QVERIFY2(fixture.install.prompter.calls.isEmpty(), qPrintable(fixture.install.prompter.texts("warning").join('|')));
+    QCOMPARE(keys.size(), 4);
+    QCOMPARE(QSet<long>(keys.begin(), keys.end()).size(), 4);
+    QCOMPARE(fixture.propertyRows(epEntityId(fixture, QStringLiteral("Book"))),
+             (QStringList{"title:1", "isbn:5", "author:1001", "editor:1002"}));
+}
+
+void entity_params_test::editsSurviveAChangeOfBase()
+{
+    entity_params_fixture fixture;
+    const long authorId = epEntityId(fixture, QStringLiteral("Author"));
+    fixture.select(QStringLiteral("Author"));
+    fixture.typeNewRow(fixture.properties(), QStringLiteral("born"));
+    fixture.gridEdit(fixture.properties(), 0, 3)->setText(QStringLiteral("full_name"));
+    fixture.typeNewRow(fixture.properties(), QStringLiteral("gone"));
+    QTest::mouseClick(qobject_cast<QPushButton *>(fixture.properties()->cellWidget(2, 10)), Qt::LeftButton);
+    QComboBox *base = fixture.widget<QComboBox>("m_cboBaseEntity");
+    base->setCurrentIndex(base->findText(QStringLiteral("shop::Base")));
+    QStringList shown;
+    for (int row = 0; row < fixture.properties()->rowCount(); ++row)
+        shown << fixture.gridEdit(fixture.properties(), row, 3)->text();
+    QCOMPARE(shown, (QStringList{"full_name", "born", "label", "code", "note", ""}));
+
+    // Back to no base: a new empty key, the typed rows still there.
+    base->setCurrentIndex(0);
+    QVERIFY(fixture.widget<QGroupBox>("m_grpPrimaryKey")->isEnabled());
+    QVERIFY(fixture.widget<QLineEdit>("m_txtPrimaryKeyName")->text().isEmpty());
+    QCOMPARE(fixture.properties()->rowCount(), 3);
+    fixture.clickSave();
+    QVERIFY2(fixture.install.prompter.calls.isEmpty(), qPrintable(fixture.install.prompter.texts("warning").join('|')));
+    QCOMPARE(fixture.propertyRows(authorId), (QStringList{"Author_id:0", "full_name:1", "born:2"}));
+}
+
+void entity_params_test::databaseRefusalKeepsTheEdits()
+{
+    entity_params_fixture fixture;
+    const long authorId = epEntityId(fixture, QStringLiteral("Author"));
+    fixture.select(QStringLiteral("Author"));
+    fixture.typeNewRow(fixture.properties(), QStringLiteral("born"));
+    QVERIFY(fixture.exec(QStringLiteral("CREATE TRIGGER refuse_property BEFORE INSERT ON t_property "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused by test'); END")));
+    QSignalSpy terminated(fixture.panel, SIGNAL(onTerminate()));
+    QTemporaryDir temporary;
+    epSaveWithUndoCopiesIn(fixture, temporary.path());
+    QVERIFY(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    const QStringList warnings = fixture.install.prompter.texts("warning");
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().startsWith(QStringLiteral("refused by test")), qPrintable(warnings.first()));
+    QVERIFY(fixture.undoTexts().isEmpty());
+    QCOMPARE(terminated.count(), 0);
+    QCOMPARE(fixture.gridEdit(fixture.properties(), 1, 3)->text(), QStringLiteral("born"));
+    QCOMPARE(fixture.propertyRows(authorId), (QStringList{"Author_id:0", "name:1"}));
+
+    QVERIFY(fixture.exec(QStringLiteral("DROP TRIGGER refuse_property")));
+    epSaveWithUndoCopiesIn(fixture, temporary.path());
+    QVERIFY(!QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QCOMPARE(fixture.propertyRows(authorId), (QStringList{"Author_id:0", "name:1", "born:2"}));
+    QCOMPARE(fixture.undoTexts(), QStringList{QStringLiteral("modify entity shop::Author")});
+}
+
+void entity_params_test::undoDisabledWritesWithoutStep()
+{
+    entity_params_fixture fixture;
+    context::ctx_global::getGlobalParams()->setDisableUndoRedo(true);
+    epTypeNewBook(fixture);
+    tvltest::DebugCapture debug;
+    fixture.clickSave();
+    QVERIFY(epEntityId(fixture, QStringLiteral("Book")) > 0);
+    QVERIFY(fixture.undoTexts().isEmpty());
+    QCOMPARE(debug.count(QStringLiteral("[Tavrelo] view::entity_params::doSaveEntity_Impl() - backupUndoProject() : ")), 1);
+}
+
+void entity_params_test::selectionOfNothingAndOfAVanishedEntity()
+{
+    entity_params_fixture fixture;
+    QSignalSpy selected(fixture.panel, SIGNAL(onSelectEntity(model::entity_ptr)));
+    fixture.select(QStringLiteral("Author"));
+    QCOMPARE(epCurrentPage(fixture), fixture.widget<QWidget>("m_widgetEntity"));
+    selected.clear();
+    fixture.panel->doSelectEntity(model::entity_ptr());
+    QCOMPARE(epCurrentPage(fixture), fixture.widget<QWidget>("m_widgetNoEntity"));
+    // The window answers with its own selection of nothing, which the
+    // panel shows again: every emission carries the empty pointer.
+    QVERIFY(!selected.isEmpty());
+    for (const QList<QVariant> &emitted : std::as_const(selected))
+        QVERIFY(!emitted.at(0).value<model::entity_ptr>());
+
+    const long childId = epEntityId(fixture, QStringLiteral("Child"));
+    QVERIFY(fixture.exec(QStringLiteral("DELETE FROM t_entity WHERE id = %1").arg(childId)));
+    fixture.panel->doSelectEntity(fixture.entity(QStringLiteral("Child")));
+    const QStringList critical = fixture.install.prompter.texts("critical");
+    QCOMPARE(critical.size(), 1);
+    QVERIFY2(critical.first().startsWith(QStringLiteral("An error occurred loading the entity :\n")),
+             qPrintable(critical.first()));
+    QCOMPARE(epCurrentPage(fixture), fixture.widget<QWidget>("m_widgetNoEntity"));
+    fixture.panel->doSaveEntity();
+    QCOMPARE(fixture.value(QStringLiteral("SELECT count(*) FROM t_entity WHERE id = %1").arg(childId)).toInt(), 0);
+    QVERIFY(fixture.undoTexts().isEmpty());
+}
+
+void entity_params_test::viewerModeAndColours()
+{
+    entity_params_fixture fixture;
+    fixture.select(QString());
+    QVERIFY(fixture.widget<QPushButton>("m_btnSave")->isEnabled());
+    QVERIFY(!fixture.widget<QPushButton>("m_btnColor")->isEnabled());
+    fixture.select(QStringLiteral("Author"));
+    QVERIFY(fixture.widget<QPushButton>("m_btnColor")->isEnabled());
+
+    view::main_wnd_test_access::setViewerMode(*fixture.window, true);
+    fixture.select(QStringLiteral("Base"));
+    QVERIFY(!fixture.widget<QPushButton>("m_btnSave")->isEnabled());
+    QVERIFY(!fixture.widget<QPushButton>("m_btnSaveAndCreate")->isEnabled());
+    QVERIFY(!fixture.widget<QPushButton>("m_btnColor")->isEnabled());
+    QVERIFY(fixture.widget<QPushButton>("m_btnCancel")->isEnabled());
+}
+
+void entity_params_test::withoutProjectAndHelp()
+{
+    main_wnd_test::installation install;
+    const std::unique_ptr<view::main_wnd> window = main_wnd_test::newWindow();
+    view::entity_params *panel = window->getPrivate()->m_pEntityParams;
+    QSignalSpy created(panel, SIGNAL(onNewEntity()));
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("m_btnNewEntity")), Qt::LeftButton);
+    QCOMPARE(install.prompter.texts("information"),
+             QStringList{QStringLiteral("Please create or open a project before inserting a new entity.")});
+    QCOMPARE(created.count(), 0);
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("m_btnHelpManual")), Qt::LeftButton);
+    QCOMPARE(install.openedUrls.size(), 1);
+    QVERIFY(install.openedUrls.first().toString().endsWith(QStringLiteral("#entity_params")));
+}
+
+void entity_params_test::triggerToolTip()
+{
+    view::entity_params panel(nullptr, QStringLiteral("form_test"));
+    const QString tip = panel.findChild<QCheckBox *>(QStringLiteral("m_chkTriggerBeforeFetch"))->toolTip();
+    QVERIFY2(tip.contains(QStringLiteral(" to the C++ class definition.This method is called before fetching an "
+                                         "instance of this entity.")),
+             qPrintable(tip));
+}
+
+TVL_TEST_CLASS(entity_params_test);
+
+#include "entity_params_test.moc"
