@@ -71,10 +71,10 @@ project_params::project_params(long id) : project_params()
 project_params::~project_params() = default;
 
 // Writes on the project file whatever database is current, and comes back.
-void project_params::saveColumn(const QString &column)
+QSqlError project_params::saveColumn(const QString &column)
 {
     const context::ctx_scoped scope(kz::KzSingleton<context::ctx_project>::getSingleton());
-    detail::saveSettingsColumn(*this, column, "model::project_params");
+    return detail::saveSettingsColumn(*this, column, "model::project_params");
 }
 
 void project_params::setDefaultEntityNamespace(const QString &value)
@@ -119,11 +119,11 @@ void project_params::setDefaultPropertyType(const QString &value)
     saveColumn(QStringLiteral("default_property_type"));
 }
 
-void project_params::setListOfPluginScript(const type_lst_plugin_script &value)
+QSqlError project_params::setListOfPluginScript(const type_lst_plugin_script &value)
 {
     if (&value != &m_lstPluginScript)
         m_lstPluginScript = value;
-    saveColumn(QStringLiteral("lst_plugin_script"));
+    return saveColumn(QStringLiteral("lst_plugin_script"));
 }
 
 bool project_params::operator==(const project_params &other) const

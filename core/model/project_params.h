@@ -8,6 +8,7 @@
 #include "core/model/persistable.h"
 
 #include <QList>
+#include <QSqlError>
 #include <QString>
 
 #include <memory>
@@ -44,6 +45,8 @@ public:
 
     // Each setter stores its value and writes its one column of the record's
     // row on the project file at once; a failed write goes to the debug log.
+    // The script list's setter also returns the error of its write (invalid
+    // on success), so that its editor can tell the user.
     void setDefaultEntityNamespace(const QString &value);
     void setTableNamePrefix(const QString &value);
     void setTableNameSuffix(const QString &value);
@@ -51,7 +54,7 @@ public:
     void setPrimaryKeySuffix(const QString &value);
     void setDefaultPrimaryKeyType(const QString &value);
     void setDefaultPropertyType(const QString &value);
-    void setListOfPluginScript(const type_lst_plugin_script &value);
+    QSqlError setListOfPluginScript(const type_lst_plugin_script &value);
 
     // Equal stamps, texts and script lists; the project takes no part.
     bool operator==(const project_params &other) const;
@@ -60,7 +63,7 @@ public:
     void terminate() override;
 
 private:
-    void saveColumn(const QString &column);
+    QSqlError saveColumn(const QString &column);
 
     QString m_defaultEntityNamespace;
     QString m_tableNamePrefix;
