@@ -1,5 +1,6 @@
 #include "core/view/diagram/comment_item.h"
 
+#include "core/mapping/data_access/kz_dao.h"
 #include "core/mapping/registration/kz_register.h"
 #include "core/view/view_record_stream.h"
 
@@ -19,5 +20,27 @@ namespace view {
 TVL_VIEW_RECORD_STREAM_OPERATORS(comment_item)
 
 comment_item::comment_item() = default;
+
+QSqlError comment_item::kzSave()
+{
+    return kz::dao::save(*this);
+}
+
+QSqlError comment_item::kzFetchById()
+{
+    return kz::dao::fetch_by_id(*this);
+}
+
+void comment_item::collapseHeader(header_item *header, bool animate)
+{
+    Q_UNUSED(header);
+    Q_UNUSED(animate);
+}
+
+void comment_item::expandHeader(header_item *header, bool animate)
+{
+    Q_UNUSED(header);
+    Q_UNUSED(animate);
+}
 
 } // namespace view

@@ -15,6 +15,12 @@ class comment_item : public base_item
 public:
     comment_item();
 
+    int type() const override { return commentItemType; }
+    QSqlError kzSave() override;
+    QSqlError kzFetchById() override;
+    void collapseHeader(view::header_item *header, bool animate) override;
+    void expandHeader(view::header_item *header, bool animate) override;
+
     bool getExpandHeaderCommentText() const { return m_expandCommentText; }
     void setExpandHeaderCommentText(bool expand) { m_expandCommentText = expand; }
 

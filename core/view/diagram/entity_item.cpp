@@ -1,5 +1,6 @@
 #include "core/view/diagram/entity_item.h"
 
+#include "core/mapping/data_access/kz_dao.h"
 #include "core/mapping/registration/kz_register.h"
 #include "core/view/view_record_stream.h"
 
@@ -20,5 +21,27 @@ namespace view {
 TVL_VIEW_RECORD_STREAM_OPERATORS(entity_item)
 
 entity_item::entity_item() = default;
+
+QSqlError entity_item::kzSave()
+{
+    return kz::dao::save(*this);
+}
+
+QSqlError entity_item::kzFetchById()
+{
+    return kz::dao::fetch_by_id(*this);
+}
+
+void entity_item::collapseHeader(header_item *header, bool animate)
+{
+    Q_UNUSED(header);
+    Q_UNUSED(animate);
+}
+
+void entity_item::expandHeader(header_item *header, bool animate)
+{
+    Q_UNUSED(header);
+    Q_UNUSED(animate);
+}
 
 } // namespace view

@@ -16,6 +16,12 @@ class entity_item : public base_item
 public:
     entity_item();
 
+    int type() const override { return entityItemType; }
+    QSqlError kzSave() override;
+    QSqlError kzFetchById() override;
+    void collapseHeader(view::header_item *header, bool animate) override;
+    void expandHeader(view::header_item *header, bool animate) override;
+
     bool getExpandHeaderAllProperties() const { return m_expandAllProperties; }
     void setExpandHeaderAllProperties(bool expand) { m_expandAllProperties = expand; }
     bool getExpandHeaderAllRelations() const { return m_expandAllRelations; }

@@ -15,6 +15,12 @@ class enumeration_item : public base_item
 public:
     enumeration_item();
 
+    int type() const override { return enumerationItemType; }
+    QSqlError kzSave() override;
+    QSqlError kzFetchById() override;
+    void collapseHeader(view::header_item *header, bool animate) override;
+    void expandHeader(view::header_item *header, bool animate) override;
+
     bool getExpandHeaderAllValues() const { return m_expandAllValues; }
     void setExpandHeaderAllValues(bool expand) { m_expandAllValues = expand; }
 
