@@ -91,16 +91,16 @@ bool setBatchPluginPrograms(const QString &file, const QStringList &programs)
     project->setLocation(info.absolutePath());
     project->setName(info.completeBaseName());
     context::ctx_project::setProject(project);
-    const bool fetched = !project->kzFetchById(nullptr).isValid() && project->getParams();
-    if (fetched) {
+    bool stored = !project->kzFetchById(nullptr).isValid() && project->getParams();
+    if (stored) {
         model::project_params::type_lst_plugin_script scripts;
         scripts.insert(QString::fromLatin1(plugin::guid::spare_3), programs);
-        project->getParams()->setListOfPluginScript(scripts);
+        stored = !project->getParams()->setListOfPluginScript(scripts).isValid();
     }
     project->terminate();
     context::ctx_project::setProject(model::project_ptr());
     kz::KzSqlDatabase::clearAllDatabases();
-    return fetched;
+    return stored;
 }
 
 // The trust rows of every database file under the folder.

@@ -122,6 +122,7 @@ void main_wnd::initCentralWidget()
     m_pPrivate->m_pProjectWelcome = welcome;
     m_pCentralTabWidget = new QTabWidget(this);
     m_pPrivate->m_pScene = new scene(m_pCentralTabWidget);
+    m_pPrivate->m_pGraphicsScene = m_pPrivate->m_pScene;
 
     m_pViewerPage = new QWidget(m_pCentralTabWidget);
     m_pEntityPage = new QWidget(m_pCentralTabWidget);

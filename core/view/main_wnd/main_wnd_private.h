@@ -31,8 +31,8 @@ public:
     relationship_params *m_pRelationshipParams = nullptr;
     project_welcome *m_pProjectWelcome = nullptr;
     zoom_in_out *m_pZoomInOut = nullptr;
-    // The diagram scene as the picture writers draw it: the same scene as
-    // m_pScene once the diagram exists; tests give a plain scene.
+    // The diagram scene as the picture writers draw it: m_pScene, set with
+    // it; tests give a plain scene.
     QGraphicsScene *m_pGraphicsScene = nullptr;
 
     // Empties the tables that depend on entities once the project file holds

@@ -3,6 +3,7 @@
 #include "main_wnd_fixture.h"
 
 #include "core/model/project.h"
+#include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"
 
@@ -38,6 +39,7 @@ private slots:
     void failures_data();
     void failures();
     void withoutSceneNothingWritten();
+    void windowDrawsItsDiagramScene();
 
 private:
     // Two rectangles inside the scene rectangle, the second one selected.
@@ -164,6 +166,14 @@ void MainWndPluginPrintTest::withoutSceneNothingWritten()
     }
     QCOMPARE(m_scene->selectedItems().size(), 1);
     QVERIFY(QDir(m_dir->path()).isEmpty());
+}
+
+void MainWndPluginPrintTest::windowDrawsItsDiagramScene()
+{
+    const auto window = main_wnd_test::newWindow();
+    const view::main_wnd_private *views = window->getPrivate();
+    QVERIFY(views->m_pScene);
+    QCOMPARE(views->m_pGraphicsScene, static_cast<QGraphicsScene *>(views->m_pScene));
 }
 
 TVL_TEST_CLASS(MainWndPluginPrintTest);

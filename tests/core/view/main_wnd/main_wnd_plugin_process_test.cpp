@@ -147,7 +147,7 @@ void MainWndPluginProcessTest::prepare(const QString &folder, const QStringList 
     for (const QString &program : programs)
         texts << QString(program).replace(QStringLiteral("<s>"), m_dir->filePath(QStringLiteral("s")));
     scripts.insert(programTestGuid, texts);
-    project->getParams()->setListOfPluginScript(scripts);
+    QVERIFY(!project->getParams()->setListOfPluginScript(scripts).isValid());
     testPlugin()->setProperty("tvl_test_output", outputFile());
 }
 
