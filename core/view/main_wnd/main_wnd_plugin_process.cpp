@@ -10,7 +10,6 @@
 #include "core/view/main_wnd/plugin_process.h"
 #include "kzeron/kz_sql_database.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,10 +19,7 @@ kz_bool main_wnd::doExecuteProcess(const QString &sProcess, const QString &sMess
 {
     if (!m_pProject || sProcess.isEmpty())
         return kz_bool(true);
-    const QFileInfo project(m_pProject->getKey());
-    QString program = sProcess;
-    if (!QFileInfo::exists(program))
-        program = QDir::cleanPath(project.absoluteDir().absoluteFilePath(sProcess));
+    const QString program = context::ctx_project::getPathFromProjectFile(sProcess);
     if (!QFileInfo::exists(program)) {
         m_bBatchFailed = true;
         tools::prompter::current().warning(
@@ -46,7 +42,8 @@ kz_bool main_wnd::doExecuteProcess(const QString &sProcess, const QString &sMess
     const tools::scoped_in_event running(m_bExecutingProcess, true, -1);
     if (!sMessage.isEmpty())
         doStatusBarMessage(sMessage, 1, 10000);
-    if (!plugin_process::run(canonical, {project.absoluteFilePath()}).succeeded())
+    const QString project = QFileInfo(m_pProject->getKey()).absoluteFilePath();
+    if (!plugin_process::run(canonical, {project}).succeeded())
         m_bBatchFailed = true;
     context::ctx_project::setProject(m_pProject);
     if (m_bExecutingPlugin)
