@@ -64,6 +64,8 @@ private slots:
     void trustAskedOnceAndStored();
     void refusedProgram_data();
     void refusedProgram();
+    void switchOfTheCommandLine_data();
+    void switchOfTheCommandLine();
 
 private:
     // The project "shop" in the folder `folder` of the temporary folder, and
@@ -358,6 +360,29 @@ void MainWndPluginProcessTest::refusedProgram()
     QCOMPARE(log.count(QStringLiteral("[Tavrelo] [ERROR] Plugin error : ") + error), 1);
     const context_test::file_probe probe(m_installation->globalDatabase());
     QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM t_trusted_file")).toInt(), 0);
+}
+
+void MainWndPluginProcessTest::switchOfTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("trusted");
+
+    QTest::newRow("the switch: the run trusts the programs")
+        << QStringList{"Tavrelo", "--trust_project_programs"} << true;
+    QTest::newRow("no switch: the run asks") << QStringList{"Tavrelo"} << false;
+}
+
+void MainWndPluginProcessTest::switchOfTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, trusted);
+    tools::trust_service::instance().setExplicitTrust(!trusted);
+    m_window = main_wnd_test::newWindow();
+
+    main_wnd_test_access::checkAppArguments(*m_window, arguments);
+
+    QCOMPARE(m_window->isTrustProjectPrograms(), trusted);
+    QCOMPARE(tools::trust_service::instance().isExplicitTrust(), trusted);
 }
 
 TVL_TEST_CLASS(MainWndPluginProcessTest);
