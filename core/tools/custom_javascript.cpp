@@ -19,6 +19,15 @@ namespace {
 
 const int scriptArgumentCount = 17;
 
+// Calls the entry point and reports whether it threw: the engine's own call
+// hands back a thrown value as if it had been returned, so that a thrown
+// text would pass for the text to write.
+const char *const scriptInvokerSource =
+    "(function (entry, self, args) {\n"
+    "    try { return { thrown: false, value: entry.call(self, args) }; }\n"
+    "    catch (error) { return { thrown: true, value: error }; }\n"
+    "})";
+
 kz_bool scriptFailure(const QString &message)
 {
     return kz_bool(false, 0, message);
@@ -85,6 +94,7 @@ kz_bool custom_javascript::initEngine(const QString &path, plugin::base_interfac
         return scriptFailure(QStringLiteral("Cannot find custom script entry point '") + display
                              + QStringLiteral("' :\na function named 'customProcess' must exist in the script"));
     }
+    m_pScript->invoker = m_pEngine->evaluate(QString::fromLatin1(scriptInvokerSource));
     m_sScriptPath = resolved;
     return kz_bool(true);
 }
@@ -129,13 +139,16 @@ kz_bool custom_javascript::executeScript(model::project *project, model::entity 
     QJSValue arguments = m_pEngine->newArray(uint(m_lstArgs.size()));
     for (int i = 0; i < m_lstArgs.size(); ++i)
         arguments.setProperty(quint32(i), m_lstArgs.at(i));
-    const QJSValue result = QJSValue(entryPoint).callWithInstance(m_pScript->value, {arguments});
+    const QJSValue outcome = m_pScript->invoker.call({entryPoint, m_pScript->value, arguments});
     m_pProject = nullptr;
 
-    if (result.isError())
+    const QJSValue result = outcome.property(QStringLiteral("value"));
+    if (outcome.property(QStringLiteral("thrown")).toBool() || result.isError()) {
+        const QJSValue line = result.property(QStringLiteral("lineNumber"));
         return scriptFailure(QStringLiteral("An error occurred executing custom script at line '")
-                             + result.property(QStringLiteral("lineNumber")).toString() + QStringLiteral("' : '")
+                             + (line.isUndefined() ? QString() : line.toString()) + QStringLiteral("' : '")
                              + result.toString() + QStringLiteral("'"));
+    }
     if (result.isUndefined())
         return scriptFailure(QStringLiteral("The result after calling the 'customProcess' function is not valid"));
     if (!result.isString())

@@ -75,11 +75,13 @@ private:
         = QHash<model::project *, std::shared_ptr<kz::KzCollection<long, std::shared_ptr<model::property>>>>;
 
     // What one load produced: the script's completion value (the `this` of
-    // every call) and the properties found per project.
+    // every call), the properties found per project, and the function that
+    // calls `customProcess` and tells a thrown value from a returned one.
     struct script_object
     {
         QJSValue value;
         property_cache properties;
+        QJSValue invoker;
     };
 
     // Fills the property cache for the current project, once per load.

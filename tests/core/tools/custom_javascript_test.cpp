@@ -6,6 +6,7 @@
 #include "core/tools/custom_javascript.h"
 #include "core/tools/script_fixtures.h"
 #include "core/tools/trust_service.h"
+#include "kzeron/kz_rest_api.h"
 #include "support/test_registry.h"
 
 #include <QDir>
@@ -36,17 +37,8 @@ class CustomJavascriptTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        context_test::restartContexts();
-        tools::trust_service::instance().resetForTests();
-        tools::trust_service::instance().setExplicitTrust(true);
-    }
-    void cleanup()
-    {
-        tools::trust_service::instance().resetForTests();
-        context_test::restartContexts();
-    }
+    void init() { script_test::restartScriptRun(true); }
+    void cleanup() { script_test::restartScriptRun(false); }
 
     void loading_data();
     void loading();
@@ -54,6 +46,7 @@ private slots:
     void results();
     void theSeventeenElements_data();
     void theSeventeenElements();
+    void theScriptSeesItsGlobals();
     void theScriptKeepsItsGlobalsBetweenCalls();
     void aSecondLoadDiscardsTheFirstScript();
     void unloadingClosesTheScriptsOpenFile();
@@ -142,6 +135,8 @@ void CustomJavascriptTest::results_data()
         << "nothing" << false << "The result after calling the 'customProcess' function is not valid";
     QTest::newRow("a throw names its line and its error")
         << "throw" << false << "An error occurred executing custom script at line '8' : 'Error: bad input'";
+    QTest::newRow("a thrown text is an error, not the text to write")
+        << "throw text" << false << "An error occurred executing custom script at line '' : 'plain text'";
 }
 
 void CustomJavascriptTest::results()
@@ -221,6 +216,21 @@ void CustomJavascriptTest::theSeventeenElements()
     QVERIFY2(result.getValue(), qPrintable(result.getDescription()));
     elements.replaceInStrings(QStringLiteral("<key>"), model.file.path());
     QCOMPARE(scriptElementsOf(result), elements);
+}
+
+void CustomJavascriptTest::theScriptSeesItsGlobals()
+{
+    const QTemporaryDir directory;
+    tools::custom_javascript engine;
+    QVERIFY(engine.initEngine(script_test::writeScript(directory.path(), QStringLiteral("globals.js"),
+                                                       script_test::scriptSource(QStringLiteral("globals.js"))),
+                              nullptr));
+
+    QCOMPARE(script_test::callScript(engine, QString()).getDescription(),
+             QStringLiteral("object,object,object,object,function"));
+    // "api" offers no operation beyond those of every QObject.
+    QCOMPARE(kz::KzRestApi::staticMetaObject.methodCount(), QObject::staticMetaObject.methodCount());
+    QCOMPARE(kz::KzRestApi::staticMetaObject.propertyCount(), QObject::staticMetaObject.propertyCount());
 }
 
 void CustomJavascriptTest::theScriptKeepsItsGlobalsBetweenCalls()

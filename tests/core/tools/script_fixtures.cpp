@@ -9,11 +9,21 @@
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
 #include "core/tools/custom_javascript.h"
+#include "core/tools/trust_service.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace script_test {
+
+void restartScriptRun(bool trustEverything)
+{
+    context_test::restartContexts();
+    tools::trust_service::instance().resetForTests();
+    tools::trust_service::instance().setExplicitTrust(trustEverything);
+}
 
 QByteArray scriptSource(const QString &name)
 {
@@ -40,8 +50,10 @@ script_model::script_model() : project(context::ctx_project::getProject())
     customer = entity_test::makeEntity(12, QStringLiteral("shop"), QStringLiteral("customer"));
     customer->setTableName(QString());
     customerId = entity_test::addProperty(customer, entity_test::keyProperty(QStringLiteral("customer_id"), 120));
-    entity_test::addProperty(customer, entity_test::plainProperty(QStringLiteral("name"), 121, 1))
-        ->setColumnName(QStringLiteral("first|last"));
+    const model::property_ptr name =
+        entity_test::addProperty(customer, entity_test::plainProperty(QStringLiteral("name"), 121, 1));
+    name->setColumnName(QStringLiteral("first|last"));
+    name->setAccessibility(model::property::accessibility_private);
     note = entity_test::addProperty(customer, entity_test::plainProperty(QStringLiteral("note"), 122, 2));
     note->setType(nullptr);
     note->setMetaData(QStringLiteral("hint"), QStringLiteral("untyped"));
@@ -49,6 +61,7 @@ script_model::script_model() : project(context::ctx_project::getProject())
     order = entity_test::makeEntity(11, QStringLiteral("shop"), QStringLiteral("order"));
     order->setParent(base);
     order->setTriggerAfterInsert(true);
+    order->setMetaData(QStringLiteral("owner"), QStringLiteral("sales"));
     label = entity_test::addProperty(order, entity_test::plainProperty(QStringLiteral("label"), 110, 1));
     label->setMetaData(QStringLiteral("hint"), QStringLiteral("short"));
     customerLink =
@@ -86,6 +99,36 @@ kz_bool callScript(tools::custom_javascript &engine, const QString &defaultValue
 {
     return engine.executeScript(project, nullptr, nullptr, nullptr,
                                 {{QStringLiteral("default_value"), defaultValue}});
+}
+
+bool loadCallScript(tools::custom_javascript &engine, const QString &directory, plugin::base_interface *plugin)
+{
+    const kz_bool loaded = engine.initEngine(
+        writeScript(directory, QStringLiteral("call.js"), scriptSource(QStringLiteral("call.js"))), plugin);
+    if (!loaded)
+        qWarning("call.js did not load: %s", qPrintable(loaded.getDescription()));
+    return loaded;
+}
+
+QJsonValue callGlobal(tools::custom_javascript &engine, const QString &object, const QString &name,
+                      const QJsonArray &args, model::project *project)
+{
+    const QJsonObject call{{QStringLiteral("object"), object}, {QStringLiteral("name"), name},
+                           {QStringLiteral("args"), args}};
+    const kz_bool result =
+        callScript(engine, QString::fromUtf8(QJsonDocument(call).toJson(QJsonDocument::Compact)), project);
+    if (!result)
+        qWarning("%s.%s failed: %s", qPrintable(object), qPrintable(name), qPrintable(result.getDescription()));
+    // Wrapped in an array, so that a text or a number parses too.
+    return QJsonDocument::fromJson("[" + result.getDescription().toUtf8() + "]").array().at(0);
+}
+
+QStringList textsOf(const QJsonValue &value)
+{
+    QStringList texts;
+    for (const QJsonValue &each : value.toArray())
+        texts << each.toString();
+    return texts;
 }
 
 } // namespace script_test

@@ -13,11 +13,22 @@
 #include <QString>
 #include <QVariant>
 
+#include <QJsonArray>
+#include <QJsonValue>
+
+namespace plugin {
+class base_interface;
+}
+
 namespace tools {
 class custom_javascript;
 }
 
 namespace script_test {
+
+// Fresh contexts and a trust service without switches; `trustEverything`
+// turns the run's explicit switch on, for the tests that are not about trust.
+void restartScriptRun(bool trustEverything);
 
 // The content of a script of tests/core/tools/scripts.
 QByteArray scriptSource(const QString &name);
@@ -27,11 +38,12 @@ QString writeScript(const QString &directory, const QString &name, const QByteAr
 // The project "shop" in a file of its own, current in the project context,
 // with in memory (ids in brackets):
 // - "shop::base" [10], key "base_id" [100];
-// - "shop::order" [11], based on "base", no key of its own, "label" [110]
+// - "shop::order" [11] (meta data "owner" = "sales"), based on "base", no
+//   key of its own, "label" [110]
 //   (meta data "hint" = "short"), "customer" [111] (many-to-one to
 //   "customer", foreign key "customer_fk"), trigger after insert;
 // - "shop::customer" [12] (table name empty), key "customer_id" [120],
-//   "name" [121] in columns "first|last", "note" [122] without type (meta
+//   "name" [121] (private) in columns "first|last", "note" [122] without type (meta
 //   data "hint" = "untyped");
 // - enumerations "shop::color" [20] (red=1, green=2, meta data "doc" =
 //   "palette") and "shop::empty" [21] without values.
@@ -60,5 +72,15 @@ public:
 // One call of the loaded script with element 0 and no model object.
 kz_bool callScript(tools::custom_javascript &engine, const QString &defaultValue,
                    model::project *project = nullptr);
+
+// Loads call.js from a temporary copy; false when it did not load.
+bool loadCallScript(tools::custom_javascript &engine, const QString &directory,
+                    plugin::base_interface *plugin = nullptr);
+// One function of a script global ("helper", "file" or "dir") called through
+// call.js during a call for `project`; its result as JSON (null for none).
+QJsonValue callGlobal(tools::custom_javascript &engine, const QString &object, const QString &name,
+                      const QJsonArray &args = QJsonArray(), model::project *project = nullptr);
+// A JSON array of texts as a list.
+QStringList textsOf(const QJsonValue &value);
 
 } // namespace script_test

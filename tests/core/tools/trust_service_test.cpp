@@ -1,7 +1,8 @@
 #include "core/context/context_fixtures.h"
-#include "kzeron/kz_sql_database.h"
 #include "core/tools/project_file_fixture.h"
+#include "core/tools/script_fixtures.h"
 #include "core/tools/trust_service.h"
+#include "kzeron/kz_sql_database.h"
 #include "support/recording_prompter.h"
 #include "support/test_registry.h"
 
@@ -56,16 +57,8 @@ class TrustServiceTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        context_test::restartContexts();
-        tools::trust_service::instance().resetForTests();
-    }
-    void cleanup()
-    {
-        tools::trust_service::instance().resetForTests();
-        context_test::restartContexts();
-    }
+    void init() { script_test::restartScriptRun(false); }
+    void cleanup() { script_test::restartScriptRun(false); }
 
     void theAnswerToTheQuestionDecides_data();
     void theAnswerToTheQuestionDecides();
@@ -90,8 +83,8 @@ void TrustServiceTest::theAnswerToTheQuestionDecides_data()
     QTest::newRow("no refuses a program by its kind")
         << int(tools::trust_service::kind::program) << int(QMessageBox::No) << false
         << QStringLiteral("Program '%1' is not trusted on this installation");
-    QTest::newRow("closing the question is a no")
-        << int(tools::trust_service::kind::program) << int(QMessageBox::Cancel) << false
+    QTest::newRow("an unanswered question takes its default, no")
+        << int(tools::trust_service::kind::program) << -1 << false
         << QStringLiteral("Program '%1' is not trusted on this installation");
 }
 
@@ -108,7 +101,8 @@ void TrustServiceTest::theAnswerToTheQuestionDecides()
     const QString canonical = canonicalOf(path);
     tools::trust_service &service = tools::trust_service::instance();
     tvltest::recording_prompter prompter;
-    prompter.answers.enqueue(QMessageBox::StandardButton(answer));
+    if (answer >= 0)
+        prompter.answers.enqueue(QMessageBox::StandardButton(answer));
 
     QString message = QStringLiteral("left over");
     QCOMPARE(service.checkTrusted(tools::trust_service::kind(what), path, content, message), trusted);

@@ -6,6 +6,7 @@
         case "object": return {};
         case "nothing": return;
         case "throw": throw new Error("bad input");
+        case "throw text": throw "plain text";
         default: return args[0];
         }
     }
