@@ -138,6 +138,8 @@ private slots:
     void windowStateRecordsLandInTheGlobalDatabase();
     void aFailedWriteIsReported_data();
     void aFailedWriteIsReported();
+    void theScriptListSetterHandsBackItsError_data();
+    void theScriptListSetterHandsBackItsError();
 
 private:
     // A global database and an open project whose settings row is stored.
@@ -325,6 +327,34 @@ void SettingsSettersTest::aFailedWriteIsReported()
         capture.count(QStringLiteral("[Tavrelo] %1 : unable to save the column '%2'").arg(owner, column));
     QVERIFY(file_probe(file).exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(table, column)));
     QCOMPARE(reported, 1);
+}
+
+void SettingsSettersTest::theScriptListSetterHandsBackItsError_data()
+{
+    QTest::addColumn<bool>("columnMissing");
+    QTest::newRow("a stored list: no error") << false;
+    QTest::newRow("a file without the column: the write's error") << true;
+}
+
+void SettingsSettersTest::theScriptListSetterHandsBackItsError()
+{
+    QFETCH(bool, columnMissing);
+    const QString dropColumn = QStringLiteral("ALTER TABLE t_project_params DROP COLUMN lst_plugin_script");
+    if (columnMissing)
+        QVERIFY(file_probe(m_project->getKey()).exec(dropColumn));
+
+    const QSqlError error = m_project->getParams()->setListOfPluginScript(someScripts());
+
+    if (columnMissing)
+        QVERIFY(file_probe(m_project->getKey()).exec(QStringLiteral("ALTER TABLE t_project_params ADD COLUMN lst_plugin_script TEXT")));
+    QCOMPARE(error.isValid(), columnMissing);
+    if (columnMissing)
+        QVERIFY2(error.text().contains(QStringLiteral("lst_plugin_script")), qPrintable(error.text()));
+    else
+        QCOMPARE(file_probe(m_project->getKey())
+                     .value(QStringLiteral("SELECT lst_plugin_script FROM t_project_params"))
+                     .toString(),
+                 kz::KzArchive_ToString<model::project_params::type_lst_plugin_script>::toString(someScripts(), 1));
 }
 
 TVL_TEST_CLASS(SettingsSettersTest);
