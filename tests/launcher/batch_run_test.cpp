@@ -11,13 +11,19 @@
 #include "core/model/enumeration.h"
 #include "core/model/model_registration.h"
 #include "core/model/project.h"
+#include "core/model/project_params.h"
+#include "core/plugin/accepted_guids.h"
 #include "kzeron/kz_sql_database.h"
+#include "support/marker_script.h"
 #include "support/test_registry.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +82,47 @@ bool makeShopProject(const QString &location)
     return saved;
 }
 
+// Gives the batch test plug-in of the project file these before and after
+// programs.
+bool setBatchPluginPrograms(const QString &file, const QStringList &programs)
+{
+    const QFileInfo info(file);
+    auto project = std::make_shared<model::project>();
+    project->setLocation(info.absolutePath());
+    project->setName(info.completeBaseName());
+    context::ctx_project::setProject(project);
+    bool stored = !project->kzFetchById(nullptr).isValid() && project->getParams();
+    if (stored) {
+        model::project_params::type_lst_plugin_script scripts;
+        scripts.insert(QString::fromLatin1(plugin::guid::spare_3), programs);
+        stored = !project->getParams()->setListOfPluginScript(scripts).isValid();
+    }
+    project->terminate();
+    context::ctx_project::setProject(model::project_ptr());
+    kz::KzSqlDatabase::clearAllDatabases();
+    return stored;
+}
+
+// The trust rows of every database file under the folder.
+int storedTrustRows(const QString &folder)
+{
+    int rows = 0;
+    QDirIterator files(folder, {QStringLiteral("*.db")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString connection = QStringLiteral("batch_trust_probe");
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            database.setDatabaseName(files.next());
+            QSqlQuery query(database);
+            if (database.open() && query.exec(QStringLiteral("SELECT count(*) FROM t_trusted_file"))
+                && query.next())
+                rows += query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    return rows;
+}
+
 // What one run of the program left.
 struct run_result
 {
@@ -95,6 +142,8 @@ private slots:
     void initTestCase();
     void run_data();
     void run();
+    void projectPrograms_data();
+    void projectPrograms();
     void startLineFirstWithoutDataFolder();
     void programPluginsFolderHoldsNoTestPlugin();
 
@@ -261,6 +310,81 @@ void BatchRunTest::run()
     QCOMPARE(fileBytes(m_notSqlite), textBefore);
     if (arguments.contains(QStringLiteral("--viewer_mode")))
         QVERIFY(fileBytes(project) == projectBefore);
+}
+
+void BatchRunTest::projectPrograms_data()
+{
+    QTest::addColumn<bool>("trustSwitch");
+    QTest::addColumn<QStringList>("programs");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("untrusted before program: not run, nor the plug-in")
+        << false << QStringList{"<s>/before.sh", "<s>/after.sh"} << 1
+        << QStringList{"[Tavrelo] [ERROR] Plugin error : Program '<c>/before.sh' is not trusted on "
+                       "this installation"}
+        << QStringList() << false;
+    QTest::newRow("the switch: both programs run, nothing stored")
+        << true << QStringList{"<s>/before.sh", "<s>/after.sh"} << 0 << QStringList()
+        << QStringList{"before", "after"} << true;
+    QTest::newRow("the switch, a missing program: said, the plug-in runs, a failure")
+        << true << QStringList{"nope.sh"} << 1
+        << QStringList{"File 'nope.sh' doesn't exist : cannot execute script !"} << QStringList()
+        << true;
+    QTest::newRow("the switch, a before program exiting 3: the plug-in runs, a failure")
+        << true << QStringList{"<s>/exit3.sh"} << 1 << QStringList{"exit code : 3"}
+        << QStringList{"exit3"} << true;
+}
+
+void BatchRunTest::projectPrograms()
+{
+    QFETCH(bool, trustSwitch);
+    QFETCH(QStringList, programs);
+    QFETCH(int, status);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, tags);
+    QFETCH(bool, written);
+
+    const QTemporaryDir scratch;
+    QDir folder(scratch.path());
+    QVERIFY(folder.mkpath(QStringLiteral("s")));
+    const QString scripts = folder.filePath(QStringLiteral("s"));
+    const QString canonicalScripts = QFileInfo(scripts).canonicalFilePath();
+    const QString marker = folder.filePath(QStringLiteral("marker.txt"));
+    QVERIFY(tvltest::writeMarkerScript(scripts + QStringLiteral("/before.sh"), marker,
+                                       QStringLiteral("before")));
+    QVERIFY(tvltest::writeMarkerScript(scripts + QStringLiteral("/after.sh"), marker,
+                                       QStringLiteral("after")));
+    QVERIFY(tvltest::writeMarkerScript(scripts + QStringLiteral("/exit3.sh"), marker,
+                                       QStringLiteral("exit3"), QStringLiteral("trap 'exit 3' EXIT")));
+    const QString project = folder.filePath(QStringLiteral("shop.tvl"));
+    QVERIFY(QFile::copy(m_project, project));
+    for (QString &program : programs)
+        program.replace(QStringLiteral("<s>"), scripts);
+    QVERIFY(setBatchPluginPrograms(project, programs));
+    const QString output = folder.filePath(QStringLiteral("lines.txt"));
+    QStringList arguments{QStringLiteral("--no_gui"), QStringLiteral("--project=") + project,
+                          QStringLiteral("--plugin=TestBatchExport"),
+                          QStringLiteral("--TestBatchExport_path=") + output};
+    if (trustSwitch)
+        arguments << QStringLiteral("--trust_project_programs");
+    const QString dataHome = folder.filePath(QStringLiteral("data"));
+
+    const run_result result = runProgram(arguments, dataHome);
+
+    QVERIFY2(result.finished, "the run did not end within 20 s");
+    QVERIFY2(result.status == status, qPrintable(result.output));
+    for (QString text : shown)
+        QVERIFY2(result.output.contains(text.replace(QStringLiteral("<c>"), canonicalScripts)),
+                 qPrintable(result.output));
+    QStringList expected;
+    for (const QString &tag : tags)
+        expected << QStringLiteral("1|") + project + QStringLiteral("|") + tag + QStringLiteral("\n");
+    QCOMPARE(QString::fromUtf8(fileBytes(marker)), expected.join(QString()));
+    QCOMPARE(QFile::exists(output), written);
+    QCOMPARE(storedTrustRows(dataHome), 0);
 }
 
 void BatchRunTest::startLineFirstWithoutDataFolder()

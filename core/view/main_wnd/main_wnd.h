@@ -99,6 +99,13 @@ public:
     // No menu to hide docks or toolbars.
     QMenu *createPopupMenu() override;
 
+    // Pictures of the diagram for the printing plug-in: the whole scene as a
+    // PNG image or as one PDF page of the scene's size. True and nothing
+    // written without a diagram scene; false with a message when the file
+    // cannot be written (the PNG also when the scene is empty).
+    kz_bool printAsPng(model::project &project, const QString &fileName);
+    kz_bool printAsPdf(model::project &project, const QString &fileName);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -125,10 +132,12 @@ protected:
     // unless already done, closes the window and exits the event loop with
     // 0 when every requested step succeeded, else 1. Runs once.
     void endBatchRun(bool terminateFirst);
-    // Runs one plug-in's export or import on the current project and reports
-    // a failure.
+    // Runs one plug-in's export or import on the current project between the
+    // project's before and after programs, and reports a failure.
     void runPlugin(plugin::base_interface *plugin,
                    const std::function<kz_bool(model::project &)> &run);
+    // Connects the signals of an accepted plug-in to the window.
+    void connectPluginSignals(plugin::base_interface *plugin);
     // Shows a plug-in's settings dialog and reports what it throws.
     void showPluginSettings(plugin::base_interface *plugin);
 
@@ -176,6 +185,15 @@ protected slots:
     void doPluginImport();
     void doPluginExportSettings();
     void doPluginImportSettings();
+    // Runs a program that the project names around a plug-in, with the
+    // project file's absolute path as its one argument, then reloads the
+    // project. False, with the message, only when the program is not trusted:
+    // the plug-in run goes no further. A missing program shows a warning, an
+    // exit code and a kill go to the debug log; each of them fails a batch run.
+    kz_bool doExecuteProcess(const QString &sProcess, const QString &sMessage);
+    // The list of the hosted plug-ins, and the editor of their programs.
+    void doPluginAbout();
+    void doPluginScript();
     void doSwitchModeSplitter();
     void doApplicationAbout();
     void doGlobalSettings();

@@ -7,6 +7,7 @@
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
 #include "core/tools/prompter.h"
+#include "core/tools/trust_service.h"
 #include "core/view/main_wnd/app_arguments.h"
 #include "kzeron/kz_sql_database.h"
 
@@ -155,6 +156,8 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
 
     if (m_bNoGui)
         useBatchPrompterWithoutWindow();
+    tools::trust_service::instance().setExplicitTrust(m_bTrustProjectPrograms);
+    tools::trust_service::instance().setNoGui(m_bNoGui);
 }
 
 QStringList main_wnd::getAppArg(const QString &key) const

@@ -2,6 +2,7 @@
 #include "core/view/main_wnd/main_wnd.h"
 
 #include "core/model/project.h"
+#include "core/model/project_params.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
@@ -39,12 +40,13 @@ auto pluginOfSendingAction(QObject *sender, const Table &table)
 }
 
 // Accepts the listed plug-ins whose identifier is known: each gets the
-// window, an action in the menu and an entry in the table.
+// window, an action in the menu and an entry in the table. Returns them.
 template <class Interface, class Table>
-QList<QAction *> acceptPlugins(const QList<Interface *> &plugins, const QStringList &acceptedGuids,
-                               main_wnd *window, QMenu *menu, Table &table)
+QList<std::pair<QAction *, Interface *>> acceptPlugins(const QList<Interface *> &plugins,
+                                                       const QStringList &acceptedGuids,
+                                                       main_wnd *window, QMenu *menu, Table &table)
 {
-    QList<QAction *> actions;
+    QList<std::pair<QAction *, Interface *>> accepted;
     for (Interface *plugin : plugins) {
         if (!plugin)
             continue;
@@ -58,9 +60,19 @@ QList<QAction *> acceptPlugins(const QList<Interface *> &plugins, const QStringL
         if (menu)
             menu->addAction(action);
         table.insert(guid, std::make_pair(action, plugin));
-        actions.append(action);
+        accepted.append(std::make_pair(action, plugin));
     }
-    return actions;
+    return accepted;
+}
+
+// The programs that the project runs around the plug-in: before, after.
+QStringList pluginPrograms(const model::project_ptr &project, const QString &guid)
+{
+    const model::project_params_ptr params = project ? project->getParams() : nullptr;
+    if (!params)
+        return QStringList();
+    const model::project_params::type_lst_plugin_script scripts = params->getListOfPluginScript();
+    return scripts.contains(guid) ? scripts.getByKey(guid) : QStringList();
 }
 
 // The settings entries of one table in the "&Tools" menu, a separator before
@@ -95,23 +107,46 @@ void main_wnd::initPlugin()
     if (!directory.cd(QStringLiteral("./plugins/")))
         return;
     try {
-        const QList<QAction *> exportActions = acceptPlugins(
+        const auto exportPlugins = acceptPlugins(
             plugin::loader<plugin::export_interface>::getListOfPluginsByDir(directory, m_lstPluginGuid),
             m_lstPluginGuid, this, m_pMenuExport, m_lstExportPlugin);
-        for (QAction *action : exportActions)
-            connect(action, &QAction::triggered, this, &main_wnd::doPluginExport);
-        const QList<QAction *> importActions = acceptPlugins(
+        for (const auto &accepted : exportPlugins) {
+            connect(accepted.first, &QAction::triggered, this, &main_wnd::doPluginExport);
+            connectPluginSignals(accepted.second);
+        }
+        const auto importPlugins = acceptPlugins(
             plugin::loader<plugin::import_interface>::getListOfPluginsByDir(directory, m_lstPluginGuid),
             m_lstPluginGuid, this, m_pMenuImport, m_lstImportPlugin);
-        for (QAction *action : importActions)
-            connect(action, &QAction::triggered, this, &main_wnd::doPluginImport);
+        for (const auto &accepted : importPlugins) {
+            connect(accepted.first, &QAction::triggered, this, &main_wnd::doPluginImport);
+            connectPluginSignals(accepted.second);
+        }
     } catch (...) {
         qDebug("[Tavrelo] view::main_wnd : unknown error loading all plugins");
     }
 }
 
+void main_wnd::connectPluginSignals(plugin::base_interface *plugin)
+{
+    connect(plugin, SIGNAL(onMessage(const QString &, int, int)), this,
+            SLOT(doStatusBarMessage(const QString &, int, int)));
+    connect(plugin, SIGNAL(onLoading(int, int)), this, SLOT(doProgressBar(int, int)));
+    connect(plugin, SIGNAL(onReloadProject()), this, SLOT(doReloadProjectFromPlugin()));
+    // The views hear of a plug-in's comments straight away.
+    connect(plugin, SIGNAL(onInsertComment(model::comment_ptr)), this,
+            SIGNAL(onInsertComment(model::comment_ptr)));
+    connect(plugin, SIGNAL(onUpdateComment(model::comment_ptr)), this,
+            SIGNAL(onUpdateComment(model::comment_ptr)));
+    connect(plugin, SIGNAL(onDeleteComment(model::comment_ptr)), this,
+            SIGNAL(onDeleteComment(model::comment_ptr)));
+    connect(plugin, SIGNAL(onSelectComment(model::comment_ptr)), this,
+            SIGNAL(onSelectComment(model::comment_ptr)));
+}
+
 void main_wnd::initMenuPlugin()
 {
+    connect(m_pActionPluginAbout, &QAction::triggered, this, &main_wnd::doPluginAbout);
+    connect(m_pActionPluginScript, &QAction::triggered, this, &main_wnd::doPluginScript);
     for (QAction *action : addPluginSettingsActions(m_lstExportPlugin, this, m_pMenuTools))
         connect(action, &QAction::triggered, this, &main_wnd::doPluginExportSettings);
     for (QAction *action : addPluginSettingsActions(m_lstImportPlugin, this, m_pMenuTools))
@@ -142,10 +177,29 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
     try {
         updateAction(true);
         const tools::scoped_in_event running(m_bExecutingPlugin, true, -1);
-        const kz_bool result = run(*m_pProject);
-        succeeded = result.getValue();
-        if (!succeeded)
-            error = result.getDescription();
+        const QStringList programs = pluginPrograms(m_pProject, plugin->getGuid());
+        const QString before = programs.value(0);
+        const QString after = programs.value(1);
+        const kz_bool beforeRun =
+            doExecuteProcess(before, tr("Execute custom process before calling plugin : '")
+                                         + before + QLatin1Char('\''));
+        // The reload after a before program replaces the project object, and
+        // leaves none when the file can no longer be read.
+        if (!beforeRun) {
+            error = beforeRun.getDescription();
+        } else if (m_pProject) {
+            const kz_bool result = run(*m_pProject);
+            succeeded = result.getValue();
+            if (!succeeded)
+                error = result.getDescription();
+        }
+        if (succeeded) {
+            const kz_bool afterRun =
+                doExecuteProcess(after, tr("Execute custom process after calling plugin : '")
+                                            + after + QLatin1Char('\''));
+            succeeded = afterRun.getValue();
+            error = afterRun.getDescription();
+        }
     } catch (const kz::exception &caught) {
         error = caught.getDescription();
     } catch (const std::exception &caught) {

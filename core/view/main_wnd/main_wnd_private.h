@@ -1,5 +1,7 @@
 #pragma once
 
+class QGraphicsScene;
+
 namespace view {
 
 class project_tree;
@@ -29,6 +31,9 @@ public:
     relationship_params *m_pRelationshipParams = nullptr;
     project_welcome *m_pProjectWelcome = nullptr;
     zoom_in_out *m_pZoomInOut = nullptr;
+    // The diagram scene as the picture writers draw it: m_pScene, set with
+    // it; tests give a plain scene.
+    QGraphicsScene *m_pGraphicsScene = nullptr;
 
     // Empties the tables that depend on entities once the project file holds
     // no entity any more (a plug-in deleted the last one).

@@ -3,6 +3,8 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project.h"
+#include "core/plugin/export_interface.h"
+#include "core/plugin/import_interface.h"
 #include "core/tools/help_manual.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "kzeron/kz_sql_database.h"
@@ -34,6 +36,11 @@ void main_wnd_test_access::setNoGui(main_wnd &window, bool noGui)
 void main_wnd_test_access::setLoadingProject(main_wnd &window, bool loading)
 {
     window.m_bLoadingProject = loading;
+}
+
+void main_wnd_test_access::setExecutingPlugin(main_wnd &window, bool executing)
+{
+    window.m_bExecutingPlugin = executing;
 }
 
 void main_wnd_test_access::setSelectedEntity(main_wnd &window, const model::entity_ptr &entity)
@@ -121,6 +128,20 @@ model::project_ptr main_wnd_test_access::project(const main_wnd &window)
     return window.m_pProject;
 }
 
+plugin::base_interface *main_wnd_test_access::plugin(const main_wnd &window, const QString &guid)
+{
+    if (window.m_lstExportPlugin.contains(guid))
+        return window.m_lstExportPlugin.getByKey(guid).second;
+    if (window.m_lstImportPlugin.contains(guid))
+        return window.m_lstImportPlugin.getByKey(guid).second;
+    return nullptr;
+}
+
+QMenu *main_wnd_test_access::projectContextMenu(const main_wnd &window)
+{
+    return window.m_pCtxMnuProject;
+}
+
 } // namespace view
 
 namespace main_wnd_test {
@@ -167,6 +188,15 @@ QAction *findAction(const QWidget &window, const QString &text)
 {
     for (QAction *action : window.findChildren<QAction *>())
         if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+QAction *pluginRunAction(const QWidget &window, const QString &guid)
+{
+    for (QAction *action : window.findChildren<QAction *>())
+        if (action->data().toString() == guid
+            && !action->text().endsWith(QLatin1String(" (settings)")))
             return action;
     return nullptr;
 }

@@ -31,6 +31,7 @@ public:
     static void setViewerMode(main_wnd &window, bool viewer);
     static void setNoGui(main_wnd &window, bool noGui);
     static void setLoadingProject(main_wnd &window, bool loading);
+    static void setExecutingPlugin(main_wnd &window, bool executing);
     static void setSelectedEntity(main_wnd &window, const model::entity_ptr &entity);
     static void setSelectedEnumeration(main_wnd &window, const model::enumeration_ptr &enumeration);
     static void setSelectedComment(main_wnd &window, const model::comment_ptr &comment);
@@ -48,6 +49,10 @@ public:
     static QString projectFileToLoadAtStartup(const main_wnd &window);
     static QStringList pluginsToExecuteAtStartup(const main_wnd &window);
     static model::project_ptr project(const main_wnd &window);
+    // Plug-in hosting: the accepted plug-in of that identifier (export or
+    // import), null when there is none; the project context menu.
+    static plugin::base_interface *plugin(const main_wnd &window, const QString &guid);
+    static QMenu *projectContextMenu(const main_wnd &window);
 };
 
 } // namespace view
@@ -82,6 +87,10 @@ std::unique_ptr<view::main_wnd> newWindow();
 
 // The window's action with this menu text; null when there is none.
 QAction *findAction(const QWidget &window, const QString &text);
+
+// The action that runs the hosted plug-in of that identifier; null when
+// there is none.
+QAction *pluginRunAction(const QWidget &window, const QString &guid);
 
 // The tab texts of a tab widget, in order.
 QStringList tabTexts(const QTabWidget *tabs);

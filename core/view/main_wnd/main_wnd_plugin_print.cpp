@@ -1,0 +1,76 @@
+// Pictures of the diagram for the printing plug-in: the whole scene as a
+// PNG image or as one PDF page. The project argument is not read: the picture
+// is always the window's diagram, which shows the current project.
+#include "core/view/main_wnd/main_wnd.h"
+
+#include "core/view/main_wnd/main_wnd_private.h"
+
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+namespace view {
+
+namespace {
+
+// The diagram scene with its selection cleared (it stays cleared), so that no
+// box is drawn highlighted; null without a scene.
+QGraphicsScene *unselectedPictureScene(const main_wnd_private &views)
+{
+    if (views.m_pGraphicsScene)
+        views.m_pGraphicsScene->clearSelection();
+    return views.m_pGraphicsScene;
+}
+
+// The scene rectangle's size, each side rounded to the nearest integer.
+QSize pictureSizeOf(const QGraphicsScene &scene)
+{
+    const QRectF area = scene.sceneRect();
+    return QSize(qRound(area.width()), qRound(area.height()));
+}
+
+} // namespace
+
+kz_bool main_wnd::printAsPng(model::project &project, const QString &fileName)
+{
+    Q_UNUSED(project);
+    QGraphicsScene *scene = unselectedPictureScene(*m_pPrivate);
+    if (!scene)
+        return kz_bool(true);
+    QImage image(pictureSizeOf(*scene), QImage::Format_ARGB32);
+    if (!image.isNull()) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene->render(&painter);
+    }
+    if (!image.isNull() && image.save(fileName))
+        return kz_bool(true);
+    return kz_bool(false, 0, tr("Unable to save the PNG image file : '%1'").arg(fileName));
+}
+
+kz_bool main_wnd::printAsPdf(model::project &project, const QString &fileName)
+{
+    Q_UNUSED(project);
+    QGraphicsScene *scene = unselectedPictureScene(*m_pPrivate);
+    if (!scene)
+        return kz_bool(true);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(
+        QPageSize(pictureSizeOf(*scene), QPageSize::Point, QString(), QPageSize::FuzzyMatch));
+    printer.setFullPage(true);
+    printer.setOutputFileName(fileName);
+    QPainter painter;
+    // A file that cannot be written is a failure, not an empty success.
+    if (!painter.begin(&printer))
+        return kz_bool(false, 0, tr("Unable to save the PDF file : '%1'").arg(fileName));
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene->render(&painter);
+    painter.end();
+    return kz_bool(true);
+}
+
+} // namespace view

@@ -1,0 +1,56 @@
+// The programs that a project runs before and after a plug-in.
+#include "core/view/main_wnd/main_wnd.h"
+
+#include "core/context/ctx_project.h"
+#include "core/model/project.h"
+#include "core/tools/prompter.h"
+#include "core/tools/scoped_in_event.h"
+#include "core/tools/trust_service.h"
+#include "core/tools/wait_cursor.h"
+#include "core/view/main_wnd/plugin_process.h"
+#include "kzeron/kz_sql_database.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace view {
+
+kz_bool main_wnd::doExecuteProcess(const QString &sProcess, const QString &sMessage)
+{
+    if (!m_pProject || sProcess.isEmpty())
+        return kz_bool(true);
+    const QString program = context::ctx_project::getPathFromProjectFile(sProcess);
+    if (!QFileInfo::exists(program)) {
+        m_bBatchFailed = true;
+        tools::prompter::current().warning(
+            this, tr("Script error"),
+            tr("File '%1' doesn't exist : cannot execute script !").arg(sProcess));
+        return kz_bool(true);
+    }
+
+    // What runs is the file that was trusted: its canonical path.
+    const QString canonical = QFileInfo(program).canonicalFilePath();
+    QFile file(canonical);
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QString notTrusted;
+    if (!tools::trust_service::instance().checkTrusted(tools::trust_service::kind::program,
+                                                       canonical, content, notTrusted, this))
+        return kz_bool(false, 0, notTrusted);
+
+    const tools::wait_cursor waitCursor;
+    kz::KzSqlDatabase::clearAllDatabases();
+    const tools::scoped_in_event running(m_bExecutingProcess, true, -1);
+    if (!sMessage.isEmpty())
+        doStatusBarMessage(sMessage, 1, 10000);
+    const QString project = QFileInfo(m_pProject->getKey()).absoluteFilePath();
+    if (!plugin_process::run(canonical, {project}).succeeded())
+        m_bBatchFailed = true;
+    context::ctx_project::setProject(m_pProject);
+    if (m_bExecutingPlugin)
+        doReloadProjectFromPlugin();
+    else
+        doReloadProject();
+    return kz_bool(true);
+}
+
+} // namespace view
