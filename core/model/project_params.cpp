@@ -119,11 +119,11 @@ QSqlError project_params::setDefaultPropertyType(const QString &value)
     return saveColumn(QStringLiteral("default_property_type"));
 }
 
-void project_params::setListOfPluginScript(const type_lst_plugin_script &value)
+QSqlError project_params::setListOfPluginScript(const type_lst_plugin_script &value)
 {
     if (&value != &m_lstPluginScript)
         m_lstPluginScript = value;
-    saveColumn(QStringLiteral("lst_plugin_script"));
+    return saveColumn(QStringLiteral("lst_plugin_script"));
 }
 
 bool project_params::operator==(const project_params &other) const

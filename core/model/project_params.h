@@ -53,7 +53,7 @@ public:
     QSqlError setPrimaryKeySuffix(const QString &value);
     QSqlError setDefaultPrimaryKeyType(const QString &value);
     QSqlError setDefaultPropertyType(const QString &value);
-    void setListOfPluginScript(const type_lst_plugin_script &value);
+    QSqlError setListOfPluginScript(const type_lst_plugin_script &value);
 
     // Equal stamps, texts and script lists; the project takes no part.
     bool operator==(const project_params &other) const;
