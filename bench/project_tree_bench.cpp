@@ -10,6 +10,7 @@
 #include "core/model/project.h"
 #include "core/model/property.h"
 #include "core/model/property_type.h"
+#include "core/view/diagram/entity_item.h"
 #include "core/view/project_tree/project_tree.h"
 
 #include <QApplication>
@@ -91,6 +92,7 @@ void fillReference(QStandardItemModel &model, const model::project_ptr &project)
         }
         QStandardItem *node = referenceNode(entity->getName(), ":/images/entity.png");
         node->setData(QVariant::fromValue(entity), benchObjectRole);
+        node->setToolTip(view::entity_item::buildToolTip(entity));
         const model::property_ptr key = entity->getPropertyId(true);
         const model::list_of_property_ptr properties = entity->getListOfProperty(true, true, false);
         for (long j = 0; j < properties->count(); ++j) {

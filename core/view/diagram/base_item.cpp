@@ -1,7 +1,20 @@
 #include "core/view/diagram/base_item.h"
 
 #include "core/mapping/registration/kz_register.h"
+#include "core/model/persistable.h"
+#include "core/tools/prompter.h"
+#include "core/tools/wait_cursor.h"
+#include "core/undo_redo/undo_host.h"
+#include "core/view/diagram/color_settings.h"
+#include "core/view/diagram/scene.h"
 #include "core/view/view_record_stream.h"
+#include "kzeron/kz_session.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsSceneMouseEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 template <>
 void kz::register_class(kz::KzClass<view::base_item> &descriptor)
@@ -17,10 +30,277 @@ KZ_REGISTER_MAPPED_CLASS_WITH_ARCHIVE(view, base_item)
 
 namespace view {
 
+namespace {
+
+// Box z values: from 1e6 up to, not including, the pressed value.
+bool isBoxZValue(double z)
+{
+    return z >= 1000000.0 && z < 999999999.9;
+}
+
+// The viewer opens the project file read-only: box states are not stored.
+bool isBoxStateReadOnly()
+{
+    const undo_redo::undo_host *host = undo_redo::undo_host::instance();
+    return host && host->isViewerMode();
+}
+
+void showBoxStateError(const QString &text, const QSqlError &error)
+{
+    tools::prompter::current().critical(nullptr, QStringLiteral("Tavrelo"), text + error.text());
+}
+
+} // namespace
+
 TVL_VIEW_RECORD_STREAM_OPERATORS(base_item)
 
 base_item::base_item() = default;
 
+base_item::base_item(std::shared_ptr<model::persistable> item, QGraphicsItem *parent)
+    : QGraphicsRectItem(parent), m_pItem(std::move(item))
+{
+}
+
 base_item::~base_item() = default;
+
+void base_item::terminate()
+{
+    prepareGeometryChange();
+}
+
+void base_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(widget);
+    const bool selected = option->state.testFlag(QStyle::State_Selected);
+    const bool hovered = option->state.testFlag(QStyle::State_MouseOver);
+    if (selected) {
+        painter->setPen(hovered ? m_penMouseHoverSelected : m_penSelected);
+        painter->setBrush(m_brushSelected);
+    } else if (hovered) {
+        painter->setPen(m_penMouseHover);
+        painter->setBrush(m_brushMouseHover);
+    } else {
+        painter->setPen(m_penDefault);
+        painter->setBrush(m_brushDefault);
+    }
+    painter->drawRoundedRect(rect(), 10.0, 10.0, Qt::AbsoluteSize);
+}
+
+QString base_item::getItemName() const
+{
+    return QString();
+}
+
+long base_item::getItemId() const
+{
+    return 0;
+}
+
+void base_item::initItem()
+{
+    setData(0, QVariant::fromValue(m_pItem.get()));
+    setAcceptHoverEvents(true);
+    setRect(0.0, 0.0, m_iWidth, 20.0);
+    setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
+             | QGraphicsItem::ItemClipsChildrenToShape);
+    auto *shadow = new QGraphicsDropShadowEffect();
+    shadow->setColor(QColor(63, 63, 63, 100));
+    shadow->setBlurRadius(10.0);
+    shadow->setOffset(5.0, 5.0);
+    setGraphicsEffect(shadow);
+}
+
+void base_item::initPenAndBrush()
+{
+    const color_settings::color_settings_ptr normal =
+        color_settings::getColorByProject(QStringLiteral("ENTITY_DEFAULT"));
+    const color_settings::color_settings_ptr selected =
+        color_settings::getColorByProject(QStringLiteral("ENTITY_SELECTED"));
+    const color_settings::color_settings_ptr hover =
+        color_settings::getColorByProject(QStringLiteral("ENTITY_MOUSE_HOVER"));
+    const color_settings::color_settings_ptr hoverSelected =
+        color_settings::getColorByProject(QStringLiteral("ENTITY_MOUSE_HOVER_SELECTED"));
+    m_penDefault = colorPen(normal, QColor(120, 120, 235));
+    m_penSelected = colorPen(selected, QColor(190, 100, 100));
+    m_penMouseHover = colorPen(hover, QColor(50, 50, 255));
+    m_penMouseHoverSelected = colorPen(hoverSelected, QColor(240, 50, 50));
+    m_brushDefault = colorBrush(normal, QColor(200, 200, 255));
+    m_brushSelected = colorBrush(selected, QColor(255, 200, 200));
+    m_brushMouseHover = colorBrush(hover, QColor(200, 200, 255));
+    setPen(m_penDefault);
+    setBrush(m_brushDefault);
+}
+
+QPen base_item::colorPen(const std::shared_ptr<color_settings> &record, const QColor &contour)
+{
+    return QPen(QBrush(record ? record->getColor1() : contour, Qt::SolidPattern), 2.0,
+                Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+QBrush base_item::colorBrush(const std::shared_ptr<color_settings> &record, const QColor &end) const
+{
+    const QRectF box = rect();
+    QLinearGradient gradient(box.topLeft(), box.bottomRight());
+    gradient.setColorAt(0.0, record ? record->getColor3() : QColor(Qt::white));
+    gradient.setColorAt(1.0, record ? record->getColor2() : end);
+    return QBrush(gradient);
+}
+
+QString base_item::getKey() const
+{
+    if (m_pItem)
+        return QStringLiteral("ITEM_") + QString::number(m_pItem->getId());
+    return m_key;
+}
+
+void base_item::refreshState()
+{
+    m_key = getKey();
+    m_posX = pos().x();
+    m_posY = pos().y();
+}
+
+QSqlError base_item::saveState(bool group)
+{
+    if (isBoxStateReadOnly())
+        return QSqlError();
+    const tools::wait_cursor wait;
+    if (group && scene() && scene()->selectedItems().count() > 1)
+        return saveGroupState();
+    refreshState();
+    const QSqlError error = kzSave();
+    if (error.isValid())
+        showBoxStateError(tr("An error occurred saving the item state :\n"), error);
+    return error;
+}
+
+QSqlError base_item::saveGroupState()
+{
+    if (isBoxStateReadOnly())
+        return QSqlError();
+    const tools::wait_cursor wait;
+    if (!scene())
+        return QSqlError();
+    const QList<QGraphicsItem *> selected = scene()->selectedItems();
+    if (selected.isEmpty())
+        return QSqlError();
+    QList<base_item *> boxes;
+    for (QGraphicsItem *each : selected) {
+        if (auto *box = dynamic_cast<base_item *>(each)) {
+            box->refreshState();
+            boxes.append(box);
+        }
+    }
+    // One transaction: the boxes' saves join it, and a failure rolls back
+    // every row of the group.
+    kz::KzSession session;
+    for (base_item *box : boxes) {
+        session += box->kzSave();
+        if (!session.isValid())
+            break;
+    }
+    session.close();
+    const QSqlError error = session.firstError();
+    if (error.isValid())
+        showBoxStateError(tr("An error occurred saving all selected items state :\n"), error);
+    return error;
+}
+
+QSqlError base_item::restoreState()
+{
+    m_key = getKey();
+    const QSqlError error = kzFetchById();
+    if (error.isValid()) {
+        showBoxStateError(tr("An error occurred loading the item state :\n"), error);
+        return error;
+    }
+    setX(m_posX);
+    setY(m_posY);
+    return error;
+}
+
+void base_item::updateOldPosition()
+{
+    m_ptOldPosition = pos();
+}
+
+void base_item::addLink(relationship_item *link)
+{
+    if (link)
+        m_lstLinks.append(link);
+}
+
+void base_item::removeLink(relationship_item *link)
+{
+    m_lstLinks.removeAll(link);
+}
+
+void base_item::showHideAllLinks(bool show)
+{
+    // Hiding and showing the connectors themselves is the connector items'
+    // part; the release moves the router obstacles of the dragged boxes.
+    if (show)
+        checkPositionChanged(true);
+}
+
+void base_item::checkPositionChanged(bool withSelection)
+{
+    auto *diagram = dynamic_cast<view::scene *>(scene());
+    if (!diagram)
+        return;
+    QList<QGraphicsItem *> items;
+    if (withSelection)
+        items = diagram->selectedItems();
+    items.append(this);
+    diagram->updateObstacleToRouter(items);
+}
+
+void base_item::updateAllLinks()
+{
+    checkPositionChanged(false);
+    auto *diagram = dynamic_cast<view::scene *>(scene());
+    if (diagram && !diagram->isExpandCollapseInEvent())
+        diagram->doUpdateSceneRect(QList<QString>() << data(1).toString());
+}
+
+QList<std::pair<int, long>> base_item::getOtherItemsSelected() const
+{
+    QList<std::pair<int, long>> others;
+    if (!scene())
+        return others;
+    for (QGraphicsItem *each : scene()->selectedItems()) {
+        if (each == this)
+            continue;
+        const int kind = each->type();
+        if (kind != entityItemType && kind != enumerationItemType && kind != commentItemType)
+            continue;
+        if (const auto *box = dynamic_cast<const base_item *>(each))
+            others.append(std::make_pair(kind, box->getItemId()));
+    }
+    return others;
+}
+
+void base_item::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsRectItem::mousePressEvent(event);
+    if (isBoxZValue(zValue()))
+        m_dSavedZValue = zValue();
+    setZValue(pressedZValue);
+    showHideAllLinks(false);
+    m_ptOldPosition = pos();
+    event->accept();
+}
+
+void base_item::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsRectItem::mouseReleaseEvent(event);
+    if (pos() != m_ptOldPosition)
+        saveState(true);
+    m_ptOldPosition = pos();
+    if (isBoxZValue(m_dSavedZValue))
+        setZValue(m_dSavedZValue);
+    showHideAllLinks(true);
+    event->accept();
+}
 
 } // namespace view

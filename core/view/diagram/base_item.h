@@ -1,20 +1,41 @@
 #pragma once
 
+// The common base of every box of the diagram (entity, enumeration and
+// comment boxes, namespace frames): its look, its stored state (a key and a
+// position, one row per box in the table of its kind), the drag that moves it
+// and the other selected boxes, and the connectors attached to it.
+
 #include "core/mapping/archives/kz_serialize_mapped.h"
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_primary_key.h"
 
+#include <QBrush>
+#include <QColor>
+#include <QGraphicsRectItem>
+#include <QList>
 #include <QObject>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QSqlError>
 #include <QString>
+
+#include <memory>
+#include <utility>
 
 class QDataStream;
 
+namespace model {
+class persistable;
+}
+
 namespace view {
 
-// The stored state that every box of the diagram shares: its key and its
-// scene position at the last save. The box kinds keep their rows in tables
-// of their own, each with these columns.
-class base_item : public QObject
+class color_settings;
+class header_item;
+class relationship_item;
+
+class base_item : public QObject, public QGraphicsRectItem
 {
     Q_OBJECT
 
@@ -22,20 +43,102 @@ class base_item : public QObject
         kz::KzClass<view::base_item> &descriptor);
 
 public:
+    // Item types of the diagram (QGraphicsItem::type()).
+    static constexpr int entityItemType = QGraphicsItem::UserType + 1;
+    static constexpr int propertyItemType = QGraphicsItem::UserType + 2;
+    static constexpr int relationshipItemType = QGraphicsItem::UserType + 3;
+    static constexpr int enumerationItemType = QGraphicsItem::UserType + 4;
+    static constexpr int commentItemType = QGraphicsItem::UserType + 5;
+    static constexpr int namespaceItemType = QGraphicsItem::UserType + 6;
+    // Z value of a pressed box until its release; boxes live in [1e6, this).
+    static constexpr double pressedZValue = 1000000000.9;
+
+    // A record of the mapping layer, or a namespace frame: no model object.
     base_item();
+    base_item(std::shared_ptr<model::persistable> item, QGraphicsItem *parent);
     ~base_item() override = 0;
 
-    QString getKey() const { return m_key; }
+    // Detaches the box from its connectors before the scene removes it.
+    virtual void terminate();
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget) override;
+    virtual QString getItemName() const;
+    virtual long getItemId() const;
+    // Writes, respectively reads, the box's state row (by key).
+    virtual QSqlError kzSave() = 0;
+    virtual QSqlError kzFetchById() = 0;
+    virtual void collapseHeader(view::header_item *header, bool animate) = 0;
+    virtual void expandHeader(view::header_item *header, bool animate) = 0;
+    // Look of a box: flags, first rectangle, shadow; pens and gradients.
+    virtual void initItem();
+    virtual void initPenAndBrush();
+
+    // "ITEM_" + the model object's id; the stored key without model object.
+    QString getKey() const;
     void setKey(const QString &key) { m_key = key; }
+    // The position stored with the state row, not the live one.
     double getPosX() const { return m_posX; }
     void setPosX(double x) { m_posX = x; }
     double getPosY() const { return m_posY; }
     void setPosY(double y) { m_posY = y; }
+    // Copies the key and the live position into the state row fields.
+    void refreshState();
+    // Saves this box's row, or with `group` and several selected items every
+    // selected box's row (saveGroupState). Errors are shown and returned.
+    QSqlError saveState(bool group);
+    // Saves the rows of every selected box in one transaction: all or none.
+    QSqlError saveGroupState();
+    // Reads the row by key and moves the box there; an error leaves it.
+    QSqlError restoreState();
+    void updateOldPosition();
+    QPointF getOldPosition() const { return m_ptOldPosition; }
+    // The rectangle with every section open, recorded by the boxes.
+    QRectF getFullRect() const { return m_rectFull; }
+
+    // Connectors attached to the box, as source or target; not owned.
+    void addLink(view::relationship_item *link);
+    void removeLink(view::relationship_item *link);
+    QList<view::relationship_item *> getAllLinks() const { return m_lstLinks; }
+    void showHideAllLinks(bool show);
+    void checkPositionChanged(bool withSelection);
+    // After the box changed size or place: its obstacle, then the scene
+    // rectangle and the frame of its namespace.
+    void updateAllLinks();
+
+    // The other selected boxes as (item type, element id).
+    QList<std::pair<int, long>> getOtherItemsSelected() const;
 
 protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
+    // A box pen (width 2, solid) of the record's contour colour, or of
+    // `contour` without record.
+    static QPen colorPen(const std::shared_ptr<view::color_settings> &record, const QColor &contour);
+    // A gradient over the box rectangle as it is now, from the record's
+    // colour 3 to its colour 2, or from white to `end` without record.
+    QBrush colorBrush(const std::shared_ptr<view::color_settings> &record, const QColor &end) const;
+
+    std::shared_ptr<model::persistable> m_pItem;
+    QPointF m_ptOldPosition;
     QString m_key;
     double m_posX = 0.0;
     double m_posY = 0.0;
+    double m_dSavedZValue = 0.0;
+    QPen m_penDefault;
+    QPen m_penSelected;
+    QPen m_penMouseHover;
+    QPen m_penMouseHoverSelected;
+    QBrush m_brushDefault;
+    QBrush m_brushSelected;
+    QBrush m_brushMouseHover;
+    QRectF m_rectFull;
+    QList<view::relationship_item *> m_lstLinks;
+    QList<view::relationship_item *> m_lstLinksRight;
+    QList<view::relationship_item *> m_lstLinksTop;
+    QList<view::relationship_item *> m_lstLinksLeft;
+    QList<view::relationship_item *> m_lstLinksBottom;
+    int m_iWidth = 150;
 };
 
 QDataStream &operator<<(QDataStream &stream, const base_item &object);

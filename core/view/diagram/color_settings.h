@@ -2,10 +2,13 @@
 
 #include "core/mapping/archives/kz_serialize_mapped.h"
 #include "core/mapping/registration/kz_class.h"
+#include "core/mapping/support/kz_collection.h"
 
 #include <QColor>
 #include <QFont>
 #include <QString>
+
+#include <memory>
 
 class QDataStream;
 
@@ -45,6 +48,42 @@ public:
     void setFont(const QFont &font) { m_font = font; }
     QColor getFontColor() const { return m_fontColor; }
     void setFontColor(const QColor &color) { m_fontColor = color; }
+
+    typedef std::shared_ptr<color_settings> color_settings_ptr;
+    typedef kz::KzCollection<QString, color_settings_ptr> type_lst_color;
+
+    // Files the record in the list of its level under its key, replacing
+    // (and moving to the end) a record of the same key. False for a null
+    // record, an empty key or a level other than "PROJECT", "NAMESPACE",
+    // "ENTITY", "ENUM", "COMMENT".
+    static bool insertOrUpdateColor(color_settings_ptr record);
+    // Removes the record filed under the level and key of `record`.
+    static bool removeColor(color_settings_ptr record);
+    // Remove every record whose key names this namespace or element id.
+    static bool removeAllColorByNamespace(const QString &ns);
+    static bool removeAllColorByEntity(long id);
+    static bool removeAllColorByEnum(long id);
+    static bool removeAllColorByComment(long id);
+    // Files the sixteen built-in project records when the project list is
+    // empty, or always with `force` (dropping every project record first).
+    static void initListOfColorByProject(bool force);
+    static void resetAllColorByProject();
+
+    // Lookups: the record held in the list itself (null when none). Each
+    // level falls back to the next: element, namespace, project.
+    static color_settings_ptr getColorByProject(const QString &key);
+    static color_settings_ptr getColorByNamespace(const QString &key, const QString &ns);
+    static color_settings_ptr getColorByEntity(const QString &key, long id);
+    static color_settings_ptr getColorByEnum(const QString &key, long id);
+    // Comments have no namespace: they fall back to the empty namespace.
+    static color_settings_ptr getColorByComment(const QString &key, long id);
+
+    // The records of the open project, one list per level.
+    static type_lst_color m_lstColorByProject;
+    static type_lst_color m_lstColorByNamespace;
+    static type_lst_color m_lstColorByEntity;
+    static type_lst_color m_lstColorByEnum;
+    static type_lst_color m_lstColorByComment;
 
 private:
     long m_id = 0;

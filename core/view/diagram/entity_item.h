@@ -1,29 +1,116 @@
 #pragma once
 
+#include "core/model/model_fwd.h"
 #include "core/view/diagram/base_item.h"
+
+#include <QPropertyAnimation>
+#include <QRectF>
 
 namespace view {
 
-// The stored state of an entity box: whether its properties and its
-// relationships sections are open.
+class color_settings;
+class header_item;
+class transparent_rect_item;
+
+// The box of one entity: its name as title, a "properties" section with the
+// primary key first and the plain properties, and a "relationships" section
+// with the properties carrying a relationship. Each section opens and closes
+// under its header. The stored state (table "t_view_entity_item") is the
+// box's key, position and whether each section is open.
 class entity_item : public base_item
 {
     Q_OBJECT
+    Q_PROPERTY(double HeaderAllPropertiesHeight READ getHeaderAllPropertiesHeight WRITE
+                   setHeaderAllPropertiesHeight)
+    Q_PROPERTY(double HeaderAllRelationsHeight READ getHeaderAllRelationsHeight WRITE
+                   setHeaderAllRelationsHeight)
 
     friend void kz::register_class<kz::KzClass<view::entity_item>>(
         kz::KzClass<view::entity_item> &descriptor);
 
 public:
+    // A stored state record without entity and without content.
     entity_item();
+    // The box of `entity`, both sections open.
+    explicit entity_item(model::entity_ptr entity, QGraphicsItem *parent = nullptr);
+    ~entity_item() override;
 
-    bool getExpandHeaderAllProperties() const { return m_expandAllProperties; }
-    void setExpandHeaderAllProperties(bool expand) { m_expandAllProperties = expand; }
-    bool getExpandHeaderAllRelations() const { return m_expandAllRelations; }
-    void setExpandHeaderAllRelations(bool expand) { m_expandAllRelations = expand; }
+    // Builds title, headers, rows, tool tip and colours; nothing without entity.
+    void init();
+    // The record whose text colour the box texts take; null without entity.
+    std::shared_ptr<color_settings> getColorSettings() const;
+    // The title: the entity name in bold, or "ERROR !".
+    QString buildHtml() const;
+    // The HTML tool tip of an entity (also shown by the project tree).
+    static QString buildToolTip(const model::entity_ptr &entity);
+
+    model::entity_ptr getEntity() const { return m_pEntity; }
+    header_item *getHeaderAllProperties() const { return m_pHeaderAllProperties; }
+    header_item *getHeaderAllRelations() const { return m_pHeaderAllRelations; }
+    transparent_rect_item *getRectAllProperties() const { return m_pRectAllProperties; }
+    transparent_rect_item *getRectAllRelations() const { return m_pRectAllRelations; }
+
+    QString getItemName() const override;
+    long getItemId() const override;
+    QSqlError kzSave() override;
+    QSqlError kzFetchById() override;
+    // Open or close the section of `header`, animated or at once.
+    void collapseHeader(header_item *header, bool animate) override;
+    void expandHeader(header_item *header, bool animate) override;
+
+    // The section states; the setters open or close without animation.
+    bool getExpandHeaderAllProperties() const { return m_bExpandHeaderAllProperties; }
+    void setExpandHeaderAllProperties(bool expand);
+    bool getExpandHeaderAllRelations() const { return m_bExpandHeaderAllRelations; }
+    void setExpandHeaderAllRelations(bool expand);
+
+    // The current height of a section container, 0 without container; the
+    // setters are the animation steps.
+    double getHeaderAllPropertiesHeight() const;
+    void setHeaderAllPropertiesHeight(double height);
+    double getHeaderAllRelationsHeight() const;
+    void setHeaderAllRelationsHeight(double height);
+
+    void doSelectProperty(const model::property_ptr &property);
+
+    int type() const override { return entityItemType; }
+
+public slots:
+    void doRaiseEvent_ShowCtxMnuEntity();
+
+protected:
+    void initItem() override;
+    void initPenAndBrush() override;
+    void initAllProperties(int &count, bool &hasRelationship);
+    void initAllRelations(int &count);
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
-    bool m_expandAllProperties = true;
-    bool m_expandAllRelations = true;
+    // The relationships header and container follow the properties
+    // container.
+    void placeRelationsBelowProperties();
+    // Opens or closes the section of `header`; both animation flags are
+    // cleared first.
+    void switchSection(header_item *header, bool animate, bool expand);
+
+    model::entity_ptr m_pEntity;
+
+    transparent_rect_item *m_pRectAllProperties = nullptr;
+    header_item *m_pHeaderAllProperties = nullptr;
+    QRectF m_rectAllProperties;
+    bool m_bExpandHeaderAllProperties = true;
+    QPropertyAnimation m_animHeaderAllProperties;
+    bool m_bAnimHeaderAllProperties = false;
+    double m_dAnimHeaderAllPropertiesEnd = 0.0;
+
+    transparent_rect_item *m_pRectAllRelations = nullptr;
+    header_item *m_pHeaderAllRelations = nullptr;
+    QRectF m_rectAllRelations;
+    bool m_bExpandHeaderAllRelations = true;
+    QPropertyAnimation m_animHeaderAllRelations;
+    bool m_bAnimHeaderAllRelations = false;
+    double m_dAnimHeaderAllRelationsEnd = 0.0;
 };
 
 QDataStream &operator<<(QDataStream &stream, const entity_item &object);

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "core/mapping/support/kz_collection.h"
 #include "core/view/diagram/base_item.h"
+
+#include <QString>
+
+#include <utility>
 
 namespace view {
 
-// The stored state of a namespace frame: its key and position alone.
+// The frame drawn behind the entity and enumeration boxes of one namespace.
+// It files its member boxes by (kind, box key), kind "ENTITY" or "ENUM";
+// it owns none of them. It accepts the right mouse button only, so that
+// left clicks and rubber bands reach the scene. Its stored state is its key
+// and position alone.
 class namespace_item : public base_item
 {
     Q_OBJECT
@@ -13,7 +22,34 @@ class namespace_item : public base_item
         kz::KzClass<view::namespace_item> &descriptor);
 
 public:
+    typedef kz::KzCollection<std::pair<QString, QString>, view::base_item *> type_lst_item;
+
+    // A record of the mapping layer: the empty namespace.
     namespace_item();
+    explicit namespace_item(const QString &ns);
+
+    QString getNamespace() const { return m_sNamespace; }
+    int type() const override { return namespaceItemType; }
+
+    QSqlError kzSave() override;
+    QSqlError kzFetchById() override;
+    // A frame has no sections.
+    void collapseHeader(view::header_item *header, bool animate) override;
+    void expandHeader(view::header_item *header, bool animate) override;
+
+    // Files the box under (kind, key) once; nothing for a null box or an
+    // empty key. Neither call redraws the frame.
+    void insertItem(const QString &kind, const QString &key, view::base_item *item);
+    void removeItem(const QString &kind, const QString &key);
+    const type_lst_item &getListOfItems() const { return m_lstItems; }
+
+protected:
+    // A frame is never raised nor dragged.
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    QString m_sNamespace;
+    type_lst_item m_lstItems;
 };
 
 QDataStream &operator<<(QDataStream &stream, const namespace_item &object);

@@ -3,6 +3,7 @@
 #include "core/context/ctx_global.h"
 #include "core/undo_redo/undo_host.h"
 #include "core/view/main_wnd/main_wnd_private.h"
+#include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/project_welcome.h"
 
 #include <QApplication>
@@ -120,6 +121,7 @@ void main_wnd::initCentralWidget()
     auto *welcome = new project_welcome(this);
     m_pPrivate->m_pProjectWelcome = welcome;
     m_pCentralTabWidget = new QTabWidget(this);
+    m_pPrivate->m_pScene = new scene(m_pCentralTabWidget);
 
     m_pViewerPage = new QWidget(m_pCentralTabWidget);
     m_pEntityPage = new QWidget(m_pCentralTabWidget);

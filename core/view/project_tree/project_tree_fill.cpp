@@ -11,6 +11,9 @@
 #include "core/model/relationship.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/diagram/comment_item.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/enumeration_item.h"
 #include "core/view/project_tree/project_tree_nodes.h"
 
 #include <QTreeWidgetItem>
@@ -133,6 +136,7 @@ QTreeWidgetItem *project_tree::insertEntityToTree(model::entity_ptr entity)
     QTreeWidgetItem *parent = getEntityNamespaceItem(entity->getNamespace());
     QTreeWidgetItem *item = newTreeNode(parent, node_entity, entity->getName(),
                                         ":/images/entity.png", QVariant::fromValue(entity));
+    item->setToolTip(0, entity_item::buildToolTip(entity));
 
     const model::property_ptr key = entity->getPropertyId(true);
     if (key)
@@ -167,6 +171,7 @@ QTreeWidgetItem *project_tree::insertEnumerationToTree(model::enumeration_ptr en
     const QVariant object = QVariant::fromValue(enumeration);
     QTreeWidgetItem *item =
         newTreeNode(parent, node_enumeration, enumeration->getName(), ":/images/enum.png", object);
+    item->setToolTip(0, enumeration_item::buildToolTip(enumeration));
     for (long i = 0; i < enumeration->getKeyValueCount(); ++i) {
         const std::pair<QString, QString> value = enumeration->getKeyValue(i);
         newTreeNode(item, node_enum_value,
@@ -180,8 +185,10 @@ QTreeWidgetItem *project_tree::insertCommentToTree(model::comment_ptr comment)
 {
     if (!comment || !m_pItemAllComments)
         return nullptr;
-    return newTreeNode(m_pItemAllComments, node_comment, comment->getTitle(), ":/images/comment.png",
-                       QVariant::fromValue(comment));
+    QTreeWidgetItem *item = newTreeNode(m_pItemAllComments, node_comment, comment->getTitle(),
+                                        ":/images/comment.png", QVariant::fromValue(comment));
+    item->setToolTip(0, comment_item::buildToolTip(comment));
+    return item;
 }
 
 QTreeWidgetItem *project_tree::namespaceItem(QTreeWidgetItem *group,

@@ -6,9 +6,11 @@
 
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/mapping/support/kz_collection.h"
+#include "core/mapping/support/kz_singleton.h"
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/editors/enumeration_params.h"
+#include "kzeron/jz_data_member.h"
 #include "support/test_registry.h"
 
 #include <QtTest>
@@ -53,8 +55,12 @@ void ViewStateRecordsTest::boxRowIsKeyedAndSavedOnce()
     box.setPosY(-3.25);
     QVERIFY(!kz::dao::save(box).isValid());
     box.setPosX(42.0);
-    box.setExpandHeaderAllProperties(properties);
-    box.setExpandHeaderAllRelations(relations);
+    // A record has no sections to open: its flags are set by member, as the
+    // plug-ins that write box rows do.
+    kz::KzDataMemberX<view::entity_item> *members =
+        kz::KzSingleton<kz::KzClass<view::entity_item>>::getSingleton()->dataMemberX();
+    members->get(QStringLiteral("expand_all_properties"))->fromVariant(&box, properties);
+    members->get(QStringLiteral("expand_all_relations"))->fromVariant(&box, relations);
     QVERIFY(!kz::dao::save(box).isValid());
 
     QCOMPARE(database.value(QStringLiteral("SELECT count(*) FROM t_view_entity_item")).toInt(), 1);

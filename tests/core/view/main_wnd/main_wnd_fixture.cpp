@@ -36,6 +36,11 @@ void main_wnd_test_access::setLoadingProject(main_wnd &window, bool loading)
     window.m_bLoadingProject = loading;
 }
 
+void main_wnd_test_access::setExecutingPlugin(main_wnd &window, bool executing)
+{
+    window.m_bExecutingPlugin = executing;
+}
+
 void main_wnd_test_access::setSelectedEntity(main_wnd &window, const model::entity_ptr &entity)
 {
     window.m_pSelectedEntity = entity;

@@ -31,6 +31,7 @@ public:
     static void setViewerMode(main_wnd &window, bool viewer);
     static void setNoGui(main_wnd &window, bool noGui);
     static void setLoadingProject(main_wnd &window, bool loading);
+    static void setExecutingPlugin(main_wnd &window, bool executing);
     static void setSelectedEntity(main_wnd &window, const model::entity_ptr &entity);
     static void setSelectedEnumeration(main_wnd &window, const model::enumeration_ptr &enumeration);
     static void setSelectedComment(main_wnd &window, const model::comment_ptr &comment);

@@ -8,6 +8,9 @@
 #include "core/model/entity_fixtures.h"
 #include "core/model/enumeration.h"
 #include "core/model/property.h"
+#include "core/view/diagram/comment_item.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/enumeration_item.h"
 #include "core/view/project_tree/project_tree.h"
 #include "support/recording_prompter.h"
 #include "support/test_registry.h"
@@ -245,6 +248,12 @@ void ProjectTreeTest::elementNodes()
     QVERIFY(node);
     QCOMPARE(childTexts(node), (QStringList{"id : long", "title : QString", "author (n-1 to )"}));
     QCOMPARE(node->child(1)->toolTip(0), QStringLiteral("title : QString"));
+    QCOMPARE(node->toolTip(0), view::entity_item::buildToolTip(customer));
+    QVERIFY(!node->toolTip(0).isEmpty());
+    QCOMPARE(tree.getEnumerationItemById(5)->toolTip(0),
+             view::enumeration_item::buildToolTip(shop.enums->getByKey(5)));
+    QCOMPARE(tree.getCommentItemById(7)->toolTip(0),
+             view::comment_item::buildToolTip(shop.comments->getByKey(7)));
     QCOMPARE(childTexts(tree.getEnumerationItemById(5)), (QStringList{"RED (0)", "GREEN (1)"}));
     QCOMPARE(tree.getCommentItemById(7)->text(0), QStringLiteral("note"));
     QCOMPARE(tree.getEntityById(12), customer);

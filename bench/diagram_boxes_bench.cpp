@@ -1,0 +1,307 @@
+// Times the diagram's entity boxes against plain Qt graphics items and
+// hand-written SQL doing the same work, and prints the ratios:
+// - 1000 entities of 20 properties, a key and a relationship drawn as boxes
+//   in the diagram scene, against an empty QGraphicsScene given one
+//   QGraphicsRectItem per entity holding a QGraphicsTextItem per line with
+//   the boxes' own HTML;
+// - the release of a drag of all 1000 selected boxes (the move step and the
+//   save of every box row), against QSqlQuery code doing the same existence
+//   test and insert or update per row in one transaction.
+// Each case runs once to warm up, then the median of several runs counts.
+
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/header_item.h"
+#include "core/view/diagram/property_item.h"
+#include "core/view/diagram/scene.h"
+#include "core/view/diagram/transparent_rect_item.h"
+#include "core/view/main_wnd/main_wnd.h"
+#include "core/view/main_wnd/main_wnd_private.h"
+#include "kzeron/kz_sql_database.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsTextItem>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kEntities = 1000;
+constexpr int kProperties = 20;
+constexpr int kRuns = 5;
+constexpr double kBuildGoal = 1.5;
+constexpr double kDragGoal = 2.0;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+void printRow(const char *name, const std::vector<double> &boxes, const std::vector<double> &reference,
+              double goal)
+{
+    const double ours = median(boxes);
+    const double theirs = median(reference);
+    const double ratio = ours / theirs;
+    std::printf("%-44s | %9.1fms %9.1fms | %6.2f (goal %.1f) %s\n", name, ours, theirs, ratio, goal,
+                ratio <= goal ? "ok" : "over");
+}
+
+model::property_ptr benchProperty(const model::entity_ptr &owner, long id, const QString &name,
+                                  const QString &type, bool key)
+{
+    auto made = std::make_shared<model::property>(id, key);
+    made->setName(name);
+    made->getType()->setPrimitiveType(type);
+    made->setEntity(owner);
+    owner->getListOfPropertyHelper(true)->insert(id, made);
+    if (key)
+        owner->setPropertyId(made);
+    return made;
+}
+
+// Entity i: a key, 20 properties and a one-to-many relationship to the
+// next entity.
+QList<model::entity_ptr> benchEntities(const model::project_ptr &project)
+{
+    QList<model::entity_ptr> entities;
+    auto all = std::make_shared<model::list_of_entity>();
+    for (long i = 1; i <= kEntities; ++i) {
+        auto made = std::make_shared<model::entity>(i);
+        made->setNamespace(QStringLiteral("ns%1").arg(i % 10));
+        made->setName(QStringLiteral("Entity%1").arg(i));
+        made->setTableName(QStringLiteral("t_entity_%1").arg(i));
+        made->setVersion(1);
+        made->setProject(project);
+        made->setListOfProperty(std::make_shared<model::list_of_property>());
+        benchProperty(made, i * 100, QStringLiteral("id"), QStringLiteral("long"), true);
+        for (long p = 1; p <= kProperties; ++p)
+            benchProperty(made, i * 100 + p, QStringLiteral("property_%1").arg(p), QStringLiteral("QString"),
+                          false);
+        entities << made;
+        all->insert(i, made);
+    }
+    for (long i = 0; i < kEntities; ++i) {
+        const model::entity_ptr owner = entities.at(i);
+        model::property_ptr link = benchProperty(owner, (i + 1) * 100 + 99, QStringLiteral("children"),
+                                                 QString(), false);
+        link->getType()->setEntity(entities.at((i + 1) % kEntities));
+        auto relation = std::make_shared<model::relationship>((i + 1) * 100 + 99);
+        relation->setType(model::relationship::one_to_many);
+        relation->setProperty(link);
+        link->setRelation(relation);
+    }
+    project->setListOfAllEntities(all);
+    return entities;
+}
+
+// The HTML lines of one box, as its title, headers and rows show them.
+QStringList linesOf(view::entity_item &box)
+{
+    QStringList lines{box.buildHtml()};
+    lines << box.getHeaderAllProperties()->buildHtml(false);
+    for (QGraphicsItem *row : box.getRectAllProperties()->childItems())
+        lines << static_cast<view::property_item *>(row)->buildHtml(false);
+    lines << box.getHeaderAllRelations()->buildHtml(false);
+    for (QGraphicsItem *row : box.getRectAllRelations()->childItems())
+        lines << static_cast<view::property_item *>(row)->buildHtml(false);
+    return lines;
+}
+
+// The boxes, each added to the scene above the previous one.
+double timeBoxes(view::scene &scene, const QList<model::entity_ptr> &entities,
+                 QList<view::entity_item *> &boxes)
+{
+    scene.clearCurrentScene();
+    boxes.clear();
+    QElapsedTimer timer;
+    timer.start();
+    double z = 1000000.0;
+    for (const model::entity_ptr &entity : entities) {
+        auto *box = new view::entity_item(entity);
+        scene.addItem(box);
+        box->setZValue(z);
+        z += 1.0;
+        boxes << box;
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double timePlainScene(const std::vector<QStringList> &lines)
+{
+    QGraphicsScene scene;
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    QElapsedTimer timer;
+    timer.start();
+    for (const QStringList &box : lines) {
+        auto *rect = new QGraphicsRectItem(0.0, 0.0, 150.0, 20.0);
+        scene.addItem(rect);
+        double y = 0.0;
+        for (const QString &line : box) {
+            auto *text = new QGraphicsTextItem(rect);
+            text->setTextWidth(152.0);
+            text->setHtml(line);
+            text->setPos(0.0, y);
+            y += text->boundingRect().height();
+        }
+        rect->setRect(0.0, 0.0, 150.0, y + 2.0);
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void sendBenchMouse(QGraphicsScene &scene, QEvent::Type type, const QPointF &at, const QPointF &from)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(at);
+    event.setLastScenePos(from);
+    event.setButtonDownScenePos(Qt::LeftButton, from);
+    event.setButton(Qt::LeftButton);
+    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+    QApplication::sendEvent(&scene, &event);
+}
+
+// Selects every box, drags the first by (10, 10) and times the release.
+double timeDragRelease(view::scene &scene, const QList<view::entity_item *> &boxes)
+{
+    view::entity_item *first = boxes.first();
+    for (view::entity_item *box : boxes)
+        box->setSelected(true);
+    const QPointF start = first->mapToScene(QPointF(40.0, 5.0));
+    const QPointF end = start + QPointF(10.0, 10.0);
+    sendBenchMouse(scene, QEvent::GraphicsSceneMousePress, start, start);
+    sendBenchMouse(scene, QEvent::GraphicsSceneMouseMove, end, start);
+    QElapsedTimer timer;
+    timer.start();
+    sendBenchMouse(scene, QEvent::GraphicsSceneMouseRelease, end, start);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The same rows written by hand: one transaction, an existence test and an
+// insert or an update per box.
+double timeHandWrittenSave(const QString &file, const QList<view::entity_item *> &boxes, double shift)
+{
+    double elapsed = 0.0;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_rows"));
+        database.setDatabaseName(file);
+        database.open();
+        QSqlQuery exists(database);
+        exists.prepare(QStringLiteral("SELECT count(*) FROM t_view_entity_item WHERE key = ?"));
+        QSqlQuery update(database);
+        update.prepare(QStringLiteral("UPDATE t_view_entity_item SET pos_x = ?, pos_y = ?, "
+                                      "expand_all_properties = ?, expand_all_relations = ? WHERE key = ?"));
+        QSqlQuery insert(database);
+        insert.prepare(QStringLiteral("INSERT INTO t_view_entity_item (key, pos_x, pos_y, "
+                                      "expand_all_properties, expand_all_relations) VALUES (?, ?, ?, ?, ?)"));
+        QElapsedTimer timer;
+        timer.start();
+        database.transaction();
+        for (const view::entity_item *box : boxes) {
+            const QString key = box->getKey();
+            exists.addBindValue(key);
+            exists.exec();
+            const bool stored = exists.next() && exists.value(0).toInt() > 0;
+            exists.finish();
+            QSqlQuery &write = stored ? update : insert;
+            if (!stored)
+                write.addBindValue(key);
+            write.addBindValue(box->pos().x() + shift);
+            write.addBindValue(box->pos().y() + shift);
+            write.addBindValue(box->getExpandHeaderAllProperties());
+            write.addBindValue(box->getExpandHeaderAllRelations());
+            if (stored)
+                write.addBindValue(key);
+            write.exec();
+        }
+        database.commit();
+        elapsed = timer.nsecsElapsed() / 1e6;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_rows"));
+    return elapsed;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("diagram_boxes_bench"));
+
+    QTemporaryDir dir;
+    context::ctx_global::loadContext();
+    auto created = std::make_shared<model::project>();
+    created->setLocation(dir.path());
+    created->setName(QStringLiteral("bench"));
+    context::ctx_project::setProject(created);
+    const QString file = created->getKey();
+    context::ctx_project::setProject(model::project_ptr());
+    kz::KzSqlDatabase::clearAllDatabases();
+
+    auto window = std::make_unique<view::main_wnd>();
+    window->init();
+    window->doLoadProject(file);
+    view::scene *scene = window->getPrivate()->m_pScene;
+    const model::project_ptr project = context::ctx_project::getProject();
+    if (!scene || !project) {
+        std::fprintf(stderr, "no diagram scene or no project\n");
+        return 1;
+    }
+    const QList<model::entity_ptr> entities = benchEntities(project);
+
+    std::vector<QStringList> lines;
+    for (const model::entity_ptr &entity : entities) {
+        view::entity_item box(entity);
+        lines.push_back(linesOf(box));
+    }
+
+    std::vector<double> boxes, plain, release, handWritten;
+    QList<view::entity_item *> built;
+    for (int run = 0; run <= kRuns; ++run) {
+        double ours = 0.0;
+        double theirs = 0.0;
+        if (run % 2) {
+            theirs = timePlainScene(lines);
+            ours = timeBoxes(*scene, entities, built);
+        } else {
+            ours = timeBoxes(*scene, entities, built);
+            theirs = timePlainScene(lines);
+        }
+        const double drag = timeDragRelease(*scene, built);
+        const double rows = timeHandWrittenSave(file, built, 10.0);
+        QApplication::processEvents();
+        if (run == 0)
+            continue;
+        boxes.push_back(ours);
+        plain.push_back(theirs);
+        release.push_back(drag);
+        handWritten.push_back(rows);
+    }
+
+    std::printf("%-44s | %11s %11s | %s\n", "operation (1000 entities x 20 properties)", "boxes", "reference",
+                "ratio");
+    printRow("build the boxes into the scene", boxes, plain, kBuildGoal);
+    printRow("release a drag of all boxes (save, move step)", release, handWritten, kDragGoal);
+    window.reset();
+    return 0;
+}

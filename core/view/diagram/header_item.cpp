@@ -1,0 +1,75 @@
+#include "core/view/diagram/header_item.h"
+
+#include "core/tools/string_helper.h"
+#include "core/view/diagram/base_item.h"
+
+#include <QGraphicsSceneHoverEvent>
+
+namespace view {
+
+header_item::header_item(base_item *parent, const QString &text)
+    : QGraphicsTextItem(parent), m_pParentItem(parent), m_sHeaderText(text)
+{
+    init();
+}
+
+header_item::~header_item() = default;
+
+void header_item::init()
+{
+    setAcceptHoverEvents(true);
+    setTextWidth(m_pParentItem->boundingRect().width());
+    setHtml(buildHtml(false));
+}
+
+QString header_item::buildHtml(bool hover) const
+{
+    const QString icon = m_bIsExpanded
+                             ? QStringLiteral("<img src=':/images/collapse.png' width='16' height='16' />")
+                             : QStringLiteral("<img src=':/images/expand.png' width='16' height='16' />");
+    return QStringLiteral("<table width='100%'><tr>")
+           + QStringLiteral("<td valign='middle' align='center' width='35'><hr></td>")
+           + QStringLiteral("<td valign='middle' align='center'>") + (hover ? QStringLiteral("<i>") : QString())
+           + tools::string_helper::toHtmlEscaped(m_sHeaderText) + (hover ? QStringLiteral("</i>") : QString())
+           + QStringLiteral("</td>") + QStringLiteral("<td valign='middle' align='right' width='20'>") + icon
+           + QStringLiteral("</td>") + QStringLiteral("</tr></table>");
+}
+
+void header_item::setHeaderText(const QString &text)
+{
+    m_sHeaderText = text;
+    setHtml(buildHtml(false));
+}
+
+void header_item::doMouseClickEvent()
+{
+    if (m_bIsExpanded)
+        m_pParentItem->collapseHeader(this, true);
+    else
+        m_pParentItem->expandHeader(this, true);
+    m_pParentItem->saveState(true);
+    setHtml(buildHtml(true));
+}
+
+void header_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    m_optionPaint = *option;
+    m_optionPaint.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QGraphicsTextItem::paint(painter, &m_optionPaint, widget);
+}
+
+void header_item::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    if (event)
+        event->accept();
+    setHtml(buildHtml(true));
+}
+
+void header_item::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
+{
+    if (event)
+        event->accept();
+    setHtml(buildHtml(false));
+}
+
+} // namespace view

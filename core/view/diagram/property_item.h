@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/model/model_fwd.h"
+
+#include <QGraphicsTextItem>
+
+class QPixmap;
+
+namespace view {
+
+class button_item;
+
+// One row of an entity box: an icon (primary key, relationship or plain
+// property), the property name with its type or relationship kind, and an
+// edit button shown while the pointer is over the row. Item data 0 holds the
+// property.
+class property_item : public QGraphicsTextItem
+{
+public:
+    // Stores the property and builds the row.
+    property_item(model::property_ptr property, QGraphicsItem *parent);
+    ~property_item() override;
+
+    // Nothing without property.
+    void init();
+    // "ERROR !" without property.
+    QString buildHtml(bool hover) const;
+    // The hidden edit button at (text width - 24, 4).
+    void initButtonEdit();
+    // Asks the scene to open the property for editing when `button` is this
+    // row's own button.
+    void doButtonClicked(button_item *button);
+
+    model::property_ptr getProperty() const { return m_pProperty; }
+    button_item *getButtonEdit() const { return m_pButtonEdit; }
+
+    int type() const override;
+
+protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+
+private:
+    model::property_ptr m_pProperty;
+    button_item *m_pButtonEdit = nullptr;
+    // The edit icon at 16 x 16, shared by every row until the process ends.
+    static QPixmap *m_pImgEditResized;
+};
+
+} // namespace view

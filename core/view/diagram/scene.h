@@ -1,0 +1,174 @@
+#pragma once
+
+// The one diagram of the open project: a box per entity, enumeration and
+// comment, a frame per namespace and a connector per relationship. It turns
+// the Qt selection into the model-level selection signals that the main
+// window relays, and selects boxes on the main window's request.
+
+#include "core/mapping/support/kz_collection.h"
+#include "core/model/model_fwd.h"
+
+#include <QGraphicsScene>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <utility>
+
+namespace Avoid {
+class ConnRef;
+class Router;
+} // namespace Avoid
+
+namespace view {
+
+class base_item;
+class comment_item;
+class entity_item;
+class enumeration_item;
+class namespace_item;
+class property_item;
+class relationship_item;
+
+class scene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    typedef kz::KzCollection<long, view::entity_item *> type_lst_entity_item;
+    typedef kz::KzCollection<long, view::enumeration_item *> type_lst_enumeration_item;
+    typedef kz::KzCollection<std::pair<QString, QString>, view::relationship_item *>
+        type_lst_relationship_item;
+    typedef kz::KzCollection<long, view::comment_item *> type_lst_comment_item;
+    typedef kz::KzCollection<QString, view::namespace_item *> type_lst_namespace_item;
+
+    // Connected to the main window when one is registered (init).
+    explicit scene(QObject *parent);
+    ~scene() override;
+
+    // The one scene, for static callbacks; null when none is alive.
+    static scene *m_pSingleton;
+
+    // Second construction step, called by the constructor: without a main
+    // window nothing is connected and the scene stays silent.
+    void init();
+
+    bool isExpandCollapseInEvent() const { return m_bExpandCollapseInEvent; }
+    bool isLoadingProject() const { return m_bLoadingProject; }
+
+    // Empties the diagram and resets the z counters (frames 1, connectors
+    // 1000, boxes 1000000). The project stays.
+    void clearCurrentScene();
+    void terminate() { clearCurrentScene(); }
+    void doSelectAllEntities();
+
+    // Puts the box into the frame of its namespace (created when needed)
+    // and stores the namespace in the box's data role 1. `kind` is "ENTITY"
+    // or "ENUM".
+    void associateToNamespaceItem(view::base_item *item, const QString &ns, const QString &kind);
+    void refreshNamespaceItem(view::namespace_item *item);
+
+    const type_lst_entity_item &getListOfEntityItems() const { return m_lstEntityItems; }
+    const type_lst_enumeration_item &getListOfEnumerationItems() const { return m_lstEnumerationItems; }
+    const type_lst_comment_item &getListOfCommentItems() const { return m_lstCommentItems; }
+    const type_lst_namespace_item &getListOfNamespaceItems() const { return m_lstNamespaceItems; }
+
+    // Scene rectangle, collisions and router obstacles of moved boxes.
+    void doUpdateSceneRect(const QList<QString> &namespaces);
+    bool checkCollisions(view::base_item *item);
+    void checkCollisions();
+    void updateObstacleToRouter(const QList<QGraphicsItem *> &items);
+
+    // Emitters called by the boxes, rows, connectors, frames and the view.
+    void raiseEvent_ShowCtxMnuEntity(view::entity_item *item, model::entity_ptr p);
+    void raiseEvent_ShowCtxMnuEnumeration(view::enumeration_item *item, model::enumeration_ptr p);
+    void raiseEvent_ShowCtxMnuComment(view::comment_item *item, model::comment_ptr p);
+    void raiseEvent_ShowCtxMnuProject();
+    void raiseEvent_ModifyProperty(QGraphicsItem *item, model::property_ptr p);
+
+signals:
+    void onLoading(int iCurrent, int iTotal);
+    void onShowCtxMnuProject(model::project_ptr p);
+    void onSelectEntity(model::entity_ptr p);
+    void onModifyEntity(model::entity_ptr p);
+    void onShowCtxMnuEntity(model::entity_ptr p);
+    void onSelectListOfEntities(QList<model::entity_ptr> lst);
+    void onSelectProperty(model::property_ptr p);
+    void onModifyProperty(model::property_ptr p);
+    void onShowCtxMnuProperty(model::property_ptr p);
+    void onSelectEnumeration(model::enumeration_ptr p);
+    void onModifyEnumeration(model::enumeration_ptr p);
+    void onShowCtxMnuEnumeration(model::enumeration_ptr p);
+    void onSelectListOfEnums(QList<model::enumeration_ptr> lst);
+    void onSelectComment(model::comment_ptr p);
+    void onModifyComment(model::comment_ptr p);
+    void onShowCtxMnuComment(model::comment_ptr p);
+    void onSelectListOfComments(QList<model::comment_ptr> lst);
+
+private slots:
+    void doLoadProject(model::project_ptr p);
+    void doRouterProcessTransaction();
+    void doTimerRefreshScene();
+    void doInsertEntity(model::entity_ptr p);
+    void doUpdateEntity(model::entity_ptr p);
+    void doDeleteEntity(model::entity_ptr p);
+    void doSelectEntity(model::entity_ptr p);
+    void doDeleteListOfEntitiesBegin();
+    void doDeleteListOfEntitiesEnd();
+    void doInsertProperty(model::property_ptr p);
+    void doUpdateProperty(model::property_ptr p);
+    void doDeleteProperty(model::property_ptr p);
+    void doSelectProperty(model::property_ptr p);
+    void doInsertEnumeration(model::enumeration_ptr p);
+    void doUpdateEnumeration(model::enumeration_ptr p);
+    void doDeleteEnumeration(model::enumeration_ptr p);
+    void doSelectEnumeration(model::enumeration_ptr p);
+    void doInsertComment(model::comment_ptr p);
+    void doUpdateComment(model::comment_ptr p);
+    void doDeleteComment(model::comment_ptr p);
+    void doSelectComment(model::comment_ptr p);
+    void doSelectionChanged();
+    void doExpandAll();
+    void doExpandEntity();
+    void doExpandProperty();
+    void doExpandRelationship();
+    void doExpandEnum();
+    void doCollapseAll();
+    void doCollapseEntity();
+    void doCollapseProperty();
+    void doCollapseRelationship();
+    void doCollapseEnum();
+    void doUpdateConnector(void *ptr);
+
+private:
+    // A box asking for its context menu becomes the selection unless it is
+    // part of it; false without box or model object.
+    bool selectForContextMenu(QGraphicsItem *item, bool hasObject);
+    // Selects the box alone and scrolls the views to it; an unknown id or an
+    // empty pointer clears the selection (steps shared by the select slots).
+    template <class Collection>
+    void selectItemById(Collection &items, long id);
+
+    model::project_ptr m_pProject;
+    type_lst_entity_item m_lstEntityItems;
+    type_lst_enumeration_item m_lstEnumerationItems;
+    type_lst_relationship_item m_lstRelationshipItems;
+    type_lst_comment_item m_lstCommentItems;
+    type_lst_namespace_item m_lstNamespaceItems;
+    bool m_bSelectionChangedInEvent = false;
+    bool m_bModelEventInProgress = false;
+    QTimer m_timerRefreshScene;
+    bool m_bLoadingProject = false;
+    double m_dZValueNamespace = 0.0;
+    double m_dZValueRelationship = 0.0;
+    double m_dZValueItem = 0.0;
+    bool m_bExpandCollapseInEvent = false;
+    std::shared_ptr<Avoid::Router> m_pRouter;
+    std::shared_ptr<QHash<Avoid::ConnRef *, view::relationship_item *>> m_pMapConnectors;
+    bool m_bUpdateConnectorInEvent = false;
+    bool m_bSavedTransactionUse = false;
+};
+
+} // namespace view
