@@ -183,6 +183,10 @@ private slots:
     void filter_data();
     void filter();
     void collapseAllKeepsTheGroupsOpen();
+    void updatesKeepTheExpansion_data();
+    void updatesKeepTheExpansion();
+    void anInsertRecreatesItsNamespace();
+    void aSelectionFromOutside();
     void nodeKeys();
     void stateIsSavedAndRestored();
     void aRefusedStateSaveIsShown();
@@ -432,6 +436,74 @@ void ProjectTreeTest::collapseAllKeepsTheGroupsOpen()
     QVERIFY(!explorerGroup(tree, 0)->child(0)->isExpanded());
     QVERIFY(!tree.getEntityItemById(12)->isExpanded());
     QVERIFY(!tree.getEnumerationItemById(5)->isExpanded());
+}
+
+void ProjectTreeTest::updatesKeepTheExpansion_data()
+{
+    QTest::addColumn<bool>("expanded");
+
+    QTest::newRow("an expanded entity stays expanded") << true;
+    QTest::newRow("a collapsed entity stays collapsed") << false;
+}
+
+void ProjectTreeTest::updatesKeepTheExpansion()
+{
+    QFETCH(bool, expanded);
+    explorer_project shop;
+    fillExplorerShop(shop);
+    view::project_tree tree;
+    tree.doLoadProject(shop.project);
+    const model::entity_ptr customer = shop.entities->getByKey(12);
+    tree.getEntityItemById(12)->setExpanded(expanded);
+    entity_test::addProperty(customer, entity_test::plainProperty(QStringLiteral("zip"), 125, 4));
+    customer->setNamespace(QStringLiteral("app"));
+
+    tree.doUpdateEntity(customer);
+
+    QTreeWidgetItem *node = tree.getEntityItemById(12);
+    QCOMPARE(node->isExpanded(), expanded);
+    QCOMPARE(node->parent()->text(0), QStringLiteral("app (2)"));
+    QVERIFY(childTexts(node).contains(QStringLiteral("zip : QString")));
+}
+
+void ProjectTreeTest::anInsertRecreatesItsNamespace()
+{
+    explorer_project shop;
+    fillExplorerShop(shop);
+    view::project_tree tree;
+    tree.doLoadProject(shop.project);
+    tree.doDeleteEntity(shop.entities->getByKey(14));
+    QCOMPARE(childTexts(explorerGroup(tree, 0)), QStringList{"shop (2)"});
+
+    tree.doInsertEntity(shop.entities->getByKey(14));
+
+    QCOMPARE(childTexts(explorerGroup(tree, 0)), (QStringList{"app (1)", "shop (2)"}));
+    QVERIFY(explorerGroup(tree, 0)->child(0)->isExpanded());
+    QCOMPARE(explorerTree(tree)->currentItem(), tree.getEntityItemById(14));
+}
+
+void ProjectTreeTest::aSelectionFromOutside()
+{
+    explorer_project shop;
+    fillExplorerShop(shop);
+    view::project_tree tree;
+    tree.doLoadProject(shop.project);
+    tree.getEntityItemById(13)->setSelected(true);
+    int echoes = 0;
+    connect(&tree, &view::project_tree::onSelectEntity, &tree, [&](const model::entity_ptr &entity) {
+        ++echoes;
+        tree.doSelectEntity(entity);
+    });
+
+    tree.doSelectEntity(shop.entities->getByKey(12));
+    QCOMPARE(explorerTree(tree)->selectedItems(), QList<QTreeWidgetItem *>{tree.getEntityItemById(12)});
+    const model::entity_ptr unknown = entity_test::makeEntity(77, QString(), QStringLiteral("Unknown"));
+    tree.doSelectEntity(unknown);
+
+    QCOMPARE(echoes, 2);
+    QCOMPARE(explorerTree(tree)->selectedItems(), QList<QTreeWidgetItem *>{tree.getEntityItemById(12)});
+    tree.doSelectEntity(nullptr);
+    QCOMPARE(explorerTree(tree)->selectedItems(), QList<QTreeWidgetItem *>());
 }
 
 void ProjectTreeTest::nodeKeys()
