@@ -90,64 +90,64 @@ void global_params::addToRecentProject(const QString &project)
 }
 
 template <typename V>
-void global_params::store(V global_params::*field, const V &value, const QString &column)
+QSqlError global_params::store(V global_params::*field, const V &value, const QString &column)
 {
     const context::ctx_scoped scope(kz::KzSingleton<context::ctx_global>::getSingleton());
     this->*field = value;
-    saveColumn(column);
+    return saveColumn(column);
 }
 
-void global_params::saveColumn(const QString &column)
+QSqlError global_params::saveColumn(const QString &column)
 {
-    detail::saveSettingsColumn(*this, column, "model::global_params");
+    return detail::saveSettingsColumn(*this, column, "model::global_params");
 }
 
-void global_params::setLastProjectLocation(const QString &location)
+QSqlError global_params::setLastProjectLocation(const QString &location)
 {
-    store(&global_params::m_lastProjectLocation, location, QStringLiteral("last_project_location"));
+    return store(&global_params::m_lastProjectLocation, location, QStringLiteral("last_project_location"));
 }
 
-void global_params::setAutoLoadLastProjectAtStartup(bool autoLoad)
+QSqlError global_params::setAutoLoadLastProjectAtStartup(bool autoLoad)
 {
-    store(&global_params::m_autoLoadLastProjectAtStartup, autoLoad,
+    return store(&global_params::m_autoLoadLastProjectAtStartup, autoLoad,
           QStringLiteral("auto_load_last_project_at_startup"));
 }
 
-void global_params::setKzeronPath(const QString &path)
+QSqlError global_params::setKzeronPath(const QString &path)
 {
-    store(&global_params::m_kzeronPath, path, QStringLiteral("kzeron_path"));
+    return store(&global_params::m_kzeronPath, path, QStringLiteral("kzeron_path"));
 }
 
-void global_params::setDisplayPropertyTypeInEntitiesViewer(bool display)
+QSqlError global_params::setDisplayPropertyTypeInEntitiesViewer(bool display)
 {
-    store(&global_params::m_displayPropertyTypeInEntitiesViewer, display,
+    return store(&global_params::m_displayPropertyTypeInEntitiesViewer, display,
           QStringLiteral("display_property_type_in_entities_viewer"));
 }
 
-void global_params::setEntityWidth(int width)
+QSqlError global_params::setEntityWidth(int width)
 {
-    store(&global_params::m_entityWidth, width, QStringLiteral("entity_width"));
+    return store(&global_params::m_entityWidth, width, QStringLiteral("entity_width"));
 }
 
-void global_params::setEnumerationWidth(int width)
+QSqlError global_params::setEnumerationWidth(int width)
 {
-    store(&global_params::m_enumerationWidth, width, QStringLiteral("enumeration_width"));
+    return store(&global_params::m_enumerationWidth, width, QStringLiteral("enumeration_width"));
 }
 
-void global_params::setCommentWidth(int width)
+QSqlError global_params::setCommentWidth(int width)
 {
-    store(&global_params::m_commentWidth, width, QStringLiteral("comment_width"));
+    return store(&global_params::m_commentWidth, width, QStringLiteral("comment_width"));
 }
 
-void global_params::setOldStyleToDrawRelationship(bool oldStyle)
+QSqlError global_params::setOldStyleToDrawRelationship(bool oldStyle)
 {
-    store(&global_params::m_useOldStyleToDrawRelationship, oldStyle,
+    return store(&global_params::m_useOldStyleToDrawRelationship, oldStyle,
           QStringLiteral("use_old_style_to_draw_relationship"));
 }
 
-void global_params::setDisableUndoRedo(bool disable)
+QSqlError global_params::setDisableUndoRedo(bool disable)
 {
-    store(&global_params::m_disableUndoRedo, disable, QStringLiteral("disable_undo_redo"));
+    return store(&global_params::m_disableUndoRedo, disable, QStringLiteral("disable_undo_redo"));
 }
 
 void global_params::terminate()

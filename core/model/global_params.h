@@ -4,6 +4,7 @@
 #include "core/model/persistable.h"
 
 #include <QList>
+#include <QSqlError>
 #include <QString>
 
 #include <memory>
@@ -12,7 +13,8 @@ namespace model {
 
 // The installation's settings: row 1 of "t_global_params" in the global
 // database. Every setter writes its own column at once, on the global
-// database, whatever database is current.
+// database, whatever database is current, and returns the error of that
+// write (invalid on success).
 class global_params : public persistable, public std::enable_shared_from_this<global_params>
 {
     Q_OBJECT
@@ -48,15 +50,15 @@ public:
     // of the old list on, and saves the list; an empty text does nothing.
     void addToRecentProject(const QString &project);
 
-    void setLastProjectLocation(const QString &location);
-    void setAutoLoadLastProjectAtStartup(bool autoLoad);
-    void setKzeronPath(const QString &path);
-    void setDisplayPropertyTypeInEntitiesViewer(bool display);
-    void setEntityWidth(int width);
-    void setEnumerationWidth(int width);
-    void setCommentWidth(int width);
-    void setOldStyleToDrawRelationship(bool oldStyle);
-    void setDisableUndoRedo(bool disable);
+    QSqlError setLastProjectLocation(const QString &location);
+    QSqlError setAutoLoadLastProjectAtStartup(bool autoLoad);
+    QSqlError setKzeronPath(const QString &path);
+    QSqlError setDisplayPropertyTypeInEntitiesViewer(bool display);
+    QSqlError setEntityWidth(int width);
+    QSqlError setEnumerationWidth(int width);
+    QSqlError setCommentWidth(int width);
+    QSqlError setOldStyleToDrawRelationship(bool oldStyle);
+    QSqlError setDisableUndoRedo(bool disable);
 
     void terminate() override;
 
@@ -67,10 +69,10 @@ private:
     // Switches to the global database, stores the value, then writes its
     // column (the switch may read the row again, so the store follows it).
     template <typename V>
-    void store(V global_params::*field, const V &value, const QString &column);
+    QSqlError store(V global_params::*field, const V &value, const QString &column);
     // Writes one column of the row on the current database; a failure goes
-    // to the debug log.
-    void saveColumn(const QString &column);
+    // to the debug log and is returned.
+    QSqlError saveColumn(const QString &column);
 
     QList<QString> m_recentProjects;
     QString m_lastProjectLocation;

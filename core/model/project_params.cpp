@@ -77,46 +77,46 @@ QSqlError project_params::saveColumn(const QString &column)
     return detail::saveSettingsColumn(*this, column, "model::project_params");
 }
 
-void project_params::setDefaultEntityNamespace(const QString &value)
+QSqlError project_params::setDefaultEntityNamespace(const QString &value)
 {
     m_defaultEntityNamespace = value;
-    saveColumn(QStringLiteral("default_entity_namespace"));
+    return saveColumn(QStringLiteral("default_entity_namespace"));
 }
 
-void project_params::setTableNamePrefix(const QString &value)
+QSqlError project_params::setTableNamePrefix(const QString &value)
 {
     m_tableNamePrefix = value;
-    saveColumn(QStringLiteral("table_name_prefix"));
+    return saveColumn(QStringLiteral("table_name_prefix"));
 }
 
-void project_params::setTableNameSuffix(const QString &value)
+QSqlError project_params::setTableNameSuffix(const QString &value)
 {
     m_tableNameSuffix = value;
-    saveColumn(QStringLiteral("table_name_suffix"));
+    return saveColumn(QStringLiteral("table_name_suffix"));
 }
 
-void project_params::setPrimaryKeyPrefix(const QString &value)
+QSqlError project_params::setPrimaryKeyPrefix(const QString &value)
 {
     m_primaryKeyPrefix = value;
-    saveColumn(QStringLiteral("primary_key_prefix"));
+    return saveColumn(QStringLiteral("primary_key_prefix"));
 }
 
-void project_params::setPrimaryKeySuffix(const QString &value)
+QSqlError project_params::setPrimaryKeySuffix(const QString &value)
 {
     m_primaryKeySuffix = value;
-    saveColumn(QStringLiteral("primary_key_suffix"));
+    return saveColumn(QStringLiteral("primary_key_suffix"));
 }
 
-void project_params::setDefaultPrimaryKeyType(const QString &value)
+QSqlError project_params::setDefaultPrimaryKeyType(const QString &value)
 {
     m_defaultPrimaryKeyType = value;
-    saveColumn(QStringLiteral("default_primary_key_type"));
+    return saveColumn(QStringLiteral("default_primary_key_type"));
 }
 
-void project_params::setDefaultPropertyType(const QString &value)
+QSqlError project_params::setDefaultPropertyType(const QString &value)
 {
     m_defaultPropertyType = value;
-    saveColumn(QStringLiteral("default_property_type"));
+    return saveColumn(QStringLiteral("default_property_type"));
 }
 
 QSqlError project_params::setListOfPluginScript(const type_lst_plugin_script &value)

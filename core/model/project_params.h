@@ -44,16 +44,15 @@ public:
     type_lst_plugin_script getListOfPluginScript() const { return m_lstPluginScript; }
 
     // Each setter stores its value and writes its one column of the record's
-    // row on the project file at once; a failed write goes to the debug log.
-    // The script list's setter also returns the error of its write (invalid
-    // on success), so that its editor can tell the user.
-    void setDefaultEntityNamespace(const QString &value);
-    void setTableNamePrefix(const QString &value);
-    void setTableNameSuffix(const QString &value);
-    void setPrimaryKeyPrefix(const QString &value);
-    void setPrimaryKeySuffix(const QString &value);
-    void setDefaultPrimaryKeyType(const QString &value);
-    void setDefaultPropertyType(const QString &value);
+    // row on the project file at once and returns that write's error (invalid
+    // on success); the value stays in memory also when the write fails.
+    QSqlError setDefaultEntityNamespace(const QString &value);
+    QSqlError setTableNamePrefix(const QString &value);
+    QSqlError setTableNameSuffix(const QString &value);
+    QSqlError setPrimaryKeyPrefix(const QString &value);
+    QSqlError setPrimaryKeySuffix(const QString &value);
+    QSqlError setDefaultPrimaryKeyType(const QString &value);
+    QSqlError setDefaultPropertyType(const QString &value);
     QSqlError setListOfPluginScript(const type_lst_plugin_script &value);
 
     // Equal stamps, texts and script lists; the project takes no part.

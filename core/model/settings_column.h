@@ -2,7 +2,8 @@
 
 // What every setter of the installation and project settings does after it
 // stored its value: write that one column of the record's row on the current
-// database at once. A failed write is reported in the debug log and returned.
+// database at once. A failed write is reported in the debug log and handed
+// back to the setter's caller.
 
 #include "core/mapping/data_access/kz_dao.h"
 

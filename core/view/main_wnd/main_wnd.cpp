@@ -113,7 +113,7 @@ void main_wnd::initLeftDockWidget()
     m_pProjectTreeDock =
         addAreaDock(this, tr("Project Explorer"), QStringLiteral("ProjectTreeViewDockWidget"),
                     Qt::LeftDockWidgetArea, QDockWidget::NoDockWidgetFeatures);
-    m_pProjectTreeDock->setWidget(new QWidget(m_pProjectTreeDock));
+    initProjectTree(m_pProjectTreeDock);
 }
 
 void main_wnd::initCentralWidget()

@@ -141,6 +141,15 @@ protected:
     // Shows a plug-in's settings dialog and reports what it throws.
     void showPluginSettings(plugin::base_interface *plugin);
 
+    // The project explorer in the left dock (main_wnd_project_tree.cpp):
+    // built in the dock, wired to the window, given the recent projects, and
+    // its state saved in and restored from the project file.
+    void initProjectTree(QDockWidget *dock);
+    void connectProjectTree();
+    void updateProjectTreeRecentProjects();
+    void saveProjectTreeState();
+    void restoreProjectTreeState();
+
     // The selection of each kind; true when the selection was taken.
     bool doSelectEntity_Impl(model::entity_ptr p);
     bool doSelectProperty_Impl(model::property_ptr p);

@@ -119,6 +119,7 @@ void main_wnd::updateRecentProjects()
         action->setData(QVariant::fromValue(project));
         connect(action, &QAction::triggered, this, &main_wnd::doLoadProjectByAction);
     }
+    updateProjectTreeRecentProjects();
 }
 
 void main_wnd::updateMainTitle()

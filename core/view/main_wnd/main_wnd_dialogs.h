@@ -1,7 +1,7 @@
 #pragma once
 
 // How the main window runs the project, settings and history dialogs. Each
-// entry stays empty until its dialog exists, and an empty entry makes its
+// entry runs its dialog through the prompter; an empty entry makes its
 // command do nothing; tests fill them with their own answers.
 
 #include "core/model/model_fwd.h"
@@ -14,6 +14,8 @@ class main_wnd;
 
 struct main_wnd_dialogs
 {
+    main_wnd_dialogs();
+
     // The project dialog on a new project: QDialog::Accepted once it has
     // given the project a valid name and location.
     std::function<int(main_wnd *window, const model::project_ptr &project)> projectParams;

@@ -54,8 +54,10 @@ void main_wnd::doLoadProject(model::project_ptr p)
         context::ctx_global::getGlobalParams();
     const bool undoRedoDisabled = globalParams && globalParams->getDisableUndoRedo();
 
-    if (m_pProject && m_pProject != p)
+    if (m_pProject && m_pProject != p) {
+        saveProjectTreeState();
         m_pProject->terminate();
+    }
 
     // A reload run by an undo or redo step keeps the stack: the stack is still
     // running that step, and clearing it would free the step under it.
@@ -115,6 +117,7 @@ void main_wnd::doLoadProject(model::project_ptr p)
         globalParams->addToRecentProject(m_pProject->getLocation() + QStringLiteral("|")
                                          + m_pProject->getName());
     updateRecentProjects();
+    restoreProjectTreeState();
 
     if (m_pCentralStackedWidget && m_pCentralTabWidget)
         m_pCentralStackedWidget->setCurrentWidget(m_pCentralTabWidget);

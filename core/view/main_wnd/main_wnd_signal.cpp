@@ -48,6 +48,7 @@ void main_wnd::initSignal()
     qRegisterMetaType<QList<model::entity_ptr>>("QList<model::entity_ptr>");
     qRegisterMetaType<QList<model::enumeration_ptr>>("QList<model::enumeration_ptr>");
     qRegisterMetaType<QList<model::comment_ptr>>("QList<model::comment_ptr>");
+    connectProjectTree();
 
     connect(m_pActionExit, SIGNAL(triggered()), this, SLOT(close()));
     connect(m_pActionNewProject, SIGNAL(triggered()), this, SLOT(doNewProject()));

@@ -49,6 +49,8 @@ void main_wnd::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    if (m_pProject)
+        saveProjectTreeState();
     terminatePlugins();
 
     const context::ctx_scoped scope(kz::KzSingleton<context::ctx_global>::getSingleton());

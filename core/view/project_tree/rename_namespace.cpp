@@ -2,8 +2,8 @@
 
 #include "core/tools/help_manual.h"
 #include "core/tools/validator_helper.h"
+#include "core/view/project_tree/dialog_help.h"
 
-#include <QShortcut>
 
 namespace view {
 
@@ -21,11 +21,7 @@ void rename_namespace::init()
     tools::validator_helper::setValidator_Namespace(m_ui.m_txtNamespaceName);
     connect(m_ui.m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui.m_btnCancel, &QPushButton::clicked, this, &QDialog::close);
-    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, &rename_namespace::doClickBtnHelpManual);
-    connect(m_ui.m_btnHelpManual, &QPushButton::clicked, this,
-            &rename_namespace::doClickBtnHelpManual);
+    connectHelpManual(this, m_ui.m_btnHelpManual, &rename_namespace::doClickBtnHelpManual);
 }
 
 void rename_namespace::setNamespaceName(const QString &name)

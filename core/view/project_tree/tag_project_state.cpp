@@ -7,6 +7,7 @@
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/project_tree/dialog_help.h"
 #include "core/view/project_tree/project_file_name.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTimer>
 
 namespace view {
@@ -43,15 +43,12 @@ void tag_project_state::warn(const QString &text)
 
 void tag_project_state::init()
 {
+    connect(m_ui.m_btnOk, &QPushButton::clicked, this, &tag_project_state::doBtnOk);
     connect(m_ui.m_btnCancel, &QPushButton::clicked, this, &QDialog::close);
     connect(m_ui.m_btnClose, &QPushButton::clicked, this, &QDialog::close);
     connect(m_ui.m_tabTagProject, &QTabWidget::currentChanged, this,
             &tag_project_state::doCurrentTabChanged);
-    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, &tag_project_state::doClickBtnHelpManual);
-    connect(m_ui.m_btnHelpManual, &QPushButton::clicked, this,
-            &tag_project_state::doClickBtnHelpManual);
+    connectHelpManual(this, m_ui.m_btnHelpManual, &tag_project_state::doClickBtnHelpManual);
     initTable();
     fillTable();
     QTimer::singleShot(200, this, &tag_project_state::doResizeTable);
@@ -82,9 +79,7 @@ void tag_project_state::fillTable()
 {
     initTable();
     m_historic = std::make_shared<type_list_of_historic>();
-    const kz::KzSqlQuery query =
-        kz::KzSqlQuery().orderDesc(QStringLiteral("t_project_historic.dt_creation"));
-    const QSqlError error = kz::dao::fetch_by_query(query, *m_historic);
+    const QSqlError error = fetchAllHistoric(*m_historic);
     if (error.isValid()) {
         warn(QCoreApplication::translate("QDialog", "Error loading all project historics :\n")
              + error.text());
@@ -127,7 +122,17 @@ void tag_project_state::fillTable()
             addButton(row, 5, QStringLiteral(":/images/json.png"),
                       tr("Export project version to JSON file"), historic->getId(),
                       &tag_project_state::doBtnExportToJson);
+        addButton(row, 6, QStringLiteral(":/images/project.png"),
+                  tr("Export project version to database file"), historic->getId(),
+                  &tag_project_state::doBtnExportToFile);
     }
+}
+
+QSqlError tag_project_state::fetchAllHistoric(type_list_of_historic &list)
+{
+    const kz::KzSqlQuery query =
+        kz::KzSqlQuery().orderDesc(QStringLiteral("t_project_historic.dt_creation"));
+    return kz::dao::fetch_by_query(query, list);
 }
 
 void tag_project_state::resizeTable()
@@ -148,34 +153,67 @@ void tag_project_state::resizeTable()
     }
 }
 
-void tag_project_state::exportToString(bool toXml, bool toJson)
+std::shared_ptr<model::project_historic>
+tag_project_state::senderHistoric(const type_list_of_historic *list)
 {
     const long id = sender() ? sender()->property(historicRowIdProperty).toLongLong() : 0;
     if (id == 0) {
         warn(QCoreApplication::translate("QDialog", "Cannot get project historic id"));
-        return;
+        return nullptr;
     }
-    const std::shared_ptr<model::project_historic> historic =
-        m_historic ? m_historic->getByKey(id) : nullptr;
+    std::shared_ptr<model::project_historic> historic =
+        list ? list->getByKey(id) : nullptr;
     if (!historic || historic->getId() == 0) {
         warn(QCoreApplication::translate("QDialog", "Cannot get project historic"));
-        return;
+        return nullptr;
     }
+    return historic;
+}
+
+bool tag_project_state::exportTarget(QString &directory, QString &baseName)
+{
     if (!m_project) {
         warn(QCoreApplication::translate("QDialog", "Project is empty"));
-        return;
+        return false;
     }
-    const QString directory = QFileInfo(m_project->getKey()).absolutePath();
+    directory = QFileInfo(m_project->getKey()).absolutePath();
     if (directory.isEmpty()) {
         warn(QCoreApplication::translate("QDialog", "Cannot get project directory"));
-        return;
+        return false;
     }
     QString nameError;
-    const QString base = projectFileBaseName(*m_project, nameError);
+    baseName = projectFileBaseName(*m_project, nameError);
     if (!nameError.isEmpty()) {
         warn(nameError);
-        return;
+        return false;
     }
+    return true;
+}
+
+bool tag_project_state::writeExportFile(const QString &path, const QByteArray &bytes,
+                                        QIODevice::OpenMode mode)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | mode)) {
+        warn(QStringLiteral("An error occurred opening file : ") + path);
+        return false;
+    }
+    // Buffered bytes are flushed here: a failure while closing would not
+    // stop the commit from replacing the file.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        warn(QCoreApplication::translate("QDialog", "An error occurred writing file : ") + path);
+        return false;
+    }
+    return true;
+}
+
+void tag_project_state::exportToString(bool toXml, bool toJson)
+{
+    const std::shared_ptr<model::project_historic> historic = senderHistoric(m_historic.get());
+    QString directory;
+    QString base;
+    if (!historic || !exportTarget(directory, base))
+        return;
 
     tools::wait_cursor waiting;
     const QString extension = toXml ? QStringLiteral(".xml") : QStringLiteral(".json");
@@ -194,18 +232,8 @@ void tag_project_state::exportToString(bool toXml, bool toJson)
     if (toXml && historic->getTvlVersionAsString().isEmpty())
         text = historic->getSerialized();
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        warn(QStringLiteral("An error occurred opening file : ") + path);
+    if (!writeExportFile(path, text.toUtf8(), QIODevice::Text))
         return;
-    }
-    // Buffered bytes are flushed here: a failure while closing would not
-    // stop the commit from replacing the file.
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        warn(QCoreApplication::translate("QDialog", "An error occurred writing file : ") + path);
-        return;
-    }
     if (toXml)
         tools::prompter::current().information(
             this, QStringLiteral("Tavrelo"), QStringLiteral("Project exported to XML file :\n") + path);

@@ -1,6 +1,6 @@
 // The stored states of the views in a temporary file: a box row keyed by its
 // box, saved twice into one row; the colour record's columns and copies; the
-// project tree's expanded nodes; the editor layouts' defaults.
+// editor layouts' defaults. The project tree's state is tested with its widget.
 
 #include "core/model/model_test_fixture.h"
 
@@ -10,7 +10,6 @@
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/editors/enumeration_params.h"
-#include "core/view/project_tree/project_tree.h"
 #include "kzeron/jz_data_member.h"
 #include "support/test_registry.h"
 
@@ -29,7 +28,6 @@ private slots:
     void boxRowIsKeyedAndSavedOnce();
     void colourRecordSurvivesSaveAndFetch();
     void colourCopyIsANewRow();
-    void projectTreeStateSurvivesSaveAndFetch();
     void editorLayoutDefaultsAndRoundTrip();
 };
 
@@ -125,27 +123,6 @@ void ViewStateRecordsTest::colourCopyIsANewRow()
     QVERIFY(!kz::dao::insert(copy).isValid());
     QCOMPARE(database.value(QStringLiteral("SELECT count(*) FROM t_view_color_settings")).toInt(),
              2);
-}
-
-void ViewStateRecordsTest::projectTreeStateSurvivesSaveAndFetch()
-{
-    model_database database;
-    view::project_tree state;
-    QCOMPARE(state.getId(), 1L);
-    state.setPosScrollX(3);
-    state.setPosScrollY(80);
-    state.setExpandedState({{QStringLiteral("1"), true},
-                            {QStringLiteral("3|12"), false},
-                            {QStringLiteral("8|2|lib"), true}});
-    QVERIFY(!kz::dao::save(state).isValid());
-    QVERIFY(!kz::dao::save(state).isValid());
-    QCOMPARE(database.value(QStringLiteral("SELECT count(*) FROM t_view_project_tree")).toInt(), 1);
-    QCOMPARE(database.value(QStringLiteral("SELECT id FROM t_view_project_tree")).toInt(), 1);
-
-    view::project_tree read;
-    QVERIFY(!kz::dao::fetch_by_id(read).isValid());
-    QCOMPARE(read.getPosScrollY(), 80);
-    QCOMPARE(read.getExpandedState(), state.getExpandedState());
 }
 
 void ViewStateRecordsTest::editorLayoutDefaultsAndRoundTrip()

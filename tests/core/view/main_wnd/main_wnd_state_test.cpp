@@ -60,7 +60,7 @@ void MainWndStateTest::aLaterCloseUpdatesTheSameRow()
     {
         const auto first = main_wnd_test::newWindow();
         first->setWindowState(Qt::WindowNoState);
-        first->resize(700, 500);
+        first->resize(1000, 600);
         QVERIFY(first->close());
     }
     QCOMPARE(storedWindowRows(installation), 1);
@@ -68,7 +68,7 @@ void MainWndStateTest::aLaterCloseUpdatesTheSameRow()
     const auto second = main_wnd_test::newWindow();
     // Restored from the row: no longer the first start's maximised window.
     QVERIFY(!(second->windowState() & Qt::WindowMaximized));
-    QCOMPARE(second->size(), QSize(700, 500));
+    QCOMPARE(second->size(), QSize(1000, 600));
     second->switchModeSplitter(true);
     QVERIFY(second->close());
 

@@ -1,6 +1,6 @@
 // The project history dialog: its table of stored versions, the XML and JSON
 // exports beside the project file, and the names and writes they refuse.
-#include "context_fixtures.h"
+#include "history_fixture.h"
 
 #include "core/context/ctx_project.h"
 #include "core/mapping/data_access/kz_dao.h"
@@ -21,74 +21,13 @@
 #include <QTest>
 #include <QUrl>
 
-namespace {
+using history_test::firstTag;
+using history_test::history_project;
+using history_test::historyTableOf;
+using history_test::rowButton;
+using history_test::secondTag;
+using history_test::thirdTag;
 
-// A project "shop" loaded from a file in a temporary folder, with stored
-// versions added through the mapping layer.
-class history_project
-{
-public:
-    history_project()
-    {
-        context_test::restartContexts();
-        project = context_test::newProject(folder.path(), QStringLiteral("shop"));
-        context::ctx_project::setProject(project);
-    }
-    ~history_project() { context_test::restartContexts(); }
-
-    // A stored version created at `created`; `xml` and `json` are stored
-    // compressed, and an empty `version` marks a record of an older program.
-    void addVersion(const QString &tag, const QDateTime &created, const QString &xml,
-                    const QString &json, const QString &version = QStringLiteral("1.2.9"),
-                    const QString &serialized = QString())
-    {
-        model::project_historic historic;
-        historic.setTag(tag);
-        historic.setComment(tag + QStringLiteral(" comment"));
-        historic.setSerializedXml(qCompress(xml.toUtf8()));
-        if (!json.isEmpty())
-            historic.setSerializedJson(qCompress(json.toUtf8()));
-        historic.setTvlVersionAsString(version);
-        historic.setSerialized(serialized);
-        historic.setDateCreation(created);
-        historic.setDateModification(created);
-        model::persistable::setDisableTriggers(true);
-        const QSqlError error = kz::dao::insert(historic);
-        model::persistable::setDisableTriggers(false);
-        QVERIFY2(!error.isValid(), qPrintable(error.text()));
-    }
-
-    QStringList filesBesideProject() const
-    {
-        return QDir(folder.path()).entryList({QStringLiteral("shop_*")}, QDir::Files, QDir::Name);
-    }
-
-    QString readBesideProject(const QString &name) const
-    {
-        QFile file(QDir(folder.path()).absoluteFilePath(name));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-    context_test::app_data_dir data;
-    QTemporaryDir folder;
-    model::project_ptr project;
-};
-
-const QDateTime firstTag(QDate(2026, 3, 1), QTime(9, 5, 7));
-const QDateTime secondTag(QDate(2026, 3, 2), QTime(10, 0, 0));
-const QDateTime thirdTag(QDate(2026, 3, 3), QTime(23, 59, 59));
-
-QTableWidget *historyTableOf(const view::tag_project_state &dialog)
-{
-    return dialog.findChild<QTableWidget *>(QStringLiteral("m_lstHistoric"));
-}
-
-QPushButton *rowButton(const view::tag_project_state &dialog, int row, int column)
-{
-    return qobject_cast<QPushButton *>(historyTableOf(dialog)->cellWidget(row, column));
-}
-
-} // namespace
 
 class TagProjectStateTest : public QObject
 {
@@ -102,6 +41,7 @@ private slots:
     void exports();
     void unusableProjectNamesWriteNothing_data();
     void unusableProjectNamesWriteNothing();
+    void aFailedWriteLeavesNoFile_data();
     void aFailedWriteLeavesNoFile();
     void manualAddress_data();
     void manualAddress();
@@ -153,6 +93,7 @@ void TagProjectStateTest::historicTable()
         QCOMPARE(table->item(row, 2)->text(), tags.at(row));
         QCOMPARE(table->item(row, 2)->toolTip(), tags.at(row));
         QVERIFY(rowButton(dialog, row, 4));
+        QVERIFY(rowButton(dialog, row, 6));
         QCOMPARE(rowButton(dialog, row, 5) != nullptr, jsonButtons.at(row));
     }
 }
@@ -245,17 +186,29 @@ void TagProjectStateTest::unusableProjectNamesWriteNothing()
 
     rowButton(dialog, 0, 4)->click();
     rowButton(dialog, 0, 5)->click();
+    rowButton(dialog, 0, 6)->click();
 
     const QString expected = "Project name '" + name + "' cannot be used as a file name";
-    QCOMPARE(prompter.texts("warning"), (QStringList{expected, expected}));
+    QCOMPARE(prompter.texts("warning"), (QStringList{expected, expected, expected}));
     QCOMPARE(prompter.texts("information"), QStringList());
     QCOMPARE(QDir(shop.folder.path()).entryList(QDir::Files),
              QStringList{QStringLiteral("shop.tvl")});
     QCOMPARE(QDir(shop.folder.path() + "/..").entryList(QDir::Files), before);
 }
 
+void TagProjectStateTest::aFailedWriteLeavesNoFile_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("XML text") << 4 << "shop_20260301090507.xml";
+    QTest::newRow("project file") << 6 << "shop_20260301090507.tvl";
+}
+
 void TagProjectStateTest::aFailedWriteLeavesNoFile()
 {
+    QFETCH(int, column);
+    QFETCH(QString, file);
     tvltest::recording_prompter prompter;
     history_project shop;
     shop.addVersion(QStringLiteral("v1"), firstTag, QStringLiteral("<a/>"), QStringLiteral("{}"));
@@ -264,10 +217,10 @@ void TagProjectStateTest::aFailedWriteLeavesNoFile()
 
     {
         const context_test::no_file_growth full;
-        rowButton(dialog, 0, 4)->click();
+        rowButton(dialog, 0, column)->click();
     }
 
-    const QString path = QDir(shop.folder.path()).absoluteFilePath("shop_20260301090507.xml");
+    const QString path = QDir(shop.folder.path()).absoluteFilePath(file);
     QCOMPARE(prompter.texts("warning"), QStringList{"An error occurred writing file : " + path});
     QCOMPARE(prompter.texts("information"), QStringList());
     QCOMPARE(shop.filesBesideProject(), QStringList());

@@ -1,0 +1,38 @@
+// The project, settings and history dialogs that the main window's commands
+// run, each through the prompter.
+#include "core/view/main_wnd/main_wnd_dialogs.h"
+
+#include "core/tools/prompter.h"
+#include "core/view/main_wnd/main_wnd.h"
+#include "core/view/project_tree/global_settings.h"
+#include "core/view/project_tree/project_params_wnd.h"
+#include "core/view/project_tree/project_settings.h"
+#include "core/view/project_tree/tag_project_state.h"
+
+namespace view {
+
+main_wnd_dialogs::main_wnd_dialogs()
+    : projectParams([](main_wnd *window, const model::project_ptr &project) {
+          project_params_wnd dialog(project, window);
+          dialog.init();
+          return tools::prompter::current().execDialog(&dialog);
+      }),
+      globalSettings([](main_wnd *window) {
+          global_settings dialog(window);
+          tools::prompter::current().execDialog(&dialog);
+          return dialog.getNeedToReloadProject();
+      }),
+      projectSettings([](main_wnd *window) {
+          project_settings dialog(window);
+          tools::prompter::current().execDialog(&dialog);
+          return dialog.getNeedToReloadProject();
+      }),
+      tagProjectState([](main_wnd *window, const model::project_ptr &project) {
+          tag_project_state dialog(window);
+          dialog.setProject(project);
+          tools::prompter::current().execDialog(&dialog);
+      })
+{
+}
+
+} // namespace view
