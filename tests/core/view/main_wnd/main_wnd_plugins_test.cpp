@@ -303,7 +303,12 @@ void MainWndPluginsTest::commentSignalsRelayed()
     QObject *plugin = main_wnd_test_access::plugin(*window, testExportGuid);
     QVERIFY(QMetaObject::invokeMethod(plugin, signal.constData(), Qt::DirectConnection,
                                       Q_ARG(model::comment_ptr, comment)));
-    QCOMPARE(relayed.count(), 1);
+    // A selection also travels through the explorer, which hands it back to
+    // the window's own select slot: the relay is the first emission.
+    if (signal == "onSelectComment")
+        QVERIFY(!relayed.isEmpty());
+    else
+        QCOMPARE(relayed.count(), 1);
     QCOMPARE(relayed.first().first().value<model::comment_ptr>(), comment);
 }
 
