@@ -70,6 +70,12 @@ public:
     void associateToNamespaceItem(view::base_item *item, const QString &ns, const QString &kind);
     void refreshNamespaceItem(view::namespace_item *item);
 
+    // A new box of the model object, filed in its collection under the
+    // object's id and added to the scene with the next box z value.
+    view::entity_item *fileEntityItem(const model::entity_ptr &entity);
+    view::enumeration_item *fileEnumerationItem(const model::enumeration_ptr &enumeration);
+    view::comment_item *fileCommentItem(const model::comment_ptr &comment);
+
     const type_lst_entity_item &getListOfEntityItems() const { return m_lstEntityItems; }
     const type_lst_enumeration_item &getListOfEnumerationItems() const { return m_lstEnumerationItems; }
     const type_lst_comment_item &getListOfCommentItems() const { return m_lstCommentItems; }
@@ -143,6 +149,8 @@ private slots:
     void doUpdateConnector(void *ptr);
 
 private:
+    template <class Box, class Collection, class Object>
+    Box *fileBoxItem(Collection &items, const Object &object);
     // A box asking for its context menu becomes the selection unless it is
     // part of it; false without box or model object.
     bool selectForContextMenu(QGraphicsItem *item, bool hasObject);

@@ -79,10 +79,7 @@ public:
     std::unique_ptr<view::main_wnd> window;
 
 private:
-    void fileBox(QGraphicsItem *box);
-
     QTemporaryDir m_dir;
-    double m_dZValue = 1000000.0;
     QString m_sProjectFile;
 };
 
