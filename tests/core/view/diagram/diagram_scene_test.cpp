@@ -14,6 +14,7 @@
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"
 
+#include <QDataStream>
 #include <QElapsedTimer>
 #include <QPainterPath>
 #include <QSignalSpy>
@@ -110,6 +111,7 @@ private slots:
     void contextMenuAfterRightClick_data();
     void contextMenuAfterRightClick();
     void namespaceFramesShared();
+    void namespaceFrameState();
     void destroyedSceneLeavesNoSingleton();
     void mainWindowCreatesTheScene();
 };
@@ -294,6 +296,38 @@ void DiagramSceneTest::namespaceFramesShared()
     view::entity_item *again = session.addEntity(4, QString(), QStringLiteral("Global"));
     QCOMPARE(frames.getByKey(QString())->zValue(), 1.0);
     QCOMPARE(again->zValue(), 1000000.0);
+}
+
+void DiagramSceneTest::namespaceFrameState()
+{
+    diagram_test::diagram_session session;
+    view::namespace_item frame(QStringLiteral("app"));
+    frame.setKey(QStringLiteral("NAMESPACE_app"));
+    frame.setPos(-40.0, 25.5);
+    QVERIFY(!frame.saveState(false).isValid());
+    frame.setPos(-60.0, 25.5);
+    QVERIFY(!frame.saveState(false).isValid());
+
+    const context_test::file_probe probe = session.probe();
+    QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM t_view_namespace_item")).toInt(), 1);
+    view::namespace_item stored;
+    stored.setKey(QStringLiteral("NAMESPACE_app"));
+    QVERIFY(!stored.restoreState().isValid());
+    QCOMPARE(stored.pos(), QPointF(-60.0, 25.5));
+
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << frame;
+    }
+    view::namespace_item streamed;
+    QDataStream in(bytes);
+    in >> streamed;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(streamed.getKey(), QStringLiteral("NAMESPACE_app"));
+    QCOMPARE(streamed.getPosX(), -60.0);
+    QCOMPARE(streamed.getPosY(), 25.5);
+    QVERIFY(session.prompter.calls.isEmpty());
 }
 
 void DiagramSceneTest::destroyedSceneLeavesNoSingleton()
