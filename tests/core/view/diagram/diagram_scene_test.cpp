@@ -87,6 +87,18 @@ void addTwoEntityBoxes(diagram_test::diagram_session &session, view::entity_item
     second = session.addEntity(2, QStringLiteral("app"), QStringLiteral("B"), QPointF(300, 0));
 }
 
+// Entity boxes 1 and 2, enumeration box 3 at (600, 0), comment box 4 at
+// (0, 400).
+QList<view::base_item *> fourBoxes(diagram_test::diagram_session &session)
+{
+    view::entity_item *first = nullptr;
+    view::entity_item *second = nullptr;
+    addTwoEntityBoxes(session, first, second);
+    return {first, second,
+            session.addEnumeration(3, QStringLiteral("app"), QStringLiteral("N"), QPointF(600, 0)),
+            session.addComment(4, QStringLiteral("C"), QPointF(0, 400))};
+}
+
 QList<long> selectedIds(const QList<view::base_item *> &boxes)
 {
     QList<long> ids;
@@ -108,6 +120,7 @@ private slots:
     void selectOnRequest_data();
     void selectOnRequest();
     void selectionEchoChangesNothing();
+    void selectAllEntitiesKeepsTheRest();
     void contextMenuAfterRightClick_data();
     void contextMenuAfterRightClick();
     void namespaceFramesShared();
@@ -196,13 +209,8 @@ void DiagramSceneTest::selectOnRequest()
     QFETCH(QList<long>, selected);
 
     diagram_test::diagram_session session;
-    view::entity_item *first = nullptr;
-    view::entity_item *second = nullptr;
-    addTwoEntityBoxes(session, first, second);
-    view::enumeration_item *values =
-        session.addEnumeration(3, QStringLiteral("app"), QStringLiteral("N"), QPointF(600, 0));
-    view::comment_item *note = session.addComment(4, QStringLiteral("C"), QPointF(0, 400));
-    first->setSelected(true);
+    const QList<view::base_item *> boxes = fourBoxes(session);
+    boxes.first()->setSelected(true);
     view::main_wnd_test_access::setExecutingPlugin(*session.window, pluginRunning);
 
     if (kind == QLatin1String("entity"))
@@ -213,7 +221,7 @@ void DiagramSceneTest::selectOnRequest()
     else
         emit session.window->onSelectComment(std::make_shared<model::comment>(id));
 
-    QCOMPARE(selectedIds({first, second, values, note}), selected);
+    QCOMPARE(selectedIds(boxes), selected);
 }
 
 void DiagramSceneTest::selectionEchoChangesNothing()
@@ -232,6 +240,19 @@ void DiagramSceneTest::selectionEchoChangesNothing()
 
     QVERIFY(first->isSelected());
     QVERIFY(!second->isSelected());
+}
+
+void DiagramSceneTest::selectAllEntitiesKeepsTheRest()
+{
+    diagram_test::diagram_session session;
+    const QList<view::base_item *> boxes = fourBoxes(session);
+    session.addComment(5, QStringLiteral("D"), QPointF(300, 400));
+    boxes.last()->setSelected(true);
+
+    session.scene->doSelectAllEntities();
+
+    QCOMPARE(selectedIds(boxes), (QList<long>{1, 2, 4}));
+    QCOMPARE(session.scene->selectedItems().count(), 3);
 }
 
 void DiagramSceneTest::contextMenuAfterRightClick_data()
