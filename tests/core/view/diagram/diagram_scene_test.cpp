@@ -125,6 +125,8 @@ private slots:
     void contextMenuAfterRightClick();
     void namespaceFramesShared();
     void namespaceFrameState();
+    void frameMembership_data();
+    void frameMembership();
     void destroyedSceneLeavesNoSingleton();
     void mainWindowCreatesTheScene();
 };
@@ -349,6 +351,52 @@ void DiagramSceneTest::namespaceFrameState()
     QCOMPARE(streamed.getPosX(), -60.0);
     QCOMPARE(streamed.getPosY(), 25.5);
     QVERIFY(session.prompter.calls.isEmpty());
+}
+
+void DiagramSceneTest::frameMembership_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("members");
+
+    // "+kind key" files box A under (kind, key), "+null" a null box,
+    // "-kind key" removes the pair.
+    QTest::newRow("a pair is filed once") << QStringList{"+ENTITY ITEM_1", "+ENTITY ITEM_1"}
+                                          << QStringList{"ENTITY ITEM_1"};
+    QTest::newRow("kinds apart") << QStringList{"+ENTITY ITEM_1", "+ENUM ITEM_1"}
+                                 << QStringList{"ENTITY ITEM_1", "ENUM ITEM_1"};
+    QTest::newRow("empty key or null box: nothing") << QStringList{"+ENTITY ", "+null"}
+                                                    << QStringList{};
+    QTest::newRow("removed pair, unknown pair ignored")
+        << QStringList{"+ENTITY ITEM_1", "+ENTITY ITEM_2", "-ENTITY ITEM_1", "-ENUM ITEM_2"}
+        << QStringList{"ENTITY ITEM_2"};
+}
+
+void DiagramSceneTest::frameMembership()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, members);
+
+    // Any box will do as the member.
+    view::namespace_item member(QStringLiteral("app"));
+    view::base_item *box = &member;
+    view::namespace_item frame(QStringLiteral("other"));
+    for (const QString &step : steps) {
+        const QString kind = step.mid(1).section(QLatin1Char(' '), 0, 0);
+        const QString key = step.section(QLatin1Char(' '), 1);
+        if (step == QLatin1String("+null"))
+            frame.insertItem(QStringLiteral("ENTITY"), QStringLiteral("ITEM_9"), nullptr);
+        else if (step.startsWith(QLatin1Char('+')))
+            frame.insertItem(kind, key, box);
+        else
+            frame.removeItem(kind, key);
+    }
+
+    QStringList filed;
+    for (long i = 0; i < frame.getListOfItems().count(); ++i) {
+        const auto &pair = frame.getListOfItems().getKeyByPosition(i);
+        filed << pair.first + QLatin1Char(' ') + pair.second;
+    }
+    QCOMPARE(filed, members);
 }
 
 void DiagramSceneTest::destroyedSceneLeavesNoSingleton()
