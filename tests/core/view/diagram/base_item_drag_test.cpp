@@ -15,7 +15,7 @@
 namespace {
 
 // "key x y" of every row of the table, by key.
-QStringList boxRows(const context_test::file_probe &probe, const QString &table)
+QStringList storedBoxRows(const context_test::file_probe &probe, const QString &table)
 {
     QStringList rows;
     const int count = probe.value(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
@@ -29,21 +29,21 @@ QStringList boxRows(const context_test::file_probe &probe, const QString &table)
     return rows;
 }
 
-QString boxRow(const view::base_item *box)
+QString liveBoxRow(const view::base_item *box)
 {
     return QStringLiteral("%1 %2 %3").arg(box->getKey()).arg(box->pos().x()).arg(box->pos().y());
 }
 
-QStringList allBoxRows(const diagram_test::diagram_session &session)
+QStringList storedRowsOfAllBoxes(const diagram_test::diagram_session &session)
 {
     const context_test::file_probe probe = session.probe();
-    return boxRows(probe, QStringLiteral("t_view_entity_item"))
-           + boxRows(probe, QStringLiteral("t_view_comment_item"));
+    return storedBoxRows(probe, QStringLiteral("t_view_entity_item"))
+           + storedBoxRows(probe, QStringLiteral("t_view_comment_item"));
 }
 
 // Boxes A (entity app::A, id 1) at (0, 0), B (entity 2) at (300, 0) and
 // C (comment 3) at (0, 300).
-QList<view::base_item *> threeBoxes(diagram_test::diagram_session &session)
+QList<view::base_item *> threeDraggedBoxes(diagram_test::diagram_session &session)
 {
     return {session.addEntity(1, QStringLiteral("app"), QStringLiteral("A")),
             session.addEntity(2, QStringLiteral("app"), QStringLiteral("B"), QPointF(300, 0)),
@@ -79,7 +79,7 @@ void BaseItemDragTest::clickWithoutMove()
     QTest::mouseClick(session.graphicsView->viewport(), Qt::LeftButton, Qt::NoModifier,
                       session.titlePoint(box));
 
-    QCOMPARE(allBoxRows(session), QStringList());
+    QCOMPARE(storedRowsOfAllBoxes(session), QStringList());
     QCOMPARE(session.window->getUndoStack()->count(), 0);
     QCOMPARE(box->zValue(), 1000000.0);
     QVERIFY(session.prompter.calls.isEmpty());
@@ -94,7 +94,7 @@ void BaseItemDragTest::dragTwiceIsOneStep()
     session.drag(box, QPoint(20, 10));
 
     QCOMPARE(box->pos(), QPointF(60, 40));
-    QCOMPARE(allBoxRows(session), QStringList{boxRow(box)});
+    QCOMPARE(storedRowsOfAllBoxes(session), QStringList{liveBoxRow(box)});
     QUndoStack *stack = session.window->getUndoStack();
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->text(0), QStringLiteral("move entity app::A"));
@@ -108,7 +108,7 @@ void BaseItemDragTest::dragTwiceIsOneStep()
 void BaseItemDragTest::dragWithOtherSelectedBoxes()
 {
     diagram_test::diagram_session session;
-    const QList<view::base_item *> boxes = threeBoxes(session);
+    const QList<view::base_item *> boxes = threeDraggedBoxes(session);
     view::base_item *first = boxes.at(0);
     view::base_item *second = boxes.at(1);
     view::base_item *note = boxes.at(2);
@@ -119,8 +119,8 @@ void BaseItemDragTest::dragWithOtherSelectedBoxes()
 
     QCOMPARE(second->pos(), QPointF(350, 20));
     QCOMPARE(note->pos(), QPointF(50, 320));
-    QStringList expected{boxRow(first), boxRow(second), boxRow(note)};
-    QCOMPARE(allBoxRows(session), expected);
+    QStringList expected{liveBoxRow(first), liveBoxRow(second), liveBoxRow(note)};
+    QCOMPARE(storedRowsOfAllBoxes(session), expected);
     QUndoStack *stack = session.window->getUndoStack();
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->text(0), QStringLiteral("move several items"));
@@ -146,7 +146,7 @@ void BaseItemDragTest::rightButtonRelease()
     QTest::qWait(150);
 
     QCOMPARE(box->pos(), QPointF(0, 0));
-    QCOMPARE(allBoxRows(session), QStringList());
+    QCOMPARE(storedRowsOfAllBoxes(session), QStringList());
     QCOMPARE(session.window->getUndoStack()->count(), 0);
 }
 
@@ -187,14 +187,14 @@ void BaseItemDragTest::groupSaveChoosesRows()
     QFETCH(QStringList, keys);
 
     diagram_test::diagram_session session;
-    const QList<view::base_item *> boxes = threeBoxes(session);
+    const QList<view::base_item *> boxes = threeDraggedBoxes(session);
     for (int index : selected)
         boxes.at(index)->setSelected(true);
 
     QVERIFY(!boxes.first()->saveState(true).isValid());
 
     QStringList stored;
-    for (const QString &row : allBoxRows(session))
+    for (const QString &row : storedRowsOfAllBoxes(session))
         stored << row.section(QLatin1Char(' '), 0, 0);
     QCOMPARE(stored, keys);
 }
@@ -220,10 +220,10 @@ void BaseItemDragTest::failedGroupSaveChangesNoRow()
     QFETCH(QString, body);
 
     diagram_test::diagram_session session;
-    const QList<view::base_item *> boxes = threeBoxes(session);
+    const QList<view::base_item *> boxes = threeDraggedBoxes(session);
     for (view::base_item *box : boxes)
         QVERIFY(!box->saveState(false).isValid());
-    const QStringList before = allBoxRows(session);
+    const QStringList before = storedRowsOfAllBoxes(session);
     {
         const context_test::file_probe probe = session.probe();
         QVERIFY(probe.exec(QStringLiteral("CREATE TABLE tvl_written (n INTEGER)")));
@@ -238,7 +238,7 @@ void BaseItemDragTest::failedGroupSaveChangesNoRow()
 
     session.drag(boxes.first(), QPoint(50, 20));
 
-    QCOMPARE(allBoxRows(session), before);
+    QCOMPARE(storedRowsOfAllBoxes(session), before);
     const QStringList errors = session.prompter.texts(QStringLiteral("critical"));
     QCOMPARE(errors.count(), 1);
     QVERIFY2(errors.first().startsWith(
@@ -264,7 +264,7 @@ void BaseItemDragTest::viewerMovesButWritesNothing()
     QCOMPARE(first->pos(), QPointF(50, 40));
     QCOMPARE(second->pos(), QPointF(310, 10));
     QVERIFY(!first->saveState(false).isValid());
-    QCOMPARE(allBoxRows(session), QStringList());
+    QCOMPARE(storedRowsOfAllBoxes(session), QStringList());
     QVERIFY(session.prompter.calls.isEmpty());
     QCOMPARE(session.window->getUndoStack()->count(), 0);
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-QString idsText(const QList<long> &ids)
+QString selectionIdsText(const QList<long> &ids)
 {
     QStringList texts;
     for (long id : ids)
@@ -31,19 +31,19 @@ QString idsText(const QList<long> &ids)
 }
 
 template <class Pointer>
-QString pointerText(const Pointer &object)
+QString selectedObjectText(const Pointer &object)
 {
     return object ? QString::number(object->getId()) : QStringLiteral("empty");
 }
 
 template <class Pointer>
-QString listText(const QList<Pointer> &objects)
+QString selectedListText(const QList<Pointer> &objects)
 {
     QList<long> ids;
     for (const Pointer &each : objects)
         ids << each->getId();
     std::sort(ids.begin(), ids.end());
-    return idsText(ids);
+    return selectionIdsText(ids);
 }
 
 // Every selection signal of the scene, in the order of emission.
@@ -53,19 +53,19 @@ public:
     explicit selection_recorder(view::scene *diagram)
     {
         QObject::connect(diagram, &view::scene::onSelectProperty, &m_context,
-                         [this](model::property_ptr p) { add("property", pointerText(p)); });
+                         [this](model::property_ptr p) { add("property", selectedObjectText(p)); });
         QObject::connect(diagram, &view::scene::onSelectListOfEntities, &m_context,
-                         [this](QList<model::entity_ptr> l) { add("entities", listText(l)); });
+                         [this](QList<model::entity_ptr> l) { add("entities", selectedListText(l)); });
         QObject::connect(diagram, &view::scene::onSelectListOfEnums, &m_context,
-                         [this](QList<model::enumeration_ptr> l) { add("enums", listText(l)); });
+                         [this](QList<model::enumeration_ptr> l) { add("enums", selectedListText(l)); });
         QObject::connect(diagram, &view::scene::onSelectListOfComments, &m_context,
-                         [this](QList<model::comment_ptr> l) { add("comments", listText(l)); });
+                         [this](QList<model::comment_ptr> l) { add("comments", selectedListText(l)); });
         QObject::connect(diagram, &view::scene::onSelectEntity, &m_context,
-                         [this](model::entity_ptr p) { add("entity", pointerText(p)); });
+                         [this](model::entity_ptr p) { add("entity", selectedObjectText(p)); });
         QObject::connect(diagram, &view::scene::onSelectEnumeration, &m_context,
-                         [this](model::enumeration_ptr p) { add("enum", pointerText(p)); });
+                         [this](model::enumeration_ptr p) { add("enum", selectedObjectText(p)); });
         QObject::connect(diagram, &view::scene::onSelectComment, &m_context,
-                         [this](model::comment_ptr p) { add("comment", pointerText(p)); });
+                         [this](model::comment_ptr p) { add("comment", selectedObjectText(p)); });
     }
 
     QStringList emitted;
