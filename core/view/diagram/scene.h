@@ -29,7 +29,6 @@ class comment_item;
 class entity_item;
 class enumeration_item;
 class namespace_item;
-class property_item;
 class relationship_item;
 
 class scene : public QGraphicsScene
@@ -92,6 +91,7 @@ public:
     void raiseEvent_ShowCtxMnuEnumeration(view::enumeration_item *item, model::enumeration_ptr p);
     void raiseEvent_ShowCtxMnuComment(view::comment_item *item, model::comment_ptr p);
     void raiseEvent_ShowCtxMnuProject();
+    // `item`: the row whose edit button was released, or a connector.
     void raiseEvent_ModifyProperty(QGraphicsItem *item, model::property_ptr p);
 
 signals:
