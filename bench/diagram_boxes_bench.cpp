@@ -126,7 +126,7 @@ QStringList linesOf(view::entity_item &box)
     return lines;
 }
 
-// The boxes, each added to the scene above the previous one.
+// The boxes, filed into the scene as a load files them.
 double timeBoxes(view::scene &scene, const QList<model::entity_ptr> &entities,
                  QList<view::entity_item *> &boxes)
 {
@@ -134,14 +134,8 @@ double timeBoxes(view::scene &scene, const QList<model::entity_ptr> &entities,
     boxes.clear();
     QElapsedTimer timer;
     timer.start();
-    double z = 1000000.0;
-    for (const model::entity_ptr &entity : entities) {
-        auto *box = new view::entity_item(entity);
-        scene.addItem(box);
-        box->setZValue(z);
-        z += 1.0;
-        boxes << box;
-    }
+    for (const model::entity_ptr &entity : entities)
+        boxes << scene.fileEntityItem(entity);
     return timer.nsecsElapsed() / 1e6;
 }
 

@@ -132,6 +132,32 @@ void scene::refreshNamespaceItem(namespace_item *item)
     Q_UNUSED(item);
 }
 
+template <class Box, class Collection, class Object>
+Box *scene::fileBoxItem(Collection &items, const Object &object)
+{
+    auto *box = new Box(object, nullptr);
+    items.insert(object->getId(), box);
+    addItem(box);
+    box->setZValue(m_dZValueItem);
+    m_dZValueItem += 1.0;
+    return box;
+}
+
+entity_item *scene::fileEntityItem(const model::entity_ptr &entity)
+{
+    return fileBoxItem<entity_item>(m_lstEntityItems, entity);
+}
+
+enumeration_item *scene::fileEnumerationItem(const model::enumeration_ptr &enumeration)
+{
+    return fileBoxItem<enumeration_item>(m_lstEnumerationItems, enumeration);
+}
+
+comment_item *scene::fileCommentItem(const model::comment_ptr &comment)
+{
+    return fileBoxItem<comment_item>(m_lstCommentItems, comment);
+}
+
 void scene::doUpdateSceneRect(const QList<QString> &namespaces)
 {
     // The scene rectangle follows the boxes with the scene geometry.

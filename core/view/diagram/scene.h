@@ -29,7 +29,6 @@ class comment_item;
 class entity_item;
 class enumeration_item;
 class namespace_item;
-class property_item;
 class relationship_item;
 
 class scene : public QGraphicsScene
@@ -70,6 +69,12 @@ public:
     void associateToNamespaceItem(view::base_item *item, const QString &ns, const QString &kind);
     void refreshNamespaceItem(view::namespace_item *item);
 
+    // A new box of the model object, filed in its collection under the
+    // object's id and added to the scene with the next box z value.
+    view::entity_item *fileEntityItem(const model::entity_ptr &entity);
+    view::enumeration_item *fileEnumerationItem(const model::enumeration_ptr &enumeration);
+    view::comment_item *fileCommentItem(const model::comment_ptr &comment);
+
     const type_lst_entity_item &getListOfEntityItems() const { return m_lstEntityItems; }
     const type_lst_enumeration_item &getListOfEnumerationItems() const { return m_lstEnumerationItems; }
     const type_lst_comment_item &getListOfCommentItems() const { return m_lstCommentItems; }
@@ -86,6 +91,7 @@ public:
     void raiseEvent_ShowCtxMnuEnumeration(view::enumeration_item *item, model::enumeration_ptr p);
     void raiseEvent_ShowCtxMnuComment(view::comment_item *item, model::comment_ptr p);
     void raiseEvent_ShowCtxMnuProject();
+    // `item`: the row whose edit button was released, or a connector.
     void raiseEvent_ModifyProperty(QGraphicsItem *item, model::property_ptr p);
 
 signals:
@@ -143,6 +149,8 @@ private slots:
     void doUpdateConnector(void *ptr);
 
 private:
+    template <class Box, class Collection, class Object>
+    Box *fileBoxItem(Collection &items, const Object &object);
     // A box asking for its context menu becomes the selection unless it is
     // part of it; false without box or model object.
     bool selectForContextMenu(QGraphicsItem *item, bool hasObject);

@@ -24,7 +24,7 @@ namespace {
 
 enum class box_kind { entity, abstract_entity, read_only_entity, abstract_read_only_entity, enumeration, comment };
 
-struct drawn_look
+struct box_drawn_look
 {
     QColor pen;
     QColor start;
@@ -34,9 +34,9 @@ struct drawn_look
 
 // Entity 7 ("app"), enumeration 3 ("app") and comment 4 in the current
 // project.
-struct colour_elements
+struct box_colour_elements
 {
-    colour_elements()
+    box_colour_elements()
         : entity(box_test::customer()),
           enumeration(box_test::makeEnumeration(3, QStringLiteral("Colour"),
                                                 {{QStringLiteral("red"), QStringLiteral("0")}})),
@@ -63,7 +63,7 @@ struct colour_elements
 };
 
 // The pen and gradient of the box outline drawn in that state.
-drawn_look lookOf(view::base_item &box, QStyle::State state)
+box_drawn_look boxLookOf(view::base_item &box, QStyle::State state)
 {
     box_test::paint_probe probe;
     QPainter painter(&probe);
@@ -81,7 +81,7 @@ drawn_look lookOf(view::base_item &box, QStyle::State state)
             gradient->finalStop()};
 }
 
-void resetColours()
+void resetBoxColours()
 {
     view::color_settings::m_lstColorByNamespace.clear();
     view::color_settings::m_lstColorByEntity.clear();
@@ -90,7 +90,7 @@ void resetColours()
     view::color_settings::initListOfColorByProject(true);
 }
 
-std::shared_ptr<view::color_settings> record(const QString &level, const QString &key, const QColor &contour)
+std::shared_ptr<view::color_settings> boxColourRecord(const QString &level, const QString &key, const QColor &contour)
 {
     auto made = std::make_shared<view::color_settings>();
     made->setColorLevel(level);
@@ -102,10 +102,10 @@ std::shared_ptr<view::color_settings> record(const QString &level, const QString
     return made;
 }
 
-const QStyle::State normalState = QStyle::State_None;
-const QStyle::State selectedState = QStyle::State_Selected;
-const QStyle::State hoverState = QStyle::State_MouseOver;
-const QStyle::State bothStates = QStyle::State_Selected | QStyle::State_MouseOver;
+const QStyle::State boxNormalState = QStyle::State_None;
+const QStyle::State boxSelectedState = QStyle::State_Selected;
+const QStyle::State boxHoverState = QStyle::State_MouseOver;
+const QStyle::State boxBothStates = QStyle::State_Selected | QStyle::State_MouseOver;
 
 } // namespace
 
@@ -117,8 +117,8 @@ class BoxColorsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetColours(); }
-    void cleanup() { resetColours(); }
+    void init() { resetBoxColours(); }
+    void cleanup() { resetBoxColours(); }
     void defaults_data();
     void defaults();
     void records_data();
@@ -137,39 +137,39 @@ void BoxColorsTest::defaults_data()
 
     const QColor entityEnd(200, 200, 255);
     const QColor selectedEnd(255, 200, 200);
-    QTest::newRow("entity, normal") << box_kind::entity << normalState << QColor(120, 120, 235) << entityEnd;
-    QTest::newRow("entity, selected") << box_kind::entity << selectedState << QColor(190, 100, 100) << selectedEnd;
-    QTest::newRow("entity, hovered") << box_kind::entity << hoverState << QColor(50, 50, 255) << entityEnd;
+    QTest::newRow("entity, normal") << box_kind::entity << boxNormalState << QColor(120, 120, 235) << entityEnd;
+    QTest::newRow("entity, selected") << box_kind::entity << boxSelectedState << QColor(190, 100, 100) << selectedEnd;
+    QTest::newRow("entity, hovered") << box_kind::entity << boxHoverState << QColor(50, 50, 255) << entityEnd;
     QTest::newRow("entity, selected and hovered: selected brush")
-        << box_kind::entity << bothStates << QColor(240, 50, 50) << selectedEnd;
+        << box_kind::entity << boxBothStates << QColor(240, 50, 50) << selectedEnd;
     QTest::newRow("abstract entity, normal")
-        << box_kind::abstract_entity << normalState << QColor(120, 235, 120) << QColor(200, 255, 200);
+        << box_kind::abstract_entity << boxNormalState << QColor(120, 235, 120) << QColor(200, 255, 200);
     QTest::newRow("abstract entity, hovered: the abstract gradient")
-        << box_kind::abstract_entity << hoverState << QColor(50, 255, 50) << QColor(200, 255, 200);
+        << box_kind::abstract_entity << boxHoverState << QColor(50, 255, 50) << QColor(200, 255, 200);
     QTest::newRow("abstract entity, selected: the entity's selected look")
-        << box_kind::abstract_entity << selectedState << QColor(190, 100, 100) << selectedEnd;
+        << box_kind::abstract_entity << boxSelectedState << QColor(190, 100, 100) << selectedEnd;
     QTest::newRow("read-only entity, normal")
-        << box_kind::read_only_entity << normalState << QColor(210, 210, 210) << QColor(235, 235, 235);
+        << box_kind::read_only_entity << boxNormalState << QColor(210, 210, 210) << QColor(235, 235, 235);
     QTest::newRow("read-only entity, hovered")
-        << box_kind::read_only_entity << hoverState << QColor(180, 180, 180) << QColor(235, 235, 235);
+        << box_kind::read_only_entity << boxHoverState << QColor(180, 180, 180) << QColor(235, 235, 235);
     QTest::newRow("abstract wins over read-only")
-        << box_kind::abstract_read_only_entity << normalState << QColor(120, 235, 120) << QColor(200, 255, 200);
+        << box_kind::abstract_read_only_entity << boxNormalState << QColor(120, 235, 120) << QColor(200, 255, 200);
     QTest::newRow("enumeration, normal")
-        << box_kind::enumeration << normalState << QColor(200, 100, 200) << QColor(255, 210, 255);
+        << box_kind::enumeration << boxNormalState << QColor(200, 100, 200) << QColor(255, 210, 255);
     QTest::newRow("enumeration, hovered")
-        << box_kind::enumeration << hoverState << QColor(150, 50, 150) << QColor(255, 210, 255);
+        << box_kind::enumeration << boxHoverState << QColor(150, 50, 150) << QColor(255, 210, 255);
     QTest::newRow("enumeration, selected: as an entity")
-        << box_kind::enumeration << selectedState << QColor(190, 100, 100) << selectedEnd;
+        << box_kind::enumeration << boxSelectedState << QColor(190, 100, 100) << selectedEnd;
     QTest::newRow("enumeration, selected and hovered: as an entity")
-        << box_kind::enumeration << bothStates << QColor(240, 50, 50) << selectedEnd;
+        << box_kind::enumeration << boxBothStates << QColor(240, 50, 50) << selectedEnd;
     QTest::newRow("comment, normal")
-        << box_kind::comment << normalState << QColor(255, 255, 0) << QColor(255, 255, 180);
+        << box_kind::comment << boxNormalState << QColor(255, 255, 0) << QColor(255, 255, 180);
     QTest::newRow("comment, selected")
-        << box_kind::comment << selectedState << QColor(200, 155, 50) << QColor(255, 200, 125);
+        << box_kind::comment << boxSelectedState << QColor(200, 155, 50) << QColor(255, 200, 125);
     QTest::newRow("comment, hovered")
-        << box_kind::comment << hoverState << QColor(255, 220, 0) << QColor(255, 255, 180);
+        << box_kind::comment << boxHoverState << QColor(255, 220, 0) << QColor(255, 255, 180);
     QTest::newRow("comment, selected and hovered")
-        << box_kind::comment << bothStates << QColor(255, 100, 0) << QColor(255, 200, 125);
+        << box_kind::comment << boxBothStates << QColor(255, 100, 0) << QColor(255, 200, 125);
 }
 
 void BoxColorsTest::defaults()
@@ -179,14 +179,14 @@ void BoxColorsTest::defaults()
     QFETCH(QColor, pen);
     QFETCH(QColor, end);
 
-    const colour_elements elements;
+    const box_colour_elements elements;
     std::unique_ptr<view::base_item> box = elements.makeBox(kind);
-    const drawn_look look = lookOf(*box, state);
+    const box_drawn_look look = boxLookOf(*box, state);
     QCOMPARE(look.pen, pen);
     QCOMPARE(look.start, QColor(Qt::white));
     QCOMPARE(look.end, end);
     QCOMPARE(look.pen.alpha(), 255);
-    if (state == normalState) {
+    if (state == boxNormalState) {
         QCOMPARE(box->pen().color(), pen);
         QCOMPARE(box->pen().widthF(), 2.0);
     }
@@ -202,32 +202,32 @@ void BoxColorsTest::records_data()
 
     // Records named "LEVEL:key"; entity 7 lives in namespace "app".
     QTest::newRow("entity: a project record replaces the default")
-        << box_kind::entity << QStringList{"PROJECT:ENTITY_DEFAULT"} << "ENTITY_DEFAULT" << normalState
+        << box_kind::entity << QStringList{"PROJECT:ENTITY_DEFAULT"} << "ENTITY_DEFAULT" << boxNormalState
         << "PROJECT:ENTITY_DEFAULT";
     QTest::newRow("entity: the namespace record beats the project")
         << box_kind::entity << QStringList{"PROJECT:ENTITY_DEFAULT", "NAMESPACE:ENTITY_DEFAULT|app"}
-        << "ENTITY_DEFAULT" << normalState << "NAMESPACE:ENTITY_DEFAULT|app";
+        << "ENTITY_DEFAULT" << boxNormalState << "NAMESPACE:ENTITY_DEFAULT|app";
     QTest::newRow("entity: its own record beats the namespace")
         << box_kind::entity
         << QStringList{"PROJECT:ENTITY_DEFAULT", "NAMESPACE:ENTITY_DEFAULT|app", "ENTITY:ENTITY_DEFAULT|7"}
-        << "ENTITY_DEFAULT" << normalState << "ENTITY:ENTITY_DEFAULT|7";
+        << "ENTITY_DEFAULT" << boxNormalState << "ENTITY:ENTITY_DEFAULT|7";
     QTest::newRow("entity: another entity's record is not used")
-        << box_kind::entity << QStringList{"ENTITY:ENTITY_SELECTED|8"} << "ENTITY_SELECTED" << selectedState
+        << box_kind::entity << QStringList{"ENTITY:ENTITY_SELECTED|8"} << "ENTITY_SELECTED" << boxSelectedState
         << QString();
     QTest::newRow("abstract entity: its own abstract hover record")
         << box_kind::abstract_entity << QStringList{"ENTITY:ENTITY_ABSTRACT_MOUSE_HOVER|7"}
-        << "ENTITY_ABSTRACT_MOUSE_HOVER" << hoverState << "ENTITY:ENTITY_ABSTRACT_MOUSE_HOVER|7";
+        << "ENTITY_ABSTRACT_MOUSE_HOVER" << boxHoverState << "ENTITY:ENTITY_ABSTRACT_MOUSE_HOVER|7";
     QTest::newRow("enumeration: its own record")
         << box_kind::enumeration << QStringList{"NAMESPACE:ENUM_DEFAULT|app", "ENUM:ENUM_DEFAULT|3"}
-        << "ENUM_DEFAULT" << normalState << "ENUM:ENUM_DEFAULT|3";
+        << "ENUM_DEFAULT" << boxNormalState << "ENUM:ENUM_DEFAULT|3";
     QTest::newRow("enumeration: its namespace's record")
         << box_kind::enumeration << QStringList{"NAMESPACE:ENUM_MOUSE_HOVER|app"} << "ENUM_MOUSE_HOVER"
-        << hoverState << "NAMESPACE:ENUM_MOUSE_HOVER|app";
+        << boxHoverState << "NAMESPACE:ENUM_MOUSE_HOVER|app";
     QTest::newRow("comment: falls back to the empty namespace's record")
-        << box_kind::comment << QStringList{"NAMESPACE:COMMENT_DEFAULT|"} << "COMMENT_DEFAULT" << normalState
+        << box_kind::comment << QStringList{"NAMESPACE:COMMENT_DEFAULT|"} << "COMMENT_DEFAULT" << boxNormalState
         << "NAMESPACE:COMMENT_DEFAULT|";
     QTest::newRow("comment: its own selected record")
-        << box_kind::comment << QStringList{"COMMENT:COMMENT_SELECTED|4"} << "COMMENT_SELECTED" << selectedState
+        << box_kind::comment << QStringList{"COMMENT:COMMENT_SELECTED|4"} << "COMMENT_SELECTED" << boxSelectedState
         << "COMMENT:COMMENT_SELECTED|4";
 }
 
@@ -239,7 +239,7 @@ void BoxColorsTest::records()
     QFETCH(QStyle::State, state);
     QFETCH(QString, used);
 
-    const colour_elements elements;
+    const box_colour_elements elements;
     QHash<QString, QColor> contours;
     int shade = 10;
     for (const QString &each : records) {
@@ -247,10 +247,10 @@ void BoxColorsTest::records()
         shade += 40;
         contours.insert(each, contour);
         QVERIFY(view::color_settings::insertOrUpdateColor(
-            record(each.section(QLatin1Char(':'), 0, 0), each.section(QLatin1Char(':'), 1), contour)));
+            boxColourRecord(each.section(QLatin1Char(':'), 0, 0), each.section(QLatin1Char(':'), 1), contour)));
     }
     std::unique_ptr<view::base_item> box = elements.makeBox(kind);
-    const drawn_look look = lookOf(*box, state);
+    const box_drawn_look look = boxLookOf(*box, state);
     if (used.isEmpty()) {
         const auto fallback = view::color_settings::getColorByProject(bareKey);
         QCOMPARE(look.pen, fallback->getColor1());
@@ -270,12 +270,12 @@ void BoxColorsTest::records()
 
 void BoxColorsTest::gradientEndsAtTheFirstRectangle()
 {
-    const colour_elements elements;
+    const box_colour_elements elements;
     for (box_kind kind : {box_kind::entity, box_kind::enumeration, box_kind::comment}) {
         std::unique_ptr<view::base_item> box = elements.makeBox(kind);
         QVERIFY(box->rect().height() > 20.0);
-        for (QStyle::State state : {normalState, selectedState, hoverState}) {
-            const drawn_look look = lookOf(*box, state);
+        for (QStyle::State state : {boxNormalState, boxSelectedState, boxHoverState}) {
+            const box_drawn_look look = boxLookOf(*box, state);
             QCOMPARE(look.finalStop, QPointF(box->rect().width(), 20.0));
         }
     }

@@ -25,12 +25,12 @@
 namespace {
 
 // The text a user reads in a text item: images and layout left out.
-QString shownText(const QGraphicsTextItem *item)
+QString boxShownText(const QGraphicsTextItem *item)
 {
     return item->toPlainText().remove(QChar(0xFFFC)).simplified();
 }
 
-QStringList rowTexts(const view::transparent_rect_item *container)
+QStringList boxRowTexts(const view::transparent_rect_item *container)
 {
     QStringList texts;
     if (!container)
@@ -40,12 +40,12 @@ QStringList rowTexts(const view::transparent_rect_item *container)
               [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->y() < b->y(); });
     for (const QGraphicsItem *row : rows)
         if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(row))
-            texts << shownText(text);
+            texts << boxShownText(text);
     return texts;
 }
 
 // The title: the first text child of the box that is no header.
-QGraphicsTextItem *titleOf(const view::base_item &box)
+QGraphicsTextItem *boxTitleOf(const view::base_item &box)
 {
     for (QGraphicsItem *child : box.childItems())
         if (!dynamic_cast<view::header_item *>(child))
@@ -54,16 +54,16 @@ QGraphicsTextItem *titleOf(const view::base_item &box)
     return nullptr;
 }
 
-enum class entity_case { customer, without_properties, key_listed_and_dummy, only_inherited_relations };
+enum class box_entity_case { customer, without_properties, key_listed_and_dummy, only_inherited_relations };
 
-model::entity_ptr entityFor(entity_case which, QList<model::entity_ptr> &others)
+model::entity_ptr boxEntityFor(box_entity_case which, QList<model::entity_ptr> &others)
 {
     switch (which) {
-    case entity_case::customer:
+    case box_entity_case::customer:
         return box_test::customer();
-    case entity_case::without_properties:
+    case box_entity_case::without_properties:
         return box_test::makeEntity(7, QStringLiteral("app"), QStringLiteral("Empty"));
-    case entity_case::key_listed_and_dummy: {
+    case box_entity_case::key_listed_and_dummy: {
         const model::entity_ptr made = box_test::makeEntity(7, QStringLiteral("app"), QStringLiteral("Imported"));
         box_test::addProperty(made, 71, QStringLiteral("label"), QStringLiteral("QString"));
         box_test::addProperty(made, 72, QStringLiteral("placeholder"), QStringLiteral("QString"))
@@ -71,7 +71,7 @@ model::entity_ptr entityFor(entity_case which, QList<model::entity_ptr> &others)
         box_test::addProperty(made, 70, QStringLiteral("id"), QStringLiteral("long"), true);
         return made;
     }
-    case entity_case::only_inherited_relations: {
+    case box_entity_case::only_inherited_relations: {
         const model::entity_ptr base = box_test::customer();
         const model::entity_ptr made = box_test::makeEntity(9, QStringLiteral("app"), QStringLiteral("Vip"));
         box_test::addProperty(made, 90, QStringLiteral("level"), QStringLiteral("int"));
@@ -85,9 +85,9 @@ model::entity_ptr entityFor(entity_case which, QList<model::entity_ptr> &others)
 
 } // namespace
 
-Q_DECLARE_METATYPE(entity_case)
+Q_DECLARE_METATYPE(box_entity_case)
 
-using key_values = QList<std::pair<QString, QString>>;
+using box_key_values = QList<std::pair<QString, QString>>;
 
 class BoxContentTest : public QObject
 {
@@ -100,6 +100,7 @@ private slots:
     void rows_data();
     void rows();
     void editButtonSitsAtTheRightAndShowsOnHover();
+    void hoveredHeaderAndRowShowItalics();
     void widths_data();
     void widths();
     void entityToolTip_data();
@@ -115,7 +116,7 @@ TVL_TEST_CLASS(BoxContentTest);
 
 void BoxContentTest::entitySections_data()
 {
-    QTest::addColumn<entity_case>("which");
+    QTest::addColumn<box_entity_case>("which");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("propertiesHeader");
     QTest::addColumn<QStringList>("propertyRows");
@@ -123,25 +124,25 @@ void BoxContentTest::entitySections_data()
     QTest::addColumn<QStringList>("relationRows");
 
     QTest::newRow("key first, relationship counted in its own section")
-        << entity_case::customer << "<center><b>Customer</b></center>" << "properties (3)"
+        << box_entity_case::customer << "<center><b>Customer</b></center>" << "properties (3)"
         << QStringList{"id : long", "name : QString", "email : QString"} << "relationships (1)"
         << QStringList{"orders (1-n)"};
     QTest::newRow("no property: empty section, relationships hidden")
-        << entity_case::without_properties << "<center><b>Empty</b></center>" << "properties (0)"
+        << box_entity_case::without_properties << "<center><b>Empty</b></center>" << "properties (0)"
         << QStringList() << QString() << QStringList();
     QTest::newRow("key listed once and first, placeholder column neither shown nor counted")
-        << entity_case::key_listed_and_dummy << "<center><b>Imported</b></center>" << "properties (2)"
+        << box_entity_case::key_listed_and_dummy << "<center><b>Imported</b></center>" << "properties (2)"
         << QStringList{"id : long", "label : QString"} << QString() << QStringList();
     // The base entity's relationships are not among the inherited properties.
     QTest::newRow("only inherited relationships: relationships hidden")
-        << entity_case::only_inherited_relations << "<center><b>Vip</b></center>" << "properties (4)"
+        << box_entity_case::only_inherited_relations << "<center><b>Vip</b></center>" << "properties (4)"
         << QStringList{"id : long", "level : int", "name : QString", "email : QString"} << QString()
         << QStringList();
 }
 
 void BoxContentTest::entitySections()
 {
-    QFETCH(entity_case, which);
+    QFETCH(box_entity_case, which);
     QFETCH(QString, title);
     QFETCH(QString, propertiesHeader);
     QFETCH(QStringList, propertyRows);
@@ -149,7 +150,7 @@ void BoxContentTest::entitySections()
     QFETCH(QStringList, relationRows);
 
     QList<model::entity_ptr> entities;
-    const model::entity_ptr entity = entityFor(which, entities);
+    const model::entity_ptr entity = boxEntityFor(which, entities);
     entities.prepend(entity);
     box_test::elements project(entities);
     project.installation.prompter.calls.clear();
@@ -157,9 +158,9 @@ void BoxContentTest::entitySections()
     view::entity_item box(entity);
 
     QCOMPARE(box.buildHtml(), title);
-    QCOMPARE(shownText(titleOf(box)), entity->getName());
+    QCOMPARE(boxShownText(boxTitleOf(box)), entity->getName());
     QCOMPARE(box.getHeaderAllProperties()->getHeaderText(), propertiesHeader);
-    QCOMPARE(rowTexts(box.getRectAllProperties()), propertyRows);
+    QCOMPARE(boxRowTexts(box.getRectAllProperties()), propertyRows);
     const QList<QGraphicsItem *> rows = box.getRectAllProperties()->childItems();
     if (!rows.isEmpty()) {
         const auto *first = static_cast<view::property_item *>(rows.first());
@@ -169,7 +170,7 @@ void BoxContentTest::entitySections()
     QCOMPARE(box.getHeaderAllRelations()->isVisible(), !relationsHeader.isEmpty());
     if (!relationsHeader.isEmpty())
         QCOMPARE(box.getHeaderAllRelations()->getHeaderText(), relationsHeader);
-    QCOMPARE(rowTexts(box.getRectAllRelations()), relationRows);
+    QCOMPARE(boxRowTexts(box.getRectAllRelations()), relationRows);
     QVERIFY(project.installation.prompter.calls.isEmpty());
 }
 
@@ -179,7 +180,7 @@ void BoxContentTest::entityWithoutPropertiesIsTitleHeaderAndEmptyContainer()
     box_test::elements project({entity});
     view::entity_item box(entity);
 
-    const double expected = titleOf(box)->boundingRect().height()
+    const double expected = boxTitleOf(box)->boundingRect().height()
                             + box.getHeaderAllProperties()->boundingRect().height()
                             + box.getRectAllProperties()->boundingRect().height() + 2.0;
     QCOMPARE(box.rect().height(), expected);
@@ -239,7 +240,7 @@ void BoxContentTest::rows()
 
     QGraphicsRectItem container(0.0, 0.0, 150.0, 0.0);
     view::property_item row(property, &container);
-    QCOMPARE(shownText(&row), shown);
+    QCOMPARE(boxShownText(&row), shown);
     QVERIFY(row.buildHtml(false).contains(QStringLiteral(":/images/") + icon));
     QCOMPARE(row.data(0).value<model::property_ptr>(), property);
     QCOMPARE(row.type(), int(QGraphicsItem::UserType + 2));
@@ -272,6 +273,26 @@ void BoxContentTest::editButtonSitsAtTheRightAndShowsOnHover()
     QGraphicsTextItem alone;
     view::property_item withoutParent(entity->getPropertyId(false), nullptr);
     QCOMPARE(withoutParent.textWidth(), alone.textWidth());
+}
+
+void BoxContentTest::hoveredHeaderAndRowShowItalics()
+{
+    const model::entity_ptr entity = box_test::customer();
+    box_test::elements project({entity});
+    QGraphicsScene scene;
+    auto *box = new view::entity_item(entity);
+    scene.addItem(box);
+    auto *row = static_cast<view::property_item *>(box->getRectAllProperties()->childItems().first());
+    for (QGraphicsTextItem *item : QList<QGraphicsTextItem *>{box->getHeaderAllProperties(), row}) {
+        const QString italic = QStringLiteral("font-style:italic");
+        QVERIFY(!item->toHtml().contains(italic));
+        QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
+        scene.sendEvent(item, &enter);
+        QVERIFY(item->toHtml().contains(italic));
+        QGraphicsSceneHoverEvent leave(QEvent::GraphicsSceneHoverLeave);
+        scene.sendEvent(item, &leave);
+        QVERIFY(!item->toHtml().contains(italic));
+    }
 }
 
 void BoxContentTest::widths_data()
@@ -376,21 +397,21 @@ void BoxContentTest::entityToolTip()
 
 void BoxContentTest::enumerationValues_data()
 {
-    QTest::addColumn<key_values>("values");
+    QTest::addColumn<box_key_values>("values");
     QTest::addColumn<QString>("header");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("toolTipEnd");
 
-    QTest::newRow("no value") << key_values() << "values (0)" << QStringList()
+    QTest::newRow("no value") << box_key_values() << "values (0)" << QStringList()
                               << "<ul></ul>";
     QTest::newRow("values in order, inserted as HTML")
-        << key_values{{"red", "0"}, {"<b>green</b>", "1"}} << "values (2)"
+        << box_key_values{{"red", "0"}, {"<b>green</b>", "1"}} << "values (2)"
         << QStringList{"red (0)", "green (1)"} << "<ul><li>red (0)</li><li><b>green</b> (1)</li></ul>";
 }
 
 void BoxContentTest::enumerationValues()
 {
-    QFETCH(key_values, values);
+    QFETCH(box_key_values, values);
     QFETCH(QString, header);
     QFETCH(QStringList, rows);
     QFETCH(QString, toolTipEnd);
@@ -400,7 +421,7 @@ void BoxContentTest::enumerationValues()
     view::enumeration_item box(enumeration);
     QCOMPARE(box.buildHtml(), QStringLiteral("<center><b>Colour</b></center>"));
     QCOMPARE(box.getHeaderAllValues()->getHeaderText(), header);
-    QCOMPARE(rowTexts(box.getRectAllValues()), rows);
+    QCOMPARE(boxRowTexts(box.getRectAllValues()), rows);
     QVERIFY2(box.toolTip().endsWith(toolTipEnd), qPrintable(box.toolTip()));
     QVERIFY(box.toolTip().contains(QLatin1String("<b>Colour</b> <i>(version 1)</i>")));
     QCOMPARE(box.rect().height(),

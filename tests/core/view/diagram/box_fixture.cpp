@@ -191,32 +191,19 @@ void diagram::addToProject(const model::comment_ptr &comment)
 view::entity_item *diagram::addBox(const model::entity_ptr &entity)
 {
     addToProject(entity);
-    auto *box = new view::entity_item(entity);
-    fileBox(box);
-    return box;
+    return scene()->fileEntityItem(entity);
 }
 
 view::enumeration_item *diagram::addBox(const model::enumeration_ptr &enumeration)
 {
     addToProject(enumeration);
-    auto *box = new view::enumeration_item(enumeration);
-    fileBox(box);
-    return box;
+    return scene()->fileEnumerationItem(enumeration);
 }
 
 view::comment_item *diagram::addBox(const model::comment_ptr &comment)
 {
     addToProject(comment);
-    auto *box = new view::comment_item(comment);
-    fileBox(box);
-    return box;
-}
-
-void diagram::fileBox(QGraphicsItem *box)
-{
-    scene()->addItem(box);
-    box->setZValue(m_dZValue);
-    m_dZValue += 1.0;
+    return scene()->fileCommentItem(comment);
 }
 
 void sendMouse(QGraphicsScene *target, QEvent::Type type, const QPointF &scenePos,

@@ -70,7 +70,7 @@ public:
     void addToProject(const model::enumeration_ptr &enumeration);
     void addToProject(const model::comment_ptr &comment);
     // Puts the element into the open project and its new box into the
-    // scene, above the boxes before it.
+    // scene, filed as the scene files new boxes.
     view::entity_item *addBox(const model::entity_ptr &entity);
     view::enumeration_item *addBox(const model::enumeration_ptr &enumeration);
     view::comment_item *addBox(const model::comment_ptr &comment);
@@ -79,10 +79,7 @@ public:
     std::unique_ptr<view::main_wnd> window;
 
 private:
-    void fileBox(QGraphicsItem *box);
-
     QTemporaryDir m_dir;
-    double m_dZValue = 1000000.0;
     QString m_sProjectFile;
 };
 

@@ -82,13 +82,13 @@ struct section_boxes
     view::comment_item *commentBox = nullptr;
 };
 
-struct stored_section
+struct box_stored_section
 {
     QString table;
     QString column;
 };
 
-stored_section storedSection(section_box kind)
+box_stored_section boxStoredSection(section_box kind)
 {
     if (kind == section_box::entity)
         return {QStringLiteral("t_view_entity_item"), QStringLiteral("expand_all_properties")};
@@ -97,16 +97,16 @@ stored_section storedSection(section_box kind)
     return {QStringLiteral("t_view_comment_item"), QStringLiteral("expand_comment_text")};
 }
 
-QVariant storedFlag(const box_test::diagram &diagram, section_box kind, long id)
+QVariant boxStoredFlag(const box_test::diagram &diagram, section_box kind, long id)
 {
-    const stored_section where = storedSection(kind);
+    const box_stored_section where = boxStoredSection(kind);
     const context_test::file_probe probe(diagram.projectFile());
     return probe.value(QStringLiteral("SELECT %1 FROM %2 WHERE key = 'ITEM_%3'")
                            .arg(where.column, where.table)
                            .arg(id));
 }
 
-long idOf(section_box kind)
+long boxIdOf(section_box kind)
 {
     return kind == section_box::entity ? 7 : kind == section_box::enumeration ? 3 : 4;
 }
@@ -162,7 +162,7 @@ void BoxSectionsTest::headerClickAnimatesAndSaves()
     clock.start();
     box_test::click(diagram.scene(), box_test::centreOf(boxes.header(kind)), Qt::LeftButton);
     QVERIFY(!boxes.expanded(kind));
-    QCOMPARE(storedFlag(diagram, kind, idOf(kind)).toInt(), 0);
+    QCOMPARE(boxStoredFlag(diagram, kind, boxIdOf(kind)).toInt(), 0);
     QVERIFY(!boxes.header(kind)->getIsExpanded());
     QVERIFY(box->rect().height() > closed);
     while (box->rect().height() != closed && clock.elapsed() < 2000) {
@@ -177,7 +177,7 @@ void BoxSectionsTest::headerClickAnimatesAndSaves()
     box_test::click(diagram.scene(), box_test::centreOf(boxes.header(kind)), Qt::LeftButton);
     QVERIFY(boxes.expanded(kind));
     QTRY_COMPARE(box->rect().height(), reopened);
-    QCOMPARE(storedFlag(diagram, kind, idOf(kind)).toInt(), 1);
+    QCOMPARE(boxStoredFlag(diagram, kind, boxIdOf(kind)).toInt(), 1);
     QVERIFY(diagram.installation.prompter.calls.isEmpty());
     QCOMPARE(diagram.window->getUndoStack()->count(), 0);
 }
@@ -192,7 +192,7 @@ void BoxSectionsTest::headerClickInViewerModeWritesNothing()
     box_test::click(diagram.scene(), box_test::centreOf(boxes.header(section_box::entity)), Qt::LeftButton);
     QVERIFY(!boxes.entityBox->getExpandHeaderAllProperties());
     QTRY_VERIFY(boxes.entityBox->rect().height() < full);
-    QVERIFY(!storedFlag(diagram, section_box::entity, 7).isValid());
+    QVERIFY(!boxStoredFlag(diagram, section_box::entity, 7).isValid());
     QVERIFY(diagram.installation.prompter.calls.isEmpty());
 }
 
@@ -233,7 +233,7 @@ void BoxSectionsTest::entitySectionsAtOnce()
     QCOMPARE(box->getRectAllRelations()->y(), relationsY);
     QCOMPARE(box->rect().height(), full);
     // Commands neither animate nor save.
-    QVERIFY(!storedFlag(diagram, section_box::entity, 7).isValid());
+    QVERIFY(!boxStoredFlag(diagram, section_box::entity, 7).isValid());
 }
 
 void BoxSectionsTest::singleSectionAtOnce_data()
@@ -349,7 +349,7 @@ void BoxSectionsTest::rowClickSelectsThePropertyAndFocusesTheViews()
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.first().first().value<model::property_ptr>(), second->getProperty());
     QCOMPARE(window.focusWidget(), view);
-    QVERIFY(!storedFlag(diagram, section_box::entity, 7).isValid());
+    QVERIFY(!boxStoredFlag(diagram, section_box::entity, 7).isValid());
 
     // A click on the title selects no property.
     box_test::click(scene, boxes.entityBox->mapToScene(QPointF(40.0, 5.0)), Qt::LeftButton);
@@ -450,7 +450,7 @@ void BoxSectionsTest::rowButtonDragMovesNothing()
     QCOMPARE(edit->pos(), buttonAt);
     QCOMPARE(boxes.entityBox->pos(), boxAt);
     QCOMPARE(diagram.window->getUndoStack()->count(), 0);
-    QVERIFY(!storedFlag(diagram, section_box::entity, 7).isValid());
+    QVERIFY(!boxStoredFlag(diagram, section_box::entity, 7).isValid());
 }
 
 #include "box_sections_test.moc"

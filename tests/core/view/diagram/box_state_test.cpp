@@ -23,7 +23,7 @@
 namespace {
 
 // "name type notnull pk" of every column of the table, in order.
-QStringList tableInfo(const QString &file, const QString &table)
+QStringList boxTableInfo(const QString &file, const QString &table)
 {
     QStringList columns;
     {
@@ -85,7 +85,7 @@ void BoxStateTest::tablesOfANewProjectFile()
     main_wnd_test::installation installation;
     QTemporaryDir dir;
     const QString file = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("tables"));
-    QCOMPARE(tableInfo(file, table), columns);
+    QCOMPARE(boxTableInfo(file, table), columns);
 }
 
 void BoxStateTest::oneRowPerBoxAndKind()

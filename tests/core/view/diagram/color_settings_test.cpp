@@ -24,7 +24,7 @@ void clearAllColorLists()
 }
 
 // A record of that level and key whose contour colour tells it apart.
-color_settings::color_settings_ptr colorRecord(const QString &level, const QString &key,
+color_settings::color_settings_ptr testColorRecord(const QString &level, const QString &key,
                                                const QColor &contour = QColor(1, 2, 3))
 {
     auto record = std::make_shared<color_settings>();
@@ -34,7 +34,7 @@ color_settings::color_settings_ptr colorRecord(const QString &level, const QStri
     return record;
 }
 
-long colorCount()
+long filedColorCount()
 {
     return color_settings::m_lstColorByProject.count() + color_settings::m_lstColorByNamespace.count()
            + color_settings::m_lstColorByEntity.count() + color_settings::m_lstColorByEnum.count()
@@ -90,27 +90,27 @@ void ColorSettingsTest::refusedRecords()
     QFETCH(QString, level);
     QFETCH(QString, key);
 
-    color_settings::insertOrUpdateColor(colorRecord(QStringLiteral("NAMESPACE"), QStringLiteral("ENUM_DEFAULT|app")));
-    const color_settings::color_settings_ptr record = null ? nullptr : colorRecord(level, key);
+    color_settings::insertOrUpdateColor(testColorRecord(QStringLiteral("NAMESPACE"), QStringLiteral("ENUM_DEFAULT|app")));
+    const color_settings::color_settings_ptr record = null ? nullptr : testColorRecord(level, key);
     QVERIFY(!color_settings::insertOrUpdateColor(record));
     QVERIFY(!color_settings::removeColor(record));
-    QCOMPARE(colorCount(), 1L);
+    QCOMPARE(filedColorCount(), 1L);
 }
 
 void ColorSettingsTest::refilingMovesToTheEnd()
 {
     const QString level = QStringLiteral("ENTITY");
-    QVERIFY(color_settings::insertOrUpdateColor(colorRecord(level, QStringLiteral("ENTITY_DEFAULT|1"))));
-    QVERIFY(color_settings::insertOrUpdateColor(colorRecord(level, QStringLiteral("ENTITY_DEFAULT|2"))));
-    const auto replacement = colorRecord(level, QStringLiteral("ENTITY_DEFAULT|1"), Qt::red);
+    QVERIFY(color_settings::insertOrUpdateColor(testColorRecord(level, QStringLiteral("ENTITY_DEFAULT|1"))));
+    QVERIFY(color_settings::insertOrUpdateColor(testColorRecord(level, QStringLiteral("ENTITY_DEFAULT|2"))));
+    const auto replacement = testColorRecord(level, QStringLiteral("ENTITY_DEFAULT|1"), Qt::red);
     QVERIFY(color_settings::insertOrUpdateColor(replacement));
 
     QCOMPARE(color_settings::m_lstColorByEntity.count(), 2L);
     QCOMPARE(color_settings::m_lstColorByEntity.getKeyByPosition(1), QStringLiteral("ENTITY_DEFAULT|1"));
     QCOMPARE(color_settings::getColorByEntity(QStringLiteral("ENTITY_DEFAULT"), 1), replacement);
     // Removal compares the level and the key only.
-    QVERIFY(color_settings::removeColor(colorRecord(level, QStringLiteral("ENTITY_DEFAULT|2"))));
-    QVERIFY(!color_settings::removeColor(colorRecord(level, QStringLiteral("ENTITY_DEFAULT|2"))));
+    QVERIFY(color_settings::removeColor(testColorRecord(level, QStringLiteral("ENTITY_DEFAULT|2"))));
+    QVERIFY(!color_settings::removeColor(testColorRecord(level, QStringLiteral("ENTITY_DEFAULT|2"))));
     QCOMPARE(color_settings::m_lstColorByEntity.count(), 1L);
 }
 
@@ -190,7 +190,7 @@ void ColorSettingsTest::lookupChain()
     for (const QString &each : filed) {
         const QString level = each.section(QLatin1Char('|'), 0, 0);
         const QString key = each.section(QLatin1Char('|'), 1);
-        QVERIFY(color_settings::insertOrUpdateColor(colorRecord(level, key)));
+        QVERIFY(color_settings::insertOrUpdateColor(testColorRecord(level, key)));
     }
 
     const QString bareKey = found.section(QLatin1Char('|'), 0, 0);
@@ -228,7 +228,7 @@ void ColorSettingsTest::removeAllOfOneElement()
     for (const char *key : {"ENTITY_DEFAULT|7", "ENTITY_DEFAULT|42", "ENTITY_SELECTED|42",
                             "ENTITY_DEFAULT|420", "ENTITY_SELECTED|420", "ENTITY_DEFAULT|"})
         color_settings::insertOrUpdateColor(
-            colorRecord(QStringLiteral("ENTITY"), QString::fromLatin1(key)));
+            testColorRecord(QStringLiteral("ENTITY"), QString::fromLatin1(key)));
     QVERIFY(color_settings::removeAllColorByEntity(id));
 
     QStringList keys;
@@ -241,7 +241,7 @@ void ColorSettingsTest::removeAllOfOneNamespace()
 {
     for (const char *key : {"ENTITY_DEFAULT|app", "ENUM_DEFAULT|app", "ENTITY_DEFAULT|apps",
                             "ENTITY_DEFAULT|"})
-        color_settings::insertOrUpdateColor(colorRecord(QStringLiteral("NAMESPACE"), QString::fromLatin1(key)));
+        color_settings::insertOrUpdateColor(testColorRecord(QStringLiteral("NAMESPACE"), QString::fromLatin1(key)));
     QVERIFY(color_settings::removeAllColorByNamespace(QStringLiteral("app")));
 
     QCOMPARE(color_settings::m_lstColorByNamespace.count(), 2L);
