@@ -100,6 +100,7 @@ private slots:
     void rows_data();
     void rows();
     void editButtonSitsAtTheRightAndShowsOnHover();
+    void hoveredHeaderAndRowShowItalics();
     void widths_data();
     void widths();
     void entityToolTip_data();
@@ -272,6 +273,26 @@ void BoxContentTest::editButtonSitsAtTheRightAndShowsOnHover()
     QGraphicsTextItem alone;
     view::property_item withoutParent(entity->getPropertyId(false), nullptr);
     QCOMPARE(withoutParent.textWidth(), alone.textWidth());
+}
+
+void BoxContentTest::hoveredHeaderAndRowShowItalics()
+{
+    const model::entity_ptr entity = box_test::customer();
+    box_test::elements project({entity});
+    QGraphicsScene scene;
+    auto *box = new view::entity_item(entity);
+    scene.addItem(box);
+    auto *row = static_cast<view::property_item *>(box->getRectAllProperties()->childItems().first());
+    for (QGraphicsTextItem *item : QList<QGraphicsTextItem *>{box->getHeaderAllProperties(), row}) {
+        const QString italic = QStringLiteral("font-style:italic");
+        QVERIFY(!item->toHtml().contains(italic));
+        QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
+        scene.sendEvent(item, &enter);
+        QVERIFY(item->toHtml().contains(italic));
+        QGraphicsSceneHoverEvent leave(QEvent::GraphicsSceneHoverLeave);
+        scene.sendEvent(item, &leave);
+        QVERIFY(!item->toHtml().contains(italic));
+    }
 }
 
 void BoxContentTest::widths_data()
