@@ -165,7 +165,8 @@ void BoxSectionsTest::headerClickAnimatesAndSaves()
     QCOMPARE(boxStoredFlag(diagram, kind, boxIdOf(kind)).toInt(), 0);
     QVERIFY(!boxes.header(kind)->getIsExpanded());
     QVERIFY(box->rect().height() > closed);
-    while (box->rect().height() != closed && clock.elapsed() < 2000) {
+    // Whole entity heights can reach the closed height before the last step.
+    while (boxes.sectionHeight(kind) != 0.0 && clock.elapsed() < 2000) {
         if (kind == section_box::entity)
             QCOMPARE(box->rect().height(), double(int(box->rect().height())));
         QTest::qWait(5);
