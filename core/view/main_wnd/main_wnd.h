@@ -29,6 +29,7 @@ class QStackedWidget;
 class QStatusBar;
 class QTabWidget;
 class QToolBar;
+class QSqlError;
 class QUndoStack;
 
 namespace plugin {
@@ -157,6 +158,21 @@ protected:
     // The entity editor as the "Entity" page, connected to the window.
     QWidget *initEntityParams();
 
+    // Element commands (main_wnd_element_commands.cpp). A clone runs inside
+    // one undo step named `text`; false, with the error shown, when it failed.
+    bool cloneWithUndoStep(const char *command, const QString &text,
+                           const QString &errorSentence,
+                           const std::function<QSqlError()> &clone);
+    // The element read again from the project file, appended to the
+    // project's list when new there; empty on failure.
+    model::entity_ptr doInsertEntity_Impl(model::entity_ptr p);
+    model::enumeration_ptr doInsertEnumeration_Impl(model::enumeration_ptr p);
+    // Re-read in place; derived entities and relationship targets told.
+    bool doUpdateEntity_Impl(model::entity_ptr e);
+    bool doUpdateEntityChild_Impl(model::entity_ptr e);
+    bool doUpdateEntityLinked_Impl(model::entity_ptr e);
+    bool doUpdateEnumeration_Impl(model::enumeration_ptr e);
+
 signals:
     void onLoadProject(model::project_ptr p);
     void onProjectLoaded(model::project_ptr p);
@@ -214,6 +230,8 @@ protected slots:
     void doExecutePluginAtStartup();
     void doTagProjectState();
     void doHelpManual();
+    void doCloneEntity();
+    void doCloneEnumeration();
 
 public slots:
     void doNewProject();
@@ -237,6 +255,8 @@ public slots:
     void doInsertEntity(model::entity_ptr p);
     void doUpdateEntity(model::entity_ptr p);
     void doGoToMainView();
+    void doInsertEnumeration(model::enumeration_ptr p);
+    void doUpdateEnumeration(model::enumeration_ptr p);
 
 private:
     // Menus of the menu bar, in their order, and the other menus.

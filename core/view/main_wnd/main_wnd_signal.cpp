@@ -53,6 +53,8 @@ void main_wnd::initSignal()
     connect(m_pActionExit, SIGNAL(triggered()), this, SLOT(close()));
     connect(m_pActionNewProject, SIGNAL(triggered()), this, SLOT(doNewProject()));
     connect(m_pActionOpenProject, SIGNAL(triggered()), this, SLOT(doOpenProject()));
+    connect(m_pActionCloneEntity, SIGNAL(triggered()), this, SLOT(doCloneEntity()));
+    connect(m_pActionCloneEnumeration, SIGNAL(triggered()), this, SLOT(doCloneEnumeration()));
     connect(m_pActionSwitchModeSplitter, SIGNAL(triggered()), this, SLOT(doSwitchModeSplitter()));
     connect(m_pActionExpandAll, SIGNAL(triggered()), this, SIGNAL(onExpandAll()));
     connect(m_pActionExpandEntity, SIGNAL(triggered()), this, SIGNAL(onExpandEntity()));

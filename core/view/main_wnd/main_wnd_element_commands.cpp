@@ -1,0 +1,259 @@
+// The element commands of the main window: cloning with its undo step, and
+// the insert and update relays that re-read an element written by an editor
+// or a plug-in and tell the views with the project's own object.
+#include "core/view/main_wnd/main_wnd.h"
+
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/model/project.h"
+#include "core/model/relationship.h"
+#include "core/tools/common_model.h"
+#include "core/tools/prompter.h"
+#include "core/tools/scoped_in_event.h"
+#include "core/tools/wait_cursor.h"
+#include "core/undo_redo/undo_base.h"
+#include "core/undo_redo/undo_project.h"
+
+#include <functional>
+#include <memory>
+
+namespace view {
+
+namespace {
+
+// Shows a database error of an element command in the window's box.
+void showElementCommandError(QWidget *parent, const QString &sentence, const QSqlError &error)
+{
+    tools::prompter::current().critical(parent, QStringLiteral("Tavrelo"),
+                                        sentence + QStringLiteral("\n") + error.text());
+}
+
+// Writes a failed undo or redo copy of a command to the debug log only.
+void logElementCommandCopy(const char *command, const char *copy, const kz_bool &result)
+{
+    if (!result.getValue())
+        qDebug("[Tavrelo] view::main_wnd::%s() - %s() : %s", command, copy,
+               qPrintable(result.getDescription()));
+}
+
+} // namespace
+
+bool main_wnd::cloneWithUndoStep(const char *command, const QString &text,
+                                 const QString &errorSentence,
+                                 const std::function<QSqlError()> &clone)
+{
+    auto step = std::make_unique<undo_redo::undo_project>();
+    step->setText(text);
+    logElementCommandCopy(command, "backupUndoProject", step->backupUndoProject(m_pProject));
+    {
+        const tools::scoped_in_event creating(undo_redo::undo_base::m_bCreateUndoRedoInEvent, true, -1);
+        const QSqlError error = clone();
+        if (error.isValid()) {
+            showElementCommandError(this, errorSentence, error);
+            return false;
+        }
+    }
+    logElementCommandCopy(command, "backupRedoProject", step->backupRedoProject(m_pProject));
+    if (step->canBePushedToUndoStack() && addUndoRedoCommand(step.get()))
+        step.release();
+    return true;
+}
+
+void main_wnd::doCloneEntity()
+{
+    const tools::wait_cursor waitCursor;
+    if (m_bLoadingProject || !m_pSelectedEntity)
+        return;
+    const model::entity_ptr source = m_pSelectedEntity;
+    model::entity_ptr copy;
+    if (!cloneWithUndoStep("doCloneEntity", QStringLiteral("clone entity ") + source->getKey(),
+                           tr("An error occurred cloning the entity :"),
+                           [&source, &copy]() { return source->kzClone(copy, nullptr); })
+        || !copy)
+        return;
+    doInsertEntity(copy);
+    doSelectEntity(copy);
+}
+
+void main_wnd::doCloneEnumeration()
+{
+    const tools::wait_cursor waitCursor;
+    if (m_bLoadingProject || !m_pSelectedEnumeration)
+        return;
+    const model::enumeration_ptr source = m_pSelectedEnumeration;
+    model::enumeration_ptr copy;
+    if (!cloneWithUndoStep("doCloneEnumeration",
+                           QStringLiteral("clone enumeration ") + source->getKey(),
+                           tr("An error occurred cloning the enumeration :"),
+                           [&source, &copy]() { return source->kzClone(copy, nullptr); })
+        || !copy)
+        return;
+    doInsertEnumeration(copy);
+    doSelectEnumeration(copy);
+}
+
+void main_wnd::doInsertEntity(model::entity_ptr p)
+{
+    static bool bInEvent = false;
+    if (bInEvent || (p && m_bLoadingProject))
+        return;
+    const tools::wait_cursor waitCursor;
+    const tools::scoped_in_event inEvent(bInEvent, true, -1);
+    const model::entity_ptr fresh = doInsertEntity_Impl(p);
+    if (!fresh)
+        return;
+    emit onInsertEntity(fresh);
+    doUpdateEntityLinked_Impl(fresh);
+    emit onUpdateEntity(fresh);
+}
+
+model::entity_ptr main_wnd::doInsertEntity_Impl(model::entity_ptr p)
+{
+    if (!p || p->getId() == 0 || !m_pProject)
+        return nullptr;
+    auto fresh = std::make_shared<model::entity>(p->getId());
+    const QSqlError error = fresh->kzFetchById(false, nullptr);
+    if (error.isValid()) {
+        showElementCommandError(this, tr("An error occurred loading the entity :"), error);
+        return nullptr;
+    }
+    fresh->setProject(m_pProject);
+    const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
+    if (entities && !entities->contains(fresh->getId()))
+        entities->insert(fresh->getId(), fresh);
+    tools::common_model::getModelAllEntities(true);
+    return fresh;
+}
+
+void main_wnd::doUpdateEntity(model::entity_ptr p)
+{
+    static bool bInEvent = false;
+    if (bInEvent || (p && m_bLoadingProject))
+        return;
+    const tools::wait_cursor waitCursor;
+    const tools::scoped_in_event inEvent(bInEvent, true, -1);
+    const model::entity_ptr own =
+        (p && m_pProject) ? m_pProject->getEntityById(p->getId()) : nullptr;
+    doUpdateEntity_Impl(own);
+    doUpdateEntityChild_Impl(own);
+    doUpdateEntityLinked_Impl(own);
+    emit onUpdateEntity(own);
+}
+
+bool main_wnd::doUpdateEntity_Impl(model::entity_ptr e)
+{
+    if (!e || e->getId() == 0)
+        return true;
+    if (!m_pProject)
+        return false;
+    const QSqlError error = e->kzFetchById(false, nullptr);
+    if (error.isValid()) {
+        showElementCommandError(this, tr("An error occurred loading the entity :"), error);
+        return false;
+    }
+    tools::common_model::getModelAllEntities(true);
+    return true;
+}
+
+bool main_wnd::doUpdateEntityChild_Impl(model::entity_ptr e)
+{
+    if (m_bExecutingPlugin || !m_pProject || !e || e->getId() == 0)
+        return true;
+    const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
+    if (!entities || entities->count() <= 0)
+        return true;
+    const model::list_of_entity_ptr children = e->getListOfChild(true);
+    if (!children)
+        return true;
+    for (long i = 0; i < children->count(); ++i) {
+        const model::entity_ptr child = children->getByPosition(i);
+        if (!child)
+            continue;
+        if (const model::entity_ptr own = m_pProject->getEntityById(child->getId()))
+            emit onUpdateEntity(own);
+    }
+    return true;
+}
+
+bool main_wnd::doUpdateEntityLinked_Impl(model::entity_ptr e)
+{
+    if (m_bExecutingPlugin || !m_pProject || !e || e->getId() == 0)
+        return true;
+    const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
+    const model::list_of_relationship_ptr relations = e->getListOfRelation();
+    if (!entities || entities->count() <= 0 || !relations)
+        return true;
+    for (long i = 0; i < relations->count(); ++i) {
+        const model::relationship_ptr relation = relations->getByPosition(i);
+        const long targetId = relation ? relation->getEntityTargetId() : 0;
+        const model::entity_ptr target = m_pProject->getEntityById(targetId);
+        if (!target)
+            continue;
+        const QSqlError error = target->kzFetchById(false, nullptr);
+        if (error.isValid()) {
+            showElementCommandError(this, tr("An error occurred loading the entity :"), error);
+            return false;
+        }
+        emit onUpdateEntity(target);
+    }
+    return true;
+}
+
+void main_wnd::doInsertEnumeration(model::enumeration_ptr p)
+{
+    static bool bInEvent = false;
+    if (bInEvent || (p && m_bLoadingProject))
+        return;
+    const tools::wait_cursor waitCursor;
+    const tools::scoped_in_event inEvent(bInEvent, true, -1);
+    if (const model::enumeration_ptr fresh = doInsertEnumeration_Impl(p))
+        emit onInsertEnumeration(fresh);
+}
+
+model::enumeration_ptr main_wnd::doInsertEnumeration_Impl(model::enumeration_ptr p)
+{
+    if (!p || p->getId() == 0 || !m_pProject)
+        return nullptr;
+    auto fresh = std::make_shared<model::enumeration>(p->getId());
+    const QSqlError error = fresh->kzFetchById(nullptr);
+    if (error.isValid()) {
+        showElementCommandError(this, tr("An error occurred loading the enumeration :"), error);
+        return nullptr;
+    }
+    fresh->setProject(m_pProject);
+    const model::list_of_enumeration_ptr enums = m_pProject->getListOfAllEnums();
+    if (enums && !enums->contains(fresh->getId()))
+        enums->insert(fresh->getId(), fresh);
+    tools::common_model::getModelPrimitiveType(true);
+    return fresh;
+}
+
+void main_wnd::doUpdateEnumeration(model::enumeration_ptr p)
+{
+    static bool bInEvent = false;
+    if (bInEvent || (p && m_bLoadingProject))
+        return;
+    const tools::wait_cursor waitCursor;
+    const tools::scoped_in_event inEvent(bInEvent, true, -1);
+    const model::enumeration_ptr own =
+        (p && m_pProject) ? m_pProject->getEnumerationById(p->getId()) : nullptr;
+    if (doUpdateEnumeration_Impl(own))
+        emit onUpdateEnumeration(own);
+}
+
+bool main_wnd::doUpdateEnumeration_Impl(model::enumeration_ptr e)
+{
+    if (!e || e->getId() == 0)
+        return true;
+    if (!m_pProject)
+        return false;
+    const QSqlError error = e->kzFetchById(nullptr);
+    if (error.isValid()) {
+        showElementCommandError(this, tr("An error occurred loading the enumeration :"), error);
+        return false;
+    }
+    tools::common_model::getModelPrimitiveType(true);
+    return true;
+}
+
+} // namespace view
