@@ -14,11 +14,16 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
 
+namespace kz {
+class JzClass;
+}
 namespace model {
+class persistable;
 class project;
 }
 namespace tools {
@@ -51,6 +56,17 @@ public:
     static type_json_val cvtQStringToJsonVal(const QString &text, type_json_doc &doc);
     static type_json_val cvtQFontToJsonVal(const QFont &font, type_json_doc &doc);
     static type_json_val cvtQColorToJsonVal(const QColor &color, type_json_doc &doc);
+
+    // Appends the persisted members that the class level registered itself,
+    // in registration order, to the target object (the root when null);
+    // related members and the left-out keys are passed over.
+    static kz_bool cvtKzRegisteredClassToJson(kz::JzClass *pClass, const void *pOwner, type_json_doc &doc,
+                                              const QStringList &lstExclude, type_json_val *pTarget,
+                                              const QStringList &lstJsonText);
+    // The "model::persistable" level: the two dates, then the meta data
+    // in their order when there are any.
+    static kz_bool cvtPersistableToJson(const model::persistable &object, type_json_doc &doc,
+                                        type_json_val *pTarget, const QStringList &lstExclude);
 
 Q_SIGNALS:
     void onMessage(const QString &text, int level, int timeout);
