@@ -142,19 +142,24 @@ kz_bool source_control_export_builder::cvtProjectToJson()
     doc.AddMember("plugin", pluginVal, doc.GetAllocator());
 
     const QString fileName = project.getName() + QStringLiteral(".tvl.export.json");
-    return writeFile(exportDir, fileName, cvtJsonDocToQString(doc), QStringLiteral("SOURCE_CONTROL_EXPORT_PROJECT"),
+    return writeFile(exportDir, exportDir, fileName, cvtJsonDocToQString(doc), QStringLiteral("SOURCE_CONTROL_EXPORT_PROJECT"),
                      tr("Source Control repository : export project '") + project.getName() + QStringLiteral("' ("));
 }
 
-kz_bool source_control_export_builder::writeFile(const QString &outputLocation, const QString &fileName,
+kz_bool source_control_export_builder::writeFile(const QString &outputLocation, const QString &fileDir,
+                                                 const QString &fileName,
                                                  const QString &jsonText, const QString &action,
                                                  const QString &messageLead)
 {
     kz_bool result = source_control_paths::checkFileName(fileName);
     if (!result)
         return result;
-    const QString path = QDir(outputLocation).filePath(fileName);
-    if (!source_control_paths::isInside(outputLocation, path))
+    const QString path = QDir(fileDir).filePath(fileName);
+    // The final path, symbolic links resolved, stays in the export directory.
+    const QString exportDir = QFileInfo(m_pPlugin->getExportPath(true)).canonicalFilePath();
+    const QString realDir = QFileInfo(fileDir).canonicalFilePath();
+    if (!source_control_paths::isInside(outputLocation, path)
+        || (!realDir.isEmpty() && realDir != exportDir && !source_control_paths::isInside(exportDir, realDir)))
         return kz_bool(false, 0, tr("'%1' cannot be used as a file name").arg(fileName));
 
     QFile file(path);

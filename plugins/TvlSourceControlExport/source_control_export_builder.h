@@ -72,11 +72,12 @@ Q_SIGNALS:
     void onMessage(const QString &text, int level, int timeout);
 
 private:
-    // The file step: checks the file name and the final path, runs the
+    // The file step for a file of the directory below the output location:
+    // checks the file name and the final path, runs the
     // user-script hook, writes the text and reports write errors; success
     // emits the message lead followed by the file's path and ")".
-    kz_bool writeFile(const QString &outputLocation, const QString &fileName, const QString &jsonText,
-                      const QString &action, const QString &messageLead);
+    kz_bool writeFile(const QString &outputLocation, const QString &fileDir, const QString &fileName,
+                      const QString &jsonText, const QString &action, const QString &messageLead);
 
     source_control_export *m_pPlugin = nullptr;
     model::project *m_pProject = nullptr;

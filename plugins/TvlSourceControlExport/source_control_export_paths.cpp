@@ -57,6 +57,20 @@ kz_bool checkFileName(const QString &name)
     return kz_bool(false, 0, QStringLiteral("'%1' cannot be used as a file name").arg(name));
 }
 
+kz_bool namespaceDirectory(const QString &kindDir, const QString &nameSpace, QString *outDir)
+{
+    QString current = kindDir;
+    for (const QString &part : nameSpace.split(QStringLiteral("::"), Qt::SkipEmptyParts)) {
+        const kz_bool checked = checkFileName(part);
+        if (!checked)
+            return checked;
+        current = QDir(current).filePath(part);
+    }
+    QDir().mkpath(current);
+    *outDir = current;
+    return kz_bool(true);
+}
+
 bool isInside(const QString &dir, const QString &path)
 {
     const QString cleanDir = QDir::cleanPath(QDir(dir).absolutePath());

@@ -20,6 +20,12 @@ const QStringList &kindDirectories();
 // failure "'<name>' cannot be used as a file name".
 kz_bool checkFileName(const QString &name);
 
+// The directory of a namespace below a kind directory: one level per part
+// of the namespace split on "::", empty parts skipped, each part checked as
+// a file name. Missing levels are created; a level that cannot be shows as
+// a failure to open the file.
+kz_bool namespaceDirectory(const QString &kindDir, const QString &nameSpace, QString *outDir);
+
 // True when the cleaned path lies strictly inside the directory.
 bool isInside(const QString &dir, const QString &path);
 

@@ -16,6 +16,8 @@ class ScPathsTest : public QObject
 private slots:
     void fileName_data();
     void fileName();
+    void namespaceDirectory_data();
+    void namespaceDirectory();
     void clearTree();
 };
 
@@ -46,6 +48,37 @@ void ScPathsTest::fileName()
     QCOMPARE(bool(result), valid);
     QCOMPARE(result.getDescription(),
              valid ? QString() : QStringLiteral("'%1' cannot be used as a file name").arg(name));
+}
+
+void ScPathsTest::namespaceDirectory_data()
+{
+    QTest::addColumn<QString>("nameSpace");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("each part is one level") << QStringLiteral("shop::sales") << QStringLiteral("entity/shop/sales");
+    QTest::newRow("a leading separator is skipped") << QStringLiteral("::a") << QStringLiteral("entity/a");
+    QTest::newRow("empty parts are skipped") << QStringLiteral("a::::b") << QStringLiteral("entity/a/b");
+    QTest::newRow("no namespace is the kind directory") << QString() << QStringLiteral("entity");
+    QTest::newRow("a part with a slash is refused")
+        << QStringLiteral("a/b") << QStringLiteral("'a/b' cannot be used as a file name");
+    QTest::newRow("a dot-dot part is refused") << QStringLiteral("a::..") << QStringLiteral("'..' cannot be used as a file name");
+}
+
+void ScPathsTest::namespaceDirectory()
+{
+    QFETCH(QString, nameSpace);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    QString outDir;
+    const kz_bool result = sc::namespaceDirectory(dir.filePath(QStringLiteral("entity")), nameSpace, &outDir);
+    if (!result) {
+        QCOMPARE(result.getDescription(), expected);
+        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        return;
+    }
+    QCOMPARE(outDir, dir.filePath(expected));
+    QVERIFY(QFileInfo(outDir).isDir());
 }
 
 namespace {
