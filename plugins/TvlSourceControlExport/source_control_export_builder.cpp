@@ -1,0 +1,194 @@
+#include "source_control_export_builder.h"
+
+#include "source_control_export.h"
+#include "source_control_export_paths.h"
+
+#include "core/context/ctx_global.h"
+#include "core/model/project.h"
+#include "core/tools/custom_javascript.h"
+#include "core/tools/wait_cursor.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace plugin {
+
+namespace {
+
+const int scMessageTimeout = 10000;
+
+QString scDateTimeText(const QDateTime &dateTime)
+{
+    return dateTime.isValid() ? dateTime.toString(QStringLiteral("yyyyMMddhhmmss")) : QString();
+}
+
+void scAddText(source_control_export_builder::type_json_val &object, const char *key, const QString &text,
+               source_control_export_builder::type_json_doc &doc)
+{
+    object.AddMember(rapidjson::StringRef(key), source_control_export_builder::cvtQStringToJsonVal(text, doc),
+                     doc.GetAllocator());
+}
+
+} // namespace
+
+source_control_export_builder::source_control_export_builder(source_control_export *plugin) : m_pPlugin(plugin) {}
+
+source_control_export_builder::~source_control_export_builder() = default;
+
+kz_bool source_control_export_builder::build(model::project &project)
+{
+    const tools::wait_cursor waiting;
+    if (!m_pPlugin)
+        return kz_bool(false, 0, tr("There is no plugin associated to the builder class"));
+    const QString exportPath = m_pPlugin->getExportPath(true);
+    if (exportPath.isEmpty() || !QFileInfo::exists(exportPath))
+        return kz_bool(false, 0, tr("Directory to create Source Control JSON files doesn't exist : ") + exportPath);
+
+    m_pScript = m_pPlugin->getCustomScript();
+    m_pProject = &project;
+    m_lstEntityIds.clear();
+    m_lstEnumIds.clear();
+    m_lstCommentIds.clear();
+
+    QString exportDir;
+    kz_bool result = checkOutputPath(QString(), &exportDir);
+    if (!result)
+        return result;
+
+    // Only the files of an earlier tree go: the export directory may be the
+    // project's own folder.
+    source_control_paths::clearTree(exportDir);
+    Q_EMIT onMessage(tr("Source Control repository : clear directory '") + exportDir + QStringLiteral("'"), 1,
+                     scMessageTimeout);
+
+    result = cvtProjectToJson();
+    if (!result)
+        return result;
+
+    Q_EMIT onMessage(tr("Source Control repository : export to JSON files finished in directory '") + exportDir
+                         + QStringLiteral("'"),
+                     1, scMessageTimeout);
+    m_pScript.reset();
+    return result;
+}
+
+kz_bool source_control_export_builder::checkOutputPath(const QString &subPath, QString *outPath)
+{
+    const QString exportDir = QDir(m_pPlugin->getExportPath(true)).absolutePath();
+    if (!QFileInfo(exportDir).isDir())
+        QDir().mkpath(exportDir);
+    if (!QFileInfo(exportDir).isDir())
+        return kz_bool(false, 0, tr("Unable to create/access to project export path : '") + exportDir
+                                     + QStringLiteral("'"));
+    if (outPath)
+        *outPath = exportDir;
+
+    QString current = exportDir;
+    for (const QString &part : subPath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        current = QDir(current).filePath(part);
+        const QFileInfo info(current);
+        // A symbolic link would lead the tree out of the export directory.
+        if (!info.isSymLink() && !info.exists())
+            QDir().mkdir(current);
+        if (info.isSymLink() || !QFileInfo(current).isDir())
+            return kz_bool(false, 0, tr("Unable to create/access to export path : '") + current + QStringLiteral("'"));
+        if (outPath)
+            *outPath = current;
+    }
+    return kz_bool(true);
+}
+
+kz_bool source_control_export_builder::cvtProjectToJson()
+{
+    const model::project &project = *m_pProject;
+    kz_bool result = source_control_paths::checkFileName(project.getName());
+    if (!result)
+        return result;
+    QString exportDir;
+    result = checkOutputPath(QString(), &exportDir);
+    if (!result)
+        return result;
+
+    type_json_doc doc;
+    doc.SetObject();
+    type_json_val projectVal(rapidjson::kObjectType);
+    scAddText(projectVal, "name", project.getName(), doc);
+    scAddText(projectVal, "description", project.getDescription(), doc);
+    scAddText(projectVal, "guid", project.getGuid(), doc);
+    scAddText(projectVal, "version", QString::number(project.getVersion()), doc);
+    scAddText(projectVal, "dt_creation", scDateTimeText(project.getDateCreation()), doc);
+    scAddText(projectVal, "dt_modification", scDateTimeText(project.getDateModification()), doc);
+    doc.AddMember("project", projectVal, doc.GetAllocator());
+
+    type_json_val exportVal(rapidjson::kObjectType);
+    scAddText(exportVal, "date_time", scDateTimeText(QDateTime::currentDateTime()), doc);
+    doc.AddMember("export", exportVal, doc.GetAllocator());
+
+    type_json_val appVal(rapidjson::kObjectType);
+    scAddText(appVal, "name", context::ctx_global::getAppName(), doc);
+    scAddText(appVal, "tavrelo_version", context::ctx_global::getAppVersionStr(), doc);
+    scAddText(appVal, "kzeron_version", QStringLiteral("1.5.1"), doc);
+    scAddText(appVal, "qt_version", QStringLiteral("6.10.1"), doc);
+    scAddText(appVal, "boost_version", QStringLiteral("1_74").replace(QLatin1Char('_'), QLatin1Char('.')), doc);
+    doc.AddMember("app", appVal, doc.GetAllocator());
+
+    type_json_val pluginVal(rapidjson::kObjectType);
+    scAddText(pluginVal, "name", m_pPlugin->getName(), doc);
+    scAddText(pluginVal, "description", m_pPlugin->getDescription(), doc);
+    scAddText(pluginVal, "version", m_pPlugin->getVersion(), doc);
+    scAddText(pluginVal, "guid", m_pPlugin->getGuid(), doc);
+    doc.AddMember("plugin", pluginVal, doc.GetAllocator());
+
+    const QString fileName = project.getName() + QStringLiteral(".tvl.export.json");
+    return writeFile(exportDir, exportDir, fileName, cvtJsonDocToQString(doc), QStringLiteral("SOURCE_CONTROL_EXPORT_PROJECT"),
+                     tr("Source Control repository : export project '") + project.getName() + QStringLiteral("' ("));
+}
+
+kz_bool source_control_export_builder::writeFile(const QString &outputLocation, const QString &fileDir,
+                                                 const QString &fileName,
+                                                 const QString &jsonText, const QString &action,
+                                                 const QString &messageLead)
+{
+    kz_bool result = source_control_paths::checkFileName(fileName);
+    if (!result)
+        return result;
+    const QString path = QDir(fileDir).filePath(fileName);
+    // The final path, symbolic links resolved, stays in the export directory.
+    const QString exportDir = QFileInfo(m_pPlugin->getExportPath(true)).canonicalFilePath();
+    const QString realDir = QFileInfo(fileDir).canonicalFilePath();
+    if (!source_control_paths::isInside(outputLocation, path)
+        || (!realDir.isEmpty() && realDir != exportDir && !source_control_paths::isInside(exportDir, realDir)))
+        return kz_bool(false, 0, tr("'%1' cannot be used as a file name").arg(fileName));
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return kz_bool(false, 0, tr("An error occurred opening file : ") + path);
+
+    QString text = jsonText;
+    if (m_pScript) {
+        QHash<QString, QVariant> params;
+        params.insert(QStringLiteral("plugin_name"), m_pPlugin->getName());
+        params.insert(QStringLiteral("output_location"), outputLocation);
+        params.insert(QStringLiteral("current_file"), path);
+        params.insert(QStringLiteral("default_value"), jsonText);
+        params.insert(QStringLiteral("action"), action);
+        const kz_bool scriptResult = m_pScript->executeScript(m_pProject, nullptr, nullptr, nullptr, params);
+        if (!scriptResult) {
+            Q_EMIT onMessage(scriptResult.getDescription(), 3, scMessageTimeout);
+            return scriptResult;
+        }
+        text = scriptResult.getDescription();
+    }
+
+    const QByteArray bytes = text.toUtf8();
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError)
+        return kz_bool(false, 0, tr("An error occurred writing file : ") + path);
+    Q_EMIT onMessage(messageLead + path + QStringLiteral(")"), 1, scMessageTimeout);
+    return kz_bool(true);
+}
+
+} // namespace plugin

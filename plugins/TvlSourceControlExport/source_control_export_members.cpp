@@ -1,0 +1,80 @@
+// The generic writer of the registered members of one class level, and the
+// common "model::persistable" level of every model object.
+
+#include "source_control_export_builder.h"
+
+#include "core/model/persistable.h"
+#include "kzeron/jz_class.h"
+#include "kzeron/jz_data_member.h"
+#include "kzeron/jz_data_member_x.h"
+#include "kzeron/kz_class_x.h"
+
+namespace plugin {
+
+namespace {
+
+source_control_export_builder::type_json_val scMemberValue(const kz::JzDataMember &member, const void *pOwner,
+                                                           const QStringList &lstJsonText,
+                                                           source_control_export_builder::type_json_doc &doc)
+{
+    typedef source_control_export_builder sc;
+    if (lstJsonText.contains(member.getKey()))
+        return sc::cvtQStringToJsonVal(member.toJson(pOwner, member.getFormat()).toString(), doc);
+    const QVariant value = member.toVariant(pOwner, -1, kz::cvt::context::e_ctx_none);
+    // A value of another type gives the default colour or font.
+    if (member.getType() == QLatin1String("QColor"))
+        return sc::cvtQColorToJsonVal(value.value<QColor>(), doc);
+    if (member.getType() == QLatin1String("QFont"))
+        return sc::cvtQFontToJsonVal(value.value<QFont>(), doc);
+    return sc::cvtQStringToJsonVal(value.toString(), doc);
+}
+
+} // namespace
+
+kz_bool source_control_export_builder::cvtKzRegisteredClassToJson(kz::JzClass *pClass, const void *pOwner,
+                                                                  type_json_doc &doc, const QStringList &lstExclude,
+                                                                  type_json_val *pTarget,
+                                                                  const QStringList &lstJsonText)
+{
+    const QString lead = QStringLiteral("Cannot convert from kz::registered class to JSON : ");
+    if (!pClass)
+        return kz_bool(false, 0, lead + QStringLiteral("parameter 'pClass' is required"));
+    if (!pOwner)
+        return kz_bool(false, 0, lead + QStringLiteral("parameter 'pOwner' is required"));
+    const kz::JzDataMemberX *members = pClass->getDataMemberX();
+    if (!members)
+        return kz_bool(false, 0, lead + QStringLiteral("'pDataMemberX' is null"));
+
+    type_json_val &target = pTarget ? *pTarget : static_cast<type_json_val &>(doc);
+    for (long position = 0; position < members->count(); ++position) {
+        const kz::JzDataMember *member = members->get(position);
+        if (!member || !member->getDao() || member->hasSqlRelation() || lstExclude.contains(member->getKey()))
+            continue;
+        target.AddMember(cvtQStringToJsonVal(member->getKey(), doc), scMemberValue(*member, pOwner, lstJsonText, doc),
+                         doc.GetAllocator());
+    }
+    return kz_bool(true);
+}
+
+kz_bool source_control_export_builder::cvtPersistableToJson(const model::persistable &object, type_json_doc &doc,
+                                                            type_json_val *pTarget, const QStringList &lstExclude)
+{
+    const QStringList excluded = QStringList({QStringLiteral("list_meta_data"), QStringLiteral("list_meta_data_new"),
+                                              QStringLiteral("id"), QStringLiteral("user_id_creation"),
+                                              QStringLiteral("user_id_modification"), QStringLiteral("app_version")})
+                                 + lstExclude;
+    const kz_bool result = cvtKzRegisteredClassToJson(kz::KzClassX::getClass(QStringLiteral("model::persistable")),
+                                                      &object, doc, excluded, pTarget, QStringList());
+    if (!result || object.countMetaData() <= 0)
+        return result;
+
+    type_json_val metaData(rapidjson::kObjectType);
+    for (const QString &key : object.getAllMetaDataKeys())
+        metaData.AddMember(cvtQStringToJsonVal(key, doc), cvtQStringToJsonVal(object.getMetaData(key).toString(), doc),
+                           doc.GetAllocator());
+    type_json_val &target = pTarget ? *pTarget : static_cast<type_json_val &>(doc);
+    target.AddMember("list_meta_data", metaData, doc.GetAllocator());
+    return result;
+}
+
+} // namespace plugin

@@ -1,0 +1,37 @@
+#pragma once
+
+// Names that become paths of the source-control tree, and the clearing of an
+// old tree: only the tree's own files go, never the export directory itself,
+// and symbolic links are removed as links, never followed.
+
+#include "core/mapping/support/kz_bool.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace plugin {
+namespace source_control_paths {
+
+// The kind directories of the tree, relative to the export directory.
+const QStringList &kindDirectories();
+
+// Success when the name can be one part of a path: not empty, not "." or
+// "..", without "/", "\", NUL or another control character; else the
+// failure "'<name>' cannot be used as a file name".
+kz_bool checkFileName(const QString &name);
+
+// The directory of a namespace below a kind directory: one level per part
+// of the namespace split on "::", empty parts skipped, each part checked as
+// a file name. Missing levels are created; a level that cannot be shows as
+// a failure to open the file.
+kz_bool namespaceDirectory(const QString &kindDir, const QString &nameSpace, QString *outDir);
+
+// True when the cleaned path lies strictly inside the directory.
+bool isInside(const QString &dir, const QString &path);
+
+// Removes the root files ending ".tvl.export.json" and, inside the kind
+// directories, the files ending ".json", then the directories left empty.
+void clearTree(const QString &exportDir);
+
+} // namespace source_control_paths
+} // namespace plugin
