@@ -36,6 +36,9 @@ public:
     QString createExtraTable(model::relationship_ptr relation) override;
 
 protected:
+    // The clause that makes a key column count up by itself, written after
+    // its type, NOT NULL and (single column) PRIMARY KEY.
+    virtual QString getKeyAutoIncrement(model::property_ptr key, const QString &sqlType, bool composite) const;
     // One statement per column of the property, made from its owner's table
     // name and the column index, joined by line breaks; empty when the
     // current project has no owner for the property.
