@@ -179,15 +179,20 @@ QString ddl_export_builder_default::addColumn(model::property_ptr property)
     // A many-to-one column is typed by the target's key and constrained by
     // nothing, as its table creation writes it.
     const model::property_ptr targetKey = getManyToOneTargetKey(property);
-    QString constraints;
-    if (property && !targetKey)
-        constraints = (property->getAllowNull() ? QString() : QStringLiteral(" NOT NULL"))
-                      + (property->getUnique() ? QStringLiteral(" UNIQUE") : QString());
+    const bool notNull = property && !targetKey && !property->getAllowNull();
+    const bool unique = property && !targetKey && property->getUnique();
     return getStatementPerColumn(property, [&](const QString &table, int i) {
-        return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ")
-               + getSqlColumnName(property, i, true) + QLatin1Char(' ')
-               + getSqlPropertyType(targetKey ? targetKey : property, i) + constraints + QLatin1Char(';');
+        const QString column = getSqlColumnName(property, i, true);
+        return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + column
+               + QLatin1Char(' ') + getSqlPropertyType(targetKey ? targetKey : property, i)
+               + (notNull ? QStringLiteral(" NOT NULL") : QString())
+               + (unique ? getAddedColumnUnique(property, i, table) : QStringLiteral(";"));
     });
+}
+
+QString ddl_export_builder_default::getAddedColumnUnique(model::property_ptr, int, const QString &) const
+{
+    return QStringLiteral(" UNIQUE;");
 }
 
 QString ddl_export_builder_default::dropColumn(model::property_ptr property)

@@ -38,6 +38,16 @@ QString ddl_export_builder_sqlite::getKeyAutoIncrement(model::property_ptr, cons
                : QString();
 }
 
+QString ddl_export_builder_sqlite::getAddedColumnUnique(model::property_ptr property, int index,
+                                                        const QString &table) const
+{
+    const model::entity_ptr owner = getCurrentEntityById(property->getEntityId());
+    const QString name = QStringLiteral("unq_") + getSqlTableName(owner, false) + QLatin1Char('_')
+                         + getSqlColumnName(property, index, false);
+    return QStringLiteral(";\nCREATE UNIQUE INDEX ") + getSqlIdentifier(name) + QStringLiteral(" ON ") + table
+           + QStringLiteral(" (") + getSqlColumnName(property, index, true) + QStringLiteral(");");
+}
+
 model::property_ptr ddl_export_builder_sqlite::getOneToOneSourceKey(model::property_ptr carrier) const
 {
     const model::entity_ptr owner = carrier->getEntity();

@@ -30,6 +30,9 @@ protected:
     // SQLite counts up only a one-column key typed INTEGER (any letter case)
     // and refuses AUTOINCREMENT anywhere else.
     QString getKeyAutoIncrement(model::property_ptr key, const QString &sqlType, bool composite) const override;
+    // SQLite cannot add a UNIQUE column: the column comes without it and a
+    // unique index follows.
+    QString getAddedColumnUnique(model::property_ptr property, int index, const QString &table) const override;
 
 private:
     // The four-line comment that stands for a statement SQLite cannot run.

@@ -272,24 +272,23 @@ bool db_server::startMariadb()
     return waitUntilReady(client, clientArguments() << QStringLiteral("-e") << QStringLiteral("SELECT 1"));
 }
 
-// Runs as the server account and, for the server itself, dies with the test executable.
-static void dbServerPrepareChild(QProcess &process, bool dieWithParent)
+// Runs as the server account and dies with the test executable.
+static void dbServerPrepareChild(QProcess &process)
 {
     const db_server_account account = dbServerAccount();
-    process.setChildProcessModifier([account, dieWithParent]() {
+    process.setChildProcessModifier([account]() {
         if (account.switchUser
             && (::setgroups(0, nullptr) != 0 || ::setgid(account.gid) != 0
                 || ::setuid(account.uid) != 0))
             ::_exit(126);
-        if (dieWithParent)
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     });
 }
 
 bool db_server::runSetupStep(const QString &program, const QStringList &arguments)
 {
     QProcess step;
-    dbServerPrepareChild(step, false);
+    dbServerPrepareChild(step);
     step.setWorkingDirectory(m_dir.path());
     step.setProcessChannelMode(QProcess::MergedChannels);
     step.start(program, arguments);
@@ -302,7 +301,7 @@ bool db_server::runSetupStep(const QString &program, const QStringList &argument
 bool db_server::launch(const QString &program, const QStringList &arguments)
 {
     m_process = std::make_unique<QProcess>();
-    dbServerPrepareChild(*m_process, true);
+    dbServerPrepareChild(*m_process);
     m_process->setWorkingDirectory(m_dir.path());
     m_process->setStandardOutputFile(m_dir.filePath(QStringLiteral("server.log")));
     m_process->setStandardErrorFile(m_dir.filePath(QStringLiteral("server.log")), QIODevice::Append);

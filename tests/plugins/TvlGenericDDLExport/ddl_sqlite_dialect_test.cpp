@@ -76,6 +76,11 @@ QString ddlSqliteStatement(const QString &which, bool exportRelationships)
         ddl_test::property(t, 31, QStringLiteral("key"), QStringLiteral("std::pair<long, long>"),
                            QStringLiteral("k1|k2"), true);
         sql = builder.createTable(t);
+    } else if (which == QLatin1String("add unique column")) {
+        const model::property_ptr c = ddl_test::property(t, 31, QStringLiteral("c"), QStringLiteral("QString"));
+        c->setUnique(true);
+        c->setAllowNull(false);
+        sql = builder.addColumn(c);
     } else if (which == QLatin1String("script")) {
         sql = builder.exportBegin() + QLatin1Char('|') + builder.exportEnd();
     } else if (which == QLatin1String("drop column")) {
@@ -161,6 +166,9 @@ void DdlSqliteDialectTest::statements_data()
     QTest::newRow("a two-column key does not count up")
         << QStringLiteral("pair key") << true
         << QStringLiteral("CREATE TABLE t (k1 INTEGER NOT NULL, k2 INTEGER NOT NULL, PRIMARY KEY (k1, k2));");
+    QTest::newRow("an added unique column gets a unique index instead")
+        << QStringLiteral("add unique column") << true
+        << QStringLiteral("ALTER TABLE t ADD COLUMN c TEXT NOT NULL;\nCREATE UNIQUE INDEX unq_t_c ON t (c);");
     QTest::newRow("every script is one transaction with foreign keys off")
         << QStringLiteral("script") << true
         << QStringLiteral("BEGIN TRANSACTION;\nPRAGMA foreign_keys = OFF;|END TRANSACTION;");
@@ -198,15 +206,19 @@ void DdlSqliteDialectTest::statements()
 
     const QString sql = ddlSqliteStatement(which, exportRelationships);
     QCOMPARE(sql, expected);
-    if (sql.startsWith(QLatin1String("CREATE TABLE"))) {
-        // SQLite itself accepts every table statement.
+    if (sql.startsWith(QLatin1String("CREATE TABLE")) || sql.startsWith(QLatin1String("ALTER TABLE"))) {
+        // SQLite itself accepts every table statement (an added column on an
+        // empty table, as evolution steps run).
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sqlite_dialect"));
             db.setDatabaseName(QStringLiteral(":memory:"));
             QVERIFY(db.open());
             QSqlQuery query(db);
             QVERIFY(query.exec(QStringLiteral("CREATE TABLE t_author (id INTEGER PRIMARY KEY)")));
-            QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+            if (sql.startsWith(QLatin1String("ALTER TABLE")))
+                QVERIFY(query.exec(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY)")));
+            for (const QString &statement : sql.split(QLatin1Char('\n')))
+                QVERIFY2(query.exec(statement), qPrintable(statement + QLatin1Char(' ') + query.lastError().text()));
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("sqlite_dialect"));
