@@ -1,6 +1,7 @@
 #include "ddl_export.h"
 
 #include "ddl_export_builder_default.h"
+#include "ddl_export_builder_sqlite.h"
 #include "ddl_export_settings.h"
 
 #include "core/context/ctx_global.h"
@@ -130,8 +131,10 @@ void ddl_export::setListTypeMappingByDb(database_type type, const type_lst_type_
     m_lstTypeMappingByDb.insert(type, mapping);
 }
 
-std::shared_ptr<ddl_export_builder> ddl_export::getBuilder(database_type)
+std::shared_ptr<ddl_export_builder> ddl_export::getBuilder(database_type type)
 {
+    if (type == sqlite)
+        return std::make_shared<ddl_export_builder_sqlite>(this);
     return std::make_shared<ddl_export_builder_default>(this);
 }
 

@@ -1,6 +1,7 @@
 #include "ddl_export_builder_default.h"
 
 #include "ddl_export.h"
+#include "ddl_export_type_table.h"
 
 #include "core/model/entity.h"
 #include "core/model/project.h"
@@ -22,28 +23,7 @@ ddl_export_builder_default::~ddl_export_builder_default() = default;
 
 ddl_export_builder::type_lst_type_mapping ddl_export_builder_default::getDefaultListTypeMapping() const
 {
-    static const char *const pairs[][2] = {
-        {"<default type>", "TEXT"},       {"bool", "SMALLINT"},
-        {"kz_bool", "SMALLINT"},          {"short", "SMALLINT"},
-        {"int", "INTEGER"},               {"long", "INTEGER"},
-        {"long long", "INTEGER"},         {"float", "FLOAT"},
-        {"double", "FLOAT"},              {"long double", "FLOAT"},
-        {"unsigned short", "SMALLINT"},   {"unsigned int", "INTEGER"},
-        {"unsigned long", "INTEGER"},     {"unsigned long long", "INTEGER"},
-        {"qint8", "INTEGER"},             {"quint8", "INTEGER"},
-        {"qint16", "INTEGER"},            {"quint16", "INTEGER"},
-        {"qint32", "INTEGER"},            {"quint32", "INTEGER"},
-        {"qint64", "INTEGER"},            {"quint64", "INTEGER"},
-        {"std::string", "TEXT"},          {"std::wstring", "TEXT"},
-        {"QString", "TEXT"},              {"QVariant", "TEXT"},
-        {"QUuid", "TEXT"},                {"QDate", "DATE"},
-        {"QTime", "TIME"},                {"QDateTime", "TIMESTAMP"},
-        {"QByteArray", "BLOB"},           {"kz::KzDateNeutral", "TEXT"},
-        {"kz::KzTimeNeutral", "TEXT"},    {"kz::KzDateTimeNeutral", "TEXT"}};
-    type_lst_type_mapping mapping;
-    for (const auto &pair : pairs)
-        mapping.insert(QString::fromLatin1(pair[0]), QString::fromLatin1(pair[1]));
-    return mapping;
+    return ddlExportDefaultTypeMapping(ddl_export_type_column::sqlite);
 }
 
 QString ddl_export_builder_default::exportBegin() const
@@ -82,12 +62,11 @@ QString ddl_export_builder_default::createTable(model::entity_ptr entity)
         if (written.contains(column))
             continue;
         written.insert(column);
-        sql += column + QLatin1Char(' ') + getSqlPropertyType(key, i) + QStringLiteral(" NOT NULL");
+        const QString type = getSqlPropertyType(key, i);
+        sql += column + QLatin1Char(' ') + type + QStringLiteral(" NOT NULL");
         if (!composite)
             sql += QStringLiteral(" PRIMARY KEY");
-        if (key->isNumber(true, -1))
-            sql += QStringLiteral(" AUTOINCREMENT");
-        sql += QStringLiteral(", ");
+        sql += getKeyAutoIncrement(key, type, composite) + QStringLiteral(", ");
     }
 
     QList<model::property_ptr> relations;
@@ -155,6 +134,12 @@ QString ddl_export_builder_default::createTable(model::entity_ptr entity)
     return sql + QStringLiteral(");");
 }
 
+QString ddl_export_builder_default::getKeyAutoIncrement(model::property_ptr key, const QString &,
+                                                        bool) const
+{
+    return key->isNumber(true, -1) ? QStringLiteral(" AUTOINCREMENT") : QString();
+}
+
 QString ddl_export_builder_default::addConstraintFKInCreateTable(model::entity_ptr)
 {
     return QString();
@@ -194,15 +179,20 @@ QString ddl_export_builder_default::addColumn(model::property_ptr property)
     // A many-to-one column is typed by the target's key and constrained by
     // nothing, as its table creation writes it.
     const model::property_ptr targetKey = getManyToOneTargetKey(property);
-    QString constraints;
-    if (property && !targetKey)
-        constraints = (property->getAllowNull() ? QString() : QStringLiteral(" NOT NULL"))
-                      + (property->getUnique() ? QStringLiteral(" UNIQUE") : QString());
+    const bool notNull = property && !targetKey && !property->getAllowNull();
+    const bool unique = property && !targetKey && property->getUnique();
     return getStatementPerColumn(property, [&](const QString &table, int i) {
-        return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ")
-               + getSqlColumnName(property, i, true) + QLatin1Char(' ')
-               + getSqlPropertyType(targetKey ? targetKey : property, i) + constraints + QLatin1Char(';');
+        const QString column = getSqlColumnName(property, i, true);
+        return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + column
+               + QLatin1Char(' ') + getSqlPropertyType(targetKey ? targetKey : property, i)
+               + (notNull ? QStringLiteral(" NOT NULL") : QString())
+               + (unique ? getAddedColumnUnique(property, i, table) : QStringLiteral(";"));
     });
+}
+
+QString ddl_export_builder_default::getAddedColumnUnique(model::property_ptr, int, const QString &) const
+{
+    return QStringLiteral(" UNIQUE;");
 }
 
 QString ddl_export_builder_default::dropColumn(model::property_ptr property)

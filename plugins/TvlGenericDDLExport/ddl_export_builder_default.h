@@ -36,6 +36,12 @@ public:
     QString createExtraTable(model::relationship_ptr relation) override;
 
 protected:
+    // The clause that makes a key column count up by itself, written after
+    // its type, NOT NULL and (single column) PRIMARY KEY.
+    virtual QString getKeyAutoIncrement(model::property_ptr key, const QString &sqlType, bool composite) const;
+    // The end of the statement that adds column n of a unique property to
+    // the table, from where its type and NOT NULL stop.
+    virtual QString getAddedColumnUnique(model::property_ptr property, int index, const QString &table) const;
     // One statement per column of the property, made from its owner's table
     // name and the column index, joined by line breaks; empty when the
     // current project has no owner for the property.

@@ -288,7 +288,7 @@ void DdlPluginTest::exportDirectoryFlow()
     for (const auto &call : disk.prompter.calls)
         kinds << call.kind;
     QCOMPARE(kinds, calls);
-    QCOMPARE(QFileInfo::exists(QDir(missing).filePath(QStringLiteral("shop_default_db_schema_full.sql"))), written);
+    QCOMPARE(QFileInfo::exists(QDir(missing).filePath(QStringLiteral("shop_sqlite_db_schema_full.sql"))), written);
     if (!calls.isEmpty() && calls.first() == QLatin1String("question")) {
         QCOMPARE(disk.prompter.calls.first().title, QStringLiteral("Tavrelo - TvlGenericDDLExport"));
         QCOMPARE(disk.prompter.calls.first().text,
@@ -324,7 +324,7 @@ void DdlPluginTest::untrustedScriptWritesNoFile()
 
     tools::trust_service::instance().trustForRun(script);
     QVERIFY(ddl.exportProject(*disk.project()));
-    QCOMPARE(ddl_test::fileNames(disk.exportDir()), QStringList{QStringLiteral("shop_default_db_schema_full.sql")});
+    QCOMPARE(ddl_test::fileNames(disk.exportDir()), QStringList{QStringLiteral("shop_sqlite_db_schema_full.sql")});
 }
 
 #include "ddl_plugin_test.moc"

@@ -1,0 +1,168 @@
+#include "ddl_export_builder_sqlite.h"
+
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/model/relationship.h"
+
+namespace plugin {
+
+ddl_export_builder_sqlite::ddl_export_builder_sqlite(ddl_export *plugin)
+    : ddl_export_builder_default(plugin)
+{
+    m_bAddForeignKeyByAlter = false;
+}
+
+ddl_export_builder_sqlite::~ddl_export_builder_sqlite() = default;
+
+QString ddl_export_builder_sqlite::exportBegin() const
+{
+    return QStringLiteral("BEGIN TRANSACTION;\nPRAGMA foreign_keys = OFF;");
+}
+
+QString ddl_export_builder_sqlite::exportEnd() const
+{
+    return QStringLiteral("END TRANSACTION;");
+}
+
+QString ddl_export_builder_sqlite::getBuilderName() const
+{
+    return QStringLiteral("sqlite");
+}
+
+QString ddl_export_builder_sqlite::getKeyAutoIncrement(model::property_ptr, const QString &sqlType,
+                                                       bool composite) const
+{
+    return !composite && sqlType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0
+               ? QStringLiteral(" AUTOINCREMENT")
+               : QString();
+}
+
+QString ddl_export_builder_sqlite::getAddedColumnUnique(model::property_ptr property, int index,
+                                                        const QString &table) const
+{
+    const model::entity_ptr owner = getCurrentEntityById(property->getEntityId());
+    const QString name = QStringLiteral("unq_") + getSqlTableName(owner, false) + QLatin1Char('_')
+                         + getSqlColumnName(property, index, false);
+    return QStringLiteral(";\nCREATE UNIQUE INDEX ") + getSqlIdentifier(name) + QStringLiteral(" ON ") + table
+           + QStringLiteral(" (") + getSqlColumnName(property, index, true) + QStringLiteral(");");
+}
+
+model::property_ptr ddl_export_builder_sqlite::getOneToOneSourceKey(model::property_ptr carrier) const
+{
+    const model::entity_ptr owner = carrier->getEntity();
+    if (!owner)
+        return model::property_ptr();
+    model::property_ptr key = owner->getPropertyId(true);
+    if (!key || key->getId() == 0 || key->getName().isEmpty()) {
+        const model::entity_ptr known = getCurrentEntityById(owner->getId());
+        key = known ? known->getPropertyId(true) : model::property_ptr();
+    }
+    return key && key->getId() != 0 ? key : model::property_ptr();
+}
+
+QString ddl_export_builder_sqlite::addConstraintFKInCreateTable(model::entity_ptr entity)
+{
+    const model::list_of_relationship_ptr relations =
+        entity ? entity->getListOfRelation() : model::list_of_relationship_ptr();
+    if (!relations)
+        return QString();
+    QString clauses;
+    for (long i = 0; i < relations->count(); ++i) {
+        const model::relationship_ptr relation = relations->getByPosition(i);
+        if (!relation || !relation->getProperty() || !relation->getEntityTarget())
+            continue;
+        const model::relationship::type_relation kind = relation->getType();
+        if (kind != model::relationship::many_to_one && kind != model::relationship::one_to_one)
+            continue;
+        model::property_ptr source = relation->getProperty();
+        if (kind == model::relationship::one_to_one) {
+            source = getOneToOneSourceKey(source);
+            if (!source)
+                return QString();
+        }
+        const model::property_ptr targetKey = relation->getEntityTarget()->getPropertyId(true);
+        if (!targetKey)
+            continue;
+        QStringList own;
+        QStringList referenced;
+        for (int n = 0; n < source->getColumnNameCount(); ++n) {
+            own << getSqlColumnName(source, n, true);
+            referenced << getSqlColumnName(targetKey, n, true);
+        }
+        clauses += QStringLiteral("FOREIGN KEY (") + own.join(QStringLiteral(", "))
+                   + QStringLiteral(") REFERENCES ") + getSqlTableName(relation->getEntityTarget(), true)
+                   + QStringLiteral(" (") + referenced.join(QStringLiteral(", ")) + QStringLiteral("), ");
+    }
+    return clauses;
+}
+
+QString ddl_export_builder_sqlite::getWarning(const QString &statement, const QString &detail)
+{
+    // A line break inside a name would end the comment and leave the rest as SQL.
+    QString line = detail;
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QStringLiteral("--\n-- WARNING : SQLite database doesn't support ") + statement
+           + QStringLiteral(" DDL script ! --\n--           ") + line + QStringLiteral("\n--");
+}
+
+QString ddl_export_builder_sqlite::dropColumn(model::property_ptr property)
+{
+    const model::entity_ptr owner =
+        property ? getCurrentEntityById(property->getEntityId()) : model::entity_ptr();
+    if (!owner)
+        return QString();
+    return getWarning(QStringLiteral("DROP COLUMN"),
+                      QStringLiteral("Cannot DROP COLUMN '") + getSqlColumnName(property, -1, false)
+                          + QStringLiteral("' for table '") + getSqlTableName(owner, true)
+                          + QLatin1Char('\''));
+}
+
+QString ddl_export_builder_sqlite::renameColumn(model::property_ptr oldProperty,
+                                                model::property_ptr newProperty)
+{
+    const model::entity_ptr owner = oldProperty && newProperty
+                                        ? getCurrentEntityById(newProperty->getEntityId())
+                                        : model::entity_ptr();
+    if (!owner)
+        return QString();
+    return getWarning(QStringLiteral("RENAME COLUMN"),
+                      QStringLiteral("Cannot RENAME COLUMN from '") + getSqlColumnName(oldProperty, -1, false)
+                          + QStringLiteral("' to '") + getSqlColumnName(newProperty, -1, false)
+                          + QStringLiteral("' for table '") + getSqlTableName(owner, true)
+                          + QLatin1Char('\''));
+}
+
+QString ddl_export_builder_sqlite::getForeignKeyWarning(model::relationship_ptr relation,
+                                                        const QString &statement,
+                                                        const QString &action) const
+{
+    if (!relation || relation->getType() == model::relationship::one_to_many || !relation->getProperty()
+        || !relation->getProperty()->getEntity() || !relation->getEntityTarget())
+        return QString();
+    return getWarning(QStringLiteral("ALTER TABLE my_table ") + statement,
+                      QStringLiteral("Cannot ") + action + QStringLiteral(" FOREIGN KEY '")
+                          + getSqlForeignKeyName(relation) + QStringLiteral("' for table '")
+                          + getSqlTableName(relation->getProperty()->getEntity(), true)
+                          + QLatin1Char('\''));
+}
+
+QString ddl_export_builder_sqlite::addForeignKey(model::relationship_ptr relation)
+{
+    return getForeignKeyWarning(relation, QStringLiteral("ADD CONSTRAINT"), QStringLiteral("ADD"));
+}
+
+QString ddl_export_builder_sqlite::dropForeignKey(model::relationship_ptr relation)
+{
+    return getForeignKeyWarning(relation, QStringLiteral("DROP CONSTRAINT"), QStringLiteral("DROP"));
+}
+
+QString ddl_export_builder_sqlite::dropIndex(model::property_ptr property)
+{
+    return getStatementPerColumn(property, [&](const QString &, int i) {
+        return QStringLiteral("DROP INDEX ") + getSqlIdentifier(getSqlIndexName(property, true, i))
+               + QLatin1Char(';');
+    });
+}
+
+} // namespace plugin
