@@ -50,8 +50,7 @@ void DdlServerFixtureTest::servers()
     QFETCH(QString, versionPrefix);
 
     tvltest::db_server &server = ddlFixtureRunningServer(kind);
-    if (server.programMissing())
-        QSKIP("database server not installed (scripts/install-deps.sh installs it)");
+    QVERIFY2(!server.programMissing(), "database server not installed (scripts/install-deps.sh installs it)");
     QVERIFY2(server.isRunning(), qPrintable(server.error()));
     QCOMPARE(server.host(), QStringLiteral("127.0.0.1"));
 
