@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSqlError>
 #include <QString>
 
 #include <memory>
@@ -78,6 +79,16 @@ public:
     // Comments have no namespace: they fall back to the empty namespace.
     static color_settings_ptr getColorByComment(const QString &key, long id);
 
+    // The colour scheme of the current project's file: `fetchAll` rebuilds
+    // the five lists from "t_view_color_settings" (creating the table when
+    // missing), `saveAll` rewrites the table from them in one transaction.
+    // Without a project both succeed and change nothing. After a failed
+    // fetch, and until one succeeds, `saveAll` writes nothing and fails: the
+    // lists then hold only the built-ins, and writing them would drop every
+    // stored namespace and element colour.
+    static QSqlError fetchAll();
+    static QSqlError saveAll();
+
     // The records of the open project, one list per level.
     static type_lst_color m_lstColorByProject;
     static type_lst_color m_lstColorByNamespace;
@@ -86,6 +97,8 @@ public:
     static type_lst_color m_lstColorByComment;
 
 private:
+    static bool m_bLastFetchFailed;
+
     long m_id = 0;
     QString m_colorLevel;
     QString m_colorKey;

@@ -17,6 +17,7 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_base.h"
+#include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
@@ -104,6 +105,15 @@ void main_wnd::doLoadProject(model::project_ptr p)
                 m_pProject.reset();
             }
         }
+    }
+
+    if (m_pProject) {
+        const QSqlError colors = view::color_settings::fetchAll();
+        if (colors.isValid())
+            tools::prompter::current().warning(
+                this, QStringLiteral("Tavrelo"),
+                tr("An error occurred loading the project color settings :") + QStringLiteral("\n")
+                    + colors.text());
     }
 
     doSelectComment(model::comment_ptr());

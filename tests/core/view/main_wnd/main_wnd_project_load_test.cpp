@@ -10,6 +10,7 @@
 #include "core/model/project.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_base.h"
+#include "core/view/diagram/color_settings.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/kz_sql_database.h"
@@ -107,6 +108,8 @@ private slots:
     void resetOfAnEmptiedFile_data();
     void resetOfAnEmptiedFile();
     void viewerModeLeavesTheFileAsItWas();
+    void colourSchemeReadOnLoad_data();
+    void colourSchemeReadOnLoad();
 
 private:
     std::unique_ptr<main_wnd_test::installation> m_installation;
@@ -419,6 +422,44 @@ void MainWndProjectLoadTest::viewerModeLeavesTheFileAsItWas()
     QCOMPARE(project->getListOfAllEntities()->count(), 1L);
     QVERIFY(m_installation->prompter.calls.isEmpty());
     QVERIFY(projectFileBytes(path) == bytes);
+}
+
+void MainWndProjectLoadTest::colourSchemeReadOnLoad_data()
+{
+    QTest::addColumn<QString>("tableChange");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<long>("entityColors");
+    QTest::newRow("stored element colours are read")
+        << QStringLiteral("INSERT INTO t_view_color_settings (color_level, color_key) VALUES ('ENTITY', 'ENTITY_DEFAULT|1')")
+        << QStringList() << 1L;
+    QTest::newRow("an unreadable table warns and the project stays open")
+        << QStringLiteral("DROP TABLE t_view_color_settings; CREATE TABLE t_view_color_settings (x INTEGER)")
+        << QStringList{QStringLiteral("An error occurred loading the project color settings :\n")} << 0L;
+}
+
+void MainWndProjectLoadTest::colourSchemeReadOnLoad()
+{
+    QFETCH(QString, tableChange);
+    QFETCH(QStringList, warnings);
+    QFETCH(long, entityColors);
+    const QTemporaryDir dir;
+    const QString path = makeFilledProjectFile(dir.path(), QStringLiteral("painted"));
+    {
+        const context_test::file_probe probe(path);
+        for (const QString &statement : tableChange.split(QStringLiteral("; ")))
+            QVERIFY(probe.exec(statement));
+    }
+    const auto window = main_wnd_test::newWindow();
+
+    window->doLoadProject(path);
+
+    QVERIFY(main_wnd_test_access::project(*window));
+    QCOMPARE(view::color_settings::m_lstColorByEntity.count(), entityColors);
+    QCOMPARE(view::color_settings::m_lstColorByProject.count(), 16L);
+    QStringList shown = m_installation->prompter.texts(QStringLiteral("warning"));
+    for (QString &text : shown)
+        text = text.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
+    QCOMPARE(shown, warnings);
 }
 
 TVL_TEST_CLASS(MainWndProjectLoadTest);

@@ -191,7 +191,10 @@ void TagProjectProcessTest::aRefusedTagStoresNothing()
     if (!trigger.isEmpty())
         QVERIFY(context_test::file_probe(projectPath).exec(trigger));
     const long version = tagStoredProjectVersion(projectPath);
-    const QStringList parentBefore = QDir(shop.folder.path() + "/..").entryList(QDir::Files);
+    // Only names a stray copy of this project could have: other programs
+    // write into the shared temporary folder meanwhile.
+    const QStringList copyNames{QStringLiteral("shop*"), QStringLiteral("x*"), QStringLiteral("*.tvl*")};
+    const QStringList parentBefore = QDir(shop.folder.path() + "/..").entryList(copyNames, QDir::Files);
     const history_test::private_temp_location temp;
     leaveCredentialsInCustomContext();
     model::project_ptr project = shop.project;
@@ -214,7 +217,7 @@ void TagProjectProcessTest::aRefusedTagStoresNothing()
     QCOMPARE(tagStoredProjectVersion(projectPath), version);
     QCOMPARE(temp.entries(), QStringList());
     QCOMPARE(QDir(shop.folder.path()).entryList(QDir::Files), QStringList{"shop.tvl"});
-    QCOMPARE(QDir(shop.folder.path() + "/..").entryList(QDir::Files), parentBefore);
+    QCOMPARE(QDir(shop.folder.path() + "/..").entryList(copyNames, QDir::Files), parentBefore);
 }
 
 void TagProjectProcessTest::fileExports_data()
