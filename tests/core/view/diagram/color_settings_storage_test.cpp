@@ -2,6 +2,7 @@
 // stored rows over the built-ins, bad rows dropped), saving (every level in
 // order, one transaction, refused statements), no project, and the refusal
 // to save after a failed fetch.
+#include "color_test_records.h"
 #include "context_fixtures.h"
 
 #include "core/context/ctx_global.h"
@@ -66,29 +67,10 @@ struct color_storage_project
     bool exec(const QString &sql) const { return context_test::file_probe(path).exec(sql); }
 };
 
-void clearColorLists()
-{
-    color_settings::m_lstColorByProject.clear();
-    color_settings::m_lstColorByNamespace.clear();
-    color_settings::m_lstColorByEntity.clear();
-    color_settings::m_lstColorByEnum.clear();
-    color_settings::m_lstColorByComment.clear();
-}
-
-color_settings::color_settings_ptr storedColorRecord(const QString &level, const QString &key,
-                                                     const QColor &contour = QColor(1, 2, 3))
-{
-    auto record = std::make_shared<color_settings>();
-    record->setColorLevel(level);
-    record->setColorKey(key);
-    record->setColor1(contour);
-    return record;
-}
-
 // Leaves exactly these records in the table (no built-ins).
 void storeOnly(const QList<color_settings::color_settings_ptr> &records)
 {
-    clearColorLists();
+    color_test::clearAllColorLists();
     for (const color_settings::color_settings_ptr &record : records)
         color_settings::insertOrUpdateColor(record);
     const QSqlError error = color_settings::saveAll();
@@ -125,7 +107,7 @@ void ColorSettingsStorageTest::fileWithoutTheTable()
 {
     color_storage_project project;
     QVERIFY(project.exec(QStringLiteral("DROP TABLE IF EXISTS t_view_color_settings")));
-    color_settings::insertOrUpdateColor(storedColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|9")));
+    color_settings::insertOrUpdateColor(color_test::testColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|9")));
 
     QVERIFY(!color_settings::fetchAll().isValid());
     QCOMPARE(color_settings::m_lstColorByProject.count(), 16L);
@@ -145,7 +127,7 @@ void ColorSettingsStorageTest::fileWithoutTheTable()
 void ColorSettingsStorageTest::storedProjectRecordReplacesTheBuiltIn()
 {
     color_storage_project project;
-    storeOnly({storedColorRecord(QStringLiteral("PROJECT"), QStringLiteral("ENTITY_DEFAULT"), QColor(0, 0, 255))});
+    storeOnly({color_test::testColorRecord(QStringLiteral("PROJECT"), QStringLiteral("ENTITY_DEFAULT"), QColor(0, 0, 255))});
 
     QVERIFY(!color_settings::fetchAll().isValid());
     QCOMPARE(color_settings::m_lstColorByProject.count(), 16L);
@@ -156,7 +138,7 @@ void ColorSettingsStorageTest::storedProjectRecordReplacesTheBuiltIn()
 void ColorSettingsStorageTest::rowsOfNoListAreDroppedAndThenDeleted()
 {
     color_storage_project project;
-    storeOnly({storedColorRecord(QStringLiteral("NAMESPACE"), QStringLiteral("ENTITY_DEFAULT|b"))});
+    storeOnly({color_test::testColorRecord(QStringLiteral("NAMESPACE"), QStringLiteral("ENTITY_DEFAULT|b"))});
     QVERIFY(project.exec(QStringLiteral("INSERT INTO t_view_color_settings (color_level, color_key) "
                                         "VALUES ('NAMESPACE', ''), ('project', 'ENTITY_DEFAULT')")));
     QCOMPARE(project.rows().size(), 3);
@@ -175,7 +157,7 @@ void ColorSettingsStorageTest::rowsOfNoListAreDroppedAndThenDeleted()
 void ColorSettingsStorageTest::unreadableColourTextStillFetches()
 {
     color_storage_project project;
-    storeOnly({storedColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|7"))});
+    storeOnly({color_test::testColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|7"))});
     QVERIFY(project.exec(QStringLiteral("UPDATE t_view_color_settings SET color_1 = 'not an archive', "
                                         "font = '<broken'")));
 
@@ -186,11 +168,11 @@ void ColorSettingsStorageTest::unreadableColourTextStillFetches()
 void ColorSettingsStorageTest::savesEveryLevelInOrder()
 {
     color_storage_project project;
-    storeOnly({storedColorRecord(QStringLiteral("COMMENT"), QStringLiteral("COMMENT_DEFAULT|3")),
-               storedColorRecord(QStringLiteral("ENUM"), QStringLiteral("ENUM_DEFAULT|2")),
-               storedColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|1")),
-               storedColorRecord(QStringLiteral("NAMESPACE"), QStringLiteral("ENTITY_DEFAULT|b")),
-               storedColorRecord(QStringLiteral("PROJECT"), QStringLiteral("ENTITY_DEFAULT"), QColor(9, 9, 9))});
+    storeOnly({color_test::testColorRecord(QStringLiteral("COMMENT"), QStringLiteral("COMMENT_DEFAULT|3")),
+               color_test::testColorRecord(QStringLiteral("ENUM"), QStringLiteral("ENUM_DEFAULT|2")),
+               color_test::testColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|1")),
+               color_test::testColorRecord(QStringLiteral("NAMESPACE"), QStringLiteral("ENTITY_DEFAULT|b")),
+               color_test::testColorRecord(QStringLiteral("PROJECT"), QStringLiteral("ENTITY_DEFAULT"), QColor(9, 9, 9))});
 
     QCOMPARE(project.rows(), QStringList({QStringLiteral("PROJECT ENTITY_DEFAULT"),
                                           QStringLiteral("NAMESPACE ENTITY_DEFAULT|b"),
@@ -206,10 +188,10 @@ void ColorSettingsStorageTest::savesEveryLevelInOrder()
 void ColorSettingsStorageTest::noProjectChangesNothing()
 {
     color_storage_project project;
-    storeOnly({storedColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|4"))});
+    storeOnly({color_test::testColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|4"))});
     context::ctx_project::getProject()->terminate();
     context::ctx_project::setProject(model::project_ptr());
-    color_settings::insertOrUpdateColor(storedColorRecord(QStringLiteral("ENUM"), QStringLiteral("ENUM_DEFAULT|5")));
+    color_settings::insertOrUpdateColor(color_test::testColorRecord(QStringLiteral("ENUM"), QStringLiteral("ENUM_DEFAULT|5")));
 
     QVERIFY(!color_settings::fetchAll().isValid());
     QVERIFY(!color_settings::saveAll().isValid());
@@ -237,7 +219,7 @@ void ColorSettingsStorageTest::refusedStatements()
     QFETCH(QString, trigger);
     QFETCH(QStringList, rowsAfter);
     color_storage_project project;
-    storeOnly({storedColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|4"))});
+    storeOnly({color_test::testColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|4"))});
     QVERIFY(project.exec(trigger));
     QVERIFY(!color_settings::fetchAll().isValid());
 
@@ -250,7 +232,7 @@ void ColorSettingsStorageTest::refusedStatements()
 void ColorSettingsStorageTest::noSaveAfterAFailedFetch()
 {
     color_storage_project project;
-    storeOnly({storedColorRecord(QStringLiteral("NAMESPACE"), QStringLiteral("ENTITY_DEFAULT|b"))});
+    storeOnly({color_test::testColorRecord(QStringLiteral("NAMESPACE"), QStringLiteral("ENTITY_DEFAULT|b"))});
     const QString connection = QStringLiteral("color_lock_holder");
     {
         QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);

@@ -5,6 +5,7 @@
 #include "core/model/comment.h"
 #include "core/model/enumeration.h"
 #include "core/model/project.h"
+#include "color_test_records.h"
 #include "core/view/diagram/color_settings.h"
 #include "support/test_registry.h"
 
@@ -14,25 +15,8 @@ using view::color_settings;
 
 namespace {
 
-void clearAllColorLists()
-{
-    color_settings::m_lstColorByProject.clear();
-    color_settings::m_lstColorByNamespace.clear();
-    color_settings::m_lstColorByEntity.clear();
-    color_settings::m_lstColorByEnum.clear();
-    color_settings::m_lstColorByComment.clear();
-}
-
-// A record of that level and key whose contour colour tells it apart.
-color_settings::color_settings_ptr testColorRecord(const QString &level, const QString &key,
-                                               const QColor &contour = QColor(1, 2, 3))
-{
-    auto record = std::make_shared<color_settings>();
-    record->setColorLevel(level);
-    record->setColorKey(key);
-    record->setColor1(contour);
-    return record;
-}
+using color_test::clearAllColorLists;
+using color_test::testColorRecord;
 
 long filedColorCount()
 {
