@@ -232,6 +232,10 @@ protected slots:
     void doHelpManual();
     void doCloneEntity();
     void doCloneEnumeration();
+    // The colour dialogs of the selected element and of a namespace.
+    void doColorByEntity();
+    void doColorByEnumeration();
+    void doColorByComment();
 
 public slots:
     void doNewProject();

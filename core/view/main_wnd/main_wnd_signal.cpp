@@ -55,6 +55,9 @@ void main_wnd::initSignal()
     connect(m_pActionOpenProject, SIGNAL(triggered()), this, SLOT(doOpenProject()));
     connect(m_pActionCloneEntity, SIGNAL(triggered()), this, SLOT(doCloneEntity()));
     connect(m_pActionCloneEnumeration, SIGNAL(triggered()), this, SLOT(doCloneEnumeration()));
+    connect(m_pActionColorEntity, SIGNAL(triggered()), this, SLOT(doColorByEntity()));
+    connect(m_pActionColorEnumeration, SIGNAL(triggered()), this, SLOT(doColorByEnumeration()));
+    connect(m_pActionColorComment, SIGNAL(triggered()), this, SLOT(doColorByComment()));
     connect(m_pActionSwitchModeSplitter, SIGNAL(triggered()), this, SLOT(doSwitchModeSplitter()));
     connect(m_pActionExpandAll, SIGNAL(triggered()), this, SIGNAL(onExpandAll()));
     connect(m_pActionExpandEntity, SIGNAL(triggered()), this, SIGNAL(onExpandEntity()));

@@ -2,18 +2,10 @@
 // stored rows over the built-ins, bad rows dropped), saving (every level in
 // order, one transaction, refused statements), no project, and the refusal
 // to save after a failed fetch.
-#include "color_test_records.h"
-#include "context_fixtures.h"
+#include "color_test_fixture.h"
 
-#include "core/context/ctx_global.h"
-#include "core/context/ctx_project.h"
-#include "core/model/project.h"
-#include "core/view/diagram/color_settings.h"
-#include "kzeron/kz_sql_database.h"
 #include "support/test_registry.h"
 
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 
 using view::color_settings;
@@ -21,61 +13,6 @@ using view::color_settings;
 namespace {
 
 const char *const colorSaveRefusedText = "The colour settings of this project could not be read; they are not saved";
-
-// An installation of its own and a project file "colors.tvl" in a temporary
-// folder, the current project while the fixture lives.
-struct color_storage_project
-{
-    context_test::app_data_dir data;
-    QTemporaryDir dir;
-    QString path;
-
-    color_storage_project()
-    {
-        context_test::restartContexts();
-        context::ctx_global::loadContext();
-        const model::project_ptr project = context_test::newProject(dir.path(), QStringLiteral("colors"));
-        project->setId(1);
-        context::ctx_project::setProject(project);
-        path = project->getKey();
-    }
-    ~color_storage_project()
-    {
-        if (const model::project_ptr current = context::ctx_project::getProject())
-            current->terminate();
-        context_test::restartContexts();
-        kz::KzSqlDatabase::clearAllDatabases();
-    }
-
-    // "level key" of every row, in row order.
-    QStringList rows() const
-    {
-        QStringList out;
-        const QString connection = QStringLiteral("color_rows_probe");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(path);
-            db.open();
-            QSqlQuery query(QStringLiteral("SELECT color_level, color_key FROM t_view_color_settings ORDER BY color_id"),
-                            db);
-            while (query.next())
-                out << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString();
-        }
-        QSqlDatabase::removeDatabase(connection);
-        return out;
-    }
-    bool exec(const QString &sql) const { return context_test::file_probe(path).exec(sql); }
-};
-
-// Leaves exactly these records in the table (no built-ins).
-void storeOnly(const QList<color_settings::color_settings_ptr> &records)
-{
-    color_test::clearAllColorLists();
-    for (const color_settings::color_settings_ptr &record : records)
-        color_settings::insertOrUpdateColor(record);
-    const QSqlError error = color_settings::saveAll();
-    QVERIFY2(!error.isValid(), qPrintable(error.text()));
-}
 
 QStringList projectKeys()
 {
@@ -105,7 +42,7 @@ private slots:
 
 void ColorSettingsStorageTest::fileWithoutTheTable()
 {
-    color_storage_project project;
+    color_test::color_storage_project project;
     QVERIFY(project.exec(QStringLiteral("DROP TABLE IF EXISTS t_view_color_settings")));
     color_settings::insertOrUpdateColor(color_test::testColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|9")));
 
@@ -126,8 +63,8 @@ void ColorSettingsStorageTest::fileWithoutTheTable()
 
 void ColorSettingsStorageTest::storedProjectRecordReplacesTheBuiltIn()
 {
-    color_storage_project project;
-    storeOnly({color_test::testColorRecord(QStringLiteral("PROJECT"), QStringLiteral("ENTITY_DEFAULT"), QColor(0, 0, 255))});
+    color_test::color_storage_project project;
+    color_test::storeOnly({color_test::testColorRecord(QStringLiteral("PROJECT"), QStringLiteral("ENTITY_DEFAULT"), QColor(0, 0, 255))});
 
     QVERIFY(!color_settings::fetchAll().isValid());
     QCOMPARE(color_settings::m_lstColorByProject.count(), 16L);
@@ -137,8 +74,8 @@ void ColorSettingsStorageTest::storedProjectRecordReplacesTheBuiltIn()
 
 void ColorSettingsStorageTest::rowsOfNoListAreDroppedAndThenDeleted()
 {
-    color_storage_project project;
-    storeOnly({color_test::testColorRecord(QStringLiteral("NAMESPACE"), QStringLiteral("ENTITY_DEFAULT|b"))});
+    color_test::color_storage_project project;
+    color_test::storeOnly({color_test::testColorRecord(QStringLiteral("NAMESPACE"), QStringLiteral("ENTITY_DEFAULT|b"))});
     QVERIFY(project.exec(QStringLiteral("INSERT INTO t_view_color_settings (color_level, color_key) "
                                         "VALUES ('NAMESPACE', ''), ('project', 'ENTITY_DEFAULT')")));
     QCOMPARE(project.rows().size(), 3);
@@ -156,8 +93,8 @@ void ColorSettingsStorageTest::rowsOfNoListAreDroppedAndThenDeleted()
 
 void ColorSettingsStorageTest::unreadableColourTextStillFetches()
 {
-    color_storage_project project;
-    storeOnly({color_test::testColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|7"))});
+    color_test::color_storage_project project;
+    color_test::storeOnly({color_test::testColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|7"))});
     QVERIFY(project.exec(QStringLiteral("UPDATE t_view_color_settings SET color_1 = 'not an archive', "
                                         "font = '<broken'")));
 
@@ -167,8 +104,8 @@ void ColorSettingsStorageTest::unreadableColourTextStillFetches()
 
 void ColorSettingsStorageTest::savesEveryLevelInOrder()
 {
-    color_storage_project project;
-    storeOnly({color_test::testColorRecord(QStringLiteral("COMMENT"), QStringLiteral("COMMENT_DEFAULT|3")),
+    color_test::color_storage_project project;
+    color_test::storeOnly({color_test::testColorRecord(QStringLiteral("COMMENT"), QStringLiteral("COMMENT_DEFAULT|3")),
                color_test::testColorRecord(QStringLiteral("ENUM"), QStringLiteral("ENUM_DEFAULT|2")),
                color_test::testColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|1")),
                color_test::testColorRecord(QStringLiteral("NAMESPACE"), QStringLiteral("ENTITY_DEFAULT|b")),
@@ -187,8 +124,8 @@ void ColorSettingsStorageTest::savesEveryLevelInOrder()
 
 void ColorSettingsStorageTest::noProjectChangesNothing()
 {
-    color_storage_project project;
-    storeOnly({color_test::testColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|4"))});
+    color_test::color_storage_project project;
+    color_test::storeOnly({color_test::testColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|4"))});
     context::ctx_project::getProject()->terminate();
     context::ctx_project::setProject(model::project_ptr());
     color_settings::insertOrUpdateColor(color_test::testColorRecord(QStringLiteral("ENUM"), QStringLiteral("ENUM_DEFAULT|5")));
@@ -218,8 +155,8 @@ void ColorSettingsStorageTest::refusedStatements()
 {
     QFETCH(QString, trigger);
     QFETCH(QStringList, rowsAfter);
-    color_storage_project project;
-    storeOnly({color_test::testColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|4"))});
+    color_test::color_storage_project project;
+    color_test::storeOnly({color_test::testColorRecord(QStringLiteral("ENTITY"), QStringLiteral("ENTITY_DEFAULT|4"))});
     QVERIFY(project.exec(trigger));
     QVERIFY(!color_settings::fetchAll().isValid());
 
@@ -231,8 +168,8 @@ void ColorSettingsStorageTest::refusedStatements()
 
 void ColorSettingsStorageTest::noSaveAfterAFailedFetch()
 {
-    color_storage_project project;
-    storeOnly({color_test::testColorRecord(QStringLiteral("NAMESPACE"), QStringLiteral("ENTITY_DEFAULT|b"))});
+    color_test::color_storage_project project;
+    color_test::storeOnly({color_test::testColorRecord(QStringLiteral("NAMESPACE"), QStringLiteral("ENTITY_DEFAULT|b"))});
     const QString connection = QStringLiteral("color_lock_holder");
     {
         QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);

@@ -5,7 +5,7 @@
 #include "core/model/comment.h"
 #include "core/model/enumeration.h"
 #include "core/model/project.h"
-#include "color_test_records.h"
+#include "color_test_fixture.h"
 #include "core/view/diagram/color_settings.h"
 #include "support/test_registry.h"
 
