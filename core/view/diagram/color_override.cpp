@@ -1,15 +1,20 @@
 #include "core/view/diagram/color_override.h"
 
+#include "core/tools/prompter.h"
+#include "core/view/diagram/color_settings_preview.h"
+
 namespace view {
 
-color_settings::color_settings_ptr ownColorRecord(const color_settings::color_settings_ptr &found,
-                                                  const QString &level, const QString &key)
+namespace {
+
+color_settings::color_settings_ptr ownColorRecord(const color_override_scope &scope, const QString &key)
 {
-    if (found && found->getColorLevel() == level)
+    const color_settings::color_settings_ptr found = scope.lookup(key);
+    if (found && found->getColorLevel() == scope.level)
         return found;
     auto own = found ? std::make_shared<color_settings>(*found) : std::make_shared<color_settings>();
-    own->setColorLevel(level);
-    own->setColorKey(key);
+    own->setColorLevel(scope.level);
+    own->setColorKey(key + QLatin1Char('|') + scope.suffix);
     color_settings::insertOrUpdateColor(own);
     return own;
 }
@@ -32,23 +37,40 @@ void setColorField(color_settings &record, color_field field, const QColor &colo
     }
 }
 
-void deriveMouseHoverColor(color_settings &hover, const color_settings &normal)
+} // namespace
+
+QColor askNewButtonColor(QWidget *parent, const QPushButton *button)
 {
-    hover.setColor1(normal.getColor1().darker(150));
-    hover.setColor2(normal.getColor2());
-    hover.setColor3(normal.getColor3());
-    hover.setFont(normal.getFont());
-    hover.setFontColor(normal.getFontColor());
+    const QColor initial = colorOfButton(button);
+    const QColor picked = tools::prompter::current().color(parent, initial, QString());
+    return picked.isValid() && picked != initial ? picked : QColor();
 }
 
-void removeOwnColorRecords(const QString &level, const QString &key, const QString &hoverKey)
+QSqlError storeOwnColor(const color_override_scope &scope, const QString &key, const QString &hoverKey,
+                        color_field field, const QColor &picked)
+{
+    const color_settings::color_settings_ptr own = ownColorRecord(scope, key);
+    setColorField(*own, field, picked);
+    if (scope.lookup(hoverKey)) {
+        const color_settings::color_settings_ptr hover = ownColorRecord(scope, hoverKey);
+        hover->setColor1(own->getColor1().darker(150));
+        hover->setColor2(own->getColor2());
+        hover->setColor3(own->getColor3());
+        hover->setFont(own->getFont());
+        hover->setFontColor(own->getFontColor());
+    }
+    return color_settings::saveAll();
+}
+
+QSqlError removeOwnColors(const color_override_scope &scope, const QString &key, const QString &hoverKey)
 {
     for (const QString &each : {key, hoverKey}) {
         auto record = std::make_shared<color_settings>();
-        record->setColorLevel(level);
-        record->setColorKey(each);
+        record->setColorLevel(scope.level);
+        record->setColorKey(each + QLatin1Char('|') + scope.suffix);
         color_settings::removeColor(record);
     }
+    return color_settings::saveAll();
 }
 
 } // namespace view

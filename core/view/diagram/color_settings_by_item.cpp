@@ -124,11 +124,6 @@ color_settings::color_settings_ptr color_settings_by_item::getColorSettings(cons
     return color_settings::color_settings_ptr();
 }
 
-QString color_settings_by_item::itemKey(const QString &key) const
-{
-    return key + QLatin1Char('|') + QString::number(getColorId());
-}
-
 void color_settings_by_item::initColors()
 {
     const tools::wait_cursor waiting;
@@ -157,25 +152,22 @@ void color_settings_by_item::warnSaveFailed(const QSqlError &error)
                                        tr("Error saving item colors :\n") + error.text());
 }
 
+color_override_scope color_settings_by_item::overrideScope() const
+{
+    return {getColorLevel(), QString::number(getColorId()),
+            [this](const QString &key) { return getColorSettings(key); }};
+}
+
 void color_settings_by_item::changeColor(QWidget *button, const QString &key, const QString &hoverKey, int field)
 {
-    if (m_bInEvent)
-        return;
     auto *colorButton = qobject_cast<QPushButton *>(button);
-    if (!colorButton)
+    if (m_bInEvent || !colorButton)
         return;
-    const QColor initial = colorOfButton(colorButton);
-    const QColor picked = tools::prompter::current().color(this, initial, QString());
-    if (!picked.isValid() || picked == initial)
+    const QColor picked = askNewButtonColor(this, colorButton);
+    if (!picked.isValid())
         return;
     const tools::wait_cursor waiting;
-    const QString level = getColorLevel();
-    const color_settings::color_settings_ptr own = ownColorRecord(getColorSettings(key), level, itemKey(key));
-    setColorField(*own, static_cast<color_field>(field), picked);
-    if (const color_settings::color_settings_ptr hover = getColorSettings(hoverKey))
-        deriveMouseHoverColor(*ownColorRecord(hover, level, itemKey(hoverKey)), *own);
-
-    const QSqlError error = color_settings::saveAll();
+    const QSqlError error = storeOwnColor(overrideScope(), key, hoverKey, static_cast<color_field>(field), picked);
     if (error.isValid()) {
         warnSaveFailed(error);
         return;
@@ -193,8 +185,7 @@ void color_settings_by_item::clickOnGroupColor(QGroupBox *, bool checked, const 
     const tools::wait_cursor waiting;
     if (checked)
         return;
-    removeOwnColorRecords(getColorLevel(), itemKey(key), itemKey(hoverKey));
-    const QSqlError error = color_settings::saveAll();
+    const QSqlError error = removeOwnColors(overrideScope(), key, hoverKey);
     if (error.isValid()) {
         warnSaveFailed(error);
         return;

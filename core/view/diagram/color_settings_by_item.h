@@ -58,7 +58,7 @@ private:
     };
     // Level, normal key and mouse-hover key of the element (empty without).
     item_color_keys itemColorKeys() const;
-    QString itemKey(const QString &key) const;
+    color_override_scope overrideScope() const;
     void warnSaveFailed(const QSqlError &error);
 
     Ui_wnd_color_settings_by_item m_ui;

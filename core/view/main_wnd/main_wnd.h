@@ -236,6 +236,7 @@ protected slots:
     void doColorByEntity();
     void doColorByEnumeration();
     void doColorByComment();
+    void doColorByNamespace();
 
 public slots:
     void doNewProject();

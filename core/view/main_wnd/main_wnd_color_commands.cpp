@@ -1,10 +1,12 @@
 // The colour commands: the item colour dialog for the selected entity,
-// enumeration or comment. The element is announced as updated afterwards,
-// so that its box is redrawn, and the selection is cleared.
+// enumeration or comment (the element is then announced as updated, so that
+// its box is redrawn, and the selection is cleared), and the namespace
+// colour dialog, after which a saved change reloads the project.
 #include "core/view/main_wnd/main_wnd.h"
 
 #include "core/tools/prompter.h"
 #include "core/view/diagram/color_settings_by_item.h"
+#include "core/view/diagram/color_settings_by_namespace.h"
 
 #include <functional>
 
@@ -52,6 +54,21 @@ void main_wnd::doColorByComment()
     emit onUpdateComment(comment);
     m_pSelectedComment.reset();
     emit onSelectComment(model::comment_ptr());
+}
+
+void main_wnd::doColorByNamespace()
+{
+    if (m_bLoadingProject)
+        return;
+    bool reload = false;
+    {
+        color_settings_by_namespace dialog(this);
+        dialog.selectNamespace(m_sNamespaceCtxMnu);
+        tools::prompter::current().execDialog(&dialog);
+        reload = dialog.getNeedToReloadProject();
+    }
+    if (reload)
+        doReloadProject();
 }
 
 } // namespace view

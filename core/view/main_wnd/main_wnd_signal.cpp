@@ -58,6 +58,7 @@ void main_wnd::initSignal()
     connect(m_pActionColorEntity, SIGNAL(triggered()), this, SLOT(doColorByEntity()));
     connect(m_pActionColorEnumeration, SIGNAL(triggered()), this, SLOT(doColorByEnumeration()));
     connect(m_pActionColorComment, SIGNAL(triggered()), this, SLOT(doColorByComment()));
+    connect(m_pActionColorNamespace, SIGNAL(triggered()), this, SLOT(doColorByNamespace()));
     connect(m_pActionSwitchModeSplitter, SIGNAL(triggered()), this, SLOT(doSwitchModeSplitter()));
     connect(m_pActionExpandAll, SIGNAL(triggered()), this, SIGNAL(onExpandAll()));
     connect(m_pActionExpandEntity, SIGNAL(triggered()), this, SIGNAL(onExpandEntity()));
