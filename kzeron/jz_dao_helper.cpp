@@ -5,6 +5,7 @@
 #include "kzeron/kz_invalid_value_x.h"
 #include "kzeron/kz_sql_database.h"
 #include "kzeron/kz_sql_relation_linked.h"
+#include "kzeron/kz_statement_cache.h"
 #include "kzeron/kz_transaction_scope.h"
 
 #include <QtDebug>
@@ -55,6 +56,7 @@ JzDao_Helper::JzDao_Helper(JzSqlQueryBuilder *builder, const KzSqlQuery *userQue
 
 JzDao_Helper::~JzDao_Helper()
 {
+    releaseStatement();
     endTransaction();
     writeTrace();
 }
@@ -195,6 +197,13 @@ QSqlError JzDao_Helper::errNoRowUpdated()
                      QSqlError::StatementError);
 }
 
+QSqlError JzDao_Helper::errUnboundValues()
+{
+    return recordOwn(QStringLiteral("Unable to bind the values"),
+                     QStringLiteral("values are bound only to a prepared statement: nothing ran"),
+                     QSqlError::StatementError);
+}
+
 bool JzDao_Helper::isReadOnly() const
 {
     return KzSqlDatabase::getSingleton()->isReadOnly()
@@ -240,8 +249,29 @@ bool JzDao_Helper::prepare(QString &sql)
     if (!isValid())
         return false;
     m_lastSql = sql;
-    m_prepared = m_query.prepare(sql);
+    m_prepared = prepareStatement(sql);
     return m_prepared;
+}
+
+bool JzDao_Helper::prepareStatement(const QString &sql)
+{
+    releaseStatement();
+    if (!KzStatementCache::take(m_database, sql, m_query)) {
+        m_query = QSqlQuery(m_database);
+        m_query.setForwardOnly(true);
+        if (!m_query.prepare(sql))
+            return false;
+    }
+    m_statementSql = sql;
+    return true;
+}
+
+void JzDao_Helper::releaseStatement()
+{
+    if (m_statementSql.isNull())
+        return;
+    KzStatementCache::giveBack(m_database, m_statementSql, m_query);
+    m_statementSql = QString();
 }
 
 bool JzDao_Helper::exec(bool prepared)
@@ -256,6 +286,17 @@ bool JzDao_Helper::exec(bool prepared)
     return runStatement(m_builder ? m_builder->getSqlQuery() : QString());
 }
 
+bool JzDao_Helper::execDirect(const QString &sql)
+{
+    if (!isValid())
+        return false;
+    releaseStatement();
+    m_lastSql = sql;
+    m_query = QSqlQuery(m_database);
+    m_query.setForwardOnly(true);
+    return m_query.exec(sql);
+}
+
 bool JzDao_Helper::runStatement(const QString &sql)
 {
     m_lastSql = sql;
@@ -263,7 +304,7 @@ bool JzDao_Helper::runStatement(const QString &sql)
         m_runFailure = QStringLiteral("there is no statement to run");
         return false;
     }
-    if (!m_query.prepare(sql))
+    if (!prepareStatement(sql))
         return false;
     if (m_bindUserQuery)
         resolveQuery();

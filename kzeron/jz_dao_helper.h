@@ -73,6 +73,7 @@ public:
     QSqlError errInvalidRelation();
     QSqlError errReadOnly();
     QSqlError errNoRowUpdated();
+    QSqlError errUnboundValues();
     // Records a valid error (a nested operation's result); an invalid one
     // changes nothing.
     QSqlError updateError(const QSqlError &error);
@@ -97,7 +98,10 @@ public:
     // The helper runs no statement of its own: it writes no trace line.
     void quiet() { m_quiet = true; }
 
-    // Prepares the helper's query; false on failure (then errFailed(true)).
+    // Prepares the helper's query, or takes the statement of the same text
+    // kept prepared on the connection; false on failure (then
+    // errFailed(true)). The statement is kept again when the helper prepares
+    // another one or ends, unless it failed.
     bool prepare(QString &sql);
     // True: runs the prepared statement with the values just bound. False:
     // after a loop with the batch flag, runs the prepared statement once per
@@ -106,6 +110,9 @@ public:
     // addQuery(true). False on failure (then errFailed(false)). Nothing runs
     // once an error is recorded.
     bool exec(bool prepared);
+    // Runs a text as it stands, unprepared; false on failure (then
+    // errFailed(false)). Nothing runs once an error is recorded.
+    bool execDirect(const QString &sql);
     bool nextRecord() { return m_query.next(); }
     // Whether the last run changed a row; after a batch, whether each of its
     // runs did.
@@ -164,6 +171,8 @@ private:
     QSqlError record(const QSqlError &error);
     QSqlError recordOwn(const QString &message, const QString &detail, QSqlError::ErrorType type);
     bool connect(QSqlDatabase *database);
+    bool prepareStatement(const QString &sql);
+    void releaseStatement();
     bool runStatement(const QString &sql);
     bool runBatch();
     void endTransaction();
@@ -180,6 +189,8 @@ private:
     QSqlError m_error;
     QString m_runFailure;
     QString m_lastSql;
+    // The text of the statement the helper holds prepared; null when none.
+    QString m_statementSql;
     bool m_prepared = false;
     bool m_queryAdded = false;
     bool m_bindUserQuery = false;

@@ -1,5 +1,7 @@
 #include "kzeron/kz_sql_database.h"
 
+#include "kzeron/kz_statement_cache.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QThread>
@@ -97,6 +99,7 @@ void KzSqlDatabase::settingChanged(QSqlDatabase *database)
 {
     ++m_generation;
     if (database) {
+        dao::detail::KzStatementCache::forget(database->connectionName());
         database->close();
         applyTo(*database);
     }
@@ -137,6 +140,7 @@ QSqlDatabase KzSqlDatabase::openConnection(QSqlError &error)
     const bool current = known != table.generations.constEnd() && known.value() == m_generation
                          && QSqlDatabase::contains(name);
     if (!current) {
+        dao::detail::KzStatementCache::forget(name);
         if (QSqlDatabase::contains(name)) {
             QSqlDatabase::database(name, false).close();
             QSqlDatabase::removeDatabase(name);
@@ -179,6 +183,7 @@ void KzSqlDatabase::clearAllDatabases()
     const QString own = setting->connectionName();
     ConnectionTable &table = connections();
     QMutexLocker locker(&table.mutex);
+    dao::detail::KzStatementCache::forget(own);
     if (QSqlDatabase::contains(own)) {
         QSqlDatabase::database(own, false).close();
         QSqlDatabase::removeDatabase(own);
@@ -191,6 +196,7 @@ void KzSqlDatabase::closeAllDatabases()
     KzSqlDatabase *setting = getSingleton();
     ++setting->m_generation;
     const QString own = setting->connectionName();
+    dao::detail::KzStatementCache::forget(own);
     if (QSqlDatabase::contains(own))
         QSqlDatabase::database(own, false).close();
 }

@@ -108,6 +108,20 @@ void KzSqlQuery::refuse(const QString &column)
                             QSqlError::StatementError);
 }
 
+QVariant KzSqlQuery::getBoundValue(const QString &name) const
+{
+    for (const BoundValue &bound : m_values) {
+        if (bound.name == name)
+            return bound.value;
+    }
+    return QVariant();
+}
+
+QVariant KzSqlQuery::getBoundValue(int index) const
+{
+    return index >= 0 && index < m_values.count() ? m_values.at(index).value : QVariant();
+}
+
 void KzSqlQuery::resolve(QSqlQuery &statement) const
 {
     for (const BoundValue &bound : m_values) {

@@ -43,6 +43,12 @@ public:
     KzSqlQuery &orderAsc(const QString &column);
     KzSqlQuery &orderDesc(const QString &column);
 
+    bool hasBoundValues() const { return !m_values.isEmpty(); }
+    // The value bound to a named placeholder (written with its colon), or to
+    // the positional one of that index; invalid when none is.
+    QVariant getBoundValue(const QString &name) const;
+    QVariant getBoundValue(int index) const;
+
     // Binds the values to a prepared statement.
     void resolve(QSqlQuery &statement) const;
     // Copies output parameters back from an executed statement.
