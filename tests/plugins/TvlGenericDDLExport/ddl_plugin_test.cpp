@@ -237,7 +237,7 @@ void DdlPluginTest::commandLineOptionsApplyToTheFirstRunOnly()
 
     QVERIFY(ddl.exportProject(*disk.project()));
     QCOMPARE(ddl.getDatabaseType(), plugin::ddl_export::mysql);
-    QCOMPARE(ddl_test::fileNames(disk.exportDir()), QStringList{QStringLiteral("shop_default_db_schema_full.sql")});
+    QCOMPARE(ddl_test::fileNames(disk.exportDir()), QStringList{QStringLiteral("shop_mysql_db_schema_full.sql")});
     context::ctx_global::setMainWnd(nullptr);
 }
 
