@@ -86,7 +86,7 @@ QString ddl_export_builder_default::createTable(model::entity_ptr entity)
         if (written.contains(column))
             continue;
         written.insert(column);
-        sql += column + QLatin1Char(' ') + getSqlPropertyType(property, -1)
+        sql += column + QLatin1Char(' ') + getPlainColumnType(property, -1)
                + (property->getAllowNull() ? QString() : QStringLiteral(" NOT NULL"))
                + (property->getUnique() ? QStringLiteral(" UNIQUE") : QString())
                + QStringLiteral(", ");
@@ -169,7 +169,39 @@ QString ddl_export_builder_default::getCreateTableEnd() const
 QString ddl_export_builder_default::getColumnSqlType(model::property_ptr property, int index) const
 {
     const model::property_ptr targetKey = getManyToOneTargetKey(property);
-    return targetKey ? getReferenceSqlType(targetKey, index) : getSqlPropertyType(property, index);
+    return targetKey ? getReferenceSqlType(targetKey, index) : getPlainColumnType(property, index);
+}
+
+QString ddl_export_builder_default::getPlainColumnType(model::property_ptr property, int index) const
+{
+    return getSqlPropertyType(property, index);
+}
+
+QString ddl_export_builder_default::getStringKeyColumnType(model::property_ptr key, int index,
+                                                           const QString &stringType) const
+{
+    return key && key->isString(false, index) ? stringType : getSqlPropertyType(key, index);
+}
+
+QString ddl_export_builder_default::getIndexedStringColumnType(model::property_ptr property, int index,
+                                                               const QString &stringType) const
+{
+    return property && (property->isIndex() || property->getUnique()) && property->isString(true, -1)
+               ? stringType
+               : getSqlPropertyType(property, index);
+}
+
+QString ddl_export_builder_default::getConstraintPrimaryKeyClause(model::property_ptr key) const
+{
+    const QString clause = ddl_export_builder_default::getPrimaryKeyClause(key);
+    return clause.isEmpty() ? clause
+                            : QStringLiteral("CONSTRAINT ") + getSqlIdentifier(getSqlPrimaryKeyName(key, true))
+                                  + QLatin1Char(' ') + clause;
+}
+
+QString ddl_export_builder_default::getAddColumnWords() const
+{
+    return QStringLiteral(" ADD COLUMN ");
 }
 
 bool ddl_export_builder_default::isColumnNotNull(model::property_ptr property) const
@@ -219,7 +251,7 @@ QString ddl_export_builder_default::addColumn(model::property_ptr property)
     const bool unique = property && !getManyToOneTargetKey(property) && property->getUnique();
     return getStatementPerColumn(property, [&](const QString &table, int i) {
         const QString column = getSqlColumnName(property, i, true);
-        return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + column
+        return QStringLiteral("ALTER TABLE ") + table + getAddColumnWords() + column
                + QLatin1Char(' ') + getColumnSqlType(property, i)
                + (notNull ? QStringLiteral(" NOT NULL") : QString())
                + (unique ? getAddedColumnUnique(property, i, table) : QStringLiteral(";"));

@@ -63,6 +63,20 @@ protected:
     // The SQL type of column n of the property as CREATE TABLE writes it: a
     // many-to-one column takes the type that refers to the target's key.
     QString getColumnSqlType(model::property_ptr property, int index) const;
+    // The SQL type of column n of a property without relationship, in
+    // CREATE TABLE and in added columns.
+    virtual QString getPlainColumnType(model::property_ptr property, int index) const;
+    // Type n of the key, or the string type when its column n holds a
+    // string.
+    QString getStringKeyColumnType(model::property_ptr key, int index, const QString &stringType) const;
+    // Type n of the property, or the string type for a unique or indexed
+    // string property.
+    QString getIndexedStringColumnType(model::property_ptr property, int index, const QString &stringType) const;
+    // The composite key as the named constraint "CONSTRAINT pk_... PRIMARY
+    // KEY (...), "; empty for a key of one column.
+    QString getConstraintPrimaryKeyClause(model::property_ptr key) const;
+    // The words between the table and the column of an added column.
+    virtual QString getAddColumnWords() const;
     // Whether the property's columns are NOT NULL as CREATE TABLE writes
     // them: never for a many-to-one column.
     bool isColumnNotNull(model::property_ptr property) const;

@@ -5,7 +5,9 @@
 // real databases.
 
 #include "ddl_real_database.h"
+#include "ddl_export_builder_mssqlserver.h"
 #include "ddl_export_builder_mysql.h"
+#include "ddl_export_builder_oracle.h"
 #include "ddl_export_builder_postgresql.h"
 #include "ddl_export_builder_sqlite.h"
 
@@ -41,6 +43,10 @@ std::unique_ptr<plugin::ddl_export_builder> ddlStatementBuilder(ddl_statement_db
         return std::make_unique<ddl_statement_builder<plugin::ddl_export_builder_sqlite>>(plugin, project);
     if (db == plugin::ddl_export::mysql)
         return std::make_unique<ddl_statement_builder<plugin::ddl_export_builder_mysql>>(plugin, project);
+    if (db == plugin::ddl_export::oracle)
+        return std::make_unique<ddl_statement_builder<plugin::ddl_export_builder_oracle>>(plugin, project);
+    if (db == plugin::ddl_export::mssqlserver)
+        return std::make_unique<ddl_statement_builder<plugin::ddl_export_builder_mssqlserver>>(plugin, project);
     return std::make_unique<ddl_statement_builder<plugin::ddl_export_builder_postgresql>>(plugin, project);
 }
 
@@ -159,9 +165,58 @@ QString ddlDialectCaseStatement(ddl_statement_db db, const QString &which, bool 
         const model::property_ptr column = writer();
         sql = builder->createTable(author) + QLatin1Char('\n') + builder->createTable(book) + QLatin1Char('\n')
               + builder->addForeignKey(column->getRelation());
+    } else if (which == QLatin1String("book with isbn")) {
+        ddl_test::property(book, 23, QStringLiteral("title"), QStringLiteral("QString"));
+        const model::property_ptr isbn = ddl_test::property(book, 24, QStringLiteral("isbn"), QStringLiteral("QString"));
+        isbn->setIsIndex(true);
+        isbn->setAllowNull(false);
+        sql = builder->createTable(book);
+    } else if (which == QLatin1String("long pair key")) {
+        t->setTableName(QStringLiteral("t_customer_order_line"));
+        ddl_test::property(t, 31, QStringLiteral("key"), QStringLiteral("std::pair<long, long>"),
+                           QStringLiteral("order_no|line_no"), true);
+        sql = builder->createTable(t);
+    } else if (which == QLatin1String("long index name")) {
+        t->setTableName(QStringLiteral("t_customer_order_line"));
+        const model::property_ptr c = ddl_test::property(t, 31, QStringLiteral("c"), QStringLiteral("int"),
+                                                         QStringLiteral("customer_reference_code"));
+        c->setIsIndex(true);
+        sql = builder->createIndex(c);
+    } else if (which == QLatin1String("unique and indexed strings")) {
+        ddl_test::property(t, 31, QStringLiteral("a"), QStringLiteral("QString"))->setUnique(true);
+        ddl_test::property(t, 32, QStringLiteral("b"), QStringLiteral("QString"))->setIsIndex(true);
+        ddl_test::property(t, 33, QStringLiteral("c"), QStringLiteral("QString"));
+        ddl_test::property(t, 34, QStringLiteral("d"), QStringLiteral("int"))->setUnique(true);
+        t->setSoftDeleteColumn(QStringLiteral("deleted"));
+        sql = builder->createTable(t);
+    } else if (which == QLatin1String("quoted renames")) {
+        t->setTableName(QStringLiteral("it's"));
+        const model::property_ptr before =
+            ddl_test::property(t, 31, QStringLiteral("c"), QStringLiteral("int"), QStringLiteral("a]'1"));
+        const model::property_ptr after =
+            ddl_test::property(t, 31, QStringLiteral("c"), QStringLiteral("int"), QStringLiteral("b]'2"));
+        sql = builder->renameColumn(before, after) + QLatin1Char('\n')
+              + builder->renameTable(t, ddl_test::entity(3, QStringLiteral("u"), QStringLiteral("it's [new]")));
     }
     project->terminate();
     return sql;
+}
+
+// The sequence and the trigger that fill the long key "id" of the Oracle
+// table, as they follow its CREATE TABLE.
+QString ddlOracleKeyFill(const QString &table)
+{
+    return QStringLiteral("CREATE SEQUENCE seq_inc_%1 START WITH 1 INCREMENT BY 1;\n"
+                          "CREATE OR REPLACE TRIGGER trigger_inc_%1\n"
+                          "\tBEFORE INSERT OR UPDATE OF id ON %1\n"
+                          "\tFOR EACH ROW\n"
+                          "\tBEGIN\n"
+                          "\t\tIF ( :NEW.id = 0 OR :NEW.id IS NULL ) THEN\n"
+                          "\t\t\tSELECT seq_inc_%1.NEXTVAL INTO :NEW.id FROM DUAL;\n"
+                          "\t\tEND IF;\n"
+                          "\tEND;\n"
+                          "\t/\n")
+        .arg(table);
 }
 
 // One dialect's column of the type table, in its order.
@@ -239,6 +294,20 @@ void DdlDialectStatementsTest::mappings_data()
                 "FLOAT", "SMALLINT", "INTEGER", "INTEGER", "BIGINT", "SMALLINT", "SMALLINT", "INTEGER", "INTEGER",
                 "INTEGER", "INTEGER", "BIGINT", "BIGINT", "TEXT", "TEXT", "TEXT", "TEXT", "TEXT", "DATE", "TIME",
                 "TIMESTAMP", "BYTEA", "TEXT", "TEXT", "TEXT"});
+    QTest::newRow("oracle: CLOB where the others have TEXT, VARCHAR2 for the neutral types")
+        << plugin::ddl_export::oracle << "oracle" << "INTEGER"
+        << ddlDialectExpectedMapping(
+               {"CLOB", "SMALLINT", "SMALLINT", "SMALLINT", "INTEGER", "INTEGER", "INTEGER", "FLOAT", "FLOAT",
+                "FLOAT", "SMALLINT", "INTEGER", "INTEGER", "INTEGER", "SMALLINT", "SMALLINT", "INTEGER", "INTEGER",
+                "INTEGER", "INTEGER", "INTEGER", "INTEGER", "CLOB", "CLOB", "CLOB", "CLOB", "VARCHAR2(255)", "DATE",
+                "DATE", "TIMESTAMP", "BLOB", "VARCHAR2(8)", "VARCHAR2(6)", "VARCHAR2(14)"});
+    QTest::newRow("mssqlserver: INT, also for enumerations, TINYINT, DATETIME, IMAGE")
+        << plugin::ddl_export::mssqlserver << "mssqlserver" << "INT"
+        << ddlDialectExpectedMapping(
+               {"TEXT", "TINYINT", "TINYINT", "SMALLINT", "INT", "INT", "BIGINT", "FLOAT", "FLOAT", "FLOAT",
+                "SMALLINT", "INT", "INT", "BIGINT", "SMALLINT", "SMALLINT", "INT", "INT", "INT", "INT", "BIGINT",
+                "BIGINT", "TEXT", "TEXT", "TEXT", "TEXT", "TEXT", "DATE", "TIME", "DATETIME", "IMAGE", "TEXT",
+                "TEXT", "TEXT"});
 }
 
 void DdlDialectStatementsTest::mappings()
@@ -252,7 +321,8 @@ void DdlDialectStatementsTest::mappings()
     const std::shared_ptr<plugin::ddl_export_builder> builder = ddl.getBuilder(db);
     QCOMPARE(builder->getBuilderName(), name);
     QCOMPARE(builder->getDefaultSqlPropertyType(true), enumerationType);
-    QCOMPARE(builder->getDefaultSqlPropertyType(false), QStringLiteral("TEXT"));
+    // The last fall-back type is the table's own.
+    QCOMPARE(QStringLiteral("<default type> = ") + builder->getDefaultSqlPropertyType(false), mapping.first());
     QCOMPARE(ddlDialectMappingValues(builder->getDefaultListTypeMapping()), mapping);
     QCOMPARE(ddlDialectMappingValues(ddl.getListTypeMappingByDb(db)), mapping);
 }
@@ -330,6 +400,104 @@ void DdlDialectStatementsTest::statements_data()
         << "CREATE TABLE \"my`t\"\"x\" (id BIGSERIAL NOT NULL PRIMARY KEY, \"a b\" INTEGER) "
            "WITH (OIDS = FALSE);";
     QTest::newRow("postgresql: a script has no opening or closing text") << postgresql << "script" << true << "|";
+
+    const ddl_statement_db oracle = plugin::ddl_export::oracle;
+    const ddl_statement_db mssqlserver = plugin::ddl_export::mssqlserver;
+
+    QTest::newRow("oracle: a long key gets a sequence and a trigger that fill it")
+        << oracle << "book" << true
+        << "CREATE TABLE t_book (id INTEGER NOT NULL PRIMARY KEY, title CLOB);\n"
+           "CREATE SEQUENCE seq_inc_t_book START WITH 1 INCREMENT BY 1;\n"
+           "CREATE OR REPLACE TRIGGER trigger_inc_t_book\n"
+           "\tBEFORE INSERT OR UPDATE OF id ON t_book\n"
+           "\tFOR EACH ROW\n"
+           "\tBEGIN\n"
+           "\t\tIF ( :NEW.id = 0 OR :NEW.id IS NULL ) THEN\n"
+           "\t\t\tSELECT seq_inc_t_book.NEXTVAL INTO :NEW.id FROM DUAL;\n"
+           "\t\tEND IF;\n"
+           "\tEND;\n"
+           "\t/\n";
+    QTest::newRow("oracle: a QString key is VARCHAR2(4000), without sequence")
+        << oracle << "string key" << true << "CREATE TABLE t (id VARCHAR2(4000) NOT NULL PRIMARY KEY);";
+    QTest::newRow("oracle: a pair key is a named constraint, without sequence")
+        << oracle << "pair key" << false
+        << "CREATE TABLE t (k1 INTEGER NOT NULL, k2 VARCHAR2(4000) NOT NULL, CONSTRAINT pk_t_k1_k2 PRIMARY KEY (k1, k2));";
+    QTest::newRow("oracle: the key constraint's name is cut to 30 characters")
+        << oracle << "long pair key" << false
+        << "CREATE TABLE t_customer_order_line (order_no INTEGER NOT NULL, line_no INTEGER NOT NULL, "
+           "CONSTRAINT pk_t_customer_order_line_order PRIMARY KEY (order_no, line_no));";
+    QTest::newRow("oracle: an index name is cut to 30 characters")
+        << oracle << "long index name" << false
+        << "CREATE INDEX idx_t_customer_order_line_cust ON t_customer_order_line (customer_reference_code);";
+    QTest::newRow("oracle: unique and indexed strings are VARCHAR2(4000), the others and the soft delete CLOB")
+        << oracle << "unique and indexed strings" << false
+        << "CREATE TABLE t (a VARCHAR2(4000) UNIQUE, b VARCHAR2(4000), c CLOB, d INTEGER UNIQUE, deleted CLOB);";
+    QTest::newRow("oracle: a many-to-one to a string key is VARCHAR2(4000), created and added with ADD")
+        << oracle << "many-to-one to a string key" << false
+        << "CREATE TABLE t_book (id INTEGER NOT NULL PRIMARY KEY, author_id VARCHAR2(4000));\n"
+               + ddlOracleKeyFill(QStringLiteral("t_book")) + "\nALTER TABLE t_book ADD author_id VARCHAR2(4000);";
+    QTest::newRow("oracle: an added unique string is ADD with VARCHAR2(4000), never ADD COLUMN")
+        << oracle << "added unique column" << false
+        << "CREATE TABLE t_author (id INTEGER NOT NULL PRIMARY KEY);\n" + ddlOracleKeyFill(QStringLiteral("t_author"))
+               + "\nALTER TABLE t_author ADD c VARCHAR2(4000) NOT NULL UNIQUE;";
+    QTest::newRow("oracle: join columns to a string key are VARCHAR2(4000)")
+        << oracle << "join table to a string key" << true
+        << "CREATE TABLE t_author_book (author_id VARCHAR2(4000), book_id INTEGER);";
+    QTest::newRow("oracle: an index is dropped by its name alone")
+        << oracle << "drop index" << false << "DROP INDEX idx_t_a;\nDROP INDEX idx_t_b;";
+    QTest::newRow("oracle: a column is renamed by RENAME COLUMN")
+        << oracle << "rename column" << false << "ALTER TABLE t RENAME COLUMN a TO b;";
+    QTest::newRow("oracle: other names are quoted, the sequence's and the trigger's too")
+        << oracle << "quoted names" << false
+        << "CREATE TABLE \"my`t\"\"x\" (id INTEGER NOT NULL PRIMARY KEY, \"a b\" INTEGER);\n"
+           "CREATE SEQUENCE \"seq_inc_my`t\"\"x\" START WITH 1 INCREMENT BY 1;\n"
+           "CREATE OR REPLACE TRIGGER \"trigger_inc_my`t\"\"x\"\n"
+           "\tBEFORE INSERT OR UPDATE OF id ON \"my`t\"\"x\"\n"
+           "\tFOR EACH ROW\n"
+           "\tBEGIN\n"
+           "\t\tIF ( :NEW.id = 0 OR :NEW.id IS NULL ) THEN\n"
+           "\t\t\tSELECT \"seq_inc_my`t\"\"x\".NEXTVAL INTO :NEW.id FROM DUAL;\n"
+           "\t\tEND IF;\n"
+           "\tEND;\n"
+           "\t/\n";
+    QTest::newRow("oracle: a script has no opening or closing text") << oracle << "script" << true << "|";
+
+    QTest::newRow("mssqlserver: a long key is an IDENTITY, an indexed string VARCHAR(900)")
+        << mssqlserver << "book with isbn" << false
+        << "CREATE TABLE t_book (id INT NOT NULL PRIMARY KEY IDENTITY(1,1), title TEXT, isbn VARCHAR(900) NOT NULL);";
+    QTest::newRow("mssqlserver: a QString key is VARCHAR(255), without IDENTITY")
+        << mssqlserver << "string key" << false << "CREATE TABLE t (id VARCHAR(255) NOT NULL PRIMARY KEY);";
+    QTest::newRow("mssqlserver: a pair key is a named constraint, without IDENTITY")
+        << mssqlserver << "long pair key" << false
+        << "CREATE TABLE t_customer_order_line (order_no INT NOT NULL, line_no INT NOT NULL, "
+           "CONSTRAINT pk_t_customer_order_line_order_no_line_no PRIMARY KEY (order_no, line_no));";
+    QTest::newRow("mssqlserver: unique and indexed strings are VARCHAR(900), the others and the soft delete TEXT")
+        << mssqlserver << "unique and indexed strings" << false
+        << "CREATE TABLE t (a VARCHAR(900) UNIQUE, b VARCHAR(900), c TEXT, d INT UNIQUE, deleted TEXT);";
+    QTest::newRow("mssqlserver: a many-to-one to a string key is VARCHAR(255), created and added with ADD")
+        << mssqlserver << "many-to-one to a string key" << false
+        << "CREATE TABLE t_book (id INT NOT NULL PRIMARY KEY IDENTITY(1,1), author_id VARCHAR(255));\n"
+           "ALTER TABLE t_book ADD author_id VARCHAR(255);";
+    QTest::newRow("mssqlserver: an added unique string is ADD with VARCHAR(900), never ADD COLUMN")
+        << mssqlserver << "added unique column" << false
+        << "CREATE TABLE t_author (id INT NOT NULL PRIMARY KEY IDENTITY(1,1));\n"
+           "ALTER TABLE t_author ADD c VARCHAR(900) NOT NULL UNIQUE;";
+    QTest::newRow("mssqlserver: join columns to a string key are VARCHAR(255)")
+        << mssqlserver << "join table to a string key" << true
+        << "CREATE TABLE t_author_book (author_id VARCHAR(255), book_id INT);";
+    QTest::newRow("mssqlserver: a column is renamed by sp_rename")
+        << mssqlserver << "rename column" << false << "EXEC sp_rename 't.a', 'b', 'COLUMN';";
+    QTest::newRow("mssqlserver: a table is renamed by sp_rename")
+        << mssqlserver << "rename table" << false << "EXEC sp_rename 'a', 'b';";
+    QTest::newRow("mssqlserver: sp_rename doubles quotes and brackets only the old name, its closing bracket doubled")
+        << mssqlserver << "quoted renames" << false
+        << "EXEC sp_rename '[it''s].[a]]''1]', 'b]''2', 'COLUMN';\nEXEC sp_rename '[it''s]', 'it''s [new]';";
+    QTest::newRow("mssqlserver: an index is dropped as table.index")
+        << mssqlserver << "drop index" << false << "DROP INDEX t.idx_t_a;\nDROP INDEX t.idx_t_b;";
+    QTest::newRow("mssqlserver: other names are bracketed")
+        << mssqlserver << "quoted names" << false
+        << "CREATE TABLE [my`t\"x] (id INT NOT NULL PRIMARY KEY IDENTITY(1,1), [a b] INT);";
+    QTest::newRow("mssqlserver: a script has no opening or closing text") << mssqlserver << "script" << true << "|";
 }
 
 void DdlDialectStatementsTest::statements()
