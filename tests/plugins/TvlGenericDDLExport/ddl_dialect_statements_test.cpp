@@ -18,7 +18,6 @@
 
 using ddl_statement_db = plugin::ddl_export::database_type;
 Q_DECLARE_METATYPE(ddl_statement_db)
-Q_DECLARE_METATYPE(ddl_test::real_db)
 
 namespace {
 
