@@ -20,7 +20,6 @@
 
 using ddl_statement_db = plugin::ddl_export::database_type;
 Q_DECLARE_METATYPE(ddl_statement_db)
-Q_DECLARE_METATYPE(ddl_test::real_db)
 
 namespace {
 
@@ -160,6 +159,12 @@ QString ddlDialectCaseStatement(ddl_statement_db db, const QString &which, bool 
         c->setAllowNull(false);
         author->getListOfPropertyHelper(true)->removeByKey(12);
         sql = builder->createTable(author) + QLatin1Char('\n') + builder->addColumn(c);
+    } else if (which == QLatin1String("indexed many-to-one to a string key")) {
+        ddl_test::property(author, 11, QStringLiteral("id"), QStringLiteral("QString"), QString(), true);
+        const model::property_ptr column = writer();
+        column->setIsIndex(true);
+        sql = builder->createTable(author) + QLatin1Char('\n') + builder->createTable(book) + QLatin1Char('\n')
+              + builder->createIndex(column);
     } else if (which == QLatin1String("foreign key to a string key")) {
         ddl_test::property(author, 11, QStringLiteral("id"), QStringLiteral("QString"), QString(), true);
         const model::property_ptr column = writer();
@@ -514,29 +519,43 @@ void DdlDialectStatementsTest::mendsOnRealDatabases_data()
 {
     QTest::addColumn<ddl_test::real_db>("kind");
     QTest::addColumn<QString>("which");
+    QTest::addColumn<bool>("exportRelationships");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("sqlite: a short key makes its table")
-        << ddl_test::real_db::sqlite << "short key" << QStringList{"t: id SMALLINT NOT NULL", "t: primary key (id)"};
+        << ddl_test::real_db::sqlite << "short key" << true
+        << QStringList{"t: id SMALLINT NOT NULL", "t: primary key (id)"};
     QTest::newRow("sqlite: an added unique column gets its unique index")
-        << ddl_test::real_db::sqlite << "added unique column"
+        << ddl_test::real_db::sqlite << "added unique column" << true
         << QStringList{"t_author: c TEXT NOT NULL", "t_author: id INTEGER NOT NULL", "t_author: primary key (id)",
                        "t_author: unique (c)"};
+    QTest::newRow("mariadb: a NOT NULL unique column added to an empty table, without DEFAULT")
+        << ddl_test::real_db::mariadb << "added unique column" << true
+        << QStringList{"t_author: c text NOT NULL", "t_author: id int(11) NOT NULL", "t_author: primary key (id)",
+                       "t_author: unique (c)"};
+    QTest::newRow("postgresql: a NOT NULL unique column added to an empty table, without DEFAULT")
+        << ddl_test::real_db::postgresql << "added unique column" << true
+        << QStringList{"t_author: c text NOT NULL", "t_author: id bigint NOT NULL", "t_author: primary key (id)",
+                       "t_author: unique (c)"};
+    QTest::newRow("mariadb: an index on a many-to-one to a TEXT key has a length")
+        << ddl_test::real_db::mariadb << "indexed many-to-one to a string key" << false
+        << QStringList{"t_author: id text NOT NULL", "t_author: primary key (id)", "t_book: author_id text",
+                       "t_book: id int(11) NOT NULL", "t_book: index (author_id)", "t_book: primary key (id)"};
     QTest::newRow("mariadb: a foreign key to a QString key")
-        << ddl_test::real_db::mariadb << "foreign key to a string key"
+        << ddl_test::real_db::mariadb << "foreign key to a string key" << true
         << QStringList{"t_author: id varchar(255) NOT NULL", "t_author: primary key (id)",
                        "t_book: author_id varchar(255)", "t_book: foreign key (author_id) references t_author (id)",
                        "t_book: id int(11) NOT NULL", "t_book: index (author_id)", "t_book: primary key (id)"};
     QTest::newRow("mariadb: a name holding a backtick makes its table")
-        << ddl_test::real_db::mariadb << "quoted names"
+        << ddl_test::real_db::mariadb << "quoted names" << true
         << QStringList{"my`t\"x: a b int(11)", "my`t\"x: id int(11) NOT NULL", "my`t\"x: primary key (id)"};
     QTest::newRow("postgresql: a foreign key to a TEXT key")
-        << ddl_test::real_db::postgresql << "foreign key to a string key"
+        << ddl_test::real_db::postgresql << "foreign key to a string key" << true
         << QStringList{"t_author: id text NOT NULL", "t_author: primary key (id)", "t_book: author_id text",
                        "t_book: foreign key (author_id) references t_author (id)", "t_book: id bigint NOT NULL",
                        "t_book: primary key (id)"};
     QTest::newRow("postgresql: a quoted name makes its table")
-        << ddl_test::real_db::postgresql << "quoted names"
+        << ddl_test::real_db::postgresql << "quoted names" << true
         << QStringList{"my`t\"x: a b integer", "my`t\"x: id bigint NOT NULL", "my`t\"x: primary key (id)"};
 }
 
@@ -544,9 +563,10 @@ void DdlDialectStatementsTest::mendsOnRealDatabases()
 {
     QFETCH(ddl_test::real_db, kind);
     QFETCH(QString, which);
+    QFETCH(bool, exportRelationships);
     QFETCH(QStringList, expected);
 
-    const QString sql = ddlDialectCaseStatement(ddl_test::realDbDialect(kind), which, true);
+    const QString sql = ddlDialectCaseStatement(ddl_test::realDbDialect(kind), which, exportRelationships);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("mend.sql"));
     QVERIFY(ddl_test::writeScript(path, sql.toUtf8()));

@@ -85,20 +85,6 @@ plugin::ddl_export::database_type realDbDialect(real_db kind)
     return plugin::ddl_export::default_db;
 }
 
-kz_bool realDbExport(const project_on_disk &disk, real_db kind, bool relationships,
-                     plugin::ddl_export::export_db_schema schema)
-{
-    plugin::ddl_export ddl;
-    ddl.setDDLExportPath(disk.exportDir());
-    ddl.setDatabaseType(realDbDialect(kind));
-    ddl.setExportDatabaseSchema(schema);
-    ddl.setExportRelationships(relationships);
-    const QSqlError saved = ddl.saveSettings();
-    if (saved.isValid())
-        return kz_bool(false, 0, saved.text());
-    return ddl.exportProject(*disk.project());
-}
-
 QString realDbScript(const project_on_disk &disk, real_db kind, const QString &suffix)
 {
     plugin::ddl_export ddl;

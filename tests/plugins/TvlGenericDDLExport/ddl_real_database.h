@@ -8,6 +8,7 @@
 
 #include "ddl_test_fixture.h"
 
+#include <QMetaType>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -19,12 +20,9 @@ enum class real_db { sqlite, mariadb, postgresql };
 
 // The dialect that writes scripts for the database.
 plugin::ddl_export::database_type realDbDialect(real_db kind);
-// Exports the scripts of the schema kind for the database into the
-// project's export folder, foreign keys written or not.
-kz_bool realDbExport(const project_on_disk &disk, real_db kind, bool relationships,
-                     plugin::ddl_export::export_db_schema schema);
 // The path of the database's script with the suffix ("_full", "_v1",
-// "_v1_to_v2", ...) in the project's export folder.
+// "_v1_to_v2", ...) in the project's export folder, where exportScripts
+// writes it.
 QString realDbScript(const project_on_disk &disk, real_db kind, const QString &suffix);
 
 class real_database
@@ -71,3 +69,5 @@ private:
 };
 
 } // namespace ddl_test
+
+Q_DECLARE_METATYPE(ddl_test::real_db)

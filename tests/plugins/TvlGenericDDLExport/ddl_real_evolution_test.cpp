@@ -5,6 +5,7 @@
 // behind; on SQLite the catalogues differ exactly by what the warning
 // comments name and by the foreign keys of tables that existed before.
 
+#include "ddl_dialect_fixture.h"
 #include "ddl_history_fixture.h"
 #include "ddl_real_database.h"
 
@@ -14,7 +15,6 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(ddl_test::real_db)
 
 namespace {
 
@@ -141,8 +141,10 @@ void DdlRealEvolutionTest::stepsReachTheFullSchema()
     QFETCH(bool, relationships);
 
     ddl_test::history_fixture disk;
-    const kz_bool exported = ddl_test::realDbExport(disk, kind, relationships, plugin::ddl_export::full_and_evolution);
-    QVERIFY2(exported, qPrintable(exported.getDescription()));
+    QCOMPARE(ddl_test::exportScripts(disk, ddl_test::realDbDialect(kind), relationships,
+                                     plugin::ddl_export::full_and_evolution)
+                 .count(),
+             5);
 
     ddl_test::real_database evolved(kind, QStringLiteral("ddl_evolved"));
     QVERIFY2(evolved.error().isEmpty(), qPrintable(evolved.error()));
