@@ -2,6 +2,10 @@
 
 #include "ddl_export_builder_default.h"
 #include "ddl_export_builder_sqlite.h"
+#include "ddl_export_builder_mysql.h"
+#include "ddl_export_builder_postgresql.h"
+#include "ddl_export_builder_oracle.h"
+#include "ddl_export_builder_mssqlserver.h"
 #include "ddl_export_settings.h"
 
 #include "core/context/ctx_global.h"
@@ -135,6 +139,14 @@ std::shared_ptr<ddl_export_builder> ddl_export::getBuilder(database_type type)
 {
     if (type == sqlite)
         return std::make_shared<ddl_export_builder_sqlite>(this);
+    if (type == mysql)
+        return std::make_shared<ddl_export_builder_mysql>(this);
+    if (type == postgresql)
+        return std::make_shared<ddl_export_builder_postgresql>(this);
+    if (type == oracle)
+        return std::make_shared<ddl_export_builder_oracle>(this);
+    if (type == mssqlserver)
+        return std::make_shared<ddl_export_builder_mssqlserver>(this);
     return std::make_shared<ddl_export_builder_default>(this);
 }
 

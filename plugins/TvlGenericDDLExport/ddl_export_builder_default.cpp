@@ -57,14 +57,15 @@ QString ddl_export_builder_default::createTable(model::entity_ptr entity)
     const bool hasKey = key && key->getType();
     const int keyCount = hasKey ? key->getColumnNameCount() : 0;
     const bool composite = keyCount > 1;
+    const QString keyClause = hasKey ? getPrimaryKeyClause(key) : QString();
     for (int i = 0; i < keyCount; ++i) {
         const QString column = getSqlColumnName(key, i, true);
         if (written.contains(column))
             continue;
         written.insert(column);
-        const QString type = getSqlPropertyType(key, i);
+        const QString type = getKeyColumnType(key, i);
         sql += column + QLatin1Char(' ') + type + QStringLiteral(" NOT NULL");
-        if (!composite)
+        if (keyClause.isEmpty())
             sql += QStringLiteral(" PRIMARY KEY");
         sql += getKeyAutoIncrement(key, type, composite) + QStringLiteral(", ");
     }
@@ -85,7 +86,7 @@ QString ddl_export_builder_default::createTable(model::entity_ptr entity)
         if (written.contains(column))
             continue;
         written.insert(column);
-        sql += column + QLatin1Char(' ') + getSqlPropertyType(property, -1)
+        sql += column + QLatin1Char(' ') + getPlainColumnType(property, -1)
                + (property->getAllowNull() ? QString() : QStringLiteral(" NOT NULL"))
                + (property->getUnique() ? QStringLiteral(" UNIQUE") : QString())
                + QStringLiteral(", ");
@@ -109,7 +110,7 @@ QString ddl_export_builder_default::createTable(model::entity_ptr entity)
                 if (written.contains(column))
                     continue;
                 written.insert(column);
-                sql += column + QLatin1Char(' ') + getSqlPropertyType(targetKey, i) + QStringLiteral(", ");
+                sql += column + QLatin1Char(' ') + getReferenceSqlType(targetKey, i) + QStringLiteral(", ");
             }
         } else if (relation->getType() == model::relationship::many_to_many) {
             const QString extraTable = relation->getExtraTable();
@@ -121,23 +122,91 @@ QString ddl_export_builder_default::createTable(model::entity_ptr entity)
             m_lstIndex.insert(property->getId(), property);
     }
 
-    if (composite) {
-        QStringList columns;
-        for (int i = 0; i < keyCount; ++i)
-            columns << getSqlColumnName(key, i, true);
-        sql += QStringLiteral("PRIMARY KEY (") + columns.join(QStringLiteral(", ")) + QStringLiteral("), ");
-    }
+    sql += keyClause;
     if (m_pPlugin && m_pPlugin->getExportRelationships() && !m_bAddForeignKeyByAlter)
         sql += addConstraintFKInCreateTable(entity);
     if (sql.endsWith(QLatin1String(", ")))
         sql.chop(2);
-    return sql + QStringLiteral(");");
+    return sql + getCreateTableEnd();
+}
+
+QString ddl_export_builder_default::getKeyColumnType(model::property_ptr key, int index) const
+{
+    return getSqlPropertyType(key, index);
 }
 
 QString ddl_export_builder_default::getKeyAutoIncrement(model::property_ptr key, const QString &,
                                                         bool) const
 {
     return key->isNumber(true, -1) ? QStringLiteral(" AUTOINCREMENT") : QString();
+}
+
+QString ddl_export_builder_default::getPrimaryKeyClause(model::property_ptr key) const
+{
+    if (key->getColumnNameCount() < 2)
+        return QString();
+    QStringList columns;
+    for (int i = 0; i < key->getColumnNameCount(); ++i)
+        columns << getSqlColumnName(key, i, true);
+    return QStringLiteral("PRIMARY KEY (") + columns.join(QStringLiteral(", ")) + QStringLiteral("), ");
+}
+
+QString ddl_export_builder_default::getReferenceSqlType(model::property_ptr key, int index) const
+{
+    return getSqlPropertyType(key, index);
+}
+
+QString ddl_export_builder_default::getJoinColumnType(model::property_ptr key, int index) const
+{
+    return getReferenceSqlType(key, index);
+}
+
+QString ddl_export_builder_default::getCreateTableEnd() const
+{
+    return QStringLiteral(");");
+}
+
+QString ddl_export_builder_default::getColumnSqlType(model::property_ptr property, int index) const
+{
+    const model::property_ptr targetKey = getManyToOneTargetKey(property);
+    return targetKey ? getReferenceSqlType(targetKey, index) : getPlainColumnType(property, index);
+}
+
+QString ddl_export_builder_default::getPlainColumnType(model::property_ptr property, int index) const
+{
+    return getSqlPropertyType(property, index);
+}
+
+QString ddl_export_builder_default::getStringKeyColumnType(model::property_ptr key, int index,
+                                                           const QString &stringType) const
+{
+    return key && key->isString(false, index) ? stringType : getSqlPropertyType(key, index);
+}
+
+QString ddl_export_builder_default::getIndexedStringColumnType(model::property_ptr property, int index,
+                                                               const QString &stringType) const
+{
+    return property && (property->isIndex() || property->getUnique()) && property->isString(true, -1)
+               ? stringType
+               : getSqlPropertyType(property, index);
+}
+
+QString ddl_export_builder_default::getConstraintPrimaryKeyClause(model::property_ptr key) const
+{
+    const QString clause = ddl_export_builder_default::getPrimaryKeyClause(key);
+    return clause.isEmpty() ? clause
+                            : QStringLiteral("CONSTRAINT ") + getSqlIdentifier(getSqlPrimaryKeyName(key, true))
+                                  + QLatin1Char(' ') + clause;
+}
+
+QString ddl_export_builder_default::getAddColumnWords() const
+{
+    return QStringLiteral(" ADD COLUMN ");
+}
+
+bool ddl_export_builder_default::isColumnNotNull(model::property_ptr property) const
+{
+    return property && !getManyToOneTargetKey(property) && !property->getAllowNull();
 }
 
 QString ddl_export_builder_default::addConstraintFKInCreateTable(model::entity_ptr)
@@ -178,13 +247,12 @@ QString ddl_export_builder_default::addColumn(model::property_ptr property)
 {
     // A many-to-one column is typed by the target's key and constrained by
     // nothing, as its table creation writes it.
-    const model::property_ptr targetKey = getManyToOneTargetKey(property);
-    const bool notNull = property && !targetKey && !property->getAllowNull();
-    const bool unique = property && !targetKey && property->getUnique();
+    const bool notNull = isColumnNotNull(property);
+    const bool unique = property && !getManyToOneTargetKey(property) && property->getUnique();
     return getStatementPerColumn(property, [&](const QString &table, int i) {
         const QString column = getSqlColumnName(property, i, true);
-        return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + column
-               + QLatin1Char(' ') + getSqlPropertyType(targetKey ? targetKey : property, i)
+        return QStringLiteral("ALTER TABLE ") + table + getAddColumnWords() + column
+               + QLatin1Char(' ') + getColumnSqlType(property, i)
                + (notNull ? QStringLiteral(" NOT NULL") : QString())
                + (unique ? getAddedColumnUnique(property, i, table) : QStringLiteral(";"));
     });
@@ -221,10 +289,17 @@ QString ddl_export_builder_default::renameColumn(model::property_ptr oldProperty
             continue;
         if (i > 0)
             sql += QLatin1Char('\n');
-        sql += QStringLiteral("ALTER TABLE ") + getSqlTableName(owner, true) + QStringLiteral(" RENAME COLUMN ")
-               + before + QStringLiteral(" TO ") + after + QLatin1Char(';');
+        sql += getRenameColumnStatement(getSqlTableName(owner, true), before, after, newProperty, i);
     }
     return sql;
+}
+
+QString ddl_export_builder_default::getRenameColumnStatement(const QString &table, const QString &before,
+                                                             const QString &after, model::property_ptr,
+                                                             int) const
+{
+    return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" RENAME COLUMN ") + before
+           + QStringLiteral(" TO ") + after + QLatin1Char(';');
 }
 
 QString ddl_export_builder_default::addForeignKey(model::relationship_ptr relation)
@@ -305,17 +380,27 @@ QString ddl_export_builder_default::createIndex(model::property_ptr property)
         return QString();
     return getStatementPerColumn(property, [&](const QString &table, int i) {
         return QStringLiteral("CREATE INDEX ") + getSqlIdentifier(getSqlIndexName(property, true, i))
-               + QStringLiteral(" ON ") + table + QStringLiteral(" (") + getSqlColumnName(property, i, true)
+               + QStringLiteral(" ON ") + table + QStringLiteral(" (") + getIndexedColumn(property, i)
                + QStringLiteral(");");
     });
+}
+
+QString ddl_export_builder_default::getIndexedColumn(model::property_ptr property, int index) const
+{
+    return getSqlColumnName(property, index, true);
 }
 
 QString ddl_export_builder_default::dropIndex(model::property_ptr property)
 {
     return getStatementPerColumn(property, [&](const QString &table, int i) {
         return QStringLiteral("DROP INDEX ") + getSqlIdentifier(getSqlIndexName(property, true, i))
-               + QStringLiteral(" ON ") + table + QLatin1Char(';');
+               + getDropIndexTable(table) + QLatin1Char(';');
     });
+}
+
+QString ddl_export_builder_default::getDropIndexTable(const QString &table) const
+{
+    return QStringLiteral(" ON ") + table;
 }
 
 QString ddl_export_builder_default::createExtraTable(model::relationship_ptr relation)
@@ -338,14 +423,14 @@ QString ddl_export_builder_default::createExtraTable(model::relationship_ptr rel
                   + QStringLiteral(" (");
     const QStringList foreignKey = relation->getForeignKey().split(QLatin1Char('|'));
     for (int i = 0; i < foreignKey.count(); ++i)
-        sql += getSqlIdentifier(foreignKey.at(i)) + QLatin1Char(' ') + getSqlPropertyType(ownerKey, i)
+        sql += getSqlIdentifier(foreignKey.at(i)) + QLatin1Char(' ') + getJoinColumnType(ownerKey, i)
                + QStringLiteral(", ");
     const QStringList foreignKeyOwner = relation->getForeignKeyOwner().split(QLatin1Char('|'));
     for (int j = 0; j < foreignKeyOwner.count(); ++j)
-        sql += getSqlIdentifier(foreignKeyOwner.at(j)) + QLatin1Char(' ') + getSqlPropertyType(targetKey, j)
+        sql += getSqlIdentifier(foreignKeyOwner.at(j)) + QLatin1Char(' ') + getJoinColumnType(targetKey, j)
                + QStringLiteral(", ");
     sql.chop(2);
-    return sql + QStringLiteral(");");
+    return sql + getCreateTableEnd();
 }
 
 } // namespace plugin

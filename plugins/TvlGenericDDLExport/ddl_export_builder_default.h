@@ -36,9 +36,50 @@ public:
     QString createExtraTable(model::relationship_ptr relation) override;
 
 protected:
+    // The SQL type of key column n in CREATE TABLE.
+    virtual QString getKeyColumnType(model::property_ptr key, int index) const;
     // The clause that makes a key column count up by itself, written after
     // its type, NOT NULL and (single column) PRIMARY KEY.
     virtual QString getKeyAutoIncrement(model::property_ptr key, const QString &sqlType, bool composite) const;
+    // The separate "PRIMARY KEY (...), " clause of CREATE TABLE, here for a
+    // key of several columns only; a key without it is declared on its
+    // column.
+    virtual QString getPrimaryKeyClause(model::property_ptr key) const;
+    // The type of a column that refers to column n of the key: many-to-one
+    // columns and join-table columns.
+    virtual QString getReferenceSqlType(model::property_ptr key, int index) const;
+    // The type of a join-table column that refers to column n of the key.
+    virtual QString getJoinColumnType(model::property_ptr key, int index) const;
+    // What closes CREATE TABLE after the column list.
+    virtual QString getCreateTableEnd() const;
+    // Column n of the indexed property as CREATE INDEX lists it.
+    virtual QString getIndexedColumn(model::property_ptr property, int index) const;
+    // What follows the index name in DROP INDEX, before ";".
+    virtual QString getDropIndexTable(const QString &table) const;
+    // The statement that renames column n of the table from one name to the
+    // other, for the property as it is now.
+    virtual QString getRenameColumnStatement(const QString &table, const QString &before, const QString &after,
+                                             model::property_ptr property, int index) const;
+    // The SQL type of column n of the property as CREATE TABLE writes it: a
+    // many-to-one column takes the type that refers to the target's key.
+    QString getColumnSqlType(model::property_ptr property, int index) const;
+    // The SQL type of column n of a property without relationship, in
+    // CREATE TABLE and in added columns.
+    virtual QString getPlainColumnType(model::property_ptr property, int index) const;
+    // Type n of the key, or the string type when its column n holds a
+    // string.
+    QString getStringKeyColumnType(model::property_ptr key, int index, const QString &stringType) const;
+    // Type n of the property, or the string type for a unique or indexed
+    // string property.
+    QString getIndexedStringColumnType(model::property_ptr property, int index, const QString &stringType) const;
+    // The composite key as the named constraint "CONSTRAINT pk_... PRIMARY
+    // KEY (...), "; empty for a key of one column.
+    QString getConstraintPrimaryKeyClause(model::property_ptr key) const;
+    // The words between the table and the column of an added column.
+    virtual QString getAddColumnWords() const;
+    // Whether the property's columns are NOT NULL as CREATE TABLE writes
+    // them: never for a many-to-one column.
+    bool isColumnNotNull(model::property_ptr property) const;
     // The end of the statement that adds column n of a unique property to
     // the table, from where its type and NOT NULL stop.
     virtual QString getAddedColumnUnique(model::property_ptr property, int index, const QString &table) const;

@@ -157,12 +157,9 @@ QString ddl_export_builder_sqlite::dropForeignKey(model::relationship_ptr relati
     return getForeignKeyWarning(relation, QStringLiteral("DROP CONSTRAINT"), QStringLiteral("DROP"));
 }
 
-QString ddl_export_builder_sqlite::dropIndex(model::property_ptr property)
+QString ddl_export_builder_sqlite::getDropIndexTable(const QString &) const
 {
-    return getStatementPerColumn(property, [&](const QString &, int i) {
-        return QStringLiteral("DROP INDEX ") + getSqlIdentifier(getSqlIndexName(property, true, i))
-               + QLatin1Char(';');
-    });
+    return QString();
 }
 
 } // namespace plugin

@@ -24,7 +24,6 @@ public:
     QString renameColumn(model::property_ptr oldProperty, model::property_ptr newProperty) override;
     QString addForeignKey(model::relationship_ptr relation) override;
     QString dropForeignKey(model::relationship_ptr relation) override;
-    QString dropIndex(model::property_ptr property) override;
 
 protected:
     // SQLite counts up only a one-column key typed INTEGER (any letter case)
@@ -33,6 +32,8 @@ protected:
     // SQLite cannot add a UNIQUE column: the column comes without it and a
     // unique index follows.
     QString getAddedColumnUnique(model::property_ptr property, int index, const QString &table) const override;
+    // SQLite drops an index by its name alone.
+    QString getDropIndexTable(const QString &table) const override;
 
 private:
     // The four-line comment that stands for a statement SQLite cannot run.

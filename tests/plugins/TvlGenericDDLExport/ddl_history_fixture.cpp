@@ -59,44 +59,6 @@ void history_fixture::tag()
     reload();
 }
 
-model::entity_ptr history_fixture::entityNamed(const QString &name) const
-{
-    for (const auto &pair : *project()->getListOfAllEntities()) {
-        if (pair.second && pair.second->getName() == name)
-            return pair.second;
-    }
-    return nullptr;
-}
-
-model::property_ptr history_fixture::propertyNamed(const model::entity_ptr &owner, const QString &name) const
-{
-    for (const auto &pair : *owner->getListOfPropertyHelper(true)) {
-        if (pair.second && pair.second->getName() == name)
-            return pair.second;
-    }
-    return nullptr;
-}
-
-void history_fixture::saveChanged(const model::entity_ptr &owner, const QList<model::property_ptr> &deleted)
-{
-    auto removed = std::make_shared<model::list_of_property>();
-    for (const model::property_ptr &item : deleted) {
-        QVERIFY(item);
-        removed->insert(item->getId(), item);
-        owner->getListOfPropertyHelper(true)->removeByKey(item->getId());
-    }
-    // A relationship read from the file links a property without type; the
-    // editor saves relationships linked to their live property.
-    for (const auto &pair : *owner->getListOfPropertyHelper(true)) {
-        if (pair.second && pair.second->getRelation())
-            pair.second->getRelation()->setProperty(pair.second);
-    }
-    const QSqlError error = tools::model_helper::saveEntity(owner.get(), &removed, nullptr);
-    if (error.isValid())
-        qWarning("saving %s: %s", qPrintable(owner->getName()), qPrintable(error.text()));
-    reload();
-}
-
 void history_fixture::makeVersion1()
 {
     save(ddlHistoryEntity(QStringLiteral("author"), {QStringLiteral("name"), QStringLiteral("born")}));

@@ -29,11 +29,6 @@ public:
     void tag();
 
 private:
-    model::entity_ptr entityNamed(const QString &name) const;
-    model::property_ptr propertyNamed(const model::entity_ptr &owner, const QString &name) const;
-    // Saves the entity with its properties and deletes the given ones.
-    void saveChanged(const model::entity_ptr &owner, const QList<model::property_ptr> &deleted = {});
-
     void makeVersion1();
     void makeVersion2();
     void makeVersion3();

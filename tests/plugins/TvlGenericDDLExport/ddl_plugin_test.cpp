@@ -187,7 +187,7 @@ void DdlPluginTest::truncatedMappingRowLeavesTheDefault()
 {
     ddl_test::project_on_disk disk;
     plugin::ddl_export::type_lst_type_mapping mapping;
-    mapping.insert(QStringLiteral("<default type>"), QStringLiteral("CLOB"));
+    mapping.insert(QStringLiteral("<default type>"), QStringLiteral("NCLOB"));
     mapping.insert(QStringLiteral("long"), QStringLiteral("NUMBER"));
     const QString archive = kz::KzArchive_ToString<plugin::ddl_export::type_lst_type_mapping>::toString(mapping, 1);
     {
@@ -201,7 +201,7 @@ void DdlPluginTest::truncatedMappingRowLeavesTheDefault()
     QVERIFY(!ddl.loadSettings().isValid());
     const plugin::ddl_export::type_lst_type_mapping read = ddl.getListTypeMappingByDb(plugin::ddl_export::oracle);
     QCOMPARE(read.count(), 34L);
-    QCOMPARE(read.getByKey(QStringLiteral("<default type>")), QStringLiteral("TEXT"));
+    QCOMPARE(read.getByKey(QStringLiteral("<default type>")), QStringLiteral("CLOB"));
 }
 
 void DdlPluginTest::commandLineOptionsApplyToTheFirstRunOnly()
@@ -237,7 +237,7 @@ void DdlPluginTest::commandLineOptionsApplyToTheFirstRunOnly()
 
     QVERIFY(ddl.exportProject(*disk.project()));
     QCOMPARE(ddl.getDatabaseType(), plugin::ddl_export::mysql);
-    QCOMPARE(ddl_test::fileNames(disk.exportDir()), QStringList{QStringLiteral("shop_default_db_schema_full.sql")});
+    QCOMPARE(ddl_test::fileNames(disk.exportDir()), QStringList{QStringLiteral("shop_mysql_db_schema_full.sql")});
     context::ctx_global::setMainWnd(nullptr);
 }
 

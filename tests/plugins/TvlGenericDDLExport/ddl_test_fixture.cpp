@@ -146,6 +146,44 @@ model::project_ptr project_on_disk::project() const
     return context::ctx_project::getProject();
 }
 
+model::entity_ptr project_on_disk::entityNamed(const QString &name) const
+{
+    for (const auto &pair : *project()->getListOfAllEntities()) {
+        if (pair.second && pair.second->getName() == name)
+            return pair.second;
+    }
+    return nullptr;
+}
+
+model::property_ptr project_on_disk::propertyNamed(const model::entity_ptr &owner, const QString &name) const
+{
+    for (const auto &pair : *owner->getListOfPropertyHelper(true)) {
+        if (pair.second && pair.second->getName() == name)
+            return pair.second;
+    }
+    return nullptr;
+}
+
+void project_on_disk::saveChanged(const model::entity_ptr &owner, const QList<model::property_ptr> &deleted)
+{
+    auto removed = std::make_shared<model::list_of_property>();
+    for (const model::property_ptr &item : deleted) {
+        QVERIFY(item);
+        removed->insert(item->getId(), item);
+        owner->getListOfPropertyHelper(true)->removeByKey(item->getId());
+    }
+    // A relationship read from the file links a property without type; the
+    // editor saves relationships linked to their live property.
+    for (const auto &pair : *owner->getListOfPropertyHelper(true)) {
+        if (pair.second && pair.second->getRelation())
+            pair.second->getRelation()->setProperty(pair.second);
+    }
+    const QSqlError error = tools::model_helper::saveEntity(owner.get(), &removed, nullptr);
+    if (error.isValid())
+        qWarning("saving %s: %s", qPrintable(owner->getName()), qPrintable(error.text()));
+    reload();
+}
+
 namespace {
 
 // A connection of its own to the SQLite file, closed with the object.

@@ -78,6 +78,13 @@ public:
     model::project_ptr reload();
     // The current project.
     model::project_ptr project() const;
+    // The entity or property of the current project with that name; null
+    // when there is none.
+    model::entity_ptr entityNamed(const QString &name) const;
+    model::property_ptr propertyNamed(const model::entity_ptr &owner, const QString &name) const;
+    // Saves a changed entity of the current project with its properties,
+    // deletes the given ones, and reads the project anew.
+    void saveChanged(const model::entity_ptr &owner, const QList<model::property_ptr> &deleted = {});
 
     tvltest::recording_prompter prompter;
 

@@ -1,0 +1,109 @@
+#include "ddl_export_builder_mssqlserver.h"
+
+#include "ddl_export_type_table.h"
+
+#include "core/model/entity.h"
+#include "core/model/property.h"
+
+namespace plugin {
+
+namespace {
+
+// The text between single quotes in a statement, each quote inside doubled.
+QString mssqlLiteral(const QString &text)
+{
+    QString doubled = text;
+    doubled.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + doubled + QLatin1Char('\'');
+}
+
+} // namespace
+
+ddl_export_builder_mssqlserver::ddl_export_builder_mssqlserver(ddl_export *plugin)
+    : ddl_export_builder_default(plugin)
+{
+}
+
+ddl_export_builder_mssqlserver::~ddl_export_builder_mssqlserver() = default;
+
+ddl_export_builder::type_lst_type_mapping ddl_export_builder_mssqlserver::getDefaultListTypeMapping() const
+{
+    return ddlExportDefaultTypeMapping(ddl_export_type_column::mssqlserver);
+}
+
+QString ddl_export_builder_mssqlserver::getBuilderName() const
+{
+    return QStringLiteral("mssqlserver");
+}
+
+QString ddl_export_builder_mssqlserver::getDefaultSqlPropertyType(bool enumeration) const
+{
+    return enumeration ? QStringLiteral("INT") : QStringLiteral("TEXT");
+}
+
+QString ddl_export_builder_mssqlserver::quoteSqlIdentifier(const QString &name) const
+{
+    QString doubled = name;
+    doubled.replace(QLatin1Char(']'), QStringLiteral("]]"));
+    return QLatin1Char('[') + doubled + QLatin1Char(']');
+}
+
+// sp_rename reads its first argument as a (quoted) object name and takes its
+// second as the new name exactly, so only the first is quoted.
+QString ddl_export_builder_mssqlserver::renameTable(model::entity_ptr oldEntity, model::entity_ptr newEntity)
+{
+    if (!oldEntity || !newEntity)
+        return QString();
+    return QStringLiteral("EXEC sp_rename ") + mssqlLiteral(getSqlTableName(oldEntity, true)) + QStringLiteral(", ")
+           + mssqlLiteral(getSqlTableName(newEntity, false)) + QLatin1Char(';');
+}
+
+QString ddl_export_builder_mssqlserver::getRenameColumnStatement(const QString &table, const QString &before,
+                                                                 const QString &, model::property_ptr property,
+                                                                 int index) const
+{
+    return QStringLiteral("EXEC sp_rename ") + mssqlLiteral(table + QLatin1Char('.') + before)
+           + QStringLiteral(", ") + mssqlLiteral(getSqlColumnName(property, index, false))
+           + QStringLiteral(", 'COLUMN';");
+}
+
+QString ddl_export_builder_mssqlserver::dropIndex(model::property_ptr property)
+{
+    return getStatementPerColumn(property, [&](const QString &table, int i) {
+        return QStringLiteral("DROP INDEX ") + table + QLatin1Char('.')
+               + getSqlIdentifier(getSqlIndexName(property, true, i)) + QLatin1Char(';');
+    });
+}
+
+QString ddl_export_builder_mssqlserver::getKeyColumnType(model::property_ptr key, int index) const
+{
+    return getStringKeyColumnType(key, index, QStringLiteral("VARCHAR(255)"));
+}
+
+QString ddl_export_builder_mssqlserver::getKeyAutoIncrement(model::property_ptr key, const QString &,
+                                                            bool composite) const
+{
+    return !composite && key->isNumber(true, -1) ? QStringLiteral(" IDENTITY(1,1)") : QString();
+}
+
+QString ddl_export_builder_mssqlserver::getPrimaryKeyClause(model::property_ptr key) const
+{
+    return getConstraintPrimaryKeyClause(key);
+}
+
+QString ddl_export_builder_mssqlserver::getReferenceSqlType(model::property_ptr key, int index) const
+{
+    return getKeyColumnType(key, index);
+}
+
+QString ddl_export_builder_mssqlserver::getPlainColumnType(model::property_ptr property, int index) const
+{
+    return getIndexedStringColumnType(property, index, QStringLiteral("VARCHAR(900)"));
+}
+
+QString ddl_export_builder_mssqlserver::getAddColumnWords() const
+{
+    return QStringLiteral(" ADD ");
+}
+
+} // namespace plugin

@@ -1,0 +1,31 @@
+#pragma once
+
+// The PostgreSQL dialect: numeric keys, also of join tables, are BIGSERIAL,
+// every table is made WITH (OIDS = FALSE), and an index is dropped by its
+// name alone.
+
+#include "ddl_export_builder_default.h"
+
+namespace plugin {
+
+class ddl_export_builder_postgresql : public ddl_export_builder_default
+{
+    Q_OBJECT
+
+public:
+    explicit ddl_export_builder_postgresql(ddl_export *plugin);
+    ~ddl_export_builder_postgresql() override;
+
+    type_lst_type_mapping getDefaultListTypeMapping() const override;
+    QString getBuilderName() const override;
+
+protected:
+    QString getKeyColumnType(model::property_ptr key, int index) const override;
+    // The BIGSERIAL type counts up by itself: no keyword.
+    QString getKeyAutoIncrement(model::property_ptr key, const QString &sqlType, bool composite) const override;
+    QString getJoinColumnType(model::property_ptr key, int index) const override;
+    QString getCreateTableEnd() const override;
+    QString getDropIndexTable(const QString &table) const override;
+};
+
+} // namespace plugin

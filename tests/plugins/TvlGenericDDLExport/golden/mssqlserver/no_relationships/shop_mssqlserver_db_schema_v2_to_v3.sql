@@ -1,0 +1,7 @@
+
+DROP TABLE t_label;
+ALTER TABLE t_books ADD note TEXT;
+ALTER TABLE t_books ADD publisher_id INT;
+CREATE TABLE t_draft (id INT NOT NULL PRIMARY KEY IDENTITY(1,1), body TEXT);
+CREATE TABLE t_author_book (author_id INT, book_id INT);
+

@@ -1,0 +1,10 @@
+
+DROP TABLE t_label;
+ALTER TABLE t_books ADD note TEXT;
+ALTER TABLE t_books ADD publisher_id INT;
+CREATE TABLE t_draft (id INT NOT NULL PRIMARY KEY IDENTITY(1,1), body TEXT);
+CREATE TABLE t_author_book (author_id INT, book_id INT);
+ALTER TABLE t_author_book ADD CONSTRAINT fk_t_author_books FOREIGN KEY (author_id) REFERENCES t_author (id);
+ALTER TABLE t_books ADD CONSTRAINT fk_t_books_publisher_id FOREIGN KEY (publisher_id) REFERENCES t_publisher (id);
+ALTER TABLE t_author_book ADD CONSTRAINT fk_t_books_list_of_author FOREIGN KEY (book_id) REFERENCES t_books (id);
+

@@ -1,0 +1,18 @@
+
+DROP TABLE t_label;
+ALTER TABLE t_books ADD note CLOB;
+ALTER TABLE t_books ADD publisher_id INTEGER;
+CREATE TABLE t_draft (id INTEGER NOT NULL PRIMARY KEY, body CLOB);
+CREATE SEQUENCE seq_inc_t_draft START WITH 1 INCREMENT BY 1;
+CREATE OR REPLACE TRIGGER trigger_inc_t_draft
+	BEFORE INSERT OR UPDATE OF id ON t_draft
+	FOR EACH ROW
+	BEGIN
+		IF ( :NEW.id = 0 OR :NEW.id IS NULL ) THEN
+			SELECT seq_inc_t_draft.NEXTVAL INTO :NEW.id FROM DUAL;
+		END IF;
+	END;
+	/
+
+CREATE TABLE t_author_book (author_id INTEGER, book_id INTEGER);
+

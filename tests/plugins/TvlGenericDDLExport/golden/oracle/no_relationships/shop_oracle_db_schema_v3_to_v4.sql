@@ -1,0 +1,4 @@
+
+ALTER TABLE t_author DROP COLUMN born;
+ALTER TABLE t_books RENAME COLUMN title TO book_title;
+

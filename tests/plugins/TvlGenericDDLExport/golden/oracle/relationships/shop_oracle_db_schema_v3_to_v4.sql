@@ -1,0 +1,6 @@
+
+ALTER TABLE t_author_book DROP CONSTRAINT fk_t_author_books;
+ALTER TABLE t_author_book DROP CONSTRAINT fk_t_books_list_of_author;
+ALTER TABLE t_author DROP COLUMN born;
+ALTER TABLE t_books RENAME COLUMN title TO book_title;
+
