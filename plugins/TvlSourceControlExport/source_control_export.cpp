@@ -1,14 +1,37 @@
 #include "source_control_export.h"
 
 #include "source_control_export_builder.h"
+#include "source_control_export_settings.h"
 
+#include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project.h"
 #include "core/plugin/accepted_guids.h"
+#include "core/tools/custom_javascript.h"
+#include "core/tools/prompter.h"
+#include "core/tools/string_helper.h"
+#include "core/tools/trust_service.h"
+#include "core/tools/wait_cursor.h"
+#include "core/undo_redo/undo_host.h"
+#include "core/view/main_wnd/main_wnd.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
 
 namespace plugin {
+
+namespace {
+
+source_control_export::type_modifiers_query &scModifiersQuery()
+{
+    static source_control_export::type_modifiers_query query;
+    return query;
+}
+
+} // namespace
 
 source_control_export::source_control_export() = default;
 
@@ -66,25 +89,16 @@ QIcon source_control_export::getIconSettings() const
     return getIcon();
 }
 
-// The settings dialog is not there yet: the plug-in offers no settings.
 bool source_control_export::hasSettings() const
 {
-    return false;
+    return true;
 }
 
 bool source_control_export::showSettings()
 {
-    return false;
-}
-
-QSqlError source_control_export::saveSettings()
-{
-    return QSqlError();
-}
-
-QSqlError source_control_export::loadSettings()
-{
-    return QSqlError();
+    view::source_control_export_settings dialog(context::ctx_global::getMainWnd());
+    dialog.setPlugin(this);
+    return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }
 
 void source_control_export::clearSettings()
@@ -98,17 +112,122 @@ QWidget *source_control_export::getPreviewWidget()
     return nullptr;
 }
 
-void source_control_export::terminate() {}
+void source_control_export::terminate()
+{
+    export_interface::terminate();
+}
 
-// Without a dialog, a missing export directory fails as in batch mode: no
-// question, nothing written.
+void source_control_export::readFile(const QString &path, QString &text) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream stream(&file);
+    tools::string_helper::initTextStream(&stream);
+    const QString read = stream.readAll();
+    if (!read.isEmpty())
+        text = read;
+}
+
+void source_control_export::setKeyboardModifiersQuery(const type_modifiers_query &query)
+{
+    scModifiersQuery() = query;
+}
+
+void source_control_export::readCommandLineOptions()
+{
+    static bool bCanGetAppArg = true;
+    const view::main_wnd *window = context::ctx_global::getMainWnd();
+    if (!bCanGetAppArg || !window)
+        return;
+    bCanGetAppArg = false;
+    const QString path = window->getAppArg(QStringLiteral("--TvlSourceControlExport_path")).value(0);
+    if (!path.isEmpty())
+        m_sExportPath = path;
+    const QString script = window->getAppArg(QStringLiteral("--TvlSourceControlExport_custom_javacript")).value(0);
+    if (!script.isEmpty()) {
+        m_sCustomScriptFile = script;
+        // A script named on this run's command line is the user's own choice.
+        tools::trust_service::instance().trustForRun(context::ctx_project::getPathFromProjectFile(script));
+    }
+}
+
+bool source_control_export::checkExportPath(model::project &project, kz_bool &result)
+{
+    const auto isDirectory = [this] { return QFileInfo(getExportPath(true)).isDir(); };
+    const auto missingPath = [this] {
+        return kz_bool(false, 0, tr("Export path to create source control JSON files doesn't exist : '")
+                                     + m_sExportPath + QStringLiteral("'"));
+    };
+    // Without a user nothing is asked and no dialog opens.
+    const undo_redo::undo_host *host = undo_redo::undo_host::instance();
+    if (host && host->isNoGui()) {
+        if (m_sExportPath.isEmpty() || !isDirectory()) {
+            result = missingPath();
+            return false;
+        }
+        return true;
+    }
+
+    if (!m_sExportPath.isEmpty() && !QFileInfo::exists(getExportPath(true))) {
+        const QMessageBox::StandardButton answer = tools::prompter::current().question(
+            nullptr, QStringLiteral("Tavrelo - ") + getName(),
+            QStringLiteral("Export directory '") + getExportPath(true)
+                + QStringLiteral("' doesn't exist.\nDo you want to create it and start the export process ?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes)
+            QDir().mkpath(getExportPath(true));
+    }
+    if (!m_sExportPath.isEmpty() && isDirectory())
+        return true;
+
+    m_sExportPath = project.getLocation();
+    if (!showSettings()) {
+        m_sExportPath.clear();
+        result = kz_bool(true);
+        return false;
+    }
+    if (m_sExportPath.isEmpty() || !isDirectory()) {
+        result = missingPath();
+        return false;
+    }
+    return true;
+}
+
+kz_bool source_control_export::prepareCustomScript()
+{
+    setCustomScript(nullptr);
+    if (m_sCustomScriptFile.isEmpty())
+        return kz_bool(true);
+    const auto engine = std::make_shared<tools::custom_javascript>();
+    setCustomScript(engine);
+    const kz_bool loaded = engine->initEngine(m_sCustomScriptFile, this);
+    if (!loaded)
+        return loaded;
+    const Qt::KeyboardModifiers modifiers =
+        scModifiersQuery() ? scModifiersQuery()() : QGuiApplication::keyboardModifiers();
+    if (modifiers == Qt::ShiftModifier)
+        return engine->runDebugger();
+    return kz_bool(true);
+}
+
 kz_bool source_control_export::exportProject(model::project &project)
 {
+    const QSqlError error = loadSettings();
+    if (error.isValid())
+        return kz_bool(false, 0, tr("Error loading plugin settings : ") + error.text());
     if (project.getName().isEmpty())
         return kz_bool(false, 0, tr("Cannot export project to source control JSON files : project name is empty"));
-    if (m_sExportPath.isEmpty() || !QFileInfo(getExportPath(true)).isDir())
-        return kz_bool(false, 0,
-                       tr("Export path to create source control JSON files doesn't exist : '%1'").arg(m_sExportPath));
+    readCommandLineOptions();
+
+    kz_bool result(true);
+    if (!checkExportPath(project, result))
+        return result;
+    result = prepareCustomScript();
+    if (!result)
+        return result;
+
+    const tools::wait_cursor waiting;
     source_control_export_builder builder(this);
     connect(&builder, &source_control_export_builder::onMessage, this, &base_interface::onMessage);
     return builder.build(project);

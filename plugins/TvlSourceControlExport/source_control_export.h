@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace plugin {
 
 class source_control_export : public export_interface
@@ -26,6 +28,14 @@ public:
     void setExportPath(const QString &path) { m_sExportPath = path; }
     QString getCustomScriptFile() const { return m_sCustomScriptFile; }
     void setCustomScriptFile(const QString &file) { m_sCustomScriptFile = file; }
+    // Stores the file's whole text in `text` when it can be read and is not
+    // empty; leaves `text` unchanged otherwise.
+    void readFile(const QString &path, QString &text) const;
+
+    // How the export reads the keyboard modifiers (SHIFT asks for the script
+    // debugger); an empty query goes back to the application's.
+    typedef std::function<Qt::KeyboardModifiers()> type_modifiers_query;
+    static void setKeyboardModifiersQuery(const type_modifiers_query &query);
 
 public Q_SLOTS:
     QString getGuid() const override;
@@ -46,6 +56,16 @@ public Q_SLOTS:
     kz_bool exportProject(model::project &project) override;
 
 private:
+    // The first run of the process with a main window takes the
+    // command-line options.
+    void readCommandLineOptions();
+    // Asks to create a missing export directory, else opens the settings
+    // dialog; batch mode asks nothing. False with the result to return when
+    // the export stops here.
+    bool checkExportPath(model::project &project, kz_bool &result);
+    // A new engine for the user script, when one is set.
+    kz_bool prepareCustomScript();
+
     QString m_sExportPath;
     QString m_sCustomScriptFile;
 };

@@ -63,9 +63,22 @@ kz_bool source_control_export_builder::build(model::project &project)
     Q_EMIT onMessage(tr("Source Control repository : clear directory '") + exportDir + QStringLiteral("'"), 1,
                      scMessageTimeout);
 
-    result = cvtProjectToJson();
-    if (!result)
-        return result;
+    typedef kz_bool (source_control_export_builder::*type_writer)();
+    const type_writer writers[] = {&source_control_export_builder::cvtProjectToJson,
+                                   &source_control_export_builder::cvtAllCommentsToJson,
+                                   &source_control_export_builder::cvtAllEntitiesToJson,
+                                   &source_control_export_builder::cvtAllEnumsToJson,
+                                   &source_control_export_builder::cvtAllPluginParamsToJson,
+                                   &source_control_export_builder::cvtAllProjectParamsToJson,
+                                   &source_control_export_builder::cvtAllViewColorSettingsToJson,
+                                   &source_control_export_builder::cvtAllViewCommentItemsToJson,
+                                   &source_control_export_builder::cvtAllViewEntityItemsToJson,
+                                   &source_control_export_builder::cvtAllViewEnumItemsToJson};
+    for (const type_writer writer : writers) {
+        result = (this->*writer)();
+        if (!result)
+            return result;
+    }
 
     Q_EMIT onMessage(tr("Source Control repository : export to JSON files finished in directory '") + exportDir
                          + QStringLiteral("'"),
@@ -103,11 +116,8 @@ kz_bool source_control_export_builder::checkOutputPath(const QString &subPath, Q
 kz_bool source_control_export_builder::cvtProjectToJson()
 {
     const model::project &project = *m_pProject;
-    kz_bool result = source_control_paths::checkFileName(project.getName());
-    if (!result)
-        return result;
     QString exportDir;
-    result = checkOutputPath(QString(), &exportDir);
+    kz_bool result = checkOutputPath(QString(), &exportDir);
     if (!result)
         return result;
 
@@ -141,26 +151,29 @@ kz_bool source_control_export_builder::cvtProjectToJson()
     scAddText(pluginVal, "guid", m_pPlugin->getGuid(), doc);
     doc.AddMember("plugin", pluginVal, doc.GetAllocator());
 
-    const QString fileName = project.getName() + QStringLiteral(".tvl.export.json");
-    return writeFile(exportDir, exportDir, fileName, cvtJsonDocToQString(doc), QStringLiteral("SOURCE_CONTROL_EXPORT_PROJECT"),
+    script_call call;
+    call.action = QStringLiteral("SOURCE_CONTROL_EXPORT_PROJECT");
+    return writeFile(exportDir, exportDir, project.getName(), QStringLiteral(".tvl.export.json"),
+                     cvtJsonDocToQString(doc), call,
                      tr("Source Control repository : export project '") + project.getName() + QStringLiteral("' ("));
 }
 
 kz_bool source_control_export_builder::writeFile(const QString &outputLocation, const QString &fileDir,
-                                                 const QString &fileName,
-                                                 const QString &jsonText, const QString &action,
+                                                 const QString &baseName, const QString &suffix,
+                                                 const QString &jsonText, const script_call &call,
                                                  const QString &messageLead)
 {
-    kz_bool result = source_control_paths::checkFileName(fileName);
+    kz_bool result = source_control_paths::checkFileName(baseName);
     if (!result)
         return result;
+    const QString fileName = baseName + suffix;
     const QString path = QDir(fileDir).filePath(fileName);
     // The final path, symbolic links resolved, stays in the export directory.
     const QString exportDir = QFileInfo(m_pPlugin->getExportPath(true)).canonicalFilePath();
     const QString realDir = QFileInfo(fileDir).canonicalFilePath();
     if (!source_control_paths::isInside(outputLocation, path)
         || (!realDir.isEmpty() && realDir != exportDir && !source_control_paths::isInside(exportDir, realDir)))
-        return kz_bool(false, 0, tr("'%1' cannot be used as a file name").arg(fileName));
+        return kz_bool(false, 0, tr("'%1' cannot be used as a file name").arg(baseName));
 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
@@ -168,13 +181,14 @@ kz_bool source_control_export_builder::writeFile(const QString &outputLocation, 
 
     QString text = jsonText;
     if (m_pScript) {
-        QHash<QString, QVariant> params;
+        QHash<QString, QVariant> params = call.entries;
         params.insert(QStringLiteral("plugin_name"), m_pPlugin->getName());
         params.insert(QStringLiteral("output_location"), outputLocation);
         params.insert(QStringLiteral("current_file"), path);
         params.insert(QStringLiteral("default_value"), jsonText);
-        params.insert(QStringLiteral("action"), action);
-        const kz_bool scriptResult = m_pScript->executeScript(m_pProject, nullptr, nullptr, nullptr, params);
+        params.insert(QStringLiteral("action"), call.action);
+        const kz_bool scriptResult =
+            m_pScript->executeScript(m_pProject, call.entity, nullptr, call.enumeration, params);
         if (!scriptResult) {
             Q_EMIT onMessage(scriptResult.getDescription(), 3, scMessageTimeout);
             return scriptResult;

@@ -23,8 +23,21 @@ namespace kz {
 class JzClass;
 }
 namespace model {
+class comment;
+class entity;
+class enumeration;
 class persistable;
+class plugin_params;
 class project;
+class project_params;
+class property;
+class relationship;
+}
+namespace view {
+class color_settings;
+class comment_item;
+class entity_item;
+class enumeration_item;
 }
 namespace tools {
 class custom_javascript;
@@ -50,6 +63,37 @@ public:
     // it; gives the absolute path of the deepest one.
     kz_bool checkOutputPath(const QString &subPath, QString *outPath);
     kz_bool cvtProjectToJson();
+    kz_bool cvtAllCommentsToJson();
+    kz_bool cvtAllEntitiesToJson();
+    kz_bool cvtAllEnumsToJson();
+    kz_bool cvtAllPluginParamsToJson();
+    kz_bool cvtAllProjectParamsToJson();
+    kz_bool cvtAllViewColorSettingsToJson();
+    kz_bool cvtAllViewCommentItemsToJson();
+    kz_bool cvtAllViewEntityItemsToJson();
+    kz_bool cvtAllViewEnumItemsToJson();
+
+    // The content of one file of a kind, filled into the empty root object
+    // of a fresh document.
+    kz_bool cvtCommentToJson(model::comment &comment, type_json_doc &doc);
+    kz_bool cvtEnumToJson(model::enumeration &enumeration, type_json_doc &doc);
+    kz_bool cvtEntityToJson(model::entity &entity, type_json_doc &doc);
+    kz_bool cvtPropertyToJson(model::property &property, type_json_doc &doc, type_json_val &value);
+    kz_bool cvtRelationToJson(model::relationship &relation, type_json_doc &doc, type_json_val &value);
+    kz_bool cvtPluginParamToJson(model::plugin_params &params, type_json_doc &doc);
+    kz_bool cvtProjectParamsToJson(model::project_params &params, type_json_doc &doc);
+    // Gives the file's base name, empty (and nothing written) when the
+    // record's element is not part of this build.
+    kz_bool cvtViewColorSettingsToJson(const view::color_settings &color, type_json_doc &doc, QString &baseName);
+    // Give the element's key (a comment's TVL_GUID), empty when the box's
+    // element is not part of this build.
+    kz_bool cvtViewEntityItemToJson(view::entity_item &item, type_json_doc &doc, QString &elementKey);
+    kz_bool cvtViewEnumerationItemToJson(view::enumeration_item &item, type_json_doc &doc, QString &elementKey);
+    kz_bool cvtViewCommentItemToJson(view::comment_item &item, type_json_doc &doc, QString &elementKey);
+
+    // Makes sure the object has a "TVL_GUID" meta-data entry: a new one is
+    // saved into the project file at once (only the meta-data column).
+    static kz_bool checkMetaDataGUID(model::persistable &object, QString *guid);
 
     // Pretty text, 4 spaces per level, UTF-8 without escapes of non-ASCII.
     static QString cvtJsonDocToQString(const type_json_doc &doc);
@@ -72,12 +116,39 @@ Q_SIGNALS:
     void onMessage(const QString &text, int level, int timeout);
 
 private:
-    // The file step for a file of the directory below the output location:
-    // checks the file name and the final path, runs the
+    // What the user-script hook of one file gets besides the project: the
+    // action, the model objects of the file, and entries of the kind that
+    // the script engine keeps to itself.
+    struct script_call
+    {
+        QString action;
+        model::entity *entity = nullptr;
+        model::enumeration *enumeration = nullptr;
+        QHash<QString, QVariant> entries;
+    };
+
+    // The file step for the file base name + suffix in a directory below the
+    // output location: checks the base name and the final path, runs the
     // user-script hook, writes the text and reports write errors; success
     // emits the message lead followed by the file's path and ")".
-    kz_bool writeFile(const QString &outputLocation, const QString &fileDir, const QString &fileName,
-                      const QString &jsonText, const QString &action, const QString &messageLead);
+    kz_bool writeFile(const QString &outputLocation, const QString &fileDir, const QString &baseName,
+                      const QString &suffix, const QString &jsonText, const script_call &call,
+                      const QString &messageLead);
+    // The key of a linked entity or enumeration; a stub holding only its id
+    // is read from the project file first.
+    static QString linkedKey(const std::shared_ptr<model::entity> &entity);
+    static QString linkedKey(const std::shared_ptr<model::enumeration> &enumeration);
+    // The diagram boxes of one kind: converter, directory, action, element
+    // member and message lead differ.
+    template <class T>
+    kz_bool cvtAllViewItemsToJson(kz_bool (source_control_export_builder::*convert)(T &, type_json_doc &, QString &),
+                                  const QString &subPath, const QString &action, const QString &keyMember,
+                                  const QString &messageLead);
+    // One box: the element member from the id table, then the two class
+    // levels of the record.
+    kz_bool cvtViewItemLevelsToJson(const QString &recordKey, const QHash<qint64, QString> &ids,
+                                    const char *keyMember, const void *baseLevel, const QString &leafClass,
+                                    const void *leafLevel, type_json_doc &doc, QString &elementKey);
 
     source_control_export *m_pPlugin = nullptr;
     model::project *m_pProject = nullptr;

@@ -3,6 +3,7 @@
 
 #include "source_control_export_builder.h"
 
+#include "core/mapping/members/kz_data_member_value_ptr.h"
 #include "core/model/persistable.h"
 #include "kzeron/jz_class.h"
 #include "kzeron/jz_data_member.h"
@@ -20,13 +21,17 @@ source_control_export_builder::type_json_val scMemberValue(const kz::JzDataMembe
     typedef source_control_export_builder sc;
     if (lstJsonText.contains(member.getKey()))
         return sc::cvtQStringToJsonVal(member.toJson(pOwner, member.getFormat()).toString(), doc);
-    const QVariant value = member.toVariant(pOwner, -1, kz::cvt::context::e_ctx_none);
-    // A value of another type gives the default colour or font.
-    if (member.getType() == QLatin1String("QColor"))
-        return sc::cvtQColorToJsonVal(value.value<QColor>(), doc);
-    if (member.getType() == QLatin1String("QFont"))
-        return sc::cvtQFontToJsonVal(value.value<QFont>(), doc);
-    return sc::cvtQStringToJsonVal(value.toString(), doc);
+    // A member that cannot be read as its type gives the default colour or
+    // font.
+    if (member.getType() == QLatin1String("QColor")) {
+        const QColor *color = kz::getValuePtr<QColor>(member, pOwner);
+        return sc::cvtQColorToJsonVal(color ? *color : QColor(), doc);
+    }
+    if (member.getType() == QLatin1String("QFont")) {
+        const QFont *font = kz::getValuePtr<QFont>(member, pOwner);
+        return sc::cvtQFontToJsonVal(font ? *font : QFont(), doc);
+    }
+    return sc::cvtQStringToJsonVal(member.toVariant(pOwner, -1, kz::cvt::context::e_ctx_none).toString(), doc);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-// One build into an export directory: the root project file, the messages,
+// One build into an export directory (of a project file without elements):
+// the root project file, the messages,
 // checked names, and the failures of missing, blocked or unwritable paths.
 
-#include "source_control_export.h"
+#include "sc_fixture.h"
 #include "source_control_export_builder.h"
 
 #include "core/model/project.h"
+#include "core/model/project_params.h"
 #include "support/test_registry.h"
 
 #include <QtTest>
@@ -31,14 +33,18 @@ namespace {
 struct sc_build_run
 {
     plugin::source_control_export plugin;
-    model::project project{1};
+    model::project own{1};
+    model::project &project;
     QStringList messages;
     QList<int> levels;
 
-    explicit sc_build_run(const QString &exportPath, const QString &name)
+    // Builds the project given, else a project of its own.
+    sc_build_run(const QString &exportPath, const QString &name, model::project *target = nullptr)
+        : project(target ? *target : own)
     {
         plugin.setExportPath(exportPath);
         project.setName(name);
+        project.setDateModification(QDateTime());
         project.setDescription(QStringLiteral("Shop \"v2\""));
         project.setGuid(QStringLiteral("{0b6e4a6c-7f00-4a57-9e3c-3b8b2a9c1d01}"));
         project.setVersion(3);
@@ -67,8 +73,9 @@ QByteArray scReadFile(const QString &path)
 
 void ScBuilderTest::rootFile()
 {
+    sc_test::project_on_disk disk;
     QTemporaryDir dir;
-    sc_build_run run(dir.path(), QStringLiteral("my shop.v2"));
+    sc_build_run run(dir.path(), QStringLiteral("my shop.v2"), disk.project().get());
     const kz_bool result = run.build();
     QVERIFY2(result, qPrintable(result.getDescription()));
 
@@ -108,13 +115,12 @@ void ScBuilderTest::rootFile()
     QCOMPARE(bytes, expected);
 
     const QString absDir = QDir(dir.path()).absolutePath();
-    QCOMPARE(run.messages,
+    QCOMPARE(run.messages.mid(0, 2),
              QStringList({QStringLiteral("Source Control repository : clear directory '%1'").arg(absDir),
-                          QStringLiteral("Source Control repository : export project 'my shop.v2' (%1)").arg(path),
-                          QStringLiteral("Source Control repository : export to JSON files finished in directory "
-                                         "'%1'")
-                              .arg(absDir)}));
-    QCOMPARE(run.levels, QList<int>({1, 1, 1}));
+                          QStringLiteral("Source Control repository : export project 'my shop.v2' (%1)").arg(path)}));
+    QCOMPARE(run.messages.last(),
+             QStringLiteral("Source Control repository : export to JSON files finished in directory '%1'").arg(absDir));
+    QCOMPARE(run.levels.count(1), run.levels.size());
 }
 
 void ScBuilderTest::failures_data()

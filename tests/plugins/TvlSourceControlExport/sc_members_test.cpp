@@ -3,7 +3,12 @@
 
 #include "source_control_export_builder.h"
 
+#include "core/mapping/members/kz_data_member_value_ptr.h"
 #include "core/model/comment.h"
+#include "core/view/diagram/color_settings.h"
+#include "kzeron/jz_class.h"
+#include "kzeron/jz_data_member_x.h"
+#include "support/debug_capture.h"
 #include "core/model/model_registration.h"
 #include "kzeron/kz_class_x.h"
 #include "support/test_registry.h"
@@ -22,6 +27,9 @@ private slots:
     void persistable();
     void missingArguments_data();
     void missingArguments();
+    void colorsAndFont();
+    void valuePtr_data();
+    void valuePtr();
 };
 
 TVL_TEST_CLASS(ScMembersTest);
@@ -29,6 +37,7 @@ TVL_TEST_CLASS(ScMembersTest);
 void ScMembersTest::initTestCase()
 {
     model::registerAllClasses();
+    kz::KzClassX::registerAllClasses(true, true);
 }
 
 void ScMembersTest::persistable_data()
@@ -96,6 +105,68 @@ void ScMembersTest::missingArguments()
     QVERIFY(!result);
     QCOMPARE(result.getDescription(), expected);
     QCOMPARE(sc_builder::cvtJsonDocToQString(doc), QStringLiteral("{}"));
+}
+
+void ScMembersTest::colorsAndFont()
+{
+    view::color_settings record;
+    record.setColorLevel(QStringLiteral("PROJECT"));
+    record.setColorKey(QStringLiteral("ENTITY_DEFAULT"));
+    record.setColor1(QColor(1, 2, 3));
+    record.setColor2(QColor(4, 5, 6, 128));
+    QFont font(QStringLiteral("Sans Serif"), 11);
+    font.setItalic(true);
+    record.setFont(font);
+    sc_builder::type_json_doc doc;
+    doc.SetObject();
+    const kz_bool result = sc_builder::cvtKzRegisteredClassToJson(
+        kz::KzClassX::getClass(QStringLiteral("view::color_settings")), &record, doc,
+        QStringList({QStringLiteral("color_id"), QStringLiteral("color_3"), QStringLiteral("font_color")}), nullptr,
+        QStringList());
+    QVERIFY(result);
+    const QByteArray expected = "{\n    \"color_level\": \"PROJECT\",\n    \"color_key\": \"ENTITY_DEFAULT\",\n"
+                                "    \"color_1\": {\n        \"red\": 1,\n        \"green\": 2,\n        \"blue\": 3,\n"
+                                "        \"alpha\": 255\n    },\n"
+                                "    \"color_2\": {\n        \"red\": 4,\n        \"green\": 5,\n        \"blue\": 6,\n"
+                                "        \"alpha\": 128\n    },\n"
+                                "    \"font\": \""
+                                + font.toString().toUtf8() + "\"\n}";
+    QCOMPARE(sc_builder::cvtJsonDocToQString(doc).toUtf8(), expected);
+}
+
+void ScMembersTest::valuePtr_data()
+{
+    QTest::addColumn<bool>("asFont");
+    QTest::addColumn<bool>("withOwner");
+    QTest::addColumn<QString>("debugLine");
+
+    QTest::newRow("a colour member read as a colour") << false << true << QString();
+    QTest::newRow("a colour member read as a font gives null")
+        << true << true << QStringLiteral("[Kzeron] kz::JzDataMember::getValuePtr<T>() : 'bad any cast exception'");
+    QTest::newRow("no owner gives null")
+        << false << false
+        << QStringLiteral("[Kzeron] kz::JzDataMember::getValuePtr<T>() : 'cannot access data-member pointer'");
+}
+
+void ScMembersTest::valuePtr()
+{
+    QFETCH(bool, asFont);
+    QFETCH(bool, withOwner);
+    QFETCH(QString, debugLine);
+    view::color_settings record;
+    record.setColor1(QColor(7, 8, 9));
+    const kz::JzDataMember *member =
+        kz::KzClassX::getClass(QStringLiteral("view::color_settings"))->getDataMemberX()->get_WithDaoStrategy(
+            QStringLiteral("color_1"));
+    QVERIFY(member);
+    const tvltest::DebugCapture debug;
+    const void *owner = withOwner ? &record : nullptr;
+    const bool found = asFont ? kz::getValuePtr<QFont>(*member, owner) != nullptr
+                              : kz::getValuePtr<QColor>(*member, owner) != nullptr;
+    QCOMPARE(found, debugLine.isEmpty());
+    QCOMPARE(debug.lines(), debugLine.isEmpty() ? QStringList() : QStringList({debugLine}));
+    if (found)
+        QCOMPARE(*kz::getValuePtr<QColor>(*member, owner), QColor(7, 8, 9));
 }
 
 #include "sc_members_test.moc"

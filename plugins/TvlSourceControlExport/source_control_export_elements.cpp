@@ -1,0 +1,162 @@
+// The comment and enumeration files of the source-control tree, the
+// TVL_GUID that names comments and project parameters, and the keys of
+// linked elements.
+
+#include "source_control_export_builder.h"
+
+#include "source_control_export.h"
+#include "source_control_export_paths.h"
+
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/model/comment.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/model/project.h"
+#include "kzeron/kz_class_x.h"
+#include "kzeron/kz_sql_query.h"
+
+#include <QDir>
+#include <QUuid>
+
+namespace plugin {
+
+kz_bool source_control_export_builder::checkMetaDataGUID(model::persistable &object, QString *guid)
+{
+    const QString key = QStringLiteral("TVL_GUID");
+    QString text = object.getMetaData(key).toString();
+    if (text.isEmpty()) {
+        text = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        object.setMetaData(key, text);
+        const QSqlError error = object.kzUpdate(kz::KzSqlQuery(), QList<QString>({QStringLiteral("list_meta_data_new")}),
+                                                QList<QString>(), nullptr, false);
+        if (error.isValid())
+            return kz_bool(false, 0, error.text());
+    }
+    if (guid)
+        *guid = text;
+    return kz_bool(true);
+}
+
+QString source_control_export_builder::linkedKey(const std::shared_ptr<model::entity> &entity)
+{
+    if (!entity)
+        return QString();
+    if (entity->getKey().isEmpty())
+        kz::dao::fetch_by_id(*entity);
+    return entity->getKey();
+}
+
+QString source_control_export_builder::linkedKey(const std::shared_ptr<model::enumeration> &enumeration)
+{
+    if (!enumeration)
+        return QString();
+    if (enumeration->getKey().isEmpty())
+        kz::dao::fetch_by_id(*enumeration);
+    return enumeration->getKey();
+}
+
+kz_bool source_control_export_builder::cvtAllCommentsToJson()
+{
+    const model::list_of_comment_ptr comments = m_pProject->getListOfAllComments();
+    if (!comments || comments->count() <= 0)
+        return kz_bool(true);
+    QString outputLocation;
+    kz_bool result = checkOutputPath(QStringLiteral("comment"), &outputLocation);
+    if (!result)
+        return result;
+
+    for (const auto &pair : *comments) {
+        const model::comment_ptr comment = pair.second;
+        if (!comment || comment->getId() == 0)
+            continue;
+        QString guid;
+        result = checkMetaDataGUID(*comment, &guid);
+        if (!result)
+            return result;
+        type_json_doc doc;
+        doc.SetObject();
+        result = cvtCommentToJson(*comment, doc);
+        if (!result)
+            return result;
+        m_lstCommentIds.insert(comment->getId(), guid);
+
+        script_call call;
+        call.action = QStringLiteral("SOURCE_CONTROL_EXPORT_COMMENT");
+        call.entries.insert(QStringLiteral("comment_guid"), guid);
+        result = writeFile(outputLocation, outputLocation, guid, QStringLiteral(".json"), cvtJsonDocToQString(doc),
+                           call, tr("Source Control repository : export comment '") + guid + QStringLiteral("' ("));
+        if (!result)
+            return result;
+    }
+    return kz_bool(true);
+}
+
+kz_bool source_control_export_builder::cvtCommentToJson(model::comment &comment, type_json_doc &doc)
+{
+    const kz_bool result = cvtPersistableToJson(comment, doc, nullptr, QStringList());
+    if (!result)
+        return result;
+    return cvtKzRegisteredClassToJson(kz::KzClassX::getClass(QStringLiteral("model::comment")),
+                                      static_cast<const model::comment *>(&comment), doc, QStringList(), nullptr,
+                                      QStringList());
+}
+
+kz_bool source_control_export_builder::cvtAllEnumsToJson()
+{
+    const model::list_of_enumeration_ptr enumerations = m_pProject->getListOfAllEnums();
+    if (!enumerations || enumerations->count() <= 0)
+        return kz_bool(true);
+    QString outputLocation;
+    kz_bool result = checkOutputPath(QStringLiteral("enumeration"), &outputLocation);
+    if (!result)
+        return result;
+
+    for (const auto &pair : *enumerations) {
+        const model::enumeration_ptr enumeration = pair.second;
+        if (!enumeration || enumeration->getId() == 0)
+            continue;
+        type_json_doc doc;
+        doc.SetObject();
+        result = cvtEnumToJson(*enumeration, doc);
+        if (!result)
+            return result;
+        const QString key = enumeration->getKey();
+        m_lstEnumIds.insert(enumeration->getId(), key);
+
+        QString fileDir;
+        result = source_control_paths::namespaceDirectory(outputLocation, enumeration->getNamespace(), &fileDir);
+        if (!result)
+            return result;
+        script_call call;
+        call.action = QStringLiteral("SOURCE_CONTROL_EXPORT_ENUM");
+        call.enumeration = enumeration.get();
+        result = writeFile(outputLocation, fileDir, enumeration->getName(), QStringLiteral(".json"),
+                           cvtJsonDocToQString(doc), call,
+                           tr("Source Control repository : export enumeration '") + key + QStringLiteral("' ("));
+        if (!result)
+            return result;
+    }
+    return kz_bool(true);
+}
+
+kz_bool source_control_export_builder::cvtEnumToJson(model::enumeration &enumeration, type_json_doc &doc)
+{
+    doc.AddMember("key", cvtQStringToJsonVal(enumeration.getKey(), doc), doc.GetAllocator());
+    kz_bool result = cvtPersistableToJson(enumeration, doc, nullptr, QStringList());
+    if (!result)
+        return result;
+    result = cvtKzRegisteredClassToJson(kz::KzClassX::getClass(QStringLiteral("model::enumeration")),
+                                        static_cast<const model::enumeration *>(&enumeration), doc,
+                                        QStringList({QStringLiteral("key"), QStringLiteral("list_of_key_value")}),
+                                        nullptr, QStringList());
+    type_json_val values(rapidjson::kObjectType);
+    for (long position = 0; position < enumeration.getKeyValueCount(); ++position) {
+        const std::pair<QString, QString> value = enumeration.getKeyValue(position);
+        values.AddMember(cvtQStringToJsonVal(value.first, doc), cvtQStringToJsonVal(value.second, doc),
+                         doc.GetAllocator());
+    }
+    doc.AddMember("list_of_key_value", values, doc.GetAllocator());
+    return result;
+}
+
+} // namespace plugin

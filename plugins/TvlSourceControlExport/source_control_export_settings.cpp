@@ -1,0 +1,129 @@
+#include "source_control_export_settings.h"
+
+#include "source_control_export.h"
+
+#include "core/context/ctx_project.h"
+#include "core/tools/custom_javascript.h"
+#include "core/tools/help_manual.h"
+#include "core/tools/prompter.h"
+#include "core/tools/wait_cursor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QShortcut>
+
+namespace view {
+
+source_control_export_settings::source_control_export_settings(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+    setupUi(this);
+    init();
+}
+
+source_control_export_settings::~source_control_export_settings() = default;
+
+void source_control_export_settings::init()
+{
+    connect(m_btnOk, SIGNAL(clicked()), this, SLOT(doBtnOk()));
+    connect(m_btnCancel, SIGNAL(clicked()), this, SLOT(close()));
+    connect(m_btnFileLocation, SIGNAL(clicked()), this, SLOT(doBtnFileLocation()));
+    connect(m_btnCustomScriptLocation, SIGNAL(clicked()), this, SLOT(doBtnCustomScriptLocation()));
+    connect(m_btnDebugCustomScript, SIGNAL(clicked()), this, SLOT(doBtnDebugCustomScript()));
+    connect(m_btnHelpManual, SIGNAL(clicked()), this, SLOT(doClickBtnHelpManual()));
+
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, SIGNAL(activated()), this, SLOT(doClickBtnHelpManual()));
+}
+
+void source_control_export_settings::setPlugin(plugin::source_control_export *plugin)
+{
+    m_pPlugin = plugin;
+    if (m_pPlugin)
+        m_pPlugin->loadSettings();
+    m_txtFileLocation->setText(m_pPlugin ? QDir::toNativeSeparators(m_pPlugin->getExportPath(false)) : QString());
+    m_txtCustomScript->setText(m_pPlugin ? QDir::toNativeSeparators(m_pPlugin->getCustomScriptFile()) : QString());
+}
+
+void source_control_export_settings::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+}
+
+void source_control_export_settings::showWarning(const QString &text)
+{
+    tools::prompter::current().warning(this, m_pPlugin ? m_pPlugin->getName() : QString(), text);
+}
+
+void source_control_export_settings::doBtnFileLocation()
+{
+    const QString typed = m_txtFileLocation->text();
+    const QString start = !typed.isEmpty() && QFileInfo::exists(typed) ? typed : QString();
+    const QString chosen = tools::prompter::current().existingDirectory(this, QString(), start);
+    if (!chosen.isEmpty())
+        m_txtFileLocation->setText(QDir::toNativeSeparators(QDir(chosen).absolutePath()));
+}
+
+void source_control_export_settings::doBtnCustomScriptLocation()
+{
+    const QString chosen = tools::prompter::current().openFileName(this, QString(), QString(), QString());
+    if (!chosen.isEmpty())
+        m_txtCustomScript->setText(QDir::toNativeSeparators(chosen));
+}
+
+void source_control_export_settings::doClickBtnHelpManual()
+{
+    tools::help_manual::open(QStringLiteral("source_control_export_settings"));
+}
+
+void source_control_export_settings::doBtnDebugCustomScript()
+{
+    const QString typed = m_txtCustomScript->text();
+    if (typed.isEmpty()) {
+        showWarning(QStringLiteral("Cannot debug custom script : custom script file location is empty"));
+        return;
+    }
+    if (!QFileInfo::exists(context::ctx_project::getPathFromProjectFile(typed))) {
+        showWarning(QStringLiteral("Cannot debug custom script : custom script file '") + typed
+                    + QStringLiteral("' doesn't exist"));
+        return;
+    }
+    if (!m_pPlugin)
+        return;
+    m_pPlugin->setCustomScript(nullptr);
+    const auto engine = std::make_shared<tools::custom_javascript>();
+    const kz_bool loaded = engine->initEngine(typed, m_pPlugin);
+    if (!loaded) {
+        showWarning(loaded.getDescription());
+        return;
+    }
+    showWarning(engine->runDebugger().getDescription());
+}
+
+void source_control_export_settings::doBtnOk()
+{
+    if (!m_pPlugin)
+        return;
+    const tools::wait_cursor waiting;
+    const QString location = m_txtFileLocation->text();
+    if (!QFileInfo::exists(context::ctx_project::getPathFromProjectFile(location))) {
+        showWarning(QStringLiteral("Directory doesn't exist : '") + location + QStringLiteral("'"));
+        return;
+    }
+    const QString script = m_txtCustomScript->text();
+    if (!script.isEmpty() && !QFileInfo::exists(context::ctx_project::getPathFromProjectFile(script))) {
+        showWarning(QStringLiteral("Custom script file doesn't exist : '") + script + QStringLiteral("'"));
+        return;
+    }
+    m_pPlugin->setCustomScriptFile(QDir::fromNativeSeparators(script));
+    m_pPlugin->setExportPath(QDir::fromNativeSeparators(location));
+    const QSqlError error = m_pPlugin->saveSettings();
+    if (error.isValid()) {
+        showWarning(QStringLiteral("Error saving plugin settings : ") + error.text());
+        return;
+    }
+    accept();
+}
+
+} // namespace view
