@@ -108,21 +108,26 @@ private:
         return allNodes;
     }
 
-    // Refines every cluster below the root against its outside neighbours, and keeps the
-    // result only when it shortens the edges in all (orthogonally, centre to centre).
+    // Refines the clusters below the root against their outside neighbours one by one, and
+    // keeps each refinement only when it shortens the edges in all (orthogonally, centre to
+    // centre).
     void refineClusters()
     {
-        std::vector<std::pair<double, double>> before;
-        for (const vpsc::Rectangle *rectangle : m_rectangles)
-            before.emplace_back(rectangle->getCentreX(), rectangle->getCentreY());
-        const double lengthBefore = totalEdgeLength();
-        for (const std::vector<unsigned> &leaf : m_topLeaves)
+        double length = totalEdgeLength();
+        std::vector<std::pair<double, double>> before(m_rectangles.size());
+        for (const std::vector<unsigned> &leaf : m_topLeaves) {
+            for (std::size_t node = 0; node < m_rectangles.size(); ++node)
+                before[node] = {m_rectangles[node]->getCentreX(), m_rectangles[node]->getCentreY()};
             refineAgainstNeighbours(leaf);
-        separateTopBlocks();
-        if (totalEdgeLength() < lengthBefore)
-            return;
-        for (std::size_t node = 0; node < m_rectangles.size(); ++node)
-            m_rectangles[node]->moveCentre(before[node].first, before[node].second);
+            separateTopBlocks();
+            const double refined = totalEdgeLength();
+            if (refined < length) {
+                length = refined;
+                continue;
+            }
+            for (std::size_t node = 0; node < m_rectangles.size(); ++node)
+                m_rectangles[node]->moveCentre(before[node].first, before[node].second);
+        }
     }
 
     double totalEdgeLength() const
