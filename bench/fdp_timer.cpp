@@ -1,5 +1,7 @@
 #include "fdp_timer.h"
 
+#include "bench_median.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -12,6 +14,9 @@ namespace {
 
 constexpr double pointsPerInch = 72.0;
 constexpr int startUpRuns = 3;
+// Timed runs after the warm-up; fdp's result varies from run to run, so its median time
+// is taken, with the positions of the last run.
+constexpr int timedRuns = 3;
 
 QString nodeLine(std::size_t box, double width, double height)
 {
@@ -112,9 +117,15 @@ FdpRun runFdp(const layouttest::GeneratedDiagram &diagram, const QString &direct
     const double startUp = startUpTime(directory);
     if (startUp < 0 || !writeGraph(diagram, graphPath) || timeRun(graphPath, outputPath) < 0)
         return run;
-    const double time = timeRun(graphPath, outputPath);
+    std::vector<double> times;
+    for (int timed = 0; timed < timedRuns; ++timed) {
+        const double time = timeRun(graphPath, outputPath);
+        if (time < 0)
+            return run;
+        times.push_back(time);
+    }
     run.boxes = readBoxes(diagram, outputPath);
-    if (time >= 0 && !run.boxes.empty())
-        run.milliseconds = std::max(0.0, time - startUp);
+    if (!run.boxes.empty())
+        run.milliseconds = std::max(0.0, benchMedian(times) - startUp);
     return run;
 }

@@ -2,6 +2,7 @@
 // positions routed by the same router: times, route validity and drawing quality of both,
 // and the goals as ratios. See setup.sh for fdp.
 
+#include "bench_median.h"
 #include "fdp_timer.h"
 #include "generated_diagram.h"
 #include "route_quality.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr unsigned diagramSeed = 29;
 constexpr std::size_t bendSample = 150;
+// Timed runs after the warm-up; the median is reported, as for fdp.
+constexpr int timedRuns = 3;
 
 struct LayoutResult {
     BoxRectangles boxes;
@@ -40,9 +43,10 @@ LayoutResult runOurLayout(const layouttest::GeneratedDiagram &diagram)
 
 void printQuality(const char *name, const RoutedDiagram &routed, const RouteQuality &quality)
 {
-    std::printf("  %-5s valid %zu/%zu, blocked %zu, mean bends %.2f, length %.0f, crossings %zu, "
-                "shared %.2f%%%s%s\n",
-                name, routed.routes.size() - quality.faults, routed.routes.size(), routed.blocked,
+    std::printf("  %-5s routed in %.1f ms: valid %zu/%zu, blocked %zu, mean bends %.2f, length %.0f, "
+                "crossings %zu, shared %.2f%%%s%s\n",
+                name, routed.fullRouteMs, routed.routes.size() - quality.faults, routed.routes.size(),
+                routed.blocked,
                 quality.meanBends, quality.totalLength, quality.crossings, 100.0 * quality.sharedShare,
                 quality.faults > 0 ? "; first fault: " : "", qPrintable(quality.firstFault));
 }
@@ -62,7 +66,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no temporary directory\n");
         return 1;
     }
-    std::printf("Times in ms; fdp without start-up, after a warm-up run; ours after a warm-up run.\n");
+    std::printf("Times in ms, medians of %d runs after a warm-up run; fdp without its start-up.\n",
+                timedRuns);
     std::printf("Goals: ours/fdp <= 0.5, move/route <= 0.05, bends/optimum <= 1.10, shared < 2%%,\n"
                 "       length and crossings of our layout no worse than fdp's (ratios <= 1).\n\n");
     std::printf("%6s %6s | %8s %8s %8s | %8s %8s | %7s %7s %8s | %7s %7s %6s | %6s %6s\n", "boxes",
@@ -73,9 +78,22 @@ int main(int argc, char **argv)
         std::vector<std::pair<unsigned, unsigned>> edges(diagram.edges.begin(), diagram.edges.end());
 
         routeDiagram(runOurLayout(diagram).boxes, edges, false);
+        std::vector<double> layoutTimes;
+        std::vector<double> routeTimes;
+        std::vector<double> ourTimes;
+        for (int run = 1; run < timedRuns; ++run) {
+            const LayoutResult layout = runOurLayout(diagram);
+            const double routeTime = routeDiagram(layout.boxes, edges, false).fullRouteMs;
+            layoutTimes.push_back(layout.milliseconds);
+            routeTimes.push_back(routeTime);
+            ourTimes.push_back(layout.milliseconds + routeTime);
+        }
         const LayoutResult layout = runOurLayout(diagram);
         const RoutedDiagram ours = routeDiagram(layout.boxes, edges, true);
-        const double ourTime = layout.milliseconds + ours.fullRouteMs;
+        layoutTimes.push_back(layout.milliseconds);
+        routeTimes.push_back(ours.fullRouteMs);
+        ourTimes.push_back(layout.milliseconds + ours.fullRouteMs);
+        const double ourTime = benchMedian(ourTimes);
 
         const FdpRun fdp = runFdp(diagram, directory.path());
         if (fdp.milliseconds < 0) {
@@ -89,9 +107,9 @@ int main(int argc, char **argv)
 
         std::printf("%6u %6zu | %8.1f %8.1f %8.1f | %8.1f %8.3f | %7.2f %7.1f %8.3f | %7.2f %7.2f %6.3f | "
                     "%6.3f %6.3f\n",
-                    boxCount, edges.size(), layout.milliseconds, ours.fullRouteMs, ourTime,
+                    boxCount, edges.size(), benchMedian(layoutTimes), benchMedian(routeTimes), ourTime,
                     fdp.milliseconds, ourTime / fdp.milliseconds, ours.moveRerouteMs,
-                    ours.meanConnectorsReroutedPerMove, ours.moveRerouteMs / ours.fullRouteMs,
+                    ours.meanConnectorsReroutedPerMove, ours.moveRerouteMs / benchMedian(routeTimes),
                     bends.ours, bends.optimum, bends.optimum > 0 ? bends.ours / bends.optimum : 0.0,
                     ourQuality.totalLength / theirQuality.totalLength,
                     theirQuality.crossings > 0 ? double(ourQuality.crossings) / double(theirQuality.crossings)

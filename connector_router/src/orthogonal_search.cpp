@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
 
 namespace Avoid {
 
@@ -70,6 +69,45 @@ struct LaterEntry {
         return a.state > b.state;
     }
 };
+
+// The open list: a four-way heap, shallower than a binary one, so that a pop reads fewer
+// cache lines. Entries are strictly ordered, so any heap pops them in the same order.
+void pushOpen(std::vector<OpenEntry> &heap, const OpenEntry &entry)
+{
+    std::size_t at = heap.size();
+    heap.push_back(entry);
+    while (at > 0) {
+        const std::size_t parent = (at - 1) / 4;
+        if (!LaterEntry()(heap[parent], entry))
+            break;
+        heap[at] = heap[parent];
+        at = parent;
+    }
+    heap[at] = entry;
+}
+
+OpenEntry popOpen(std::vector<OpenEntry> &heap)
+{
+    const OpenEntry first = heap.front();
+    const OpenEntry last = heap.back();
+    heap.pop_back();
+    const std::size_t size = heap.size();
+    if (size == 0)
+        return first;
+    std::size_t at = 0;
+    for (std::size_t child = 1; child < size; child = 4 * at + 1) {
+        std::size_t earliest = child;
+        for (std::size_t sibling = child + 1; sibling < std::min(child + 4, size); ++sibling)
+            if (LaterEntry()(heap[earliest], heap[sibling]))
+                earliest = sibling;
+        if (!LaterEntry()(last, heap[earliest]))
+            break;
+        heap[at] = heap[earliest];
+        at = earliest;
+    }
+    heap[at] = last;
+    return first;
+}
 
 bool insideAny(const ObstacleIndex &index, const std::vector<std::size_t> &obstacles, double x,
                double y)
@@ -205,7 +243,13 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
                                 const std::vector<std::size_t> &exempt, bool straightExits)
 {
     const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
-    m_records.assign(nodes.size() * 4, {infinity, noParent});
+    if (m_records.size() < nodes.size() * 4)
+        m_records.resize(nodes.size() * 4, {infinity, noParent, 0});
+    if (++m_search == 0) {
+        for (Record &record : m_records)
+            record.search = 0;
+        m_search = 1;
+    }
     const std::uint32_t source = m_graph.nodeAt(grid.sourceColumn, grid.sourceRow);
     const std::uint32_t target = m_graph.nodeAt(grid.targetColumn, grid.targetRow);
     countBendsToTarget(target);
@@ -213,23 +257,24 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
     // The estimate adds the fewest bends still needed, by the chains and by the direction,
     // to the remaining length; each only falls by what a step costs, so that a state's
     // first expansion is its best.
-    std::priority_queue<OpenEntry, std::vector<OpenEntry>, LaterEntry> open;
+    std::vector<OpenEntry> open;
     auto offer = [&](std::uint32_t node, int direction, double cost, std::uint32_t parent) {
         const std::uint32_t state = node * 4 + std::uint32_t(direction);
         Record &record = m_records[state];
+        if (record.search != m_search)
+            record = {infinity, noParent, m_search};
         const std::uint16_t bends = m_bendsToTarget[nodes[node].chain[direction % 2]];
         if (record.cost <= cost || bends == unreached)
             return;
-        record = {cost, parent};
+        record = {cost, parent, m_search};
         const int fewest = std::max(int(bends), grid.bendsLeft(nodes[node], direction));
-        open.push({cost + grid.remainingLength(nodes[node]) + bendCost * fewest, cost, state});
+        pushOpen(open, {cost + grid.remainingLength(nodes[node]) + bendCost * fewest, cost, state});
     };
     for (int direction = 0; direction < 4; ++direction)
         offer(source, direction, 0.0, noParent);
 
     while (!open.empty()) {
-        const OpenEntry entry = open.top();
-        open.pop();
+        const OpenEntry entry = popOpen(open);
         const std::uint32_t state = entry.state;
         if (entry.cost > m_records[state].cost)
             continue;

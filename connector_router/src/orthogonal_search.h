@@ -50,12 +50,15 @@ private:
     PolyLine tracePath(const Grid &grid) const;
     void countBendsToTarget(std::uint32_t target);
 
-    // Per state: the best cost so far and the state it was reached from.
+    // Per state: the best cost so far and the state it was reached from, valid only when
+    // written by the current search, so that a search need not clear every record.
     struct Record {
         double cost;
         std::uint32_t parent;
+        std::uint32_t search;
     };
     std::vector<Record> m_records;
+    std::uint32_t m_search = 0;
     // Per chain of the graph: the fewest bends from it to the target, whatever the length;
     // from an unreached chain there is no way there.
     std::vector<std::uint16_t> m_bendsToTarget;

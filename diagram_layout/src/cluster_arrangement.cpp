@@ -5,6 +5,7 @@
 #include "stress_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cola {
 
@@ -35,6 +36,8 @@ public:
         if (root)
             claimNodes(root);
         arrangeLevel(root, true);
+        if (m_settings.withStress && !m_topLeaves.empty())
+            refineClusters();
         if (m_settings.withStress) {
             std::reverse(m_clusterMembers.begin(), m_clusterMembers.end());
             orientClusters(m_rectangles, m_edges, m_clusterMembers, m_settings.axes);
@@ -68,6 +71,8 @@ private:
                 if (nodes.empty())
                     continue;
                 m_clusterMembers.push_back(nodes);
+                if (isTop && child->clusters().empty())
+                    m_topLeaves.push_back(nodes);
                 const Extent extent = extentOf(nodes);
                 items.push_back({(extent.minX + extent.maxX) / 2, (extent.minY + extent.maxY) / 2,
                                  extent.maxX - extent.minX + 2 * clusterPadding,
@@ -75,6 +80,7 @@ private:
                 members.push_back(std::move(nodes));
             }
         }
+        const std::size_t clusterItems = items.size();
         for (unsigned node = 0; node < m_rectangles.size(); ++node) {
             if (!ownedHere(node, cluster, isTop))
                 continue;
@@ -91,17 +97,132 @@ private:
                               *m_settings.convergence, m_settings.preIteration);
         removeOverlaps(placed, m_settings.axes);
 
+        if (isTop) {
+            m_topBlocks = members;
+            m_topClusterBlocks = clusterItems;
+        }
+        moveBlocks(items, placed, members);
         std::vector<unsigned> allNodes;
+        for (const std::vector<unsigned> &block : members)
+            allNodes.insert(allNodes.end(), block.begin(), block.end());
+        return allNodes;
+    }
+
+    // Refines the clusters below the root against their outside neighbours one by one, and
+    // keeps each refinement only when it shortens the edges in all (orthogonally, centre to
+    // centre).
+    void refineClusters()
+    {
+        double length = totalEdgeLength();
+        std::vector<std::pair<double, double>> before(m_rectangles.size());
+        for (const std::vector<unsigned> &leaf : m_topLeaves) {
+            for (std::size_t node = 0; node < m_rectangles.size(); ++node)
+                before[node] = {m_rectangles[node]->getCentreX(), m_rectangles[node]->getCentreY()};
+            refineAgainstNeighbours(leaf);
+            separateTopBlocks();
+            const double refined = totalEdgeLength();
+            if (refined < length) {
+                length = refined;
+                continue;
+            }
+            for (std::size_t node = 0; node < m_rectangles.size(); ++node)
+                m_rectangles[node]->moveCentre(before[node].first, before[node].second);
+        }
+    }
+
+    double totalEdgeLength() const
+    {
+        double length = 0.0;
+        for (const auto &[from, to] : m_edges) {
+            if (from >= m_rectangles.size() || to >= m_rectangles.size())
+                continue;
+            length += std::abs(m_rectangles[from]->getCentreX() - m_rectangles[to]->getCentreX())
+                + std::abs(m_rectangles[from]->getCentreY() - m_rectangles[to]->getCentreY());
+        }
+        return length;
+    }
+
+    // Lays a cluster's members out again with the boxes they connect to outside held where
+    // they are, so that members move to the side that faces their outside neighbours; the
+    // members are then kept apart again.
+    void refineAgainstNeighbours(const std::vector<unsigned> &cluster)
+    {
+        std::vector<unsigned> itemOf(m_rectangles.size(), noOwner);
+        std::vector<LayoutItem> items;
+        std::vector<unsigned> nodes;
+        auto itemFor = [&](unsigned node, bool pinned) {
+            if (itemOf[node] == noOwner) {
+                const vpsc::Rectangle &rectangle = *m_rectangles[node];
+                itemOf[node] = unsigned(items.size());
+                items.push_back({rectangle.getCentreX(), rectangle.getCentreY(), rectangle.width(),
+                                 rectangle.height(),
+                                 !pinned && m_settings.preventOverlaps && !rectangle.allowOverlap(),
+                                 pinned});
+                nodes.push_back(node);
+            }
+            return itemOf[node];
+        };
+        for (unsigned node : cluster)
+            itemFor(node, false);
+        std::vector<ItemEdge> edges;
+        for (std::size_t index = 0; index < m_edges.size(); ++index) {
+            const auto [from, to] = m_edges[index];
+            if (from >= m_rectangles.size() || to >= m_rectangles.size() || from == to)
+                continue;
+            const bool fromInside = itemOf[from] != noOwner && !items[itemOf[from]].pinned;
+            const bool toInside = itemOf[to] != noOwner && !items[itemOf[to]].pinned;
+            if (!fromInside && !toInside)
+                continue;
+            edges.push_back({itemFor(from, !fromInside), itemFor(to, !toInside),
+                             m_settings.idealLength * edgeFactor(index)});
+        }
+        if (edges.empty() || items.size() == cluster.size())
+            return;
+        std::vector<LayoutItem> placed = items;
+        applyStressLayout(placed, edges, m_settings.axes, *m_settings.convergence, m_settings.preIteration);
+        removeOverlaps(placed, m_settings.axes);
+        for (std::size_t item = 0; item < cluster.size(); ++item)
+            m_rectangles[nodes[item]]->moveCentre(placed[item].x, placed[item].y);
+    }
+
+    // Pushes the blocks of the top level apart again, each moving as a whole.
+    void separateTopBlocks()
+    {
+        std::vector<LayoutItem> items;
+        for (std::size_t item = 0; item < m_topBlocks.size(); ++item) {
+            const std::vector<unsigned> &block = m_topBlocks[item];
+            const Extent extent = extentOf(block);
+            const bool cluster = item < m_topClusterBlocks;
+            const vpsc::Rectangle &first = *m_rectangles[block.front()];
+            const double padding = cluster ? clusterPadding : 0.0;
+            items.push_back({(extent.minX + extent.maxX) / 2, (extent.minY + extent.maxY) / 2,
+                             extent.maxX - extent.minX + 2 * padding,
+                             extent.maxY - extent.minY + 2 * padding,
+                             cluster || (m_settings.preventOverlaps && !first.allowOverlap())});
+        }
+        std::vector<LayoutItem> placed = items;
+        removeOverlaps(placed, m_settings.axes);
+        moveBlocks(items, placed, m_topBlocks);
+    }
+
+    // Moves the rectangles of each block by the shift its item got.
+    void moveBlocks(const std::vector<LayoutItem> &items, const std::vector<LayoutItem> &placed,
+                    const std::vector<std::vector<unsigned>> &blocks)
+    {
         for (std::size_t item = 0; item < items.size(); ++item) {
             const double dx = placed[item].x - items[item].x;
             const double dy = placed[item].y - items[item].y;
-            for (unsigned node : members[item]) {
+            for (unsigned node : blocks[item]) {
                 vpsc::Rectangle &rectangle = *m_rectangles[node];
                 rectangle.moveCentre(rectangle.getCentreX() + dx, rectangle.getCentreY() + dy);
-                allNodes.push_back(node);
             }
         }
-        return allNodes;
+    }
+
+    double edgeFactor(std::size_t index) const
+    {
+        const EdgeLengths &lengths = *m_settings.edgeLengths;
+        return index < lengths.size() ? lengths[index] : 1.0;
     }
 
     // The edges between different blocks of this level, each with its wanted length.
@@ -118,9 +239,7 @@ private:
                 continue;
             if (itemOf[from] == noOwner || itemOf[to] == noOwner || itemOf[from] == itemOf[to])
                 continue;
-            const EdgeLengths &lengths = *m_settings.edgeLengths;
-            const double factor = index < lengths.size() ? lengths[index] : 1.0;
-            edges.push_back({itemOf[from], itemOf[to], m_settings.idealLength * factor});
+            edges.push_back({itemOf[from], itemOf[to], m_settings.idealLength * edgeFactor(index)});
         }
         return edges;
     }
@@ -145,6 +264,12 @@ private:
     std::vector<const Cluster *> m_owner;
     // Every rectangle below each laid-out cluster, inner clusters before outer ones.
     std::vector<std::vector<unsigned>> m_clusterMembers;
+    // The clusters right below the root that hold no clusters, and the blocks of the top
+    // level (such clusters and loose rectangles), each as its rectangles.
+    std::vector<std::vector<unsigned>> m_topLeaves;
+    std::vector<std::vector<unsigned>> m_topBlocks;
+    // The first blocks of the top level are its clusters, this many.
+    std::size_t m_topClusterBlocks = 0;
 };
 
 } // namespace

@@ -17,7 +17,9 @@ struct ArrangementSettings {
 
 // Lays the rectangles out level by level from the deepest clusters up: each cluster is
 // laid out on its own, then moves as one block, padded, among its siblings. Rectangles in
-// no cluster (or all of them, without hierarchy) are blocks of the top level.
+// no cluster (or all of them, without hierarchy) are blocks of the top level. The clusters
+// right below the root are then laid out once more with their outside neighbours held in
+// place, where that shortens the edges.
 void arrangeHierarchy(const vpsc::Rectangles &rectangles, const std::vector<Edge> &edges,
                       const Cluster *root, const ArrangementSettings &settings);
 

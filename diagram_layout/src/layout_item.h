@@ -12,6 +12,8 @@ struct LayoutItem {
     double height = 0.0;
     // Kept apart from the other items that are kept apart.
     bool keepApart = true;
+    // Held where it is: it only draws the others towards it.
+    bool pinned = false;
 };
 
 // An edge between two items of one level with its wanted edge-to-edge length.

@@ -109,6 +109,8 @@ void applyStressLayout(std::vector<LayoutItem> &items, const std::vector<ItemEdg
                 if (j > i)
                     stress += weight * (distance - wanted) * (distance - wanted);
             }
+            if (items[i].pinned)
+                continue;
             if (axes.x)
                 items[i].x = sumX / sumWeights;
             if (axes.y)

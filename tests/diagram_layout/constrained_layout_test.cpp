@@ -141,6 +141,42 @@ private slots:
         }
     }
 
+    void membersFaceTheirOutsideNeighbours_data()
+    {
+        QTest::addColumn<unsigned>("outwardMember");
+        QTest::newRow("middle of a chain") << 2u;
+        QTest::newRow("second of a chain") << 1u;
+        QTest::newRow("end of a chain") << 4u;
+    }
+
+    // Two namespaces of five boxes each, chained inside; one box of the first connects to
+    // the first box of the second. That box ends up the first namespace's closest to its
+    // neighbour, wherever it lies in the chain.
+    void membersFaceTheirOutsideNeighbours()
+    {
+        QFETCH(unsigned, outwardMember);
+        GeneratedDiagram diagram;
+        diagram.namespaceCount = 2;
+        for (unsigned box = 0; box < 10; ++box) {
+            diagram.sizes.push_back({120.0 + 10.0 * (box % 3), 60.0 + 15.0 * (box % 4)});
+            diagram.namespaceOf.push_back(box < 5 ? 0 : 1);
+        }
+        for (unsigned box = 0; box < 4; ++box) {
+            diagram.edges.emplace_back(box, box + 1);
+            diagram.edges.emplace_back(5 + box, 6 + box);
+        }
+        diagram.edges.emplace_back(outwardMember, 5u);
+        const std::vector<Quad> rectangles = layouttest::runLayout(diagram);
+        auto l1 = [&](unsigned a, unsigned b) {
+            return std::abs(rectangles[a][0] + rectangles[a][2] - rectangles[b][0] - rectangles[b][2]) / 2
+                + std::abs(rectangles[a][1] + rectangles[a][3] - rectangles[b][1] - rectangles[b][3]) / 2;
+        };
+        for (unsigned member = 0; member < 5; ++member)
+            QVERIFY2(member == outwardMember || l1(outwardMember, 5) < l1(member, 5),
+                     qPrintable(QStringLiteral("box %1 lies closer to the neighbour than box %2")
+                                    .arg(member).arg(outwardMember)));
+    }
+
     void sameInputGivesSameLayout()
     {
         const GeneratedDiagram diagram = layouttest::generateDiagram(120, 41);
