@@ -1,24 +1,130 @@
 #pragma once
 
 // The builder of the C++ entity export: it walks the project and writes a
-// header and a source per entity and enumeration from parsed templates.
+// header and a source per entity and enumeration from parsed templates,
+// offering every generated piece to the user's script, and rewrites a file
+// only when its text changed. Every setting is read from the plug-in when
+// it is needed.
 
+#include "template_parser.h"
+
+#include "core/mapping/support/kz_bool.h"
+
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <memory>
+
+namespace model {
+class entity;
+class enumeration;
+class project;
+class property;
+} // namespace model
 
 namespace plugin {
+
+class cpp_export;
 
 class cpp_builder : public QObject
 {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    typedef std::shared_ptr<tools::template_parser> type_parser_ptr;
+
+    explicit cpp_builder(cpp_export *plugin = nullptr);
+    ~cpp_builder() override;
+
+    // The whole export: checks, the class files of every entity and
+    // enumeration, the script hooks. False with the reason on failure;
+    // files written before a failure stay.
+    kz_bool build(model::project &project);
+
+    // The generated texts of one class; they write nothing. A failing user
+    // script makes the text its failure text.
+    QString buildHeader(model::project &project, model::entity &entity);
+    QString buildSource(model::project &project, model::entity &entity);
+    QString buildHeader(model::project &project, model::enumeration &enumeration);
+    QString buildSource(model::project &project, model::enumeration &enumeration);
+
+    // One file from one template, written when changed; with neither element
+    // the project-level placeholders of an empty entity apply.
+    kz_bool build_Generic(model::project &project, const type_parser_ptr &parser, const QString &path,
+                          model::entity *entity, model::enumeration *enumeration);
+    // The once-only custom files of one class (exactly one element given).
+    kz_bool build_CustomFile(model::project &project, model::entity *entity,
+                             model::enumeration *enumeration);
 
     // True when the two texts are equal once everything before the end of
     // their first banner ("****/\n\n", then "#####\n\n") is left out: a file
     // that differs only in its dated banner is not rewritten.
     bool isSame(const QString &previous, const QString &generated) const;
+    // The whole text of a file or resource (UTF-8); null when it cannot be read.
+    QString getFileText(const QString &path) const;
+    // One call of the user's script; true with no text without a script.
+    kz_bool executeScript(model::project *project, model::entity *entity, model::property *property,
+                          model::enumeration *enumeration, const QString &action,
+                          const QString &defaultValue, const QString &currentFile) const;
+
+    bool getPImpl() const;
+    bool getGenerateCustomFiles() const;
+    // The mapping-library directory as project files write it, ending "/";
+    // empty when there is none (or, when checked, when it does not exist).
+    QString getKzeronPath(bool checkExists, bool addPwdPrefix) const;
+
+Q_SIGNALS:
+    void onMessage(const QString &text, int level, int timeout);
+
+private:
+    // The class worker: the text of the header or the source. A failing
+    // script call is sent as an error message, its text becomes the result,
+    // and `failure` (when given) receives it with the file's path.
+    QString buildHelper(model::project &project, model::entity &entity, bool header, kz_bool *failure);
+    QString buildHelper(model::project &project, model::enumeration &enumeration, bool header,
+                        kz_bool *failure);
+    // The generated text of one class file from the parser.
+    template <class T>
+    QString classText(const type_parser_ptr &parser, model::project &project, T &element, bool header,
+                      kz_bool *failure);
+    // Generates, compares with the files on disk and writes the two class
+    // files of one element; false with the reason when the run must end.
+    template <class T>
+    kz_bool writeClassFiles(model::project &project, T &element);
+    // The files of a class of that base name, relative to the export
+    // directory: header, source and, when made, the custom pair.
+    QStringList classFiles(const QString &base) const;
+    // The entity template of the current settings; null without a plug-in or
+    // for a kind outside 0 to 4.
+    type_parser_ptr getParser(bool header);
+    // With PIMPL on, tells the user once when an entity template lacks the
+    // private-implementation placeholder; false then.
+    bool checkParserContent(const type_parser_ptr &parser, bool header);
+    // The failure of a project or class name, or of a path leaving the
+    // export directory, that the run would write; true when all are sound.
+    kz_bool checkOutputNames(model::project &project, const QString &exportDir) const;
+    // The script's parameters of one file.
+    QHash<QString, QVariant> scriptParams(const QString &currentFile) const;
+
+    cpp_export *m_pPlugin = nullptr;
+    std::array<type_parser_ptr, 8> m_builtInParsers;
+    type_parser_ptr m_pCustomHeaderParser;
+    type_parser_ptr m_pCustomSourceParser;
+    type_parser_ptr m_pEnumHeaderParser;
+    type_parser_ptr m_pEnumSourceParser;
+    type_parser_ptr m_pCustomFileHeaderParser;
+    type_parser_ptr m_pCustomFileSourceParser;
+    QString m_sCustomHeaderText;
+    QString m_sCustomSourceText;
+    QString m_sCurrentHeaderFile;
+    QString m_sCurrentSourceFile;
+    bool m_bPImplState = false;
+    bool m_bHeaderWarningShown = false;
+    bool m_bSourceWarningShown = false;
 };
 
 } // namespace plugin

@@ -13,7 +13,6 @@ void cpp_builder_invoker<T>::invoke(const plugin::cpp_builder &builder, QString 
                                     model::project &project, T &element, const QString &piece,
                                     template_parser::enum_action action)
 {
-    Q_UNUSED(builder);
     Q_UNUSED(element);
     switch (action) {
     case template_parser::plain_text:
@@ -33,6 +32,18 @@ void cpp_builder_invoker<T>::invoke(const plugin::cpp_builder &builder, QString 
         break;
     case template_parser::PROJECT_NAME_UPPER:
         text += project.getName().toUpper();
+        break;
+    case template_parser::KZERON_LIBRARY_PRI_FILE_PATH:
+        text += builder.getKzeronPath(false, true) + QStringLiteral("Kzeron.pri");
+        break;
+    case template_parser::KZERON_LIBRARY_INCLUDE_PATH:
+        text += builder.getKzeronPath(false, true) + QStringLiteral("include");
+        break;
+    case template_parser::KZERON_LIBRARY_LIB_PATH:
+        text += builder.getKzeronPath(false, true) + QStringLiteral("lib");
+        break;
+    case template_parser::KZERON_LIBRARY_PATH:
+        text += builder.getKzeronPath(true, false);
         break;
     default:
         // A custom placeholder gets its text from the user's script only; an

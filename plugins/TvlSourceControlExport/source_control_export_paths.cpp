@@ -1,5 +1,7 @@
 #include "source_control_export_paths.h"
 
+#include "core/tools/file_name_helper.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,11 +50,7 @@ const QStringList &kindDirectories()
 
 kz_bool checkFileName(const QString &name)
 {
-    bool valid = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..");
-    for (const QChar c : name)
-        valid = valid && c != QLatin1Char('/') && c != QLatin1Char('\\') && c.unicode() >= 0x20
-                && c.unicode() != 0x7F;
-    if (valid)
+    if (tools::file_name_helper::isFileName(name))
         return kz_bool(true);
     return kz_bool(false, 0, QStringLiteral("'%1' cannot be used as a file name").arg(name));
 }

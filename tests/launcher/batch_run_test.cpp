@@ -15,6 +15,7 @@
 #include "core/plugin/accepted_guids.h"
 #include "kzeron/kz_sql_database.h"
 #include "support/marker_script.h"
+#include "support/program_run.h"
 #include "support/test_registry.h"
 
 #include <QDir>
@@ -185,31 +186,14 @@ void BatchRunTest::initTestCase()
 
 run_result BatchRunTest::runProgram(const QStringList &arguments, const QString &dataHome) const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), dataHome + QStringLiteral("/cache"));
-    environment.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(TVL_LIBRARY_DIR));
-    // As a user session has it; without one, Qt warns about it first.
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(m_work.path());
-    process.start(m_program, arguments);
+    const tvltest::program_run run = tvltest::runProgram(m_program, arguments, m_work.path(), dataHome,
+                                                         m_runtime.path(), QStringLiteral(TVL_LIBRARY_DIR),
+                                                         runTimeOutMs);
     run_result result;
-    result.finished = process.waitForFinished(runTimeOutMs);
-    if (!result.finished) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-    result.firstErrorLine = errors.section(QLatin1Char('\n'), 0, 0);
-    result.output = QString::fromLocal8Bit(process.readAllStandardOutput()) + errors;
+    result.finished = run.finished;
+    result.status = run.status;
+    result.firstErrorLine = run.errors.section(QLatin1Char('\n'), 0, 0);
+    result.output = run.output + run.errors;
     return result;
 }
 

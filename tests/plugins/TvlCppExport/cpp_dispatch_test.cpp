@@ -1,7 +1,9 @@
 // The placeholder dispatch: what each piece appends for an entity and for an
-// enumeration, for the placeholders that depend only on the project.
+// enumeration, for the placeholders that depend only on the project and on
+// the builder.
 
 #include "cpp_builder.h"
+#include "cpp_export_fixture.h"
 #include "cpp_builder_invoker.h"
 #include "template_parser.h"
 
@@ -46,6 +48,14 @@ void CppDispatchTest::invoke_data()
             << forEntity << "PROJECT_NAME" << 31 << "shop";
         QTest::addRow("%s: the project name upper-cased", element)
             << forEntity << "PROJECT_NAME_UPPER" << 32 << "SHOP";
+        QTest::addRow("%s: the library's qmake file", element)
+            << forEntity << "KZERON_LIBRARY_PRI_FILE_PATH" << 34 << "<L>Kzeron.pri";
+        QTest::addRow("%s: the library's include directory", element)
+            << forEntity << "KZERON_LIBRARY_INCLUDE_PATH" << 35 << "<L>include";
+        QTest::addRow("%s: the library's lib directory", element)
+            << forEntity << "KZERON_LIBRARY_LIB_PATH" << 36 << "<L>lib";
+        QTest::addRow("%s: the library directory", element)
+            << forEntity << "KZERON_LIBRARY_PATH" << 69 << "<L>";
         QTest::addRow("%s: a custom placeholder appends nothing", element)
             << forEntity << "CUSTOM_X" << 62 << "";
         QTest::addRow("%s: an id above the range appends nothing", element)
@@ -64,9 +74,10 @@ void CppDispatchTest::invoke()
     QFETCH(int, action);
     QFETCH(QString, appended);
 
-    const plugin::cpp_builder builder;
-    model::project project;
-    project.setName(QStringLiteral("shop"));
+    cpp_test::export_setup setup;
+    const plugin::cpp_builder builder(&setup.plugin);
+    model::project &project = *setup.project();
+    appended.replace(QStringLiteral("<L>"), setup.kzeronDir() + QStringLiteral("/"));
     const QString before = QStringLiteral("// before\n");
     QString text = before;
     const auto id = static_cast<tools::template_parser::enum_action>(action);

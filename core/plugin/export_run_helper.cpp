@@ -1,0 +1,84 @@
+#include "core/plugin/export_run_helper.h"
+
+#include "core/context/ctx_project.h"
+#include "core/plugin/export_interface.h"
+#include "core/tools/custom_javascript.h"
+#include "core/tools/prompter.h"
+#include "core/undo_redo/undo_host.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace plugin {
+namespace export_run {
+
+bool isBatchRun()
+{
+    const undo_redo::undo_host *host = undo_redo::undo_host::instance();
+    return host && host->isNoGui();
+}
+
+bool checkExportDirectory(export_interface &plugin, QString &storedPath, const QString &projectLocation,
+                          const QString &missingPrefix, kz_bool &result)
+{
+    const auto resolved = [&storedPath] { return context::ctx_project::getPathFromProjectFile(storedPath); };
+    const auto isDirectory = [&resolved] { return QFileInfo(resolved()).isDir(); };
+    const auto missingPath = [&] { return kz_bool(false, 0, missingPrefix + storedPath + QStringLiteral("'")); };
+    if (isBatchRun()) {
+        if (storedPath.isEmpty() || !isDirectory()) {
+            result = missingPath();
+            return false;
+        }
+        return true;
+    }
+
+    if (!storedPath.isEmpty() && !isDirectory()) {
+        const QMessageBox::StandardButton answer = tools::prompter::current().question(
+            nullptr, QStringLiteral("Tavrelo - ") + plugin.getName(),
+            QStringLiteral("Export directory '") + resolved()
+                + QStringLiteral("' doesn't exist.\nDo you want to create it and start the export process ?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes)
+            QDir().mkpath(resolved());
+    }
+    if (!storedPath.isEmpty() && isDirectory())
+        return true;
+
+    storedPath = projectLocation;
+    if (!plugin.showSettings()) {
+        storedPath.clear();
+        result = kz_bool(true);
+        return false;
+    }
+    if (storedPath.isEmpty() || !isDirectory()) {
+        result = missingPath();
+        return false;
+    }
+    return true;
+}
+
+kz_bool reloadCustomScript(export_interface &plugin, const QString &scriptFile)
+{
+    std::shared_ptr<tools::custom_javascript> engine = plugin.getCustomScript();
+    if (engine && !engine->isDebugging()) {
+        plugin.setCustomScript(nullptr);
+        engine.reset();
+    }
+    if (!scriptFile.isEmpty() && !engine) {
+        engine = std::make_shared<tools::custom_javascript>();
+        plugin.setCustomScript(engine);
+        const kz_bool loaded = engine->initEngine(scriptFile, &plugin);
+        if (!loaded)
+            return loaded;
+    }
+    if (engine && !engine->isDebugging() && QGuiApplication::keyboardModifiers() == Qt::ShiftModifier) {
+        const kz_bool debugger = engine->runDebugger();
+        if (!debugger)
+            return debugger;
+    }
+    return kz_bool(true);
+}
+
+} // namespace export_run
+} // namespace plugin

@@ -1,0 +1,36 @@
+#pragma once
+
+// Steps that every export plug-in takes before its builder runs: the export
+// directory (offered for creation, else the settings dialog; never a
+// question in batch mode) and the user script loaded anew.
+
+#include "core/mapping/support/kz_bool.h"
+
+#include <QString>
+
+namespace plugin {
+
+class export_interface;
+
+namespace export_run {
+
+// True while the program runs without a window: nothing may be asked.
+bool isBatchRun();
+
+// `storedPath` is the plug-in's export path as stored (resolved against the
+// project file when used). A missing directory is offered for creation;
+// refused or empty, the settings dialog opens on the project's directory.
+// Batch mode asks nothing and makes nothing. False, with the result the
+// export returns, when it stops here: success with nothing done when the
+// dialog is cancelled (the path is then emptied), else `missingPrefix` + the
+// stored path + "'".
+bool checkExportDirectory(export_interface &plugin, QString &storedPath, const QString &projectLocation,
+                          const QString &missingPrefix, kz_bool &result);
+
+// Drops the plug-in's engine unless a debugger is attached to it, loads the
+// script file anew when one is given, and asks for the debugger when Shift
+// is held; a failure is the export's result.
+kz_bool reloadCustomScript(export_interface &plugin, const QString &scriptFile);
+
+} // namespace export_run
+} // namespace plugin

@@ -1,0 +1,212 @@
+#include "cpp_export.h"
+
+#include "cpp_builder.h"
+
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/model/project.h"
+#include "core/plugin/accepted_guids.h"
+#include "core/plugin/export_run_helper.h"
+#include "core/tools/trust_service.h"
+#include "core/tools/wait_cursor.h"
+#include "core/view/main_wnd/main_wnd.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <limits>
+
+namespace plugin {
+
+cpp_export::cpp_export() = default;
+
+cpp_export::~cpp_export() = default;
+
+QString cpp_export::getGuid() const
+{
+    return QString::fromLatin1(guid::cpp_export);
+}
+
+QString cpp_export::getName() const
+{
+    return QStringLiteral("TvlCppExport");
+}
+
+QString cpp_export::getShortDesc() const
+{
+    return QStringLiteral("Export to C++ project");
+}
+
+QString cpp_export::getDescription() const
+{
+    return QStringLiteral("This plugin exports current opened project to a C++ project.");
+}
+
+QString cpp_export::getVersion() const
+{
+    return QStringLiteral("1.2.3");
+}
+
+QString cpp_export::getCommandLineInfos() const
+{
+    return QStringLiteral(
+               "\n  !!! Note : this plugin loads automatically previous parameters values before starting the "
+               "export process, but you can use following parameters to override them !!!")
+           + QStringLiteral("\n  --TvlCppExport_path=\"<Export Path>\" : [Optional] C++ export path parameter")
+           + QStringLiteral("\n  --TvlCppExport_template_type=<numeric value> : [Optional] C++ template type "
+                            "selected to build C++ files (0=no_inheritance, 1=jz_persistable, 2=kz_persistable, "
+                            "3=jz_persistable_and_q_object, 4=custom)")
+           + QStringLiteral("\n  --TvlCppExport_template_header=\"<Template Header>\" : [Optional] Custom C++ "
+                            "template header file path (TvlCppExport_template_type parameter must be equal to 4, "
+                            "which means custom)")
+           + QStringLiteral("\n  --TvlCppExport_template_source=\"<Template Source>\" : [Optional] Custom C++ "
+                            "template source file path (TvlCppExport_template_type parameter must be equal to 4, "
+                            "which means custom)")
+           + QStringLiteral("\n  --TvlCppExport_kzeron_relative_path=0/1 : [Optional] Relative path to Kzeron "
+                            "library")
+           + QStringLiteral("\n  --TvlCppExport_generate_custom_files=0/1 : [Optional] Generate a custom directory "
+                            "with custom files for each entity")
+           + QStringLiteral("\n  --TvlCppExport_generate_pimpl=0/1 : [Optional] Generate all persistent classes "
+                            "using the PIMPL (Private Implementation) idiom")
+           + QStringLiteral("\n  --TvlCppExport_custom_javacript=\"<Custom JS>\" : [Optional] Custom script "
+                            "(javascript file) to change the default behaviour of the export process");
+}
+
+QIcon cpp_export::getIcon() const
+{
+    return QIcon(QStringLiteral(":/cpp_export/images/cpp_export.png"));
+}
+
+QIcon cpp_export::getIconSettings() const
+{
+    return getIcon();
+}
+
+bool cpp_export::hasSettings() const
+{
+    return true;
+}
+
+bool cpp_export::showSettings()
+{
+    // The plug-in has no settings dialog yet: nothing is accepted.
+    return false;
+}
+
+void cpp_export::clearSettings()
+{
+    m_sCppExportPath.clear();
+    m_eCppTemplate = cpp_template::no_inheritance;
+    m_sCustomCppTemplate_HPP.clear();
+    m_sCustomCppTemplate_CPP.clear();
+    m_bRelativePathKzeron = false;
+    m_bGenerateCustomFiles = true;
+    m_bPImpl = false;
+    m_sCustomScriptFile.clear();
+}
+
+QWidget *cpp_export::getPreviewWidget()
+{
+    return nullptr;
+}
+
+void cpp_export::terminate()
+{
+    export_interface::terminate();
+}
+
+QString cpp_export::getCppExportPath(bool resolve) const
+{
+    return resolve ? context::ctx_project::getPathFromProjectFile(m_sCppExportPath) : m_sCppExportPath;
+}
+
+void cpp_export::readFile(const QString &path, QString &text) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    const QString read = stream.readAll();
+    file.close();
+    if (!read.isEmpty())
+        text = read;
+}
+
+void cpp_export::readCommandLineOptions()
+{
+    static bool bCanGetAppArg = true;
+    const view::main_wnd *window = context::ctx_global::getMainWnd();
+    if (!bCanGetAppArg || !window)
+        return;
+    bCanGetAppArg = false;
+    applyCommandLineOptions(*window);
+}
+
+void cpp_export::applyCommandLineOptions(const view::main_wnd &window)
+{
+    const auto option = [&window](const char *name) {
+        return window.getAppArg(QStringLiteral("--TvlCppExport_") + QLatin1String(name)).value(0);
+    };
+    const QString path = option("path");
+    const QString templateType = option("template_type");
+    const QString templateHeader = option("template_header");
+    const QString templateSource = option("template_source");
+    const QString relativePath = option("kzeron_relative_path");
+    const QString customFiles = option("generate_custom_files");
+    const QString pimpl = option("generate_pimpl");
+    const QString script = option("custom_javacript");
+
+    if (!path.isEmpty())
+        m_sCppExportPath = path;
+    if (!templateType.isEmpty()) {
+        bool isNumber = false;
+        const qlonglong kind = templateType.toLongLong(&isNumber, 10);
+        const bool inRange = isNumber && kind >= std::numeric_limits<int>::min()
+                             && kind <= std::numeric_limits<int>::max();
+        m_eCppTemplate = static_cast<cpp_template::enum_template>(inRange ? int(kind) : 0);
+    }
+    if (!templateHeader.isEmpty())
+        readFile(templateHeader, m_sCustomCppTemplate_HPP);
+    if (!templateSource.isEmpty())
+        readFile(templateSource, m_sCustomCppTemplate_CPP);
+    if (!relativePath.isEmpty())
+        m_bRelativePathKzeron = relativePath == QLatin1String("1");
+    if (!customFiles.isEmpty())
+        m_bGenerateCustomFiles = customFiles == QLatin1String("1");
+    if (!pimpl.isEmpty())
+        m_bPImpl = pimpl == QLatin1String("1");
+    if (!script.isEmpty()) {
+        m_sCustomScriptFile = script;
+        // A script named on this run's command line is the user's own choice.
+        tools::trust_service::instance().trustForRun(context::ctx_project::getPathFromProjectFile(script));
+    }
+}
+
+kz_bool cpp_export::exportProject(model::project &project)
+{
+    const QSqlError error = loadSettings();
+    if (error.isValid())
+        return kz_bool(false, 0, tr("Error loading plugin settings : ") + error.text());
+    if (project.getName().isEmpty())
+        return kz_bool(false, 0, tr("Cannot export project to C++ files : project name is empty"));
+    readCommandLineOptions();
+
+    kz_bool result(true);
+    if (!export_run::checkExportDirectory(*this, m_sCppExportPath, project.getLocation(),
+                                          tr("Export path to create C++ files doesn't exist : '"), result))
+        return result;
+    result = export_run::reloadCustomScript(*this, m_sCustomScriptFile);
+    if (!result)
+        return result;
+
+    if (!m_pBuilder) {
+        m_pBuilder = std::make_unique<cpp_builder>(this);
+        connect(m_pBuilder.get(), SIGNAL(onMessage(const QString &, int, int)), this,
+                SIGNAL(onMessage(const QString &, int, int)));
+    }
+    const tools::wait_cursor waiting;
+    return m_pBuilder->build(project);
+}
+
+} // namespace plugin

@@ -1,0 +1,204 @@
+// The user's script in the C++ export: the calls it gets and their order,
+// the texts it replaces, a failure that leaves a class's files as they
+// were, a script the installation does not trust, and the PIMPL template
+// check.
+
+#include "cpp_builder.h"
+#include "cpp_export_fixture.h"
+
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/tools/custom_javascript.h"
+#include "core/tools/trust_service.h"
+#include "support/test_registry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QByteArray cppScriptHeader = "/* header banner ****/\n\n// shop header\n#define SHOP_EXPORT \n\nend\n";
+const QByteArray cppScriptSource = "/* source banner ****/\n\n// SHOP source\n";
+
+// Loads the script for the plug-in, trusted for the run.
+bool cppScriptLoad(plugin::cpp_export &plugin, const QString &name)
+{
+    const QString path = cpp_test::scriptPath(name);
+    tools::trust_service::instance().trustForRun(path);
+    auto engine = std::make_shared<tools::custom_javascript>();
+    const kz_bool loaded = engine->initEngine(path, &plugin);
+    if (!loaded)
+        qWarning("%s", qPrintable(loaded.getDescription()));
+    plugin.setCustomScript(engine);
+    return loaded;
+}
+
+} // namespace
+
+class CppBuilderScriptTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void callsInOrderWithDefaultsKept();
+    void replacedTexts();
+    void failureInTheSecondClass();
+    void untrustedScriptWritesNothing();
+    void pimplCheck_data();
+    void pimplCheck();
+};
+
+TVL_TEST_CLASS(CppBuilderScriptTest);
+
+void CppBuilderScriptTest::cleanup()
+{
+    tools::trust_service::instance().resetForTests();
+    qunsetenv("TVL_CPP_SCRIPT_LOG");
+}
+
+void CppBuilderScriptTest::callsInOrderWithDefaultsKept()
+{
+    cpp_test::export_setup setup;
+    setup.addEntity(1, QStringLiteral("Person"));
+    setup.plugin.setGenerateCustomFiles(false);
+    QVERIFY(cppScriptLoad(setup.plugin, QStringLiteral("record.js")));
+    qputenv("TVL_CPP_SCRIPT_LOG", "");
+    plugin::cpp_builder builder(&setup.plugin);
+
+    QVERIFY(builder.build(*setup.project()));
+    const QString out = setup.exportDir();
+    const QString h = QDir(out).filePath(QStringLiteral("include/Person.gen.h"));
+    const QString s = QDir(out).filePath(QStringLiteral("src/Person.gen.cpp"));
+    const QString header = QString::fromUtf8(cppScriptHeader);
+    const QString source = QString::fromUtf8(cppScriptSource);
+    const QStringList expected{
+        QStringLiteral("PLUGIN_EXPORT_START||||"),
+        QStringLiteral("PROJECT_NAME|shop|") + h + QStringLiteral("|Person|"),
+        QStringLiteral("CLASS_MACRO_EXPORT|SHOP_EXPORT|") + h + QStringLiteral("|Person|"),
+        QStringLiteral("CUSTOM_X||") + h + QStringLiteral("|Person|"),
+        QStringLiteral("BEFORE_CLOSING_FILE|") + header + QStringLiteral("|") + h + QStringLiteral("|Person|"),
+        QStringLiteral("PROJECT_NAME_UPPER|SHOP|") + s + QStringLiteral("|Person|"),
+        QStringLiteral("BEFORE_CLOSING_FILE|") + source + QStringLiteral("|") + s + QStringLiteral("|Person|"),
+        QStringLiteral("AFTER_CLOSING_FILE|") + header + QStringLiteral("|") + h + QStringLiteral("|Person|"),
+        QStringLiteral("AFTER_CLOSING_FILE|") + source + QStringLiteral("|") + s + QStringLiteral("|Person|"),
+        QStringLiteral("PLUGIN_EXPORT_END||||"),
+    };
+    QCOMPARE(QString::fromUtf8(qgetenv("TVL_CPP_SCRIPT_LOG")).split(QChar(0x1e), Qt::SkipEmptyParts), expected);
+    const QMap<QString, QByteArray> files = cpp_test::tree(out);
+    QCOMPARE(files.value(QStringLiteral("include/Person.gen.h")), cppScriptHeader);
+    QCOMPARE(files.value(QStringLiteral("src/Person.gen.cpp")), cppScriptSource);
+}
+
+void CppBuilderScriptTest::replacedTexts()
+{
+    cpp_test::export_setup setup;
+    setup.addEntity(1, QStringLiteral("Person"));
+    QVERIFY(cppScriptLoad(setup.plugin, QStringLiteral("replace.js")));
+    plugin::cpp_builder builder(&setup.plugin);
+
+    QVERIFY(builder.build(*setup.project()));
+    const QMap<QString, QByteArray> files = cpp_test::tree(setup.exportDir());
+    QCOMPARE(files.value(QStringLiteral("include/Person.gen.h")),
+             QByteArray("/* header banner ****/\n\n// shop header\n#define SHOP_EXPORT from script\n\nend\n"));
+    QCOMPARE(files.value(QStringLiteral("src/Person.gen.cpp")), QByteArray("/* source banner ****/\n\n//  source\n"));
+}
+
+void CppBuilderScriptTest::failureInTheSecondClass()
+{
+    cpp_test::export_setup setup;
+    setup.addEntity(1, QStringLiteral("Person"));
+    const model::entity_ptr order = setup.addEntity(2, QStringLiteral("Order"));
+    setup.plugin.setGenerateCustomFiles(false);
+    const QString out = setup.exportDir();
+    const QString orderHeader = QDir(out).filePath(QStringLiteral("include/Order.gen.h"));
+    QVERIFY(cpp_test::writeFile(orderHeader, "old header\n"));
+    QVERIFY(cpp_test::writeFile(QDir(out).filePath(QStringLiteral("src/Order.gen.cpp")), "old source\n"));
+    QVERIFY(cppScriptLoad(setup.plugin, QStringLiteral("fail_order.js")));
+    plugin::cpp_builder builder(&setup.plugin);
+    QSignalSpy messages(&builder, &plugin::cpp_builder::onMessage);
+
+    const kz_bool result = builder.build(*setup.project());
+    QVERIFY(!result);
+    QCOMPARE(result.getDescription(), QStringLiteral("An error occurred with custom javascript for file '")
+                                          + orderHeader + QStringLiteral("' :\n[CustomScriptError] bad"));
+    const QMap<QString, QByteArray> files = cpp_test::tree(out);
+    QCOMPARE(files.value(QStringLiteral("include/Person.gen.h")), cppScriptHeader);
+    QCOMPARE(files.value(QStringLiteral("include/Order.gen.h")), QByteArray("old header\n"));
+    QCOMPARE(files.value(QStringLiteral("src/Order.gen.cpp")), QByteArray("old source\n"));
+    QCOMPARE(messages.last().at(0).toString(), QStringLiteral("[CustomScriptError] bad"));
+    QCOMPARE(messages.last().at(1).toInt(), 3);
+    // What the preview asks for still shows the failure.
+    QCOMPARE(builder.buildHeader(*setup.project(), *order), QStringLiteral("[CustomScriptError] bad"));
+}
+
+void CppBuilderScriptTest::untrustedScriptWritesNothing()
+{
+    cpp_test::export_setup setup;
+    setup.addEntity(1, QStringLiteral("Person"));
+    const QString script = cpp_test::scriptPath(QStringLiteral("record.js"));
+    setup.plugin.setCustomScriptFile(script);
+
+    const kz_bool result = setup.plugin.exportProject(*setup.project());
+    QVERIFY(!result);
+    QCOMPARE(result.getDescription(), QStringLiteral("Script '") + QFileInfo(script).canonicalFilePath()
+                                          + QStringLiteral("' is not trusted on this installation"));
+    QVERIFY(cpp_test::tree(setup.exportDir()).isEmpty());
+}
+
+void CppBuilderScriptTest::pimplCheck_data()
+{
+    QTest::addColumn<QString>("headerTemplate");
+    QTest::addColumn<QList<bool>>("runs");
+    QTest::addColumn<QStringList>("shown");
+
+    const QString header = QStringLiteral("*.HPP");
+    const QString source = QStringLiteral("*.CPP");
+    QTest::newRow("each text once per builder, two entities and two runs")
+        << cpp_test::headerTemplate() << QList<bool>{true, true} << QStringList{header, source};
+    QTest::newRow("a custom PIMPL definition placeholder satisfies the header")
+        << cpp_test::headerTemplate() + QStringLiteral("@@CUSTOM_PIMPL_DEFINITION_X@@") << QList<bool>{true}
+        << QStringList{source};
+    QTest::newRow("PIMPL off and on again shows them again")
+        << cpp_test::headerTemplate() << QList<bool>{true, false, true}
+        << QStringList{header, source, header, source};
+}
+
+void CppBuilderScriptTest::pimplCheck()
+{
+    QFETCH(QString, headerTemplate);
+    QFETCH(QList<bool>, runs);
+    QFETCH(QStringList, shown);
+
+    cpp_test::export_setup setup;
+    setup.addEntity(1, QStringLiteral("Person"));
+    setup.addEntity(2, QStringLiteral("Order"));
+    setup.plugin.setCustomCppTemplate_HPP(headerTemplate);
+    plugin::cpp_builder builder(&setup.plugin);
+    for (const bool pimpl : runs) {
+        setup.plugin.setPImpl(pimpl);
+        QVERIFY(builder.build(*setup.project()));
+    }
+    QStringList kinds;
+    for (const auto &call : setup.prompter.calls) {
+        QCOMPARE(call.kind, QStringLiteral("critical"));
+        QCOMPARE(call.title, QStringLiteral("Tavrelo - TvlCppExport"));
+        kinds << (call.text.contains(QStringLiteral("*.HPP")) ? QStringLiteral("*.HPP") : QStringLiteral("*.CPP"));
+    }
+    QCOMPARE(kinds, shown);
+    QCOMPARE(setup.prompter.calls.first().text,
+             shown.first() == QLatin1String("*.HPP")
+                 ? QStringLiteral("When you enable 'PIMPL idiom' setting in C++ export plugin, your template for *.HPP "
+                                  "files must contain '@@PIMPL_DEFINITION@@' or '@@CUSTOM_PIMPL_DEFINITION' "
+                                  "placeholder to define the private implementation pointer.")
+                 : QStringLiteral("When you enable 'PIMPL idiom' setting in C++ export plugin, your template for *.CPP "
+                                  "files must contain '@@PIMPL_IMPLEMENTATION@@' or '@@CUSTOM_PIMPL_IMPLEMENTATION' "
+                                  "placeholder to implement the private implementation pointer."));
+    const QMap<QString, QByteArray> files = cpp_test::tree(setup.exportDir());
+    QVERIFY(files.contains(QStringLiteral("include/Order.gen.h")));
+    QVERIFY(files.contains(QStringLiteral("src/Order.gen.cpp")));
+}
+
+#include "cpp_builder_script_test.moc"

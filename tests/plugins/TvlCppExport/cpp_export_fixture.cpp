@@ -1,0 +1,208 @@
+#include "cpp_export_fixture.h"
+
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/model/global_params.h"
+#include "core/model/project.h"
+#include "core/tools/model_helper.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace cpp_test {
+
+namespace {
+
+// Splits "ns::sub::Name" into its namespace and its name.
+std::pair<QString, QString> cppTestSplitKey(const QString &key)
+{
+    const qsizetype last = key.lastIndexOf(QStringLiteral("::"));
+    if (last < 0)
+        return {QString(), key};
+    return {key.left(last), key.mid(last + 2)};
+}
+
+} // namespace
+
+QString headerTemplate()
+{
+    return QStringLiteral("/* header banner ****/\n\n// @@PROJECT_NAME@@ header\n#define @@CLASS_MACRO_EXPORT@@"
+                          " @@CUSTOM_X@@\n\n\n\nend\n");
+}
+
+QString sourceTemplate()
+{
+    return QStringLiteral("/* source banner ****/\n\n// @@PROJECT_NAME_UPPER@@ source\n");
+}
+
+export_setup::export_setup() : m_data(std::make_unique<context_test::app_data_dir>())
+{
+    context_test::restartContexts();
+    context::ctx_global::loadContext();
+    QDir().mkpath(kzeronDir());
+    context::ctx_global::getGlobalParams()->setKzeronPath(kzeronDir());
+    const model::project_ptr made = context_test::newProject(m_dir.path(), QStringLiteral("shop"));
+    made->setId(1);
+    made->setListOfAllEntities(std::make_shared<model::list_of_entity>());
+    made->setListOfAllEnums(std::make_shared<model::list_of_enumeration>());
+    context::ctx_project::setProject(made);
+    plugin.setCppExportPath(exportDir());
+    plugin.setCppTemplate(plugin::cpp_template::custom);
+    plugin.setCustomCppTemplate_HPP(headerTemplate());
+    plugin.setCustomCppTemplate_CPP(sourceTemplate());
+}
+
+export_setup::~export_setup()
+{
+    if (const model::project_ptr current = context::ctx_project::getProject())
+        current->terminate();
+    context_test::restartContexts();
+}
+
+QString export_setup::exportDir() const
+{
+    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("out"));
+    QDir().mkpath(path);
+    return path;
+}
+
+QString export_setup::kzeronDir() const
+{
+    return QDir(m_dir.path()).filePath(QStringLiteral("kz"));
+}
+
+QString export_setup::globalDatabase() const
+{
+    return m_data->filePath(QStringLiteral("Tavrelo_1_2_1.db"));
+}
+
+model::project_ptr export_setup::project() const
+{
+    return context::ctx_project::getProject();
+}
+
+model::entity_ptr export_setup::addEntity(long id, const QString &key)
+{
+    auto made = std::make_shared<model::entity>(id);
+    const auto [nameSpace, name] = cppTestSplitKey(key);
+    made->setNamespace(nameSpace);
+    made->setName(name);
+    made->setListOfProperty(std::make_shared<model::list_of_property>());
+    made->setProject(project());
+    project()->getListOfAllEntities()->insert(id, made);
+    return made;
+}
+
+model::enumeration_ptr export_setup::addEnumeration(long id, const QString &key)
+{
+    auto made = std::make_shared<model::enumeration>(id);
+    const auto [nameSpace, name] = cppTestSplitKey(key);
+    made->setNamespace(nameSpace);
+    made->setName(name);
+    project()->getListOfAllEnums()->insert(id, made);
+    return made;
+}
+
+void export_setup::saveAll()
+{
+    const model::project_ptr current = project();
+    for (const auto &pair : *current->getListOfAllEntities()) {
+        pair.second->setId(0);
+        model::list_of_property_ptr none;
+        const QSqlError error = tools::model_helper::saveEntity(pair.second.get(), &none, nullptr);
+        if (error.isValid())
+            qWarning("saving %s: %s", qPrintable(pair.second->getName()), qPrintable(error.text()));
+    }
+    for (const auto &pair : *current->getListOfAllEnums()) {
+        pair.second->setId(0);
+        const QSqlError error = pair.second->kzSave(nullptr);
+        if (error.isValid())
+            qWarning("saving %s: %s", qPrintable(pair.second->getName()), qPrintable(error.text()));
+    }
+    current->terminate();
+    const model::project_ptr fresh = context_test::newProject(m_dir.path(), QStringLiteral("shop"));
+    fresh->setId(1);
+    context::ctx_project::setProject(fresh);
+    const QSqlError error = fresh->kzFetchById(nullptr);
+    if (error.isValid())
+        qWarning("reading the project: %s", qPrintable(error.text()));
+}
+
+QMap<QString, QByteArray> tree(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(QDir(dir).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return files;
+}
+
+QMap<QString, QDateTime> modificationTimes(const QString &dir)
+{
+    QMap<QString, QDateTime> times;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        times.insert(QDir(dir).relativeFilePath(path), QFileInfo(path).lastModified());
+    }
+    return times;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QString scriptPath(const QString &name)
+{
+    return QStringLiteral(TVL_CPP_SCRIPTS_DIR "/") + name;
+}
+
+} // namespace cpp_test
+
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
+
+namespace cpp_test {
+
+void addProperty(const model::entity_ptr &owner, const QString &name, const QString &cppType, bool primaryKey)
+{
+    auto made = std::make_shared<model::property>(0, primaryKey);
+    made->setName(name);
+    made->getType()->setPrimitiveType(cppType);
+    made->setEntity(owner);
+    const model::list_of_property_ptr list = owner->getListOfPropertyHelper(true);
+    list->insert(-(list->count() + 1), made);
+    if (primaryKey)
+        owner->setPropertyId(made);
+}
+
+void addBrokenOneToMany(const model::entity_ptr &owner, const model::entity_ptr &target)
+{
+    auto carrier = std::make_shared<model::property>(0, false);
+    carrier->setName(QStringLiteral("children"));
+    carrier->getType()->setPrimitiveType(QStringLiteral("long"));
+    carrier->getType()->setEntity(target);
+    carrier->getType()->setDecoration(model::property_type::decoration_std_shared_ptr);
+    carrier->getType()->setCollection(model::property_type::collection_std_vector);
+    carrier->setEntity(owner);
+    auto link = std::make_shared<model::relationship>(0);
+    link->setType(model::relationship::one_to_many);
+    link->setForeignKey(QStringLiteral("missing"));
+    link->setProperty(carrier);
+    carrier->setRelation(link);
+    const model::list_of_property_ptr list = owner->getListOfPropertyHelper(true);
+    list->insert(-(list->count() + 1), carrier);
+}
+
+} // namespace cpp_test

@@ -1,0 +1,108 @@
+#pragma once
+
+// Shared pieces of the C++ export tests: an installation of its own whose
+// mapping-library path is a temporary folder, a project "shop" whose file
+// lies in a temporary folder, the plug-in set to export there with custom
+// templates, and a recording prompter.
+
+#include "cpp_export.h"
+
+#include "context_fixtures.h"
+#include "core/model/model_fwd.h"
+#include "support/recording_prompter.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace cpp_test {
+
+// The kind-4 templates that the setup gives the plug-in: a banner, plain
+// text, project-level placeholders, a custom placeholder and a run of four
+// line feeds.
+QString headerTemplate();
+QString sourceTemplate();
+
+class export_setup
+{
+public:
+    export_setup();
+    ~export_setup();
+
+    export_setup(const export_setup &) = delete;
+    export_setup &operator=(const export_setup &) = delete;
+
+    // The project's folder, the export folder "<location>/out" and the
+    // mapping-library folder "<location>/kz" (both made).
+    QString location() const { return m_dir.path(); }
+    QString exportDir() const;
+    QString kzeronDir() const;
+    model::project_ptr project() const;
+    // The file of this installation's global database.
+    QString globalDatabase() const;
+
+    // An element of that id and key ("ns::sub::Name"), appended to the
+    // project's list in memory.
+    model::entity_ptr addEntity(long id, const QString &key);
+    model::enumeration_ptr addEnumeration(long id, const QString &key);
+    // Saves the entities and enumerations of the project's lists into its
+    // file and reads the project back.
+    void saveAll();
+
+    plugin::cpp_export plugin;
+    tvltest::recording_prompter prompter;
+
+private:
+    std::unique_ptr<context_test::app_data_dir> m_data;
+    QTemporaryDir m_dir;
+};
+
+// Every file below the folder (relative path to its bytes), sorted.
+QMap<QString, QByteArray> tree(const QString &dir);
+// The modification times of the files below the folder.
+QMap<QString, QDateTime> modificationTimes(const QString &dir);
+bool writeFile(const QString &path, const QByteArray &bytes);
+// A script of tests/plugins/TvlCppExport/scripts.
+QString scriptPath(const QString &name);
+
+} // namespace cpp_test
+
+namespace cpp_test {
+
+// A property of that C++ type appended to the entity; a key property
+// becomes the entity's key.
+void addProperty(const model::entity_ptr &owner, const QString &name, const QString &cppType, bool primaryKey);
+
+// A one-to-many relationship from the owner to the target whose foreign key
+// names a property the target does not have: a schema failure.
+void addBrokenOneToMany(const model::entity_ptr &owner, const model::entity_ptr &target);
+
+} // namespace cpp_test
+
+#include "core/undo_redo/undo_host.h"
+
+namespace cpp_test {
+
+// A registered window host in batch mode while it lives: nothing may be asked.
+class batch_host : public undo_redo::undo_host
+{
+public:
+    batch_host() { setInstance(this); }
+    ~batch_host() override { setInstance(nullptr); }
+
+    bool isViewerMode() const override { return false; }
+    bool isNoGui() const override { return true; }
+    QUndoStack *getUndoStack() const override { return nullptr; }
+    bool isLoadingProject() const override { return false; }
+    bool isExecutingPlugin() const override { return true; }
+    void lockUndoRedoCommand(bool) override {}
+    void doReloadProjectFromUndoRedo() override {}
+    void moveItemFromUndoRedo(const undo_redo::undo_move_item *, bool) override {}
+};
+
+} // namespace cpp_test
