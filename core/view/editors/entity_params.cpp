@@ -3,7 +3,6 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/mapping/registration/kz_register.h"
-#include "core/mapping/support/kz_validation.h"
 #include "core/model/entity.h"
 #include "core/model/project.h"
 #include "core/model/project_params.h"
@@ -14,8 +13,9 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/validator_helper.h"
 #include "core/tools/wait_cursor.h"
-#include "core/undo_redo/undo_host.h"
-#include "core/undo_redo/undo_project.h"
+#include "core/view/editors/editor_layout_state.h"
+#include "core/view/editors/editor_panel_tools.h"
+#include "core/view/editors/editor_save_cycle.h"
 #include "core/view/editors/editor_state_registration.h"
 #include "core/view/editors/list_properties_params.h"
 #include "core/view/editors/list_relations_params.h"
@@ -25,7 +25,6 @@
 #include "core/view/view_record_stream.h"
 
 #include <QKeySequence>
-#include <QPalette>
 
 template <>
 void kz::register_class(kz::KzClass<view::entity_params> &descriptor)
@@ -112,10 +111,7 @@ void entity_params::init()
 
 void entity_params::initShadow()
 {
-    QPalette palette = this->palette();
-    palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    detail::paintPanelWhite(this);
     addDropShadow(m_ui.m_lblNoEntity);
     addDropShadow(m_ui.m_btnNewEntity);
 }
@@ -153,6 +149,28 @@ void entity_params::resizeAllTableWidget()
         m_pListPropertiesParams->resizeTableWidget();
     if (m_pListRelationsParams)
         m_pListRelationsParams->resizeTableWidget();
+}
+
+QSqlError entity_params::restoreState()
+{
+    return detail::restoreEditorState(*this, [this] {
+        detail::applyEditorGroupState(m_ui.m_grpListProperties, m_ui.m_lstProperties, m_bExpandListProperties);
+        resizeAllTableWidget();
+        detail::applyEditorGroupState(m_ui.m_grpListRelationships, m_ui.m_lstRelationships,
+                                      m_bExpandListRelationships);
+        resizeAllTableWidget();
+        detail::applyEditorGroupState(m_ui.m_grpMetaData, m_ui.m_lstMetaData, m_bExpandMetaData);
+        resizeAllTableWidget();
+    });
+}
+
+QSqlError entity_params::saveState()
+{
+    return detail::saveEditorState(*this, [this] {
+        m_bExpandListProperties = m_ui.m_grpListProperties->isChecked();
+        m_bExpandListRelationships = m_ui.m_grpListRelationships->isChecked();
+        m_bExpandMetaData = m_ui.m_grpMetaData->isChecked();
+    });
 }
 
 void entity_params::resizeEvent(QResizeEvent *event)
@@ -378,17 +396,7 @@ void entity_params::fileListMetaData()
 
 bool entity_params::isValid()
 {
-    if (!m_pEntity)
-        return false;
-    kz::KzInvalidValueX invalid;
-    kz::validator::detail::validateWithClass<model::entity>(invalid, m_pEntity.get(), QString());
-    if (invalid.isEmpty())
-        return true;
-    QString text = tr("Unable to save the entity :");
-    for (long index = 0; index < invalid.count(); ++index)
-        text += QStringLiteral("\n- ") + invalid.at(index).getMessage();
-    tools::prompter::current().warning(this, entity_params_title, text);
-    return false;
+    return detail::isValidForEditor(this, m_pEntity.get(), tr("Unable to save the entity :"));
 }
 
 bool entity_params::doSaveEntity_Impl(bool bNewEntity)
@@ -402,34 +410,17 @@ bool entity_params::doSaveEntity_Impl(bool bNewEntity)
         if (const model::relationship_ptr pRelation = m_lstRelationsToDelete->getByPosition(index))
             addPropertyToDelete(pRelation->getProperty());
 
-    auto step = std::make_unique<undo_redo::undo_project>();
-    step->setText((bNewEntity ? QStringLiteral("create entity ") : QStringLiteral("modify entity "))
-                  + m_pEntity->getKey());
-    const kz_bool undoCopy = step->backupUndoProject(m_pProject);
-    if (!undoCopy.getValue())
-        qDebug("[Tavrelo] view::entity_params::doSaveEntity_Impl() - backupUndoProject() : %s",
-               qPrintable(undoCopy.getDescription()));
-    QSqlError error;
-    {
-        const tools::scoped_in_event creating(undo_redo::undo_base::m_bCreateUndoRedoInEvent, true, -1);
-        error = m_pEntity->kzSave(m_lstPropertiesToDelete, nullptr);
-    }
-    if (error.isValid()) {
-        tools::prompter::current().warning(this, entity_params_title, error.text());
-        return false;
-    }
-    if (bNewEntity)
-        emit onInsertEntity(m_pEntity);
-    else
-        emit onUpdateEntity(m_pEntity);
-    const kz_bool redoCopy = step->backupRedoProject(m_pProject);
-    if (!redoCopy.getValue())
-        qDebug("[Tavrelo] view::entity_params::doSaveEntity_Impl() - backupRedoProject() : %s",
-               qPrintable(redoCopy.getDescription()));
-    undo_redo::undo_host *pHost = undo_redo::undo_host::instance();
-    if (pHost && step->canBePushedToUndoStack() && pHost->addUndoRedoCommand(step.get()))
-        step.release();
-    return true;
+    const QString stepText =
+        (bNewEntity ? QStringLiteral("create entity ") : QStringLiteral("modify entity ")) + m_pEntity->getKey();
+    return detail::runEditorSave(
+        this, m_pProject, stepText, "view::entity_params::doSaveEntity_Impl()",
+        [this] { return m_pEntity->kzSave(m_lstPropertiesToDelete, nullptr); },
+        [this, bNewEntity] {
+            if (bNewEntity)
+                emit onInsertEntity(m_pEntity);
+            else
+                emit onUpdateEntity(m_pEntity);
+        });
 }
 
 bool entity_params::saveCurrentPage()

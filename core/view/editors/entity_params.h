@@ -14,6 +14,7 @@
 
 #include "ui_wnd_entity_params.h"
 
+#include <QSqlError>
 #include <QString>
 #include <QWidget>
 
@@ -51,6 +52,10 @@ public:
 
     // Re-fits the meta-data, property and relationship grids.
     void resizeAllTableWidget();
+    // The layout-state row of the panel's context key in the current
+    // database: read back into the three list groups, or written from them.
+    QSqlError restoreState();
+    QSqlError saveState();
 
 Q_SIGNALS:
     void onNewEntity();

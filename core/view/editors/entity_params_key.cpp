@@ -11,6 +11,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/editors/editor_panel_tools.h"
 #include "core/view/editors/list_relations_params.h"
 
 #include <QStandardItemModel>
@@ -109,13 +110,7 @@ void entity_params::fillPrimaryKey()
     m_ui.m_txtPrimaryKeyDescription->setText(pKey->getDescription());
     QStandardItemModel *pKeyTypes = tools::common_model::getModelIdType();
     m_ui.m_cboPrimaryKeyType->setModel(pKeyTypes);
-    const QString typeText = pType->getPrimitiveType();
-    int typeIndex = m_ui.m_cboPrimaryKeyType->findText(typeText, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (typeIndex < 0) {
-        pKeyTypes->appendRow(new QStandardItem(typeText));
-        typeIndex = m_ui.m_cboPrimaryKeyType->findText(typeText, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    }
-    m_ui.m_cboPrimaryKeyType->setCurrentIndex(typeIndex);
+    detail::selectComboText(m_ui.m_cboPrimaryKeyType, pType->getPrimitiveType());
 }
 
 void entity_params::filePrimaryKey()

@@ -1,27 +1,46 @@
 #pragma once
 
+// The editor of one enumeration, the main window's "Enumeration" tab: name,
+// namespace, description, the Qt macro flag, its values and meta data. It
+// edits a copy of a stored enumeration read from the project file, or the
+// new one the main window hands over, and saves it as one undoable step.
+// The panel is also the layout-state record of its values and meta-data
+// groups: one row per context key of "t_view_enumeration_params" in the
+// global database.
+
 #include "core/mapping/archives/kz_serialize_mapped.h"
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_primary_key.h"
+#include "core/model/model_fwd.h"
 
+#include "ui_wnd_enumeration_params.h"
+
+#include <QSqlError>
 #include <QString>
+#include <QWidget>
+
+#include <memory>
 
 class QDataStream;
 
 namespace view {
 
-// The layout state of the enumeration editor: whether its values and meta-data groups are expanded.
-// One row per context key of "t_view_enumeration_params" in the global database.
-class enumeration_params
+class meta_data_params;
+class list_enum_values_params;
+
+class enumeration_params : public QWidget
 {
+    Q_OBJECT
+
     friend void kz::register_class<kz::KzClass<view::enumeration_params>>(
         kz::KzClass<view::enumeration_params> &descriptor);
 
 public:
-    // Empty context key, every group expanded.
+    // A blank record: no parent, no form, empty context key, every group expanded.
     enumeration_params();
-    explicit enumeration_params(const QString &contextKey);
-    virtual ~enumeration_params();
+    // The panel: builds the form on itself and initialises it.
+    enumeration_params(QWidget *parent, const QString &contextKey);
+    ~enumeration_params() override;
 
     QString getContextKey() const { return m_sContextKey; }
     bool getExpandListValues() const { return m_bExpandListValues; }
@@ -29,8 +48,55 @@ public:
     bool getExpandMetaData() const { return m_bExpandMetaData; }
     void setExpandMetaData(bool expand) { m_bExpandMetaData = expand; }
 
+    // Re-fits the meta-data grid, then the values grid.
+    void resizeAllTableWidget();
+    // The layout-state row of the panel's context key in the current database.
+    QSqlError restoreState();
+    QSqlError saveState();
+
+Q_SIGNALS:
+    void onNewEnumeration();
+    void onInsertEnumeration(model::enumeration_ptr p);
+    void onUpdateEnumeration(model::enumeration_ptr p);
+    void onSelectEnumeration(model::enumeration_ptr p);
+    void onTerminate();
+
+public Q_SLOTS:
+    void doSelectEnumeration(model::enumeration_ptr p);
+    void doNewEnumeration();
+    void doSaveEnumeration();
+    void doSaveAndCreateNewEnumeration();
+    void doCancelEnumeration();
+    void doLoadProject(model::project_ptr p);
+    void doGrpListValuesClicked(bool checked);
+    void doGrpMetaDataClicked(bool checked);
+    void doClickBtnHelpManual();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void init();
+    void initShadow();
+    void initValidator();
+    void updateShowHideParams();
+    void fill();
+    void fillListValues();
+    void fillListMetaData();
+    void file();
+    void fileListValues();
+    void fileListMetaData();
+    bool isValid();
+    bool doSaveEnumeration_Impl(bool create);
+    // Files, validates and saves the page; true when the enumeration was saved.
+    bool saveCurrentPage();
+
+    Ui_wnd_enumeration_params m_ui;
     QString m_sContextKey;
+    model::project_ptr m_pProject;
+    model::enumeration_ptr m_pEnumeration;
+    std::shared_ptr<meta_data_params> m_pMetaDataParams;
+    std::shared_ptr<list_enum_values_params> m_pListEnumValuesParams;
     bool m_bExpandListValues = true;
     bool m_bExpandMetaData = true;
 };

@@ -8,6 +8,7 @@
 #include "core/model/property_type.h"
 #include "core/tools/common_model.h"
 #include "core/tools/validator_helper.h"
+#include "core/view/editors/editor_panel_tools.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -263,16 +264,7 @@ void list_properties_params::setTypeText(QComboBox *pType, const std::shared_ptr
         text = params->getDefaultPropertyType();
     if (text.isEmpty())
         return;
-    int index = pType->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        auto *pModel = qobject_cast<QStandardItemModel *>(pType->model());
-        if (pModel) {
-            pModel->appendRow(new QStandardItem(text));
-            index = pType->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        }
-    }
-    if (index >= 0)
-        pType->setCurrentIndex(index);
+    detail::selectComboText(pType, text);
 }
 
 void list_properties_params::addTableRow(std::shared_ptr<model::property> pProperty, int row)

@@ -1,34 +1,95 @@
 #pragma once
 
+// The editor of one property, the main window's "Property" tab: name, type,
+// validation rules, code-generation options and meta data. It edits a copy
+// of the property read from the project file and saves it as one undoable
+// step; properties that carry a relationship belong to the relationship
+// editor. The panel is also the layout-state record of its meta-data group:
+// one row per context key of "t_view_property_params" in the global database.
+
 #include "core/mapping/archives/kz_serialize_mapped.h"
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_primary_key.h"
+#include "core/model/model_fwd.h"
 
+#include "ui_wnd_property_params.h"
+
+#include <QSqlError>
 #include <QString>
+#include <QWidget>
+
+#include <memory>
 
 class QDataStream;
 
 namespace view {
 
-// The layout state of the property editor: whether its meta-data group is expanded.
-// One row per context key of "t_view_property_params" in the global database.
-class property_params
+class meta_data_params;
+
+class property_params : public QWidget
 {
+    Q_OBJECT
+
     friend void kz::register_class<kz::KzClass<view::property_params>>(
         kz::KzClass<view::property_params> &descriptor);
 
 public:
-    // Empty context key, every group expanded.
+    // A blank record: no parent, no form, empty context key, every group expanded.
     property_params();
-    explicit property_params(const QString &contextKey);
-    virtual ~property_params();
+    // The panel: builds the form on itself and initialises it.
+    property_params(QWidget *parent, const QString &contextKey);
+    ~property_params() override;
 
     QString getContextKey() const { return m_sContextKey; }
     bool getExpandMetaData() const { return m_bExpandMetaData; }
     void setExpandMetaData(bool expand) { m_bExpandMetaData = expand; }
 
+    // Re-fits the meta-data grid.
+    void resizeAllTableWidget();
+    // The layout-state row of the panel's context key in the current database.
+    QSqlError restoreState();
+    QSqlError saveState();
+
+Q_SIGNALS:
+    void onInsertProperty(model::property_ptr p);
+    void onUpdateProperty(model::property_ptr p);
+    void onUpdateEntity(model::entity_ptr p);
+    void onTerminate();
+
+public Q_SLOTS:
+    void doSelectProperty(model::property_ptr p);
+    void doSaveProperty();
+    void doCancelProperty();
+    void doGrpMetaDataClicked(bool checked);
+    void doClickBtnHelpManual();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void init();
+    void initShadow();
+    void initValidator();
+    void updateShowHideParams();
+    void fill();
+    void fillInformation();
+    void fillType();
+    void fillValidation();
+    void fillAdvanced();
+    void fillListMetaData();
+    void file();
+    void fileInformation();
+    void fileType();
+    void fileValidation();
+    void fileAdvanced();
+    void fileListMetaData();
+    bool isValid();
+    void raiseEvent_UpdateParentEntity();
+
+    Ui_wnd_property_params m_ui;
     QString m_sContextKey;
+    model::property_ptr m_pProperty;
+    std::shared_ptr<meta_data_params> m_pMetaDataParams;
     bool m_bExpandMetaData = true;
 };
 

@@ -1,34 +1,96 @@
 #pragma once
 
+// The editor of one relationship, the main window's "Relationship" tab: the
+// property that carries it (name, flags, accessors, type object with target,
+// decoration and collection) and the relationship's kind, foreign keys and
+// extra table. It edits a copy of the property read from the project file
+// and saves both as one undoable step. The panel is also the layout-state
+// record of its meta-data group: one row per context key of
+// "t_view_relationship_params" in the global database.
+
 #include "core/mapping/archives/kz_serialize_mapped.h"
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_primary_key.h"
+#include "core/model/model_fwd.h"
 
+#include "ui_wnd_relationship_params.h"
+
+#include <QSqlError>
 #include <QString>
+#include <QWidget>
+
+#include <memory>
 
 class QDataStream;
 
 namespace view {
 
-// The layout state of the relationship editor: whether its meta-data group is expanded.
-// One row per context key of "t_view_relationship_params" in the global database.
-class relationship_params
+class meta_data_params;
+
+class relationship_params : public QWidget
 {
+    Q_OBJECT
+
     friend void kz::register_class<kz::KzClass<view::relationship_params>>(
         kz::KzClass<view::relationship_params> &descriptor);
 
 public:
-    // Empty context key, every group expanded.
+    // A blank record: no parent, no form, empty context key, every group expanded.
     relationship_params();
-    explicit relationship_params(const QString &contextKey);
-    virtual ~relationship_params();
+    // The panel: builds the form on itself and initialises it.
+    relationship_params(QWidget *parent, const QString &contextKey);
+    ~relationship_params() override;
 
     QString getContextKey() const { return m_sContextKey; }
     bool getExpandMetaData() const { return m_bExpandMetaData; }
     void setExpandMetaData(bool expand) { m_bExpandMetaData = expand; }
 
+    // Re-fits the meta-data grid.
+    void resizeAllTableWidget();
+    // The layout-state row of the panel's context key in the current database.
+    QSqlError restoreState();
+    QSqlError saveState();
+
+Q_SIGNALS:
+    void onInsertProperty(model::property_ptr p);
+    void onUpdateProperty(model::property_ptr p);
+    void onUpdateEntity(model::entity_ptr p);
+    void onTerminate();
+
+public Q_SLOTS:
+    void doSelectProperty(model::property_ptr p);
+    void doSaveProperty();
+    void doCancelProperty();
+    void doGrpMetaDataClicked(bool checked);
+    void doOptRelationTypeChanged(bool checked);
+    void doClickBtnHelpManual();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void init();
+    void initShadow();
+    void initValidator();
+    void updateShowHideParams();
+    void fill();
+    void fillInformation();
+    void fillAdvanced();
+    void fillListMetaData();
+    void file();
+    void fileInformation();
+    void fileAdvanced();
+    void fileListMetaData();
+    // Enables the fields that the checked kind uses.
+    void updateByRelationType();
+    bool isValid();
+    void raiseEvent_UpdateParentEntity();
+
+    Ui_wnd_relationship_params m_ui;
     QString m_sContextKey;
+    model::property_ptr m_pProperty;
+    model::relationship_ptr m_pRelationship;
+    std::shared_ptr<meta_data_params> m_pMetaDataParams;
     bool m_bExpandMetaData = true;
 };
 

@@ -126,9 +126,9 @@ void main_wnd::initCentralWidget()
 
     m_pViewerPage = new QWidget(m_pCentralTabWidget);
     m_pEntityPage = initEntityParams();
-    m_pPropertyPage = new QWidget(m_pCentralTabWidget);
-    m_pRelationshipPage = new QWidget(m_pCentralTabWidget);
-    m_pEnumerationPage = new QWidget(m_pCentralTabWidget);
+    m_pPropertyPage = initPropertyParams();
+    m_pRelationshipPage = initRelationshipParams();
+    m_pEnumerationPage = initEnumerationParams();
     m_iTabViewerIndex = m_pCentralTabWidget->addTab(
         m_pViewerPage, QIcon(QStringLiteral(":/images/entities_viewer.png")), tr("Entities viewer"));
     m_iTabEntityIndex = m_pCentralTabWidget->addTab(
@@ -164,6 +164,10 @@ void main_wnd::initRightDockWidget()
     m_pParametersTabWidget = new QTabWidget(m_pParametersDock);
     m_pParametersDock->setWidget(m_pParametersTabWidget);
     m_pParametersDock->hide();
+    connect(m_pCentralTabWidget, SIGNAL(currentChanged(int)), this, SLOT(doTabChanged(int)),
+            Qt::UniqueConnection);
+    connect(m_pParametersTabWidget, SIGNAL(currentChanged(int)), this, SLOT(doTabChanged(int)),
+            Qt::UniqueConnection);
 }
 
 void main_wnd::initStatusBar()

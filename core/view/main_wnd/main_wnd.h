@@ -155,8 +155,15 @@ protected:
     bool doSelectEntity_Impl(model::entity_ptr p);
     bool doSelectProperty_Impl(model::property_ptr p);
     bool doSelectEnumeration_Impl(model::enumeration_ptr p);
-    // The entity editor as the "Entity" page, connected to the window.
+    // The editor panels as the "Entity", "Property", "Relationship" and
+    // "Enumeration" pages, connected to the window; their layout states are
+    // read at start-up and written at close in the global database.
     QWidget *initEntityParams();
+    QWidget *initPropertyParams();
+    QWidget *initRelationshipParams();
+    QWidget *initEnumerationParams();
+    void restoreEditorStates();
+    void saveEditorStates();
 
     // Element commands (main_wnd_element_commands.cpp). A clone runs inside
     // one undo step named `text`; false, with the error shown, when it failed.
@@ -220,6 +227,8 @@ protected slots:
     void doPluginAbout();
     void doPluginScript();
     void doSwitchModeSplitter();
+    // Re-fits the grids of the editor pages that are shown.
+    void doTabChanged(int index);
     void doApplicationAbout();
     void doGlobalSettings();
     void doProjectSettings();

@@ -67,6 +67,7 @@ void main_wnd::switchModeSplitter(bool splitter)
     m_bModeSplitter = splitter;
     if (m_pParametersDock)
         m_pParametersDock->setVisible(m_bModeSplitter && m_pProject);
+    doTabChanged(0);
 }
 
 void main_wnd::doSwitchModeSplitter()

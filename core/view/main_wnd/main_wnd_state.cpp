@@ -34,6 +34,7 @@ void main_wnd::initState()
     restoreState(state.getState(), state.getVersion());
     if (state.getSplitter())
         switchModeSplitter(true);
+    restoreEditorStates();
 }
 
 void main_wnd::closeEvent(QCloseEvent *event)
@@ -61,6 +62,7 @@ void main_wnd::closeEvent(QCloseEvent *event)
     state.setVersion(0);
     state.setSplitter(m_bModeSplitter);
     kz::dao::save(state);
+    saveEditorStates();
 
     QMainWindow::closeEvent(event);
     // From now on the parameters dock being hidden leaves the split mode.

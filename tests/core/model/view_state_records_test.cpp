@@ -1,6 +1,7 @@
 // The stored states of the views in a temporary file: a box row keyed by its
-// box, saved twice into one row; the colour record's columns and copies; the
-// editor layouts' defaults. The project tree's state is tested with its widget.
+// box, saved twice into one row; the colour record's columns and copies. The
+// project tree's state is tested with its widget, the editor layouts with
+// their panels.
 
 #include "core/model/model_test_fixture.h"
 
@@ -9,7 +10,6 @@
 #include "core/mapping/support/kz_singleton.h"
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/entity_item.h"
-#include "core/view/editors/enumeration_params.h"
 #include "kzeron/jz_data_member.h"
 #include "support/test_registry.h"
 
@@ -28,7 +28,6 @@ private slots:
     void boxRowIsKeyedAndSavedOnce();
     void colourRecordSurvivesSaveAndFetch();
     void colourCopyIsANewRow();
-    void editorLayoutDefaultsAndRoundTrip();
 };
 
 TVL_TEST_CLASS(ViewStateRecordsTest);
@@ -123,26 +122,6 @@ void ViewStateRecordsTest::colourCopyIsANewRow()
     QVERIFY(!kz::dao::insert(copy).isValid());
     QCOMPARE(database.value(QStringLiteral("SELECT count(*) FROM t_view_color_settings")).toInt(),
              2);
-}
-
-void ViewStateRecordsTest::editorLayoutDefaultsAndRoundTrip()
-{
-    model_database database;
-    const view::enumeration_params blank;
-    QVERIFY(blank.getContextKey().isEmpty());
-    QVERIFY(blank.getExpandListValues());
-    QVERIFY(blank.getExpandMetaData());
-
-    view::enumeration_params layout(QStringLiteral("main_window"));
-    layout.setExpandListValues(false);
-    QVERIFY(!kz::dao::save(layout).isValid());
-    view::enumeration_params other(QStringLiteral("other"));
-    QVERIFY(!kz::dao::save(other).isValid());
-
-    view::enumeration_params read(QStringLiteral("main_window"));
-    QVERIFY(!kz::dao::fetch_by_id(read).isValid());
-    QVERIFY(!read.getExpandListValues());
-    QVERIFY(read.getExpandMetaData());
 }
 
 #include "view_state_records_test.moc"

@@ -3,7 +3,10 @@
 #include "context_fixtures.h"
 #include "core/context/ctx_project.h"
 #include "core/model/entity_fixtures.h"
+#include "core/model/enumeration.h"
+#include "core/model/property.h"
 #include "core/model/project.h"
+#include "core/model/relationship.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/kz_sql_database.h"
 
@@ -16,8 +19,32 @@ namespace tvltest {
 
 namespace {
 
-// Saves the three entities into a new project file and closes it.
-QString epMakeProjectFile(const QString &location)
+// The book with its relationship to the author, and the colours.
+void epAddBook(const model::project_ptr &project, const model::entity_ptr &author,
+               model::list_of_entity &entities)
+{
+    const model::entity_ptr book =
+        entity_test::savedEntity(QStringLiteral("shop"), QStringLiteral("Book"), {QStringLiteral("title")});
+    entity_test::addProperty(book, entity_test::relationProperty(QStringLiteral("author"), author, 0, 1001));
+    book->setProject(project);
+    const QSqlError saved = book->kzSave(model::list_of_property_ptr(), nullptr);
+    if (saved.isValid())
+        qWarning("saving Book: %s", qPrintable(saved.text()));
+    entities.insert(book->getId(), book);
+
+    auto colors = std::make_shared<model::enumeration>(0);
+    colors->setNamespace(QStringLiteral("shop"));
+    colors->setName(QStringLiteral("Color"));
+    colors->addOrModifyKeyValue(QStringLiteral("RED"), QStringLiteral("1"));
+    colors->addOrModifyKeyValue(QStringLiteral("BLUE"), QStringLiteral("2"));
+    colors->setProject(project);
+    const QSqlError enumSaved = colors->kzSave(nullptr);
+    if (enumSaved.isValid())
+        qWarning("saving Color: %s", qPrintable(enumSaved.text()));
+}
+
+// Saves the entities into a new project file and closes it.
+QString epMakeProjectFile(const QString &location, bool withBook)
 {
     const model::project_ptr project = context_test::newProject(location, QStringLiteral("shop_project"));
     context::ctx_project::setProject(project);
@@ -36,6 +63,8 @@ QString epMakeProjectFile(const QString &location)
         if (saved.isValid())
             qWarning("saving %s: %s", qPrintable(each->getName()), qPrintable(saved.text()));
     }
+    if (withBook)
+        epAddBook(project, author, *entities);
     project->setListOfAllEntities(entities);
     project->terminate();
     context::ctx_project::setProject(model::project_ptr());
@@ -45,9 +74,9 @@ QString epMakeProjectFile(const QString &location)
 
 } // namespace
 
-entity_params_fixture::entity_params_fixture()
+entity_params_fixture::entity_params_fixture(bool withBook)
 {
-    path = epMakeProjectFile(dir.path());
+    path = epMakeProjectFile(dir.path(), withBook);
     window = main_wnd_test::newWindow();
     window->doLoadProject(path);
     panel = window->getPrivate()->m_pEntityParams;
@@ -57,6 +86,21 @@ entity_params_fixture::~entity_params_fixture()
 {
     window.reset();
     kz::KzSqlDatabase::clearAllDatabases();
+}
+
+view::property_params *entity_params_fixture::propertyPanel() const
+{
+    return window->getPrivate()->m_pPropertyParams;
+}
+
+view::relationship_params *entity_params_fixture::relationshipPanel() const
+{
+    return window->getPrivate()->m_pRelationshipParams;
+}
+
+view::enumeration_params *entity_params_fixture::enumerationPanel() const
+{
+    return window->getPrivate()->m_pEnumerationParams;
 }
 
 model::project_ptr entity_params_fixture::project() const
@@ -70,6 +114,25 @@ model::entity_ptr entity_params_fixture::entity(const QString &name) const
     for (long index = 0; entities && index < entities->count(); ++index)
         if (entities->getByPosition(index) && entities->getByPosition(index)->getName() == name)
             return entities->getByPosition(index);
+    return nullptr;
+}
+
+model::property_ptr entity_params_fixture::property(const QString &entityName, const QString &name) const
+{
+    const model::entity_ptr owner = entity(entityName);
+    const model::list_of_property_ptr properties = owner ? owner->getListOfProperty(false, true, false) : nullptr;
+    for (long index = 0; properties && index < properties->count(); ++index)
+        if (properties->getByPosition(index) && properties->getByPosition(index)->getName() == name)
+            return properties->getByPosition(index);
+    return nullptr;
+}
+
+model::enumeration_ptr entity_params_fixture::enumeration(const QString &name) const
+{
+    const model::list_of_enumeration_ptr enums = project() ? project()->getListOfAllEnums() : nullptr;
+    for (long index = 0; enums && index < enums->count(); ++index)
+        if (enums->getByPosition(index) && enums->getByPosition(index)->getName() == name)
+            return enums->getByPosition(index);
     return nullptr;
 }
 

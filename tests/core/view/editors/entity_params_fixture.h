@@ -1,13 +1,18 @@
 #pragma once
 
-// The entity editor as the main window's "Entity" tab, over a project file
-// made in a temporary directory: "shop::Author" (key "Author_id", "name"),
+// The editor panels of the main window, over a project file made in a
+// temporary directory: "shop::Author" (key "Author_id", "name"),
 // "shop::Base" (key "Base_id", "label", "code", "note") and "shop::Child"
-// (key "Child_id", "size") whose base is Base. Rows are read back through a
-// connection of the test's own.
+// (key "Child_id", "size") whose base is Base; with the book, also
+// "shop::Book" (key "Book_id", "title", and "author", many-to-one to Author)
+// and the enumeration "shop::Color" (RED 1, BLUE 2). Rows are read back
+// through a connection of the test's own.
 
 #include "core/model/model_fwd.h"
 #include "core/view/editors/entity_params.h"
+#include "core/view/editors/enumeration_params.h"
+#include "core/view/editors/property_params.h"
+#include "core/view/editors/relationship_params.h"
 #include "main_wnd_fixture.h"
 
 #include <QComboBox>
@@ -23,11 +28,14 @@ namespace tvltest {
 class entity_params_fixture
 {
 public:
-    entity_params_fixture();
+    explicit entity_params_fixture(bool withBook = false);
     ~entity_params_fixture();
 
     model::project_ptr project() const;
     model::entity_ptr entity(const QString &name) const;
+    // The project's property of that entity and name; null when none.
+    model::property_ptr property(const QString &entityName, const QString &name) const;
+    model::enumeration_ptr enumeration(const QString &name) const;
     // Selects the stored entity through the window, or a new one for "".
     void select(const QString &name);
     // A widget of the panel's form by its name.
@@ -36,6 +44,15 @@ public:
     {
         return panel->findChild<W *>(QString::fromLatin1(name));
     }
+    // A widget of another panel's form by its name.
+    template <class W>
+    static W *child(const QObject *owner, const char *name)
+    {
+        return owner->findChild<W *>(QString::fromLatin1(name));
+    }
+    view::property_params *propertyPanel() const;
+    view::relationship_params *relationshipPanel() const;
+    view::enumeration_params *enumerationPanel() const;
     QTableWidget *properties() const { return widget<QTableWidget>("m_lstProperties"); }
     QTableWidget *relations() const { return widget<QTableWidget>("m_lstRelationships"); }
     QLineEdit *gridEdit(QTableWidget *table, int row, int column) const;
