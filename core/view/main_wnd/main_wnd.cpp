@@ -225,6 +225,11 @@ void main_wnd::keyPressEvent(QKeyEvent *event)
 {
     if (m_bLoadingProject || m_bExecutingPlugin)
         return;
+    if (event->key() == Qt::Key_Delete && !m_bViewerMode) {
+        doDeleteEntity();
+        doDeleteEnumeration();
+        doDeleteComment();
+    }
     if (event->key() == Qt::Key_F1)
         doHelpManual();
     QMainWindow::keyPressEvent(event);

@@ -180,6 +180,37 @@ protected:
     bool doUpdateEntityLinked_Impl(model::entity_ptr e);
     bool doUpdateEnumeration_Impl(model::enumeration_ptr e);
 
+    // The rest of the signal hub and element commands (main_wnd_signal.cpp,
+    // main_wnd_element_*.cpp).
+    void connectScene();
+    void connectPluginElementSignals(plugin::base_interface *plugin);
+    // Runs one of the window's context menus unless a menu shows, a project
+    // loads, a plug-in runs or the window is a viewer.
+    void showContextMenu(QMenu *menu);
+    // The tab widget that holds the editor pages (the dock's in split mode).
+    QTabWidget *editorTabs() const;
+    model::property_ptr doInsertProperty_Impl(model::property_ptr p);
+    bool doUpdateProperty_Impl(model::property_ptr p);
+    bool doDeleteProperty_Impl(model::property_ptr p);
+    // Deletions: the element alone, or the list of selected ones when it is
+    // part of it (or `fromCommand`, the user's own command). The ids that
+    // went are added to `deleted`; false when refused or failed.
+    void deleteEntityRequest(model::entity_ptr p, bool fromCommand);
+    bool doDeleteEntity_Impl(model::entity_ptr p, bool fromCommand, QList<long> &deleted);
+    bool doDeleteListOfSelectedEntities_Impl(QList<long> &deleted);
+    void deleteEnumerationRequest(model::enumeration_ptr p, bool fromCommand);
+    bool doDeleteEnumeration_Impl(model::enumeration_ptr p, bool fromCommand, QList<long> &deleted);
+    bool doDeleteListOfSelectedEnums_Impl(QList<long> &deleted);
+    // Empties the selection, each kind announced with an empty pointer in
+    // the order enumeration (unless `keepEnumeration`), property, comment,
+    // entity, then the three lists.
+    void clearSelection(bool keepEnumeration);
+    // The naming-convention passes; each true when it wrote or failed.
+    bool namingConventionEntities(const QString &type);
+    bool namingConventionProperties(const QString &type);
+    bool namingConventionForeignKeys(const QString &type);
+    bool namingConventionEnumerations(const QString &type);
+
 signals:
     void onLoadProject(model::project_ptr p);
     void onProjectLoaded(model::project_ptr p);
@@ -241,6 +272,25 @@ protected slots:
     void doHelpManual();
     void doCloneEntity();
     void doCloneEnumeration();
+    void doModifyEntity();
+    void doModifyEntity(model::entity_ptr p);
+    void doDeleteEntity();
+    void doModifyProperty();
+    void doModifyProperty(model::property_ptr p);
+    void doNewEnumeration();
+    void doModifyEnumeration();
+    void doModifyEnumeration(model::enumeration_ptr p);
+    void doDeleteEnumeration();
+    void doNewComment();
+    void doModifyComment();
+    void doModifyComment(model::comment_ptr p);
+    void doCloneComment();
+    void doDeleteComment();
+    void doDeleteComment(model::comment_ptr p);
+    void doNamingConventionSnakeCase();
+    void doNamingConventionCamelCase();
+    void doNamingConventionPascalCase();
+    void doNamingConvention(const QString &type);
     // The colour dialogs of the selected element and of a namespace.
     void doColorByEntity();
     void doColorByEnumeration();
@@ -271,6 +321,22 @@ public slots:
     void doGoToMainView();
     void doInsertEnumeration(model::enumeration_ptr p);
     void doUpdateEnumeration(model::enumeration_ptr p);
+    void doShowCtxMnuProject(model::project_ptr p);
+    void doDeleteEntity(model::entity_ptr p);
+    void doShowCtxMnuEntity(model::entity_ptr p);
+    void doRenameNamespace();
+    void doDeleteNamespace();
+    void doDeleteNamespaceRecursive();
+    void doDeleteListOfEntitiesByNamespace(const QString &sNamespace, bool bRecursive);
+    void doRenameNamespace(const QString &sOldNamespace, const QString &sNewNamespace);
+    void doShowCtxMnuNamespace(const QString &sNamespace);
+    void doInsertProperty(model::property_ptr p);
+    void doUpdateProperty(model::property_ptr p);
+    void doDeleteProperty(model::property_ptr p);
+    void doShowCtxMnuProperty(model::property_ptr p);
+    void doDeleteEnumeration(model::enumeration_ptr p);
+    void doShowCtxMnuEnumeration(model::enumeration_ptr p);
+    void doShowCtxMnuComment(model::comment_ptr p);
 
 private:
     // Menus of the menu bar, in their order, and the other menus.

@@ -6,7 +6,11 @@
 
 #include "core/model/model_fwd.h"
 
+#include <QString>
+
 #include <functional>
+
+class QMenu;
 
 namespace view {
 
@@ -25,6 +29,14 @@ struct main_wnd_dialogs
     std::function<bool(main_wnd *window)> projectSettings;
     // The project history of the project.
     std::function<void(main_wnd *window, const model::project_ptr &project)> tagProjectState;
+    // The comment dialog on `comment`: QDialog::Accepted once it has saved
+    // the comment (its own undo step); `comment` is then the dialog's one.
+    std::function<int(main_wnd *window, model::comment_ptr &comment)> comment;
+    // The namespace rename dialog pre-filled with `name`: true when
+    // accepted, `name` then holding the text entered.
+    std::function<bool(main_wnd *window, QString &name)> renameNamespace;
+    // Runs a context menu of the window at the mouse cursor.
+    std::function<void(main_wnd *window, QMenu *menu)> contextMenu;
 
     static main_wnd_dialogs &current();
 };

@@ -12,50 +12,29 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_base.h"
-#include "core/undo_redo/undo_project.h"
+#include "core/view/main_wnd/main_wnd_undo_step.h"
+
+#include <QSqlError>
 
 #include <functional>
 #include <memory>
 
 namespace view {
 
-namespace {
-
-// Shows a database error of an element command in the window's box.
-void showElementCommandError(QWidget *parent, const QString &sentence, const QSqlError &error)
-{
-    tools::prompter::current().critical(parent, QStringLiteral("Tavrelo"),
-                                        sentence + QStringLiteral("\n") + error.text());
-}
-
-// Writes a failed undo or redo copy of a command to the debug log only.
-void logElementCommandCopy(const char *command, const char *copy, const kz_bool &result)
-{
-    if (!result.getValue())
-        qDebug("[Tavrelo] view::main_wnd::%s() - %s() : %s", command, copy,
-               qPrintable(result.getDescription()));
-}
-
-} // namespace
-
 bool main_wnd::cloneWithUndoStep(const char *command, const QString &text,
                                  const QString &errorSentence,
                                  const std::function<QSqlError()> &clone)
 {
-    auto step = std::make_unique<undo_redo::undo_project>();
-    step->setText(text);
-    logElementCommandCopy(command, "backupUndoProject", step->backupUndoProject(m_pProject));
+    main_wnd_undo_step step(this, m_pProject, command, text);
     {
         const tools::scoped_in_event creating(undo_redo::undo_base::m_bCreateUndoRedoInEvent, true, -1);
         const QSqlError error = clone();
         if (error.isValid()) {
-            showElementCommandError(this, errorSentence, error);
+            showMainWndError(this, errorSentence, error);
             return false;
         }
     }
-    logElementCommandCopy(command, "backupRedoProject", step->backupRedoProject(m_pProject));
-    if (step->canBePushedToUndoStack() && addUndoRedoCommand(step.get()))
-        step.release();
+    step.finish();
     return true;
 }
 
@@ -114,7 +93,7 @@ model::entity_ptr main_wnd::doInsertEntity_Impl(model::entity_ptr p)
     auto fresh = std::make_shared<model::entity>(p->getId());
     const QSqlError error = fresh->kzFetchById(false, nullptr);
     if (error.isValid()) {
-        showElementCommandError(this, tr("An error occurred loading the entity :"), error);
+        showMainWndError(this, tr("An error occurred loading the entity :"), error);
         return nullptr;
     }
     fresh->setProject(m_pProject);
@@ -148,7 +127,7 @@ bool main_wnd::doUpdateEntity_Impl(model::entity_ptr e)
         return false;
     const QSqlError error = e->kzFetchById(false, nullptr);
     if (error.isValid()) {
-        showElementCommandError(this, tr("An error occurred loading the entity :"), error);
+        showMainWndError(this, tr("An error occurred loading the entity :"), error);
         return false;
     }
     tools::common_model::getModelAllEntities(true);
@@ -191,7 +170,7 @@ bool main_wnd::doUpdateEntityLinked_Impl(model::entity_ptr e)
             continue;
         const QSqlError error = target->kzFetchById(false, nullptr);
         if (error.isValid()) {
-            showElementCommandError(this, tr("An error occurred loading the entity :"), error);
+            showMainWndError(this, tr("An error occurred loading the entity :"), error);
             return false;
         }
         emit onUpdateEntity(target);
@@ -217,7 +196,7 @@ model::enumeration_ptr main_wnd::doInsertEnumeration_Impl(model::enumeration_ptr
     auto fresh = std::make_shared<model::enumeration>(p->getId());
     const QSqlError error = fresh->kzFetchById(nullptr);
     if (error.isValid()) {
-        showElementCommandError(this, tr("An error occurred loading the enumeration :"), error);
+        showMainWndError(this, tr("An error occurred loading the enumeration :"), error);
         return nullptr;
     }
     fresh->setProject(m_pProject);
@@ -249,7 +228,7 @@ bool main_wnd::doUpdateEnumeration_Impl(model::enumeration_ptr e)
         return false;
     const QSqlError error = e->kzFetchById(nullptr);
     if (error.isValid()) {
-        showElementCommandError(this, tr("An error occurred loading the enumeration :"), error);
+        showMainWndError(this, tr("An error occurred loading the enumeration :"), error);
         return false;
     }
     tools::common_model::getModelPrimitiveType(true);

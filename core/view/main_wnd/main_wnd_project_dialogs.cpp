@@ -1,5 +1,5 @@
-// The project, settings and history dialogs that the main window's commands
-// run, each through the prompter.
+// The project, settings, history and rename dialogs that the main window's
+// commands run, each through the prompter, and its context menus.
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 
 #include "core/tools/prompter.h"
@@ -7,7 +7,11 @@
 #include "core/view/project_tree/global_settings.h"
 #include "core/view/project_tree/project_params_wnd.h"
 #include "core/view/project_tree/project_settings.h"
+#include "core/view/project_tree/rename_namespace.h"
 #include "core/view/project_tree/tag_project_state.h"
+
+#include <QCursor>
+#include <QMenu>
 
 namespace view {
 
@@ -31,7 +35,16 @@ main_wnd_dialogs::main_wnd_dialogs()
           tag_project_state dialog(window);
           dialog.setProject(project);
           tools::prompter::current().execDialog(&dialog);
-      })
+      }),
+      renameNamespace([](main_wnd *window, QString &name) {
+          rename_namespace dialog(window);
+          dialog.setNamespaceName(name);
+          if (tools::prompter::current().execDialog(&dialog) != QDialog::Accepted)
+              return false;
+          name = dialog.getNamespaceName();
+          return true;
+      }),
+      contextMenu([](main_wnd *, QMenu *menu) { menu->exec(QCursor::pos()); })
 {
 }
 

@@ -1,4 +1,5 @@
-// The signal hub: meta-types, connections and the selection slots.
+// The signal hub: meta-types, connections of the views and actions, and the
+// selection slots.
 #include "core/view/main_wnd/main_wnd.h"
 
 #include "core/model/comment.h"
@@ -8,6 +9,8 @@
 #include "core/model/property.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/diagram/scene.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -48,13 +51,20 @@ void main_wnd::initSignal()
     qRegisterMetaType<QList<model::entity_ptr>>("QList<model::entity_ptr>");
     qRegisterMetaType<QList<model::enumeration_ptr>>("QList<model::enumeration_ptr>");
     qRegisterMetaType<QList<model::comment_ptr>>("QList<model::comment_ptr>");
-    connectProjectTree();
 
     connect(m_pActionExit, SIGNAL(triggered()), this, SLOT(close()));
     connect(m_pActionNewProject, SIGNAL(triggered()), this, SLOT(doNewProject()));
     connect(m_pActionOpenProject, SIGNAL(triggered()), this, SLOT(doOpenProject()));
+    connectProjectTree();
+    connectScene();
+    connect(m_pActionNewEntity, SIGNAL(triggered()), this, SLOT(doNewEntity()));
+    connect(m_pActionModifyEntity, SIGNAL(triggered()), this, SLOT(doModifyEntity()));
     connect(m_pActionCloneEntity, SIGNAL(triggered()), this, SLOT(doCloneEntity()));
+    connect(m_pActionDeleteEntity, SIGNAL(triggered()), this, SLOT(doDeleteEntity()));
+    connect(m_pActionNewEnumeration, SIGNAL(triggered()), this, SLOT(doNewEnumeration()));
+    connect(m_pActionModifyEnumeration, SIGNAL(triggered()), this, SLOT(doModifyEnumeration()));
     connect(m_pActionCloneEnumeration, SIGNAL(triggered()), this, SLOT(doCloneEnumeration()));
+    connect(m_pActionDeleteEnumeration, SIGNAL(triggered()), this, SLOT(doDeleteEnumeration()));
     connect(m_pActionColorEntity, SIGNAL(triggered()), this, SLOT(doColorByEntity()));
     connect(m_pActionColorEnumeration, SIGNAL(triggered()), this, SLOT(doColorByEnumeration()));
     connect(m_pActionColorComment, SIGNAL(triggered()), this, SLOT(doColorByComment()));
@@ -80,7 +90,61 @@ void main_wnd::initSignal()
             SLOT(doParametersDockVisibilityChanged(bool)));
     connect(&m_timerStatusBarMsg, SIGNAL(timeout()), this, SLOT(doTimerResetStatusBarMsg()));
     connect(m_pActionTagProjectState, SIGNAL(triggered()), this, SLOT(doTagProjectState()));
+    connect(m_pActionNewComment, SIGNAL(triggered()), this, SLOT(doNewComment()));
+    connect(m_pActionModifyComment, SIGNAL(triggered()), this, SLOT(doModifyComment()));
+    connect(m_pActionCloneComment, SIGNAL(triggered()), this, SLOT(doCloneComment()));
+    connect(m_pActionDeleteComment, SIGNAL(triggered()), this, SLOT(doDeleteComment()));
+    connect(m_pActionDeleteNamespace, SIGNAL(triggered()), this, SLOT(doDeleteNamespace()));
+    connect(m_pActionDeleteNamespaceRecursive, SIGNAL(triggered()), this,
+            SLOT(doDeleteNamespaceRecursive()));
+    connect(m_pActionRenameNamespace, SIGNAL(triggered()), this, SLOT(doRenameNamespace()));
     connect(m_pActionHelpManual, SIGNAL(triggered()), this, SLOT(doHelpManual()));
+    connect(m_pActionNamingConventionSnakeCase, SIGNAL(triggered()), this,
+            SLOT(doNamingConventionSnakeCase()));
+    connect(m_pActionNamingConventionCamelCase, SIGNAL(triggered()), this,
+            SLOT(doNamingConventionCamelCase()));
+    connect(m_pActionNamingConventionPascalCase, SIGNAL(triggered()), this,
+            SLOT(doNamingConventionPascalCase()));
+}
+
+void main_wnd::connectScene()
+{
+    scene *diagram = m_pPrivate->m_pScene;
+    if (!diagram)
+        return;
+    connect(diagram, SIGNAL(onShowCtxMnuProject(model::project_ptr)), this,
+            SLOT(doShowCtxMnuProject(model::project_ptr)));
+    connect(diagram, SIGNAL(onShowCtxMnuEntity(model::entity_ptr)), this,
+            SLOT(doShowCtxMnuEntity(model::entity_ptr)));
+    connect(diagram, SIGNAL(onShowCtxMnuProperty(model::property_ptr)), this,
+            SLOT(doShowCtxMnuProperty(model::property_ptr)));
+    connect(diagram, SIGNAL(onShowCtxMnuEnumeration(model::enumeration_ptr)), this,
+            SLOT(doShowCtxMnuEnumeration(model::enumeration_ptr)));
+    connect(diagram, SIGNAL(onShowCtxMnuComment(model::comment_ptr)), this,
+            SLOT(doShowCtxMnuComment(model::comment_ptr)));
+    connect(diagram, SIGNAL(onSelectEntity(model::entity_ptr)), this,
+            SLOT(doSelectEntity(model::entity_ptr)));
+    connect(diagram, SIGNAL(onSelectProperty(model::property_ptr)), this,
+            SLOT(doSelectProperty(model::property_ptr)));
+    connect(diagram, SIGNAL(onSelectEnumeration(model::enumeration_ptr)), this,
+            SLOT(doSelectEnumeration(model::enumeration_ptr)));
+    connect(diagram, SIGNAL(onSelectComment(model::comment_ptr)), this,
+            SLOT(doSelectComment(model::comment_ptr)));
+    connect(diagram, SIGNAL(onModifyEntity(model::entity_ptr)), this,
+            SLOT(doModifyEntity(model::entity_ptr)));
+    connect(diagram, SIGNAL(onModifyProperty(model::property_ptr)), this,
+            SLOT(doModifyProperty(model::property_ptr)));
+    connect(diagram, SIGNAL(onModifyEnumeration(model::enumeration_ptr)), this,
+            SLOT(doModifyEnumeration(model::enumeration_ptr)));
+    connect(diagram, SIGNAL(onModifyComment(model::comment_ptr)), this,
+            SLOT(doModifyComment(model::comment_ptr)));
+    connect(diagram, SIGNAL(onSelectListOfEntities(QList<model::entity_ptr>)), this,
+            SLOT(doSelectListOfEntities(QList<model::entity_ptr>)));
+    connect(diagram, SIGNAL(onSelectListOfEnums(QList<model::enumeration_ptr>)), this,
+            SLOT(doSelectListOfEnums(QList<model::enumeration_ptr>)));
+    connect(diagram, SIGNAL(onSelectListOfComments(QList<model::comment_ptr>)), this,
+            SLOT(doSelectListOfComments(QList<model::comment_ptr>)));
+    connect(diagram, SIGNAL(onLoading(int, int)), this, SLOT(doProgressBar(int, int)));
 }
 
 void main_wnd::doSelectEntity(model::entity_ptr p)

@@ -71,11 +71,19 @@ void MainWndSignalTest::signalsBySignatureInOrder()
     QCOMPARE(signatures.size(), 30);
     const QMetaObject &meta = view::main_wnd::staticMetaObject;
     int previous = -1;
+    const main_wnd_test::installation installation;
+    const auto window = main_wnd_test::newWindow();
     for (const QString &signature : signatures) {
         const int index = meta.indexOfSignal(signature.toLatin1().constData());
         QVERIFY2(index > previous, qPrintable(signature));
         previous = index;
+        // A listener connects by the signature text.
+        const QSignalSpy spy(window.get(), ("2" + signature.toLatin1()).constData());
+        QVERIFY2(spy.isValid(), qPrintable(signature));
     }
+    for (const char *list : {"QList<model::entity_ptr>", "QList<model::enumeration_ptr>",
+                             "QList<model::comment_ptr>"})
+        QVERIFY2(QMetaType::fromName(list).isValid(), list);
 }
 
 void MainWndSignalTest::viewActionsEmitTheirSignals_data()

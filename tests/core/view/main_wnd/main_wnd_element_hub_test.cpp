@@ -1,0 +1,291 @@
+// The signal hub: listeners connect by signature text, a listener calling
+// its slot back is ignored, the modify slots bring the right editor forward,
+// the context menus are refused when they must be, and the property relays.
+#include "main_wnd_element_fixture.h"
+
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/plugin/accepted_guids.h"
+#include "core/plugin/base_interface.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/scene.h"
+#include "core/view/main_wnd/main_wnd_dialogs.h"
+#include "core/view/main_wnd/main_wnd_private.h"
+#include "core/view/project_tree/project_tree.h"
+#include "support/test_registry.h"
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+using view::main_wnd_test_access;
+
+class MainWndElementHubTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void aListenerCallingBackIsIgnored();
+    void propertyCaptions_data();
+    void propertyCaptions();
+    void modify_data();
+    void modify();
+    void contextMenus_data();
+    void contextMenus();
+    void namespaceMenuKeepsItsNamespace();
+    void propertyRelays();
+    void sceneRubberBandKeepsTheSelection();
+
+private:
+    model::property_ptr propertyOf(const QString &entity, bool relationship) const;
+
+    std::unique_ptr<element_test::sample_window> m_sample;
+    QStringList m_menus;
+};
+
+void MainWndElementHubTest::initTestCase()
+{
+    m_sample = std::make_unique<element_test::sample_window>();
+}
+
+void MainWndElementHubTest::init()
+{
+    m_sample->openSample();
+    view::main_wnd_dialogs::current() = view::main_wnd_dialogs();
+    m_menus.clear();
+    view::main_wnd_dialogs::current().contextMenu = [this](view::main_wnd *, QMenu *menu) {
+        m_menus << menu->title();
+    };
+    if (main_wnd_test_access::isModeSplitter(m_sample->window()))
+        m_sample->window().switchModeSplitter(false);
+}
+
+void MainWndElementHubTest::cleanupTestCase()
+{
+    m_sample.reset();
+}
+
+model::property_ptr MainWndElementHubTest::propertyOf(const QString &entity,
+                                                      bool relationship) const
+{
+    const model::list_of_property_ptr properties =
+        m_sample->entity(entity)->getListOfProperty(false, true, false);
+    for (long i = 0; properties && i < properties->count(); ++i)
+        if (properties->getByPosition(i)->hasRelationship() == relationship
+            && !properties->getByPosition(i)->isPrimaryKey())
+            return properties->getByPosition(i);
+    return nullptr;
+}
+
+void MainWndElementHubTest::aListenerCallingBackIsIgnored()
+{
+    view::main_wnd &window = m_sample->window();
+    const model::entity_ptr b = m_sample->entity(QStringLiteral("app::B"));
+    int selected = 0;
+    int updated = 0;
+    QObject listener;
+    connect(&window, &view::main_wnd::onSelectEntity, &listener, [&](model::entity_ptr) {
+        ++selected;
+        window.doSelectEntity(b);
+    });
+    connect(&window, &view::main_wnd::onUpdateEntity, &listener, [&](model::entity_ptr p) {
+        ++updated;
+        window.doUpdateEntity(p);
+    });
+
+    window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
+    window.doUpdateEntity(m_sample->entity(QStringLiteral("app::M")));
+
+    QCOMPARE(selected, 1);
+    QCOMPARE(updated, 1);
+    QCOMPARE(main_wnd_test_access::selectedEntity(window)->getKey(), QStringLiteral("app::A"));
+}
+
+void MainWndElementHubTest::propertyCaptions_data()
+{
+    QTest::addColumn<bool>("relationship");
+    QTest::addColumn<QStringList>("captions"); // property tab, relationship tab
+
+    QTest::newRow("a plain property names the property tab")
+        << false << QStringList{"Property - title", "Relationship"};
+    QTest::newRow("a relationship names the relationship tab")
+        << true << QStringList{"Property", "Relationship - a"};
+}
+
+void MainWndElementHubTest::propertyCaptions()
+{
+    QFETCH(bool, relationship);
+    QFETCH(QStringList, captions);
+    view::main_wnd &window = m_sample->window();
+    const model::property_ptr p =
+        propertyOf(relationship ? QStringLiteral("app::B") : QStringLiteral("app::A"), relationship);
+    QVERIFY(p);
+
+    window.doSelectProperty(p);
+
+    const QStringList tabs = main_wnd_test::tabTexts(main_wnd_test_access::centralTabs(window));
+    QCOMPARE(tabs.mid(2, 2), captions);
+    window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
+    QCOMPARE(main_wnd_test::tabTexts(main_wnd_test_access::centralTabs(window)).at(1),
+             QStringLiteral("Entity - app::A"));
+}
+
+void MainWndElementHubTest::modify_data()
+{
+    QTest::addColumn<QString>("request"); // "entity <key>", "property <key>", "main view"
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<int>("tab"); // index in the tab widget that holds it
+
+    QTest::newRow("the selected entity only switches the tab")
+        << "entity app::A" << false << QStringList() << 1;
+    QTest::newRow("another entity is selected first")
+        << "entity app::B" << false << QStringList{"app::B"} << 1;
+    QTest::newRow("a property's entity is selected first, the relationship tab shows")
+        << "property app::B" << false << QStringList{"app::B"} << 3;
+    QTest::newRow("split mode: the parameters tab widget switches")
+        << "entity app::A" << true << QStringList() << 0;
+    QTest::newRow("the main view shows the central viewer tab")
+        << "main view" << false << QStringList() << 0;
+}
+
+void MainWndElementHubTest::modify()
+{
+    QFETCH(QString, request);
+    QFETCH(bool, split);
+    QFETCH(QStringList, selected);
+    QFETCH(int, tab);
+    view::main_wnd &window = m_sample->window();
+    window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
+    window.switchModeSplitter(split);
+    QTabWidget *central = main_wnd_test_access::centralTabs(window);
+    QTabWidget *params = main_wnd_test_access::parametersTabs(window);
+    central->setCurrentIndex(central->count() - 1);
+    params->setCurrentIndex(params->count() - 1);
+    QStringList told;
+    QObject listener;
+    connect(&window, &view::main_wnd::onSelectEntity, &listener,
+            [&told](model::entity_ptr p) { told << (p ? p->getKey() : QString()); });
+    const QString key = request.section(' ', 1);
+
+    if (request.startsWith("entity"))
+        QVERIFY(QMetaObject::invokeMethod(&window, "doModifyEntity",
+                                          Q_ARG(model::entity_ptr, m_sample->entity(key))));
+    else if (request.startsWith("property"))
+        QVERIFY(QMetaObject::invokeMethod(&window, "doModifyProperty",
+                                          Q_ARG(model::property_ptr, propertyOf(key, true))));
+    else
+        window.doGoToMainView();
+
+    QCOMPARE(told, selected);
+    QCOMPARE((split && request != "main view" ? params : central)->currentIndex(), tab);
+}
+
+void MainWndElementHubTest::contextMenus_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("menus");
+
+    QTest::newRow("an entity's menu shows") << "" << QStringList{"Entity"};
+    QTest::newRow("refused for an empty pointer") << "empty" << QStringList();
+    QTest::newRow("refused while a project loads") << "loading" << QStringList();
+    QTest::newRow("refused in viewer mode") << "viewer" << QStringList();
+    QTest::newRow("refused while a menu shows") << "nested" << QStringList{"Entity"};
+    QTest::newRow("refused while a plug-in runs") << "plugin" << QStringList();
+    QTest::newRow("the project menu shows for a stored project") << "project" << QStringList{""};
+    QTest::newRow("the project menu is refused for project id 0") << "project 0" << QStringList();
+}
+
+void MainWndElementHubTest::contextMenus()
+{
+    QFETCH(QString, state);
+    QFETCH(QStringList, menus);
+    view::main_wnd &window = m_sample->window();
+    view::project_tree *tree = window.getPrivate()->m_pProjectTree;
+    const model::entity_ptr a = m_sample->entity(QStringLiteral("app::A"));
+    main_wnd_test_access::setLoadingProject(window, state == "loading");
+    main_wnd_test_access::setViewerMode(window, state == "viewer");
+    main_wnd_test_access::setExecutingPlugin(window, state == "plugin");
+    if (state == "nested")
+        view::main_wnd_dialogs::current().contextMenu = [&](view::main_wnd *, QMenu *menu) {
+            m_menus << menu->title();
+            emit tree->onShowCtxMnuEntity(a);
+        };
+    if (state == "project 0")
+        main_wnd_test_access::setProject(window, std::make_shared<model::project>());
+
+    if (state.startsWith("project"))
+        emit tree->onShowCtxMnuProject(main_wnd_test_access::project(window));
+    else
+        emit tree->onShowCtxMnuEntity(state == "empty" ? model::entity_ptr() : a);
+
+    main_wnd_test_access::setLoadingProject(window, false);
+    main_wnd_test_access::setViewerMode(window, false);
+    main_wnd_test_access::setExecutingPlugin(window, false);
+    QCOMPARE(m_menus, menus);
+}
+
+void MainWndElementHubTest::namespaceMenuKeepsItsNamespace()
+{
+    view::main_wnd &window = m_sample->window();
+    emit window.getPrivate()->m_pProjectTree->onShowCtxMnuNamespace(QStringLiteral("app::ui"));
+    QCOMPARE(m_menus.count(), 1);
+    m_sample->installation().prompter.answers << QMessageBox::No;
+
+    main_wnd_test::findAction(window, QStringLiteral("&Delete namespace"))->trigger();
+
+    QCOMPARE(m_sample->installation().prompter.texts(QStringLiteral("question")),
+             QStringList{"Do you want to delete all entities in namespace 'app::ui' ?"});
+}
+
+void MainWndElementHubTest::propertyRelays()
+{
+    view::main_wnd &window = m_sample->window();
+    plugin::base_interface *plugin = main_wnd_test_access::plugin(
+        window, QString::fromLatin1(plugin::guid::spare_1));
+    QVERIFY(plugin);
+    const model::property_ptr p = propertyOf(QStringLiteral("app::A"), false);
+    const QSignalSpy inserted(&window, SIGNAL(onInsertProperty(model::property_ptr)));
+    const QSignalSpy updated(&window, SIGNAL(onUpdateProperty(model::property_ptr)));
+    const QSignalSpy deleted(&window, SIGNAL(onDeleteProperty(model::property_ptr)));
+
+    emit plugin->onInsertProperty(p);
+    emit plugin->onUpdateProperty(p);
+    emit plugin->onDeleteProperty(p);
+
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(updated.first().first().value<model::property_ptr>(), p);
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.first().first().value<model::property_ptr>(), p);
+}
+
+void MainWndElementHubTest::sceneRubberBandKeepsTheSelection()
+{
+    view::main_wnd &window = m_sample->window();
+    view::scene *diagram = window.getPrivate()->m_pScene;
+    QVERIFY(diagram);
+    const model::entity_ptr a = m_sample->entity(QStringLiteral("app::A"));
+    view::entity_item *boxA = diagram->fileEntityItem(a);
+    view::entity_item *boxB = diagram->fileEntityItem(m_sample->entity(QStringLiteral("app::B")));
+    boxA->setSelected(true);
+    QCOMPARE(main_wnd_test_access::selectedEntity(window), a);
+    boxB->setSelected(true);
+    const QSignalSpy selected(&window, SIGNAL(onSelectEntity(model::entity_ptr)));
+    const QString caption = main_wnd_test::tabTexts(main_wnd_test_access::centralTabs(window)).at(1);
+
+    window.doSelectEntity(m_sample->entity(QStringLiteral("app::ui::U")));
+
+    QCOMPARE(selected.count(), 0);
+    QCOMPARE(main_wnd_test_access::selectedEntity(window), a);
+    QCOMPARE(main_wnd_test::tabTexts(main_wnd_test_access::centralTabs(window)).at(1), caption);
+    diagram->clearCurrentScene();
+}
+
+TVL_TEST_CLASS(MainWndElementHubTest);
+#include "main_wnd_element_hub_test.moc"
