@@ -69,11 +69,6 @@ public:
     // empty, or always with `force` (dropping every project record first).
     static void initListOfColorByProject(bool force);
     static void resetAllColorByProject();
-    // With a project open: empties the five lists, files the built-in
-    // project records, creates "t_view_color_settings" when the project file
-    // lacks it and files every stored record. Without a project it reads
-    // nothing. Invalid on success.
-    static QSqlError fetchAll();
 
     // Lookups: the record held in the list itself (null when none). Each
     // level falls back to the next: element, namespace, project.
