@@ -133,6 +133,9 @@ void real_database::create()
         const QString drop = m_kind == real_db::postgresql
                                  ? QStringLiteral("DROP DATABASE IF EXISTS ") + quoted + QStringLiteral(" WITH (FORCE)")
                                  : QStringLiteral("DROP DATABASE IF EXISTS ") + quoted;
+        // PostgreSQL would report a database that is not there yet as a notice.
+        if (m_kind == real_db::postgresql)
+            query.exec(QStringLiteral("SET client_min_messages = warning"));
         if (!db.isOpen() || !query.exec(drop) || !query.exec(QStringLiteral("CREATE DATABASE ") + quoted))
             m_error = db.isOpen() ? query.lastError().text() : db.lastError().text();
         db.close();
