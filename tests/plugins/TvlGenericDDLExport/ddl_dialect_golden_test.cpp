@@ -9,7 +9,6 @@
 #include "support/test_registry.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
