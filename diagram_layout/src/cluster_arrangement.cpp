@@ -72,7 +72,7 @@ private:
                     continue;
                 m_clusterMembers.push_back(nodes);
                 if (isTop && child->clusters().empty())
-                    m_topLeaves.push_back(nodes);
+                    m_topLeaves.push_back(items.size());
                 const Extent extent = extentOf(nodes);
                 items.push_back({(extent.minX + extent.maxX) / 2, (extent.minY + extent.maxY) / 2,
                                  extent.maxX - extent.minX + 2 * clusterPadding,
@@ -115,11 +115,11 @@ private:
     {
         double length = totalEdgeLength();
         std::vector<std::pair<double, double>> before(m_rectangles.size());
-        for (const std::vector<unsigned> &leaf : m_topLeaves) {
+        for (std::size_t leaf : m_topLeaves) {
             for (std::size_t node = 0; node < m_rectangles.size(); ++node)
                 before[node] = {m_rectangles[node]->getCentreX(), m_rectangles[node]->getCentreY()};
-            refineAgainstNeighbours(leaf);
-            separateTopBlocks();
+            refineAgainstNeighbours(m_topBlocks[leaf]);
+            separateTopBlocks(leaf);
             const double refined = totalEdgeLength();
             if (refined < length) {
                 length = refined;
@@ -185,8 +185,9 @@ private:
             m_rectangles[nodes[item]]->moveCentre(placed[item].x, placed[item].y);
     }
 
-    // Pushes the blocks of the top level apart again, each moving as a whole.
-    void separateTopBlocks()
+    // Pushes the blocks of the top level apart again, each moving as a whole, when the
+    // changed block overlaps another; the others were apart before it changed.
+    void separateTopBlocks(std::size_t changed)
     {
         std::vector<LayoutItem> items;
         for (std::size_t item = 0; item < m_topBlocks.size(); ++item) {
@@ -200,6 +201,8 @@ private:
                              extent.maxY - extent.minY + 2 * padding,
                              cluster || (m_settings.preventOverlaps && !first.allowOverlap())});
         }
+        if (!overlapsAnother(items, changed))
+            return;
         std::vector<LayoutItem> placed = items;
         removeOverlaps(placed, m_settings.axes);
         moveBlocks(items, placed, m_topBlocks);
@@ -264,10 +267,10 @@ private:
     std::vector<const Cluster *> m_owner;
     // Every rectangle below each laid-out cluster, inner clusters before outer ones.
     std::vector<std::vector<unsigned>> m_clusterMembers;
-    // The clusters right below the root that hold no clusters, and the blocks of the top
-    // level (such clusters and loose rectangles), each as its rectangles.
-    std::vector<std::vector<unsigned>> m_topLeaves;
+    // The blocks of the top level (its clusters, then its loose rectangles), each as its
+    // rectangles, and those of them that are clusters holding no clusters.
     std::vector<std::vector<unsigned>> m_topBlocks;
+    std::vector<std::size_t> m_topLeaves;
     // The first blocks of the top level are its clusters, this many.
     std::size_t m_topClusterBlocks = 0;
 };

@@ -99,6 +99,14 @@ void sweepApart(std::vector<LayoutItem> &items, Axes axes)
 
 } // namespace
 
+bool overlapsAnother(const std::vector<LayoutItem> &items, std::size_t item)
+{
+    for (std::size_t other = 0; other < items.size(); ++other)
+        if (other != item && overlap(items[item], items[other]))
+            return true;
+    return false;
+}
+
 void removeOverlaps(std::vector<LayoutItem> &items, Axes axes)
 {
     if (!axes.x && !axes.y)

@@ -8,4 +8,7 @@ namespace cola {
 // pair apart along the axis of least overlap; a final sweep guarantees the result.
 void removeOverlaps(std::vector<LayoutItem> &items, Axes axes);
 
+// Whether one item overlaps another, as removeOverlaps counts overlaps.
+bool overlapsAnother(const std::vector<LayoutItem> &items, std::size_t item);
+
 } // namespace cola
