@@ -35,11 +35,6 @@ QString mysql_import::getGuid() const
     return QString::fromLatin1(guid::mysql_import);
 }
 
-QString mysql_import::getName() const
-{
-    return kind().name;
-}
-
 QString mysql_import::getShortDesc() const
 {
     return QStringLiteral("Import from MySQL (or MariaDB) database");
@@ -57,19 +52,9 @@ QString mysql_import::getVersion() const
     return QStringLiteral("1.1.3");
 }
 
-QString mysql_import::getCommandLineInfos() const
-{
-    return kind().commandLineInfos();
-}
-
 QIcon mysql_import::getIcon() const
 {
     return QIcon(QStringLiteral(":/mysql_import/images/mysql_import.png"));
-}
-
-QIcon mysql_import::getIconSettings() const
-{
-    return getIcon();
 }
 
 kz_bool mysql_import::importProject(model::project &)

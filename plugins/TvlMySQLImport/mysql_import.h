@@ -4,13 +4,11 @@
 // tables into the open project as one undoable step, without dialog when
 // its command-line options are given.
 
-#include "core/plugin/import_interface.h"
+#include "database_import_plugin.h"
 
 namespace plugin {
 
-struct database_import_kind;
-
-class mysql_import : public import_interface
+class mysql_import : public database_import_plugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "TvlMySQLImport" FILE "TvlMySQLImport.json")
@@ -24,22 +22,15 @@ public:
     static const database_import_kind &kind();
 
     QString getGuid() const override;
-    QString getName() const override;
     QString getShortDesc() const override;
     QString getDescription() const override;
     QString getVersion() const override;
-    QString getCommandLineInfos() const override;
     QIcon getIcon() const override;
-    QIcon getIconSettings() const override;
-    bool hasSettings() const override { return false; }
-    bool showSettings() override { return false; }
-    QSqlError saveSettings() override { return QSqlError(); }
-    QSqlError loadSettings() override { return QSqlError(); }
-    void clearSettings() override {}
-    QWidget *getPreviewWidget() override { return nullptr; }
-    void terminate() override {}
 
     kz_bool importProject(model::project &project) override;
+
+protected:
+    const database_import_kind &importKind() const override { return kind(); }
 };
 
 // The run without dialog, from the command-line options.

@@ -35,11 +35,6 @@ QString postgresql_import::getGuid() const
     return QString::fromLatin1(guid::postgresql_import);
 }
 
-QString postgresql_import::getName() const
-{
-    return kind().name;
-}
-
 QString postgresql_import::getShortDesc() const
 {
     return QStringLiteral("Import from PostgreSQL database");
@@ -55,19 +50,9 @@ QString postgresql_import::getVersion() const
     return QStringLiteral("1.1.4");
 }
 
-QString postgresql_import::getCommandLineInfos() const
-{
-    return kind().commandLineInfos();
-}
-
 QIcon postgresql_import::getIcon() const
 {
     return QIcon(QStringLiteral(":/postgresql_import/images/postgresql_import.png"));
-}
-
-QIcon postgresql_import::getIconSettings() const
-{
-    return getIcon();
 }
 
 kz_bool postgresql_import::importProject(model::project &)

@@ -35,11 +35,6 @@ QString sqlite_import::getGuid() const
     return QString::fromLatin1(guid::sqlite_import);
 }
 
-QString sqlite_import::getName() const
-{
-    return kind().name;
-}
-
 QString sqlite_import::getShortDesc() const
 {
     return QStringLiteral("Import from SQLite database");
@@ -55,19 +50,9 @@ QString sqlite_import::getVersion() const
     return QStringLiteral("1.1.5");
 }
 
-QString sqlite_import::getCommandLineInfos() const
-{
-    return kind().commandLineInfos();
-}
-
 QIcon sqlite_import::getIcon() const
 {
     return QIcon(QStringLiteral(":/sqlite_import/images/sqlite_import.png"));
-}
-
-QIcon sqlite_import::getIconSettings() const
-{
-    return getIcon();
 }
 
 kz_bool sqlite_import::importProject(model::project &)
