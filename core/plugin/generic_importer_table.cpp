@@ -197,6 +197,16 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         return kz_bool(false, 0, QStringLiteral("Error saving entity '") + created->getKey()
                                      + QStringLiteral("' : ") + error.text());
 
+    // The relationships of the imported tables are looked up in the project.
+    if (m_pProject) {
+        model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
+        if (!entities) {
+            entities = std::make_shared<model::list_of_entity>();
+            m_pProject->setListOfAllEntities(entities);
+        }
+        if (!entities->contains(created->getId()))
+            entities->insert(created->getId(), created);
+    }
     Q_EMIT onInsertEntity(created);
     return kz_bool(true, 0, QString());
 }

@@ -1,0 +1,72 @@
+#include "mysql_import.h"
+
+#include "mysql_import_process.h"
+
+#include "core/plugin/accepted_guids.h"
+#include "database_import.h"
+
+namespace plugin {
+
+mysql_import::mysql_import() = default;
+
+mysql_import::~mysql_import() = default;
+
+const database_import_kind &mysql_import::kind()
+{
+    static const database_import_kind plugin_kind{
+        QStringLiteral("TvlMySQLImport"),
+        QStringLiteral("plugin::mysql_import"),
+        QStringLiteral("TVL_GENERATED_BY_MYSQL_IMPORT_PLUGIN"),
+        QStringLiteral("import from MySQL (or MariaDB) database"),
+        QStringLiteral("MySQL plugin import process to current project finished ("),
+        QStringLiteral("QMYSQL"),
+        false,
+        [](QSqlDatabase *database, std::shared_ptr<model::list_of_app_table> &tables) {
+            mysql_import_process reader(database);
+            const kz_bool read = reader.startProcess();
+            tables = reader.getListOfTables();
+            return read;
+        }};
+    return plugin_kind;
+}
+
+QString mysql_import::getGuid() const
+{
+    return QString::fromLatin1(guid::mysql_import);
+}
+
+QString mysql_import::getShortDesc() const
+{
+    return QStringLiteral("Import from MySQL (or MariaDB) database");
+}
+
+QString mysql_import::getDescription() const
+{
+    return QStringLiteral("This plugin imports in opened project entities from MySQL (or MariaDB) database.\n"
+                          "This plugin is based on the LGPL MariaDB client library that can be used to connect to "
+                          "MySQL or MariaDB (https://mariadb.com/kb/en/mariadb-connector-c/).");
+}
+
+QString mysql_import::getVersion() const
+{
+    return QStringLiteral("1.1.3");
+}
+
+QIcon mysql_import::getIcon() const
+{
+    return QIcon(QStringLiteral(":/mysql_import/images/mysql_import.png"));
+}
+
+kz_bool mysql_import::importProject(model::project &)
+{
+    // The command line counts for the first run of the plug-in in a process only.
+    static bool bCanGetAppArg = true;
+    return database_import::importProject(this, kind(), bCanGetAppArg);
+}
+
+kz_bool mysql_import_no_gui::fillGenericImporter(mysql_import *plugin)
+{
+    return database_import::fillGenericImporter(plugin, mysql_import::kind());
+}
+
+} // namespace plugin

@@ -1,0 +1,133 @@
+#include "mysql_import_process.h"
+
+#include "core/model/app_column.h"
+#include "core/model/app_table.h"
+#include "kzeron/kz_sql_query.h"
+
+#include <QMultiHash>
+
+namespace plugin {
+namespace {
+
+const char *const mysqlCurrentDatabase = "SELECT DATABASE();";
+const char *const mysqlTables =
+    "SELECT table_name, table_schema, table_type, table_comment FROM information_schema.tables "
+    "WHERE (table_type = 'BASE TABLE' OR table_type = 'VIEW') AND table_schema = :table_namespace;";
+const char *const mysqlPrimaryKey =
+    "SELECT column_name FROM information_schema.columns WHERE column_key = 'PRI' AND "
+    "table_schema = :table_namespace AND table_name = :table_name;";
+const char *const mysqlRelations =
+    "SELECT table_name, column_name, constraint_name, referenced_table_name, referenced_column_name "
+    "FROM information_schema.key_column_usage WHERE constraint_name <> 'PRIMARY' AND "
+    "referenced_table_name IS NOT NULL AND table_schema = :table_namespace AND table_name = :table_name;";
+const char *const mysqlColumns =
+    "SELECT column_name, data_type, column_type, column_comment, column_default, is_nullable FROM "
+    "information_schema.columns WHERE table_schema = :table_namespace AND table_name = :table_name;";
+
+// A statement of one table: its name and the database's, bound.
+kz::KzSqlQuery mysqlTableStatement(const char *sql, const QString &databaseName, const QString &table)
+{
+    kz::KzSqlQuery query(QString::fromLatin1(sql), QVariantList());
+    query.bind(QStringLiteral(":table_name"), table, QSql::In);
+    query.bind(QStringLiteral(":table_namespace"), databaseName, QSql::In);
+    return query;
+}
+
+} // namespace
+
+mysql_import_process::mysql_import_process(QSqlDatabase *database) : schema_reader(database) {}
+
+kz_bool mysql_import_process::startProcess()
+{
+    kz_bool failure;
+    if (!beginRead(failure))
+        return failure;
+
+    kz::KzSqlQuery current(QString::fromLatin1(mysqlCurrentDatabase), QVariantList());
+    if (!run(current, QStringLiteral("An error occurred getting current database :\n"), failure))
+        return failure;
+    const QString databaseName = current.getSqlResultRowCount() > 0
+                                     ? textAt(current, 0, QStringLiteral("DATABASE()"))
+                                     : QString();
+    if (databaseName.isEmpty())
+        return failed(QStringLiteral("Unable to get current database name"));
+
+    kz::KzSqlQuery tables(QString::fromLatin1(mysqlTables), QVariantList());
+    tables.bind(QStringLiteral(":table_namespace"), databaseName, QSql::In);
+    if (!run(tables, QStringLiteral("An error occurred fetching all tables :\n"), failure))
+        return failure;
+    const long count = tables.getSqlResultRowCount();
+    if (count < 1)
+        return failed(QStringLiteral("No table found, please check your database type or select the generic import"));
+
+    for (long row = 0; row < count; ++row) {
+        reportProgress(row, count);
+        if (!readTable(databaseName, textAt(tables, row, QStringLiteral("table_name")),
+                       textAt(tables, row, QStringLiteral("table_type")),
+                       textAt(tables, row, QStringLiteral("table_comment")), failure))
+            return failure;
+    }
+    return kz_bool(true, 0, QString());
+}
+
+bool mysql_import_process::readTable(const QString &databaseName, const QString &name,
+                                     const QString &type, const QString &comment, kz_bool &failure)
+{
+    const long key = tableKey(QString(), name);
+    if (hasTable(key))
+        return true;
+    const bool isView = type.compare(QLatin1String("VIEW"), Qt::CaseInsensitive) == 0;
+    const model::app_table_ptr table = makeTable(name, QString(), comment, isView, key);
+    const QString forTable = QStringLiteral("for table '") + name + QStringLiteral("' :\n");
+
+    kz::KzSqlQuery primaryKey = mysqlTableStatement(mysqlPrimaryKey, databaseName, name);
+    if (!run(primaryKey, QStringLiteral("An error occurred getting primary key ") + forTable, failure))
+        return false;
+    QStringList keyColumns;
+    for (long row = 0; row < primaryKey.getSqlResultRowCount(); ++row)
+        keyColumns << textAt(primaryKey, row, QStringLiteral("column_name"));
+
+    kz::KzSqlQuery relations = mysqlTableStatement(mysqlRelations, databaseName, name);
+    if (!run(relations, QStringLiteral("An error occurred getting all relationships ") + forTable, failure))
+        return false;
+    QMultiHash<QString, long> relationRows;
+    for (long row = 0; row < relations.getSqlResultRowCount(); ++row)
+        relationRows.insert(textAt(relations, row, QStringLiteral("column_name")), row);
+
+    kz::KzSqlQuery columns = mysqlTableStatement(mysqlColumns, databaseName, name);
+    if (!run(columns, QStringLiteral("An error occurred getting all columns ") + forTable, failure))
+        return false;
+    for (long row = 0; row < columns.getSqlResultRowCount(); ++row) {
+        const QString columnName = textAt(columns, row, QStringLiteral("column_name"));
+        const QString sqlType = textAt(columns, row, QStringLiteral("column_type"));
+        const QString nullable = textAt(columns, row, QStringLiteral("is_nullable"));
+        if (hasColumn(table, columnName))
+            continue;
+        auto column = std::make_shared<model::app_column>();
+        column->setName(columnName);
+        column->setDescription(textAt(columns, row, QStringLiteral("column_comment")));
+        column->setSqlType(sqlType);
+        column->setType(getColumnType(sqlType));
+        column->setDefaultValue(textAt(columns, row, QStringLiteral("column_default")));
+        column->setNotNull(nullable.compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0
+                           || nullable == QLatin1String("0"));
+        QList<foreign_key_row> foreignKeys;
+        for (const long relation : relationRows.values(columnName)) {
+            const QString constraint = textAt(relations, relation, QStringLiteral("constraint_name"));
+            foreignKeys << foreign_key_row{constraint, constraint,
+                                           textAt(relations, relation, QStringLiteral("referenced_table_name")),
+                                           QString(),
+                                           textAt(relations, relation, QStringLiteral("referenced_column_name"))};
+        }
+        fileColumn(table, column, keyColumns.contains(columnName), foreignKeys);
+    }
+    addTable(table, key);
+    return true;
+}
+
+QVariant mysql_import_process::getColumnType(const QString &sqlType) const
+{
+    return typeByPrefix(sqlType, commonTypePrefixes());
+}
+
+} // namespace plugin

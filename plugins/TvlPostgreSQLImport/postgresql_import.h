@@ -1,0 +1,43 @@
+#pragma once
+
+// The import plug-in of a PostgreSQL server: reads its schema and imports the chosen
+// tables into the open project as one undoable step, without dialog when
+// its command-line options are given.
+
+#include "database_import_plugin.h"
+
+namespace plugin {
+
+class postgresql_import : public database_import_plugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "TvlPostgreSQLImport" FILE "TvlPostgreSQLImport.json")
+    Q_INTERFACES(plugin::import_interface)
+
+public:
+    postgresql_import();
+    ~postgresql_import() override;
+
+    // What the shared import flow needs to know of this plug-in.
+    static const database_import_kind &kind();
+
+    QString getGuid() const override;
+    QString getShortDesc() const override;
+    QString getDescription() const override;
+    QString getVersion() const override;
+    QIcon getIcon() const override;
+
+    kz_bool importProject(model::project &project) override;
+
+protected:
+    const database_import_kind &importKind() const override { return kind(); }
+};
+
+// The run without dialog, from the command-line options.
+class postgresql_import_no_gui
+{
+public:
+    static kz_bool fillGenericImporter(postgresql_import *plugin);
+};
+
+} // namespace plugin

@@ -1,0 +1,189 @@
+#include "postgresql_import_process.h"
+
+#include "core/model/app_column.h"
+#include "core/model/app_table.h"
+#include "kzeron/kz_sql_query.h"
+
+#include <QMultiHash>
+
+namespace plugin {
+namespace {
+
+const char *const pgVersion = "SHOW server_version_num;";
+const char *const pgTables =
+    "SELECT c.relname AS table_name, c.relkind AS table_type, obj_description(c.oid, 'pg_class') AS "
+    "table_comment, n.nspname AS table_namespace FROM pg_catalog.pg_class c LEFT JOIN "
+    "pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) WHERE (c.relkind = 'r' OR c.relkind = "
+    "'v') AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema' ORDER BY c.relkind, "
+    "n.nspname, c.relname;";
+// Every column of the key, not only the first.
+const char *const pgPrimaryKey =
+    "SELECT a.attname AS key_pk FROM pg_catalog.pg_class c LEFT JOIN pg_catalog.pg_namespace n ON "
+    "(n.oid = c.relnamespace) INNER JOIN pg_catalog.pg_attribute a ON (c.oid = a.attrelid) INNER "
+    "JOIN pg_catalog.pg_index i ON (c.oid = i.indrelid) WHERE a.attnum = ANY(i.indkey) AND "
+    "i.indisprimary = 't' AND c.relname = :table_name AND n.nspname = :table_namespace;";
+// Every column pair of a foreign key, each column with its own target.
+const char *const pgRelations =
+    "SELECT a.attname AS attribute, clf.relname AS table_ref, nf.nspname AS namespace_ref, "
+    "af.attname AS attribute_ref, ct.conname AS constraint_name FROM pg_catalog.pg_attribute a "
+    "JOIN pg_catalog.pg_class cl ON (a.attrelid = cl.oid AND cl.relkind = 'r') JOIN "
+    "pg_catalog.pg_namespace n ON (n.oid = cl.relnamespace) JOIN pg_catalog.pg_constraint ct ON "
+    "(a.attrelid = ct.conrelid AND ct.confrelid != 0 AND a.attnum = ANY(ct.conkey)) JOIN "
+    "pg_catalog.pg_class clf ON (ct.confrelid = clf.oid AND clf.relkind = 'r') JOIN "
+    "pg_catalog.pg_namespace nf ON (nf.oid = clf.relnamespace) JOIN pg_catalog.pg_attribute af ON "
+    "(af.attrelid = ct.confrelid AND af.attnum = ct.confkey[array_position(ct.conkey, a.attnum)]) "
+    "WHERE cl.relname = :table_name AND n.nspname = :table_namespace;";
+const char *const pgColumnsHead =
+    "SELECT a.*, (CASE (a.atttypmod < 0) WHEN TRUE THEN a.attlen ELSE a.atttypmod - 4 END) AS size, "
+    "col_description(c.oid, a.attnum) AS comment, ";
+const char *const pgDefaultByExpression = "pg_get_expr(d.adbin, d.adrelid)";
+const char *const pgDefaultBySource = "d.adsrc";
+const char *const pgColumnsTail =
+    " AS default_value, t.typname AS typname FROM pg_catalog.pg_class c LEFT JOIN "
+    "pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) INNER JOIN pg_catalog.pg_attribute a ON "
+    "(c.oid = a.attrelid) INNER JOIN pg_catalog.pg_type t ON (t.oid = a.atttypid) LEFT JOIN "
+    "pg_catalog.pg_attrdef d ON ((a.attrelid, a.attnum) = (d.adrelid, d.adnum)) WHERE c.relname = "
+    ":table_name AND n.nspname = :table_namespace AND a.attnum > 0 ORDER BY a.attnum ASC;";
+
+constexpr qint64 pgFirstVersionWithoutAdsrc = 120000;
+
+// The namespace shown for a schema: public (any case) is shown as none.
+QString pgShownNamespace(const QString &schema)
+{
+    return schema.compare(QLatin1String("public"), Qt::CaseInsensitive) == 0 ? QString() : schema;
+}
+
+kz::KzSqlQuery pgTableStatement(const QString &sql, const QString &schema, const QString &table)
+{
+    kz::KzSqlQuery query(sql, QVariantList());
+    query.bind(QStringLiteral(":table_name"), table, QSql::In);
+    query.bind(QStringLiteral(":table_namespace"), schema, QSql::In);
+    return query;
+}
+
+bool pgIsTrue(const QString &text)
+{
+    return text.compare(QLatin1String("t"), Qt::CaseInsensitive) == 0
+           || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+           || text == QLatin1String("1");
+}
+
+} // namespace
+
+postgresql_import_process::postgresql_import_process(QSqlDatabase *database) : schema_reader(database) {}
+
+qint64 postgresql_import_process::readServerVersion() const
+{
+    kz::KzSqlQuery version(QString::fromLatin1(pgVersion), QVariantList());
+    kz_bool ignored;
+    if (!run(version, QString(), ignored, false) || version.getSqlResultRowCount() < 1)
+        return 0;
+    return version.getSqlResultAt(0, 0L).toLongLong();
+}
+
+kz_bool postgresql_import_process::startProcess()
+{
+    kz_bool failure;
+    if (!beginRead(failure))
+        return failure;
+
+    const qint64 version = readServerVersion();
+    qDebug("[Tavrelo] PostgreSQL database version : %lld", static_cast<long long>(version));
+    const QString columnStatement = QString::fromLatin1(pgColumnsHead)
+                                    + QLatin1String(version >= pgFirstVersionWithoutAdsrc
+                                                        ? pgDefaultByExpression
+                                                        : pgDefaultBySource)
+                                    + QString::fromLatin1(pgColumnsTail);
+
+    kz::KzSqlQuery tables(QString::fromLatin1(pgTables), QVariantList());
+    if (!run(tables, QStringLiteral("An error occurred fetching all tables :\n"), failure))
+        return failure;
+    const long count = tables.getSqlResultRowCount();
+    if (count < 1)
+        return failed(QStringLiteral("No table found, please check your database type or select the generic import"));
+
+    for (long row = 0; row < count; ++row) {
+        reportProgress(row, count);
+        if (!readTable(tables, row, columnStatement, failure))
+            return failure;
+    }
+    return kz_bool(true, 0, QString());
+}
+
+bool postgresql_import_process::readTable(const kz::KzSqlQuery &tables, long tableRow,
+                                          const QString &columnStatement, kz_bool &failure)
+{
+    const QString name = textAt(tables, tableRow, QStringLiteral("table_name"));
+    const QString schema = textAt(tables, tableRow, QStringLiteral("table_namespace"));
+    const QString shown = pgShownNamespace(schema);
+    const long key = tableKey(shown, name);
+    if (hasTable(key))
+        return true;
+    const bool isView = textAt(tables, tableRow, QStringLiteral("table_type"))
+                            .compare(QLatin1String("v"), Qt::CaseInsensitive) == 0;
+    const model::app_table_ptr table = makeTable(
+        name, shown, textAt(tables, tableRow, QStringLiteral("table_comment")), isView, key);
+    const QString forTable = QStringLiteral("for table '") + name + QStringLiteral("' :\n");
+
+    kz::KzSqlQuery primaryKey = pgTableStatement(QString::fromLatin1(pgPrimaryKey), schema, name);
+    if (!run(primaryKey, QStringLiteral("An error occurred getting primary key ") + forTable, failure))
+        return false;
+    QStringList keyColumns;
+    for (long row = 0; row < primaryKey.getSqlResultRowCount(); ++row)
+        keyColumns << textAt(primaryKey, row, QStringLiteral("key_pk"));
+
+    kz::KzSqlQuery relations = pgTableStatement(QString::fromLatin1(pgRelations), schema, name);
+    if (!run(relations, QStringLiteral("An error occurred getting all relationships ") + forTable, failure))
+        return false;
+    QMultiHash<QString, long> relationRows;
+    for (long row = 0; row < relations.getSqlResultRowCount(); ++row)
+        relationRows.insert(textAt(relations, row, QStringLiteral("attribute")), row);
+
+    kz::KzSqlQuery columns = pgTableStatement(columnStatement, schema, name);
+    if (!run(columns, QStringLiteral("An error occurred getting all columns ") + forTable, failure))
+        return false;
+    for (long row = 0; row < columns.getSqlResultRowCount(); ++row) {
+        const QString columnName = textAt(columns, row, QStringLiteral("attname"));
+        const QString sqlType = textAt(columns, row, QStringLiteral("typname"));
+        if (hasColumn(table, columnName))
+            continue;
+        auto column = std::make_shared<model::app_column>();
+        column->setName(columnName);
+        column->setDescription(textAt(columns, row, QStringLiteral("comment")));
+        column->setSqlType(sqlType);
+        column->setType(getColumnType(sqlType));
+        column->setDefaultValue(textAt(columns, row, QStringLiteral("default_value")));
+        column->setNotNull(pgIsTrue(textAt(columns, row, QStringLiteral("attnotnull"))));
+        QList<foreign_key_row> foreignKeys;
+        for (const long relation : relationRows.values(columnName)) {
+            const QString constraint = textAt(relations, relation, QStringLiteral("constraint_name"));
+            foreignKeys << foreign_key_row{
+                constraint, constraint, textAt(relations, relation, QStringLiteral("table_ref")),
+                pgShownNamespace(textAt(relations, relation, QStringLiteral("namespace_ref"))),
+                textAt(relations, relation, QStringLiteral("attribute_ref"))};
+        }
+        fileColumn(table, column, keyColumns.contains(columnName), foreignKeys);
+    }
+    addTable(table, key);
+    return true;
+}
+
+QVariant postgresql_import_process::getColumnType(const QString &sqlType) const
+{
+    // Catalogue type names: "int" also catches int2, int4, int8 and interval.
+    static const QList<type_prefix> prefixes = {
+        {"char", QMetaType::QString},        {"nchar", QMetaType::QString},
+        {"int", QMetaType::LongLong},        {"bool", QMetaType::Bool},
+        {"smallint", QMetaType::Int},        {"bigint", QMetaType::ULongLong},
+        {"real", QMetaType::Double},         {"float", QMetaType::Double},
+        {"double", QMetaType::Double},       {"decimal", QMetaType::Double},
+        {"varchar", QMetaType::QString},     {"nvarchar", QMetaType::QString},
+        {"text", QMetaType::QString},        {"clob", QMetaType::QString},
+        {"timestamp", QMetaType::QDateTime}, {"date", QMetaType::QDate},
+        {"time", QMetaType::QTime},          {"serial", QMetaType::ULongLong},
+        {"byte", QMetaType::QByteArray},
+    };
+    return typeByPrefix(sqlType, prefixes);
+}
+
+} // namespace plugin

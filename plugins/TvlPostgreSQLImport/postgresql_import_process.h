@@ -1,0 +1,31 @@
+#pragma once
+
+// Reads the schema of a PostgreSQL database from its catalogue: every table
+// and view outside pg_catalog and information_schema, with comments, columns,
+// defaults, primary keys and foreign keys, composite ones whole. The schema
+// public is shown as the empty namespace.
+
+#include "schema_reader.h"
+
+namespace plugin {
+
+class postgresql_import_process : public schema_reader
+{
+    Q_OBJECT
+
+public:
+    explicit postgresql_import_process(QSqlDatabase *database);
+
+    // Reads the whole schema into a new collection; on failure the tables
+    // finished before stay in it.
+    kz_bool startProcess();
+    QVariant getColumnType(const QString &sqlType) const;
+
+private:
+    // The server's server_version_num; 0 when it cannot be read.
+    qint64 readServerVersion() const;
+    bool readTable(const kz::KzSqlQuery &tables, long row, const QString &columnStatement,
+                   kz_bool &failure);
+};
+
+} // namespace plugin

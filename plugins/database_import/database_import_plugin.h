@@ -1,0 +1,32 @@
+#pragma once
+
+// What the database import plug-in objects share: no settings and no
+// preview of their own, and the name and command-line help of their kind.
+
+#include "core/plugin/import_interface.h"
+
+namespace plugin {
+
+struct database_import_kind;
+
+class database_import_plugin : public import_interface
+{
+    Q_OBJECT
+
+public:
+    QString getName() const override;
+    QString getCommandLineInfos() const override;
+    QIcon getIconSettings() const override { return getIcon(); }
+    bool hasSettings() const override { return false; }
+    bool showSettings() override { return false; }
+    QSqlError saveSettings() override { return QSqlError(); }
+    QSqlError loadSettings() override { return QSqlError(); }
+    void clearSettings() override {}
+    QWidget *getPreviewWidget() override { return nullptr; }
+    void terminate() override {}
+
+protected:
+    virtual const database_import_kind &importKind() const = 0;
+};
+
+} // namespace plugin

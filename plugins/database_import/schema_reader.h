@@ -1,0 +1,104 @@
+#pragma once
+
+// The frame that every schema reader of the database imports follows: it
+// reads the schema of one open connection into a new keyed collection of
+// tables, each with its primary key, its plain columns and its foreign keys,
+// and reports its progress per table row. Statements go through the query
+// services of the mapping library with every value bound.
+
+#include "core/mapping/support/kz_bool.h"
+#include "core/model/app_fwd.h"
+
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace kz {
+class KzSqlQuery;
+}
+
+namespace plugin {
+
+class schema_reader : public QObject
+{
+    Q_OBJECT
+
+public:
+    typedef std::shared_ptr<model::list_of_app_table> tables_ptr;
+
+    // One row of a type table: an SQL type prefix and its Qt meta-type id.
+    struct type_prefix
+    {
+        const char *prefix;
+        int metaType;
+    };
+
+    // One foreign-key row of a column: the text its key is made from, the
+    // constraint's name (may be empty), and the column it refers to.
+    struct foreign_key_row
+    {
+        QString keyText;
+        QString constraintName;
+        QString targetTable;
+        QString targetNamespace;
+        QString targetColumn;
+    };
+
+    // The connection is borrowed: the caller keeps it open while the reader runs.
+    explicit schema_reader(QSqlDatabase *database);
+    ~schema_reader() override;
+
+    // The tables of the last read (shared), null before the first one.
+    tables_ptr getListOfTables() const { return m_tables; }
+
+    // Key of a table: qHash (seed 0) of namespace, "." and name.
+    static long tableKey(const QString &tableNamespace, const QString &name);
+    // Key of a column or a foreign key: qHash (seed 0) of its text.
+    static long textKey(const QString &text);
+    // The meta-type id (an int) of the first prefix that starts the SQL type,
+    // case ignored; 0 when none does.
+    static QVariant typeByPrefix(const QString &sqlType, const QList<type_prefix> &prefixes);
+    // The type table of the MySQL reader, shared by the SQLite and ODBC readers.
+    static const QList<type_prefix> &commonTypePrefixes();
+
+Q_SIGNALS:
+    void onProcessState(int iPercent);
+
+protected:
+    // Starts a read: a new, empty collection replaces the previous one. False
+    // (with the failure to return) when there is no connection.
+    bool beginRead(kz_bool &failure);
+    // Runs the statement on the reader's connection, prepared or not; false
+    // with the failure "<message>" + the database's text.
+    bool run(kz::KzSqlQuery &query, const QString &message, kz_bool &failure, bool prepared = true) const;
+    // The text of a named result column (NULL reads as empty).
+    static QString textAt(const kz::KzSqlQuery &query, long row, const QString &column);
+    // Progress of row `index` of `count` table rows.
+    void reportProgress(qint64 index, qint64 count);
+    bool hasTable(long key) const;
+    // A new table with its primary key and two empty lists, keyed by `key`
+    // (also kept as its TABLE_HASH_ID meta data).
+    model::app_table_ptr makeTable(const QString &name, const QString &tableNamespace,
+                                   const QString &description, bool isView, long key) const;
+    // Whether the table's list of plain columns holds a column of that name.
+    static bool hasColumn(const model::app_table_ptr &table, const QString &name);
+    // Files a new column of the table: under the primary key when it is a key
+    // column, under each of its foreign keys (the column itself for one row,
+    // its own copy per row for several; rows taken in the order given), and
+    // in the table's list only when it is neither.
+    static void fileColumn(const model::app_table_ptr &table, const model::app_column_ptr &column,
+                           bool inPrimaryKey, const QList<foreign_key_row> &rows);
+    // Appends a finished table to the collection.
+    void addTable(const model::app_table_ptr &table, long key);
+
+    static kz_bool failed(const QString &message);
+
+    tables_ptr m_tables;
+    QSqlDatabase *m_database;
+};
+
+} // namespace plugin

@@ -1,0 +1,232 @@
+// The real program without a window, a copy of it beside a plugins folder
+// holding the three database import plug-ins, run on an empty project made
+// by the test against the fixture schema on the test servers and in files.
+#include "support/test_registry.h"
+
+#include "import_fixture_schema.h"
+#include "support/db_server_fixture.h"
+
+#include "core/context/ctx_project.h"
+#include "core/model/model_registration.h"
+#include "core/model/project.h"
+#include "kzeron/kz_sql_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const int batchRunTimeOutMs = 60000;
+const char *const batchPassword = "s3cret";
+const char *const batchDatabase = "tvl_import_batch";
+
+struct batch_run_result
+{
+    int status = -1;
+    QString output;
+};
+
+// Rows of a statement on a project file, the columns of each row joined by "|".
+QStringList batchProjectRows(const QString &file, const QString &sql)
+{
+    QStringList rows;
+    const QString connection = QStringLiteral("batch_import_probe");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(file);
+        QSqlQuery query(database);
+        if (database.open() && query.exec(sql)) {
+            while (query.next()) {
+                QStringList columns;
+                for (int column = 0; column < query.record().count(); ++column)
+                    columns << query.value(column).toString();
+                rows << columns.join(QLatin1Char('|'));
+            }
+        } else {
+            rows << QStringLiteral("error: ") + query.lastError().text();
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return rows;
+}
+
+} // namespace
+
+class ImportBatchRunTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_work;
+    QTemporaryDir m_runtime;
+    QString m_program;
+    int m_projects = 0;
+
+    // A new empty project file; its path.
+    QString makeEmptyProject()
+    {
+        model::registerAllClasses();
+        auto project = std::make_shared<model::project>();
+        project->setLocation(m_work.path());
+        project->setName(QStringLiteral("import_%1").arg(++m_projects));
+        context::ctx_project::setProject(project);
+        const QString file = project->getKey();
+        project->terminate();
+        context::ctx_project::setProject(model::project_ptr());
+        kz::KzSqlDatabase::clearAllDatabases();
+        return file;
+    }
+
+    batch_run_result runProgram(const QStringList &arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        const QString home = m_work.filePath(QStringLiteral("home"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(TVL_BUILD_BIN_DIR));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(m_work.path());
+        process.start(m_program, arguments);
+        batch_run_result result;
+        if (!process.waitForFinished(batchRunTimeOutMs)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.output = QString::fromLocal8Bit(process.readAllStandardOutput())
+                        + QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+
+    static QStringList serverArguments(const QString &plugin, tvltest::db_server::server_kind kind)
+    {
+        const tvltest::db_server &server = tvltest::db_server::instance(kind);
+        const bool ownLogin = kind == tvltest::db_server::server_kind::postgresql;
+        const QString prefix = QStringLiteral("--") + plugin + QLatin1Char('_');
+        return {QStringLiteral("--plugin=") + plugin,
+                prefix + QStringLiteral("db_ip=") + server.host(),
+                prefix + QStringLiteral("db_port=") + QString::number(server.port()),
+                prefix + QStringLiteral("db_name=") + QLatin1String(batchDatabase),
+                prefix + QStringLiteral("login=") + (ownLogin ? QStringLiteral("tvl_importer") : server.user()),
+                prefix + QStringLiteral("pwd=") + (ownLogin ? QString::fromLatin1(batchPassword) : server.password()),
+                prefix + QStringLiteral("verbose=1"),
+                prefix + QStringLiteral("organize_diagram=0")};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+        QVERIFY(QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QDir work(m_work.path());
+        QVERIFY(work.mkpath(QStringLiteral("bin/plugins")));
+        const QString built = QStringLiteral(TVL_BUILD_BIN_DIR);
+        m_program = work.filePath(QStringLiteral("bin/Tavrelo"));
+        QVERIFY(QFile::copy(built + QStringLiteral("/Tavrelo"), m_program));
+        QVERIFY(QFile::setPermissions(m_program, QFile::permissions(built + QStringLiteral("/Tavrelo"))));
+        for (const char *plugin : {"TvlMySQLImport", "TvlPostgreSQLImport", "TvlSQLiteImport"}) {
+            const QString file = QStringLiteral("lib%1.so").arg(QLatin1String(plugin));
+            QVERIFY(QFile::copy(built + QStringLiteral("/plugins/") + file, work.filePath(QStringLiteral("bin/plugins/")) + file));
+        }
+
+        const QStringList users[] = {
+            {"DROP ROLE IF EXISTS tvl_importer", "CREATE ROLE tvl_importer LOGIN PASSWORD 's3cret'"},
+            // The fixture's account may not grant: MariaDB runs with its login.
+            {},
+        };
+        const char *readers[] = {"postgresql", "mysql"};
+        for (int index = 0; index < 2; ++index) {
+            const QString reader = QString::fromLatin1(readers[index]);
+            const QString connection = QStringLiteral("batch_setup_") + reader;
+            {
+                QSqlDatabase database = import_test::freshServerDatabase(reader, QLatin1String(batchDatabase), connection);
+                QVERIFY2(database.isOpen(), qPrintable(database.lastError().text()));
+                const QString failed = import_test::runScript(database, import_test::fixtureSchemaScript(reader) + users[index]);
+                QVERIFY2(failed.isEmpty(), qPrintable(failed));
+                database.close();
+            }
+            QSqlDatabase::removeDatabase(connection);
+        }
+    }
+
+    void postgresqlImportsTheFourTables()
+    {
+        const QString project = makeEmptyProject();
+        const batch_run_result run = runProgram(QStringList{QStringLiteral("--no_gui"), project}
+                                                + serverArguments(QStringLiteral("TvlPostgreSQLImport"),
+                                                                  tvltest::db_server::server_kind::postgresql));
+        QVERIFY2(run.status == 0, qPrintable(run.output.right(1500)));
+        QVERIFY2(!run.output.contains(QLatin1String(batchPassword)), qPrintable(run.output));
+        QVERIFY2(run.output.contains(QLatin1String("[Tavrelo] TvlPostgreSQLImport plugin : database tables/views found (4)")),
+                 qPrintable(run.output));
+        QCOMPARE(batchProjectRows(project, QStringLiteral("SELECT namespace, name FROM t_entity ORDER BY name")),
+                 (QStringList{"|customer", "sales|order_line", "sales|orders", "|v_customer"}));
+        QCOMPARE(batchProjectRows(project, QStringLiteral(
+                     "SELECT p.column_name FROM t_property p JOIN t_entity e ON e.id = p.entity_id "
+                     "WHERE e.name = 'order_line' AND p.is_primary_key = 1")),
+                 QStringList{"cust_id|num|line"});
+    }
+
+    void mysqlFilterKeepsTwoTables()
+    {
+        const QString project = makeEmptyProject();
+        const batch_run_result run = runProgram(
+            QStringList{QStringLiteral("--no_gui"), project}
+            + serverArguments(QStringLiteral("TvlMySQLImport"), tvltest::db_server::server_kind::mariadb)
+            + QStringList{QStringLiteral("--TvlMySQLImport_filter_regexp=^(customer|orders)$")});
+        QVERIFY2(run.status == 0, qPrintable(run.output.right(1500)));
+        const QString password = tvltest::db_server::instance(tvltest::db_server::server_kind::mariadb).password();
+        QVERIFY2(!run.output.contains(password), qPrintable(run.output));
+        QCOMPARE(batchProjectRows(project, QStringLiteral("SELECT name FROM t_entity ORDER BY name")),
+                 (QStringList{"customer", "orders"}));
+        QCOMPARE(batchProjectRows(project, QStringLiteral("SELECT COUNT(*) FROM t_relationship WHERE type_relation = 2")),
+                 QStringList{"1"});
+    }
+
+    void sqliteRefusals_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file: nothing made")
+            << QStringList{"--TvlSQLiteImport_db_path=<missing>"}
+            << QStringLiteral("Error connecting to database : Database path doesn't exist.");
+        QTest::newRow("no path: no dialog in batch mode")
+            << QStringList()
+            << QStringLiteral("Cannot show the import dialog in no-GUI mode (required options : --TvlSQLiteImport_db_path)");
+    }
+
+    void sqliteRefusals()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, message);
+        const QString project = makeEmptyProject();
+        const QString missing = m_work.filePath(QStringLiteral("missing.db"));
+        options.replaceInStrings(QStringLiteral("<missing>"), missing);
+        const batch_run_result run = runProgram(QStringList{QStringLiteral("--no_gui"), project,
+                                                            QStringLiteral("--plugin=TvlSQLiteImport")}
+                                                + options);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.output.contains(QStringLiteral("[Tavrelo] [ERROR] Plugin error : ") + message),
+                 qPrintable(run.output));
+        QVERIFY(!QFile::exists(missing));
+        QCOMPARE(batchProjectRows(project, QStringLiteral("SELECT COUNT(*) FROM t_entity")), QStringList{"0"});
+    }
+};
+
+TVL_TEST_CLASS(ImportBatchRunTest);
+
+#include "import_batch_run_test.moc"

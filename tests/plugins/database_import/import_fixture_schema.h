@@ -1,0 +1,30 @@
+#pragma once
+
+// The schema every import test reads, one script per database: customer
+// (commented, with a default), orders (two-column key, one foreign key),
+// order_line (three-column key, a two-column and a one-column foreign key on
+// the same column) and the view v_customer. PostgreSQL keeps orders and
+// order_line in the schema sales.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace import_test {
+
+QStringList fixtureSchemaScript(const QString &reader);
+
+// Runs the statements on the connection; the first failure's text, else empty.
+QString runScript(QSqlDatabase &database, const QStringList &statements);
+
+// A new database of that name on the server of the reader ("mysql",
+// "postgresql"), dropped first when it exists, opened as a connection of that
+// name; on failure the connection is not open.
+QSqlDatabase freshServerDatabase(const QString &reader, const QString &databaseName,
+                                 const QString &connectionName);
+
+// An SQLite file made by the statements, opened as a connection of that name.
+QSqlDatabase freshSqliteDatabase(const QString &path, const QStringList &statements,
+                                 const QString &connectionName);
+
+} // namespace import_test

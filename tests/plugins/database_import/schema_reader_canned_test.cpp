@@ -1,0 +1,235 @@
+#include "support/test_registry.h"
+
+#include "canned_catalogue.h"
+#include "schema_reader_run.h"
+#include "support/debug_capture.h"
+
+#include "core/model/app_table.h"
+
+#include <QTest>
+
+using import_test::canned_catalogue;
+
+namespace {
+
+// A table statement of each reader answering `count` tables named t1, t2, ...
+void cannedTables(canned_catalogue &catalogue, const QString &reader, int count)
+{
+    canned_catalogue::rows tables;
+    for (int index = 1; index <= count; ++index) {
+        const QString name = QStringLiteral("t%1").arg(index);
+        if (reader == QLatin1String("mysql"))
+            tables.values << QVariantList{name, QStringLiteral("shop"), QStringLiteral("BASE TABLE"), QString()};
+        else if (reader == QLatin1String("postgresql"))
+            tables.values << QVariantList{name, QStringLiteral("r"), QVariant(), QStringLiteral("public")};
+        else
+            tables.values << QVariantList{QStringLiteral("table"), name, name};
+    }
+    if (reader == QLatin1String("mysql")) {
+        catalogue.answer(QStringLiteral("SELECT DATABASE();"),
+                         {{QStringLiteral("DATABASE()")}, {{QStringLiteral("shop")}}});
+        tables.columns = QStringList{QStringLiteral("table_name"), QStringLiteral("table_schema"),
+                                     QStringLiteral("table_type"), QStringLiteral("table_comment")};
+        catalogue.answer(QStringLiteral("information_schema.tables"), tables);
+    } else if (reader == QLatin1String("postgresql")) {
+        tables.columns = QStringList{QStringLiteral("table_name"), QStringLiteral("table_type"),
+                                     QStringLiteral("table_comment"), QStringLiteral("table_namespace")};
+        catalogue.answer(QStringLiteral("AS table_namespace"), tables);
+    } else {
+        tables.columns = QStringList{QStringLiteral("type"), QStringLiteral("name"), QStringLiteral("tbl_name")};
+        catalogue.answer(QStringLiteral("sqlite_master"), tables);
+    }
+}
+
+QStringList cannedTableNames(const import_test::reader_run &run)
+{
+    QStringList names;
+    for (long index = 0; index < run.tables->count(); ++index)
+        names << run.tables->getByPosition(index)->getName();
+    return names;
+}
+
+} // namespace
+
+class SchemaReaderCannedTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nullConnectionFailsWithAnEmptyList_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("mysql") << QStringLiteral("mysql");
+        QTest::newRow("postgresql") << QStringLiteral("postgresql");
+        QTest::newRow("sqlite") << QStringLiteral("sqlite");
+    }
+
+    void nullConnectionFailsWithAnEmptyList()
+    {
+        QFETCH(QString, reader);
+        canned_catalogue catalogue;
+        const import_test::reader_run run = import_test::runSchemaReader(reader, nullptr);
+        QVERIFY(!run.result.getValue());
+        QCOMPARE(run.result.getDescription(), QStringLiteral("No database defined"));
+        QVERIFY(run.tables);
+        QCOMPARE(run.tables->count(), 0L);
+        QVERIFY(catalogue.sent.isEmpty());
+    }
+
+    void serverVersionChoosesTheDefaultExpression_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("debugLine");
+        QTest::newRow("version below 12 reads adsrc")
+            << QStringLiteral("119999") << QStringLiteral("d.adsrc AS default_value")
+            << QStringLiteral("[Tavrelo] PostgreSQL database version : 119999");
+        QTest::newRow("version 12 reads pg_get_expr")
+            << QStringLiteral("120000") << QStringLiteral("pg_get_expr(d.adbin, d.adrelid) AS default_value")
+            << QStringLiteral("[Tavrelo] PostgreSQL database version : 120000");
+        QTest::newRow("failed version statement reads adsrc")
+            << QString() << QStringLiteral("d.adsrc AS default_value")
+            << QStringLiteral("[Tavrelo] PostgreSQL database version : 0");
+    }
+
+    // The statements in order, the version one unprepared, the per-table
+    // ones bound with the schema as read and the table's name.
+    void serverVersionChoosesTheDefaultExpression()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, expression);
+        QFETCH(QString, debugLine);
+        canned_catalogue catalogue;
+        if (version.isEmpty())
+            catalogue.fail(QStringLiteral("server_version_num"), 0, QStringLiteral("no such setting"));
+        else
+            catalogue.answer(QStringLiteral("server_version_num"),
+                             {{QStringLiteral("server_version_num")}, {{version}}});
+        catalogue.answer(QStringLiteral("AS table_namespace"),
+                         {{QStringLiteral("table_name"), QStringLiteral("table_type"),
+                           QStringLiteral("table_comment"), QStringLiteral("table_namespace")},
+                          {{QStringLiteral("orders"), QStringLiteral("r"), QVariant(), QStringLiteral("sales")}}});
+        tvltest::DebugCapture capture;
+        QSqlDatabase unused;
+        const import_test::reader_run run = import_test::runSchemaReader(QStringLiteral("postgresql"), &unused);
+
+        QVERIFY2(run.result.getValue(), qPrintable(run.result.getDescription()));
+        QCOMPARE(capture.count(debugLine), 1);
+        QCOMPARE(catalogue.sent.count(), 5);
+        QCOMPARE(catalogue.sent.at(0), QStringLiteral("direct: SHOW server_version_num;"));
+        QVERIFY(catalogue.sent.at(1).startsWith(QLatin1String("prepared: SELECT c.relname AS table_name")));
+        QVERIFY(catalogue.sent.at(2).contains(QLatin1String("a.attnum = ANY(i.indkey)")));
+        QVERIFY(catalogue.sent.at(3).contains(
+            QLatin1String("af.attnum = ct.confkey[array_position(ct.conkey, a.attnum)]")));
+        QVERIFY(catalogue.sent.at(3).contains(QLatin1String("a.attnum = ANY(ct.conkey)")));
+        QVERIFY2(catalogue.sent.at(4).contains(expression), qPrintable(catalogue.sent.at(4)));
+        QCOMPARE(catalogue.bound.mid(2), QStringList(3, QStringLiteral("sales|orders")));
+        QCOMPARE(run.tables->getByPosition(0)->getMetaData(QStringLiteral("TABLE_HASH_ID")).toLongLong(),
+                 qlonglong(qHash(QStringView(u"sales.orders"), 0)));
+    }
+
+    void failureAtTheThirdTableKeepsTheTwoBefore_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("mysql primary key")
+            << QStringLiteral("mysql") << QStringLiteral("column_key = 'PRI'")
+            << QStringLiteral("An error occurred getting primary key for table 't3' :\nlost connection");
+        QTest::newRow("mysql columns")
+            << QStringLiteral("mysql") << QStringLiteral("column_default")
+            << QStringLiteral("An error occurred getting all columns for table 't3' :\nlost connection");
+        QTest::newRow("postgresql relationships")
+            << QStringLiteral("postgresql") << QStringLiteral("constraint_name")
+            << QStringLiteral("An error occurred getting all relationships for table 't3' :\nlost connection");
+        QTest::newRow("sqlite columns")
+            << QStringLiteral("sqlite") << QStringLiteral("pragma_table_info")
+            << QStringLiteral("An error occurred getting all columns for table 't3' :\nlost connection");
+    }
+
+    void failureAtTheThirdTableKeepsTheTwoBefore()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QString, marker);
+        QFETCH(QString, message);
+        canned_catalogue catalogue;
+        cannedTables(catalogue, reader, 4);
+        catalogue.fail(marker, 3, QStringLiteral("lost connection"));
+        QSqlDatabase unused;
+        const import_test::reader_run run = import_test::runSchemaReader(reader, &unused);
+        QVERIFY(!run.result.getValue());
+        QCOMPARE(run.result.getDescription(), message);
+        QCOMPARE(cannedTableNames(run), QStringList({QStringLiteral("t1"), QStringLiteral("t2")}));
+        QCOMPARE(run.progress, QList<int>({25, 50, 75}));
+    }
+
+    void progressPerTableRow_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<int>("tables");
+        QTest::addColumn<QList<int>>("progress");
+        for (const char *reader : {"mysql", "postgresql", "sqlite"}) {
+            QTest::addRow("%s, four tables", reader) << QString::fromLatin1(reader) << 4 << QList<int>{25, 50, 75, 100};
+            QTest::addRow("%s, three tables", reader) << QString::fromLatin1(reader) << 3 << QList<int>{33, 66, 100};
+        }
+    }
+
+    void progressPerTableRow()
+    {
+        QFETCH(QString, reader);
+        QFETCH(int, tables);
+        QFETCH(QList<int>, progress);
+        canned_catalogue catalogue;
+        cannedTables(catalogue, reader, tables);
+        QSqlDatabase unused;
+        const import_test::reader_run run = import_test::runSchemaReader(reader, &unused);
+        QVERIFY2(run.result.getValue(), qPrintable(run.result.getDescription()));
+        QCOMPARE(run.progress, progress);
+        QCOMPARE(run.tables->count(), long(tables));
+    }
+
+    void columnTypeByPrefix_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("sqlType");
+        QTest::addColumn<int>("metaType");
+        const struct
+        {
+            const char *reader;
+            const char *sqlType;
+            int metaType;
+        } cases[] = {
+            {"mysql", "INT(11) UNSIGNED", 4}, {"mysql", "integer", 4},      {"mysql", "interval", 4},
+            {"mysql", "tinyint(1)", 2},       {"mysql", "bigint(20)", 5},   {"mysql", "character varying", 10},
+            {"mysql", "boolean", 1},          {"mysql", "double precision", 6}, {"mysql", "datetime", 16},
+            {"mysql", "time", 15},            {"mysql", "longblob", 0},     {"mysql", "", 0},
+            {"mysql", "varchar(50)", 10},
+            {"postgresql", "int4", 4},        {"postgresql", "int8", 4},    {"postgresql", "interval", 4},
+            {"postgresql", "INT2", 4},        {"postgresql", "bool", 1},    {"postgresql", "float8", 6},
+            {"postgresql", "numeric", 0},     {"postgresql", "bpchar", 0},  {"postgresql", "varchar", 10},
+            {"postgresql", "timestamptz", 16}, {"postgresql", "timetz", 15}, {"postgresql", "date", 14},
+            {"postgresql", "bytea", 12},      {"postgresql", "", 0},
+            {"sqlite", "INTEGER", 4},         {"sqlite", "INT8", 4},        {"sqlite", "INTERVAL", 4},
+            {"sqlite", "BIGINT", 5},          {"sqlite", "UNSIGNED INT", 4}, {"sqlite", "UNSIGNED INTEGER", 4},
+            {"sqlite", "UNSIGNED BIG INT", 0}, {"sqlite", "NUMBER(5)", 6},  {"sqlite", "", 0},
+            {"sqlite", "TIMESTAMP", 16},      {"sqlite", "DATETIME", 16},
+        };
+        for (const auto &each : cases)
+            QTest::addRow("%s '%s'", each.reader, each.sqlType)
+                << QString::fromLatin1(each.reader) << QString::fromLatin1(each.sqlType) << each.metaType;
+    }
+
+    void columnTypeByPrefix()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QString, sqlType);
+        QFETCH(int, metaType);
+        const QVariant type = import_test::readerColumnType(reader, sqlType);
+        QCOMPARE(type.metaType().id(), int(QMetaType::Int));
+        QCOMPARE(type.toInt(), metaType);
+    }
+};
+
+TVL_TEST_CLASS(SchemaReaderCannedTest);
+
+#include "schema_reader_canned_test.moc"
