@@ -8,11 +8,11 @@
 #include "core/context/ctx_project.h"
 #include "core/model/project.h"
 #include "core/plugin/accepted_guids.h"
+#include "core/plugin/export_directory.h"
 #include "core/tools/custom_javascript.h"
 #include "core/tools/prompter.h"
 #include "core/tools/trust_service.h"
 #include "core/tools/wait_cursor.h"
-#include "core/undo_redo/undo_host.h"
 #include "core/view/main_wnd/main_wnd.h"
 
 #include <QDir>
@@ -168,48 +168,6 @@ void ddl_export::readCommandLineOptions()
     }
 }
 
-bool ddl_export::checkExportPath(model::project &project, kz_bool &result)
-{
-    const auto isDirectory = [this] { return QFileInfo(getDDLExportPath(true)).isDir(); };
-    const auto missingPath = [this] {
-        return kz_bool(false, 0, tr("Export path to create DDL SQL script doesn't exist : '")
-                                     + m_sDDLExportPath + QStringLiteral("'"));
-    };
-    // Without a user nothing is asked and no dialog opens.
-    const undo_redo::undo_host *host = undo_redo::undo_host::instance();
-    if (host && host->isNoGui()) {
-        if (m_sDDLExportPath.isEmpty() || !isDirectory()) {
-            result = missingPath();
-            return false;
-        }
-        return true;
-    }
-
-    if (!m_sDDLExportPath.isEmpty() && !isDirectory()) {
-        const QMessageBox::StandardButton answer = tools::prompter::current().question(
-            nullptr, QStringLiteral("Tavrelo - ") + getName(),
-            QStringLiteral("Export directory '") + getDDLExportPath(true)
-                + QStringLiteral("' doesn't exist.\nDo you want to create it and start the export process ?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        if (answer == QMessageBox::Yes)
-            QDir().mkpath(getDDLExportPath(true));
-    }
-    if (!m_sDDLExportPath.isEmpty() && isDirectory())
-        return true;
-
-    m_sDDLExportPath = project.getLocation();
-    if (!showSettings()) {
-        m_sDDLExportPath.clear();
-        result = kz_bool(true);
-        return false;
-    }
-    if (m_sDDLExportPath.isEmpty() || !isDirectory()) {
-        result = missingPath();
-        return false;
-    }
-    return true;
-}
-
 kz_bool ddl_export::prepareCustomScript()
 {
     std::shared_ptr<tools::custom_javascript> engine = getCustomScript();
@@ -242,7 +200,8 @@ kz_bool ddl_export::exportProject(model::project &project)
     readCommandLineOptions();
 
     kz_bool result(true);
-    if (!checkExportPath(project, result))
+    if (!checkExportDirectory(*this, m_sDDLExportPath, project.getLocation(),
+                              tr("Export path to create DDL SQL script doesn't exist : '"), result))
         return result;
     result = prepareCustomScript();
     if (!result)

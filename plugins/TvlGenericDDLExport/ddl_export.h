@@ -78,9 +78,6 @@ public Q_SLOTS:
 private:
     // The first run of the process takes the command-line options.
     void readCommandLineOptions();
-    // Asks to create a missing export directory, else opens the settings
-    // dialog; false with the result to return when the export stops here.
-    bool checkExportPath(model::project &project, kz_bool &result);
     // Loads the user script anew unless a debugged engine is held.
     kz_bool prepareCustomScript();
 

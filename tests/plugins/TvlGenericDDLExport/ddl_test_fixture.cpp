@@ -90,62 +90,6 @@ QList<long> test_builder::indexIds() const
     return ids;
 }
 
-project_on_disk::project_on_disk() : m_data(std::make_unique<context_test::app_data_dir>())
-{
-    context_test::restartContexts();
-    context::ctx_global::loadContext();
-    const model::project_ptr made = context_test::newProject(m_dir.path(), QStringLiteral("shop"));
-    made->setId(1);
-    context::ctx_project::setProject(made);
-    reload();
-}
-
-project_on_disk::~project_on_disk()
-{
-    if (const model::project_ptr current = context::ctx_project::getProject())
-        current->terminate();
-    context_test::restartContexts();
-}
-
-QString project_on_disk::filePath() const
-{
-    return QDir(m_dir.path()).filePath(QStringLiteral("shop.tvl"));
-}
-
-QString project_on_disk::exportDir() const
-{
-    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("export"));
-    QDir().mkpath(path);
-    return path;
-}
-
-void project_on_disk::save(const model::entity_ptr &entity)
-{
-    entity->setProject(project());
-    model::list_of_property_ptr none;
-    const QSqlError error = tools::model_helper::saveEntity(entity.get(), &none, nullptr);
-    if (error.isValid())
-        qWarning("saving %s: %s", qPrintable(entity->getName()), qPrintable(error.text()));
-}
-
-model::project_ptr project_on_disk::reload()
-{
-    if (const model::project_ptr current = context::ctx_project::getProject())
-        current->terminate();
-    const model::project_ptr fresh = context_test::newProject(m_dir.path(), QStringLiteral("shop"));
-    fresh->setId(1);
-    context::ctx_project::setProject(fresh);
-    const QSqlError error = fresh->kzFetchById(nullptr);
-    if (error.isValid())
-        qWarning("reading the project: %s", qPrintable(error.text()));
-    return fresh;
-}
-
-model::project_ptr project_on_disk::project() const
-{
-    return context::ctx_project::getProject();
-}
-
 namespace {
 
 // A connection of its own to the SQLite file, closed with the object.
