@@ -1,6 +1,6 @@
 // Content of single objects and what a build passes over: relationship
 // kinds out of range, a relationship without carrying property, elements
-// never saved, and kinds without any element.
+// never saved, colour keys without element, and kinds without any element.
 
 #include "sc_fixture.h"
 #include "source_control_export_builder.h"
@@ -80,6 +80,9 @@ void ScContentTest::unsavedAndMissingKindsGiveNoFile()
     comments->insert(0, std::make_shared<model::comment>());
     disk.project()->setListOfAllComments(comments);
     QVERIFY(disk.exec(QStringLiteral("INSERT INTO t_view_entity_item (key, pos_x, pos_y) VALUES ('ITEM_0', 1, 2)")));
+    // Element-level colour keys without their "|" part name no element.
+    QVERIFY(disk.exec(QStringLiteral("INSERT INTO t_view_color_settings (color_level, color_key) VALUES "
+                                     "('ENTITY', 'ENTITY_DEFAULT'), ('NAMESPACE', 'NAMESPACE_BACKGROUND')")));
 
     plugin::source_control_export plugin;
     plugin.setExportPath(disk.exportDir());
