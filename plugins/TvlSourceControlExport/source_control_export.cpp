@@ -7,15 +7,14 @@
 #include "core/context/ctx_project.h"
 #include "core/model/project.h"
 #include "core/plugin/accepted_guids.h"
+#include "core/plugin/export_run_helper.h"
 #include "core/tools/custom_javascript.h"
 #include "core/tools/prompter.h"
 #include "core/tools/string_helper.h"
 #include "core/tools/trust_service.h"
 #include "core/tools/wait_cursor.h"
-#include "core/undo_redo/undo_host.h"
 #include "core/view/main_wnd/main_wnd.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -152,48 +151,6 @@ void source_control_export::readCommandLineOptions()
     }
 }
 
-bool source_control_export::checkExportPath(model::project &project, kz_bool &result)
-{
-    const auto isDirectory = [this] { return QFileInfo(getExportPath(true)).isDir(); };
-    const auto missingPath = [this] {
-        return kz_bool(false, 0, tr("Export path to create source control JSON files doesn't exist : '")
-                                     + m_sExportPath + QStringLiteral("'"));
-    };
-    // Without a user nothing is asked and no dialog opens.
-    const undo_redo::undo_host *host = undo_redo::undo_host::instance();
-    if (host && host->isNoGui()) {
-        if (m_sExportPath.isEmpty() || !isDirectory()) {
-            result = missingPath();
-            return false;
-        }
-        return true;
-    }
-
-    if (!m_sExportPath.isEmpty() && !QFileInfo::exists(getExportPath(true))) {
-        const QMessageBox::StandardButton answer = tools::prompter::current().question(
-            nullptr, QStringLiteral("Tavrelo - ") + getName(),
-            QStringLiteral("Export directory '") + getExportPath(true)
-                + QStringLiteral("' doesn't exist.\nDo you want to create it and start the export process ?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        if (answer == QMessageBox::Yes)
-            QDir().mkpath(getExportPath(true));
-    }
-    if (!m_sExportPath.isEmpty() && isDirectory())
-        return true;
-
-    m_sExportPath = project.getLocation();
-    if (!showSettings()) {
-        m_sExportPath.clear();
-        result = kz_bool(true);
-        return false;
-    }
-    if (m_sExportPath.isEmpty() || !isDirectory()) {
-        result = missingPath();
-        return false;
-    }
-    return true;
-}
-
 kz_bool source_control_export::prepareCustomScript()
 {
     setCustomScript(nullptr);
@@ -221,7 +178,8 @@ kz_bool source_control_export::exportProject(model::project &project)
     readCommandLineOptions();
 
     kz_bool result(true);
-    if (!checkExportPath(project, result))
+    if (!export_run::checkExportDirectory(*this, m_sExportPath, project.getLocation(),
+                              tr("Export path to create source control JSON files doesn't exist : '"), result))
         return result;
     result = prepareCustomScript();
     if (!result)

@@ -59,10 +59,6 @@ private:
     // The first run of the process with a main window takes the
     // command-line options.
     void readCommandLineOptions();
-    // Asks to create a missing export directory, else opens the settings
-    // dialog; batch mode asks nothing. False with the result to return when
-    // the export stops here.
-    bool checkExportPath(model::project &project, kz_bool &result);
     // A new engine for the user script, when one is set.
     kz_bool prepareCustomScript();
 

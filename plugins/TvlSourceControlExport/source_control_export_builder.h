@@ -6,6 +6,7 @@
 // checked names and writes).
 
 #include "core/mapping/support/kz_bool.h"
+#include "core/mapping/support/kz_collection.h"
 
 #include <rapidjson/document.h>
 
@@ -134,6 +135,17 @@ private:
     kz_bool writeFile(const QString &outputLocation, const QString &fileDir, const QString &baseName,
                       const QString &suffix, const QString &jsonText, const script_call &call,
                       const QString &messageLead);
+    // Entities and enumerations: one file per saved element, in the
+    // directories of its namespace below the kind directory, named after it.
+    template <class T>
+    kz_bool cvtAllKeyedToJson(const std::shared_ptr<kz::KzCollection<long, std::shared_ptr<T>>> &elements,
+                              const QString &kindDir,
+                              kz_bool (source_control_export_builder::*convert)(T &, type_json_doc &),
+                              QHash<qint64, QString> &ids, const QString &action, const QString &messageLead);
+    // Reads every row of the collection's class; gives the kind's output
+    // location, left empty when there is no row to write.
+    template <class C>
+    kz_bool fetchRows(C &rows, const QString &subPath, QString &outputLocation);
     // The key of a linked entity or enumeration; a stub holding only its id
     // is read from the project file first.
     static QString linkedKey(const std::shared_ptr<model::entity> &entity);

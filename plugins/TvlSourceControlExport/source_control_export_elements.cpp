@@ -1,11 +1,10 @@
-// The comment and enumeration files of the source-control tree, the
+// The content of comment and enumeration files, the comment files, the
 // TVL_GUID that names comments and project parameters, and the keys of
 // linked elements.
 
 #include "source_control_export_builder.h"
 
 #include "source_control_export.h"
-#include "source_control_export_paths.h"
 
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/comment.h"
@@ -99,44 +98,6 @@ kz_bool source_control_export_builder::cvtCommentToJson(model::comment &comment,
     return cvtKzRegisteredClassToJson(kz::KzClassX::getClass(QStringLiteral("model::comment")),
                                       static_cast<const model::comment *>(&comment), doc, QStringList(), nullptr,
                                       QStringList());
-}
-
-kz_bool source_control_export_builder::cvtAllEnumsToJson()
-{
-    const model::list_of_enumeration_ptr enumerations = m_pProject->getListOfAllEnums();
-    if (!enumerations || enumerations->count() <= 0)
-        return kz_bool(true);
-    QString outputLocation;
-    kz_bool result = checkOutputPath(QStringLiteral("enumeration"), &outputLocation);
-    if (!result)
-        return result;
-
-    for (const auto &pair : *enumerations) {
-        const model::enumeration_ptr enumeration = pair.second;
-        if (!enumeration || enumeration->getId() == 0)
-            continue;
-        type_json_doc doc;
-        doc.SetObject();
-        result = cvtEnumToJson(*enumeration, doc);
-        if (!result)
-            return result;
-        const QString key = enumeration->getKey();
-        m_lstEnumIds.insert(enumeration->getId(), key);
-
-        QString fileDir;
-        result = source_control_paths::namespaceDirectory(outputLocation, enumeration->getNamespace(), &fileDir);
-        if (!result)
-            return result;
-        script_call call;
-        call.action = QStringLiteral("SOURCE_CONTROL_EXPORT_ENUM");
-        call.enumeration = enumeration.get();
-        result = writeFile(outputLocation, fileDir, enumeration->getName(), QStringLiteral(".json"),
-                           cvtJsonDocToQString(doc), call,
-                           tr("Source Control repository : export enumeration '") + key + QStringLiteral("' ("));
-        if (!result)
-            return result;
-    }
-    return kz_bool(true);
 }
 
 kz_bool source_control_export_builder::cvtEnumToJson(model::enumeration &enumeration, type_json_doc &doc)

@@ -1,4 +1,5 @@
-// The entity files of the source-control tree: the entity, its own
+// The entity and enumeration files of the source-control tree, and the
+// content of an entity file: the entity, its own
 // identifier, its plain properties with their types and its relationships,
 // linked to other elements by key, never by id.
 
@@ -7,50 +8,74 @@
 #include "source_control_export_paths.h"
 
 #include "core/model/entity.h"
+#include "core/model/enumeration.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
 #include "kzeron/kz_class_x.h"
 
+#include <type_traits>
+
 namespace plugin {
 
-kz_bool source_control_export_builder::cvtAllEntitiesToJson()
+template <class T>
+kz_bool source_control_export_builder::cvtAllKeyedToJson(
+    const std::shared_ptr<kz::KzCollection<long, std::shared_ptr<T>>> &elements, const QString &kindDir,
+    kz_bool (source_control_export_builder::*convert)(T &, type_json_doc &), QHash<qint64, QString> &ids,
+    const QString &action, const QString &messageLead)
 {
-    const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
-    if (!entities || entities->count() <= 0)
+    if (!elements || elements->count() <= 0)
         return kz_bool(true);
     QString outputLocation;
-    kz_bool result = checkOutputPath(QStringLiteral("entity"), &outputLocation);
+    kz_bool result = checkOutputPath(kindDir, &outputLocation);
     if (!result)
         return result;
 
-    for (const auto &pair : *entities) {
-        const model::entity_ptr entity = pair.second;
-        if (!entity || entity->getId() == 0)
+    for (const auto &pair : *elements) {
+        const std::shared_ptr<T> element = pair.second;
+        if (!element || element->getId() == 0)
             continue;
         type_json_doc doc;
         doc.SetObject();
-        result = cvtEntityToJson(*entity, doc);
+        result = (this->*convert)(*element, doc);
         if (!result)
             return result;
-        const QString key = entity->getKey();
-        m_lstEntityIds.insert(entity->getId(), key);
+        const QString key = element->getKey();
+        ids.insert(element->getId(), key);
 
         QString fileDir;
-        result = source_control_paths::namespaceDirectory(outputLocation, entity->getNamespace(), &fileDir);
+        result = source_control_paths::namespaceDirectory(outputLocation, element->getNamespace(), &fileDir);
         if (!result)
             return result;
         script_call call;
-        call.action = QStringLiteral("SOURCE_CONTROL_EXPORT_ENTITY");
-        call.entity = entity.get();
-        result = writeFile(outputLocation, fileDir, entity->getName(), QStringLiteral(".json"),
-                           cvtJsonDocToQString(doc), call,
-                           tr("Source Control repository : export entity '") + key + QStringLiteral("' ("));
+        call.action = action;
+        if constexpr (std::is_same_v<T, model::entity>)
+            call.entity = element.get();
+        else
+            call.enumeration = element.get();
+        result = writeFile(outputLocation, fileDir, element->getName(), QStringLiteral(".json"),
+                           cvtJsonDocToQString(doc), call, messageLead + key + QStringLiteral("' ("));
         if (!result)
             return result;
     }
     return kz_bool(true);
+}
+
+kz_bool source_control_export_builder::cvtAllEntitiesToJson()
+{
+    return cvtAllKeyedToJson(m_pProject->getListOfAllEntities(), QStringLiteral("entity"),
+                             &source_control_export_builder::cvtEntityToJson, m_lstEntityIds,
+                             QStringLiteral("SOURCE_CONTROL_EXPORT_ENTITY"),
+                             tr("Source Control repository : export entity '"));
+}
+
+kz_bool source_control_export_builder::cvtAllEnumsToJson()
+{
+    return cvtAllKeyedToJson(m_pProject->getListOfAllEnums(), QStringLiteral("enumeration"),
+                             &source_control_export_builder::cvtEnumToJson, m_lstEnumIds,
+                             QStringLiteral("SOURCE_CONTROL_EXPORT_ENUM"),
+                             tr("Source Control repository : export enumeration '"));
 }
 
 kz_bool source_control_export_builder::cvtEntityToJson(model::entity &entity, type_json_doc &doc)

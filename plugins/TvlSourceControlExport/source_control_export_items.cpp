@@ -2,9 +2,8 @@
 // record whose element got a file in this build, named by the element's key
 // (a comment's TVL_GUID).
 
-#include "source_control_export_builder.h"
+#include "source_control_export_rows.h"
 
-#include "core/mapping/data_access/kz_dao.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
@@ -18,14 +17,9 @@ kz_bool source_control_export_builder::cvtAllViewItemsToJson(
     const QString &action, const QString &keyMember, const QString &messageLead)
 {
     kz::KzCollection<QString, std::shared_ptr<T>> records;
-    const QSqlError error = kz::dao::fetch_all(records);
-    if (error.isValid())
-        return kz_bool(false, 0, error.text());
-    if (records.count() <= 0)
-        return kz_bool(true);
     QString outputLocation;
-    kz_bool result = checkOutputPath(subPath, &outputLocation);
-    if (!result)
+    kz_bool result = fetchRows(records, subPath, outputLocation);
+    if (!result || outputLocation.isEmpty())
         return result;
 
     for (const auto &pair : records) {

@@ -2,14 +2,12 @@
 
 #include "source_control_export.h"
 
-#include "core/context/ctx_project.h"
-#include "core/tools/custom_javascript.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/plugin/plugin_settings_paths.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QShortcut>
 
 namespace view {
@@ -58,18 +56,12 @@ void source_control_export_settings::showWarning(const QString &text)
 
 void source_control_export_settings::doBtnFileLocation()
 {
-    const QString typed = m_txtFileLocation->text();
-    const QString start = !typed.isEmpty() && QFileInfo::exists(typed) ? typed : QString();
-    const QString chosen = tools::prompter::current().existingDirectory(this, QString(), start);
-    if (!chosen.isEmpty())
-        m_txtFileLocation->setText(QDir::toNativeSeparators(QDir(chosen).absolutePath()));
+    plugin_settings_paths::chooseDirectory(this, m_txtFileLocation);
 }
 
 void source_control_export_settings::doBtnCustomScriptLocation()
 {
-    const QString chosen = tools::prompter::current().openFileName(this, QString(), QString(), QString());
-    if (!chosen.isEmpty())
-        m_txtCustomScript->setText(QDir::toNativeSeparators(chosen));
+    plugin_settings_paths::chooseFile(this, m_txtCustomScript);
 }
 
 void source_control_export_settings::doClickBtnHelpManual()
@@ -79,26 +71,9 @@ void source_control_export_settings::doClickBtnHelpManual()
 
 void source_control_export_settings::doBtnDebugCustomScript()
 {
-    const QString typed = m_txtCustomScript->text();
-    if (typed.isEmpty()) {
-        showWarning(QStringLiteral("Cannot debug custom script : custom script file location is empty"));
-        return;
-    }
-    if (!QFileInfo::exists(context::ctx_project::getPathFromProjectFile(typed))) {
-        showWarning(QStringLiteral("Cannot debug custom script : custom script file '") + typed
-                    + QStringLiteral("' doesn't exist"));
-        return;
-    }
-    if (!m_pPlugin)
-        return;
-    m_pPlugin->setCustomScript(nullptr);
-    const auto engine = std::make_shared<tools::custom_javascript>();
-    const kz_bool loaded = engine->initEngine(typed, m_pPlugin);
-    if (!loaded) {
-        showWarning(loaded.getDescription());
-        return;
-    }
-    showWarning(engine->runDebugger().getDescription());
+    const QString warning = plugin_settings_paths::debugScript(m_txtCustomScript->text(), m_pPlugin);
+    if (!warning.isEmpty())
+        showWarning(warning);
 }
 
 void source_control_export_settings::doBtnOk()
@@ -107,13 +82,10 @@ void source_control_export_settings::doBtnOk()
         return;
     const tools::wait_cursor waiting;
     const QString location = m_txtFileLocation->text();
-    if (!QFileInfo::exists(context::ctx_project::getPathFromProjectFile(location))) {
-        showWarning(QStringLiteral("Directory doesn't exist : '") + location + QStringLiteral("'"));
-        return;
-    }
     const QString script = m_txtCustomScript->text();
-    if (!script.isEmpty() && !QFileInfo::exists(context::ctx_project::getPathFromProjectFile(script))) {
-        showWarning(QStringLiteral("Custom script file doesn't exist : '") + script + QStringLiteral("'"));
+    const QString warning = plugin_settings_paths::checkPaths(location, script);
+    if (!warning.isEmpty()) {
+        showWarning(warning);
         return;
     }
     m_pPlugin->setCustomScriptFile(QDir::fromNativeSeparators(script));

@@ -2,11 +2,10 @@
 // source-control tree. No file carries a database id: colour records name
 // their element by key or TVL_GUID.
 
-#include "source_control_export_builder.h"
+#include "source_control_export_rows.h"
 
 #include "source_control_export.h"
 
-#include "core/mapping/data_access/kz_dao.h"
 #include "core/model/plugin_params.h"
 #include "core/model/project.h"
 #include "core/model/project_params.h"
@@ -41,14 +40,9 @@ QString scPluginParamsBaseName(const model::plugin_params &row)
 kz_bool source_control_export_builder::cvtAllPluginParamsToJson()
 {
     type_sc_plugin_rows rows;
-    const QSqlError error = kz::dao::fetch_all(rows);
-    if (error.isValid())
-        return kz_bool(false, 0, error.text());
-    if (rows.count() <= 0)
-        return kz_bool(true);
     QString outputLocation;
-    kz_bool result = checkOutputPath(QStringLiteral("plugin_params"), &outputLocation);
-    if (!result)
+    kz_bool result = fetchRows(rows, QStringLiteral("plugin_params"), outputLocation);
+    if (!result || outputLocation.isEmpty())
         return result;
 
     for (const auto &pair : rows) {
@@ -137,14 +131,9 @@ kz_bool source_control_export_builder::cvtAllViewColorSettingsToJson()
 {
     view::color_settings::fetchAll();
     type_sc_color_rows rows;
-    const QSqlError error = kz::dao::fetch_all(rows);
-    if (error.isValid())
-        return kz_bool(false, 0, error.text());
-    if (rows.count() <= 0)
-        return kz_bool(true);
     QString outputLocation;
-    kz_bool result = checkOutputPath(QStringLiteral("view/color_settings"), &outputLocation);
-    if (!result)
+    kz_bool result = fetchRows(rows, QStringLiteral("view/color_settings"), outputLocation);
+    if (!result || outputLocation.isEmpty())
         return result;
 
     for (const auto &pair : rows) {

@@ -30,17 +30,6 @@ void ddlSaveAuthor(ddl_test::project_on_disk &disk)
     disk.reload();
 }
 
-// "key=value" of the plug-in's rows, in row order.
-QStringList ddlStoredRows(const QString &file, const QString &guid)
-{
-    const context_test::file_probe probe(file);
-    const QVariant all = probe.value(
-        QStringLiteral("SELECT group_concat(param_key || '=' || param_value, char(30)) FROM "
-                       "(SELECT param_key, param_value FROM t_plugin_params WHERE plugin_guid = '")
-        + guid + QStringLiteral("' ORDER BY id)"));
-    return all.isNull() ? QStringList() : all.toString().split(QChar(30));
-}
-
 } // namespace
 
 class DdlPluginTest : public QObject
@@ -145,13 +134,13 @@ void DdlPluginTest::savedRowsReadBack()
     QVERIFY(!ddl.saveSettings().isValid());
 
     const QString archive = kz::KzArchive_ToString<plugin::ddl_export::type_lst_type_mapping>::toString(mapping, 1);
-    QCOMPARE(ddlStoredRows(disk.filePath(), ddl.getGuid()),
+    QCOMPARE(tvltest::storedPluginRows(disk.filePath(), ddl.getGuid()),
              (QStringList{QStringLiteral("DDL_EXPORT_PATH=out/sql"), QStringLiteral("DDL_EXPORT_DATABASE_TYPE=3"),
                           QStringLiteral("DDL_EXPORT_LIST_TYPE_MAPPING_BY_DB_3=") + archive,
                           QStringLiteral("DDL_EXPORT_DATABASE_SCHEMA=2"),
                           QStringLiteral("DDL_EXPORT_CUSTOM_JAVASCRIPT=scripts/custom.js"),
                           QStringLiteral("DDL_EXPORT_RELATIONSHIPS=1")}));
-    QCOMPARE(ddlStoredRows(disk.filePath(), QStringLiteral("OTHER")), QStringList{QStringLiteral("DDL_EXPORT_PATH=kept")});
+    QCOMPARE(tvltest::storedPluginRows(disk.filePath(), QStringLiteral("OTHER")), QStringList{QStringLiteral("DDL_EXPORT_PATH=kept")});
 
     plugin::ddl_export reader;
     QVERIFY(!reader.loadSettings().isValid());
@@ -178,7 +167,7 @@ void DdlPluginTest::unstoredMappingIsTheDialectTable()
     QCOMPARE(mapping.getKeyByPosition(0), QStringLiteral("<default type>"));
     QCOMPARE(mapping.getByKey(QStringLiteral("QDateTime")), QStringLiteral("TIMESTAMP"));
     QVERIFY(!ddl.saveSettings().isValid());
-    const QStringList rows = ddlStoredRows(disk.filePath(), ddl.getGuid()).filter(QStringLiteral("MAPPING"));
+    const QStringList rows = tvltest::storedPluginRows(disk.filePath(), ddl.getGuid()).filter(QStringLiteral("MAPPING"));
     QCOMPARE(rows.count(), 1);
     QVERIFY2(rows.first().startsWith(QStringLiteral("DDL_EXPORT_LIST_TYPE_MAPPING_BY_DB_2=")), qPrintable(rows.first()));
 }

@@ -1,15 +1,14 @@
 #pragma once
 
 // Shared pieces of the DDL export tests: model objects built in memory, a
-// builder whose protected state the tests set, a project file in a
-// temporary folder that the entities are saved into and read back from, and
+// builder whose protected state the tests set, the project file of the
+// plug-in tests that the entities are saved into and read back from, and
 // the script files an export writes.
 
 #include "ddl_export.h"
 #include "ddl_export_builder_default.h"
 
-#include "context_fixtures.h"
-#include "support/recording_prompter.h"
+#include "plugin_project_fixture.h"
 #include "core/model/model_fwd.h"
 #include "core/model/relationship.h"
 #include "core/tools/custom_javascript.h"
@@ -54,44 +53,8 @@ public:
     QList<long> indexIds() const;
 };
 
-// A project "shop" with its file in a temporary folder, the current project
-// while the fixture lives, in an installation of its own (global database)
-// where a recording prompter answers every question.
-class project_on_disk
-{
-public:
-    project_on_disk();
-    ~project_on_disk();
-
-    project_on_disk(const project_on_disk &) = delete;
-    project_on_disk &operator=(const project_on_disk &) = delete;
-
-    QString location() const { return m_dir.path(); }
-    QString filePath() const;
-    // A folder of the temporary folder, made on the first call.
-    QString exportDir() const;
-
-    // Saves the entity, with its properties and relationships, as a member
-    // of the current project.
-    void save(const model::entity_ptr &entity);
-    // Reads the whole project anew from its file and makes it current.
-    model::project_ptr reload();
-    // The current project.
-    model::project_ptr project() const;
-    // The entity or property of the current project with that name; null
-    // when there is none.
-    model::entity_ptr entityNamed(const QString &name) const;
-    model::property_ptr propertyNamed(const model::entity_ptr &owner, const QString &name) const;
-    // Saves a changed entity of the current project with its properties,
-    // deletes the given ones, and reads the project anew.
-    void saveChanged(const model::entity_ptr &owner, const QList<model::property_ptr> &deleted = {});
-
-    tvltest::recording_prompter prompter;
-
-private:
-    std::unique_ptr<context_test::app_data_dir> m_data;
-    QTemporaryDir m_dir;
-};
+// The project file of the plug-in tests.
+using project_on_disk = tvltest::project_on_disk;
 
 // Runs each non-empty line of the script as one statement on the SQLite
 // file (made when missing); the statements that failed, with their errors.

@@ -1,7 +1,5 @@
 #include "sc_fixture.h"
 
-#include "core/context/ctx_global.h"
-#include "core/context/ctx_project.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/comment.h"
 #include "core/model/entity.h"
@@ -12,9 +10,7 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
-#include "core/tools/model_helper.h"
 #include "core/view/diagram/color_settings.h"
-#include "kzeron/kz_class_x.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,73 +19,6 @@
 namespace sc_test {
 
 const char generatedGuidMarker[] = "<generated GUID>";
-
-project_on_disk::project_on_disk() : m_data(std::make_unique<context_test::app_data_dir>())
-{
-    kz::KzClassX::registerAllClasses(true, true);
-    context_test::restartContexts();
-    context::ctx_global::loadContext();
-    const model::project_ptr made = context_test::newProject(m_dir.path(), QStringLiteral("shop"));
-    made->setId(1);
-    context::ctx_project::setProject(made);
-    reload();
-}
-
-project_on_disk::~project_on_disk()
-{
-    if (const model::project_ptr current = context::ctx_project::getProject())
-        current->terminate();
-    context_test::restartContexts();
-}
-
-QString project_on_disk::filePath() const
-{
-    return QDir(m_dir.path()).filePath(QStringLiteral("shop.tvl"));
-}
-
-QString project_on_disk::exportDir() const
-{
-    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("export"));
-    QDir().mkpath(path);
-    return path;
-}
-
-bool project_on_disk::save(const model::entity_ptr &entity)
-{
-    entity->setProject(project());
-    model::list_of_property_ptr none;
-    const QSqlError error = tools::model_helper::saveEntity(entity.get(), &none, nullptr);
-    if (error.isValid())
-        qWarning("saving %s: %s", qPrintable(entity->getName()), qPrintable(error.text()));
-    return !error.isValid();
-}
-
-model::project_ptr project_on_disk::reload()
-{
-    if (const model::project_ptr current = context::ctx_project::getProject())
-        current->terminate();
-    const model::project_ptr fresh = context_test::newProject(m_dir.path(), QStringLiteral("shop"));
-    fresh->setId(1);
-    context::ctx_project::setProject(fresh);
-    const QSqlError error = fresh->kzFetchById(nullptr);
-    if (error.isValid())
-        qWarning("reading the project: %s", qPrintable(error.text()));
-    return fresh;
-}
-
-model::project_ptr project_on_disk::project() const
-{
-    return context::ctx_project::getProject();
-}
-
-bool project_on_disk::exec(const QString &sql) const
-{
-    const context_test::file_probe probe(filePath());
-    const bool done = probe.exec(sql);
-    if (!done)
-        qWarning("statement failed: %s", qPrintable(sql));
-    return done;
-}
 
 model::entity_ptr entity(const QString &nameSpace, const QString &name)
 {

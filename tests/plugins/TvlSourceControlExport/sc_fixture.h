@@ -1,54 +1,21 @@
 #pragma once
 
-// Shared pieces of the source-control export tests: a project file in a
-// temporary folder (the current project while the fixture lives, in an
-// installation of its own where a recording prompter answers), the shop
-// project of the golden tree saved into it, and readers of a written tree.
+// Shared pieces of the source-control export tests: the project file of
+// the plug-in tests, the shop project of the golden tree saved into it, and
+// readers of a written tree.
 
 #include "source_control_export.h"
 
-#include "context_fixtures.h"
 #include "core/model/model_fwd.h"
-#include "support/recording_prompter.h"
+#include "plugin_project_fixture.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace sc_test {
 
-class project_on_disk
-{
-public:
-    project_on_disk();
-    ~project_on_disk();
-
-    project_on_disk(const project_on_disk &) = delete;
-    project_on_disk &operator=(const project_on_disk &) = delete;
-
-    QString location() const { return m_dir.path(); }
-    QString filePath() const;
-    // A folder of the temporary folder, made on the first call.
-    QString exportDir() const;
-
-    // Saves the entity, with its properties and relationships, as a member
-    // of the current project; false (with a warning) when it fails.
-    bool save(const model::entity_ptr &entity);
-    // Reads the whole project anew from its file and makes it current.
-    model::project_ptr reload();
-    model::project_ptr project() const;
-    // Runs one statement on the project file from outside the mapping layer.
-    bool exec(const QString &sql) const;
-
-    tvltest::recording_prompter prompter;
-
-private:
-    std::unique_ptr<context_test::app_data_dir> m_data;
-    QTemporaryDir m_dir;
-};
+using project_on_disk = tvltest::project_on_disk;
 
 // An unsaved entity of that namespace and name with an identifier "id".
 model::entity_ptr entity(const QString &nameSpace, const QString &name);

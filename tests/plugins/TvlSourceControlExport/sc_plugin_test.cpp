@@ -35,17 +35,6 @@ TVL_TEST_CLASS(ScPluginTest);
 
 namespace {
 
-// "key=value" of the plug-in's rows, in row order.
-QStringList scStoredRows(const QString &file, const QString &guid)
-{
-    const context_test::file_probe probe(file);
-    const QVariant all = probe.value(
-        QStringLiteral("SELECT group_concat(param_key || '=' || param_value, char(30)) FROM "
-                       "(SELECT param_key, param_value FROM t_plugin_params WHERE plugin_guid = '")
-        + guid + QStringLiteral("' ORDER BY id)"));
-    return all.isNull() ? QStringList() : all.toString().split(QChar(30));
-}
-
 const QString &scRootFile()
 {
     static const QString name = QStringLiteral("shop.tvl.export.json");
@@ -83,7 +72,7 @@ void ScPluginTest::settingsRowsReadBack()
     sc.setCustomScriptFile(QStringLiteral("scripts/custom.js"));
     QVERIFY(!sc.saveSettings().isValid());
     QVERIFY(!sc.saveSettings().isValid());
-    QCOMPARE(scStoredRows(disk.filePath(), sc.getGuid()),
+    QCOMPARE(tvltest::storedPluginRows(disk.filePath(), sc.getGuid()),
              QStringList({QStringLiteral("SOURCE_CONTROL_EXPORT_PATH=out/tree"),
                           QStringLiteral("SOURCE_CONTROL_EXPORT_CUSTOM_JAVASCRIPT=scripts/custom.js")}));
 
@@ -98,23 +87,25 @@ void ScPluginTest::settingsRowsReadBack()
 
 void ScPluginTest::refused_data()
 {
+    QTest::addColumn<bool>("batch");
     QTest::addColumn<QString>("projectName");
     QTest::addColumn<QString>("exportPath");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("an empty project name is refused first")
-        << QString() << QStringLiteral("missing")
+    QTest::newRow("an empty project name is refused before any dialog")
+        << false << QString() << QStringLiteral("missing")
         << QStringLiteral("Cannot export project to source control JSON files : project name is empty");
     QTest::newRow("batch mode: an unset export path is refused")
-        << QStringLiteral("shop") << QString()
+        << true << QStringLiteral("shop") << QString()
         << QStringLiteral("Export path to create source control JSON files doesn't exist : ''");
     QTest::newRow("batch mode: a missing export path is refused as entered")
-        << QStringLiteral("shop") << QStringLiteral("missing/tree")
+        << true << QStringLiteral("shop") << QStringLiteral("missing/tree")
         << QStringLiteral("Export path to create source control JSON files doesn't exist : 'missing/tree'");
 }
 
 void ScPluginTest::refused()
 {
+    QFETCH(bool, batch);
     QFETCH(QString, projectName);
     QFETCH(QString, exportPath);
     QFETCH(QString, expected);
@@ -122,7 +113,7 @@ void ScPluginTest::refused()
     QVERIFY(QDir::setCurrent(dir.path()));
     const tvltest::recording_prompter prompter;
     view::main_wnd window;
-    view::main_wnd_test_access::setNoGui(window, true);
+    view::main_wnd_test_access::setNoGui(window, batch);
     undo_redo::undo_host::setInstance(&window);
     plugin::source_control_export plugin;
     plugin.setExportPath(exportPath);
@@ -211,7 +202,7 @@ void ScPluginTest::commandLinePathIsUsedOnceUnstored()
     QVERIFY(sc.exportProject(*disk.project()));
     QVERIFY(QFileInfo::exists(QDir(optionDir).filePath(scRootFile())));
     QVERIFY(!QFileInfo::exists(QDir(stored).filePath(scRootFile())));
-    QCOMPARE(scStoredRows(disk.filePath(), sc.getGuid()).value(0), QStringLiteral("SOURCE_CONTROL_EXPORT_PATH=") + stored);
+    QCOMPARE(tvltest::storedPluginRows(disk.filePath(), sc.getGuid()).value(0), QStringLiteral("SOURCE_CONTROL_EXPORT_PATH=") + stored);
 
     QVERIFY(sc.exportProject(*disk.project()));
     QVERIFY(QFileInfo::exists(QDir(stored).filePath(scRootFile())));

@@ -1,0 +1,133 @@
+#include "plugin_project_fixture.h"
+
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/model/relationship.h"
+#include "core/tools/model_helper.h"
+#include "kzeron/kz_class_x.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QTest>
+
+namespace tvltest {
+
+project_on_disk::project_on_disk() : m_data(std::make_unique<context_test::app_data_dir>())
+{
+    kz::KzClassX::registerAllClasses(true, true);
+    context_test::restartContexts();
+    context::ctx_global::loadContext();
+    const model::project_ptr made = context_test::newProject(m_dir.path(), QStringLiteral("shop"));
+    made->setId(1);
+    context::ctx_project::setProject(made);
+    reload();
+}
+
+project_on_disk::~project_on_disk()
+{
+    if (const model::project_ptr current = context::ctx_project::getProject())
+        current->terminate();
+    context_test::restartContexts();
+}
+
+QString project_on_disk::filePath() const
+{
+    return QDir(m_dir.path()).filePath(QStringLiteral("shop.tvl"));
+}
+
+QString project_on_disk::exportDir() const
+{
+    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("export"));
+    QDir().mkpath(path);
+    return path;
+}
+
+bool project_on_disk::save(const model::entity_ptr &entity)
+{
+    entity->setProject(project());
+    model::list_of_property_ptr none;
+    const QSqlError error = tools::model_helper::saveEntity(entity.get(), &none, nullptr);
+    if (error.isValid())
+        qWarning("saving %s: %s", qPrintable(entity->getName()), qPrintable(error.text()));
+    return !error.isValid();
+}
+
+model::project_ptr project_on_disk::reload()
+{
+    if (const model::project_ptr current = context::ctx_project::getProject())
+        current->terminate();
+    const model::project_ptr fresh = context_test::newProject(m_dir.path(), QStringLiteral("shop"));
+    fresh->setId(1);
+    context::ctx_project::setProject(fresh);
+    const QSqlError error = fresh->kzFetchById(nullptr);
+    if (error.isValid())
+        qWarning("reading the project: %s", qPrintable(error.text()));
+    return fresh;
+}
+
+model::project_ptr project_on_disk::project() const
+{
+    return context::ctx_project::getProject();
+}
+
+bool project_on_disk::exec(const QString &sql) const
+{
+    const context_test::file_probe probe(filePath());
+    const bool done = probe.exec(sql);
+    if (!done)
+        qWarning("statement failed: %s", qPrintable(sql));
+    return done;
+}
+
+QStringList storedPluginRows(const QString &file, const QString &guid)
+{
+    const context_test::file_probe probe(file);
+    const QVariant all = probe.value(
+        QStringLiteral("SELECT group_concat(param_key || '=' || param_value, char(30)) FROM "
+                       "(SELECT param_key, param_value FROM t_plugin_params WHERE plugin_guid = '")
+        + guid + QStringLiteral("' ORDER BY id)"));
+    return all.isNull() ? QStringList() : all.toString().split(QChar(30));
+}
+
+model::entity_ptr project_on_disk::entityNamed(const QString &name) const
+{
+    for (const auto &pair : *project()->getListOfAllEntities()) {
+        if (pair.second && pair.second->getName() == name)
+            return pair.second;
+    }
+    return nullptr;
+}
+
+model::property_ptr project_on_disk::propertyNamed(const model::entity_ptr &owner, const QString &name) const
+{
+    for (const auto &pair : *owner->getListOfPropertyHelper(true)) {
+        if (pair.second && pair.second->getName() == name)
+            return pair.second;
+    }
+    return nullptr;
+}
+
+void project_on_disk::saveChanged(const model::entity_ptr &owner, const QList<model::property_ptr> &deleted)
+{
+    auto removed = std::make_shared<model::list_of_property>();
+    for (const model::property_ptr &item : deleted) {
+        QVERIFY(item);
+        removed->insert(item->getId(), item);
+        owner->getListOfPropertyHelper(true)->removeByKey(item->getId());
+    }
+    // A relationship read from the file links a property without type; the
+    // editor saves relationships linked to their live property.
+    for (const auto &pair : *owner->getListOfPropertyHelper(true)) {
+        if (pair.second && pair.second->getRelation())
+            pair.second->getRelation()->setProperty(pair.second);
+    }
+    const QSqlError error = tools::model_helper::saveEntity(owner.get(), &removed, nullptr);
+    if (error.isValid())
+        qWarning("saving %s: %s", qPrintable(owner->getName()), qPrintable(error.text()));
+    reload();
+}
+
+} // namespace tvltest

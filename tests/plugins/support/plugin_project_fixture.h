@@ -1,0 +1,61 @@
+#pragma once
+
+// A project file for the plug-in tests: "shop.tvl" in a temporary folder,
+// the current project while the fixture lives, in an installation of its
+// own (global database) where a recording prompter answers every question.
+
+#include "context_fixtures.h"
+#include "core/model/model_fwd.h"
+#include "support/recording_prompter.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tvltest {
+
+class project_on_disk
+{
+public:
+    project_on_disk();
+    ~project_on_disk();
+
+    project_on_disk(const project_on_disk &) = delete;
+    project_on_disk &operator=(const project_on_disk &) = delete;
+
+    QString location() const { return m_dir.path(); }
+    QString filePath() const;
+    // A folder of the temporary folder, made on the first call.
+    QString exportDir() const;
+
+    // Saves the entity, with its properties and relationships, as a member
+    // of the current project; false (with a warning) when it fails.
+    bool save(const model::entity_ptr &entity);
+    // Reads the whole project anew from its file and makes it current.
+    model::project_ptr reload();
+    // The current project.
+    model::project_ptr project() const;
+    // Runs one statement on the project file from outside the mapping layer.
+    bool exec(const QString &sql) const;
+    // The entity or property of the current project with that name; null
+    // when there is none.
+    model::entity_ptr entityNamed(const QString &name) const;
+    model::property_ptr propertyNamed(const model::entity_ptr &owner, const QString &name) const;
+    // Saves a changed entity of the current project with its properties,
+    // deletes the given ones, and reads the project anew.
+    void saveChanged(const model::entity_ptr &owner, const QList<model::property_ptr> &deleted = {});
+
+    recording_prompter prompter;
+
+private:
+    std::unique_ptr<context_test::app_data_dir> m_data;
+    QTemporaryDir m_dir;
+};
+
+// "key=value" of the plug-in settings rows stored under the GUID, in row
+// order.
+QStringList storedPluginRows(const QString &file, const QString &guid);
+
+} // namespace tvltest
