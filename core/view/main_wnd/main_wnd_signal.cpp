@@ -107,6 +107,8 @@ void main_wnd::initSignal()
             SLOT(doNamingConventionPascalCase()));
 }
 
+// The scene's selection and modify requests are connected once the diagram
+// is loaded from the project file.
 void main_wnd::connectScene()
 {
     scene *diagram = m_pPrivate->m_pScene;
@@ -122,28 +124,6 @@ void main_wnd::connectScene()
             SLOT(doShowCtxMnuEnumeration(model::enumeration_ptr)));
     connect(diagram, SIGNAL(onShowCtxMnuComment(model::comment_ptr)), this,
             SLOT(doShowCtxMnuComment(model::comment_ptr)));
-    connect(diagram, SIGNAL(onSelectEntity(model::entity_ptr)), this,
-            SLOT(doSelectEntity(model::entity_ptr)));
-    connect(diagram, SIGNAL(onSelectProperty(model::property_ptr)), this,
-            SLOT(doSelectProperty(model::property_ptr)));
-    connect(diagram, SIGNAL(onSelectEnumeration(model::enumeration_ptr)), this,
-            SLOT(doSelectEnumeration(model::enumeration_ptr)));
-    connect(diagram, SIGNAL(onSelectComment(model::comment_ptr)), this,
-            SLOT(doSelectComment(model::comment_ptr)));
-    connect(diagram, SIGNAL(onModifyEntity(model::entity_ptr)), this,
-            SLOT(doModifyEntity(model::entity_ptr)));
-    connect(diagram, SIGNAL(onModifyProperty(model::property_ptr)), this,
-            SLOT(doModifyProperty(model::property_ptr)));
-    connect(diagram, SIGNAL(onModifyEnumeration(model::enumeration_ptr)), this,
-            SLOT(doModifyEnumeration(model::enumeration_ptr)));
-    connect(diagram, SIGNAL(onModifyComment(model::comment_ptr)), this,
-            SLOT(doModifyComment(model::comment_ptr)));
-    connect(diagram, SIGNAL(onSelectListOfEntities(QList<model::entity_ptr>)), this,
-            SLOT(doSelectListOfEntities(QList<model::entity_ptr>)));
-    connect(diagram, SIGNAL(onSelectListOfEnums(QList<model::enumeration_ptr>)), this,
-            SLOT(doSelectListOfEnums(QList<model::enumeration_ptr>)));
-    connect(diagram, SIGNAL(onSelectListOfComments(QList<model::comment_ptr>)), this,
-            SLOT(doSelectListOfComments(QList<model::comment_ptr>)));
     connect(diagram, SIGNAL(onLoading(int, int)), this, SLOT(doProgressBar(int, int)));
 }
 

@@ -18,9 +18,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QSignalSpy>
-#include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 #include <QUndoStack>
 
@@ -36,24 +34,6 @@ public:
     void redo() override {}
     bool canBePushedToUndoStack() const override { return true; }
 };
-
-// Runs one statement on the project file through a second connection.
-QString runOnProjectFile(const QString &path, const QString &sql)
-{
-    const QString name = QStringLiteral("clone_test_writer");
-    QString error;
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        other.setDatabaseName(path);
-        if (!other.open())
-            return QStringLiteral("cannot open");
-        QSqlQuery query(other);
-        if (!query.exec(sql))
-            error = query.lastError().text();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return error;
-}
 
 } // namespace
 
@@ -233,9 +213,7 @@ void MainWndElementCloneTest::failedEnumerationReadEmitsNothing()
 {
     view::main_wnd &window = m_sample->window();
     const model::enumeration_ptr color = m_sample->enumeration(QStringLiteral("app::Color"));
-    QCOMPARE(runOnProjectFile(m_sample->path(),
-                              QStringLiteral("ALTER TABLE t_enumeration RENAME TO t_gone")),
-             QString());
+    QCOMPARE(m_sample->run(QStringLiteral("ALTER TABLE t_enumeration RENAME TO t_gone")), QString());
     const QSignalSpy updated(&window, SIGNAL(onUpdateEnumeration(model::enumeration_ptr)));
 
     window.doUpdateEnumeration(color);

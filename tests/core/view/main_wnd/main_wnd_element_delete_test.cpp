@@ -16,9 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QUndoStack>
@@ -64,6 +61,23 @@ public:
     QStringList lines;
 };
 
+// A trigger that aborts the deletion of the row named `name` of `table`.
+QString refusalOf(const QString &table, const QString &name)
+{
+    return QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE DELETE ON %2 WHEN old.name = '%1' "
+                          "BEGIN SELECT RAISE(ABORT, '%1 stays'); END")
+        .arg(name, table);
+}
+
+// Whether a row of the combo model starts with the text.
+bool comboOffers(QStandardItemModel *combo, const QString &start)
+{
+    for (int row = 0; row < combo->rowCount(); ++row)
+        if (combo->item(row)->text().startsWith(start))
+            return true;
+    return false;
+}
+
 QStringList stepTexts(const view::main_wnd &window)
 {
     QStringList texts;
@@ -94,6 +108,8 @@ private slots:
     void pluginRequestLeavesTheUserSelection();
     void userCommandDeletesTheListOnly();
     void listFailingPartWayStaysUndoable();
+    void pluginRequestLeavesTheEnumerationSelection();
+    void enumerationListFailingPartWayStaysUndoable();
 
 private:
     plugin::base_interface *testPlugin() const;
@@ -340,18 +356,7 @@ void MainWndElementDeleteTest::userCommandDeletesTheListOnly()
 void MainWndElementDeleteTest::listFailingPartWayStaysUndoable()
 {
     view::main_wnd &window = m_sample->window();
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                       QStringLiteral("delete_test_trigger"));
-        other.setDatabaseName(m_sample->path());
-        QVERIFY(other.open());
-        QSqlQuery trigger(other);
-        QVERIFY2(trigger.exec(QStringLiteral(
-                     "CREATE TRIGGER refuse_m BEFORE DELETE ON t_entity WHEN old.name = 'M' "
-                     "BEGIN SELECT RAISE(ABORT, 'M stays'); END")),
-                 qPrintable(trigger.lastError().text()));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("delete_test_trigger"));
+    QCOMPARE(m_sample->run(refusalOf(QStringLiteral("t_entity"), QStringLiteral("M"))), QString());
     window.doSelectListOfEntities({m_sample->entity(QStringLiteral("app::ui::U")),
                                    m_sample->entity(QStringLiteral("app::model::M"))});
     m_sample->installation().prompter.answers << QMessageBox::Yes;
@@ -367,13 +372,63 @@ void MainWndElementDeleteTest::listFailingPartWayStaysUndoable()
     QVERIFY(!m_sample->read(keysInFile).contains("app::ui::U"));
     QVERIFY(m_sample->read(keysInFile).contains("app::model::M"));
     QStandardItemModel *combo = tools::common_model::getModelAllEntities(false);
-    QVERIFY(combo->findItems(QStringLiteral("app::ui::U")).isEmpty());
-    QVERIFY(!combo->findItems(QStringLiteral("app::model::M")).isEmpty());
+    QVERIFY(!comboOffers(combo, QStringLiteral("app::ui::U")));
+    QVERIFY(comboOffers(combo, QStringLiteral("app::model::M")));
     QCOMPARE(stepTexts(window), QStringList{"delete list of entities"});
 
     window.getUndoStack()->undo();
 
     QVERIFY(m_sample->read(keysInFile).contains("app::ui::U"));
+}
+
+void MainWndElementDeleteTest::pluginRequestLeavesTheEnumerationSelection()
+{
+    view::main_wnd &window = m_sample->window();
+    m_sample->saveEnumeration(QStringLiteral("app"), QStringLiteral("Shape"), {"ROUND"});
+    m_sample->reload();
+    window.doSelectListOfEnums({m_sample->enumeration(QStringLiteral("app::Color")),
+                                m_sample->enumeration(QStringLiteral("app::Size"))});
+    main_wnd_test_access::setExecutingPlugin(window, true);
+    m_sample->installation().prompter.answers << QMessageBox::Yes;
+    deletion_log log(window);
+
+    emit testPlugin()->onDeleteEnumeration(m_sample->enumeration(QStringLiteral("app::Shape")));
+
+    QCOMPARE(m_sample->installation().prompter.texts(QStringLiteral("question")),
+             QStringList{enumerationQuestion});
+    QCOMPARE(log.lines, QStringList{"delete enum app::Shape"});
+    QCOMPARE(m_sample->read(QStringLiteral("SELECT name FROM t_enumeration ORDER BY id")),
+             (QStringList{"Color", "Size"}));
+}
+
+void MainWndElementDeleteTest::enumerationListFailingPartWayStaysUndoable()
+{
+    view::main_wnd &window = m_sample->window();
+    QCOMPARE(m_sample->run(refusalOf(QStringLiteral("t_enumeration"), QStringLiteral("Size"))),
+             QString());
+    const model::enumeration_ptr color = m_sample->enumeration(QStringLiteral("app::Color"));
+    main_wnd_test_access::setSelectedEnumeration(window, color);
+    window.doSelectListOfEnums({color, m_sample->enumeration(QStringLiteral("app::Size"))});
+    m_sample->installation().prompter.answers << QMessageBox::Yes;
+    deletion_log log(window);
+
+    main_wnd_test::findAction(window, QStringLiteral("&Delete enumeration"))->trigger();
+
+    QCOMPARE(log.lines, QStringList{"delete enum app::Color"});
+    const QStringList errors = m_sample->installation().prompter.texts(QStringLiteral("critical"));
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(errors.first().startsWith("An error occurred deleting all selected enumerations :\n"));
+    QCOMPARE(m_sample->read(QStringLiteral("SELECT name FROM t_enumeration")),
+             QStringList{"Size"});
+    QStandardItemModel *types = tools::common_model::getModelPrimitiveType(false);
+    QVERIFY(!comboOffers(types, QStringLiteral("app::Color")));
+    QVERIFY(comboOffers(types, QStringLiteral("app::Size")));
+    QCOMPARE(stepTexts(window), QStringList{"delete list of enumerations"});
+
+    window.getUndoStack()->undo();
+
+    QCOMPARE(m_sample->read(QStringLiteral("SELECT name FROM t_enumeration ORDER BY id")),
+             (QStringList{"Color", "Size"}));
 }
 
 TVL_TEST_CLASS(MainWndElementDeleteTest);

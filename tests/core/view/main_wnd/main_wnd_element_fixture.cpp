@@ -184,4 +184,21 @@ QStringList sample_window::read(const QString &sql) const
     return rows;
 }
 
+QString sample_window::run(const QString &sql) const
+{
+    const QString name = QStringLiteral("element_test_writer");
+    QString error;
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        writer.setDatabaseName(m_path);
+        if (!writer.open())
+            return QStringLiteral("cannot open");
+        QSqlQuery query(writer);
+        if (!query.exec(sql))
+            error = query.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error;
+}
+
 } // namespace element_test

@@ -50,6 +50,9 @@ public:
     // One column of the rows of `sql`, read through a second connection to
     // the project file, as texts.
     QStringList read(const QString &sql) const;
+    // Runs one statement on the project file through a second connection;
+    // the error text, empty on success.
+    QString run(const QString &sql) const;
 
     main_wnd_test::installation &installation() const { return *m_installation; }
 

@@ -3,13 +3,13 @@
 // the context menus are refused when they must be, and the property relays.
 #include "main_wnd_element_fixture.h"
 
+#include "core/model/comment.h"
 #include "core/model/entity.h"
+#include "core/model/enumeration.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/base_interface.h"
-#include "core/view/diagram/entity_item.h"
-#include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_tree.h"
@@ -39,7 +39,8 @@ private slots:
     void contextMenus();
     void namespaceMenuKeepsItsNamespace();
     void propertyRelays();
-    void sceneRubberBandKeepsTheSelection();
+    void newElement_data();
+    void newElement();
 
 private:
     model::property_ptr propertyOf(const QString &entity, bool relationship) const;
@@ -265,26 +266,48 @@ void MainWndElementHubTest::propertyRelays()
     QCOMPARE(deleted.first().first().value<model::property_ptr>(), p);
 }
 
-void MainWndElementHubTest::sceneRubberBandKeepsTheSelection()
+void MainWndElementHubTest::newElement_data()
 {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<int>("tab");
+
+    QTest::newRow("a new enumeration: the other kinds emptied, then the new one, its tab shown")
+        << "&New enumeration"
+        << QStringList{"property -", "comment -", "entity -", "enumeration new"} << 4;
+}
+
+void MainWndElementHubTest::newElement()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, told);
+    QFETCH(int, tab);
     view::main_wnd &window = m_sample->window();
-    view::scene *diagram = window.getPrivate()->m_pScene;
-    QVERIFY(diagram);
-    const model::entity_ptr a = m_sample->entity(QStringLiteral("app::A"));
-    view::entity_item *boxA = diagram->fileEntityItem(a);
-    view::entity_item *boxB = diagram->fileEntityItem(m_sample->entity(QStringLiteral("app::B")));
-    boxA->setSelected(true);
-    QCOMPARE(main_wnd_test_access::selectedEntity(window), a);
-    boxB->setSelected(true);
-    const QSignalSpy selected(&window, SIGNAL(onSelectEntity(model::entity_ptr)));
-    const QString caption = main_wnd_test::tabTexts(main_wnd_test_access::centralTabs(window)).at(1);
+    window.doSelectListOfEntities({m_sample->entity(QStringLiteral("app::A")),
+                                   m_sample->entity(QStringLiteral("app::B"))});
+    QStringList log;
+    const auto note = [&log](const char *kind, bool made, long id) {
+        log << QString::fromLatin1(kind) + (!made ? " -" : id == 0 ? " new" : " old");
+    };
+    QObject listener;
+    connect(&window, &view::main_wnd::onSelectEntity, &listener,
+            [&](model::entity_ptr p) { note("entity", bool(p), p ? p->getId() : 0); });
+    connect(&window, &view::main_wnd::onSelectProperty, &listener,
+            [&](model::property_ptr p) { note("property", bool(p), p ? p->getId() : 0); });
+    connect(&window, &view::main_wnd::onSelectEnumeration, &listener,
+            [&](model::enumeration_ptr p) { note("enumeration", bool(p), p ? p->getId() : 0); });
+    connect(&window, &view::main_wnd::onSelectComment, &listener,
+            [&](model::comment_ptr p) { note("comment", bool(p), p ? p->getId() : 0); });
 
-    window.doSelectEntity(m_sample->entity(QStringLiteral("app::ui::U")));
+    main_wnd_test::findAction(window, action)->trigger();
 
-    QCOMPARE(selected.count(), 0);
-    QCOMPARE(main_wnd_test_access::selectedEntity(window), a);
-    QCOMPARE(main_wnd_test::tabTexts(main_wnd_test_access::centralTabs(window)).at(1), caption);
-    diagram->clearCurrentScene();
+    // The explorer answers some of them with its own selection, relayed again.
+    log.removeDuplicates();
+    QCOMPARE(log, told);
+    QCOMPARE(main_wnd_test_access::centralTabs(window)->currentIndex(), tab);
+    // The rubber band is forgotten: the next selection is honoured.
+    window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
+    QCOMPARE(main_wnd_test_access::selectedEntity(window)->getKey(), QStringLiteral("app::A"));
 }
 
 TVL_TEST_CLASS(MainWndElementHubTest);

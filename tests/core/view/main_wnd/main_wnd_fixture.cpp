@@ -153,6 +153,8 @@ installation::installation()
     context::ctx_global::loadContext();
     tools::help_manual::setUrlOpener([this](const QUrl &url) { openedUrls << url; });
     view::main_wnd_dialogs::current() = view::main_wnd_dialogs();
+    // A context menu would wait for a user.
+    view::main_wnd_dialogs::current().contextMenu = [](view::main_wnd *, QMenu *) {};
 }
 
 installation::~installation()
