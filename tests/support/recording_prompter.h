@@ -12,6 +12,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
+
 namespace tvltest {
 
 class recording_prompter : public tools::prompter
@@ -34,6 +36,8 @@ public:
     QQueue<QString> fileNames; // also the directories
     QQueue<QColor> colors;
     QQueue<int> dialogResults;
+    // Run on each dialog before its result is given: what the user does in it.
+    std::function<void(QDialog *)> dialogActions;
 
     // The texts of the calls of one kind, in order.
     QStringList texts(const QString &kind) const
@@ -80,6 +84,8 @@ public:
     int execDialog(QDialog *dialog) override
     {
         calls.append({QStringLiteral("execDialog"), QString(), dialog ? dialog->windowTitle() : QString()});
+        if (dialogActions && dialog)
+            dialogActions(dialog);
         return dialogResults.isEmpty() ? int(QDialog::Rejected) : dialogResults.dequeue();
     }
 

@@ -13,6 +13,7 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/validator_helper.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/diagram/color_settings_by_item.h"
 #include "core/view/editors/editor_layout_state.h"
 #include "core/view/editors/editor_panel_tools.h"
 #include "core/view/editors/editor_save_cycle.h"
@@ -88,6 +89,7 @@ void entity_params::init()
     connect(m_ui.m_btnSave, SIGNAL(clicked()), this, SLOT(doSaveEntity()));
     connect(m_ui.m_btnSaveAndCreate, SIGNAL(clicked()), this, SLOT(doSaveAndCreateNewEntity()));
     connect(m_ui.m_btnCancel, SIGNAL(clicked()), this, SLOT(doCancelEntity()));
+    connect(m_ui.m_btnColor, SIGNAL(clicked()), this, SLOT(doColorEntity()));
     connect(m_ui.m_btnNewEntity, SIGNAL(clicked()), this, SLOT(doNewEntity()));
     connect(m_ui.m_cboBaseEntity, SIGNAL(currentIndexChanged(int)), this, SLOT(doCboBaseEntityChanged(int)));
     connect(m_ui.m_grpListProperties, SIGNAL(clicked(bool)), this, SLOT(doGrpListPropertiesClicked(bool)));
@@ -519,6 +521,18 @@ void entity_params::doMoveUpRelation()
 void entity_params::doMoveDownRelation()
 {
     m_pListRelationsParams->moveSelectedRow(false);
+}
+
+// The element's own colours; a change saves the whole page as one step.
+void entity_params::doColorEntity()
+{
+    if (!m_pEntity)
+        return;
+    color_settings_by_item dialog(this);
+    dialog.setEntity(m_pEntity);
+    tools::prompter::current().execDialog(&dialog);
+    if (dialog.hasChanged())
+        doSaveEntity();
 }
 
 } // namespace view

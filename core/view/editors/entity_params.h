@@ -71,6 +71,7 @@ public Q_SLOTS:
     void doSaveEntity();
     void doSaveAndCreateNewEntity();
     void doCancelEntity();
+    void doColorEntity();
     void doLoadProject(model::project_ptr p);
     void doCboBaseEntityChanged(int index);
     void doGrpListPropertiesClicked(bool checked);

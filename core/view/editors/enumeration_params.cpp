@@ -8,6 +8,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/validator_helper.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/diagram/color_settings_by_item.h"
 #include "core/view/editors/editor_layout_state.h"
 #include "core/view/editors/editor_panel_tools.h"
 #include "core/view/editors/editor_save_cycle.h"
@@ -71,6 +72,7 @@ void enumeration_params::init()
     connect(m_ui.m_btnSave, SIGNAL(clicked()), this, SLOT(doSaveEnumeration()));
     connect(m_ui.m_btnSaveAndCreate, SIGNAL(clicked()), this, SLOT(doSaveAndCreateNewEnumeration()));
     connect(m_ui.m_btnCancel, SIGNAL(clicked()), this, SLOT(doCancelEnumeration()));
+    connect(m_ui.m_btnColor, SIGNAL(clicked()), this, SLOT(doColorEnumeration()));
     connect(m_ui.m_btnNewEnumeration, SIGNAL(clicked()), this, SLOT(doNewEnumeration()));
     connect(m_ui.m_grpListValues, SIGNAL(clicked(bool)), this, SLOT(doGrpListValuesClicked(bool)));
     connect(m_ui.m_grpMetaData, SIGNAL(clicked(bool)), this, SLOT(doGrpMetaDataClicked(bool)));
@@ -311,6 +313,18 @@ void enumeration_params::doGrpMetaDataClicked(bool checked)
 void enumeration_params::doClickBtnHelpManual()
 {
     tools::help_manual::open(QStringLiteral("enumeration_params"));
+}
+
+// The element's own colours; a change saves the whole page as one step.
+void enumeration_params::doColorEnumeration()
+{
+    if (!m_pEnumeration)
+        return;
+    color_settings_by_item dialog(this);
+    dialog.setEnumeration(m_pEnumeration);
+    tools::prompter::current().execDialog(&dialog);
+    if (dialog.hasChanged())
+        doSaveEnumeration();
 }
 
 } // namespace view

@@ -67,6 +67,7 @@ public Q_SLOTS:
     void doSaveEnumeration();
     void doSaveAndCreateNewEnumeration();
     void doCancelEnumeration();
+    void doColorEnumeration();
     void doLoadProject(model::project_ptr p);
     void doGrpListValuesClicked(bool checked);
     void doGrpMetaDataClicked(bool checked);
