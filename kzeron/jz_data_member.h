@@ -83,6 +83,10 @@ public:
     void setSqlType(const QString &sqlType) { m_sqlType = sqlType; }
     bool getAccessDataPointer() const { return m_accessDataPointer; }
     void setAccessDataPointer(bool access) { m_accessDataPointer = access; }
+    // Typed read access to this member of the owner object; defined with the
+    // member accessors (core/mapping/members/kz_data_member_value_ptr.h).
+    template <typename T>
+    const T *getValuePtr(const void *owner) const;
     bool getAutoIncrement() const { return m_autoIncrement; }
     void setAutoIncrement(bool autoIncrement) { m_autoIncrement = autoIncrement; }
     bool getIsPrimaryKey() const { return m_primaryKey; }

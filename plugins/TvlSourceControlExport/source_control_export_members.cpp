@@ -24,11 +24,11 @@ source_control_export_builder::type_json_val scMemberValue(const kz::JzDataMembe
     // A member that cannot be read as its type gives the default colour or
     // font.
     if (member.getType() == QLatin1String("QColor")) {
-        const QColor *color = kz::getValuePtr<QColor>(member, pOwner);
+        const QColor *color = member.getValuePtr<QColor>(pOwner);
         return sc::cvtQColorToJsonVal(color ? *color : QColor(), doc);
     }
     if (member.getType() == QLatin1String("QFont")) {
-        const QFont *font = kz::getValuePtr<QFont>(member, pOwner);
+        const QFont *font = member.getValuePtr<QFont>(pOwner);
         return sc::cvtQFontToJsonVal(font ? *font : QFont(), doc);
     }
     return sc::cvtQStringToJsonVal(member.toVariant(pOwner, -1, kz::cvt::context::e_ctx_none).toString(), doc);

@@ -13,12 +13,12 @@
 namespace kz {
 
 template <typename T>
-const T *getValuePtr(const JzDataMember &member, const void *owner)
+const T *JzDataMember::getValuePtr(const void *owner) const
 {
     const char *reason = "cannot access data-member pointer";
-    if (member.getAccessDataPointer() && owner) {
+    if (getAccessDataPointer() && owner) {
         try {
-            return any_cast<const T *>(member.getDataPtr(owner));
+            return any_cast<const T *>(getDataPtr(owner));
         } catch (const bad_any_cast &) {
             reason = "bad any cast exception";
         } catch (...) {

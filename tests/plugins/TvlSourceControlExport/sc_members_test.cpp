@@ -161,12 +161,12 @@ void ScMembersTest::valuePtr()
     QVERIFY(member);
     const tvltest::DebugCapture debug;
     const void *owner = withOwner ? &record : nullptr;
-    const bool found = asFont ? kz::getValuePtr<QFont>(*member, owner) != nullptr
-                              : kz::getValuePtr<QColor>(*member, owner) != nullptr;
+    const bool found = asFont ? member->getValuePtr<QFont>(owner) != nullptr
+                              : member->getValuePtr<QColor>(owner) != nullptr;
     QCOMPARE(found, debugLine.isEmpty());
     QCOMPARE(debug.lines(), debugLine.isEmpty() ? QStringList() : QStringList({debugLine}));
     if (found)
-        QCOMPARE(*kz::getValuePtr<QColor>(*member, owner), QColor(7, 8, 9));
+        QCOMPARE(*member->getValuePtr<QColor>(owner), QColor(7, 8, 9));
 }
 
 #include "sc_members_test.moc"
