@@ -36,7 +36,8 @@ public:
     QQueue<QString> fileNames; // also the directories
     QQueue<QColor> colors;
     QQueue<int> dialogResults;
-    // Run on each dialog before its result is given: what the user does in it.
+    // What the user does in each dialog; the dialog's own result is then
+    // the answer.
     std::function<void(QDialog *)> dialogActions;
 
     // The texts of the calls of one kind, in order.
@@ -84,8 +85,10 @@ public:
     int execDialog(QDialog *dialog) override
     {
         calls.append({QStringLiteral("execDialog"), QString(), dialog ? dialog->windowTitle() : QString()});
-        if (dialogActions && dialog)
+        if (dialogActions && dialog) {
             dialogActions(dialog);
+            return dialog->result();
+        }
         return dialogResults.isEmpty() ? int(QDialog::Rejected) : dialogResults.dequeue();
     }
 

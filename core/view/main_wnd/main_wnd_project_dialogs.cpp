@@ -1,8 +1,9 @@
-// The project, settings, history and rename dialogs that the main window's
-// commands run, each through the prompter, and its context menus.
+// The project, settings, history, comment and rename dialogs that the main
+// window's commands run, each through the prompter, and its context menus.
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 
 #include "core/tools/prompter.h"
+#include "core/view/editors/comment_params.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "core/view/project_tree/global_settings.h"
 #include "core/view/project_tree/project_params_wnd.h"
@@ -35,6 +36,13 @@ main_wnd_dialogs::main_wnd_dialogs()
           tag_project_state dialog(window);
           dialog.setProject(project);
           tools::prompter::current().execDialog(&dialog);
+      }),
+      comment([](main_wnd *window, model::comment_ptr &comment) {
+          comment_params dialog(window);
+          dialog.setComment(comment);
+          const int result = tools::prompter::current().execDialog(&dialog);
+          comment = dialog.getComment();
+          return result;
       }),
       renameNamespace([](main_wnd *window, QString &name) {
           rename_namespace dialog(window);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void modifiedCommentMovesLast();
     void refusedWriteKeepsTheDialogOpen();
     void htmlFlagAndKeyboard();
+    void windowCommandsRunThisDialog();
 };
 
 void comment_params_test::blankTitleIsRefused()
@@ -159,6 +161,34 @@ void comment_params_test::htmlFlagAndKeyboard()
     QTest::keyClick(title, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(fixture.value(QStringLiteral("SELECT count(*) FROM t_comment WHERE comment_title = 'Entered'")).toInt(), 1);
+}
+
+// The window's New and Modify comment commands run this dialog; what it
+// saved is announced to the views.
+void comment_params_test::windowCommandsRunThisDialog()
+{
+    entity_params_fixture fixture;
+    QString title = QStringLiteral("Shipping rules");
+    fixture.install.prompter.dialogActions = [&title](QDialog *dialog) {
+        entity_params_fixture::child<QLineEdit>(dialog, "m_txtCommentTitle")->setText(title);
+        QTest::mouseClick(entity_params_fixture::child<QPushButton>(dialog, "m_btnOk"), Qt::LeftButton);
+    };
+    QSignalSpy inserted(fixture.window.get(), SIGNAL(onInsertComment(model::comment_ptr)));
+    QSignalSpy updated(fixture.window.get(), SIGNAL(onUpdateComment(model::comment_ptr)));
+
+    QVERIFY(QMetaObject::invokeMethod(fixture.window.get(), "doNewComment"));
+    QCOMPARE(inserted.count(), 1);
+    const auto saved = inserted.first().first().value<model::comment_ptr>();
+    QVERIFY(saved && saved->getId() > 0);
+
+    title = QStringLiteral("Shipping and returns");
+    QVERIFY(QMetaObject::invokeMethod(fixture.window.get(), "doModifyComment", Q_ARG(model::comment_ptr, saved)));
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(fixture.value(QStringLiteral("SELECT comment_title FROM t_comment WHERE id = %1").arg(saved->getId()))
+                 .toString(),
+             title);
+    QCOMPARE(fixture.undoTexts(), (QStringList{QStringLiteral("create comment Shipping rules"),
+                                               QStringLiteral("modify comment Shipping and returns")}));
 }
 
 TVL_TEST_CLASS(comment_params_test);
