@@ -193,7 +193,7 @@ void EntityValidationTest::messages_data()
         << entity_change([](model::entity &e) {
                e.setId(1);
                e.setPropertyId(model::property_ptr());
-               model::entity_ptr child = makeEntity(2, "shop", "SpecialOrder");
+               model::entity_ptr child = makeEntity(2, "shop", "RushOrder");
                child->setParent(std::make_shared<model::entity>(1));
                openProject({e.getThis(), child});
                e.setParent(std::make_shared<model::entity>(2));

@@ -127,7 +127,7 @@ shop_ids saveShop(project_on_disk &disk)
     disk.save(order);
     ids.order = order->getId();
 
-    const model::entity_ptr special = entity(QStringLiteral("shop::sales"), QStringLiteral("SpecialOrder"));
+    const model::entity_ptr special = entity(QStringLiteral("shop::sales"), QStringLiteral("RushOrder"));
     special->setParent(order);
     special->getListOfPropertyHelper(true)->clear();
     special->setPropertyId(model::property_ptr());

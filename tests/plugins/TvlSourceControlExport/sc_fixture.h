@@ -39,7 +39,7 @@ extern const char generatedGuidMarker[];
 // flagged as key, "untyped" whose type is dropped after the reload; a
 // many-to-one "customer" with its one-to-many inverse; a many-to-many
 // "tags" with its inverse), shop::sales::Customer, a derived
-// shop::sales::SpecialOrder, a read-only shop::Archive, shop::Tag, the
+// shop::sales::RushOrder, a read-only shop::Archive, shop::Tag, the
 // entities a_b::C and a::b_C, the enumeration shop::Status, two comments
 // (one without TVL_GUID), plug-in rows (one "DB_Password"), project
 // parameters with a script entry, colours of the five levels (one of a
