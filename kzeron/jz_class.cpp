@@ -1,4 +1,5 @@
 #include "kzeron/jz_class.h"
+#include "kzeron/jz_data_member_x.h"
 
 #include "kzeron/jz_function.h"
 #include "kzeron/jz_validator_x.h"
@@ -32,6 +33,16 @@ bool JzClass::isKindOf(const QString &className) const
             return true;
     }
     return false;
+}
+
+JzDataMember *JzClass::getId(bool withBaseClasses) const
+{
+    for (const JzClass *descriptor = this; descriptor;
+         descriptor = withBaseClasses ? descriptor->getBaseClass() : nullptr) {
+        if (descriptor->getDataMemberX() && descriptor->getDataMemberX()->getId())
+            return descriptor->getDataMemberX()->getId();
+    }
+    return nullptr;
 }
 
 } // namespace kz

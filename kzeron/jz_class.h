@@ -13,6 +13,7 @@
 
 namespace kz {
 
+class JzDataMember;
 class JzDataMemberX;
 class JzFunction;
 class JzValidatorX;
@@ -53,6 +54,9 @@ public:
     void setRegistered(bool registered) { m_registered = registered; }
 
     JzDataMemberX *getDataMemberX() const { return m_pDataMemberX; }
+    // The identifier member of this class; with `withBaseClasses`, the first
+    // one found walking up the base classes (model classes inherit theirs).
+    JzDataMember *getId(bool withBaseClasses = false) const;
     void setDataMemberX(JzDataMemberX *registry) { m_pDataMemberX = registry; }
 
     // The tables are owned from then on.

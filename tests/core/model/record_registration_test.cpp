@@ -40,6 +40,8 @@ class RecordRegistrationTest : public QObject
 private slots:
     void registration_data();
     void registration();
+    void identifierIsFoundInTheBaseClasses_data();
+    void identifierIsFoundInTheBaseClasses();
 };
 
 TVL_TEST_CLASS(RecordRegistrationTest);
@@ -183,6 +185,30 @@ void RecordRegistrationTest::registration()
         if (!type.isEmpty())
             QCOMPARE(columns.value(member.section(QLatin1Char(':'), 0, 0)), type);
     }
+}
+
+// Model classes inherit their "id" member: only the walk up the base
+// classes finds it, and it is the very member the base class registered.
+void RecordRegistrationTest::identifierIsFoundInTheBaseClasses_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const char *key : {"model::project", "model::entity", "model::property",
+                            "model::property_type", "model::relationship", "model::group"})
+        QTest::newRow(key) << QString::fromLatin1(key);
+}
+
+void RecordRegistrationTest::identifierIsFoundInTheBaseClasses()
+{
+    QFETCH(QString, key);
+
+    model_database database;
+    const kz::JzClass *descriptor = kz::KzClassX::getClass(key);
+    QVERIFY2(descriptor, qPrintable(key));
+    QVERIFY(descriptor->getId() == nullptr);
+    const kz::JzDataMember *id = descriptor->getId(true);
+    QVERIFY(id != nullptr);
+    QCOMPARE(id->getKey(), QStringLiteral("id"));
+    QCOMPARE(id, kz::KzClassX::getClass(QStringLiteral("model::persistable"))->getId());
 }
 
 #include "record_registration_test.moc"
