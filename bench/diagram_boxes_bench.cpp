@@ -9,7 +9,8 @@
 //   test and insert or update per row in one transaction.
 // Each case runs once to warm up, then the median of several runs counts.
 
-#include "core/context/ctx_global.h"
+#include "bench_plain_boxes.h"
+#include "bench_project_window.h"
 #include "core/context/ctx_project.h"
 #include "core/model/entity.h"
 #include "core/model/project.h"
@@ -17,19 +18,14 @@
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
 #include "core/view/diagram/entity_item.h"
-#include "core/view/diagram/header_item.h"
-#include "core/view/diagram/property_item.h"
 #include "core/view/diagram/scene.h"
-#include "core/view/diagram/transparent_rect_item.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "core/view/main_wnd/main_wnd_private.h"
-#include "kzeron/kz_sql_database.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
-#include <QGraphicsTextItem>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -113,19 +109,6 @@ QList<model::entity_ptr> benchEntities(const model::project_ptr &project)
     return entities;
 }
 
-// The HTML lines of one box, as its title, headers and rows show them.
-QStringList linesOf(view::entity_item &box)
-{
-    QStringList lines{box.buildHtml()};
-    lines << box.getHeaderAllProperties()->buildHtml(false);
-    for (QGraphicsItem *row : box.getRectAllProperties()->childItems())
-        lines << static_cast<view::property_item *>(row)->buildHtml(false);
-    lines << box.getHeaderAllRelations()->buildHtml(false);
-    for (QGraphicsItem *row : box.getRectAllRelations()->childItems())
-        lines << static_cast<view::property_item *>(row)->buildHtml(false);
-    return lines;
-}
-
 // The boxes, filed into the scene as a load files them.
 double timeBoxes(view::scene &scene, const QList<model::entity_ptr> &entities,
                  QList<view::entity_item *> &boxes)
@@ -145,19 +128,8 @@ double timePlainScene(const std::vector<QStringList> &lines)
     scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     QElapsedTimer timer;
     timer.start();
-    for (const QStringList &box : lines) {
-        auto *rect = new QGraphicsRectItem(0.0, 0.0, 150.0, 20.0);
-        scene.addItem(rect);
-        double y = 0.0;
-        for (const QString &line : box) {
-            auto *text = new QGraphicsTextItem(rect);
-            text->setTextWidth(152.0);
-            text->setHtml(line);
-            text->setPos(0.0, y);
-            y += text->boundingRect().height();
-        }
-        rect->setRect(0.0, 0.0, 150.0, y + 2.0);
-    }
+    for (const QStringList &box : lines)
+        addBenchPlainBox(scene, box);
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -243,18 +215,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("diagram_boxes_bench"));
 
     QTemporaryDir dir;
-    context::ctx_global::loadContext();
-    auto created = std::make_shared<model::project>();
-    created->setLocation(dir.path());
-    created->setName(QStringLiteral("bench"));
-    context::ctx_project::setProject(created);
-    const QString file = created->getKey();
-    context::ctx_project::setProject(model::project_ptr());
-    kz::KzSqlDatabase::clearAllDatabases();
-
-    auto window = std::make_unique<view::main_wnd>();
-    window->init();
-    window->doLoadProject(file);
+    QString file;
+    auto window = openBenchProjectWindow(dir.path(), file);
     view::scene *scene = window->getPrivate()->m_pScene;
     const model::project_ptr project = context::ctx_project::getProject();
     if (!scene || !project) {
@@ -266,7 +228,7 @@ int main(int argc, char *argv[])
     std::vector<QStringList> lines;
     for (const model::entity_ptr &entity : entities) {
         view::entity_item box(entity);
-        lines.push_back(linesOf(box));
+        lines.push_back(benchBoxLines(box));
     }
 
     std::vector<double> boxes, plain, release, handWritten;

@@ -61,11 +61,15 @@ base_item::base_item(std::shared_ptr<model::persistable> item, QGraphicsItem *pa
 {
 }
 
-base_item::~base_item() = default;
+base_item::~base_item()
+{
+    removeAllLinks();
+}
 
 void base_item::terminate()
 {
     prepareGeometryChange();
+    removeAllLinks();
 }
 
 void base_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
@@ -222,25 +226,6 @@ QSqlError base_item::restoreState()
 void base_item::updateOldPosition()
 {
     m_ptOldPosition = pos();
-}
-
-void base_item::addLink(relationship_item *link)
-{
-    if (link)
-        m_lstLinks.append(link);
-}
-
-void base_item::removeLink(relationship_item *link)
-{
-    m_lstLinks.removeAll(link);
-}
-
-void base_item::showHideAllLinks(bool show)
-{
-    // Hiding and showing the connectors themselves is the connector items'
-    // part; the release moves the router obstacles of the dragged boxes.
-    if (show)
-        checkPositionChanged(true);
 }
 
 void base_item::checkPositionChanged(bool withSelection)

@@ -17,6 +17,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
+#include <QSet>
 #include <QSqlError>
 #include <QString>
 
@@ -98,12 +99,35 @@ public:
     // Connectors attached to the box, as source or target; not owned.
     void addLink(view::relationship_item *link);
     void removeLink(view::relationship_item *link);
+    // Forgets every connector; each loses its end at this box.
+    void removeAllLinks();
     QList<view::relationship_item *> getAllLinks() const { return m_lstLinks; }
+    // The box at the other end of each connector (duplicates kept, none for
+    // a connector of the box to itself).
+    QList<view::base_item *> getAllItemsLinked() const;
+    // Hides the connectors of the pressed box and of the selected ones, or
+    // shows them again with those that the last press hid.
     void showHideAllLinks(bool show);
     void checkPositionChanged(bool withSelection);
     // After the box changed size or place: its obstacle, then the scene
     // rectangle and the frame of its namespace.
     void updateAllLinks();
+
+    // Anchoring passes over the route ends of the box's connectors; each box
+    // is handled once per pass (`visited`), and `recursive` also handles the
+    // boxes at the other ends, one step deep. checkConnectorsCollisions
+    // spreads the connectors leaving through one side evenly along it, in
+    // the order of the other boxes' positions (ties in link order).
+    bool checkConnectorsCollisions(bool recursive, QSet<view::base_item *> &visited);
+    void fixCollisionsHorizontal(const QList<view::relationship_item *> &links, int angle);
+    void fixCollisionsVertical(const QList<view::relationship_item *> &links, int angle);
+    void putAllConnectorsToCenter(bool recursive, QSet<view::base_item *> &visited);
+    void updateConnectorsPosition(bool recursive, QSet<view::base_item *> &visited);
+    // The connectors of the last checkConnectorsCollisions by side.
+    QList<view::relationship_item *> getLinksRight() const { return m_lstLinksRight; }
+    QList<view::relationship_item *> getLinksTop() const { return m_lstLinksTop; }
+    QList<view::relationship_item *> getLinksLeft() const { return m_lstLinksLeft; }
+    QList<view::relationship_item *> getLinksBottom() const { return m_lstLinksBottom; }
 
     // The other selected boxes as (item type, element id).
     QList<std::pair<int, long>> getOtherItemsSelected() const;

@@ -88,6 +88,7 @@ void scene::init()
 
 void scene::clearCurrentScene()
 {
+    removeAllRelationshipsFromScene();
     clear();
     m_pRouter.reset();
     m_lstEntityItems.clear();
@@ -173,12 +174,6 @@ bool scene::checkCollisions(base_item *item)
 
 void scene::checkCollisions() {}
 
-void scene::updateObstacleToRouter(const QList<QGraphicsItem *> &items)
-{
-    // Router obstacles come with the connector routing.
-    Q_UNUSED(items);
-}
-
 bool scene::selectForContextMenu(QGraphicsItem *item, bool hasObject)
 {
     if (!item || !hasObject)
@@ -220,37 +215,10 @@ void scene::raiseEvent_ModifyProperty(QGraphicsItem *item, model::property_ptr p
         emit onModifyProperty(p);
 }
 
-void scene::doLoadProject(model::project_ptr p)
-{
-    // The diagram of a loaded project is built with the project loading.
-    Q_UNUSED(p);
-}
-
-void scene::doRouterProcessTransaction()
-{
-    // Routing is processed with the connector routing.
-}
-
 void scene::doTimerRefreshScene()
 {
     m_timerRefreshScene.stop();
     invalidate(QRectF(), QGraphicsScene::AllLayers);
-}
-
-// Boxes follow model changes with the project loading.
-void scene::doInsertEntity(model::entity_ptr p)
-{
-    Q_UNUSED(p);
-}
-
-void scene::doUpdateEntity(model::entity_ptr p)
-{
-    Q_UNUSED(p);
-}
-
-void scene::doDeleteEntity(model::entity_ptr p)
-{
-    Q_UNUSED(p);
 }
 
 template <class Collection>
@@ -317,41 +285,11 @@ void scene::doSelectProperty(model::property_ptr p)
     Q_UNUSED(p);
 }
 
-void scene::doInsertEnumeration(model::enumeration_ptr p)
-{
-    Q_UNUSED(p);
-}
-
-void scene::doUpdateEnumeration(model::enumeration_ptr p)
-{
-    Q_UNUSED(p);
-}
-
-void scene::doDeleteEnumeration(model::enumeration_ptr p)
-{
-    Q_UNUSED(p);
-}
-
 void scene::doSelectEnumeration(model::enumeration_ptr p)
 {
     if (m_bSelectionChangedInEvent)
         return;
     selectItemById(m_lstEnumerationItems, p ? p->getId() : 0);
-}
-
-void scene::doInsertComment(model::comment_ptr p)
-{
-    Q_UNUSED(p);
-}
-
-void scene::doUpdateComment(model::comment_ptr p)
-{
-    Q_UNUSED(p);
-}
-
-void scene::doDeleteComment(model::comment_ptr p)
-{
-    Q_UNUSED(p);
 }
 
 void scene::doSelectComment(model::comment_ptr p)
@@ -431,11 +369,5 @@ void scene::doCollapseProperty() {}
 void scene::doCollapseRelationship() {}
 
 void scene::doCollapseEnum() {}
-
-void scene::doUpdateConnector(void *ptr)
-{
-    // Connectors follow their routes with the connector routing.
-    Q_UNUSED(ptr);
-}
 
 } // namespace view

@@ -80,11 +80,31 @@ public:
     const type_lst_comment_item &getListOfCommentItems() const { return m_lstCommentItems; }
     const type_lst_namespace_item &getListOfNamespaceItems() const { return m_lstNamespaceItems; }
 
-    // Scene rectangle, collisions and router obstacles of moved boxes.
+    // Scene rectangle and collisions.
     void doUpdateSceneRect(const QList<QString> &namespaces);
     bool checkCollisions(view::base_item *item);
     void checkCollisions();
+
+    // Routing of the connectors. Every box has an obstacle (its rectangle
+    // grown by 20, item data 2), every connector a route between the box
+    // centres (item data 3). Nothing is routed without a router (old-style
+    // connectors), while loading or while a plug-in runs; batches of changes
+    // are routed in one router transaction.
+    Avoid::Router *getRouter() const { return m_pRouter.get(); }
+    const type_lst_relationship_item &getListOfRelationshipItems() const { return m_lstRelationshipItems; }
+    void addObstacleToRouter(view::base_item *item);
+    // Moves the obstacles of the listed boxes that moved or changed size.
     void updateObstacleToRouter(const QList<QGraphicsItem *> &items);
+    void updateAllObstacleToRouter();
+    void removeObstacleFromRouter(view::base_item *item);
+    // One connector per relationship pair of the entity box whose target has
+    // a box; a relationship and its inverse share one.
+    void addRelationshipsToScene(view::entity_item *item);
+    void addRelationshipsToScene(const QList<view::entity_item *> &items);
+    void addAllRelationshipsToScene();
+    void removeAllRelationshipsFromScene();
+    // The connectors leaving and arriving at the box.
+    void removeRelationshipsFromScene(view::entity_item *item);
 
     // Emitters called by the boxes, rows, connectors, frames and the view.
     void raiseEvent_ShowCtxMnuEntity(view::entity_item *item, model::entity_ptr p);
@@ -146,9 +166,30 @@ private slots:
     void doCollapseProperty();
     void doCollapseRelationship();
     void doCollapseEnum();
-    void doUpdateConnector(void *ptr);
 
 private:
+    // The router's callback for the route `ptr` that changed.
+    static void doUpdateConnector(void *ptr);
+    // The rectangle of the box's obstacle.
+    static QRectF obstacleRectOf(const view::base_item *item);
+    // Forgets the connector's route, ends it and deletes it later.
+    void dropConnector(view::relationship_item *connector);
+    // The router of a load, unless connectors are drawn the old way.
+    void createRouter();
+    void setViewsUpdateMode(int mode);
+    // Steps of the model reactions shared by the three box kinds; `kind` is
+    // the frame's type text, empty for comments (no frame).
+    template <class Box, class Collection, class Object>
+    void insertModelItem(Collection &items, const Object &object, const QString &kind);
+    template <class Box, class Collection, class Object>
+    void replaceModelItem(Collection &items, const Object &object, const QString &kind);
+    template <class Box, class Collection, class Object>
+    void deleteModelItem(Collection &items, const Object &object, const QString &kind,
+                         const QString &message);
+    // Takes the box out of the frame whose name it holds (item data 1).
+    void removeFromNamespaceItem(view::base_item *item, const QString &kind);
+    void scrollToItem(view::base_item *item);
+
     template <class Box, class Collection, class Object>
     Box *fileBoxItem(Collection &items, const Object &object);
     // A box asking for its context menu becomes the selection unless it is

@@ -1,0 +1,31 @@
+#pragma once
+
+// The benchmarks' main window on a new, empty project file in `folder`:
+// the global context is loaded, the file made and loaded by the window.
+
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/model/project.h"
+#include "core/view/main_wnd/main_wnd.h"
+#include "kzeron/kz_sql_database.h"
+
+#include <QString>
+
+#include <memory>
+
+inline std::unique_ptr<view::main_wnd> openBenchProjectWindow(const QString &folder, QString &file)
+{
+    context::ctx_global::loadContext();
+    auto created = std::make_shared<model::project>();
+    created->setLocation(folder);
+    created->setName(QStringLiteral("bench"));
+    context::ctx_project::setProject(created);
+    file = created->getKey();
+    context::ctx_project::setProject(model::project_ptr());
+    kz::KzSqlDatabase::clearAllDatabases();
+
+    auto window = std::make_unique<view::main_wnd>();
+    window->init();
+    window->doLoadProject(file);
+    return window;
+}

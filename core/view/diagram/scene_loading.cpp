@@ -1,0 +1,161 @@
+// Building the whole diagram of a loaded project: boxes at their saved
+// places with their saved sections, namespace frames, the router and the
+// connectors.
+#include "core/view/diagram/scene.h"
+
+#include "core/context/ctx_global.h"
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/model/comment.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/model/global_params.h"
+#include "core/model/project.h"
+#include "core/tools/prompter.h"
+#include "core/tools/scoped_in_event.h"
+#include "core/view/diagram/comment_item.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/namespace_item.h"
+#include "core/view/diagram/relationship_item.h"
+
+#include <connector_router/conn_ref.h>
+#include <connector_router/router.h>
+
+#include <QGraphicsView>
+
+namespace view {
+
+namespace {
+
+// The saved rows of one box kind by key; a failed read shows `message`
+// and leaves the collection empty.
+template <class Box>
+kz::KzCollection<QString, std::shared_ptr<Box>> fetchSavedStates(const QString &message)
+{
+    kz::KzCollection<QString, std::shared_ptr<Box>> rows;
+    const QSqlError error = kz::dao::fetch_all(rows);
+    if (error.isValid()) {
+        rows.clear();
+        tools::prompter::current().critical(nullptr, QStringLiteral("Tavrelo"), message + error.text());
+    }
+    return rows;
+}
+
+template <class Box>
+std::shared_ptr<Box> savedStateOf(const kz::KzCollection<QString, std::shared_ptr<Box>> &rows,
+                                  const base_item *box)
+{
+    const QString key = box->getKey();
+    return rows.contains(key) ? rows.getByKey(key) : nullptr;
+}
+
+// Moves the box to its saved place, which becomes its old position.
+void placeAtSavedState(base_item *box, const base_item &row)
+{
+    box->setPos(row.getPosX(), row.getPosY());
+    box->updateOldPosition();
+}
+
+} // namespace
+
+void scene::doLoadProject(model::project_ptr p)
+{
+    const tools::scoped_in_event loading(m_bLoadingProject, true, -1);
+    m_pProject = p;
+    clearCurrentScene();
+    if (!m_pProject)
+        return;
+    setSceneRect(QRectF(0.0, 0.0, 0.0, 0.0));
+    for (QGraphicsView *view : views())
+        view->centerOn(75.0, 75.0);
+
+    const auto entityRows = fetchSavedStates<entity_item>(
+        tr("An error occurred loading all entities items state in the scene :\n"));
+    const auto enumerationRows = fetchSavedStates<enumeration_item>(
+        tr("An error occurred loading all enumerations items state in the scene :\n"));
+    const auto commentRows = fetchSavedStates<comment_item>(
+        tr("An error occurred loading all comments items state in the scene :\n"));
+
+    setViewsUpdateMode(QGraphicsView::NoViewportUpdate);
+    const model::list_of_comment_ptr comments = m_pProject->getListOfAllComments();
+    const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
+    const model::list_of_enumeration_ptr enumerations = m_pProject->getListOfAllEnums();
+    const long commentCount = comments ? comments->count() : 0;
+    const long entityCount = entities ? entities->count() : 0;
+    const long enumerationCount = enumerations ? enumerations->count() : 0;
+    const int total = int(commentCount + entityCount + enumerationCount);
+
+    m_dZValueNamespace = 1.0;
+    m_dZValueRelationship = 1000.0;
+    m_dZValueItem = 1000000.0;
+    m_pMapConnectors = std::make_shared<QHash<Avoid::ConnRef *, relationship_item *>>();
+    createRouter();
+
+    for (long i = 0; i < commentCount; ++i) {
+        const model::comment_ptr comment = comments->getByPosition(i);
+        if (!comment)
+            continue;
+        comment_item *box = fileCommentItem(comment);
+        emit onLoading(int(total + 1 + i), 2 * total);
+        if (const auto row = savedStateOf(commentRows, box)) {
+            if (!row->getExpandHeaderComment())
+                box->setExpandHeaderComment(false);
+            placeAtSavedState(box, *row);
+        }
+        addObstacleToRouter(box);
+    }
+    for (long i = 0; i < entityCount; ++i) {
+        const model::entity_ptr entity = entities->getByPosition(i);
+        if (!entity)
+            continue;
+        entity_item *box = fileEntityItem(entity);
+        emit onLoading(int(total + commentCount + 1 + i), 2 * total);
+        associateToNamespaceItem(box, entity->getNamespace(), QStringLiteral("ENTITY"));
+        if (const auto row = savedStateOf(entityRows, box)) {
+            if (!row->getExpandHeaderAllProperties())
+                box->setExpandHeaderAllProperties(false);
+            if (!row->getExpandHeaderAllRelations())
+                box->setExpandHeaderAllRelations(false);
+            placeAtSavedState(box, *row);
+        }
+        addObstacleToRouter(box);
+    }
+    for (long i = 0; i < enumerationCount; ++i) {
+        const model::enumeration_ptr enumeration = enumerations->getByPosition(i);
+        if (!enumeration)
+            continue;
+        enumeration_item *box = fileEnumerationItem(enumeration);
+        emit onLoading(int(total + commentCount + entityCount + 1 + i), 2 * total);
+        associateToNamespaceItem(box, enumeration->getNamespace(), QStringLiteral("ENUM"));
+        if (const auto row = savedStateOf(enumerationRows, box)) {
+            if (!row->getExpandHeaderAllValues())
+                box->setExpandHeaderAllValues(false);
+            placeAtSavedState(box, *row);
+        }
+        addObstacleToRouter(box);
+    }
+
+    addAllRelationshipsToScene();
+    for (const auto &frame : m_lstNamespaceItems)
+        refreshNamespaceItem(frame.second);
+
+    m_bLoadingProject = false;
+    doUpdateSceneRect(QList<QString>());
+    setViewsUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    m_timerRefreshScene.setInterval(50);
+    m_timerRefreshScene.start();
+    invalidate(QRectF(), QGraphicsScene::AllLayers);
+}
+
+void scene::createRouter()
+{
+    const std::shared_ptr<model::global_params> params = context::ctx_global::getGlobalParams();
+    if (params && params->getOldStyleToDrawRelationship())
+        return;
+    m_pRouter = std::make_shared<Avoid::Router>(Avoid::OrthogonalRouting);
+    m_pRouter->setTransactionUse(false);
+    m_pRouter->setRoutingParameter(Avoid::clusterCrossingPenalty, 0.0);
+    m_pRouter->setRoutingOption(Avoid::performUnifyingNudgingPreprocessingStep, false);
+}
+
+} // namespace view

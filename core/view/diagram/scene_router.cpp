@@ -1,0 +1,348 @@
+// Connector routing on the scene: the boxes' obstacles, the connectors with
+// their routes, the router's transactions and its route callback.
+#include "core/view/diagram/scene.h"
+
+#include "core/context/ctx_global.h"
+#include "core/model/entity.h"
+#include "core/model/property.h"
+#include "core/model/relationship.h"
+#include "core/tools/scoped_in_event.h"
+#include "core/tools/wait_cursor.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/comment_item.h"
+#include "core/view/diagram/relationship_item.h"
+#include "core/view/main_wnd/main_wnd.h"
+
+#include <connector_router/conn_ref.h>
+#include <connector_router/router.h>
+#include <connector_router/shape_ref.h>
+
+#include <QGraphicsView>
+#include <QtMath>
+
+namespace view {
+
+namespace {
+
+bool isPluginRunning()
+{
+    const main_wnd *window = context::ctx_global::getMainWnd();
+    return window && window->isExecutingPlugin();
+}
+
+Avoid::ShapeRef *obstacleOf(const QGraphicsItem *item)
+{
+    return item ? item->data(2).value<Avoid::ShapeRef *>() : nullptr;
+}
+
+Avoid::ConnRef *routeOf(const QGraphicsItem *item)
+{
+    return item ? item->data(3).value<Avoid::ConnRef *>() : nullptr;
+}
+
+Avoid::Rectangle routerRectangle(const QRectF &rect)
+{
+    return Avoid::Rectangle(Avoid::Point(rect.left(), rect.top()),
+                            Avoid::Point(rect.right(), rect.bottom()));
+}
+
+Avoid::Point centreOfBox(const base_item *box)
+{
+    return Avoid::Point(box->pos().x() + box->rect().width() / 2.0,
+                        box->pos().y() + box->rect().height() / 2.0);
+}
+
+// Whether the four-point polygon is the rectangle, each side within 1e-6.
+bool sameObstacle(const Avoid::Polygon &polygon, const QRectF &rect)
+{
+    if (polygon.size() != 4)
+        return false;
+    double left = polygon.at(0).x;
+    double right = left;
+    double top = polygon.at(0).y;
+    double bottom = top;
+    for (const Avoid::Point &point : polygon.ps) {
+        left = qMin(left, point.x);
+        right = qMax(right, point.x);
+        top = qMin(top, point.y);
+        bottom = qMax(bottom, point.y);
+    }
+    return qAbs(left - rect.left()) <= 1e-6 && qAbs(top - rect.top()) <= 1e-6
+           && qAbs(right - rect.right()) <= 1e-6 && qAbs(bottom - rect.bottom()) <= 1e-6;
+}
+
+std::pair<QString, QString> connectorKeyOf(const model::entity_ptr &source,
+                                           const model::property_ptr &property,
+                                           const model::entity_ptr &target,
+                                           const model::property_ptr &inverse)
+{
+    return std::make_pair(QString::number(source->getId()) + QLatin1Char('.')
+                              + QString::number(property->getId()),
+                          QString::number(target->getId()) + QLatin1Char('.')
+                              + (inverse ? QString::number(inverse->getId()) : QString()));
+}
+
+} // namespace
+
+QRectF scene::obstacleRectOf(const base_item *item)
+{
+    const QPointF at = item->pos();
+    const QRectF box = item->rect();
+    return QRectF(QPointF(at.x() - 20.0, at.y() - 20.0),
+                  QPointF(at.x() + box.width() + 20.0, at.y() + box.height() + 20.0));
+}
+
+void scene::addObstacleToRouter(base_item *item)
+{
+    if (!item || !m_pRouter)
+        return;
+    auto *shape = new Avoid::ShapeRef(m_pRouter.get(), routerRectangle(obstacleRectOf(item)), 0);
+    item->setData(2, QVariant::fromValue(shape));
+}
+
+void scene::removeObstacleFromRouter(base_item *item)
+{
+    if (!item || !m_pRouter)
+        return;
+    if (Avoid::ShapeRef *shape = obstacleOf(item)) {
+        m_pRouter->deleteShape(shape);
+        item->setData(2, QVariant::fromValue<Avoid::ShapeRef *>(nullptr));
+    }
+}
+
+void scene::updateObstacleToRouter(const QList<QGraphicsItem *> &items)
+{
+    if (!m_pRouter || m_bLoadingProject || m_bExpandCollapseInEvent || isPluginRunning())
+        return;
+    const bool transactionUse = m_pRouter->transactionUse();
+    m_pRouter->setTransactionUse(true);
+    const tools::wait_cursor wait;
+    QList<base_item *> moved;
+    QSet<base_item *> visited;
+    for (QGraphicsItem *each : items) {
+        auto *box = dynamic_cast<base_item *>(each);
+        Avoid::ShapeRef *shape = obstacleOf(box);
+        if (!shape)
+            continue;
+        const QRectF rect = obstacleRectOf(box);
+        const Avoid::Polygon &now = shape->polygon();
+        if (now.size() != 4 || sameObstacle(now, rect))
+            continue;
+        moved.append(box);
+        m_pRouter->moveShape(shape, routerRectangle(rect), false);
+        box->putAllConnectorsToCenter(true, visited);
+    }
+    if (!moved.isEmpty()) {
+        doRouterProcessTransaction();
+        QSet<base_item *> spread;
+        for (base_item *box : std::as_const(moved))
+            box->checkConnectorsCollisions(true, spread);
+        doRouterProcessTransaction();
+    }
+    m_pRouter->setTransactionUse(transactionUse);
+}
+
+void scene::updateAllObstacleToRouter()
+{
+    if (!m_pRouter)
+        return;
+    const tools::wait_cursor wait;
+    QList<QGraphicsItem *> boxes;
+    for (const auto &each : m_lstEntityItems)
+        if (each.second)
+            boxes.append(each.second);
+    for (const auto &each : m_lstEnumerationItems)
+        if (each.second)
+            boxes.append(each.second);
+    for (const auto &each : m_lstCommentItems)
+        if (each.second)
+            boxes.append(each.second);
+    updateObstacleToRouter(boxes);
+}
+
+void scene::doRouterProcessTransaction()
+{
+    if (!m_pRouter)
+        return;
+    // Connectors without a clear route keep the elbow the router gave them.
+    try {
+        m_pRouter->processTransaction();
+    } catch (...) {
+    }
+}
+
+void scene::addRelationshipsToScene(entity_item *item)
+{
+    const model::entity_ptr entity = item ? item->getEntity() : nullptr;
+    if (!entity || entity->getId() == 0)
+        return;
+    const bool pluginRunning = isPluginRunning();
+    const model::list_of_relationship_ptr relations = entity->getListOfRelation();
+    const bool transactionUse = m_pRouter && m_pRouter->transactionUse();
+    const bool ownsBatch = m_pRouter && !m_bLoadingProject && !pluginRunning && !transactionUse;
+    if (ownsBatch)
+        m_pRouter->setTransactionUse(true);
+
+    for (long i = 0; relations && i < relations->count(); ++i) {
+        const model::relationship_ptr relation = relations->getByPosition(i);
+        if (!relation)
+            continue;
+        const model::property_ptr property = relation->getProperty();
+        const model::entity_ptr target = relation->getEntityTarget();
+        if (!property || property->getId() == 0 || !target || target->getId() == 0
+            || !m_lstEntityItems.contains(target->getId()))
+            continue;
+        entity_item *targetItem = m_lstEntityItems.getByKey(target->getId());
+        if (!targetItem)
+            continue;
+        const auto key = connectorKeyOf(entity, property, target, relation->getInverse());
+        const auto reverse = std::make_pair(key.second, key.first);
+        if (m_lstRelationshipItems.contains(key) || m_lstRelationshipItems.contains(reverse))
+            continue;
+        auto *connector = new relationship_item(key, property, item, targetItem, m_pRouter.get(), nullptr);
+        m_lstRelationshipItems.insert(key, connector);
+        addItem(connector);
+        connector->setZValue(m_dZValueRelationship);
+        m_dZValueRelationship += 1.0;
+        if (!m_pRouter || !obstacleOf(item) || !obstacleOf(targetItem))
+            continue;
+        auto *route = new Avoid::ConnRef(m_pRouter.get(), Avoid::ConnEnd(centreOfBox(item)),
+                                         Avoid::ConnEnd(centreOfBox(targetItem)), 0);
+        connector->setData(3, QVariant::fromValue(route));
+        if (m_pMapConnectors)
+            m_pMapConnectors->insert(route, connector);
+        route->setRoutingType(Avoid::ConnType_Orthogonal);
+        route->setCallback(&scene::doUpdateConnector, route);
+    }
+
+    QSet<base_item *> visited;
+    if (!m_pRouter) {
+        item->updateConnectorsPosition(true, visited);
+        return;
+    }
+    if (transactionUse)
+        return;
+    if (m_bLoadingProject || pluginRunning) {
+        m_pRouter->setTransactionUse(false);
+        return;
+    }
+    doRouterProcessTransaction();
+    item->checkConnectorsCollisions(true, visited);
+    doRouterProcessTransaction();
+    m_pRouter->setTransactionUse(false);
+    QSet<base_item *> redrawn;
+    item->updateConnectorsPosition(true, redrawn);
+}
+
+void scene::addRelationshipsToScene(const QList<entity_item *> &items)
+{
+    const bool pluginRunning = isPluginRunning();
+    const bool ownsBatch = m_pRouter && !pluginRunning;
+    const bool transactionUse = m_pRouter && m_pRouter->transactionUse();
+    if (ownsBatch)
+        m_pRouter->setTransactionUse(true);
+    for (entity_item *item : items)
+        if (item)
+            addRelationshipsToScene(item);
+    if (ownsBatch) {
+        doRouterProcessTransaction();
+        QSet<base_item *> visited;
+        for (entity_item *item : items)
+            if (item)
+                item->checkConnectorsCollisions(true, visited);
+        doRouterProcessTransaction();
+    }
+    QSet<base_item *> redrawn;
+    for (entity_item *item : items)
+        if (item)
+            item->updateConnectorsPosition(true, redrawn);
+    if (ownsBatch && !transactionUse)
+        m_pRouter->setTransactionUse(false);
+}
+
+void scene::addAllRelationshipsToScene()
+{
+    QList<entity_item *> boxes;
+    for (const auto &each : m_lstEntityItems)
+        if (each.second)
+            boxes.append(each.second);
+    addRelationshipsToScene(boxes);
+}
+
+void scene::doUpdateConnector(void *ptr)
+{
+    scene *current = m_pSingleton;
+    if (!ptr || !current || !current->m_pMapConnectors || current->m_bLoadingProject
+        || current->m_bUpdateConnectorInEvent)
+        return;
+    relationship_item *connector =
+        current->m_pMapConnectors->value(static_cast<Avoid::ConnRef *>(ptr), nullptr);
+    if (!connector)
+        return;
+    connector->updatePosition();
+    if (!connector->isPathHasChanged())
+        return;
+    const tools::scoped_in_event inEvent(current->m_bUpdateConnectorInEvent, true, -1);
+    QSet<base_item *> visited;
+    if (base_item *from = connector->getItemFrom())
+        from->checkConnectorsCollisions(false, visited);
+    if (base_item *to = connector->getItemTo())
+        to->checkConnectorsCollisions(false, visited);
+}
+
+void scene::removeAllRelationshipsFromScene()
+{
+    setViewsUpdateMode(QGraphicsView::NoViewportUpdate);
+    bool removed = false;
+    for (long i = m_lstRelationshipItems.count() - 1; i >= 0; --i) {
+        relationship_item *connector = m_lstRelationshipItems.getByPosition(i);
+        if (!connector)
+            continue;
+        dropConnector(connector);
+        removed = true;
+    }
+    m_lstRelationshipItems.clear();
+    if (removed)
+        update();
+    setViewsUpdateMode(QGraphicsView::MinimalViewportUpdate);
+}
+
+void scene::removeRelationshipsFromScene(entity_item *item)
+{
+    if (!item)
+        return;
+    bool removed = false;
+    for (relationship_item *connector : item->getAllLinks()) {
+        if (!connector)
+            continue;
+        const auto key = connector->getKey();
+        const auto reverse = std::make_pair(key.second, key.first);
+        if (m_lstRelationshipItems.contains(key))
+            m_lstRelationshipItems.removeByKey(key);
+        if (m_lstRelationshipItems.contains(reverse))
+            m_lstRelationshipItems.removeByKey(reverse);
+        dropConnector(connector);
+        removed = true;
+    }
+    if (removed)
+        update();
+}
+
+void scene::dropConnector(relationship_item *connector)
+{
+    Avoid::ConnRef *route = routeOf(connector);
+    if (m_pMapConnectors && route)
+        m_pMapConnectors->remove(route);
+    connector->terminate();
+    removeItem(connector);
+    connector->deleteLater();
+}
+
+void scene::setViewsUpdateMode(int mode)
+{
+    for (QGraphicsView *view : views())
+        view->setViewportUpdateMode(static_cast<QGraphicsView::ViewportUpdateMode>(mode));
+}
+
+} // namespace view

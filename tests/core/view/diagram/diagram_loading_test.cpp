@@ -1,0 +1,269 @@
+// Loading a project draws its diagram: boxes at their saved places with
+// their saved sections, the router and the connectors, and the progress of
+// the load.
+#include "diagram_project_fixture.h"
+
+#include "core/model/comment.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/view/diagram/comment_item.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/relationship_item.h"
+#include "core/view/diagram/scene.h"
+#include "support/test_registry.h"
+
+#include <connector_router/router.h>
+#include <connector_router/shape_ref.h>
+
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using diagram_project_test::diagram_project;
+
+QString itemKeyOf(long id)
+{
+    return QStringLiteral("ITEM_") + QString::number(id);
+}
+
+// "x,y open|closed ..." of a box: its position and its sections.
+QString entityBoxText(const view::entity_item *box)
+{
+    if (!box)
+        return QStringLiteral("no box");
+    return QStringLiteral("%1,%2 %3 %4")
+        .arg(box->pos().x())
+        .arg(box->pos().y())
+        .arg(box->getExpandHeaderAllProperties() ? "open" : "closed")
+        .arg(box->getExpandHeaderAllRelations() ? "open" : "closed");
+}
+
+} // namespace
+
+class DiagramLoadingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void progress_data();
+    void progress();
+    void savedStates_data();
+    void savedStates();
+    void oldStyleConnectors_data();
+    void oldStyleConnectors();
+    void failedStateRead();
+    void secondLoad();
+};
+
+TVL_TEST_CLASS(DiagramLoadingTest);
+
+void DiagramLoadingTest::progress_data()
+{
+    QTest::addColumn<int>("comments");
+    QTest::addColumn<int>("entities");
+    QTest::addColumn<int>("enumerations");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("comments first, then entities, then enumerations, from total + 1 to 2 x total")
+        << 1 << 2 << 1 << "5/8 6/8 7/8 8/8";
+    QTest::newRow("an empty project reports no progress") << 0 << 0 << 0 << "";
+}
+
+void DiagramLoadingTest::progress()
+{
+    QFETCH(int, comments);
+    QFETCH(int, entities);
+    QFETCH(int, enumerations);
+    QFETCH(QString, expected);
+
+    diagram_project diagram;
+    for (int i = 0; i < comments; ++i)
+        diagram.saveComment(QStringLiteral("note%1").arg(i));
+    for (int i = 0; i < entities; ++i)
+        diagram.saveEntity(QStringLiteral("app"), QStringLiteral("E%1").arg(i));
+    for (int i = 0; i < enumerations; ++i)
+        diagram.saveEnumeration(QStringLiteral("app"), QStringLiteral("N%1").arg(i));
+    QSignalSpy loading(diagram.scene(), &view::scene::onLoading);
+    diagram.load();
+
+    QStringList reported;
+    for (const QList<QVariant> &each : loading)
+        reported << QStringLiteral("%1/%2").arg(each.at(0).toInt()).arg(each.at(1).toInt());
+    QCOMPARE(reported.join(QLatin1Char(' ')), expected);
+    QVERIFY(diagram.scene()->getRouter());
+    QCOMPARE(diagram.scene()->getListOfCommentItems().count(), long(comments));
+    QCOMPARE(diagram.scene()->getListOfEntityItems().count(), long(entities));
+    QCOMPARE(diagram.scene()->getListOfEnumerationItems().count(), long(enumerations));
+}
+
+void DiagramLoadingTest::savedStates_data()
+{
+    QTest::addColumn<bool>("withRows");
+    QTest::addColumn<QString>("entity");
+    QTest::addColumn<QString>("enumeration");
+    QTest::addColumn<QString>("comment");
+
+    QTest::newRow("no saved rows: every box at the origin with its sections open")
+        << false << "0,0 open open" << "0,0 open" << "0,0 open";
+    QTest::newRow("saved rows: places and sections of the three kinds, properties closed and "
+                  "relationships open")
+        << true << "300,40 closed open" << "-50,400 closed" << "20,-70 closed";
+}
+
+void DiagramLoadingTest::savedStates()
+{
+    QFETCH(bool, withRows);
+    QFETCH(QString, entity);
+    QFETCH(QString, enumeration);
+    QFETCH(QString, comment);
+
+    diagram_project diagram;
+    const model::entity_ptr target = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("T"));
+    const model::entity_ptr source = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("S"));
+    diagram.saveRelation(source, QStringLiteral("t"), target, false);
+    const model::enumeration_ptr values = diagram.saveEnumeration(QStringLiteral("app"), QStringLiteral("N"));
+    const model::comment_ptr note = diagram.saveComment(QStringLiteral("note"));
+    if (withRows) {
+        const context_test::file_probe probe(diagram.path());
+        QVERIFY(probe.exec(QStringLiteral("INSERT INTO t_view_entity_item (key, pos_x, pos_y, "
+                                          "expand_all_properties, expand_all_relations) "
+                                          "VALUES ('%1', 300, 40, 0, 1)")
+                               .arg(itemKeyOf(source->getId()))));
+        QVERIFY(probe.exec(QStringLiteral("INSERT INTO t_view_enumeration_item (key, pos_x, pos_y, "
+                                          "expand_all_values) VALUES ('%1', -50, 400, 0)")
+                               .arg(itemKeyOf(values->getId()))));
+        QVERIFY(probe.exec(QStringLiteral("INSERT INTO t_view_comment_item (key, pos_x, pos_y, "
+                                          "expand_comment_text) VALUES ('%1', 20, -70, 0)")
+                               .arg(itemKeyOf(note->getId()))));
+    }
+    diagram.load();
+
+    QCOMPARE(entityBoxText(diagram.entityBox(QStringLiteral("S"))), entity);
+    const view::enumeration_item *enumerationBox = diagram.enumerationBox(QStringLiteral("N"));
+    QVERIFY(enumerationBox);
+    QCOMPARE(QStringLiteral("%1,%2 %3")
+                 .arg(enumerationBox->pos().x())
+                 .arg(enumerationBox->pos().y())
+                 .arg(enumerationBox->getExpandHeaderAllValues() ? "open" : "closed"),
+             enumeration);
+    const view::comment_item *commentBox = diagram.commentBox(QStringLiteral("note"));
+    QVERIFY(commentBox);
+    QCOMPARE(QStringLiteral("%1,%2 %3")
+                 .arg(commentBox->pos().x())
+                 .arg(commentBox->pos().y())
+                 .arg(commentBox->getExpandHeaderComment() ? "open" : "closed"),
+             comment);
+    // The saved place is the box's old position (the start of a drag).
+    QCOMPARE(diagram.entityBox(QStringLiteral("S"))->getOldPosition(),
+             diagram.entityBox(QStringLiteral("S"))->pos());
+    QVERIFY(diagram.scene()->getRouter());
+    QVERIFY(diagram.entityBox(QStringLiteral("S"))->data(2).value<Avoid::ShapeRef *>());
+    QVERIFY(diagram.commentBox(QStringLiteral("note"))->data(2).value<Avoid::ShapeRef *>());
+}
+
+void DiagramLoadingTest::oldStyleConnectors_data()
+{
+    QTest::addColumn<QPointF>("targetAt");
+    QTest::addColumn<bool>("drawn");
+
+    QTest::newRow("boxes apart: a line from edge to edge with 6 x 6 dots")
+        << QPointF(400.0, 0.0) << true;
+    QTest::newRow("overlapping boxes: no line and no dots") << QPointF(30.0, 10.0) << false;
+}
+
+void DiagramLoadingTest::oldStyleConnectors()
+{
+    QFETCH(QPointF, targetAt);
+    QFETCH(bool, drawn);
+
+    diagram_project diagram;
+    diagram.setOldStyle(true);
+    const model::entity_ptr target = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("T"));
+    const model::entity_ptr source = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("S"));
+    diagram.saveRelation(source, QStringLiteral("t"), target, true);
+    const context_test::file_probe probe(diagram.path());
+    QVERIFY(probe.exec(QStringLiteral("INSERT INTO t_view_entity_item (key, pos_x, pos_y, "
+                                      "expand_all_properties, expand_all_relations) "
+                                      "VALUES ('%1', %2, %3, 1, 1)")
+                           .arg(itemKeyOf(target->getId()))
+                           .arg(targetAt.x())
+                           .arg(targetAt.y())));
+    diagram.load();
+
+    QVERIFY(!diagram.scene()->getRouter());
+    const view::entity_item *from = diagram.entityBox(QStringLiteral("S"));
+    const view::entity_item *to = diagram.entityBox(QStringLiteral("T"));
+    QVERIFY(from && to);
+    QVERIFY(!from->data(2).value<Avoid::ShapeRef *>());
+    QVERIFY(!to->data(2).value<Avoid::ShapeRef *>());
+    QCOMPARE(diagram.scene()->getListOfRelationshipItems().count(), 1L);
+    const view::relationship_item *link = diagram.connector(QStringLiteral("S"), QStringLiteral("T"));
+    QVERIFY(link && link->getLine() && link->getSourceDot() && link->getTargetDot());
+    const QLineF line = link->getLine()->line();
+    QCOMPARE(!line.isNull(), drawn);
+    if (!drawn) {
+        QVERIFY(link->getSourceDot()->rect().isNull());
+        QVERIFY(link->getTargetDot()->rect().isNull());
+        return;
+    }
+    // The line leaves the source through its right edge and reaches the
+    // target's left edge.
+    QCOMPARE(line.p1().x(), from->pos().x() + from->boundingRect().width());
+    QCOMPARE(line.p2().x(), to->pos().x());
+    QCOMPARE(link->getSourceDot()->rect(), QRectF(line.p1() - QPointF(3.0, 3.0), QSizeF(6.0, 6.0)));
+    QCOMPARE(link->getTargetDot()->rect(), QRectF(line.p2() - QPointF(3.0, 3.0), QSizeF(6.0, 6.0)));
+}
+
+void DiagramLoadingTest::failedStateRead()
+{
+    diagram_project diagram;
+    diagram.saveEnumeration(QStringLiteral("app"), QStringLiteral("N"));
+    diagram.saveEntity(QStringLiteral("app"), QStringLiteral("E"));
+    const context_test::file_probe probe(diagram.path());
+    QVERIFY(probe.exec(QStringLiteral("ALTER TABLE t_view_enumeration_item RENAME TO t_renamed")));
+    diagram.load();
+
+    const QStringList shown = diagram.installation.prompter.texts(QStringLiteral("critical"));
+    QCOMPARE(shown.count(), 1);
+    QVERIFY2(shown.first().startsWith(
+                 QStringLiteral("An error occurred loading all enumerations items state in the scene :\n")),
+             qPrintable(shown.first()));
+    QVERIFY(shown.first().size() > 70);
+    // The load went on: both boxes exist, the enumeration at the origin.
+    QVERIFY(diagram.entityBox(QStringLiteral("E")));
+    QVERIFY(diagram.enumerationBox(QStringLiteral("N")));
+    QCOMPARE(diagram.enumerationBox(QStringLiteral("N"))->pos(), QPointF(0.0, 0.0));
+}
+
+void DiagramLoadingTest::secondLoad()
+{
+    diagram_project diagram;
+    const model::entity_ptr target = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("T"));
+    const model::entity_ptr source = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("S"));
+    diagram.saveRelation(source, QStringLiteral("t"), target, true);
+    diagram.saveComment(QStringLiteral("note"));
+    diagram.load();
+    const QPointer<view::entity_item> firstBox = diagram.entityBox(QStringLiteral("S"));
+    const QPointer<view::relationship_item> firstLink =
+        diagram.connector(QStringLiteral("S"), QStringLiteral("T"));
+    QVERIFY(firstBox && firstLink);
+    const int itemCount = diagram.scene()->items().count();
+
+    diagram.load();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!firstBox);
+    QVERIFY(!firstLink);
+    QCOMPARE(diagram.scene()->items().count(), itemCount);
+    QCOMPARE(diagram.scene()->getListOfEntityItems().count(), 2L);
+    QCOMPARE(diagram.scene()->getListOfRelationshipItems().count(), 1L);
+    QCOMPARE(diagram.scene()->getListOfRelationshipItems().getByPosition(0)->zValue(), 1000.0);
+    QCOMPARE(diagram.scene()->getListOfCommentItems().getByPosition(0)->zValue(), 1000000.0);
+    QCOMPARE(diagram.scene()->getListOfEntityItems().getByPosition(0)->zValue(), 1000001.0);
+}
+
+#include "diagram_loading_test.moc"

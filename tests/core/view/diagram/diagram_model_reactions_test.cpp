@@ -1,0 +1,269 @@
+// The diagram follows the window's model signals: boxes are filed, rebuilt
+// in place and removed with their connectors and saved rows.
+#include "diagram_project_fixture.h"
+
+#include "core/model/comment.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/model/project.h"
+#include "core/view/diagram/comment_item.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/namespace_item.h"
+#include "core/view/diagram/relationship_item.h"
+#include "core/view/diagram/scene.h"
+#include "support/test_registry.h"
+
+#include <connector_router/shape_ref.h>
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+using diagram_project_test::diagram_project;
+
+// S -> T with its inverse, enumeration N and comment "note", all in "app".
+void fillReactionsProject(diagram_project &diagram)
+{
+    const model::entity_ptr t = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("T"));
+    const model::entity_ptr s = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("S"));
+    diagram.saveRelation(s, QStringLiteral("t"), t, true);
+    diagram.saveEnumeration(QStringLiteral("app"), QStringLiteral("N"));
+    diagram.saveComment(QStringLiteral("note"));
+    diagram.load();
+}
+
+bool frameHolds(view::scene *scene, const QString &ns, const QString &kind, const view::base_item *box)
+{
+    if (!scene->getListOfNamespaceItems().contains(ns))
+        return false;
+    const auto &items = scene->getListOfNamespaceItems().getByKey(ns)->getListOfItems();
+    const auto key = std::make_pair(kind, box->getKey());
+    return items.contains(key) && items.getByKey(key) == box;
+}
+
+long rowCount(const diagram_project &diagram, const QString &table)
+{
+    return context_test::file_probe(diagram.path())
+        .value(QStringLiteral("SELECT count(*) FROM ") + table)
+        .toLongLong();
+}
+
+void dropDeferred()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Everything of the scene that a model signal could change.
+QString sceneSummary(view::scene *scene)
+{
+    QStringList parts;
+    parts << QString::number(scene->items().count()) << QString::number(scene->getListOfEntityItems().count())
+          << QString::number(scene->getListOfEnumerationItems().count())
+          << QString::number(scene->getListOfCommentItems().count())
+          << QString::number(scene->getListOfRelationshipItems().count())
+          << QString::number(scene->selectedItems().count());
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class DiagramModelReactionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void insertEntity();
+    void updateEntityNamespace();
+    void updateWhilePluginRuns();
+    void deleteEntity();
+    void deleteComment();
+    void emptyObjects_data();
+    void emptyObjects();
+    void refusedRowDelete();
+};
+
+TVL_TEST_CLASS(DiagramModelReactionsTest);
+
+void DiagramModelReactionsTest::insertEntity()
+{
+    diagram_project diagram;
+    fillReactionsProject(diagram);
+    const model::entity_ptr u = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("U"));
+    diagram.saveRelation(u, QStringLiteral("t"), diagram.entityBox(QStringLiteral("T"))->getEntity(), false);
+    diagram.project()->getListOfAllEntities()->insert(u->getId(), u);
+    emit diagram.window->onInsertEntity(u);
+
+    view::entity_item *box = diagram.entityBox(QStringLiteral("U"));
+    QVERIFY(box);
+    QCOMPARE(diagram.scene()->selectedItems(), QList<QGraphicsItem *>{box});
+    QVERIFY(frameHolds(diagram.scene(), QStringLiteral("app"), QStringLiteral("ENTITY"), box));
+    QVERIFY(box->data(2).value<Avoid::ShapeRef *>());
+    QCOMPARE(box->zValue(), 1000000.0 + 4.0);
+    const view::relationship_item *link = diagram.connector(QStringLiteral("U"), QStringLiteral("T"));
+    QVERIFY(link);
+    QVERIFY(link->getPath().elementCount() >= 2);
+    QCOMPARE(diagram.scene()->getRouter()->transactionUse(), false);
+}
+
+void DiagramModelReactionsTest::updateEntityNamespace()
+{
+    diagram_project diagram;
+    fillReactionsProject(diagram);
+    QPointer<view::entity_item> old = diagram.entityBox(QStringLiteral("S"));
+    old->setPos(200.0, 300.0);
+    old->setExpandHeaderAllProperties(false);
+    const double z = old->zValue();
+    Avoid::ShapeRef *obstacle = old->data(2).value<Avoid::ShapeRef *>();
+    const QPointer<view::relationship_item> oldLink = diagram.connector(QStringLiteral("S"), QStringLiteral("T"));
+
+    const model::entity_ptr entity = old->getEntity();
+    entity->setNamespace(QStringLiteral("other"));
+    emit diagram.window->onUpdateEntity(entity);
+    dropDeferred();
+
+    QVERIFY(!old);
+    QVERIFY(!oldLink);
+    view::entity_item *box = diagram.entityBox(QStringLiteral("S"));
+    QVERIFY(box);
+    QCOMPARE(box->pos(), QPointF(200.0, 300.0));
+    QCOMPARE(box->zValue(), z);
+    QVERIFY(!box->getExpandHeaderAllProperties());
+    QVERIFY(box->getExpandHeaderAllRelations());
+    QCOMPARE(box->data(2).value<Avoid::ShapeRef *>(), obstacle);
+    QVERIFY(!frameHolds(diagram.scene(), QStringLiteral("app"), QStringLiteral("ENTITY"), box));
+    QVERIFY(frameHolds(diagram.scene(), QStringLiteral("other"), QStringLiteral("ENTITY"), box));
+    QVERIFY(box->isSelected());
+    const view::relationship_item *link = diagram.connector(QStringLiteral("S"), QStringLiteral("T"));
+    QVERIFY(link);
+    QVERIFY(link->getPath().elementCount() >= 2);
+    QCOMPARE(diagram.entityBox(QStringLiteral("T"))->getAllLinks(), QList<view::relationship_item *>{
+                                                                        const_cast<view::relationship_item *>(link)});
+    QCOMPARE(diagram.scene()->getListOfRelationshipItems().count(), 1L);
+}
+
+void DiagramModelReactionsTest::updateWhilePluginRuns()
+{
+    diagram_project diagram;
+    fillReactionsProject(diagram);
+    view::entity_item *entityBox = diagram.entityBox(QStringLiteral("S"));
+    const QPointer<view::enumeration_item> enumerationBox = diagram.enumerationBox(QStringLiteral("N"));
+    const QPointer<view::comment_item> commentBox = diagram.commentBox(QStringLiteral("note"));
+    view::main_wnd_test_access::setExecutingPlugin(*diagram.window, true);
+    emit diagram.window->onUpdateEntity(entityBox->getEntity());
+    emit diagram.window->onUpdateEnumeration(enumerationBox->getEnumeration());
+    emit diagram.window->onUpdateComment(commentBox->getComment());
+    view::main_wnd_test_access::setExecutingPlugin(*diagram.window, false);
+    dropDeferred();
+
+    QCOMPARE(diagram.entityBox(QStringLiteral("S")), entityBox);
+    QVERIFY(!enumerationBox);
+    QVERIFY(!commentBox);
+    QVERIFY(diagram.enumerationBox(QStringLiteral("N")));
+    QVERIFY(diagram.commentBox(QStringLiteral("note")));
+}
+
+void DiagramModelReactionsTest::deleteEntity()
+{
+    diagram_project diagram;
+    fillReactionsProject(diagram);
+    view::entity_item *box = diagram.entityBox(QStringLiteral("S"));
+    QVERIFY(!box->saveState(false).isValid());
+    QCOMPARE(rowCount(diagram, QStringLiteral("t_view_entity_item")), 1L);
+    const QPointer<view::entity_item> gone = box;
+
+    emit diagram.window->onDeleteEntity(box->getEntity());
+    dropDeferred();
+
+    QVERIFY(!gone);
+    QVERIFY(!diagram.entityBox(QStringLiteral("S")));
+    QCOMPARE(diagram.scene()->getListOfRelationshipItems().count(), 0L);
+    QVERIFY(diagram.entityBox(QStringLiteral("T"))->getAllLinks().isEmpty());
+    QVERIFY(!frameHolds(diagram.scene(), QStringLiteral("app"), QStringLiteral("ENTITY"), box));
+    QCOMPARE(rowCount(diagram, QStringLiteral("t_view_entity_item")), 0L);
+    QVERIFY(diagram.installation.prompter.calls.isEmpty());
+}
+
+void DiagramModelReactionsTest::deleteComment()
+{
+    diagram_project diagram;
+    fillReactionsProject(diagram);
+    view::comment_item *box = diagram.commentBox(QStringLiteral("note"));
+    QVERIFY(!box->saveState(false).isValid());
+    QCOMPARE(rowCount(diagram, QStringLiteral("t_view_comment_item")), 1L);
+    const long frameMembers =
+        diagram.scene()->getListOfNamespaceItems().getByKey(QStringLiteral("app"))->getListOfItems().count();
+
+    emit diagram.window->onDeleteComment(box->getComment());
+
+    QVERIFY(!diagram.commentBox(QStringLiteral("note")));
+    QCOMPARE(rowCount(diagram, QStringLiteral("t_view_comment_item")), 0L);
+    QCOMPARE(diagram.scene()->getListOfNamespaceItems().count(), 1L);
+    QCOMPARE(diagram.scene()->getListOfNamespaceItems().getByKey(QStringLiteral("app"))->getListOfItems().count(),
+             frameMembers);
+}
+
+void DiagramModelReactionsTest::emptyObjects_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("entity signals with a null entity or id 0 change nothing") << "entity";
+    QTest::newRow("enumeration signals with a null enumeration or id 0 change nothing") << "enumeration";
+    QTest::newRow("comment signals with a null comment or id 0 change nothing") << "comment";
+}
+
+void DiagramModelReactionsTest::emptyObjects()
+{
+    QFETCH(QString, kind);
+
+    diagram_project diagram;
+    fillReactionsProject(diagram);
+    const QString before = sceneSummary(diagram.scene());
+    view::main_wnd *window = diagram.window.get();
+    if (kind == QLatin1String("entity")) {
+        for (const model::entity_ptr &each : {model::entity_ptr(), std::make_shared<model::entity>()}) {
+            emit window->onInsertEntity(each);
+            emit window->onUpdateEntity(each);
+            emit window->onDeleteEntity(each);
+        }
+    } else if (kind == QLatin1String("enumeration")) {
+        for (const model::enumeration_ptr &each :
+             {model::enumeration_ptr(), std::make_shared<model::enumeration>()}) {
+            emit window->onInsertEnumeration(each);
+            emit window->onUpdateEnumeration(each);
+            emit window->onDeleteEnumeration(each);
+        }
+    } else {
+        for (const model::comment_ptr &each : {model::comment_ptr(), std::make_shared<model::comment>()}) {
+            emit window->onInsertComment(each);
+            emit window->onUpdateComment(each);
+            emit window->onDeleteComment(each);
+        }
+    }
+    QCOMPARE(sceneSummary(diagram.scene()), before);
+    QVERIFY(diagram.installation.prompter.calls.isEmpty());
+}
+
+void DiagramModelReactionsTest::refusedRowDelete()
+{
+    diagram_project diagram;
+    fillReactionsProject(diagram);
+    view::entity_item *box = diagram.entityBox(QStringLiteral("S"));
+    QVERIFY(!box->saveState(false).isValid());
+    const context_test::file_probe probe(diagram.path());
+    QVERIFY(probe.exec(QStringLiteral("CREATE TRIGGER keep_rows BEFORE DELETE ON t_view_entity_item "
+                                      "BEGIN SELECT RAISE(ABORT, 'rows are kept'); END")));
+
+    emit diagram.window->onDeleteEntity(box->getEntity());
+
+    const QStringList shown = diagram.installation.prompter.texts(QStringLiteral("warning"));
+    QCOMPARE(shown.count(), 1);
+    QVERIFY2(shown.first().startsWith(QStringLiteral("An error occurred deleting entity item state in the scene :\n")),
+             qPrintable(shown.first()));
+    QVERIFY2(shown.first().contains(QStringLiteral("rows are kept")), qPrintable(shown.first()));
+    QVERIFY(!diagram.entityBox(QStringLiteral("S")));
+    QCOMPARE(rowCount(diagram, QStringLiteral("t_view_entity_item")), 1L);
+}
+
+#include "diagram_model_reactions_test.moc"

@@ -1,0 +1,198 @@
+#include "diagram_project_fixture.h"
+
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/model/comment.h"
+#include "core/model/entity.h"
+#include "core/model/entity_fixtures.h"
+#include "core/model/enumeration.h"
+#include "core/model/global_params.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/view/diagram/comment_item.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/relationship_item.h"
+#include "core/view/diagram/scene.h"
+#include "core/view/main_wnd/main_wnd_private.h"
+
+#include <QSqlError>
+#include <QtTest>
+
+namespace diagram_project_test {
+
+namespace {
+
+template <class Item, class Collection, class Match>
+Item *findDiagramBox(const Collection &boxes, Match match)
+{
+    for (const auto &each : boxes)
+        if (each.second && match(each.second))
+            return each.second;
+    return nullptr;
+}
+
+} // namespace
+
+diagram_project::diagram_project()
+{
+    m_path = main_wnd_test::makeProjectFile(m_dir.path(), QStringLiteral("diagram"));
+    window = main_wnd_test::newWindow();
+    graphicsView = std::make_unique<QGraphicsView>(scene());
+    graphicsView->resize(800, 600);
+    load();
+}
+
+diagram_project::~diagram_project()
+{
+    graphicsView.reset();
+    window.reset();
+}
+
+model::entity_ptr diagram_project::saveEntity(const QString &nameSpace, const QString &name)
+{
+    const model::entity_ptr made = entity_test::makeEntity(0, nameSpace, name);
+    made->setProject(project());
+    entity_test::addProperty(made, entity_test::keyProperty(QStringLiteral("id")));
+    entity_test::addProperty(made, entity_test::plainProperty(QStringLiteral("label"), 0, 1));
+    const QSqlError error = made->kzSave(model::list_of_property_ptr(), nullptr);
+    if (error.isValid())
+        qWarning("saving %s: %s", qPrintable(name), qPrintable(error.text()));
+    return made;
+}
+
+model::property_ptr diagram_project::saveRelation(const model::entity_ptr &source,
+                                                  const QString &name,
+                                                  const model::entity_ptr &target, bool inverse)
+{
+    const model::property_ptr made = entity_test::addProperty(
+        source, entity_test::relationProperty(name, target, 0,
+                                              int(source->getListOfPropertyHelper(true)->count()) + 1));
+    model::persistable::setDisableCreateInverseRelation(!inverse);
+    const QSqlError error = source->kzSave(model::list_of_property_ptr(), nullptr);
+    model::persistable::setDisableCreateInverseRelation(false);
+    if (error.isValid())
+        qWarning("saving %s: %s", qPrintable(name), qPrintable(error.text()));
+    return made;
+}
+
+model::enumeration_ptr diagram_project::saveEnumeration(const QString &nameSpace, const QString &name)
+{
+    auto made = std::make_shared<model::enumeration>();
+    made->setNamespace(nameSpace);
+    made->setName(name);
+    made->setProject(project());
+    made->addOrModifyKeyValue(QStringLiteral("RED"), QStringLiteral("0"));
+    const QSqlError error = made->kzSave(nullptr);
+    if (error.isValid())
+        qWarning("saving %s: %s", qPrintable(name), qPrintable(error.text()));
+    return made;
+}
+
+model::comment_ptr diagram_project::saveComment(const QString &title)
+{
+    auto made = std::make_shared<model::comment>();
+    made->setTitle(title);
+    made->setText(title + QStringLiteral(" text"));
+    const QSqlError error = kz::dao::insert(*made);
+    if (error.isValid())
+        qWarning("saving %s: %s", qPrintable(title), qPrintable(error.text()));
+    return made;
+}
+
+void diagram_project::placeBox(const model::entity_ptr &entity, double x, double y)
+{
+    const context_test::file_probe probe(m_path);
+    QVERIFY(probe.exec(QStringLiteral("INSERT OR REPLACE INTO t_view_entity_item (key, pos_x, pos_y, "
+                                      "expand_all_properties, expand_all_relations) "
+                                      "VALUES ('ITEM_%1', %2, %3, 1, 1)")
+                           .arg(entity->getId())
+                           .arg(x)
+                           .arg(y)));
+}
+
+void diagram_project::setOldStyle(bool oldStyle)
+{
+    const QSqlError error = context::ctx_global::getGlobalParams()->setOldStyleToDrawRelationship(oldStyle);
+    QVERIFY2(!error.isValid(), qPrintable(error.text()));
+}
+
+void diagram_project::load()
+{
+    window->doLoadProject(m_path);
+}
+
+void diagram_project::drawInOrder(const QStringList &names)
+{
+    const model::project_ptr current = project();
+    auto ordered = std::make_shared<model::list_of_entity>();
+    for (const QString &name : names)
+        for (const auto &pair : *current->getListOfAllEntities())
+            if (pair.second && pair.second->getName() == name)
+                ordered->insert(pair.first, pair.second);
+    current->setListOfAllEntities(ordered);
+    emit window->onLoadProject(current);
+}
+
+view::scene *diagram_project::scene() const
+{
+    return window->getPrivate()->m_pScene;
+}
+
+model::project_ptr diagram_project::project() const
+{
+    return context::ctx_project::getProject();
+}
+
+view::entity_item *diagram_project::entityBox(const QString &name) const
+{
+    return findDiagramBox<view::entity_item>(scene()->getListOfEntityItems(), [&](view::entity_item *box) {
+        return box->getEntity() && box->getEntity()->getName() == name;
+    });
+}
+
+view::enumeration_item *diagram_project::enumerationBox(const QString &name) const
+{
+    return findDiagramBox<view::enumeration_item>(
+        scene()->getListOfEnumerationItems(), [&](view::enumeration_item *box) {
+            return box->getEnumeration() && box->getEnumeration()->getName() == name;
+        });
+}
+
+view::comment_item *diagram_project::commentBox(const QString &title) const
+{
+    return findDiagramBox<view::comment_item>(scene()->getListOfCommentItems(), [&](view::comment_item *box) {
+        return box->getComment() && box->getComment()->getTitle() == title;
+    });
+}
+
+view::relationship_item *diagram_project::connector(const QString &from, const QString &to) const
+{
+    const view::entity_item *a = entityBox(from);
+    const view::entity_item *b = entityBox(to);
+    return findDiagramBox<view::relationship_item>(
+        scene()->getListOfRelationshipItems(), [&](view::relationship_item *link) {
+            return (link->getItemFrom() == a && link->getItemTo() == b)
+                   || (link->getItemFrom() == b && link->getItemTo() == a);
+        });
+}
+
+model::property_ptr diagram_project::property(const QString &entity, const QString &name) const
+{
+    const view::entity_item *box = entityBox(entity);
+    if (!box)
+        return nullptr;
+    for (const auto &pair : *box->getEntity()->getListOfPropertyHelper(true))
+        if (pair.second && pair.second->getName() == name)
+            return pair.second;
+    return nullptr;
+}
+
+void diagram_project::moveBox(view::entity_item *box, double x, double y)
+{
+    box->setPos(x, y);
+    box->showHideAllLinks(true);
+}
+
+} // namespace diagram_project_test
