@@ -24,6 +24,8 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 using diagram_project_test::diagram_project;
@@ -117,9 +119,35 @@ private slots:
     void updateAfterTerminate();
     void routeCache_data();
     void routeCache();
+    void cleanupTestCase();
+
+private:
+    // drawLinkedPair on one diagram shared by the rows of a test function.
+    view::relationship_item *sharedLinkedPair(const QString &name, bool inverse, double targetX);
+
+    std::unique_ptr<diagram_project> m_pShared;
+    QString m_sSharedFor;
 };
 
 TVL_TEST_CLASS(DiagramConnectorsTest);
+
+view::relationship_item *DiagramConnectorsTest::sharedLinkedPair(const QString &name, bool inverse,
+                                                                 double targetX)
+{
+    const QString function = QString::fromLatin1(QTest::currentTestFunction());
+    if (!m_pShared || m_sSharedFor != function) {
+        m_pShared.reset();
+        m_pShared = std::make_unique<diagram_project>();
+        m_sSharedFor = function;
+        return drawLinkedPair(*m_pShared, name, inverse, targetX);
+    }
+    return m_pShared->connector(QStringLiteral("S"), QStringLiteral("T"));
+}
+
+void DiagramConnectorsTest::cleanupTestCase()
+{
+    m_pShared.reset();
+}
 
 void DiagramConnectorsTest::keys_data()
 {
@@ -220,8 +248,8 @@ void DiagramConnectorsTest::labels()
     QFETCH(QString, source);
     QFETCH(QString, target);
 
-    diagram_project diagram;
-    view::relationship_item *link = drawLinkedPair(diagram, QStringLiteral("p"), false, 500.0);
+    view::relationship_item *link = sharedLinkedPair(QStringLiteral("p"), false, 500.0);
+    const diagram_project &diagram = *m_pShared;
     QVERIFY(link);
     link->getProperty()->getRelation()->setType(static_cast<model::relationship::type_relation>(kind));
     link->updatePosition();
@@ -332,8 +360,7 @@ void DiagramConnectorsTest::hitBand()
     QFETCH(double, distance);
     QFETCH(bool, hit);
 
-    diagram_project diagram;
-    const view::relationship_item *link = drawLinkedPair(diagram, QStringLiteral("p"), false, 600.0);
+    const view::relationship_item *link = sharedLinkedPair(QStringLiteral("p"), false, 600.0);
     const QList<QPointF> points = pathPoints(link->getPath());
     // The middle of the longest horizontal segment, far from the labels.
     QPointF middle;
@@ -371,8 +398,8 @@ void DiagramConnectorsTest::clicks()
     QFETCH(int, button);
     QFETCH(QString, expected);
 
-    diagram_project diagram;
-    const view::relationship_item *link = drawLinkedPair(diagram, QStringLiteral("t"), true, 500.0);
+    const view::relationship_item *link = sharedLinkedPair(QStringLiteral("t"), true, 500.0);
+    const diagram_project &diagram = *m_pShared;
     QCOMPARE(link->getProperty()->getName(), QStringLiteral("t"));
     const QList<QPointF> points = pathPoints(link->getPath());
     const QPointF at = where == QLatin1String("line") ? (points.at(0) + points.at(1)) / 2.0

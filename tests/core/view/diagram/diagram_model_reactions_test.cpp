@@ -1,6 +1,7 @@
 // The diagram follows the window's model signals: boxes are filed, rebuilt
 // in place and removed with their connectors and saved rows.
 #include "diagram_project_fixture.h"
+#include "main_wnd_fixture.h"
 
 #include "core/model/comment.h"
 #include "core/model/entity.h"
@@ -14,9 +15,12 @@
 #include "core/view/diagram/scene.h"
 #include "support/test_registry.h"
 
+#include <connector_router/router.h>
 #include <connector_router/shape_ref.h>
 
+#include <QAction>
 #include <QPointer>
+#include <QUndoStack>
 #include <QTest>
 
 namespace {
@@ -82,6 +86,7 @@ private slots:
     void emptyObjects_data();
     void emptyObjects();
     void refusedRowDelete();
+    void deleteSelectedThroughHub();
 };
 
 TVL_TEST_CLASS(DiagramModelReactionsTest);
@@ -264,6 +269,54 @@ void DiagramModelReactionsTest::refusedRowDelete()
     QVERIFY2(shown.first().contains(QStringLiteral("rows are kept")), qPrintable(shown.first()));
     QVERIFY(!diagram.entityBox(QStringLiteral("S")));
     QCOMPARE(rowCount(diagram, QStringLiteral("t_view_entity_item")), 1L);
+}
+
+void DiagramModelReactionsTest::deleteSelectedThroughHub()
+{
+    diagram_project diagram;
+    const model::entity_ptr d = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("D"));
+    const QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    for (int i = 0; i < names.count(); ++i) {
+        const model::entity_ptr made = diagram.saveEntity(QStringLiteral("app"), names.at(i));
+        diagram.saveRelation(made, QStringLiteral("d"), d, true);
+        diagram.placeBox(made, 200.0 * i, 300.0);
+    }
+    diagram.load();
+    view::scene *scene = diagram.scene();
+    QCOMPARE(scene->getListOfRelationshipItems().count(), 3L);
+
+    // The window takes the scene's rubber-band selection.
+    QObject::connect(scene, &view::scene::onSelectListOfEntities, diagram.window.get(),
+                     &view::main_wnd::doSelectListOfEntities);
+    // A rubber band over the three boxes.
+    QPainterPath band;
+    band.addRect(QRectF(-50.0, 250.0, 700.0, 400.0));
+    scene->setSelectionArea(band);
+    QCOMPARE(scene->selectedItems().count(), 3);
+    QStringList transactionUse;
+    QObject::connect(diagram.window.get(), &view::main_wnd::onDeleteEntity, scene,
+                     [&](model::entity_ptr) { transactionUse << (scene->getRouter()->transactionUse() ? "on" : "off"); });
+    diagram.installation.prompter.answers.enqueue(QMessageBox::Yes);
+    main_wnd_test::findAction(*diagram.window, QStringLiteral("&Delete entity"))->trigger();
+    dropDeferred();
+
+    QCOMPARE(diagram.installation.prompter.texts(QStringLiteral("question")).count(), 1);
+    // Each box goes inside the brackets.
+    QCOMPARE(transactionUse.mid(0, 3).join(QLatin1Char(' ')), QStringLiteral("on on on"));
+    QVERIFY(!scene->getRouter()->transactionUse());
+    for (const QString &name : names)
+        QVERIFY(!diagram.entityBox(name));
+    QCOMPARE(scene->getListOfRelationshipItems().count(), 0L);
+    QCOMPARE(rowCount(diagram, QStringLiteral("t_view_entity_item")), 0L);
+
+    diagram.window->getUndoStack()->undo();
+    dropDeferred();
+    for (int i = 0; i < names.count(); ++i) {
+        const view::entity_item *box = diagram.entityBox(names.at(i));
+        QVERIFY(box);
+        QCOMPARE(box->pos(), QPointF(200.0 * i, 300.0));
+    }
+    QCOMPARE(diagram.scene()->getListOfRelationshipItems().count(), 3L);
 }
 
 #include "diagram_model_reactions_test.moc"
