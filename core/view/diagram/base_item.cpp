@@ -243,6 +243,8 @@ void base_item::checkPositionChanged(bool withSelection)
 void base_item::updateAllLinks()
 {
     checkPositionChanged(false);
+    QSet<base_item *> visited;
+    updateConnectorsPosition(true, visited);
     auto *diagram = dynamic_cast<view::scene *>(scene());
     if (diagram && !diagram->isExpandCollapseInEvent())
         diagram->doUpdateSceneRect(QList<QString>() << data(1).toString());

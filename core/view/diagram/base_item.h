@@ -109,8 +109,8 @@ public:
     // shows them again with those that the last press hid.
     void showHideAllLinks(bool show);
     void checkPositionChanged(bool withSelection);
-    // After the box changed size or place: its obstacle, then the scene
-    // rectangle and the frame of its namespace.
+    // After the box changed size or place: its obstacle, its connectors
+    // redrawn, then the scene rectangle and the frame of its namespace.
     void updateAllLinks();
 
     // Anchoring passes over the route ends of the box's connectors; each box

@@ -285,9 +285,6 @@ void DiagramModelReactionsTest::deleteSelectedThroughHub()
     view::scene *scene = diagram.scene();
     QCOMPARE(scene->getListOfRelationshipItems().count(), 3L);
 
-    // The window takes the scene's rubber-band selection.
-    QObject::connect(scene, &view::scene::onSelectListOfEntities, diagram.window.get(),
-                     &view::main_wnd::doSelectListOfEntities);
     // A rubber band over the three boxes.
     QPainterPath band;
     band.addRect(QRectF(-50.0, 250.0, 700.0, 400.0));
