@@ -31,22 +31,35 @@ bool overlap(const LayoutItem &a, const LayoutItem &b)
     return a.keepApart && b.keepApart && overlapX(a, b) > tolerance && overlapY(a, b) > tolerance;
 }
 
-// Item indices by left side, ties by index, for sweeping along x.
-std::vector<std::size_t> orderByLeft(const std::vector<LayoutItem> &items)
+// Item indices by left side, ties by index, for sweeping along x. The order of the round
+// before is a good start, as items move little between rounds: an insertion sort then
+// costs about one pass.
+void orderByLeft(const std::vector<LayoutItem> &items, std::vector<std::size_t> &order)
 {
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&items](std::size_t a, std::size_t b) {
-        return left(items[a]) < left(items[b]);
-    });
-    return order;
+    if (order.size() != items.size()) {
+        order.resize(items.size());
+        std::iota(order.begin(), order.end(), 0);
+    }
+    auto before = [&items](std::size_t a, std::size_t b) {
+        const double leftA = left(items[a]);
+        const double leftB = left(items[b]);
+        return leftA < leftB || (leftA == leftB && a < b);
+    };
+    for (std::size_t next = 1; next < order.size(); ++next) {
+        const std::size_t item = order[next];
+        std::size_t at = next;
+        for (; at > 0 && before(item, order[at - 1]); --at)
+            order[at] = order[at - 1];
+        order[at] = item;
+    }
 }
 
 // One round: pushes every overlapping pair half each way apart; false when none overlapped.
-bool pushOverlappingPairsApart(std::vector<LayoutItem> &items, Axes axes)
+bool pushOverlappingPairsApart(std::vector<LayoutItem> &items, Axes axes,
+                               std::vector<std::size_t> &order)
 {
     bool pushed = false;
-    const std::vector<std::size_t> order = orderByLeft(items);
+    orderByLeft(items, order);
     for (std::size_t first = 0; first < order.size(); ++first) {
         for (std::size_t second = first + 1; second < order.size(); ++second) {
             LayoutItem &a = items[order[first]];
@@ -111,8 +124,9 @@ void removeOverlaps(std::vector<LayoutItem> &items, Axes axes)
 {
     if (!axes.x && !axes.y)
         return;
+    std::vector<std::size_t> order;
     for (int round = 0; round < maximumPushRounds; ++round)
-        if (!pushOverlappingPairsApart(items, axes))
+        if (!pushOverlappingPairsApart(items, axes, order))
             return;
     sweepApart(items, axes);
 }
