@@ -54,28 +54,54 @@ void orderByLeft(const std::vector<LayoutItem> &items, std::vector<std::size_t> 
     }
 }
 
+// An item's sides, as left(), right(), top() and bottom() give them.
+struct ItemSides {
+    double left;
+    double right;
+    double top;
+    double bottom;
+    bool keepApart;
+};
+
+ItemSides sidesOf(const LayoutItem &item)
+{
+    return {left(item), right(item), top(item), bottom(item), item.keepApart};
+}
+
 // One round: pushes every overlapping pair half each way apart; false when none overlapped.
+// The sides of every item are worked out once and again only for the items a push moves.
 bool pushOverlappingPairsApart(std::vector<LayoutItem> &items, Axes axes,
-                               std::vector<std::size_t> &order)
+                               std::vector<std::size_t> &order, std::vector<ItemSides> &sides)
 {
     bool pushed = false;
     orderByLeft(items, order);
+    sides.resize(items.size());
+    for (std::size_t item = 0; item < items.size(); ++item)
+        sides[item] = sidesOf(items[item]);
     for (std::size_t first = 0; first < order.size(); ++first) {
+        const std::size_t indexA = order[first];
         for (std::size_t second = first + 1; second < order.size(); ++second) {
-            LayoutItem &a = items[order[first]];
-            LayoutItem &b = items[order[second]];
-            if (left(b) >= right(a))
+            const std::size_t indexB = order[second];
+            const ItemSides &sa = sides[indexA];
+            const ItemSides &sb = sides[indexB];
+            if (sb.left >= sa.right)
                 break;
-            if (!overlap(a, b))
+            if (!sa.keepApart || !sb.keepApart)
+                continue;
+            const double alongX = std::min(sa.right, sb.right) - std::max(sa.left, sb.left);
+            const double alongY = std::min(sa.bottom, sb.bottom) - std::max(sa.top, sb.top);
+            if (alongX <= tolerance || alongY <= tolerance)
                 continue;
             pushed = true;
-            const double alongX = overlapX(a, b);
-            const double alongY = overlapY(a, b);
+            LayoutItem &a = items[indexA];
+            LayoutItem &b = items[indexB];
             const bool horizontally = axes.x && (!axes.y || alongX <= alongY);
             const double sign = (horizontally ? a.x <= b.x : a.y <= b.y) ? 1.0 : -1.0;
             const double shift = (horizontally ? alongX : alongY) / 2 + tolerance;
             (horizontally ? a.x : a.y) -= sign * shift;
             (horizontally ? b.x : b.y) += sign * shift;
+            sides[indexA] = sidesOf(a);
+            sides[indexB] = sidesOf(b);
         }
     }
     return pushed;
@@ -125,8 +151,9 @@ void removeOverlaps(std::vector<LayoutItem> &items, Axes axes)
     if (!axes.x && !axes.y)
         return;
     std::vector<std::size_t> order;
+    std::vector<ItemSides> sides;
     for (int round = 0; round < maximumPushRounds; ++round)
-        if (!pushOverlappingPairsApart(items, axes, order))
+        if (!pushOverlappingPairsApart(items, axes, order, sides))
             return;
     sweepApart(items, axes);
 }
