@@ -183,12 +183,16 @@ protected:
     // The rest of the signal hub and element commands (main_wnd_signal.cpp,
     // main_wnd_element_*.cpp).
     void connectScene();
+    // Selections, context menus, rubber bands and progress of the explorer
+    // or the diagram.
+    void connectViewRequests(QObject *view);
     void connectPluginElementSignals(plugin::base_interface *plugin);
     // Runs one of the window's context menus unless a menu shows, a project
     // loads, a plug-in runs or the window is a viewer.
     void showContextMenu(QMenu *menu);
-    // The tab widget that holds the editor pages (the dock's in split mode).
-    QTabWidget *editorTabs() const;
+    // Makes the editor page of that index current in the tab widget that
+    // holds the editor pages (the dock's in split mode).
+    void showEditorPage(int index);
     model::property_ptr doInsertProperty_Impl(model::property_ptr p);
     bool doUpdateProperty_Impl(model::property_ptr p);
     bool doDeleteProperty_Impl(model::property_ptr p);
@@ -203,8 +207,8 @@ protected:
     bool doDeleteListOfSelectedEnums_Impl(QList<long> &deleted);
     // Empties the selection, each kind announced with an empty pointer in
     // the order enumeration (unless `keepEnumeration`), property, comment,
-    // entity, then the three lists.
-    void clearSelection(bool keepEnumeration);
+    // entity (unless `keepEntity`), then the three lists.
+    void clearSelection(bool keepEnumeration, bool keepEntity = false);
     // The naming-convention passes; each true when it wrote or failed.
     bool namingConventionEntities(const QString &type);
     bool namingConventionProperties(const QString &type);

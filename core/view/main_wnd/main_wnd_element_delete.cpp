@@ -264,7 +264,7 @@ bool main_wnd::doDeleteListOfSelectedEnums_Impl(QList<long> &deleted)
     return true;
 }
 
-void main_wnd::clearSelection(bool keepEnumeration)
+void main_wnd::clearSelection(bool keepEnumeration, bool keepEntity)
 {
     if (!keepEnumeration) {
         m_pSelectedEnumeration.reset();
@@ -274,8 +274,10 @@ void main_wnd::clearSelection(bool keepEnumeration)
     emit onSelectProperty(model::property_ptr());
     m_pSelectedComment.reset();
     emit onSelectComment(model::comment_ptr());
-    m_pSelectedEntity.reset();
-    emit onSelectEntity(model::entity_ptr());
+    if (!keepEntity) {
+        m_pSelectedEntity.reset();
+        emit onSelectEntity(model::entity_ptr());
+    }
     m_lstSelectedEntities.clear();
     m_lstSelectedEnums.clear();
     m_lstSelectedComments.clear();

@@ -16,25 +16,17 @@
 
 namespace view {
 
-namespace {
-
-void showEditorTab(QTabWidget *tabs, int index)
+void main_wnd::showEditorPage(int index)
 {
+    QTabWidget *tabs = m_bModeSplitter ? m_pParametersTabWidget : m_pCentralTabWidget;
     if (tabs && index >= 0 && index < tabs->count())
         tabs->setCurrentIndex(index);
-}
-
-} // namespace
-
-QTabWidget *main_wnd::editorTabs() const
-{
-    return m_bModeSplitter ? m_pParametersTabWidget : m_pCentralTabWidget;
 }
 
 void main_wnd::doModifyEntity()
 {
     if (!m_bLoadingProject)
-        showEditorTab(editorTabs(), m_bModeSplitter ? m_iParamsEntityIndex : m_iTabEntityIndex);
+        showEditorPage(m_bModeSplitter ? m_iParamsEntityIndex : m_iTabEntityIndex);
 }
 
 void main_wnd::doModifyEntity(model::entity_ptr p)
@@ -49,8 +41,7 @@ void main_wnd::doModifyEntity(model::entity_ptr p)
 void main_wnd::doModifyEnumeration()
 {
     if (!m_bLoadingProject)
-        showEditorTab(editorTabs(),
-                      m_bModeSplitter ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex);
+        showEditorPage(m_bModeSplitter ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex);
 }
 
 void main_wnd::doModifyEnumeration(model::enumeration_ptr p)
@@ -67,10 +58,9 @@ void main_wnd::doModifyProperty()
     if (m_bLoadingProject)
         return;
     if (m_pSelectedProperty && m_pSelectedProperty->hasRelationship())
-        showEditorTab(editorTabs(),
-                      m_bModeSplitter ? m_iParamsRelationshipIndex : m_iTabRelationshipIndex);
+        showEditorPage(m_bModeSplitter ? m_iParamsRelationshipIndex : m_iTabRelationshipIndex);
     else
-        showEditorTab(editorTabs(), m_bModeSplitter ? m_iParamsPropertyIndex : m_iTabPropertyIndex);
+        showEditorPage(m_bModeSplitter ? m_iParamsPropertyIndex : m_iTabPropertyIndex);
 }
 
 void main_wnd::doModifyProperty(model::property_ptr p)

@@ -15,7 +15,6 @@
 
 #include <QDialog>
 #include <QSqlError>
-#include <QTabWidget>
 
 namespace view {
 
@@ -40,6 +39,17 @@ QSqlError fetchCommentAfresh(long id, model::comment_ptr &fresh)
 
 } // namespace
 
+void main_wnd::doNewEntity()
+{
+    if (m_bLoadingProject)
+        return;
+    auto created = std::make_shared<model::entity>();
+    clearSelection(false, true);
+    m_pSelectedEntity = created;
+    emit onSelectEntity(created);
+    showEditorPage(m_bModeSplitter ? m_iParamsEntityIndex : m_iTabEntityIndex);
+}
+
 void main_wnd::doNewEnumeration()
 {
     if (m_bLoadingProject)
@@ -48,11 +58,7 @@ void main_wnd::doNewEnumeration()
     clearSelection(true);
     m_pSelectedEnumeration = created;
     emit onSelectEnumeration(created);
-    if (QTabWidget *tabs = editorTabs()) {
-        const int index = m_bModeSplitter ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex;
-        if (index >= 0 && index < tabs->count())
-            tabs->setCurrentIndex(index);
-    }
+    showEditorPage(m_bModeSplitter ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex);
 }
 
 void main_wnd::doNewComment()

@@ -25,33 +25,9 @@ void main_wnd::connectProjectTree()
     connect(tree, SIGNAL(onOpenProject()), this, SLOT(doOpenProject()));
     connect(tree, SIGNAL(onLoadProject(model::project_ptr)), this,
             SLOT(doLoadProject(model::project_ptr)));
-    connect(tree, SIGNAL(onSelectEntity(model::entity_ptr)), this,
-            SLOT(doSelectEntity(model::entity_ptr)));
-    connect(tree, SIGNAL(onSelectProperty(model::property_ptr)), this,
-            SLOT(doSelectProperty(model::property_ptr)));
-    connect(tree, SIGNAL(onSelectEnumeration(model::enumeration_ptr)), this,
-            SLOT(doSelectEnumeration(model::enumeration_ptr)));
-    connect(tree, SIGNAL(onSelectComment(model::comment_ptr)), this,
-            SLOT(doSelectComment(model::comment_ptr)));
-    connect(tree, SIGNAL(onShowCtxMnuProject(model::project_ptr)), this,
-            SLOT(doShowCtxMnuProject(model::project_ptr)));
-    connect(tree, SIGNAL(onShowCtxMnuEntity(model::entity_ptr)), this,
-            SLOT(doShowCtxMnuEntity(model::entity_ptr)));
-    connect(tree, SIGNAL(onShowCtxMnuProperty(model::property_ptr)), this,
-            SLOT(doShowCtxMnuProperty(model::property_ptr)));
-    connect(tree, SIGNAL(onShowCtxMnuEnumeration(model::enumeration_ptr)), this,
-            SLOT(doShowCtxMnuEnumeration(model::enumeration_ptr)));
-    connect(tree, SIGNAL(onShowCtxMnuComment(model::comment_ptr)), this,
-            SLOT(doShowCtxMnuComment(model::comment_ptr)));
-    connect(tree, SIGNAL(onSelectListOfEntities(QList<model::entity_ptr>)), this,
-            SLOT(doSelectListOfEntities(QList<model::entity_ptr>)));
-    connect(tree, SIGNAL(onSelectListOfEnums(QList<model::enumeration_ptr>)), this,
-            SLOT(doSelectListOfEnums(QList<model::enumeration_ptr>)));
-    connect(tree, SIGNAL(onSelectListOfComments(QList<model::comment_ptr>)), this,
-            SLOT(doSelectListOfComments(QList<model::comment_ptr>)));
+    connectViewRequests(tree);
     connect(tree, SIGNAL(onShowCtxMnuNamespace(const QString &)), this,
             SLOT(doShowCtxMnuNamespace(const QString &)));
-    connect(tree, SIGNAL(onLoading(int, int)), this, SLOT(doProgressBar(int, int)));
 }
 
 void main_wnd::updateProjectTreeRecentProjects()

@@ -107,24 +107,52 @@ void main_wnd::initSignal()
             SLOT(doNamingConventionPascalCase()));
 }
 
-// The scene's selection and modify requests are connected once the diagram
-// is loaded from the project file.
+// The requests that the explorer and the diagram both make: selections,
+// context menus, rubber-band selections and progress.
+void main_wnd::connectViewRequests(QObject *view)
+{
+    connect(view, SIGNAL(onSelectEntity(model::entity_ptr)), this,
+            SLOT(doSelectEntity(model::entity_ptr)));
+    connect(view, SIGNAL(onSelectProperty(model::property_ptr)), this,
+            SLOT(doSelectProperty(model::property_ptr)));
+    connect(view, SIGNAL(onSelectEnumeration(model::enumeration_ptr)), this,
+            SLOT(doSelectEnumeration(model::enumeration_ptr)));
+    connect(view, SIGNAL(onSelectComment(model::comment_ptr)), this,
+            SLOT(doSelectComment(model::comment_ptr)));
+    connect(view, SIGNAL(onShowCtxMnuProject(model::project_ptr)), this,
+            SLOT(doShowCtxMnuProject(model::project_ptr)));
+    connect(view, SIGNAL(onShowCtxMnuEntity(model::entity_ptr)), this,
+            SLOT(doShowCtxMnuEntity(model::entity_ptr)));
+    connect(view, SIGNAL(onShowCtxMnuProperty(model::property_ptr)), this,
+            SLOT(doShowCtxMnuProperty(model::property_ptr)));
+    connect(view, SIGNAL(onShowCtxMnuEnumeration(model::enumeration_ptr)), this,
+            SLOT(doShowCtxMnuEnumeration(model::enumeration_ptr)));
+    connect(view, SIGNAL(onShowCtxMnuComment(model::comment_ptr)), this,
+            SLOT(doShowCtxMnuComment(model::comment_ptr)));
+    connect(view, SIGNAL(onSelectListOfEntities(QList<model::entity_ptr>)), this,
+            SLOT(doSelectListOfEntities(QList<model::entity_ptr>)));
+    connect(view, SIGNAL(onSelectListOfEnums(QList<model::enumeration_ptr>)), this,
+            SLOT(doSelectListOfEnums(QList<model::enumeration_ptr>)));
+    connect(view, SIGNAL(onSelectListOfComments(QList<model::comment_ptr>)), this,
+            SLOT(doSelectListOfComments(QList<model::comment_ptr>)));
+    connect(view, SIGNAL(onLoading(int, int)), this, SLOT(doProgressBar(int, int)));
+}
+
+// The diagram's requests, and those that bring an editor to the front.
 void main_wnd::connectScene()
 {
     scene *diagram = m_pPrivate->m_pScene;
     if (!diagram)
         return;
-    connect(diagram, SIGNAL(onShowCtxMnuProject(model::project_ptr)), this,
-            SLOT(doShowCtxMnuProject(model::project_ptr)));
-    connect(diagram, SIGNAL(onShowCtxMnuEntity(model::entity_ptr)), this,
-            SLOT(doShowCtxMnuEntity(model::entity_ptr)));
-    connect(diagram, SIGNAL(onShowCtxMnuProperty(model::property_ptr)), this,
-            SLOT(doShowCtxMnuProperty(model::property_ptr)));
-    connect(diagram, SIGNAL(onShowCtxMnuEnumeration(model::enumeration_ptr)), this,
-            SLOT(doShowCtxMnuEnumeration(model::enumeration_ptr)));
-    connect(diagram, SIGNAL(onShowCtxMnuComment(model::comment_ptr)), this,
-            SLOT(doShowCtxMnuComment(model::comment_ptr)));
-    connect(diagram, SIGNAL(onLoading(int, int)), this, SLOT(doProgressBar(int, int)));
+    connectViewRequests(diagram);
+    connect(diagram, SIGNAL(onModifyEntity(model::entity_ptr)), this,
+            SLOT(doModifyEntity(model::entity_ptr)));
+    connect(diagram, SIGNAL(onModifyProperty(model::property_ptr)), this,
+            SLOT(doModifyProperty(model::property_ptr)));
+    connect(diagram, SIGNAL(onModifyEnumeration(model::enumeration_ptr)), this,
+            SLOT(doModifyEnumeration(model::enumeration_ptr)));
+    connect(diagram, SIGNAL(onModifyComment(model::comment_ptr)), this,
+            SLOT(doModifyComment(model::comment_ptr)));
 }
 
 void main_wnd::doSelectEntity(model::entity_ptr p)

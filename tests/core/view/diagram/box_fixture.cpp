@@ -1,6 +1,7 @@
 #include "box_fixture.h"
 
 #include "core/context/ctx_project.h"
+#include "core/mapping/data_access/kz_dao.h"
 #include "core/model/comment.h"
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QGraphicsItem>
+#include <QSqlError>
 #include <QtTest>
 
 namespace box_test {
@@ -134,6 +136,59 @@ void boxTestAdd(const model::project_ptr &project, const model::comment_ptr &com
         ->insert(comment->getId(), comment);
 }
 
+// Writes the element into the open project file under its own id, as it is
+// drawn: boxes of entities without properties, names the editors refuse, and
+// no inverse relationship added to a target.
+class box_test_plain_save
+{
+public:
+    box_test_plain_save()
+    {
+        model::persistable::setDisableValidation(true);
+        model::persistable::setDisableCreateInverseRelation(true);
+    }
+    ~box_test_plain_save()
+    {
+        model::persistable::setDisableValidation(false);
+        model::persistable::setDisableCreateInverseRelation(false);
+    }
+    box_test_plain_save(const box_test_plain_save &) = delete;
+    box_test_plain_save &operator=(const box_test_plain_save &) = delete;
+};
+
+void boxTestReportSave(const QString &what, const QSqlError &error)
+{
+    if (error.isValid())
+        QFAIL(qPrintable(QStringLiteral("saving ") + what + QStringLiteral(": ") + error.text()));
+}
+
+void boxTestSave(const model::entity_ptr &entity)
+{
+    const box_test_plain_save plain;
+    // Relationship targets first, so that every entity drawn is in the file.
+    const model::list_of_relationship_ptr relations = entity->getListOfRelation();
+    for (long i = 0; i < relations->count(); ++i) {
+        const model::relationship_ptr relation = relations->getByPosition(i);
+        const model::entity_ptr target = relation ? relation->getEntityTarget() : nullptr;
+        if (target && target != entity)
+            boxTestReportSave(target->getKey(),
+                              target->kzSave(model::list_of_property_ptr(), nullptr));
+    }
+    boxTestReportSave(entity->getKey(), entity->kzSave(model::list_of_property_ptr(), nullptr));
+}
+
+void boxTestSave(const model::enumeration_ptr &enumeration)
+{
+    const box_test_plain_save plain;
+    boxTestReportSave(enumeration->getKey(), enumeration->kzSave(nullptr));
+}
+
+void boxTestSave(const model::comment_ptr &comment)
+{
+    const box_test_plain_save plain;
+    boxTestReportSave(comment->getTitle(), kz::dao::save(*comment));
+}
+
 } // namespace
 
 elements::elements(const QList<model::entity_ptr> &entities,
@@ -176,16 +231,19 @@ view::scene *diagram::scene() const
 void diagram::addToProject(const model::entity_ptr &entity)
 {
     boxTestAdd(context::ctx_project::getProject(), entity);
+    boxTestSave(entity);
 }
 
 void diagram::addToProject(const model::enumeration_ptr &enumeration)
 {
     boxTestAdd(context::ctx_project::getProject(), enumeration);
+    boxTestSave(enumeration);
 }
 
 void diagram::addToProject(const model::comment_ptr &comment)
 {
     boxTestAdd(context::ctx_project::getProject(), comment);
+    boxTestSave(comment);
 }
 
 view::entity_item *diagram::addBox(const model::entity_ptr &entity)

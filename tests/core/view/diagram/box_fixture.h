@@ -55,8 +55,8 @@ public:
 };
 
 // A fresh installation, a new project file loaded by a main window, and the
-// window's diagram scene. Elements added to the project are drawn by
-// filing them into the scene.
+// window's diagram scene. Elements added to the project are saved in the
+// file and drawn by filing them into the scene.
 class diagram
 {
 public:
@@ -65,7 +65,8 @@ public:
 
     view::scene *scene() const;
     QString projectFile() const { return m_sProjectFile; }
-    // Puts the element into the open project.
+    // Puts the element into the open project and writes it, under its own
+    // id, into the project file (an entity with its relationship targets).
     void addToProject(const model::entity_ptr &entity);
     void addToProject(const model::enumeration_ptr &enumeration);
     void addToProject(const model::comment_ptr &comment);

@@ -272,6 +272,9 @@ void MainWndElementHubTest::newElement_data()
     QTest::addColumn<QStringList>("told");
     QTest::addColumn<int>("tab");
 
+    QTest::newRow("a new entity: the other kinds emptied, then the new one, its tab shown")
+        << "&New entity"
+        << QStringList{"enumeration -", "property -", "comment -", "entity new"} << 1;
     QTest::newRow("a new enumeration: the other kinds emptied, then the new one, its tab shown")
         << "&New enumeration"
         << QStringList{"property -", "comment -", "entity -", "enumeration new"} << 4;

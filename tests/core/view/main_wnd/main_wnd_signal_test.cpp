@@ -140,21 +140,24 @@ void MainWndSignalTest::selectEntity_data()
     QTest::addColumn<int>("emitted");
     QTest::addColumn<long>("selected"); // -1: none
     QTest::addColumn<QString>("caption");
+    // "&Delete entity", switched off before the request: on again when the
+    // actions were recomputed with something to delete.
+    QTest::addColumn<bool>("deleteEnabled");
 
     QTest::newRow("an entity of the project: its own object, its key in the caption")
-        << 5L << false << 0 << false << 1 << 5L << "Entity - shop::Order";
+        << 5L << false << 0 << false << 1 << 5L << "Entity - shop::Order" << true;
     QTest::newRow("an id the project does not hold: empty selection emitted")
-        << 9L << true << 0 << false << 1 << -1L << "Entity";
+        << 9L << true << 0 << false << 1 << -1L << "Entity" << false;
     QTest::newRow("an unsaved entity: selected as given")
-        << 0L << false << 0 << false << 1 << 0L << "Entity";
-    QTest::newRow("the selected entity again: nothing emitted")
-        << 5L << true << 0 << false << 0 << 5L << "Entity";
-    QTest::newRow("two entities in the rubber band: selection kept, nothing emitted")
-        << 5L << false << 2 << false << 0 << -1L << "Entity";
+        << 0L << false << 0 << false << 1 << 0L << "Entity" << false;
+    QTest::newRow("the selected entity again: nothing emitted, actions left")
+        << 5L << true << 0 << false << 0 << 5L << "Entity" << false;
+    QTest::newRow("two entities in the rubber band: selection kept, nothing emitted, actions recomputed")
+        << 5L << false << 2 << false << 0 << -1L << "Entity" << true;
     QTest::newRow("while a project loads: a request ignored")
-        << 5L << false << 0 << true << 0 << -1L << "Entity";
+        << 5L << false << 0 << true << 0 << -1L << "Entity" << false;
     QTest::newRow("while a project loads: an empty request honoured")
-        << -1L << true << 0 << true << 1 << -1L << "Entity";
+        << -1L << true << 0 << true << 1 << -1L << "Entity" << false;
 }
 
 void MainWndSignalTest::selectEntity()
@@ -166,6 +169,7 @@ void MainWndSignalTest::selectEntity()
     QFETCH(int, emitted);
     QFETCH(long, selected);
     QFETCH(QString, caption);
+    QFETCH(bool, deleteEnabled);
     const main_wnd_test::installation installation;
     const auto window = main_wnd_test::newWindow();
     const model::project_ptr project = projectWithElements();
@@ -181,8 +185,12 @@ void MainWndSignalTest::selectEntity()
     const QSignalSpy spy(window.get(), SIGNAL(onSelectEntity(model::entity_ptr)));
     const model::entity_ptr asked =
         request < 0 ? nullptr : std::make_shared<model::entity>(request);
+    QAction *deleteEntity = main_wnd_test::findAction(*window, QStringLiteral("&Delete entity"));
+    deleteEntity->setEnabled(false);
 
     window->doSelectEntity(asked);
+
+    QCOMPARE(deleteEntity->isEnabled(), deleteEnabled);
 
     QCOMPARE(spy.count(), emitted);
     const model::entity_ptr now = main_wnd_test_access::selectedEntity(*window);
