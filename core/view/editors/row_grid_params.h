@@ -5,8 +5,9 @@
 // for a new one. Building rows is the slow part of showing an entity, so each
 // grid keeps pools of row widgets made in advance; a timer refills them after
 // every fill. The pools belong to the grid: their widgets are connected to it
-// and freed with it. Subclasses give the columns, the widgets of a row and how
-// a row becomes a model object.
+// and freed with it. They wait hidden inside the table, so a grid is
+// destroyed before its table. Subclasses give the columns, the widgets of a
+// row and how a row becomes a model object.
 
 #include <QList>
 #include <QObject>
