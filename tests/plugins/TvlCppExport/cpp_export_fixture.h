@@ -67,8 +67,19 @@ QMap<QString, QByteArray> tree(const QString &dir);
 // The modification times of the files below the folder.
 QMap<QString, QDateTime> modificationTimes(const QString &dir);
 bool writeFile(const QString &path, const QByteArray &bytes);
+// "key=value" of the plug-in rows stored under the GUID in the project
+// file, in row order, read with a connection of its own; a NULL value
+// shows as empty.
+QStringList storedRows(const QString &file, const QString &guid);
+// The project file of the setup.
+QString projectFile(const export_setup &setup);
 // A script of tests/plugins/TvlCppExport/scripts.
 QString scriptPath(const QString &name);
+// The ten project files of a project of that name, relative to the export
+// directory.
+QStringList projectFiles(const QString &projectName);
+// The class files and the project files, sorted as `tree` lists them.
+QStringList withProjectFiles(const QStringList &classFiles, const QString &projectName = QStringLiteral("shop"));
 
 } // namespace cpp_test
 
