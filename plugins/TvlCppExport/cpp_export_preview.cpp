@@ -110,6 +110,17 @@ void cpp_export_preview::doLoadProject(model::project_ptr project)
     setPlugin(m_pPlugin);
 }
 
+template <class T>
+void cpp_export_preview::showGenerated(T &element)
+{
+    if (!m_bVisible || !m_pProject || !m_pPlugin)
+        return;
+    if (!m_pBuilder)
+        m_pBuilder = std::make_unique<plugin::cpp_builder>(m_pPlugin);
+    m_txtCppTemplateHeader->setPlainText(m_pBuilder->buildHeader(*m_pProject, element));
+    m_txtCppTemplateSource->setPlainText(m_pBuilder->buildSource(*m_pProject, element));
+}
+
 void cpp_export_preview::doSelectEntity(model::entity_ptr entity)
 {
     const main_wnd *window = context::ctx_global::getMainWnd();
@@ -123,12 +134,8 @@ void cpp_export_preview::doSelectEntity(model::entity_ptr entity)
             m_pEntity.reset();
     }
     updateShowHidePreview();
-    if (!m_bVisible || !m_pProject || !m_pEntity || !m_pPlugin)
-        return;
-    if (!m_pBuilder)
-        m_pBuilder = std::make_unique<plugin::cpp_builder>(m_pPlugin);
-    m_txtCppTemplateHeader->setPlainText(m_pBuilder->buildHeader(*m_pProject, *m_pEntity));
-    m_txtCppTemplateSource->setPlainText(m_pBuilder->buildSource(*m_pProject, *m_pEntity));
+    if (m_pEntity)
+        showGenerated(*m_pEntity);
 }
 
 void cpp_export_preview::doSelectEnumeration(model::enumeration_ptr enumeration)
@@ -141,12 +148,8 @@ void cpp_export_preview::doSelectEnumeration(model::enumeration_ptr enumeration)
             m_pEnumeration.reset();
     }
     updateShowHidePreview();
-    if (!m_bVisible || !m_pProject || !m_pEnumeration || !m_pPlugin)
-        return;
-    if (!m_pBuilder)
-        m_pBuilder = std::make_unique<plugin::cpp_builder>(m_pPlugin);
-    m_txtCppTemplateHeader->setPlainText(m_pBuilder->buildHeader(*m_pProject, *m_pEnumeration));
-    m_txtCppTemplateSource->setPlainText(m_pBuilder->buildSource(*m_pProject, *m_pEnumeration));
+    if (m_pEnumeration)
+        showGenerated(*m_pEnumeration);
 }
 
 void cpp_export_preview::updateShowHidePreview()

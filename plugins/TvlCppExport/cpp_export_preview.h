@@ -47,6 +47,10 @@ private:
     // Page 1 with a current element and a plug-in, else page 0; the option
     // row only while no enumeration is current.
     void updateShowHidePreview();
+    // The header and the source of the element into the editors, while the
+    // page is shown and there are a project and a plug-in.
+    template <class T>
+    void showGenerated(T &element);
 
     plugin::cpp_export *m_pPlugin = nullptr;
     std::unique_ptr<plugin::cpp_builder> m_pBuilder;

@@ -123,13 +123,7 @@ void CppBuiltInTemplatesTest::classTexts()
     const QString kzeron = QDir(disk.location()).filePath(QStringLiteral("kz"));
     QVERIFY(QDir().mkpath(kzeron));
     context::ctx_global::getGlobalParams()->setKzeronPath(kzeron);
-    auto person = std::make_shared<model::entity>(0);
-    person->setNamespace(QStringLiteral("shop"));
-    person->setName(QStringLiteral("Person"));
-    person->setListOfProperty(std::make_shared<model::list_of_property>());
-    cpp_test::addProperty(person, QStringLiteral("id"), QStringLiteral("long"), true);
-    cpp_test::addProperty(person, QStringLiteral("name"), QStringLiteral("QString"), false);
-    QVERIFY(disk.save(person));
+    QVERIFY(disk.save(cpp_test::newEntity(QStringLiteral("shop::Person"))));
     const model::project_ptr project = disk.reload();
     const model::entity_ptr stored = disk.entityNamed(QStringLiteral("Person"));
     QVERIFY(stored);

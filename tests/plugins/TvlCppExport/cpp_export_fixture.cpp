@@ -223,6 +223,18 @@ void addProperty(const model::entity_ptr &owner, const QString &name, const QStr
         owner->setPropertyId(made);
 }
 
+model::entity_ptr newEntity(const QString &key)
+{
+    auto made = std::make_shared<model::entity>(0);
+    const auto [nameSpace, name] = cppTestSplitKey(key);
+    made->setNamespace(nameSpace);
+    made->setName(name);
+    made->setListOfProperty(std::make_shared<model::list_of_property>());
+    addProperty(made, QStringLiteral("id"), QStringLiteral("long"), true);
+    addProperty(made, QStringLiteral("name"), QStringLiteral("QString"), false);
+    return made;
+}
+
 void addBrokenOneToMany(const model::entity_ptr &owner, const model::entity_ptr &target)
 {
     auto carrier = std::make_shared<model::property>(0, false);

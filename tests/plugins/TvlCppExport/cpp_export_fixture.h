@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <memory>
 
@@ -88,6 +89,17 @@ namespace cpp_test {
 // A property of that C++ type appended to the entity; a key property
 // becomes the entity's key.
 void addProperty(const model::entity_ptr &owner, const QString &name, const QString &cppType, bool primaryKey);
+
+// A new entity of that key (id 0) with a key "id" (long) and a "name"
+// (QString): what the project file accepts.
+model::entity_ptr newEntity(const QString &key);
+
+// The child widget of that object name.
+template <class T>
+T *child(const QWidget &parent, const char *name)
+{
+    return parent.findChild<T *>(QLatin1String(name));
+}
 
 // A one-to-many relationship from the owner to the target whose foreign key
 // names a property the target does not have: a schema failure.

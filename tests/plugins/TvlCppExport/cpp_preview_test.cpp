@@ -23,20 +23,14 @@
 
 namespace {
 
-template <class T>
-T *cppPreviewWidget(const QWidget &page, const char *name)
-{
-    return page.findChild<T *>(QLatin1String(name));
-}
-
 QString cppPreviewText(const QWidget &page, const char *name)
 {
-    return cppPreviewWidget<QPlainTextEdit>(page, name)->toPlainText();
+    return cpp_test::child<QPlainTextEdit>(page, name)->toPlainText();
 }
 
 int cppPreviewPage(const QWidget &page)
 {
-    return cppPreviewWidget<QStackedWidget>(page, "m_stackedWidget")->currentIndex();
+    return cpp_test::child<QStackedWidget>(page, "m_stackedWidget")->currentIndex();
 }
 
 // A window whose signals the page follows, the fixture project with two
@@ -106,7 +100,7 @@ void CppPreviewTest::pageOfThePlugin()
     QVERIFY(!first->windowIcon().isNull());
     QCOMPARE(setup.plugin.getPreviewWidget(), first);
     QCOMPARE(cppPreviewPage(*first), 0);
-    QVERIFY(cppPreviewWidget<QLabel>(*first, "m_lblNoEntity")
+    QVERIFY(cpp_test::child<QLabel>(*first, "m_lblNoEntity")
                 ->text()
                 .contains(QStringLiteral("Please select an entity or an enumeration to display C++ preview")));
     const QPointer<QWidget> watched(first);
@@ -129,15 +123,15 @@ void CppPreviewTest::followsTheSelection()
     QCOMPARE(cppPreviewText(*page, "m_txtCppTemplateHeader"), builder.buildHeader(*preview.setup.project(), *preview.person));
     QCOMPARE(cppPreviewText(*page, "m_txtCppTemplateSource"), builder.buildSource(*preview.setup.project(), *preview.person));
     QVERIFY(cppPreviewText(*page, "m_txtCppTemplateHeader").contains(QStringLiteral("SHOP_EXPORT")));
-    QVERIFY(!cppPreviewWidget<QWidget>(*page, "m_widgetOptCppTemplate")->isHidden());
+    QVERIFY(!cpp_test::child<QWidget>(*page, "m_widgetOptCppTemplate")->isHidden());
 
     // An enumeration hides the option row; an entity shows it again.
     Q_EMIT preview.window.onSelectEnumeration(preview.status);
     QCOMPARE(cppPreviewText(*page, "m_txtCppTemplateHeader"), builder.buildHeader(*preview.setup.project(), *preview.status));
     QCOMPARE(cppPreviewText(*page, "m_txtCppTemplateSource"), builder.buildSource(*preview.setup.project(), *preview.status));
-    QVERIFY(cppPreviewWidget<QWidget>(*page, "m_widgetOptCppTemplate")->isHidden());
+    QVERIFY(cpp_test::child<QWidget>(*page, "m_widgetOptCppTemplate")->isHidden());
     Q_EMIT preview.window.onUpdateEntity(preview.order);
-    QVERIFY(!cppPreviewWidget<QWidget>(*page, "m_widgetOptCppTemplate")->isHidden());
+    QVERIFY(!cpp_test::child<QWidget>(*page, "m_widgetOptCppTemplate")->isHidden());
     QCOMPARE(cppPreviewText(*page, "m_txtCppTemplateHeader"), builder.buildHeader(*preview.setup.project(), *preview.order));
 
     // An unsaved entity shows the first page.
@@ -166,14 +160,14 @@ void CppPreviewTest::optionRowStoresAndRegenerates()
     preview.setup.plugin.setCppTemplate(plugin::cpp_template::no_inheritance);
     QVERIFY(!preview.setup.plugin.saveSettings().isValid());
     QWidget *page = preview.page();
-    QVERIFY(cppPreviewWidget<QRadioButton>(*page, "m_optNoInheritance")->isChecked());
-    QVERIFY(cppPreviewWidget<QRadioButton>(*page, "m_optKzPersistable")->isHidden());
+    QVERIFY(cpp_test::child<QRadioButton>(*page, "m_optNoInheritance")->isChecked());
+    QVERIFY(cpp_test::child<QRadioButton>(*page, "m_optKzPersistable")->isHidden());
     Q_EMIT preview.window.onSelectEntity(preview.person);
     const QString builtIn = cppPreviewText(*page, "m_txtCppTemplateHeader");
 
     // Custom is stored at once in the project file, and the entity shown
     // again from the custom templates.
-    cppPreviewWidget<QRadioButton>(*page, "m_optCustomCppTemplate")->setChecked(true);
+    cpp_test::child<QRadioButton>(*page, "m_optCustomCppTemplate")->setChecked(true);
     QVERIFY(cpp_test::storedRows(cpp_test::projectFile(preview.setup), preview.setup.plugin.getGuid())
                 .contains(QStringLiteral("CPP_TEMPLATE=4")));
     QCOMPARE(cppPreviewText(*page, "m_txtCppTemplateHeader"),
@@ -188,9 +182,9 @@ void CppPreviewTest::pimplWithAnEnumeration()
     QWidget *page = preview.page();
     Q_EMIT preview.window.onSelectEnumeration(preview.status);
     const QString shown = cppPreviewText(*page, "m_txtCppTemplateHeader");
-    cppPreviewWidget<QPlainTextEdit>(*page, "m_txtCppTemplateHeader")->setPlainText(QStringLiteral("untouched"));
+    cpp_test::child<QPlainTextEdit>(*page, "m_txtCppTemplateHeader")->setPlainText(QStringLiteral("untouched"));
 
-    cppPreviewWidget<QCheckBox>(*page, "m_chkPImpl")->setChecked(true);
+    cpp_test::child<QCheckBox>(*page, "m_chkPImpl")->setChecked(true);
     QVERIFY(preview.setup.plugin.getPImpl());
     QVERIFY(cpp_test::storedRows(cpp_test::projectFile(preview.setup), preview.setup.plugin.getGuid())
                 .contains(QStringLiteral("GENERATE_PIMPL=1")));

@@ -37,13 +37,7 @@ struct cpp_fixture_project
         kzeron = QDir(disk.location()).filePath(QStringLiteral("kz"));
         QDir().mkpath(kzeron);
         context::ctx_global::getGlobalParams()->setKzeronPath(kzeron);
-        auto person = std::make_shared<model::entity>(0);
-        person->setNamespace(QStringLiteral("shop"));
-        person->setName(QStringLiteral("Person"));
-        person->setListOfProperty(std::make_shared<model::list_of_property>());
-        cpp_test::addProperty(person, QStringLiteral("id"), QStringLiteral("long"), true);
-        cpp_test::addProperty(person, QStringLiteral("name"), QStringLiteral("QString"), false);
-        QVERIFY(disk.save(person));
+        QVERIFY(disk.save(cpp_test::newEntity(QStringLiteral("shop::Person"))));
         auto status = std::make_shared<model::enumeration>(0);
         status->setName(QStringLiteral("status"));
         status->addOrModifyKeyValue(QStringLiteral("active"), QStringLiteral("1"));

@@ -23,15 +23,9 @@
 
 namespace {
 
-template <class T>
-T *cppDialogWidget(const QWidget &dialog, const char *name)
-{
-    return dialog.findChild<T *>(QLatin1String(name));
-}
-
 QString cppDialogEditor(const QWidget &dialog, const char *name)
 {
-    return cppDialogWidget<QPlainTextEdit>(dialog, name)->toPlainText();
+    return cpp_test::child<QPlainTextEdit>(dialog, name)->toPlainText();
 }
 
 QString cppDialogResource(const QString &name)
@@ -46,14 +40,14 @@ QStringList cppDialogChecked(const QWidget &dialog)
     QStringList checked;
     for (const char *name : {"m_optNoInheritance", "m_optJzPersistable", "m_optKzPersistable",
                              "m_optJzPersistableAndQObject", "m_optCustomCppTemplate"})
-        if (cppDialogWidget<QRadioButton>(dialog, name)->isChecked())
+        if (cpp_test::child<QRadioButton>(dialog, name)->isChecked())
             checked << QLatin1String(name);
     return checked;
 }
 
 void cppDialogOk(const QWidget &dialog)
 {
-    cppDialogWidget<QPushButton>(dialog, "m_btnOk")->click();
+    cpp_test::child<QPushButton>(dialog, "m_btnOk")->click();
 }
 
 } // namespace
@@ -120,15 +114,15 @@ void CppSettingsDialogTest::builtInKinds()
     view::cpp_export_settings dialog;
     dialog.setPlugin(&cpp);
 
-    QVERIFY(cppDialogWidget<QRadioButton>(dialog, "m_optKzPersistable")->isHidden());
+    QVERIFY(cpp_test::child<QRadioButton>(dialog, "m_optKzPersistable")->isHidden());
     QCOMPARE(cppDialogChecked(dialog), QStringList{checked});
     QCOMPARE(cppDialogEditor(dialog, "m_txtCppTemplateHeader"), cppDialogResource(resource + QStringLiteral(".h")));
     QCOMPARE(cppDialogEditor(dialog, "m_txtCppTemplateSource"), cppDialogResource(resource + QStringLiteral(".cpp")));
     QVERIFY(!cppDialogEditor(dialog, "m_txtCppTemplateHeader").isEmpty());
-    QVERIFY(cppDialogWidget<QPlainTextEdit>(dialog, "m_txtCppTemplateHeader")->isReadOnly());
+    QVERIFY(cpp_test::child<QPlainTextEdit>(dialog, "m_txtCppTemplateHeader")->isReadOnly());
 
     // The PIMPL box switches the editors to the other resources.
-    cppDialogWidget<QCheckBox>(dialog, "m_chkPImpl")->setChecked(!pimpl);
+    cpp_test::child<QCheckBox>(dialog, "m_chkPImpl")->setChecked(!pimpl);
     const QString other = pimpl ? QString(resource).remove(QStringLiteral("_pimpl")) : resource + QStringLiteral("_pimpl");
     QCOMPARE(cppDialogEditor(dialog, "m_txtCppTemplateHeader"), cppDialogResource(other + QStringLiteral(".h")));
     QCOMPARE(cppDialogEditor(dialog, "m_txtCppTemplateSource"), cppDialogResource(other + QStringLiteral(".cpp")));
@@ -151,9 +145,9 @@ void CppSettingsDialogTest::customTemplates()
     dialog.setPlugin(&cpp);
     QCOMPARE(cppDialogChecked(dialog), QStringList{"m_optNoInheritance"});
 
-    cppDialogWidget<QRadioButton>(dialog, "m_optCustomCppTemplate")->setChecked(true);
-    QPlainTextEdit *header = cppDialogWidget<QPlainTextEdit>(dialog, "m_txtCppTemplateHeader");
-    QPlainTextEdit *source = cppDialogWidget<QPlainTextEdit>(dialog, "m_txtCppTemplateSource");
+    cpp_test::child<QRadioButton>(dialog, "m_optCustomCppTemplate")->setChecked(true);
+    QPlainTextEdit *header = cpp_test::child<QPlainTextEdit>(dialog, "m_txtCppTemplateHeader");
+    QPlainTextEdit *source = cpp_test::child<QPlainTextEdit>(dialog, "m_txtCppTemplateSource");
     QCOMPARE(header->toPlainText(), QStringLiteral("<Please put your custom code here (header file : .h)>"));
     QCOMPARE(source->toPlainText(), QStringLiteral("<Please put your custom code here (source file : .cpp)>"));
     QVERIFY(!header->isReadOnly());
@@ -162,14 +156,14 @@ void CppSettingsDialogTest::customTemplates()
     header->setPlainText(QStringLiteral("// my @@CLASS_NAME@@"));
     source->setPlainText(QStringLiteral("// my source"));
     // Typed texts survive a built-in kind and back.
-    cppDialogWidget<QRadioButton>(dialog, "m_optNoInheritance")->setChecked(true);
+    cpp_test::child<QRadioButton>(dialog, "m_optNoInheritance")->setChecked(true);
     QCOMPARE(header->toPlainText(), cppDialogResource(QStringLiteral("template_no_inheritance.h")));
     QVERIFY(header->isReadOnly());
-    cppDialogWidget<QRadioButton>(dialog, "m_optCustomCppTemplate")->setChecked(true);
+    cpp_test::child<QRadioButton>(dialog, "m_optCustomCppTemplate")->setChecked(true);
     QCOMPARE(header->toPlainText(), QStringLiteral("// my @@CLASS_NAME@@"));
     QCOMPARE(source->toPlainText(), QStringLiteral("// my source"));
     // The PIMPL box keeps the custom texts.
-    cppDialogWidget<QCheckBox>(dialog, "m_chkPImpl")->setChecked(true);
+    cpp_test::child<QCheckBox>(dialog, "m_chkPImpl")->setChecked(true);
     QCOMPARE(header->toPlainText(), QStringLiteral("// my @@CLASS_NAME@@"));
 
     cppDialogOk(dialog);
@@ -191,11 +185,11 @@ void CppSettingsDialogTest::cancelStoresNothing()
     const QStringList stored = cpp_test::storedRows(disk.filePath(), cpp.getGuid());
     view::cpp_export_settings dialog;
     dialog.setPlugin(&cpp);
-    cppDialogWidget<QRadioButton>(dialog, "m_optCustomCppTemplate")->setChecked(true);
-    cppDialogWidget<QPlainTextEdit>(dialog, "m_txtCppTemplateHeader")->setPlainText(QStringLiteral("// typed"));
-    cppDialogWidget<QLineEdit>(dialog, "m_txtFileLocation")->setText(QStringLiteral("elsewhere"));
+    cpp_test::child<QRadioButton>(dialog, "m_optCustomCppTemplate")->setChecked(true);
+    cpp_test::child<QPlainTextEdit>(dialog, "m_txtCppTemplateHeader")->setPlainText(QStringLiteral("// typed"));
+    cpp_test::child<QLineEdit>(dialog, "m_txtFileLocation")->setText(QStringLiteral("elsewhere"));
 
-    cppDialogWidget<QPushButton>(dialog, "m_btnCancel")->click();
+    cpp_test::child<QPushButton>(dialog, "m_btnCancel")->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(cpp_test::storedRows(disk.filePath(), cpp.getGuid()), stored);
     QCOMPARE(cpp.getCustomCppTemplate_HPP(), QString());
@@ -223,8 +217,8 @@ void CppSettingsDialogTest::okChecksPaths()
     plugin::cpp_export cpp;
     view::cpp_export_settings dialog;
     dialog.setPlugin(&cpp);
-    cppDialogWidget<QLineEdit>(dialog, "m_txtFileLocation")->setText(QString(location).replace(QStringLiteral("<export>"), disk.exportDir()));
-    cppDialogWidget<QLineEdit>(dialog, "m_txtCustomScript")->setText(script);
+    cpp_test::child<QLineEdit>(dialog, "m_txtFileLocation")->setText(QString(location).replace(QStringLiteral("<export>"), disk.exportDir()));
+    cpp_test::child<QLineEdit>(dialog, "m_txtCustomScript")->setText(script);
 
     cppDialogOk(dialog);
     QCOMPARE(disk.prompter.texts(QStringLiteral("warning")), QStringList{warning});
@@ -242,11 +236,11 @@ void CppSettingsDialogTest::okStoresEveryValue()
     view::cpp_export_settings dialog;
     dialog.setPlugin(&cpp);
     // Relative paths next to the project file are kept as typed, with "/".
-    cppDialogWidget<QLineEdit>(dialog, "m_txtFileLocation")->setText(QDir::toNativeSeparators(QStringLiteral("out/cpp")));
-    cppDialogWidget<QLineEdit>(dialog, "m_txtCustomScript")->setText(QStringLiteral("scripts/my.js"));
-    cppDialogWidget<QCheckBox>(dialog, "m_chkRelativePathKzeron")->setChecked(true);
-    cppDialogWidget<QCheckBox>(dialog, "m_chkGenerateCustomFiles")->setChecked(false);
-    cppDialogWidget<QRadioButton>(dialog, "m_optJzPersistableAndQObject")->setChecked(true);
+    cpp_test::child<QLineEdit>(dialog, "m_txtFileLocation")->setText(QDir::toNativeSeparators(QStringLiteral("out/cpp")));
+    cpp_test::child<QLineEdit>(dialog, "m_txtCustomScript")->setText(QStringLiteral("scripts/my.js"));
+    cpp_test::child<QCheckBox>(dialog, "m_chkRelativePathKzeron")->setChecked(true);
+    cpp_test::child<QCheckBox>(dialog, "m_chkGenerateCustomFiles")->setChecked(false);
+    cpp_test::child<QRadioButton>(dialog, "m_optJzPersistableAndQObject")->setChecked(true);
 
     cppDialogOk(dialog);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -304,9 +298,9 @@ void CppSettingsDialogTest::debugButton()
     plugin::cpp_export cpp;
     view::cpp_export_settings dialog;
     dialog.setPlugin(&cpp);
-    cppDialogWidget<QLineEdit>(dialog, "m_txtCustomScript")->setText(script);
+    cpp_test::child<QLineEdit>(dialog, "m_txtCustomScript")->setText(script);
 
-    cppDialogWidget<QPushButton>(dialog, "m_btnDebugCustomScript")->click();
+    cpp_test::child<QPushButton>(dialog, "m_btnDebugCustomScript")->click();
     QCOMPARE(disk.prompter.texts(QStringLiteral("warning")), QStringList{warning});
     QVERIFY(!cpp.getCustomScript());
 }
@@ -323,7 +317,7 @@ void CppSettingsDialogTest::manualPage()
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
-    cppDialogWidget<QPushButton>(dialog, "m_btnHelpManual")->click();
+    cpp_test::child<QPushButton>(dialog, "m_btnHelpManual")->click();
     QTest::keyClick(&dialog, Qt::Key_F1);
     QCOMPARE(opened.count(), 2);
     QVERIFY(opened.first().toString().endsWith(QStringLiteral("#cpp_export_settings")));
@@ -346,7 +340,7 @@ void CppSettingsDialogTest::showSettings()
     plugin::cpp_export cpp;
     cpp.setCppExportPath(disk.exportDir());
     disk.prompter.dialogActions = [accept](QDialog *dialog) {
-        cppDialogWidget<QPushButton>(*dialog, accept ? "m_btnOk" : "m_btnCancel")->click();
+        cpp_test::child<QPushButton>(*dialog, accept ? "m_btnOk" : "m_btnCancel")->click();
     };
     QVERIFY(cpp.hasSettings());
     QCOMPARE(cpp.showSettings(), accept);
