@@ -50,14 +50,15 @@ struct cpp_fixture_project
 
 // The text of a generated file with its banner date and the program's
 // version made "<date>" and "<version>", and the mapping-library folder
-// "<kz>".
+// "<kz>" (when given).
 QByteArray cppProjectMasked(const QByteArray &bytes, const QString &kzeron)
 {
     QString text = QString::fromUtf8(bytes);
     text.replace(QRegularExpression(QStringLiteral("\\(\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d\\)")), QStringLiteral("(<date>)"));
     text.replace(QStringLiteral(" ") + context::ctx_global::getAppVersionStr() + QStringLiteral(" ("),
                  QStringLiteral(" <version> ("));
-    text.replace(kzeron + QLatin1Char('/'), QStringLiteral("<kz>/"));
+    if (!kzeron.isEmpty())
+        text.replace(kzeron + QLatin1Char('/'), QStringLiteral("<kz>/"));
     return text.toUtf8();
 }
 
@@ -91,6 +92,8 @@ class CppProjectFilesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void banners_data();
+    void banners();
     void fileLists_data();
     void fileLists();
     void goldenFiles_data();
@@ -100,6 +103,49 @@ private slots:
 };
 
 TVL_TEST_CLASS(CppProjectFilesTest);
+
+void CppProjectFilesTest::banners_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("expected");
+
+    const QString created = QStringLiteral(" File created by Tavrelo <version> (<date>) : please, do NOT modify this file ! ");
+    const QString stars(96, QLatin1Char('*'));
+    const QString signs(97, QLatin1Char('#'));
+    QTest::newRow("C++ files: a star box")
+        << int(tools::template_parser::COMMENT_FILE_CREATED_BY)
+        << QLatin1Char('/') + stars + QStringLiteral("\n**") + created + QStringLiteral("**\n") + stars + QStringLiteral("/\n");
+    QTest::newRow("qmake files: number signs")
+        << int(tools::template_parser::COMMENT_PRO_FILE_CREATED_BY)
+        << signs + QStringLiteral("\n##") + created + QStringLiteral("##\n") + signs + QStringLiteral("\n");
+    QTest::newRow("CMake files: the same number signs")
+        << int(tools::template_parser::COMMENT_CMAKE_FILE_CREATED_BY)
+        << signs + QStringLiteral("\n##") + created + QStringLiteral("##\n") + signs + QStringLiteral("\n");
+}
+
+void CppProjectFilesTest::banners()
+{
+    QFETCH(int, action);
+    QFETCH(QString, expected);
+
+    cpp_test::export_setup setup;
+    plugin::cpp_builder builder(&setup.plugin);
+    const auto id = static_cast<tools::template_parser::enum_action>(action);
+    QString forEntity;
+    model::entity entity;
+    tools::cpp_builder_invoker<model::entity>::invoke(builder, forEntity, *setup.project(), entity, QString(), id);
+    QString forEnumeration;
+    model::enumeration enumeration;
+    tools::cpp_builder_invoker<model::enumeration>::invoke(builder, forEnumeration, *setup.project(), enumeration,
+                                                           QString(), id);
+    QCOMPARE(QString::fromUtf8(cppProjectMasked(forEntity.toUtf8(), QString())), expected);
+    QCOMPARE(QString::fromUtf8(cppProjectMasked(forEnumeration.toUtf8(), QString())), expected);
+    // The date is the local time of the call, to the minute.
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm"));
+    const QString before = QDateTime::currentDateTime().addSecs(-60).toString(QStringLiteral("yyyy/MM/dd hh:mm"));
+    QVERIFY(forEntity.contains(QStringLiteral("(") + now + QStringLiteral(")"))
+            || forEntity.contains(QStringLiteral("(") + before + QStringLiteral(")")));
+}
 
 void CppProjectFilesTest::fileLists_data()
 {
