@@ -12,8 +12,9 @@
 #include <memory>
 
 namespace view {
+class cpp_export_preview;
 class main_wnd;
-}
+} // namespace view
 
 namespace plugin {
 
@@ -79,6 +80,9 @@ public Q_SLOTS:
     kz_bool exportProject(model::project &project) override;
 
 private:
+    // Disconnects, detaches and deletes (later) the preview page, with no
+    // plug-in left in it.
+    void resetPreviewWidget();
     // The first run of the process that finds the main window takes the
     // command-line options; they are not saved.
     void readCommandLineOptions();
@@ -88,6 +92,8 @@ private:
     QString m_sCustomCppTemplate_HPP;
     QString m_sCustomCppTemplate_CPP;
     std::unique_ptr<cpp_builder> m_pBuilder;
+    view::cpp_export_preview *m_pPreviewWidget = nullptr;
+    bool m_bTerminated = false;
     bool m_bRelativePathKzeron = false;
     bool m_bGenerateCustomFiles = true;
     bool m_bPImpl = false;
