@@ -13,20 +13,25 @@ mysql_import::~mysql_import() = default;
 
 const database_import_kind &mysql_import::kind()
 {
-    static const database_import_kind plugin_kind{
-        QStringLiteral("TvlMySQLImport"),
-        QStringLiteral("plugin::mysql_import"),
-        QStringLiteral("TVL_GENERATED_BY_MYSQL_IMPORT_PLUGIN"),
-        QStringLiteral("import from MySQL (or MariaDB) database"),
-        QStringLiteral("MySQL plugin import process to current project finished ("),
-        QStringLiteral("QMYSQL"),
-        false,
-        [](QSqlDatabase *database, std::shared_ptr<model::list_of_app_table> &tables) {
-            mysql_import_process reader(database);
-            const kz_bool read = reader.startProcess();
-            tables = reader.getListOfTables();
-            return read;
-        }};
+    static const database_import_kind plugin_kind = [] {
+        database_import_kind made;
+        made.name = QStringLiteral("TvlMySQLImport");
+        made.className = QStringLiteral("plugin::mysql_import");
+        made.processName = QStringLiteral("TVL_GENERATED_BY_MYSQL_IMPORT_PLUGIN");
+        made.undoText = QStringLiteral("import from MySQL (or MariaDB) database");
+        made.endMessageStart = QStringLiteral("MySQL plugin import process to current project finished (");
+        made.driver = QStringLiteral("QMYSQL");
+        made.fileDatabase = false;
+        made.read = readSchemaWith<mysql_import_process>;
+        made.windowName = QStringLiteral("wnd_mysql_import");
+        made.windowSuffix = QStringLiteral("_WND_MYSQL_IMPORT");
+        made.connectionTitle = QStringLiteral("MySQL (or MariaDB) database connection");
+        made.defaultPort = QStringLiteral("3306");
+        made.resourcePrefix = QStringLiteral(":/mysql_import/images/");
+        made.dialogHeight = 520;
+        made.resultTitle = QStringLiteral("MySQL import plugin results");
+        return made;
+    }();
     return plugin_kind;
 }
 

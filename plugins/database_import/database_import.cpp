@@ -7,10 +7,13 @@
 #include "core/model/app_table.h"
 #include "core/plugin/generic_importer.h"
 #include "core/plugin/import_interface.h"
+#include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_project.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "kzeron/kz_sql_database.h"
+#include "wnd_database_import.h"
+#include "wnd_import_result.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -116,6 +119,28 @@ void filterTables(const std::shared_ptr<model::list_of_app_table> &tables, const
     }
 }
 
+// Runs the plug-in's dialog; when it is accepted with a table list, hands
+// its choices to the importer and answers true.
+bool runImportDialog(import_interface *plugin, const database_import_kind &kind, view::main_wnd *window,
+                     generic_importer &importer, bool &organize)
+{
+    view::wnd_database_import dialog(kind, window);
+    dialog.setPlugin(plugin);
+    if (tools::prompter::current().execDialog(&dialog) == QDialog::Rejected || !dialog.getListOfTables())
+        return false;
+    importer.setListOfTables(dialog.getListOfTables());
+    importer.setDeleteNamespace(dialog.getDeleteNamespace());
+    importer.setNamespace(dialog.getNamespace());
+    importer.setImportComment(dialog.getImportComment());
+    importer.setImportDefaultValue(dialog.getImportDefaultValue());
+    importer.setDecoration(static_cast<model::property_type::enum_decoration>(dialog.getDecoration()));
+    importer.setCollection(static_cast<model::property_type::enum_collection>(dialog.getCollection()));
+    importer.setBoostOptionalForNullValue(dialog.getBoostOptionalForNullValue());
+    importer.setListOfTypeMapping(dialog.getListOfTypeMapping());
+    organize = dialog.getOrganizeLayout();
+    return true;
+}
+
 } // namespace
 
 QString database_import_kind::option(const QString &suffix) const
@@ -214,7 +239,7 @@ kz_bool database_import::fillGenericImporter(import_interface *plugin, const dat
             return importFailure(QStringLiteral("Error connecting to database : ") + error.text());
         if (verbose)
             qDebug("[Tavrelo] %s plugin : fetch database schema", qPrintable(kind.name));
-        const kz_bool read = kind.read(&database, tables);
+        const kz_bool read = kind.read(&database, tables, schema_progress());
         if (!read)
             return read;
         if (!tables || tables->count() == 0)
@@ -270,12 +295,11 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
     }
     if (!commandLine) {
         // Batch mode never asks: a dialog would wait for nobody.
-        const QString required = kind.requiredOptions().join(QStringLiteral(", "));
         if (window && window->isNoGui())
             return importFailure(QStringLiteral("Cannot show the import dialog in no-GUI mode (required options : ")
-                                 + required + QLatin1Char(')'));
-        return importFailure(QStringLiteral("The import dialog is not available : give the required options (")
-                             + required + QLatin1Char(')'));
+                                 + kind.requiredOptions().join(QStringLiteral(", ")) + QLatin1Char(')'));
+        if (!runImportDialog(plugin, kind, window, *importer, organize))
+            return kz_bool(true, 0, QString());
     }
 
     auto step = std::make_unique<undo_redo::undo_project>();
@@ -289,6 +313,12 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
     {
         const tools::scoped_in_event inEvent(undo_redo::undo_base::m_bCreateUndoRedoInEvent, true, -1);
         result = importer->import();
+        if (!commandLine && !result.getValue()) {
+            view::wnd_import_result resultDialog(kind.windowName + QStringLiteral("_result"), kind.resultTitle,
+                                                 window);
+            resultDialog.setListOfErrors({result.getDescription()});
+            tools::prompter::current().execDialog(&resultDialog);
+        }
         Q_EMIT plugin->onReloadProject();
         if (organize) {
             Q_EMIT plugin->onMessage(QStringLiteral("Organize diagram layout"), 1, 10000);
@@ -305,7 +335,7 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
                qPrintable(redoCopy.getDescription()));
     if (window && step->canBePushedToUndoStack() && window->addUndoRedoCommand(step.get()))
         step.release();
-    return result;
+    return commandLine ? result : kz_bool(true, 0, QString());
 }
 
 } // namespace plugin

@@ -9,6 +9,7 @@
 #include "core/mapping/support/kz_collection.h"
 #include "core/model/app_fwd.h"
 
+#include <QObject>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -20,8 +21,13 @@ namespace plugin {
 
 class import_interface;
 
-// Reads a schema on an open connection into `tables`.
-typedef std::function<kz_bool(QSqlDatabase *, std::shared_ptr<model::list_of_app_table> &)> schema_read;
+// Reports the progress of a schema read, 0 to 100.
+typedef std::function<void(int)> schema_progress;
+// Reads a schema on an open connection into `tables`, reporting its progress
+// when a callback is given.
+typedef std::function<kz_bool(QSqlDatabase *, std::shared_ptr<model::list_of_app_table> &,
+                              const schema_progress &)>
+    schema_read;
 
 // What sets one database import plug-in apart.
 struct database_import_kind
@@ -35,6 +41,15 @@ struct database_import_kind
     bool fileDatabase = false; // SQLite: one file path instead of a server connection
     schema_read read;
 
+    // The dialog and the result dialog.
+    QString windowName;       // "wnd_mysql_import": form object name and help anchor
+    QString windowSuffix;     // "_WND_MYSQL_IMPORT": after the GUID in the state rows
+    QString connectionTitle;  // title of the connection group
+    QString defaultPort;      // initial text of the port field
+    QString resourcePrefix;   // ":/mysql_import/images/"
+    int dialogHeight = 520;
+    QString resultTitle;      // "MySQL import plugin results"
+
     // The options that must be given for a run without dialog.
     QStringList requiredOptions() const;
     // "--" + name + "_" + suffix.
@@ -42,6 +57,20 @@ struct database_import_kind
     // The help text of the command-line options.
     QString commandLineInfos() const;
 };
+
+// The schema read of one reader class: made on the connection, its
+// progress passed on, its tables shared.
+template <class Reader>
+kz_bool readSchemaWith(QSqlDatabase *database, std::shared_ptr<model::list_of_app_table> &tables,
+                       const schema_progress &progress)
+{
+    Reader reader(database);
+    if (progress)
+        QObject::connect(&reader, &Reader::onProcessState, progress);
+    const kz_bool read = reader.startProcess();
+    tables = reader.getListOfTables();
+    return read;
+}
 
 class database_import
 {
