@@ -40,6 +40,10 @@ struct database_import_kind
     QString driver;          // Qt SQL driver
     bool fileDatabase = false; // SQLite: one file path instead of a server connection
     schema_read read;
+    // ODBC: a data source name (or connection string) and a database type
+    // that chooses the reader, instead of a server connection.
+    bool dataSource = false;
+    std::function<schema_read(int)> readerOfType;
 
     // The dialog and the result dialog.
     QString windowName;       // "wnd_mysql_import": form object name and help anchor
