@@ -16,6 +16,13 @@ const database_import_kind &mysql_import::kind()
     static const database_import_kind plugin_kind = [] {
         database_import_kind made;
         made.name = QStringLiteral("TvlMySQLImport");
+        made.guid = QString::fromLatin1(guid::mysql_import);
+        made.shortDesc = QStringLiteral("Import from MySQL (or MariaDB) database");
+        made.description = QStringLiteral("This plugin imports in opened project entities from MySQL (or MariaDB) database.\n"
+            "This plugin is based on the LGPL MariaDB client library that can be used to connect to "
+            "MySQL or MariaDB (https://mariadb.com/kb/en/mariadb-connector-c/).");
+        made.version = QStringLiteral("1.1.3");
+        made.icon = QStringLiteral(":/mysql_import/images/mysql_import.png");
         made.className = QStringLiteral("plugin::mysql_import");
         made.processName = QStringLiteral("TVL_GENERATED_BY_MYSQL_IMPORT_PLUGIN");
         made.undoText = QStringLiteral("import from MySQL (or MariaDB) database");
@@ -33,33 +40,6 @@ const database_import_kind &mysql_import::kind()
         return made;
     }();
     return plugin_kind;
-}
-
-QString mysql_import::getGuid() const
-{
-    return QString::fromLatin1(guid::mysql_import);
-}
-
-QString mysql_import::getShortDesc() const
-{
-    return QStringLiteral("Import from MySQL (or MariaDB) database");
-}
-
-QString mysql_import::getDescription() const
-{
-    return QStringLiteral("This plugin imports in opened project entities from MySQL (or MariaDB) database.\n"
-                          "This plugin is based on the LGPL MariaDB client library that can be used to connect to "
-                          "MySQL or MariaDB (https://mariadb.com/kb/en/mariadb-connector-c/).");
-}
-
-QString mysql_import::getVersion() const
-{
-    return QStringLiteral("1.1.3");
-}
-
-QIcon mysql_import::getIcon() const
-{
-    return QIcon(QStringLiteral(":/mysql_import/images/mysql_import.png"));
 }
 
 kz_bool mysql_import::importProject(model::project &)

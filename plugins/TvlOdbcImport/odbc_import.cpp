@@ -16,6 +16,11 @@ const database_import_kind &odbc_import::kind()
     static const database_import_kind plugin_kind = [] {
         database_import_kind made;
         made.name = QStringLiteral("TvlOdbcImport");
+        made.guid = QString::fromLatin1(guid::odbc_import);
+        made.shortDesc = QStringLiteral("Import from database using ODBC driver");
+        made.description = QStringLiteral("This plugin imports in opened project entities from database using generic ODBC driver.");
+        made.version = QStringLiteral("1.1.9");
+        made.icon = QStringLiteral(":/odbc_import/images/odbc_import.png");
         made.className = QStringLiteral("plugin::odbc_import");
         made.processName = QStringLiteral("TVL_GENERATED_BY_ODBC_IMPORT_PLUGIN");
         made.undoText = QStringLiteral("import from database using ODBC driver");
@@ -30,31 +35,6 @@ const database_import_kind &odbc_import::kind()
         return made;
     }();
     return plugin_kind;
-}
-
-QString odbc_import::getGuid() const
-{
-    return QString::fromLatin1(guid::odbc_import);
-}
-
-QString odbc_import::getShortDesc() const
-{
-    return QStringLiteral("Import from database using ODBC driver");
-}
-
-QString odbc_import::getDescription() const
-{
-    return QStringLiteral("This plugin imports in opened project entities from database using generic ODBC driver.");
-}
-
-QString odbc_import::getVersion() const
-{
-    return QStringLiteral("1.1.9");
-}
-
-QIcon odbc_import::getIcon() const
-{
-    return QIcon(QStringLiteral(":/odbc_import/images/odbc_import.png"));
 }
 
 kz_bool odbc_import::importProject(model::project &)

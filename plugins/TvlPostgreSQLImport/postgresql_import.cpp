@@ -16,6 +16,11 @@ const database_import_kind &postgresql_import::kind()
     static const database_import_kind plugin_kind = [] {
         database_import_kind made;
         made.name = QStringLiteral("TvlPostgreSQLImport");
+        made.guid = QString::fromLatin1(guid::postgresql_import);
+        made.shortDesc = QStringLiteral("Import from PostgreSQL database");
+        made.description = QStringLiteral("This plugin imports in opened project entities from PostgreSQL database.");
+        made.version = QStringLiteral("1.1.4");
+        made.icon = QStringLiteral(":/postgresql_import/images/postgresql_import.png");
         made.className = QStringLiteral("plugin::postgresql_import");
         made.processName = QStringLiteral("TVL_GENERATED_BY_POSTGRESQL_IMPORT_PLUGIN");
         made.undoText = QStringLiteral("import from PostgreSQL database");
@@ -33,31 +38,6 @@ const database_import_kind &postgresql_import::kind()
         return made;
     }();
     return plugin_kind;
-}
-
-QString postgresql_import::getGuid() const
-{
-    return QString::fromLatin1(guid::postgresql_import);
-}
-
-QString postgresql_import::getShortDesc() const
-{
-    return QStringLiteral("Import from PostgreSQL database");
-}
-
-QString postgresql_import::getDescription() const
-{
-    return QStringLiteral("This plugin imports in opened project entities from PostgreSQL database.");
-}
-
-QString postgresql_import::getVersion() const
-{
-    return QStringLiteral("1.1.4");
-}
-
-QIcon postgresql_import::getIcon() const
-{
-    return QIcon(QStringLiteral(":/postgresql_import/images/postgresql_import.png"));
 }
 
 kz_bool postgresql_import::importProject(model::project &)

@@ -16,6 +16,11 @@ const database_import_kind &sqlite_import::kind()
     static const database_import_kind plugin_kind = [] {
         database_import_kind made;
         made.name = QStringLiteral("TvlSQLiteImport");
+        made.guid = QString::fromLatin1(guid::sqlite_import);
+        made.shortDesc = QStringLiteral("Import from SQLite database");
+        made.description = QStringLiteral("This plugin imports in opened project entities from SQLite database.");
+        made.version = QStringLiteral("1.1.5");
+        made.icon = QStringLiteral(":/sqlite_import/images/sqlite_import.png");
         made.className = QStringLiteral("plugin::sqlite_import");
         made.processName = QStringLiteral("TVL_GENERATED_BY_SQLITE_IMPORT_PLUGIN");
         made.undoText = QStringLiteral("import from SQLite database");
@@ -32,31 +37,6 @@ const database_import_kind &sqlite_import::kind()
         return made;
     }();
     return plugin_kind;
-}
-
-QString sqlite_import::getGuid() const
-{
-    return QString::fromLatin1(guid::sqlite_import);
-}
-
-QString sqlite_import::getShortDesc() const
-{
-    return QStringLiteral("Import from SQLite database");
-}
-
-QString sqlite_import::getDescription() const
-{
-    return QStringLiteral("This plugin imports in opened project entities from SQLite database.");
-}
-
-QString sqlite_import::getVersion() const
-{
-    return QStringLiteral("1.1.5");
-}
-
-QIcon sqlite_import::getIcon() const
-{
-    return QIcon(QStringLiteral(":/sqlite_import/images/sqlite_import.png"));
 }
 
 kz_bool sqlite_import::importProject(model::project &)

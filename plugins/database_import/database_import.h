@@ -33,6 +33,11 @@ typedef std::function<kz_bool(QSqlDatabase *, std::shared_ptr<model::list_of_app
 struct database_import_kind
 {
     QString name;            // "TvlMySQLImport": prefix of the options and debug lines
+    QString guid;
+    QString shortDesc;
+    QString description;
+    QString version;
+    QString icon;            // resource path of the plug-in's icon
     QString className;       // "plugin::mysql_import": named in the undo debug lines
     QString processName;     // meta-data key of what the importer makes
     QString undoText;        // text of the import's undo step
