@@ -274,6 +274,46 @@ private slots:
         QCOMPARE(batchProjectRows(project, QStringLiteral("SELECT name FROM t_entity ORDER BY name")), entities);
     }
 
+    // The table filter of a run without dialog, on the SQLite fixture
+    // (tables without namespace are matched on their bare names).
+    void sqliteFilter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("entities");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("bare name anchored") << QStringLiteral("^customer$") << 0 << QStringList{"customer"}
+                                            << QStringLiteral("[Tavrelo] TvlSQLiteImport plugin : table 'orders' "
+                                                              "doesn't match regexp '^customer$'");
+        QTest::newRow("* keeps every table") << QStringLiteral("*") << 0
+                                             << QStringList{"customer", "order_line", "orders", "v_customer"}
+                                             << QStringLiteral("database tables/views found (4)");
+        QTest::newRow("an invalid expression matches nothing")
+            << QStringLiteral("(") << 1 << QStringList()
+            << QStringLiteral("[Tavrelo] [ERROR] Plugin error : No table found after applying regexp : (");
+    }
+
+    void sqliteFilter()
+    {
+        QFETCH(QString, filter);
+        QFETCH(int, status);
+        QFETCH(QStringList, entities);
+        QFETCH(QString, output);
+        const QString project = makeEmptyProject();
+        const batch_run_result run = runProgram(
+            {QStringLiteral("--no_gui"), project, QStringLiteral("--plugin=TvlSQLiteImport"),
+             QStringLiteral("--TvlSQLiteImport_db_path=") + m_sqliteFile, QStringLiteral("--TvlSQLiteImport_verbose=1"),
+             QStringLiteral("--TvlSQLiteImport_organize_diagram=0"), QStringLiteral("--TvlSQLiteImport_filter_regexp=") + filter});
+        QVERIFY2(run.status == status, qPrintable(run.output.right(1500)));
+        QVERIFY2(run.output.contains(output), qPrintable(run.output.right(1500)));
+        QStringList expected = entities;
+        if (expected.isEmpty())
+            expected << QStringLiteral("0");
+        QCOMPARE(batchProjectRows(project, entities.isEmpty() ? QStringLiteral("SELECT COUNT(*) FROM t_entity")
+                                                              : QStringLiteral("SELECT name FROM t_entity ORDER BY name")),
+                 expected);
+    }
+
     void sqliteRefusals_data()
     {
         QTest::addColumn<QStringList>("options");
