@@ -136,7 +136,7 @@ void cpp_export::resetPreviewWidget()
     m_pPreviewWidget->setPlugin(nullptr);
     m_pPreviewWidget->close();
     m_pPreviewWidget->deleteLater();
-    m_pPreviewWidget = nullptr;
+    m_pPreviewWidget.clear();
 }
 
 void cpp_export::terminate()

@@ -7,6 +7,7 @@
 
 #include "core/plugin/export_interface.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -92,7 +93,8 @@ private:
     QString m_sCustomCppTemplate_HPP;
     QString m_sCustomCppTemplate_CPP;
     std::unique_ptr<cpp_builder> m_pBuilder;
-    view::cpp_export_preview *m_pPreviewWidget = nullptr;
+    // Guarded: the window that shows the page owns it and may delete it.
+    QPointer<view::cpp_export_preview> m_pPreviewWidget;
     bool m_bTerminated = false;
     bool m_bRelativePathKzeron = false;
     bool m_bGenerateCustomFiles = true;

@@ -82,6 +82,7 @@ class CppPreviewTest : public QObject
 
 private slots:
     void pageOfThePlugin();
+    void pageDeletedByItsWindowIsMadeAnew();
     void followsTheSelection();
     void pluginRunIgnoresEntities();
     void optionRowStoresAndRegenerates();
@@ -108,6 +109,21 @@ void CppPreviewTest::pageOfThePlugin()
     QVERIFY(!setup.plugin.getPreviewWidget());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(watched.isNull());
+}
+
+void CppPreviewTest::pageDeletedByItsWindowIsMadeAnew()
+{
+    cpp_test::export_setup setup;
+    auto *window = new QWidget;
+    QWidget *first = setup.plugin.getPreviewWidget();
+    first->setParent(window);
+    const QPointer<QWidget> watched(first);
+    delete window;
+    QVERIFY(watched.isNull());
+    QWidget *second = setup.plugin.getPreviewWidget();
+    QVERIFY(second);
+    QCOMPARE(cppPreviewPage(*second), 0);
+    QCOMPARE(setup.plugin.getPreviewWidget(), second);
 }
 
 void CppPreviewTest::followsTheSelection()
