@@ -14,3 +14,10 @@ if ! command -v pg_dump >/dev/null 2>&1 || [ ! -x /usr/lib/postgresql/15/bin/pos
     $sudo_cmd apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends postgresql
 fi
+# pgModeler's command-line tool, the import benchmark's second reference.
+if ! command -v pgmodeler-cli >/dev/null 2>&1; then
+    sudo_cmd=""
+    [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+    $sudo_cmd apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends pgmodeler
+fi

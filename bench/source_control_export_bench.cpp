@@ -5,6 +5,7 @@
 // project file, and prints the ratio. Each side runs once to warm up, then
 // the median of several runs counts.
 
+#include "bench_generated_project.h"
 #include "bench_median.h"
 
 #include "source_control_export.h"
@@ -14,9 +15,6 @@
 #include "core/context/ctx_project.h"
 #include "core/model/entity.h"
 #include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/tools/model_helper.h"
 #include "kzeron/kz_class_x.h"
 #include "kzeron/kz_sql_database.h"
 
@@ -26,7 +24,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -48,40 +45,13 @@ constexpr double kGoal = 1.5;
 typedef rapidjson::Document bench_doc;
 typedef rapidjson::Value bench_val;
 
-model::entity_ptr benchEntity(int index)
-{
-    auto made = std::make_shared<model::entity>();
-    made->setNamespace(QStringLiteral("ns%1::sub").arg(index % 10));
-    made->setName(QStringLiteral("Entity%1").arg(index));
-    made->setTableName(QStringLiteral("t_entity_%1").arg(index));
-    made->setListOfProperty(std::make_shared<model::list_of_property>());
-    for (int p = 0; p <= kProperties; ++p) {
-        auto property = std::make_shared<model::property>(0, p == 0);
-        property->setName(p == 0 ? QStringLiteral("id") : QStringLiteral("property_%1").arg(p));
-        property->getType()->setPrimitiveType(p == 0 ? QStringLiteral("long") : QStringLiteral("QString"));
-        property->setEntity(made);
-        made->getListOfPropertyHelper(true)->insert(-(p + 1), property);
-        if (p == 0)
-            made->setPropertyId(property);
-    }
-    return made;
-}
-
 // The project file with the entities, one box and one colour record each.
-bool benchFillProject(const model::project_ptr &project)
+bool benchFillProject(const QString &dir)
 {
     QList<long> ids;
-    for (int i = 0; i < kEntities; ++i) {
-        const model::entity_ptr made = benchEntity(i);
-        made->setProject(project);
-        model::list_of_property_ptr none;
-        const QSqlError saved = tools::model_helper::saveEntity(made.get(), &none, nullptr);
-        if (saved.isValid()) {
-            std::printf("saving entity %d: %s\n", i, qPrintable(saved.text()));
-            return false;
-        }
-        ids << made->getId();
-    }
+    const model::project_ptr project = benchMakeProject(dir, kEntities, kProperties, &ids);
+    if (!project)
+        return false;
     QSqlDatabase database = kz::KzSqlDatabase::getDatabase();
     database.transaction();
     for (int i = 0; i < ids.size(); ++i) {
@@ -101,7 +71,9 @@ bool benchFillProject(const model::project_ptr &project)
             return false;
         }
     }
-    return database.commit();
+    const bool committed = database.commit();
+    project->terminate();
+    return committed;
 }
 
 QString benchText(const bench_doc &doc)
@@ -220,14 +192,6 @@ void benchHandWritten(const QString &outDir)
     }
 }
 
-double benchTime(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -240,22 +204,11 @@ int main(int argc, char **argv)
     kz::KzClassX::registerAllClasses(true, true);
     context::ctx_global::loadContext();
 
-    auto project = std::make_shared<model::project>();
-    project->setLocation(work.path());
-    project->setName(QStringLiteral("shop"));
-    project->setId(1);
-    context::ctx_project::setProject(project);
-    if (!benchFillProject(project)) {
+    if (!benchFillProject(work.path())) {
         std::printf("could not build the generated project\n");
         return 1;
     }
-    project->terminate();
-    auto loaded = std::make_shared<model::project>();
-    loaded->setLocation(work.path());
-    loaded->setName(QStringLiteral("shop"));
-    loaded->setId(1);
-    context::ctx_project::setProject(loaded);
-    loaded->kzFetchById(nullptr);
+    const model::project_ptr loaded = benchLoadProject(work.path());
 
     const QString ours = QDir(work.path()).filePath(QStringLiteral("export"));
     const QString theirs = QDir(work.path()).filePath(QStringLiteral("reference"));

@@ -8,6 +8,7 @@ packages=(
   libgl-dev libglx-dev libopengl-dev
   libboost-serialization-dev rapidjson-dev libsqlite3-dev
   postgresql-15 mariadb-server mariadb-client sqlite3 libqt6sql6-psql libqt6sql6-mysql
+  unixodbc odbcinst libqt6sql6-odbc odbc-postgresql odbc-mariadb libsqliteodbc
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #include "core/model/comment.h"
+#include "core/model/model_json_lists.h"
 
 #include "core/mapping/persistable/kz_persistable_impl.h"
 #include "core/mapping/registration/kz_register.h"

@@ -1,4 +1,5 @@
 #include "core/model/entity.h"
+#include "core/model/model_json_lists.h"
 
 #include "core/context/ctx_project.h"
 #include "core/mapping/data_access/kz_dao.h"

@@ -1,4 +1,5 @@
 #include "core/model/property.h"
+#include "core/model/model_json_lists.h"
 
 #include "core/context/ctx_project.h"
 #include "core/mapping/persistable/kz_persistable_impl.h"

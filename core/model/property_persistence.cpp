@@ -140,6 +140,19 @@ void property::kzOnAfterDelete(kz::dao::detail::JzDao_Helper *dao)
     if (!inverse || inverse->getId() == 0 || !inverse->hasRelationship())
         return;
     const relationship_ptr other = inverse->getRelation();
+    // The inverse side may belong to an entity deleted earlier in the same
+    // run (a list or a whole namespace deleted at once): its relationship row
+    // is gone and there is no link left to clear.
+    long remaining = 0;
+    kz::KzSqlQuery stillStored(QStringLiteral("WHERE t_relationship.id = :id"));
+    stillStored.bind(QStringLiteral(":id"), QVariant::fromValue<qlonglong>(other->getId()));
+    const QSqlError counted = kz::dao::count<relationship>(remaining, stillStored, database);
+    if (counted.isValid()) {
+        dao->updateError(counted);
+        return;
+    }
+    if (remaining == 0)
+        return;
     other->setInverse(nullptr);
     const QSqlError cleared =
         kz::dao::update(*other, database, {QStringLiteral("inverse_property_id")});

@@ -1,6 +1,7 @@
 #include "core/tools/validator_helper.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -28,6 +29,17 @@ kz_bool failure(const QString &text)
 kz_bool success()
 {
     return kz_bool(true, 0, QString());
+}
+
+// The pattern, anchored at both ends, compiled once per thread: checks run
+// for every name of every imported or saved element.
+const QRegularExpression &anchoredExpression(const QString &pattern)
+{
+    thread_local QHash<QString, QRegularExpression> compiled;
+    auto found = compiled.find(pattern);
+    if (found == compiled.end())
+        found = compiled.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
+    return found.value();
 }
 
 // The empty case once the pattern has passed.
@@ -84,10 +96,7 @@ kz_bool validator_helper::isValid(const QString &pattern, const QString &value,
 {
     if (value.isEmpty())
         return emptyValue(textIfEmpty);
-    const QRegularExpressionValidator validator{QRegularExpression(pattern)};
-    QString copy = value;
-    int position = 0;
-    if (validator.validate(copy, position) != QValidator::Acceptable)
+    if (!anchoredExpression(pattern).match(value).hasMatch())
         return failure(textIfInvalid);
     return success();
 }

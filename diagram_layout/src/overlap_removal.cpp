@@ -31,38 +31,77 @@ bool overlap(const LayoutItem &a, const LayoutItem &b)
     return a.keepApart && b.keepApart && overlapX(a, b) > tolerance && overlapY(a, b) > tolerance;
 }
 
-// Item indices by left side, ties by index, for sweeping along x.
-std::vector<std::size_t> orderByLeft(const std::vector<LayoutItem> &items)
+// Item indices by left side, ties by index, for sweeping along x. The order of the round
+// before is a good start, as items move little between rounds: an insertion sort then
+// costs about one pass.
+void orderByLeft(const std::vector<LayoutItem> &items, std::vector<std::size_t> &order)
 {
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&items](std::size_t a, std::size_t b) {
-        return left(items[a]) < left(items[b]);
-    });
-    return order;
+    if (order.size() != items.size()) {
+        order.resize(items.size());
+        std::iota(order.begin(), order.end(), 0);
+    }
+    auto before = [&items](std::size_t a, std::size_t b) {
+        const double leftA = left(items[a]);
+        const double leftB = left(items[b]);
+        return leftA < leftB || (leftA == leftB && a < b);
+    };
+    for (std::size_t next = 1; next < order.size(); ++next) {
+        const std::size_t item = order[next];
+        std::size_t at = next;
+        for (; at > 0 && before(item, order[at - 1]); --at)
+            order[at] = order[at - 1];
+        order[at] = item;
+    }
+}
+
+// An item's sides, as left(), right(), top() and bottom() give them.
+struct ItemSides {
+    double left;
+    double right;
+    double top;
+    double bottom;
+    bool keepApart;
+};
+
+ItemSides sidesOf(const LayoutItem &item)
+{
+    return {left(item), right(item), top(item), bottom(item), item.keepApart};
 }
 
 // One round: pushes every overlapping pair half each way apart; false when none overlapped.
-bool pushOverlappingPairsApart(std::vector<LayoutItem> &items, Axes axes)
+// The sides of every item are worked out once and again only for the items a push moves.
+bool pushOverlappingPairsApart(std::vector<LayoutItem> &items, Axes axes,
+                               std::vector<std::size_t> &order, std::vector<ItemSides> &sides)
 {
     bool pushed = false;
-    const std::vector<std::size_t> order = orderByLeft(items);
+    orderByLeft(items, order);
+    sides.resize(items.size());
+    for (std::size_t item = 0; item < items.size(); ++item)
+        sides[item] = sidesOf(items[item]);
     for (std::size_t first = 0; first < order.size(); ++first) {
+        const std::size_t indexA = order[first];
         for (std::size_t second = first + 1; second < order.size(); ++second) {
-            LayoutItem &a = items[order[first]];
-            LayoutItem &b = items[order[second]];
-            if (left(b) >= right(a))
+            const std::size_t indexB = order[second];
+            const ItemSides &sa = sides[indexA];
+            const ItemSides &sb = sides[indexB];
+            if (sb.left >= sa.right)
                 break;
-            if (!overlap(a, b))
+            if (!sa.keepApart || !sb.keepApart)
+                continue;
+            const double alongX = std::min(sa.right, sb.right) - std::max(sa.left, sb.left);
+            const double alongY = std::min(sa.bottom, sb.bottom) - std::max(sa.top, sb.top);
+            if (alongX <= tolerance || alongY <= tolerance)
                 continue;
             pushed = true;
-            const double alongX = overlapX(a, b);
-            const double alongY = overlapY(a, b);
+            LayoutItem &a = items[indexA];
+            LayoutItem &b = items[indexB];
             const bool horizontally = axes.x && (!axes.y || alongX <= alongY);
             const double sign = (horizontally ? a.x <= b.x : a.y <= b.y) ? 1.0 : -1.0;
             const double shift = (horizontally ? alongX : alongY) / 2 + tolerance;
             (horizontally ? a.x : a.y) -= sign * shift;
             (horizontally ? b.x : b.y) += sign * shift;
+            sides[indexA] = sidesOf(a);
+            sides[indexB] = sidesOf(b);
         }
     }
     return pushed;
@@ -111,8 +150,10 @@ void removeOverlaps(std::vector<LayoutItem> &items, Axes axes)
 {
     if (!axes.x && !axes.y)
         return;
+    std::vector<std::size_t> order;
+    std::vector<ItemSides> sides;
     for (int round = 0; round < maximumPushRounds; ++round)
-        if (!pushOverlappingPairsApart(items, axes))
+        if (!pushOverlappingPairsApart(items, axes, order, sides))
             return;
     sweepApart(items, axes);
 }

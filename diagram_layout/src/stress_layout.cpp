@@ -95,7 +95,9 @@ void applyStressLayout(std::vector<LayoutItem> &items, const std::vector<ItemEdg
                     continue;
                 double dx = items[i].x - items[j].x;
                 double dy = items[i].y - items[j].y;
-                double distance = std::hypot(dx, dy);
+                // A plain square root: the sizes involved neither overflow nor underflow,
+                // and it costs a fraction of std::hypot.
+                double distance = std::sqrt(dx * dx + dy * dy);
                 if (distance < 1e-9) {
                     // Coincident centres: separate them in a fixed direction.
                     dx = i < j ? -1e-3 : 1e-3;

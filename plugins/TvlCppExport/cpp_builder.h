@@ -60,6 +60,18 @@ public:
     kz_bool build_CustomFile(model::project &project, model::entity *entity,
                              model::enumeration *enumeration);
 
+    // The project files, each from its built-in template, written when
+    // changed; the .pri and the precompiled header also make their custom
+    // companion once, whatever the custom-files setting.
+    kz_bool build_PriFile(model::project &project);
+    kz_bool build_ProFile(model::project &project);
+    kz_bool build_CMakeListsFile(model::project &project);
+    kz_bool build_AllCppFile(model::project &project);
+    kz_bool build_PrecompiledHeader(model::project &project);
+    kz_bool build_ExportFile(model::project &project);
+    kz_bool build_MainFile(model::project &project);
+    kz_bool build_AllIcludes(model::project &project);
+
     // True when the two texts are equal once everything before the end of
     // their first banner ("****/\n\n", then "#####\n\n") is left out: a file
     // that differs only in its dated banner is not rewritten.
@@ -107,6 +119,19 @@ private:
     // The failure of a project or class name, or of a path leaving the
     // export directory, that the run would write; true when all are sound.
     kz_bool checkOutputNames(model::project &project, const QString &exportDir) const;
+    // The project files of step 12 of the run, in order, with their
+    // messages; false with the first failure.
+    kz_bool buildProjectFiles(model::project &project);
+    // The files of the project, relative to the export directory.
+    QStringList projectFiles(const QString &projectName) const;
+    // One project file from the built-in template of that index (see
+    // m_projectParsers), parsed once per builder; `subDirectory` may be empty.
+    kz_bool buildProjectFile(model::project &project, std::size_t index, const QString &subDirectory,
+                             const QString &fileName);
+    // The custom companion of a project file: made (with its directory) only
+    // when no file of that path exists.
+    kz_bool buildProjectCustomFile(model::project &project, std::size_t index, const QString &directory,
+                                   const QString &fileName);
     // The script's parameters of one file.
     QHash<QString, QVariant> scriptParams(const QString &currentFile) const;
 
@@ -114,6 +139,10 @@ private:
     std::array<type_parser_ptr, 8> m_builtInParsers;
     type_parser_ptr m_pCustomHeaderParser;
     type_parser_ptr m_pCustomSourceParser;
+    // qmake list file, qmake project file, CMake file, unity-build source,
+    // precompiled header, export header, main source, all-includes header,
+    // custom qmake list file, custom precompiled header.
+    std::array<type_parser_ptr, 10> m_projectParsers;
     type_parser_ptr m_pEnumHeaderParser;
     type_parser_ptr m_pEnumSourceParser;
     type_parser_ptr m_pCustomFileHeaderParser;

@@ -1,6 +1,7 @@
 #include "cpp_builder_invoker.h"
 
 #include "cpp_builder.h"
+#include "cpp_builder_project_texts.h"
 
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
@@ -44,6 +45,19 @@ void cpp_builder_invoker<T>::invoke(const plugin::cpp_builder &builder, QString 
         break;
     case template_parser::KZERON_LIBRARY_PATH:
         text += builder.getKzeronPath(true, false);
+        break;
+    case template_parser::COMMENT_FILE_CREATED_BY:
+    case template_parser::COMMENT_PRO_FILE_CREATED_BY:
+    case template_parser::COMMENT_CMAKE_FILE_CREATED_BY:
+        text += cpp_project_texts::banner(action);
+        break;
+    case template_parser::LIST_PRI_HEADERS_FILE:
+    case template_parser::LIST_PRI_SOURCES_FILE:
+    case template_parser::LIST_PROJECT_ALL_INCLUDE:
+    case template_parser::LIST_CMAKE_HEADERS_FILE:
+    case template_parser::LIST_CMAKE_SOURCES_FILE:
+    case template_parser::INCLUDE_ALL_CPP:
+        text += cpp_project_texts::fileList(builder, project, action);
         break;
     default:
         // A custom placeholder gets its text from the user's script only; an

@@ -295,6 +295,11 @@ kz_bool cpp_builder::checkOutputNames(model::project &project, const QString &ex
                 return cppBuilderNameRefused(path);
         }
     }
+    for (const QString &file : projectFiles(project.getName())) {
+        const QString path = dir.absoluteFilePath(file);
+        if (!tools::file_name_helper::staysInside(exportDir, path))
+            return cppBuilderNameRefused(path);
+    }
     return kz_bool(true);
 }
 
@@ -405,6 +410,10 @@ kz_bool cpp_builder::build(model::project &project)
                              1, cppBuilderMessageTimeout);
         }
     }
+
+    const kz_bool projectFilesWritten = buildProjectFiles(project);
+    if (!projectFilesWritten)
+        return projectFilesWritten;
 
     executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());
     Q_EMIT onMessage(QStringLiteral("All entities have been exported to a C++ project : '") + exportDir

@@ -1,12 +1,15 @@
 #include "cpp_export.h"
 
 #include "cpp_builder.h"
+#include "cpp_export_preview.h"
+#include "cpp_export_settings.h"
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/export_run_helper.h"
+#include "core/tools/prompter.h"
 #include "core/tools/trust_service.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/main_wnd/main_wnd.h"
@@ -20,7 +23,10 @@ namespace plugin {
 
 cpp_export::cpp_export() = default;
 
-cpp_export::~cpp_export() = default;
+cpp_export::~cpp_export()
+{
+    resetPreviewWidget();
+}
 
 QString cpp_export::getGuid() const
 {
@@ -89,8 +95,9 @@ bool cpp_export::hasSettings() const
 
 bool cpp_export::showSettings()
 {
-    // The plug-in has no settings dialog yet: nothing is accepted.
-    return false;
+    view::cpp_export_settings dialog(context::ctx_global::getMainWnd());
+    dialog.setPlugin(this);
+    return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }
 
 void cpp_export::clearSettings()
@@ -107,12 +114,36 @@ void cpp_export::clearSettings()
 
 QWidget *cpp_export::getPreviewWidget()
 {
-    return nullptr;
+    if (m_bTerminated)
+        return nullptr;
+    if (!m_pPreviewWidget) {
+        m_pPreviewWidget = new view::cpp_export_preview();
+        m_pPreviewWidget->setWindowTitle(tr("C++ preview"));
+        m_pPreviewWidget->setWindowIcon(getIcon());
+    }
+    m_pPreviewWidget->setPlugin(this);
+    return m_pPreviewWidget;
+}
+
+void cpp_export::resetPreviewWidget()
+{
+    if (!m_pPreviewWidget)
+        return;
+    m_pPreviewWidget->disconnect();
+    if (const view::main_wnd *window = context::ctx_global::getMainWnd())
+        QObject::disconnect(window, nullptr, m_pPreviewWidget, nullptr);
+    m_pPreviewWidget->setParent(nullptr);
+    m_pPreviewWidget->setPlugin(nullptr);
+    m_pPreviewWidget->close();
+    m_pPreviewWidget->deleteLater();
+    m_pPreviewWidget.clear();
 }
 
 void cpp_export::terminate()
 {
     export_interface::terminate();
+    resetPreviewWidget();
+    m_bTerminated = true;
 }
 
 QString cpp_export::getCppExportPath(bool resolve) const

@@ -7,13 +7,15 @@
 
 #include "core/plugin/export_interface.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
 namespace view {
+class cpp_export_preview;
 class main_wnd;
-}
+} // namespace view
 
 namespace plugin {
 
@@ -79,6 +81,9 @@ public Q_SLOTS:
     kz_bool exportProject(model::project &project) override;
 
 private:
+    // Disconnects, detaches and deletes (later) the preview page, with no
+    // plug-in left in it.
+    void resetPreviewWidget();
     // The first run of the process that finds the main window takes the
     // command-line options; they are not saved.
     void readCommandLineOptions();
@@ -88,6 +93,9 @@ private:
     QString m_sCustomCppTemplate_HPP;
     QString m_sCustomCppTemplate_CPP;
     std::unique_ptr<cpp_builder> m_pBuilder;
+    // Guarded: the window that shows the page owns it and may delete it.
+    QPointer<view::cpp_export_preview> m_pPreviewWidget;
+    bool m_bTerminated = false;
     bool m_bRelativePathKzeron = false;
     bool m_bGenerateCustomFiles = true;
     bool m_bPImpl = false;

@@ -3,17 +3,14 @@
 #include "ddl_export.h"
 #include "ddl_export_type_mapping.h"
 
-#include "core/tools/help_manual.h"
-#include "core/tools/prompter.h"
 #include "core/tools/wait_cursor.h"
-#include "core/view/plugin/plugin_settings_paths.h"
 
 #include <QDir>
-#include <QShortcut>
 
 namespace view {
 
-ddl_export_settings::ddl_export_settings(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+ddl_export_settings::ddl_export_settings(QWidget *parent, Qt::WindowFlags flags)
+    : plugin_settings_dialog(parent, flags)
 {
     setupUi(this);
     init();
@@ -31,23 +28,17 @@ void ddl_export_settings::init()
     m_cboDatabaseType->addItem(QIcon(), QStringLiteral("Oracle"), int(plugin::ddl_export::oracle));
     m_cboDatabaseType->addItem(QIcon(), QStringLiteral("MS SQL Server"), int(plugin::ddl_export::mssqlserver));
 
-    connect(m_btnOk, SIGNAL(clicked()), this, SLOT(doBtnOk()));
-    connect(m_btnCancel, SIGNAL(clicked()), this, SLOT(close()));
-    connect(m_btnFileLocation, SIGNAL(clicked()), this, SLOT(doBtnFileLocation()));
-    connect(m_btnCustomScriptLocation, SIGNAL(clicked()), this, SLOT(doBtnCustomScriptLocation()));
-    connect(m_btnDebugCustomScript, SIGNAL(clicked()), this, SLOT(doBtnDebugCustomScript()));
+    initPathFields({m_txtFileLocation, m_btnFileLocation, m_txtCustomScript, m_btnCustomScriptLocation,
+                    m_btnDebugCustomScript, m_btnOk, m_btnCancel, m_btnHelpManual},
+                   QStringLiteral("ddl_export_settings"));
     connect(m_cboDatabaseType, SIGNAL(currentIndexChanged(int)), this, SLOT(doCboDatabaseTypeChanged(int)));
     connect(m_btnRestoreDefaultTypeMapping, SIGNAL(clicked()), this, SLOT(doBtnRestoreDefaultTypeMapping()));
-    connect(m_btnHelpManual, SIGNAL(clicked()), this, SLOT(doClickBtnHelpManual()));
-
-    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, SIGNAL(activated()), this, SLOT(doClickBtnHelpManual()));
 }
 
 void ddl_export_settings::setPlugin(plugin::ddl_export *plugin)
 {
     m_pPlugin = plugin;
+    setSettingsPlugin(plugin);
     if (m_pPlugin)
         m_pPlugin->loadSettings();
     m_txtFileLocation->setText(m_pPlugin ? QDir::toNativeSeparators(m_pPlugin->getDDLExportPath(false))
@@ -114,48 +105,16 @@ void ddl_export_settings::resizeEvent(QResizeEvent *event)
         m_pTypeMapping->resizeTableWidget();
 }
 
-void ddl_export_settings::showWarning(const QString &text)
-{
-    tools::prompter::current().warning(this, m_pPlugin ? m_pPlugin->getName() : QString(), text);
-}
-
-void ddl_export_settings::doBtnFileLocation()
-{
-    plugin_settings_paths::chooseDirectory(this, m_txtFileLocation);
-}
-
-void ddl_export_settings::doBtnCustomScriptLocation()
-{
-    plugin_settings_paths::chooseFile(this, m_txtCustomScript);
-}
-
-void ddl_export_settings::doClickBtnHelpManual()
-{
-    tools::help_manual::open(QStringLiteral("ddl_export_settings"));
-}
-
-void ddl_export_settings::doBtnDebugCustomScript()
-{
-    const QString warning = plugin_settings_paths::debugScript(m_txtCustomScript->text(), m_pPlugin);
-    if (!warning.isEmpty())
-        showWarning(warning);
-}
-
 void ddl_export_settings::doBtnOk()
 {
     if (!m_pPlugin)
         return;
     const tools::wait_cursor waiting;
-    const QString location = m_txtFileLocation->text();
-    const QString script = m_txtCustomScript->text();
-    const QString warning = plugin_settings_paths::checkPaths(location, script);
-    if (!warning.isEmpty()) {
-        showWarning(warning);
+    if (!checkPathFields())
         return;
-    }
-    m_pPlugin->setCustomScriptFile(QDir::fromNativeSeparators(script));
+    m_pPlugin->setCustomScriptFile(typedScript());
     m_pPlugin->setDatabaseType(static_cast<plugin::ddl_export::database_type>(getDatabaseType()));
-    m_pPlugin->setDDLExportPath(QDir::fromNativeSeparators(location));
+    m_pPlugin->setDDLExportPath(typedLocation());
     plugin::ddl_export::export_db_schema schema = plugin::ddl_export::full;
     if (m_optSchemaEvolution->isChecked())
         schema = plugin::ddl_export::evolution;
@@ -164,12 +123,7 @@ void ddl_export_settings::doBtnOk()
     m_pPlugin->setExportDatabaseSchema(schema);
     m_pPlugin->setExportRelationships(m_chkRelationships->isChecked());
     fileListTypeMapping();
-    const QSqlError error = m_pPlugin->saveSettings();
-    if (error.isValid()) {
-        showWarning(QStringLiteral("Error saving plugin settings : ") + error.text());
-        return;
-    }
-    accept();
+    saveAndAccept();
 }
 
 } // namespace view

@@ -6,7 +6,7 @@
 
 #include "ui_wnd_ddl_export_settings.h"
 
-#include <QDialog>
+#include "core/view/plugin/plugin_settings_dialog.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ namespace view {
 
 class ddl_export_type_mapping;
 
-class ddl_export_settings : public QDialog, private Ui::wnd_ddl_export_settings
+class ddl_export_settings : public plugin_settings_dialog, private Ui::wnd_ddl_export_settings
 {
     Q_OBJECT
 
@@ -33,10 +33,6 @@ protected:
 
 protected Q_SLOTS:
     void doBtnOk();
-    void doBtnFileLocation();
-    void doBtnCustomScriptLocation();
-    void doBtnDebugCustomScript();
-    void doClickBtnHelpManual();
     void doCboDatabaseTypeChanged(int index);
     void doBtnRestoreDefaultTypeMapping();
 
@@ -46,7 +42,6 @@ private:
     void fileListTypeMapping();
     // The data of the combo's current item; 0 without one.
     int getDatabaseType() const;
-    void showWarning(const QString &text);
 
     plugin::ddl_export *m_pPlugin = nullptr;
     std::shared_ptr<ddl_export_type_mapping> m_pTypeMapping;

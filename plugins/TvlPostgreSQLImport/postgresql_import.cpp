@@ -13,46 +13,31 @@ postgresql_import::~postgresql_import() = default;
 
 const database_import_kind &postgresql_import::kind()
 {
-    static const database_import_kind plugin_kind{
-        QStringLiteral("TvlPostgreSQLImport"),
-        QStringLiteral("plugin::postgresql_import"),
-        QStringLiteral("TVL_GENERATED_BY_POSTGRESQL_IMPORT_PLUGIN"),
-        QStringLiteral("import from PostgreSQL database"),
-        QStringLiteral("PostgreSQL plugin import process to current project finished ("),
-        QStringLiteral("QPSQL"),
-        false,
-        [](QSqlDatabase *database, std::shared_ptr<model::list_of_app_table> &tables) {
-            postgresql_import_process reader(database);
-            const kz_bool read = reader.startProcess();
-            tables = reader.getListOfTables();
-            return read;
-        }};
+    static const database_import_kind plugin_kind = [] {
+        database_import_kind made;
+        made.name = QStringLiteral("TvlPostgreSQLImport");
+        made.guid = QString::fromLatin1(guid::postgresql_import);
+        made.shortDesc = QStringLiteral("Import from PostgreSQL database");
+        made.description = QStringLiteral("This plugin imports in opened project entities from PostgreSQL database.");
+        made.version = QStringLiteral("1.1.4");
+        made.icon = QStringLiteral(":/postgresql_import/images/postgresql_import.png");
+        made.className = QStringLiteral("plugin::postgresql_import");
+        made.processName = QStringLiteral("TVL_GENERATED_BY_POSTGRESQL_IMPORT_PLUGIN");
+        made.undoText = QStringLiteral("import from PostgreSQL database");
+        made.endMessageStart = QStringLiteral("PostgreSQL plugin import process to current project finished (");
+        made.driver = QStringLiteral("QPSQL");
+        made.fileDatabase = false;
+        made.read = readSchemaWith<postgresql_import_process>;
+        made.windowName = QStringLiteral("wnd_postgresql_import");
+        made.windowSuffix = QStringLiteral("_WND_POSTGRESQL_IMPORT");
+        made.connectionTitle = QStringLiteral("PostgreSQL database connection");
+        made.defaultPort = QStringLiteral("5432");
+        made.resourcePrefix = QStringLiteral(":/postgresql_import/images/");
+        made.dialogHeight = 519;
+        made.resultTitle = QStringLiteral("PostgreSQL import plugin results");
+        return made;
+    }();
     return plugin_kind;
-}
-
-QString postgresql_import::getGuid() const
-{
-    return QString::fromLatin1(guid::postgresql_import);
-}
-
-QString postgresql_import::getShortDesc() const
-{
-    return QStringLiteral("Import from PostgreSQL database");
-}
-
-QString postgresql_import::getDescription() const
-{
-    return QStringLiteral("This plugin imports in opened project entities from PostgreSQL database.");
-}
-
-QString postgresql_import::getVersion() const
-{
-    return QStringLiteral("1.1.4");
-}
-
-QIcon postgresql_import::getIcon() const
-{
-    return QIcon(QStringLiteral(":/postgresql_import/images/postgresql_import.png"));
 }
 
 kz_bool postgresql_import::importProject(model::project &)

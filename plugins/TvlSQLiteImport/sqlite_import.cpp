@@ -13,46 +13,30 @@ sqlite_import::~sqlite_import() = default;
 
 const database_import_kind &sqlite_import::kind()
 {
-    static const database_import_kind plugin_kind{
-        QStringLiteral("TvlSQLiteImport"),
-        QStringLiteral("plugin::sqlite_import"),
-        QStringLiteral("TVL_GENERATED_BY_SQLITE_IMPORT_PLUGIN"),
-        QStringLiteral("import from SQLite database"),
-        QStringLiteral("SQLite plugin import process to current project finished ("),
-        QStringLiteral("QSQLITE"),
-        true,
-        [](QSqlDatabase *database, std::shared_ptr<model::list_of_app_table> &tables) {
-            sqlite_import_process reader(database);
-            const kz_bool read = reader.startProcess();
-            tables = reader.getListOfTables();
-            return read;
-        }};
+    static const database_import_kind plugin_kind = [] {
+        database_import_kind made;
+        made.name = QStringLiteral("TvlSQLiteImport");
+        made.guid = QString::fromLatin1(guid::sqlite_import);
+        made.shortDesc = QStringLiteral("Import from SQLite database");
+        made.description = QStringLiteral("This plugin imports in opened project entities from SQLite database.");
+        made.version = QStringLiteral("1.1.5");
+        made.icon = QStringLiteral(":/sqlite_import/images/sqlite_import.png");
+        made.className = QStringLiteral("plugin::sqlite_import");
+        made.processName = QStringLiteral("TVL_GENERATED_BY_SQLITE_IMPORT_PLUGIN");
+        made.undoText = QStringLiteral("import from SQLite database");
+        made.endMessageStart = QStringLiteral("SQLite plugin import process to current project finished (");
+        made.driver = QStringLiteral("QSQLITE");
+        made.fileDatabase = true;
+        made.read = readSchemaWith<sqlite_import_process>;
+        made.windowName = QStringLiteral("wnd_sqlite_import");
+        made.windowSuffix = QStringLiteral("_WND_SQLITE_IMPORT");
+        made.connectionTitle = QStringLiteral("Database connection");
+        made.resourcePrefix = QStringLiteral(":/sqlite_import/images/");
+        made.dialogHeight = 490;
+        made.resultTitle = QStringLiteral("SQLite import plugin results");
+        return made;
+    }();
     return plugin_kind;
-}
-
-QString sqlite_import::getGuid() const
-{
-    return QString::fromLatin1(guid::sqlite_import);
-}
-
-QString sqlite_import::getShortDesc() const
-{
-    return QStringLiteral("Import from SQLite database");
-}
-
-QString sqlite_import::getDescription() const
-{
-    return QStringLiteral("This plugin imports in opened project entities from SQLite database.");
-}
-
-QString sqlite_import::getVersion() const
-{
-    return QStringLiteral("1.1.5");
-}
-
-QIcon sqlite_import::getIcon() const
-{
-    return QIcon(QStringLiteral(":/sqlite_import/images/sqlite_import.png"));
 }
 
 kz_bool sqlite_import::importProject(model::project &)

@@ -21,12 +21,6 @@ public:
     // What the shared import flow needs to know of this plug-in.
     static const database_import_kind &kind();
 
-    QString getGuid() const override;
-    QString getShortDesc() const override;
-    QString getDescription() const override;
-    QString getVersion() const override;
-    QIcon getIcon() const override;
-
     kz_bool importProject(model::project &project) override;
 
 protected:

@@ -6,7 +6,7 @@
 
 #include "ui_wnd_source_control_export_settings.h"
 
-#include <QDialog>
+#include "core/view/plugin/plugin_settings_dialog.h"
 
 namespace plugin {
 class source_control_export;
@@ -14,7 +14,8 @@ class source_control_export;
 
 namespace view {
 
-class source_control_export_settings : public QDialog, private Ui::wnd_source_control_export_settings
+class source_control_export_settings : public plugin_settings_dialog,
+                                       private Ui::wnd_source_control_export_settings
 {
     Q_OBJECT
 
@@ -29,14 +30,9 @@ protected:
 
 protected Q_SLOTS:
     void doBtnOk();
-    void doBtnFileLocation();
-    void doBtnCustomScriptLocation();
-    void doBtnDebugCustomScript();
-    void doClickBtnHelpManual();
 
 private:
     void init();
-    void showWarning(const QString &text);
 
     plugin::source_control_export *m_pPlugin = nullptr;
 };

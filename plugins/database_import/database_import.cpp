@@ -7,10 +7,14 @@
 #include "core/model/app_table.h"
 #include "core/plugin/generic_importer.h"
 #include "core/plugin/import_interface.h"
+#include "core/tools/connection_string_helper.h"
+#include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_project.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "kzeron/kz_sql_database.h"
+#include "wnd_database_import.h"
+#include "wnd_import_result.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -34,6 +38,11 @@ const import_option_help serverOptionHelp[] = {
 };
 const import_option_help fileOptionHelp[] = {
     {"db_path", "\"<DB File Path>\"", "[Required] SQLite database file path"},
+};
+const import_option_help dataSourceOptionHelp[] = {
+    {"dsn", "\"<ODBC DSN>\"", "[Required] ODBC DSN to connect to database"},
+    {"db_type", "<numeric value>",
+     "[Required] Database engine type (0=generic, 1=postgresql, 2=mysql, 3=oracle, 4=mssqlserver, 5=sqlite)"},
 };
 const import_option_help filterOptionHelp[] = {
     {"filter_regexp", "\"<Regular Expression>\"", "[Optional] Filter to select tables from database to import"},
@@ -116,6 +125,28 @@ void filterTables(const std::shared_ptr<model::list_of_app_table> &tables, const
     }
 }
 
+// Runs the plug-in's dialog; when it is accepted with a table list, hands
+// its choices to the importer and answers true.
+bool runImportDialog(import_interface *plugin, const database_import_kind &kind, view::main_wnd *window,
+                     generic_importer &importer, bool &organize)
+{
+    view::wnd_database_import dialog(kind, window);
+    dialog.setPlugin(plugin);
+    if (tools::prompter::current().execDialog(&dialog) == QDialog::Rejected || !dialog.getListOfTables())
+        return false;
+    importer.setListOfTables(dialog.getListOfTables());
+    importer.setDeleteNamespace(dialog.getDeleteNamespace());
+    importer.setNamespace(dialog.getNamespace());
+    importer.setImportComment(dialog.getImportComment());
+    importer.setImportDefaultValue(dialog.getImportDefaultValue());
+    importer.setDecoration(static_cast<model::property_type::enum_decoration>(dialog.getDecoration()));
+    importer.setCollection(static_cast<model::property_type::enum_collection>(dialog.getCollection()));
+    importer.setBoostOptionalForNullValue(dialog.getBoostOptionalForNullValue());
+    importer.setListOfTypeMapping(dialog.getListOfTypeMapping());
+    organize = dialog.getOrganizeLayout();
+    return true;
+}
+
 } // namespace
 
 QString database_import_kind::option(const QString &suffix) const
@@ -127,6 +158,8 @@ QStringList database_import_kind::requiredOptions() const
 {
     if (fileDatabase)
         return {option(QStringLiteral("db_path"))};
+    if (dataSource)
+        return {option(QStringLiteral("dsn")), option(QStringLiteral("db_type"))};
     return {option(QStringLiteral("db_ip")), option(QStringLiteral("db_port")),
             option(QStringLiteral("db_name"))};
 }
@@ -144,7 +177,10 @@ QString database_import_kind::commandLineInfos() const
         append(fileOptionHelp, std::size(fileOptionHelp));
         append(filterOptionHelp, std::size(filterOptionHelp));
     } else {
-        append(serverOptionHelp, std::size(serverOptionHelp));
+        if (dataSource)
+            append(dataSourceOptionHelp, std::size(dataSourceOptionHelp));
+        else
+            append(serverOptionHelp, std::size(serverOptionHelp));
         append(filterOptionHelp, std::size(filterOptionHelp));
         append(loginOptionHelp, std::size(loginOptionHelp));
     }
@@ -174,7 +210,9 @@ kz_bool database_import::fillGenericImporter(import_interface *plugin, const dat
         return importFailure(QStringLiteral("Tavrelo generic importer not found"));
 
     const import_options options(*window, kind);
-    const QString databaseName = kind.fileDatabase ? options.text("db_path") : options.text("db_name");
+    const QString databaseName = kind.fileDatabase ? options.text("db_path")
+                                 : kind.dataSource ? options.text("dsn")
+                                                   : options.text("db_name");
     const QString filter = options.text("filter_regexp");
     const QString rootNamespace = options.text("namespace");
     const bool deleteNamespace = options.flag("delete_namespace");
@@ -198,12 +236,16 @@ kz_bool database_import::fillGenericImporter(import_interface *plugin, const dat
     if (!kind.fileDatabase) {
         custom->m_sUserName = options.text("login");
         custom->m_sPassword = options.text("pwd");
+    }
+    if (!kind.fileDatabase && !kind.dataSource) {
         custom->m_sHostName = options.text("db_ip");
         custom->m_iPort = options.number("db_port", 0);
     }
+    const schema_read read = kind.dataSource ? kind.readerOfType(options.number("db_type", 0)) : kind.read;
+    // A connection string given as the data source loses its password.
     if (verbose)
         qDebug("[Tavrelo] %s plugin : connect to database (%s)", qPrintable(kind.name),
-               qPrintable(databaseName));
+               qPrintable(tools::connection_string_helper::withoutPassword(databaseName)));
 
     std::shared_ptr<model::list_of_app_table> tables;
     {
@@ -214,9 +256,9 @@ kz_bool database_import::fillGenericImporter(import_interface *plugin, const dat
             return importFailure(QStringLiteral("Error connecting to database : ") + error.text());
         if (verbose)
             qDebug("[Tavrelo] %s plugin : fetch database schema", qPrintable(kind.name));
-        const kz_bool read = kind.read(&database, tables);
-        if (!read)
-            return read;
+        const kz_bool readResult = read(&database, tables, schema_progress());
+        if (!readResult)
+            return readResult;
         if (!tables || tables->count() == 0)
             return importFailure(QStringLiteral("No table found in database"));
         if (verbose)
@@ -270,12 +312,15 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
     }
     if (!commandLine) {
         // Batch mode never asks: a dialog would wait for nobody.
-        const QString required = kind.requiredOptions().join(QStringLiteral(", "));
         if (window && window->isNoGui())
             return importFailure(QStringLiteral("Cannot show the import dialog in no-GUI mode (required options : ")
-                                 + required + QLatin1Char(')'));
-        return importFailure(QStringLiteral("The import dialog is not available : give the required options (")
-                             + required + QLatin1Char(')'));
+                                 + kind.requiredOptions().join(QStringLiteral(", ")) + QLatin1Char(')'));
+        // The data-source form of the dialog is not there yet.
+        if (kind.dataSource)
+            return importFailure(QStringLiteral("The import dialog is not available : give the required options (")
+                                 + kind.requiredOptions().join(QStringLiteral(", ")) + QLatin1Char(')'));
+        if (!runImportDialog(plugin, kind, window, *importer, organize))
+            return kz_bool(true, 0, QString());
     }
 
     auto step = std::make_unique<undo_redo::undo_project>();
@@ -289,6 +334,12 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
     {
         const tools::scoped_in_event inEvent(undo_redo::undo_base::m_bCreateUndoRedoInEvent, true, -1);
         result = importer->import();
+        if (!commandLine && !result.getValue()) {
+            view::wnd_import_result resultDialog(kind.windowName + QStringLiteral("_result"), kind.resultTitle,
+                                                 window);
+            resultDialog.setListOfErrors({result.getDescription()});
+            tools::prompter::current().execDialog(&resultDialog);
+        }
         Q_EMIT plugin->onReloadProject();
         if (organize) {
             Q_EMIT plugin->onMessage(QStringLiteral("Organize diagram layout"), 1, 10000);
@@ -305,7 +356,7 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
                qPrintable(redoCopy.getDescription()));
     if (window && step->canBePushedToUndoStack() && window->addUndoRedoCommand(step.get()))
         step.release();
-    return result;
+    return commandLine ? result : kz_bool(true, 0, QString());
 }
 
 } // namespace plugin

@@ -9,6 +9,7 @@
 #include "core/mapping/support/kz_collection.h"
 #include "core/model/app_fwd.h"
 
+#include <QObject>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -20,13 +21,23 @@ namespace plugin {
 
 class import_interface;
 
-// Reads a schema on an open connection into `tables`.
-typedef std::function<kz_bool(QSqlDatabase *, std::shared_ptr<model::list_of_app_table> &)> schema_read;
+// Reports the progress of a schema read, 0 to 100.
+typedef std::function<void(int)> schema_progress;
+// Reads a schema on an open connection into `tables`, reporting its progress
+// when a callback is given.
+typedef std::function<kz_bool(QSqlDatabase *, std::shared_ptr<model::list_of_app_table> &,
+                              const schema_progress &)>
+    schema_read;
 
 // What sets one database import plug-in apart.
 struct database_import_kind
 {
     QString name;            // "TvlMySQLImport": prefix of the options and debug lines
+    QString guid;
+    QString shortDesc;
+    QString description;
+    QString version;
+    QString icon;            // resource path of the plug-in's icon
     QString className;       // "plugin::mysql_import": named in the undo debug lines
     QString processName;     // meta-data key of what the importer makes
     QString undoText;        // text of the import's undo step
@@ -34,6 +45,19 @@ struct database_import_kind
     QString driver;          // Qt SQL driver
     bool fileDatabase = false; // SQLite: one file path instead of a server connection
     schema_read read;
+    // ODBC: a data source name (or connection string) and a database type
+    // that chooses the reader, instead of a server connection.
+    bool dataSource = false;
+    std::function<schema_read(int)> readerOfType;
+
+    // The dialog and the result dialog.
+    QString windowName;       // "wnd_mysql_import": form object name and help anchor
+    QString windowSuffix;     // "_WND_MYSQL_IMPORT": after the GUID in the state rows
+    QString connectionTitle;  // title of the connection group
+    QString defaultPort;      // initial text of the port field
+    QString resourcePrefix;   // ":/mysql_import/images/"
+    int dialogHeight = 520;
+    QString resultTitle;      // "MySQL import plugin results"
 
     // The options that must be given for a run without dialog.
     QStringList requiredOptions() const;
@@ -42,6 +66,20 @@ struct database_import_kind
     // The help text of the command-line options.
     QString commandLineInfos() const;
 };
+
+// The schema read of one reader class: made on the connection, its
+// progress passed on, its tables shared.
+template <class Reader>
+kz_bool readSchemaWith(QSqlDatabase *database, std::shared_ptr<model::list_of_app_table> &tables,
+                       const schema_progress &progress)
+{
+    Reader reader(database);
+    if (progress)
+        QObject::connect(&reader, &Reader::onProcessState, progress);
+    const kz_bool read = reader.startProcess();
+    tables = reader.getListOfTables();
+    return read;
+}
 
 class database_import
 {

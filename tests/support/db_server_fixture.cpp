@@ -242,7 +242,10 @@ bool db_server::startMariadb()
         return fail(QStringLiteral("MariaDB programs (mariadb-install-db, mariadbd, mariadb) not installed"));
     }
     const QString data = m_dir.filePath(QStringLiteral("data"));
+    // The set-up step keeps its temporary tables in the private directory too:
+    // servers of parallel tests must not share /tmp.
     if (!runSetupStep(installDb, {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
+                                  QStringLiteral("--tmpdir=") + m_dir.path(),
                                   QStringLiteral("--auth-root-authentication-method=socket"),
                                   QStringLiteral("--skip-test-db"),
                                   QStringLiteral("--skip-name-resolve")}))

@@ -73,4 +73,12 @@ QSqlError removeOwnColors(const color_override_scope &scope, const QString &key,
     return color_settings::saveAll();
 }
 
+void showColorsOnButtons(const color_button_group &group, const color_settings &record)
+{
+    setColorOfButton(group.buttons[0], record.getColor1());
+    setColorOfButton(group.buttons[1], record.getColor3());
+    setColorOfButton(group.buttons[2], record.getColor2());
+    setColorOfButton(group.buttons[3], record.getFontColor());
+}
+
 } // namespace view

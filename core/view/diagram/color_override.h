@@ -7,8 +7,11 @@
 
 #include "core/view/diagram/color_settings.h"
 
+#include <QList>
+
 #include <functional>
 
+class QGroupBox;
 class QPushButton;
 class QWidget;
 
@@ -36,5 +39,55 @@ QSqlError storeOwnColor(const color_override_scope &scope, const QString &key, c
                         color_field field, const QColor &picked);
 // Removes the scope's own records of both keys and saves the whole scheme.
 QSqlError removeOwnColors(const color_override_scope &scope, const QString &key, const QString &hoverKey);
+
+// One colour group of a colour form: its box, its buttons in the order
+// contour, gradient left, gradient right, text, its preview area, and the
+// keys of its record and of its mouse-hover record.
+struct color_button_group
+{
+    QGroupBox *box;
+    QPushButton *buttons[4];
+    QWidget *preview;
+    QString normalKey;
+    QString hoverKey;
+};
+
+// The field each button of a group edits, in the group's button order.
+inline constexpr color_field colorButtonFields[4] = {color_field::contour, color_field::gradient_left,
+                                                     color_field::gradient_right, color_field::text};
+
+// The entity, abstract entity, read-only entity and enumeration groups of a
+// colour form; their widgets carry the same names in every form.
+template <class Form>
+QList<color_button_group> boxColorButtonGroups(const Form &ui)
+{
+    return {{ui.m_grpColorEntity,
+             {ui.m_btnEntityColorContour, ui.m_btnEntityColorGradientLeft, ui.m_btnEntityColorGradientRight,
+              ui.m_btnEntityColorText},
+             ui.m_widgetColorEntityPreview,
+             QStringLiteral("ENTITY_DEFAULT"),
+             QStringLiteral("ENTITY_MOUSE_HOVER")},
+            {ui.m_grpColorEntityAbstract,
+             {ui.m_btnEntityAbstractColorContour, ui.m_btnEntityAbstractColorGradientLeft,
+              ui.m_btnEntityAbstractColorGradientRight, ui.m_btnEntityAbstractColorText},
+             ui.m_widgetColorEntityAbstractPreview,
+             QStringLiteral("ENTITY_ABSTRACT"),
+             QStringLiteral("ENTITY_ABSTRACT_MOUSE_HOVER")},
+            {ui.m_grpColorEntityReadOnly,
+             {ui.m_btnEntityReadOnlyColorContour, ui.m_btnEntityReadOnlyColorGradientLeft,
+              ui.m_btnEntityReadOnlyColorGradientRight, ui.m_btnEntityReadOnlyColorText},
+             ui.m_widgetColorEntityReadOnlyPreview,
+             QStringLiteral("ENTITY_READ_ONLY"),
+             QStringLiteral("ENTITY_READ_ONLY_MOUSE_HOVER")},
+            {ui.m_grpColorEnum,
+             {ui.m_btnEnumColorContour, ui.m_btnEnumColorGradientLeft, ui.m_btnEnumColorGradientRight,
+              ui.m_btnEnumColorText},
+             ui.m_widgetColorEnumPreview,
+             QStringLiteral("ENUM_DEFAULT"),
+             QStringLiteral("ENUM_MOUSE_HOVER")}};
+}
+
+// Shows the record's colours on the group's four buttons.
+void showColorsOnButtons(const color_button_group &group, const color_settings &record);
 
 } // namespace view

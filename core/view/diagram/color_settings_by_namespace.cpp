@@ -19,9 +19,6 @@ namespace {
 
 const QString namespaceLevel = QStringLiteral("NAMESPACE");
 const int namespaceRole = Qt::UserRole + 1;
-// The field each button of a group edits, in the group's button order.
-const color_field namespaceButtonFields[4] = {color_field::contour, color_field::gradient_left,
-                                              color_field::gradient_right, color_field::text};
 
 // Appends the distinct namespaces the statement returns; false (with a
 // warning) when it fails.
@@ -44,7 +41,7 @@ bool readNamespaces(QWidget *parent, const QString &sql, const QString &lead, QS
 } // namespace
 
 color_settings_by_namespace::color_settings_by_namespace(QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags)
+    : box_colors_dialog(parent, flags)
 {
     m_ui.setupUi(this);
     init();
@@ -52,32 +49,9 @@ color_settings_by_namespace::color_settings_by_namespace(QWidget *parent, Qt::Wi
 
 color_settings_by_namespace::~color_settings_by_namespace() = default;
 
-QList<color_settings_by_namespace::color_group> color_settings_by_namespace::colorGroups() const
+QList<color_button_group> color_settings_by_namespace::colorGroups() const
 {
-    return {{m_ui.m_grpColorEntity,
-             {m_ui.m_btnEntityColorContour, m_ui.m_btnEntityColorGradientLeft, m_ui.m_btnEntityColorGradientRight,
-              m_ui.m_btnEntityColorText},
-             m_ui.m_widgetColorEntityPreview,
-             QStringLiteral("ENTITY_DEFAULT"),
-             QStringLiteral("ENTITY_MOUSE_HOVER")},
-            {m_ui.m_grpColorEntityAbstract,
-             {m_ui.m_btnEntityAbstractColorContour, m_ui.m_btnEntityAbstractColorGradientLeft,
-              m_ui.m_btnEntityAbstractColorGradientRight, m_ui.m_btnEntityAbstractColorText},
-             m_ui.m_widgetColorEntityAbstractPreview,
-             QStringLiteral("ENTITY_ABSTRACT"),
-             QStringLiteral("ENTITY_ABSTRACT_MOUSE_HOVER")},
-            {m_ui.m_grpColorEntityReadOnly,
-             {m_ui.m_btnEntityReadOnlyColorContour, m_ui.m_btnEntityReadOnlyColorGradientLeft,
-              m_ui.m_btnEntityReadOnlyColorGradientRight, m_ui.m_btnEntityReadOnlyColorText},
-             m_ui.m_widgetColorEntityReadOnlyPreview,
-             QStringLiteral("ENTITY_READ_ONLY"),
-             QStringLiteral("ENTITY_READ_ONLY_MOUSE_HOVER")},
-            {m_ui.m_grpColorEnum,
-             {m_ui.m_btnEnumColorContour, m_ui.m_btnEnumColorGradientLeft, m_ui.m_btnEnumColorGradientRight,
-              m_ui.m_btnEnumColorText},
-             m_ui.m_widgetColorEnumPreview,
-             QStringLiteral("ENUM_DEFAULT"),
-             QStringLiteral("ENUM_MOUSE_HOVER")}};
+    return boxColorButtonGroups(m_ui);
 }
 
 void color_settings_by_namespace::init()
@@ -85,26 +59,13 @@ void color_settings_by_namespace::init()
     const tools::scoped_in_event filling(m_bInEvent, true, -1);
     connect(m_ui.m_lstNamespace, SIGNAL(currentItemChanged(QListWidgetItem *, QListWidgetItem *)), this,
             SLOT(doCurrentItemChanged(QListWidgetItem *, QListWidgetItem *)));
-    static const char *const buttonSlots[4][4] = {
-        {SLOT(doClickBtnEntityColorContour()), SLOT(doClickBtnEntityColorGradientLeft()),
-         SLOT(doClickBtnEntityColorGradientRight()), SLOT(doClickBtnEntityColorText())},
-        {SLOT(doClickBtnEntityAbstractColorContour()), SLOT(doClickBtnEntityAbstractColorGradientLeft()),
-         SLOT(doClickBtnEntityAbstractColorGradientRight()), SLOT(doClickBtnEntityAbstractColorText())},
-        {SLOT(doClickBtnEntityReadOnlyColorContour()), SLOT(doClickBtnEntityReadOnlyColorGradientLeft()),
-         SLOT(doClickBtnEntityReadOnlyColorGradientRight()), SLOT(doClickBtnEntityReadOnlyColorText())},
-        {SLOT(doClickBtnEnumColorContour()), SLOT(doClickBtnEnumColorGradientLeft()),
-         SLOT(doClickBtnEnumColorGradientRight()), SLOT(doClickBtnEnumColorText())}};
     static const char *const groupSlots[4] = {
         SLOT(doGrpColorEntityClicked(bool)), SLOT(doGrpColorEntityAbstractClicked(bool)),
         SLOT(doGrpColorEntityReadOnlyClicked(bool)), SLOT(doGrpColorEnumClicked(bool))};
-    const QList<color_group> groups = colorGroups();
-    for (int g = 0; g < groups.size(); ++g) {
-        for (int b = 0; b < 4; ++b) {
-            connect(groups.at(g).buttons[b], SIGNAL(clicked()), this, buttonSlots[g][b]);
-            groups.at(g).buttons[b]->setAutoFillBackground(true);
-        }
+    const QList<color_button_group> groups = colorGroups();
+    connectBoxColorButtons(groups);
+    for (int g = 0; g < groups.size(); ++g)
         connect(groups.at(g).box, SIGNAL(clicked(bool)), this, groupSlots[g]);
-    }
     connect(m_ui.m_btnNamespaceBackgroundColor, SIGNAL(clicked()), this, SLOT(doClickBtnNamespaceBackgroundColor()));
     m_ui.m_btnNamespaceBackgroundColor->setAutoFillBackground(true);
     connect(m_ui.m_chkNamespaceBackgroundColor, SIGNAL(stateChanged(int)), this,
@@ -166,16 +127,12 @@ void color_settings_by_namespace::initColors()
 {
     const tools::wait_cursor waiting;
     const tools::scoped_in_event filling(m_bInEvent, true, -1);
-    for (const color_group &group : colorGroups()) {
+    for (const color_button_group &group : colorGroups()) {
         const color_settings::color_settings_ptr record =
             color_settings::getColorByNamespace(group.normalKey, m_sNamespace);
         group.box->setChecked(record && record->getColorLevel() == namespaceLevel);
-        if (!record)
-            continue;
-        setColorOfButton(group.buttons[0], record->getColor1());
-        setColorOfButton(group.buttons[1], record->getColor3());
-        setColorOfButton(group.buttons[2], record->getColor2());
-        setColorOfButton(group.buttons[3], record->getFontColor());
+        if (record)
+            showColorsOnButtons(group, *record);
     }
     const color_settings::color_settings_ptr background =
         color_settings::getColorByNamespace(QStringLiteral("NAMESPACE_BACKGROUND"), m_sNamespace);
@@ -193,7 +150,7 @@ void color_settings_by_namespace::initColors()
 
 void color_settings_by_namespace::updateColorsPreview()
 {
-    for (const color_group &group : colorGroups())
+    for (const color_button_group &group : colorGroups())
         rebuildColorPreview(group.preview, color_settings::getColorByNamespace(group.normalKey, m_sNamespace));
 }
 
@@ -244,13 +201,13 @@ void color_settings_by_namespace::clickOnGroupColor(QGroupBox *, bool checked, c
 
 void color_settings_by_namespace::changeGroupColor(int group, int button)
 {
-    const color_group &chosen = colorGroups().at(group);
-    changeColor(chosen.buttons[button], chosen.normalKey, chosen.hoverKey, int(namespaceButtonFields[button]));
+    const color_button_group chosen = colorGroups().at(group);
+    changeColor(chosen.buttons[button], chosen.normalKey, chosen.hoverKey, int(colorButtonFields[button]));
 }
 
 void color_settings_by_namespace::clickGroup(int group, bool checked)
 {
-    const color_group &chosen = colorGroups().at(group);
+    const color_button_group chosen = colorGroups().at(group);
     clickOnGroupColor(chosen.box, checked, chosen.normalKey, chosen.hoverKey);
 }
 

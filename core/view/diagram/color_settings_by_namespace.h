@@ -2,9 +2,8 @@
 
 #include "ui_wnd_color_settings_by_namespace.h"
 
-#include "core/view/diagram/color_override.h"
+#include "core/view/diagram/box_colors_dialog.h"
 
-#include <QDialog>
 #include <QSqlError>
 
 class QListWidgetItem;
@@ -15,7 +14,7 @@ namespace view {
 // entity and enumeration boxes, and a background frame. Every change is
 // saved at once; the caller reloads the project when
 // getNeedToReloadProject() holds after the dialog closes.
-class color_settings_by_namespace : public QDialog
+class color_settings_by_namespace : public box_colors_dialog
 {
     Q_OBJECT
 
@@ -36,22 +35,6 @@ protected:
     void clickOnGroupColor(QGroupBox *group, bool checked, const QString &key, const QString &hoverKey);
 
 protected slots:
-    void doClickBtnEntityColorContour() { changeGroupColor(0, 0); }
-    void doClickBtnEntityColorGradientLeft() { changeGroupColor(0, 1); }
-    void doClickBtnEntityColorGradientRight() { changeGroupColor(0, 2); }
-    void doClickBtnEntityColorText() { changeGroupColor(0, 3); }
-    void doClickBtnEntityAbstractColorContour() { changeGroupColor(1, 0); }
-    void doClickBtnEntityAbstractColorGradientLeft() { changeGroupColor(1, 1); }
-    void doClickBtnEntityAbstractColorGradientRight() { changeGroupColor(1, 2); }
-    void doClickBtnEntityAbstractColorText() { changeGroupColor(1, 3); }
-    void doClickBtnEntityReadOnlyColorContour() { changeGroupColor(2, 0); }
-    void doClickBtnEntityReadOnlyColorGradientLeft() { changeGroupColor(2, 1); }
-    void doClickBtnEntityReadOnlyColorGradientRight() { changeGroupColor(2, 2); }
-    void doClickBtnEntityReadOnlyColorText() { changeGroupColor(2, 3); }
-    void doClickBtnEnumColorContour() { changeGroupColor(3, 0); }
-    void doClickBtnEnumColorGradientLeft() { changeGroupColor(3, 1); }
-    void doClickBtnEnumColorGradientRight() { changeGroupColor(3, 2); }
-    void doClickBtnEnumColorText() { changeGroupColor(3, 3); }
     void doClickBtnNamespaceBackgroundColor();
     void doClickBtnHelpManual();
     void doCurrentItemChanged(QListWidgetItem *current, QListWidgetItem *previous);
@@ -62,18 +45,8 @@ protected slots:
     void doChkNamespaceBackgroundChanged(int state);
 
 private:
-    // One colour group of the form: its box, its buttons in the order
-    // contour, gradient left, gradient right, text, its preview and keys.
-    struct color_group
-    {
-        QGroupBox *box;
-        QPushButton *buttons[4];
-        QWidget *preview;
-        QString normalKey;
-        QString hoverKey;
-    };
-    QList<color_group> colorGroups() const;
-    void changeGroupColor(int group, int button);
+    QList<color_button_group> colorGroups() const;
+    void changeGroupColor(int group, int button) override;
     void clickGroup(int group, bool checked);
     color_override_scope overrideScope() const;
     bool savedOrWarned(const QSqlError &error);

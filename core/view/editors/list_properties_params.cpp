@@ -104,15 +104,15 @@ void list_properties_params::setPropertyId(std::shared_ptr<model::property> pPro
 
 void list_properties_params::prepareRowWidget()
 {
-    m_pListOfCboType.append(createCboType());
-    m_pListOfCboDecoration.append(createCboDecoration());
-    m_pListOfCboCollection.append(createCboCollection());
-    m_pListOfBtnDetail.append(createBtnDetail());
-    m_pListOfBtnDelete.append(createBtnDelete());
-    m_pListOfTxtName.append(createTxtName());
-    m_pListOfTxtDefaultValue.append(createTxtDefaultValue());
-    m_pListOfChkIndex.append(createChkIndex());
-    m_pListOfChkTransient.append(createChkTransient());
+    m_pListOfCboType.append(pooled(createCboType()));
+    m_pListOfCboDecoration.append(pooled(createCboDecoration()));
+    m_pListOfCboCollection.append(pooled(createCboCollection()));
+    m_pListOfBtnDetail.append(pooled(createBtnDetail()));
+    m_pListOfBtnDelete.append(pooled(createBtnDelete()));
+    m_pListOfTxtName.append(pooled(createTxtName()));
+    m_pListOfTxtDefaultValue.append(pooled(createTxtDefaultValue()));
+    m_pListOfChkIndex.append(pooled(createChkIndex()));
+    m_pListOfChkTransient.append(pooled(createChkTransient()));
 }
 
 int list_properties_params::measuringPoolCount() const

@@ -131,20 +131,20 @@ void list_relations_params::setEntity(std::shared_ptr<model::entity> pEntity)
 
 void list_relations_params::prepareRowWidget()
 {
-    m_pListOfCboTarget.append(createCboTarget());
-    m_pListOfCboDecoration.append(createCboDecoration());
-    m_pListOfCboCollection.append(createCboCollection());
-    m_pListOfBtnDetail.append(createBtnDetail());
-    m_pListOfBtnDelete.append(createBtnDelete());
-    m_pListOfTxtName.append(createTxtName());
-    m_pListOfTxtForeignKey.append(createTxtForeignKey());
-    m_pListOfTxtForeignKeyOwner.append(createTxtForeignKeyOwner());
-    m_pListOfTxtExtraTable.append(createTxtExtraTable());
-    m_pListOfChkIndex.append(createChkIndex());
-    m_pListOfChk_N_1.append(createChk_N_1());
-    m_pListOfChk_1_N.append(createChk_1_N());
-    m_pListOfChk_N_N.append(createChk_N_N());
-    m_pListOfChk_1_1.append(createChk_1_1());
+    m_pListOfCboTarget.append(pooled(createCboTarget()));
+    m_pListOfCboDecoration.append(pooled(createCboDecoration()));
+    m_pListOfCboCollection.append(pooled(createCboCollection()));
+    m_pListOfBtnDetail.append(pooled(createBtnDetail()));
+    m_pListOfBtnDelete.append(pooled(createBtnDelete()));
+    m_pListOfTxtName.append(pooled(createTxtName()));
+    m_pListOfTxtForeignKey.append(pooled(createTxtForeignKey()));
+    m_pListOfTxtForeignKeyOwner.append(pooled(createTxtForeignKeyOwner()));
+    m_pListOfTxtExtraTable.append(pooled(createTxtExtraTable()));
+    m_pListOfChkIndex.append(pooled(createChkIndex()));
+    m_pListOfChk_N_1.append(pooled(createChk_N_1()));
+    m_pListOfChk_1_N.append(pooled(createChk_1_N()));
+    m_pListOfChk_N_N.append(pooled(createChk_N_N()));
+    m_pListOfChk_1_1.append(pooled(createChk_1_1()));
 }
 
 int list_relations_params::measuringPoolCount() const

@@ -339,9 +339,14 @@ void row_grid_params::resizeTableWidget()
     editor_table::fitColumns(m_pTableWidget, m_values.contentWidthColumns, m_values.sharingColumns);
 }
 
+QWidget *row_grid_params::poolParent() const
+{
+    return m_pTableWidget ? m_pTableWidget->viewport() : nullptr;
+}
+
 QComboBox *row_grid_params::newComboBox(QStandardItemModel *pModel)
 {
-    auto *pCombo = new QComboBox();
+    auto *pCombo = new QComboBox(poolParent());
     pCombo->setModel(pModel);
     pCombo->view()->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     return pCombo;
@@ -349,7 +354,7 @@ QComboBox *row_grid_params::newComboBox(QStandardItemModel *pModel)
 
 QPushButton *row_grid_params::newButton(const QString &icon, const char *slot)
 {
-    auto *pButton = new QPushButton();
+    auto *pButton = new QPushButton(poolParent());
     pButton->setIcon(QIcon(icon));
     connect(pButton, SIGNAL(clicked()), this, slot);
     return pButton;
@@ -357,7 +362,7 @@ QPushButton *row_grid_params::newButton(const QString &icon, const char *slot)
 
 QLineEdit *row_grid_params::newLineEdit(bool withNameRule)
 {
-    auto *pLineEdit = new QLineEdit();
+    auto *pLineEdit = new QLineEdit(poolParent());
     pLineEdit->setFrame(false);
     if (withNameRule)
         tools::validator_helper::setValidator_Name(pLineEdit);
@@ -368,12 +373,18 @@ QLineEdit *row_grid_params::newLineEdit(bool withNameRule)
 
 row_grid_params::type_centred_check_box row_grid_params::newCentredCheckBox()
 {
-    auto *pContainer = new QWidget();
+    auto *pContainer = new QWidget(poolParent());
     auto *pLayout = new QHBoxLayout(pContainer);
     pLayout->setAlignment(Qt::AlignCenter);
     auto *pCheckBox = new QCheckBox(pContainer);
     pLayout->addWidget(pCheckBox);
     return {pCheckBox, pContainer};
+}
+
+row_grid_params::type_centred_check_box row_grid_params::pooled(const type_centred_check_box &checkBox)
+{
+    pooled(checkBox.second);
+    return checkBox;
 }
 
 void row_grid_params::freePool(QList<type_centred_check_box> &pool)

@@ -5,8 +5,9 @@
 // for a new one. Building rows is the slow part of showing an entity, so each
 // grid keeps pools of row widgets made in advance; a timer refills them after
 // every fill. The pools belong to the grid: their widgets are connected to it
-// and freed with it. Subclasses give the columns, the widgets of a row and how
-// a row becomes a model object.
+// and freed with it. They wait hidden inside the table, so a grid is
+// destroyed before its table. Subclasses give the columns, the widgets of a
+// row and how a row becomes a model object.
 
 #include <QList>
 #include <QObject>
@@ -133,11 +134,23 @@ protected:
     // The value (role 257) of the current item of a row's combo box; 0 without one.
     int comboValueAt(int row, int column) const;
 
-    // Pool makers: the widget kinds that both grids share.
-    static QComboBox *newComboBox(QStandardItemModel *pModel);
+    // Pool makers: the widget kinds that both grids share. They are made
+    // hidden inside the table, where a fill shows them: moving a widget
+    // into the table later would style it again.
+    QComboBox *newComboBox(QStandardItemModel *pModel);
     QPushButton *newButton(const QString &icon, const char *slot);
     QLineEdit *newLineEdit(bool withNameRule);
-    static type_centred_check_box newCentredCheckBox();
+    type_centred_check_box newCentredCheckBox();
+    // A pool widget kept hidden until a fill shows it, and styled in
+    // advance, so that the fill does not style it.
+    template <class W>
+    static W *pooled(W *pWidget)
+    {
+        pWidget->hide();
+        pWidget->ensurePolished();
+        return pWidget;
+    }
+    static type_centred_check_box pooled(const type_centred_check_box &checkBox);
     // The first widget of a pool, or a new one from the maker.
     template <class W, class Maker>
     static W takeFrom(QList<W> &pool, Maker make)
@@ -164,6 +177,7 @@ protected:
     bool m_bMovingRow = false;
 
 private:
+    QWidget *poolParent() const;
     QLineEdit *nameEditorAt(int row) const;
     void focusNameEditor(int row);
     // The guards of checkTableRowNew() and doCustomCellChanged(), one per grid class.

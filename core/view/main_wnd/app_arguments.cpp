@@ -1,5 +1,7 @@
 #include "core/view/main_wnd/app_arguments.h"
 
+#include "core/tools/connection_string_helper.h"
+
 namespace view {
 
 namespace {
@@ -62,7 +64,7 @@ QString app_arguments::toLogText(const QString &argument)
     const QString key = argument.left(equal);
     if (!key.contains(QLatin1String("password"), Qt::CaseInsensitive)
         && !key.contains(QLatin1String("pwd"), Qt::CaseInsensitive))
-        return argument;
+        return key + QLatin1Char('=') + tools::connection_string_helper::withoutPassword(argument.mid(equal + 1));
     return key + QStringLiteral("=********");
 }
 

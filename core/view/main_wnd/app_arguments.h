@@ -33,7 +33,8 @@ public:
     static bool split(const QString &argument, QString &key, QString &value);
 
     // The argument as it may be logged: the value of a key that names a
-    // password ("password" or "pwd", any case) is masked.
+    // password ("password" or "pwd", any case) is masked; a connection
+    // string given as a value loses its password attributes.
     static QString toLogText(const QString &argument);
 
     static font_value readFont(const QString &value);

@@ -32,7 +32,8 @@ void selectProjectSettingsType(QComboBox *box, const QString &type)
 
 } // namespace
 
-project_settings::project_settings(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+project_settings::project_settings(QWidget *parent, Qt::WindowFlags flags)
+    : box_colors_dialog(parent, flags)
 {
     m_ui.setupUi(this);
     init();
@@ -73,7 +74,9 @@ void project_settings::init()
     m_ui.m_txtPrimaryKeySuffix->setText(params->getPrimaryKeySuffix());
     selectProjectSettingsType(m_ui.m_cboDefaultPrimaryKeyType, params->getDefaultPrimaryKeyType());
     selectProjectSettingsType(m_ui.m_cboDefaultPropertyType, params->getDefaultPropertyType());
+    connectColorButtons();
     connectHelpManual(this, m_ui.m_btnHelpManual, &project_settings::doClickBtnHelpManual);
+    initColors();
 }
 
 void project_settings::doFocusChanged(QObject *obj, bool focusIn)

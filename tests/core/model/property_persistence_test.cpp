@@ -57,6 +57,7 @@ private slots:
     void aFailedInverseUndoesTheWholeSave();
     void deletingRemovesTypeAndRelationship_data();
     void deletingRemovesTypeAndRelationship();
+    void deletingBothSidesInTurnClearsNothingTwice();
     void fetchingReplacesTypeAndRelationship();
     void insertingCopiesTheEntityVersion();
     void savingRaisesTheEntityVersionOncePerProjectVersion();
@@ -409,6 +410,32 @@ void PropertyPersistenceTest::deletingRemovesTypeAndRelationship()
     QCOMPARE(file.properties(QStringLiteral("Order")), order);
     QCOMPARE(file.properties(QStringLiteral("Customer")), customer);
     QCOMPARE(file.relationshipLinks(), links);
+}
+
+// Deleting two entities at once removes one side of a relationship before
+// the other: the side deleted last still knows its inverse in memory, whose
+// rows are gone, and must not fail on the link there is nothing left to clear.
+void PropertyPersistenceTest::deletingBothSidesInTurnClearsNothingTwice()
+{
+    ProjectFile file;
+    const model::entity_ptr orderEntity = file.storeEntity(QStringLiteral("Order"));
+    const model::entity_ptr customerEntity = file.storeEntity(QStringLiteral("Customer"));
+    const model::property_ptr carrier = relationProperty(
+        orderEntity, QStringLiteral("customer"), customerEntity, relationship::many_to_one);
+    QVERIFY(!carrier->kzSave(static_cast<QSqlDatabase *>(nullptr)).isValid());
+    const model::property_ptr inverse = std::make_shared<model::property>();
+    inverse->setId(carrier->getRelation()->getInverse()->getId());
+    QVERIFY(!inverse->kzFetchById(static_cast<QSqlDatabase *>(nullptr)).isValid());
+
+    QSqlError error = inverse->kzDeleteById(static_cast<QSqlDatabase *>(nullptr));
+    QVERIFY2(!error.isValid(), qPrintable(error.text()));
+    error = carrier->kzDeleteById(static_cast<QSqlDatabase *>(nullptr));
+
+    QVERIFY2(!error.isValid(), qPrintable(error.text()));
+    const QStringList keyAndLabel{"id order=0 type=0/0/-", "label order=0 type=0/0/-"};
+    QCOMPARE(file.properties(QStringLiteral("Order")), keyAndLabel);
+    QCOMPARE(file.properties(QStringLiteral("Customer")), keyAndLabel);
+    QCOMPARE(file.relationshipLinks(), QStringList());
 }
 
 void PropertyPersistenceTest::fetchingReplacesTypeAndRelationship()

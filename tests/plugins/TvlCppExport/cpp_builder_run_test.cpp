@@ -79,19 +79,27 @@ void CppBuilderRunTest::exportsEveryClass()
     const QMap<QString, QByteArray> files = cpp_test::tree(out);
     QCOMPARE(files.value(QStringLiteral("include/ns_sub_Person.gen.h")), cppRunHeader);
     QCOMPARE(files.value(QStringLiteral("src/ns_sub_Person.gen.cpp")), cppRunSource);
-    QCOMPARE(files.keys(), (QStringList{QStringLiteral("custom/include/ns_sub_Person.h"),
-                                        QStringLiteral("custom/include/status.h"),
-                                        QStringLiteral("custom/src/ns_sub_Person.cpp"),
-                                        QStringLiteral("custom/src/status.cpp"),
-                                        QStringLiteral("include/ns_sub_Person.gen.h"),
-                                        QStringLiteral("include/status.gen.h"),
-                                        QStringLiteral("src/ns_sub_Person.gen.cpp"),
-                                        QStringLiteral("src/status.gen.cpp")}));
+    QCOMPARE(files.keys(), cpp_test::withProjectFiles({QStringLiteral("custom/include/ns_sub_Person.h"),
+                                                       QStringLiteral("custom/include/status.h"),
+                                                       QStringLiteral("custom/src/ns_sub_Person.cpp"),
+                                                       QStringLiteral("custom/src/status.cpp"),
+                                                       QStringLiteral("include/ns_sub_Person.gen.h"),
+                                                       QStringLiteral("include/status.gen.h"),
+                                                       QStringLiteral("src/ns_sub_Person.gen.cpp"),
+                                                       QStringLiteral("src/status.gen.cpp")}));
     for (const char *directory : {"include", "src", "bin", "build"})
         QVERIFY2(QFileInfo(QDir(out).filePath(QLatin1String(directory))).isDir(), directory);
     QCOMPARE(cppRunMessages(messages),
              (QStringList{QStringLiteral("Entity 'ns::sub::Person' exported to C++ class : '") + out + "'",
                           QStringLiteral("Enumeration 'status' exported to C++ class : '") + out + "'",
+                          QStringLiteral("C++ project file *.pri created"),
+                          QStringLiteral("C++ project file *.pro created"),
+                          QStringLiteral("C++ project file CMakeLists.txt created"),
+                          QStringLiteral("C++ unity build 'all.cpp' file created"),
+                          QStringLiteral("C++ precompiled header file created"),
+                          QStringLiteral("C++ 'export.h' file created"),
+                          QStringLiteral("C++ 'main.cpp' file created"),
+                          QStringLiteral("C++ all includes project header file created"),
                           QStringLiteral("All entities have been exported to a C++ project : '") + out + "'"}));
     QVERIFY(setup.prompter.calls.isEmpty());
 }
@@ -155,7 +163,7 @@ void CppBuilderRunTest::customFiles()
     QVERIFY(cpp_test::writeFile(mine, "// my own code\n"));
     plugin::cpp_builder builder(&setup.plugin);
     QVERIFY(builder.build(*setup.project()));
-    QCOMPARE(cpp_test::tree(out).keys(), files);
+    QCOMPARE(cpp_test::tree(out).keys(), cpp_test::withProjectFiles(files));
     QCOMPARE(cpp_test::tree(out).value(QStringLiteral("custom/include/Person.h")), QByteArray("// my own code\n"));
     QCOMPARE(QFileInfo::exists(QDir(out).filePath(QStringLiteral("custom/src"))), generate);
 }
@@ -190,6 +198,8 @@ void CppBuilderRunTest::failures_data()
         << "namespace U+0001" << QStringLiteral("Cannot export project to C++ files : 'n\x01_Person' cannot be used as a file name");
     QTest::newRow("a generated file that is a link leading out")
         << "link out" << "Cannot export project to C++ files : '<o>/include/Person.gen.h' cannot be used as a file name";
+    QTest::newRow("a project file that is a link leading out")
+        << "project link" << "Cannot export project to C++ files : '<o>/CMakeLists.txt' cannot be used as a file name";
     QTest::newRow("a linked custom directory leading out")
         << "custom link" << "Cannot export project to C++ files : '<o>/custom/include/Person.h' cannot be used as a file name";
 }
@@ -237,6 +247,8 @@ void CppBuilderRunTest::failures()
     else if (setting == QLatin1String("link out")) {
         QVERIFY(QDir(out).mkpath(QStringLiteral("include")));
         QVERIFY(QFile::link(outside, QDir(out).filePath(QStringLiteral("include/Person.gen.h"))));
+    } else if (setting == QLatin1String("project link")) {
+        QVERIFY(QFile::link(outside, QDir(out).filePath(QStringLiteral("CMakeLists.txt"))));
     } else if (setting == QLatin1String("custom link")) {
         QVERIFY(QDir(out).mkpath(QStringLiteral("custom")));
         QVERIFY(QFile::link(setup.location(), QDir(out).filePath(QStringLiteral("custom/include"))));

@@ -86,7 +86,26 @@ void CppBuilderScriptTest::callsInOrderWithDefaultsKept()
         QStringLiteral("AFTER_CLOSING_FILE|") + source + QStringLiteral("|") + s + QStringLiteral("|Person|"),
         QStringLiteral("PLUGIN_EXPORT_END||||"),
     };
-    QCOMPARE(QString::fromUtf8(qgetenv("TVL_CPP_SCRIPT_LOG")).split(QChar(0x1e), Qt::SkipEmptyParts), expected);
+    const QStringList calls = QString::fromUtf8(qgetenv("TVL_CPP_SCRIPT_LOG")).split(QChar(0x1e), Qt::SkipEmptyParts);
+    // The calls of the class files and of the run; the project files' calls
+    // come between the class files and the end, without an element.
+    QStringList classCalls;
+    QStringList priActions;
+    const QString pri = QDir(out).filePath(QStringLiteral("shop.gen.pri"));
+    for (const QString &call : calls) {
+        const QStringList fields = call.split(QLatin1Char('|'));
+        if (fields.at(2).isEmpty() || fields.at(2) == h || fields.at(2) == s)
+            classCalls << call;
+        if (fields.at(2) == pri) {
+            priActions << fields.at(0);
+            QCOMPARE(fields.at(3) + fields.at(4), QString());
+        }
+    }
+    QCOMPARE(classCalls, expected);
+    QCOMPARE(calls.indexOf(expected.at(8)) + 1 < calls.indexOf(expected.at(9)), true);
+    QCOMPARE(priActions, (QStringList{"COMMENT_PRO_FILE_CREATED_BY", "PROJECT_NAME", "PROJECT_NAME", "PROJECT_NAME",
+                                      "LIST_PRI_HEADERS_FILE", "LIST_PRI_SOURCES_FILE", "PROJECT_NAME",
+                                      "BEFORE_CLOSING_FILE", "AFTER_CLOSING_FILE"}));
     const QMap<QString, QByteArray> files = cpp_test::tree(out);
     QCOMPARE(files.value(QStringLiteral("include/Person.gen.h")), cppScriptHeader);
     QCOMPARE(files.value(QStringLiteral("src/Person.gen.cpp")), cppScriptSource);

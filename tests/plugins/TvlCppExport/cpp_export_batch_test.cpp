@@ -129,7 +129,7 @@ void CppExportBatchTest::run()
                             "custom/src/shop_Order.cpp",   "custom/src/shop_Person.cpp",
                             "include/shop_Order.gen.h",    "include/shop_Person.gen.h",
                             "src/shop_Order.gen.cpp",      "src/shop_Person.gen.cpp"};
-    QCOMPARE(tree.keys(), header.isEmpty() ? QStringList() : files);
+    QCOMPARE(tree.keys(), header.isEmpty() ? QStringList() : cpp_test::withProjectFiles(files));
     QCOMPARE(tree.value(QStringLiteral("include/shop_Person.gen.h")), header);
     QVERIFY(!QFileInfo::exists(out + QStringLiteral("/missing")));
 }

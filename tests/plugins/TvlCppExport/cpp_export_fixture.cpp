@@ -162,9 +162,45 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+QStringList storedRows(const QString &file, const QString &guid)
+{
+    const context_test::file_probe probe(file);
+    const QVariant all = probe.value(
+        QStringLiteral("SELECT group_concat(param_key || '=' || coalesce(param_value, ''), char(30)) FROM "
+                       "(SELECT param_key, param_value FROM t_plugin_params WHERE plugin_guid = '")
+        + guid + QStringLiteral("' ORDER BY id)"));
+    return all.isNull() ? QStringList() : all.toString().split(QChar(30));
+}
+
+QString projectFile(const export_setup &setup)
+{
+    return QDir(setup.location()).filePath(QStringLiteral("shop.tvl"));
+}
+
 QString scriptPath(const QString &name)
 {
     return QStringLiteral(TVL_CPP_SCRIPTS_DIR "/") + name;
+}
+
+QStringList projectFiles(const QString &projectName)
+{
+    return {projectName + QStringLiteral(".gen.pri"),
+            projectName + QStringLiteral(".gen.pro"),
+            QStringLiteral("CMakeLists.txt"),
+            QStringLiteral("custom/") + projectName + QStringLiteral(".pri"),
+            QStringLiteral("custom/include/") + projectName + QStringLiteral("_precompiled_header.h"),
+            QStringLiteral("include/") + projectName + QStringLiteral("_all_include.gen.h"),
+            QStringLiteral("include/") + projectName + QStringLiteral("_export.gen.h"),
+            QStringLiteral("include/") + projectName + QStringLiteral("_precompiled_header.gen.h"),
+            QStringLiteral("src/") + projectName + QStringLiteral("_all.gen.cpp"),
+            QStringLiteral("src/") + projectName + QStringLiteral("_main.gen.cpp")};
+}
+
+QStringList withProjectFiles(const QStringList &classFiles, const QString &projectName)
+{
+    QStringList all = classFiles + projectFiles(projectName);
+    all.sort();
+    return all;
 }
 
 } // namespace cpp_test
@@ -185,6 +221,18 @@ void addProperty(const model::entity_ptr &owner, const QString &name, const QStr
     list->insert(-(list->count() + 1), made);
     if (primaryKey)
         owner->setPropertyId(made);
+}
+
+model::entity_ptr newEntity(const QString &key)
+{
+    auto made = std::make_shared<model::entity>(0);
+    const auto [nameSpace, name] = cppTestSplitKey(key);
+    made->setNamespace(nameSpace);
+    made->setName(name);
+    made->setListOfProperty(std::make_shared<model::list_of_property>());
+    addProperty(made, QStringLiteral("id"), QStringLiteral("long"), true);
+    addProperty(made, QStringLiteral("name"), QStringLiteral("QString"), false);
+    return made;
 }
 
 void addBrokenOneToMany(const model::entity_ptr &owner, const model::entity_ptr &target)

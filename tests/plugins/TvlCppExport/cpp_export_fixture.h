@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <memory>
 
@@ -67,8 +68,19 @@ QMap<QString, QByteArray> tree(const QString &dir);
 // The modification times of the files below the folder.
 QMap<QString, QDateTime> modificationTimes(const QString &dir);
 bool writeFile(const QString &path, const QByteArray &bytes);
+// "key=value" of the plug-in rows stored under the GUID in the project
+// file, in row order, read with a connection of its own; a NULL value
+// shows as empty.
+QStringList storedRows(const QString &file, const QString &guid);
+// The project file of the setup.
+QString projectFile(const export_setup &setup);
 // A script of tests/plugins/TvlCppExport/scripts.
 QString scriptPath(const QString &name);
+// The ten project files of a project of that name, relative to the export
+// directory.
+QStringList projectFiles(const QString &projectName);
+// The class files and the project files, sorted as `tree` lists them.
+QStringList withProjectFiles(const QStringList &classFiles, const QString &projectName = QStringLiteral("shop"));
 
 } // namespace cpp_test
 
@@ -77,6 +89,17 @@ namespace cpp_test {
 // A property of that C++ type appended to the entity; a key property
 // becomes the entity's key.
 void addProperty(const model::entity_ptr &owner, const QString &name, const QString &cppType, bool primaryKey);
+
+// A new entity of that key (id 0) with a key "id" (long) and a "name"
+// (QString): what the project file accepts.
+model::entity_ptr newEntity(const QString &key);
+
+// The child widget of that object name.
+template <class T>
+T *child(const QWidget &parent, const char *name)
+{
+    return parent.findChild<T *>(QLatin1String(name));
+}
 
 // A one-to-many relationship from the owner to the target whose foreign key
 // names a property the target does not have: a schema failure.

@@ -13,28 +13,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
 
 const char cppPluginGuid[] = "A27F3C4A-43CD-43B0-B03A-3707B4AEA439";
-
-// "key=value" of the rows of that identifier, in row order, read through a
-// connection of the test's own.
-QStringList cppStoredRows(const QString &file, const QString &guid)
-{
-    const context_test::file_probe probe(file);
-    const QVariant all = probe.value(
-        QStringLiteral("SELECT group_concat(param_key || '=' || coalesce(param_value, ''), char(30)) FROM "
-                       "(SELECT param_key, param_value FROM t_plugin_params WHERE plugin_guid = '")
-        + guid + QStringLiteral("' ORDER BY id)"));
-    return all.isNull() ? QStringList() : all.toString().split(QChar(30));
-}
-
-QString cppProjectFile(const cpp_test::export_setup &setup)
-{
-    return QDir(setup.location()).filePath(QStringLiteral("shop.tvl"));
-}
 
 } // namespace
 
@@ -56,6 +41,8 @@ private slots:
     void commandLineOptionsApplyToTheFirstExportOnly();
     void exportDirectoryFlow_data();
     void exportDirectoryFlow();
+    void dialogAfterNo_data();
+    void dialogAfterNo();
 };
 
 TVL_TEST_CLASS(CppExportPluginTest);
@@ -118,7 +105,7 @@ void CppExportPluginTest::savedRowsReadBack()
 {
     cpp_test::export_setup setup;
     {
-        const context_test::file_probe probe(cppProjectFile(setup));
+        const context_test::file_probe probe(cpp_test::projectFile(setup));
         QVERIFY(probe.exec(QStringLiteral("INSERT INTO t_plugin_params (plugin_guid, param_key, param_value) "
                                           "VALUES ('OTHER', 'CPP_EXPORT_PATH', 'kept'), ('") + cppPluginGuid
                            + QStringLiteral("', 'OLD_KEY', 'gone')")));
@@ -135,11 +122,11 @@ void CppExportPluginTest::savedRowsReadBack()
     QVERIFY(!cpp.saveSettings().isValid());
     QVERIFY(!cpp.saveSettings().isValid());
 
-    QCOMPARE(cppStoredRows(cppProjectFile(setup), cpp.getGuid()),
+    QCOMPARE(cpp_test::storedRows(cpp_test::projectFile(setup), cpp.getGuid()),
              (QStringList{"CPP_EXPORT_PATH=out/cpp", "CPP_TEMPLATE=3", "CUSTOM_CPP_TEMPLATE_HEADER=// header",
                           "CUSTOM_CPP_TEMPLATE_SOURCE=// source", "RELATIVE_PATH_KZERON=1",
                           "GENERATE_CUSTOM_FILES=0", "GENERATE_PIMPL=1", "CUSTOM_JAVASCRIPT=scripts/custom.js"}));
-    QCOMPARE(cppStoredRows(cppProjectFile(setup), QStringLiteral("OTHER")), QStringList{"CPP_EXPORT_PATH=kept"});
+    QCOMPARE(cpp_test::storedRows(cpp_test::projectFile(setup), QStringLiteral("OTHER")), QStringList{"CPP_EXPORT_PATH=kept"});
 
     plugin::cpp_export reader;
     QVERIFY(!reader.loadSettings().isValid());
@@ -166,7 +153,7 @@ void CppExportPluginTest::loadKeepsWhatHasNoRow()
 {
     cpp_test::export_setup setup;
     {
-        const context_test::file_probe probe(cppProjectFile(setup));
+        const context_test::file_probe probe(cpp_test::projectFile(setup));
         QVERIFY(probe.exec(QStringLiteral("INSERT INTO t_plugin_params (plugin_guid, param_key, param_value) "
                                           "VALUES ('") + cppPluginGuid + QStringLiteral("', 'CPP_TEMPLATE', '3'), ('")
                            + cppPluginGuid + QStringLiteral("', 'UNKNOWN_KEY', 'x')")));
@@ -194,8 +181,8 @@ void CppExportPluginTest::failedSaveKeepsTheRows()
     const QSqlError error = setup.plugin.saveSettings();
     context::ctx_global::setMainWnd(nullptr);
     QVERIFY(error.isValid());
-    QVERIFY(cppStoredRows(cppProjectFile(setup), cppPluginGuid).contains(QStringLiteral("CPP_EXPORT_PATH=first")));
-    QCOMPARE(cppStoredRows(cppProjectFile(setup), cppPluginGuid).size(), 8);
+    QVERIFY(cpp_test::storedRows(cpp_test::projectFile(setup), cppPluginGuid).contains(QStringLiteral("CPP_EXPORT_PATH=first")));
+    QCOMPARE(cpp_test::storedRows(cpp_test::projectFile(setup), cppPluginGuid).size(), 8);
 }
 
 void CppExportPluginTest::droppedTableFailsTheExport()
@@ -203,7 +190,7 @@ void CppExportPluginTest::droppedTableFailsTheExport()
     cpp_test::export_setup setup;
     setup.addEntity(1, QStringLiteral("Person"));
     {
-        const context_test::file_probe probe(cppProjectFile(setup));
+        const context_test::file_probe probe(cpp_test::projectFile(setup));
         QVERIFY(probe.exec(QStringLiteral("DROP TABLE t_plugin_params")));
     }
     const kz_bool result = setup.plugin.exportProject(*setup.project());
@@ -265,7 +252,7 @@ void CppExportPluginTest::commandLineOptions()
     plugin::cpp_export &cpp = setup.plugin;
     cpp.setPImpl(false);
     QVERIFY(!cpp.saveSettings().isValid());
-    const QStringList rows = cppStoredRows(cppProjectFile(setup), cppPluginGuid);
+    const QStringList rows = cpp_test::storedRows(cpp_test::projectFile(setup), cppPluginGuid);
     QStringList line{QStringLiteral("Tavrelo")};
     for (QString argument : arguments)
         line << argument.replace(QStringLiteral("<t>"), templateFile)
@@ -286,7 +273,7 @@ void CppExportPluginTest::commandLineOptions()
     const QHash<QString, QString> stored{{QStringLiteral("pimpl"), QStringLiteral("0")},
                                          {QStringLiteral("header"), cpp_test::headerTemplate()}};
     QCOMPARE(values.value(member), expected == QLatin1String("stored") ? stored.value(member) : expected);
-    QCOMPARE(cppStoredRows(cppProjectFile(setup), cppPluginGuid), rows);
+    QCOMPARE(cpp_test::storedRows(cpp_test::projectFile(setup), cppPluginGuid), rows);
     if (member == QLatin1String("kind") && expected == QLatin1String("7")) {
         plugin::cpp_builder builder(&cpp);
         QCOMPARE(builder.build(*setup.project()).getDescription(), QStringLiteral("Invalid C++ template type : 7"));
@@ -310,7 +297,7 @@ void CppExportPluginTest::commandLineOptionsApplyToTheFirstExportOnly()
     QVERIFY(setup.plugin.exportProject(*setup.project()));
     QVERIFY(!setup.plugin.getPImpl());
     context::ctx_global::setMainWnd(nullptr);
-    QCOMPARE(cppStoredRows(cppProjectFile(setup), cppPluginGuid).filter(QStringLiteral("GENERATE_PIMPL")),
+    QCOMPARE(cpp_test::storedRows(cpp_test::projectFile(setup), cppPluginGuid).filter(QStringLiteral("GENERATE_PIMPL")),
              QStringList{"GENERATE_PIMPL=0"});
 }
 
@@ -325,8 +312,8 @@ void CppExportPluginTest::exportDirectoryFlow_data()
 
     QTest::newRow("Yes makes the missing directory and exports, without a dialog")
         << false << true << int(QMessageBox::Yes) << true << QStringList{"question"} << true;
-    QTest::newRow("No exports nothing and empties the path")
-        << false << true << int(QMessageBox::No) << true << QStringList{"question"} << false;
+    QTest::newRow("No opens the dialog; cancelled, it exports nothing and empties the path")
+        << false << true << int(QMessageBox::No) << true << QStringList{"question", "execDialog"} << false;
     QTest::newRow("batch mode: a missing directory fails without a question")
         << true << true << int(QMessageBox::Yes) << false << QStringList() << false;
     QTest::newRow("batch mode: an empty path fails without a question")
@@ -369,6 +356,49 @@ void CppExportPluginTest::exportDirectoryFlow()
                                               + (pathSet ? missing : QString()) + QStringLiteral("'"));
     else if (!written)
         QCOMPARE(setup.plugin.getCppExportPath(false), QString());
+}
+
+void CppExportPluginTest::dialogAfterNo_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("Cancel: success, no file, an empty path") << "" << false << "";
+    QTest::newRow("Ok on a file: the path does not exist")
+        << "a_file" << true << "Export path to create C++ files doesn't exist : 'a_file'";
+    QTest::newRow("Ok on a directory: the export runs there") << "chosen" << true << "";
+}
+
+void CppExportPluginTest::dialogAfterNo()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accept);
+    QFETCH(QString, failure);
+
+    cpp_test::export_setup setup;
+    setup.addEntity(1, QStringLiteral("Person"));
+    // Only in memory: stored rows would be shown by the dialog instead.
+    setup.plugin.setCppExportPath(QStringLiteral("missing"));
+    QVERIFY(cpp_test::writeFile(QDir(setup.location()).filePath(QStringLiteral("a_file")), "x"));
+    QVERIFY(QDir(setup.location()).mkpath(QStringLiteral("chosen")));
+    setup.prompter.answers.enqueue(QMessageBox::No);
+    QString shown;
+    setup.prompter.dialogActions = [&](QDialog *dialog) {
+        auto *location = dialog->findChild<QLineEdit *>(QStringLiteral("m_txtFileLocation"));
+        shown = location->text();
+        location->setText(typed);
+        dialog->findChild<QPushButton *>(accept ? QStringLiteral("m_btnOk") : QStringLiteral("m_btnCancel"))->click();
+    };
+
+    const kz_bool result = setup.plugin.exportProject(*setup.project());
+    QCOMPARE(shown, QDir::toNativeSeparators(setup.location()));
+    QCOMPARE(bool(result), failure.isEmpty());
+    QCOMPARE(result.getDescription(), failure);
+    const bool exported = typed == QLatin1String("chosen");
+    QCOMPARE(QFileInfo::exists(QDir(setup.location()).filePath(QStringLiteral("chosen/include/Person.gen.h"))), exported);
+    QCOMPARE(setup.plugin.getCppExportPath(false), accept ? typed : QString());
+    QVERIFY(!QFileInfo::exists(QDir(setup.location()).filePath(QStringLiteral("missing"))));
 }
 
 #include "cpp_export_plugin_test.moc"

@@ -96,6 +96,9 @@ private:
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         environment.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(TVL_BUILD_BIN_DIR));
+        // The test's own ODBC drivers and data sources, never /etc.
+        environment.insert(QStringLiteral("ODBCSYSINI"), m_work.path());
+        environment.insert(QStringLiteral("ODBCINI"), m_work.filePath(QStringLiteral("odbc.ini")));
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_work.path());
@@ -110,6 +113,28 @@ private:
         result.output = QString::fromLocal8Bit(process.readAllStandardOutput())
                         + QString::fromLocal8Bit(process.readAllStandardError());
         return result;
+    }
+
+    QString m_sqliteFile;
+
+    // odbcinst.ini and odbc.ini of the runs: the data sources fx_pg and
+    // fx_sqlite lead to the fixture database on the server and in a file.
+    void writeOdbcFiles() const
+    {
+        const QString drivers = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/");
+        QFile odbcinst(m_work.filePath(QStringLiteral("odbcinst.ini")));
+        QVERIFY(odbcinst.open(QIODevice::WriteOnly));
+        odbcinst.write(QStringLiteral("[PostgreSQL Unicode]\nDriver=%1psqlodbcw.so\n\n"
+                                      "[SQLite3]\nDriver=%1libsqlite3odbc.so\n")
+                           .arg(drivers)
+                           .toUtf8());
+        const tvltest::db_server &server = tvltest::db_server::instance(tvltest::db_server::server_kind::postgresql);
+        QFile odbc(m_work.filePath(QStringLiteral("odbc.ini")));
+        QVERIFY(odbc.open(QIODevice::WriteOnly));
+        odbc.write(QStringLiteral("[fx_pg]\nDriver=PostgreSQL Unicode\nServername=%1\nPort=%2\nDatabase=%3\n\n"
+                                  "[fx_sqlite]\nDriver=SQLite3\nDatabase=%4\n")
+                       .arg(server.host(), QString::number(server.port()), QLatin1String(batchDatabase), m_sqliteFile)
+                       .toUtf8());
     }
 
     static QStringList serverArguments(const QString &plugin, tvltest::db_server::server_kind kind)
@@ -138,7 +163,7 @@ private slots:
         m_program = work.filePath(QStringLiteral("bin/Tavrelo"));
         QVERIFY(QFile::copy(built + QStringLiteral("/Tavrelo"), m_program));
         QVERIFY(QFile::setPermissions(m_program, QFile::permissions(built + QStringLiteral("/Tavrelo"))));
-        for (const char *plugin : {"TvlMySQLImport", "TvlPostgreSQLImport", "TvlSQLiteImport"}) {
+        for (const char *plugin : {"TvlMySQLImport", "TvlPostgreSQLImport", "TvlSQLiteImport", "TvlOdbcImport"}) {
             const QString file = QStringLiteral("lib%1.so").arg(QLatin1String(plugin));
             QVERIFY(QFile::copy(built + QStringLiteral("/plugins/") + file, work.filePath(QStringLiteral("bin/plugins/")) + file));
         }
@@ -161,6 +186,15 @@ private slots:
             }
             QSqlDatabase::removeDatabase(connection);
         }
+        m_sqliteFile = m_work.filePath(QStringLiteral("fixture.db"));
+        {
+            QSqlDatabase made = import_test::freshSqliteDatabase(
+                m_sqliteFile, import_test::fixtureSchemaScript(QStringLiteral("sqlite")), QStringLiteral("batch_sqlite"));
+            QVERIFY(made.isOpen());
+            made.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("batch_sqlite"));
+        writeOdbcFiles();
     }
 
     void postgresqlImportsTheFourTables()
@@ -195,6 +229,89 @@ private slots:
                  (QStringList{"customer", "orders"}));
         QCOMPARE(batchProjectRows(project, QStringLiteral("SELECT COUNT(*) FROM t_relationship WHERE type_relation = 2")),
                  QStringList{"1"});
+    }
+
+    void odbcRuns_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("entities");
+        QTest::addColumn<QString>("output");
+        const QStringList fourEntities{"customer", "order_line", "orders", "v_customer"};
+        QTest::newRow("fx_pg, PostgreSQL catalogue")
+            << QStringList{"--TvlOdbcImport_dsn=fx_pg", "--TvlOdbcImport_db_type=1", "--TvlOdbcImport_login=tvl_importer",
+                           "--TvlOdbcImport_pwd=s3cret"}
+            << 0 << fourEntities << QStringLiteral("[Tavrelo] TvlOdbcImport plugin : connect to database (fx_pg)");
+        QTest::newRow("fx_sqlite without a database type: no dialog in batch mode")
+            << QStringList{"--TvlOdbcImport_dsn=fx_sqlite"} << 1 << QStringList()
+            << QStringLiteral("Cannot show the import dialog in no-GUI mode (required options : "
+                              "--TvlOdbcImport_dsn, --TvlOdbcImport_db_type)");
+        QTest::newRow("fx_sqlite, SQLite catalogue; a connection string's password is never shown")
+            << QStringList{"--TvlOdbcImport_dsn=fx_sqlite", "--TvlOdbcImport_db_type=5",
+                           "--TvlOdbcImport_dsn=DRIVER={SQLite3};DATABASE=<file>;PWD=s3cret"}
+            << 0 << fourEntities << QStringLiteral("[Tavrelo] TvlOdbcImport plugin : connect to database (fx_sqlite)");
+        QTest::newRow("fx_sqlite, generic reader") << QStringList{"--TvlOdbcImport_dsn=fx_sqlite", "--TvlOdbcImport_db_type=abc"}
+                                                   << 0 << fourEntities
+                                                   << QStringLiteral("database tables/views found (4)");
+    }
+
+    void odbcRuns()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(QStringList, entities);
+        QFETCH(QString, output);
+        const QString project = makeEmptyProject();
+        options.replaceInStrings(QStringLiteral("<file>"), m_sqliteFile);
+        const batch_run_result run = runProgram(QStringList{QStringLiteral("--no_gui"), project,
+                                                            QStringLiteral("--plugin=TvlOdbcImport"),
+                                                            QStringLiteral("--TvlOdbcImport_verbose=1"),
+                                                            QStringLiteral("--TvlOdbcImport_organize_diagram=0")}
+                                                + options);
+        QVERIFY2(run.status == status, qPrintable(run.output.right(1500)));
+        QVERIFY2(run.output.contains(output), qPrintable(run.output.right(1500)));
+        QVERIFY2(!run.output.contains(QLatin1String(batchPassword)), qPrintable(run.output));
+        QCOMPARE(batchProjectRows(project, QStringLiteral("SELECT name FROM t_entity ORDER BY name")), entities);
+    }
+
+    // The table filter of a run without dialog, on the SQLite fixture
+    // (tables without namespace are matched on their bare names).
+    void sqliteFilter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("entities");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("bare name anchored") << QStringLiteral("^customer$") << 0 << QStringList{"customer"}
+                                            << QStringLiteral("[Tavrelo] TvlSQLiteImport plugin : table 'orders' "
+                                                              "doesn't match regexp '^customer$'");
+        QTest::newRow("* keeps every table") << QStringLiteral("*") << 0
+                                             << QStringList{"customer", "order_line", "orders", "v_customer"}
+                                             << QStringLiteral("database tables/views found (4)");
+        QTest::newRow("an invalid expression matches nothing")
+            << QStringLiteral("(") << 1 << QStringList()
+            << QStringLiteral("[Tavrelo] [ERROR] Plugin error : No table found after applying regexp : (");
+    }
+
+    void sqliteFilter()
+    {
+        QFETCH(QString, filter);
+        QFETCH(int, status);
+        QFETCH(QStringList, entities);
+        QFETCH(QString, output);
+        const QString project = makeEmptyProject();
+        const batch_run_result run = runProgram(
+            {QStringLiteral("--no_gui"), project, QStringLiteral("--plugin=TvlSQLiteImport"),
+             QStringLiteral("--TvlSQLiteImport_db_path=") + m_sqliteFile, QStringLiteral("--TvlSQLiteImport_verbose=1"),
+             QStringLiteral("--TvlSQLiteImport_organize_diagram=0"), QStringLiteral("--TvlSQLiteImport_filter_regexp=") + filter});
+        QVERIFY2(run.status == status, qPrintable(run.output.right(1500)));
+        QVERIFY2(run.output.contains(output), qPrintable(run.output.right(1500)));
+        QStringList expected = entities;
+        if (expected.isEmpty())
+            expected << QStringLiteral("0");
+        QCOMPARE(batchProjectRows(project, entities.isEmpty() ? QStringLiteral("SELECT COUNT(*) FROM t_entity")
+                                                              : QStringLiteral("SELECT name FROM t_entity ORDER BY name")),
+                 expected);
     }
 
     void sqliteRefusals_data()

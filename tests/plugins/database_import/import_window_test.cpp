@@ -3,6 +3,7 @@
 // and redo replay, the end message, and what batch mode refuses.
 #include "support/test_registry.h"
 
+#include "import_dialog_fixture.h"
 #include "import_fixture_schema.h"
 #include "main_wnd_fixture.h"
 
@@ -18,22 +19,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+using import_dialog_test::importedEntityNames;
 using view::main_wnd_test_access;
-
-namespace {
-
-QStringList importedEntityNames(const view::main_wnd &window)
-{
-    QStringList names;
-    const model::project_ptr project = main_wnd_test_access::project(window);
-    const model::list_of_entity_ptr entities = project ? project->getListOfAllEntities() : nullptr;
-    for (long index = 0; entities && index < entities->count(); ++index)
-        names << entities->getByPosition(index)->getName();
-    names.sort();
-    return names;
-}
-
-} // namespace
 
 class ImportWindowTest : public QObject
 {

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void refusedWriteKeepsTheDialogOpen();
     void htmlFlagAndKeyboard();
     void windowCommandsRunThisDialog();
+    void windowCloneIsOneStep();
 };
 
 void comment_params_test::blankTitleIsRefused()
@@ -175,9 +176,18 @@ void comment_params_test::windowCommandsRunThisDialog()
     };
     QSignalSpy inserted(fixture.window.get(), SIGNAL(onInsertComment(model::comment_ptr)));
     QSignalSpy updated(fixture.window.get(), SIGNAL(onUpdateComment(model::comment_ptr)));
+    QStringList announced;
+    QObject::connect(fixture.window.get(), &view::main_wnd::onInsertComment, fixture.window.get(),
+                     [&announced] { announced << QStringLiteral("insert"); });
+    QObject::connect(fixture.window.get(), &view::main_wnd::onSelectComment, fixture.window.get(),
+                     [&announced] { announced << QStringLiteral("select"); });
 
     QVERIFY(QMetaObject::invokeMethod(fixture.window.get(), "doNewComment"));
     QCOMPARE(inserted.count(), 1);
+    // Insert comes first, the window's select last (the explorer, told of
+    // the insert, may select the new item in between).
+    QCOMPARE(announced.first(), QStringLiteral("insert"));
+    QCOMPARE(announced.last(), QStringLiteral("select"));
     const auto saved = inserted.first().first().value<model::comment_ptr>();
     QVERIFY(saved && saved->getId() > 0);
 
@@ -189,6 +199,32 @@ void comment_params_test::windowCommandsRunThisDialog()
              title);
     QCOMPARE(fixture.undoTexts(), (QStringList{QStringLiteral("create comment Shipping rules"),
                                                QStringLiteral("modify comment Shipping and returns")}));
+}
+
+// The window's Clone command runs this dialog on a copy: the dialog's own
+// write joins the clone's step, so there is exactly one.
+void comment_params_test::windowCloneIsOneStep()
+{
+    entity_params_fixture fixture;
+    const auto original = std::make_shared<model::comment>();
+    QVERIFY(cpWrite(fixture, original, QStringLiteral("first")));
+    fixture.undoStack()->clear();
+    fixture.install.prompter.dialogActions = [](QDialog *dialog) {
+        QTest::mouseClick(entity_params_fixture::child<QPushButton>(dialog, "m_btnOk"), Qt::LeftButton);
+    };
+    fixture.window->doSelectComment(original);
+
+    QVERIFY(QMetaObject::invokeMethod(fixture.window.get(), "doCloneComment"));
+
+    QCOMPARE(fixture.undoTexts(), QStringList{QStringLiteral("clone comment first")});
+    QCOMPARE(fixture.value(QStringLiteral("SELECT count(*) FROM t_comment WHERE comment_title = 'first' AND id <> %1")
+                               .arg(original->getId()))
+                 .toInt(),
+             1);
+    fixture.undoStack()->undo();
+    QCOMPARE(fixture.value(QStringLiteral("SELECT count(*) FROM t_comment")).toInt(), 1);
+    fixture.undoStack()->redo();
+    QCOMPARE(fixture.value(QStringLiteral("SELECT count(*) FROM t_comment")).toInt(), 2);
 }
 
 TVL_TEST_CLASS(comment_params_test);

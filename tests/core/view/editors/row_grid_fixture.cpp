@@ -8,6 +8,7 @@
 #include "core/model/relationship.h"
 #include "core/tools/common_model.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QStandardItemModel>
 
@@ -88,11 +89,26 @@ QStringList row_grid_fixture::names() const
     return shown;
 }
 
+namespace {
+
+// Pool widgets wait hidden inside their table's viewport; those made
+// outside a table have no parent.
+bool rgIsPooled(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    if (!parent)
+        return true;
+    const auto *view = qobject_cast<const QAbstractItemView *>(parent->parentWidget());
+    return view && view->viewport() == parent && widget->isHidden();
+}
+
+} // namespace
+
 pooled_widgets pooled_widgets::count()
 {
     pooled_widgets pooled;
     for (QWidget *widget : QApplication::allWidgets()) {
-        if (widget->parentWidget())
+        if (!rgIsPooled(widget))
             continue;
         if (auto *combo = qobject_cast<QComboBox *>(widget)) {
             const QAbstractItemModel *model = combo->model();

@@ -58,7 +58,7 @@ public:
     std::unique_ptr<view::list_relations_params> relationGrid;
 };
 
-// The widgets without parent, that is waiting in pools, by kind.
+// The widgets waiting in pools, by kind.
 struct pooled_widgets
 {
     int typeCombos = 0;

@@ -237,6 +237,9 @@ void MainWndCommandLineTest::passwordsMaskedInTheLog_data()
         << "--x_password=s3cret=x" << "--x_password=********" << "--x_password" << QStringList();
     QTest::newRow("other keys logged as given") << "--x_user=s3cret" << "--x_user=s3cret"
                                                 << "--x_user" << QStringList{"s3cret"};
+    QTest::newRow("connection string: its password attribute left out, the argument ignored")
+        << "--TvlOdbcImport_dsn=DRIVER={SQLite3};PWD=s3cret;DATABASE=/t/f.db"
+        << "--TvlOdbcImport_dsn=DRIVER={SQLite3};DATABASE=/t/f.db" << "--TvlOdbcImport_dsn" << QStringList();
 }
 
 void MainWndCommandLineTest::passwordsMaskedInTheLog()

@@ -1,0 +1,80 @@
+#include "bench_generated_project.h"
+
+#include "core/context/ctx_project.h"
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/tools/model_helper.h"
+
+#include <QElapsedTimer>
+#include <QSqlError>
+
+#include <cstdio>
+
+namespace {
+
+model::entity_ptr benchEntity(int index, int properties)
+{
+    auto made = std::make_shared<model::entity>();
+    made->setNamespace(QStringLiteral("ns%1::sub").arg(index % 10));
+    made->setName(QStringLiteral("Entity%1").arg(index));
+    made->setTableName(QStringLiteral("t_entity_%1").arg(index));
+    made->setListOfProperty(std::make_shared<model::list_of_property>());
+    for (int p = 0; p <= properties; ++p) {
+        auto property = std::make_shared<model::property>(0, p == 0);
+        property->setName(p == 0 ? QStringLiteral("id") : QStringLiteral("property_%1").arg(p));
+        property->getType()->setPrimitiveType(p == 0 ? QStringLiteral("long") : QStringLiteral("QString"));
+        property->setEntity(made);
+        made->getListOfPropertyHelper(true)->insert(-(p + 1), property);
+        if (p == 0)
+            made->setPropertyId(property);
+    }
+    return made;
+}
+
+model::project_ptr benchProject(const QString &dir)
+{
+    auto project = std::make_shared<model::project>();
+    project->setLocation(dir);
+    project->setName(QStringLiteral("shop"));
+    project->setId(1);
+    context::ctx_project::setProject(project);
+    return project;
+}
+
+} // namespace
+
+model::project_ptr benchMakeProject(const QString &dir, int entities, int properties, QList<long> *ids)
+{
+    const model::project_ptr project = benchProject(dir);
+    for (int i = 0; i < entities; ++i) {
+        const model::entity_ptr made = benchEntity(i, properties);
+        made->setProject(project);
+        model::list_of_property_ptr none;
+        const QSqlError saved = tools::model_helper::saveEntity(made.get(), &none, nullptr);
+        if (saved.isValid()) {
+            std::printf("saving entity %d: %s\n", i, qPrintable(saved.text()));
+            project->terminate();
+            return nullptr;
+        }
+        if (ids)
+            ids->append(made->getId());
+    }
+    return project;
+}
+
+model::project_ptr benchLoadProject(const QString &dir)
+{
+    const model::project_ptr loaded = benchProject(dir);
+    loaded->kzFetchById(nullptr);
+    return loaded;
+}
+
+double benchTime(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}

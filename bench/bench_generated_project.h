@@ -1,0 +1,20 @@
+#pragma once
+
+// The generated project of the export and import benchmarks: entities in
+// ten namespaces ("ns0::sub" to "ns9::sub"), each with an identifier and
+// QString properties, saved through the model into "shop.tvl" of a folder.
+
+#include "core/model/model_fwd.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// Makes the project file with the entities; their ids go to `ids` when given.
+// Null (and a line on standard output) when a save fails.
+model::project_ptr benchMakeProject(const QString &dir, int entities, int properties, QList<long> *ids = nullptr);
+// The project of the folder's "shop.tvl", read whole, made current.
+model::project_ptr benchLoadProject(const QString &dir);
+// Milliseconds spent in `work`.
+double benchTime(const std::function<void()> &work);

@@ -1,0 +1,298 @@
+// Times the PostgreSQL schema import of a large database against what a
+// PostgreSQL user would otherwise run to read the same schema, pg_dump
+// --schema-only, and prints the medians of five runs and their ratios. The
+// server is the test servers' PostgreSQL (see setup.sh), started on
+// 127.0.0.1 in a temporary folder.
+//
+// The database, made once and untimed: 1000 tables of 20 columns of mixed
+// types, each with a key and one foreign key to the table before it (the
+// first to the last).
+//
+// Timed, each run in its own child process so that the plug-in's first run
+// reads the command line: TvlPostgreSQLImport without dialog (organize off)
+// into an empty project, hosted by an offscreen window; the timer covers
+// importProject alone. Also timed, in this process: the schema reader alone
+// on an open connection. Run once, when installed and not skipped with
+// --no-pgmodeler: pgmodeler-cli importing the same database (offscreen,
+// its configuration made first in a temporary HOME).
+
+#include "bench_median.h"
+#include "import_fixture_schema.h"
+#include "main_wnd_fixture.h"
+#include "postgresql_import_process.h"
+#include "support/db_server_fixture.h"
+
+#include "core/model/project.h"
+#include "core/plugin/accepted_guids.h"
+#include "core/plugin/import_interface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr int kTables = 1000;
+constexpr int kColumns = 20;
+constexpr double kGoal = 1.5;
+constexpr double kPgModelerGoal = 0.01;
+constexpr int kClientMilliseconds = 1800000;
+const char *const kDatabase = "import_bench";
+
+[[noreturn]] void importBenchFail(const QString &what)
+{
+    std::fprintf(stderr, "import_bench: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+double importBenchMilliseconds(const QElapsedTimer &timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+QString importBenchTable(int n)
+{
+    return QStringLiteral("t%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
+// The statements of the database: the tables, then their foreign keys.
+QStringList importBenchStatements()
+{
+    static const char *const types[] = {"varchar(50)", "integer", "bigint", "double precision", "boolean",
+                                        "date", "timestamp", "text", "numeric(10,2)", "smallint",
+                                        "real", "time", "uuid", "bytea", "varchar(200)", "char(3)",
+                                        "integer", "text"};
+    QStringList statements;
+    for (int n = 0; n < kTables; ++n) {
+        QString create = QStringLiteral("CREATE TABLE ") + importBenchTable(n)
+                         + QStringLiteral(" (id bigint PRIMARY KEY, previous_id bigint");
+        for (int c = 0; c < kColumns - 2; ++c)
+            create += QStringLiteral(", c%1 %2").arg(c, 2, 10, QLatin1Char('0')).arg(QLatin1String(types[c]));
+        statements << create + QStringLiteral(");");
+    }
+    for (int n = 0; n < kTables; ++n)
+        statements << QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT fk_%1_previous FOREIGN KEY (previous_id) "
+                                     "REFERENCES %2 (id);")
+                          .arg(importBenchTable(n), importBenchTable((n + kTables - 1) % kTables));
+    return statements;
+}
+
+void importBenchMakeDatabase()
+{
+    const QString connection = QStringLiteral("import_bench_setup");
+    {
+        QSqlDatabase database =
+            import_test::freshServerDatabase(QStringLiteral("postgresql"), QString::fromLatin1(kDatabase), connection);
+        if (!database.isOpen())
+            importBenchFail(QStringLiteral("cannot create the database: ") + database.lastError().text());
+        const QStringList statements = importBenchStatements();
+        for (int first = 0; first < statements.count(); first += 100) {
+            QSqlQuery query(database);
+            if (!query.exec(statements.mid(first, 100).join(QLatin1Char('\n'))))
+                importBenchFail(query.lastError().text());
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+// Milliseconds of the program run to its end, and its standard output;
+// fails the bench on an error.
+double importBenchRun(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+                      QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(kClientMilliseconds) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        importBenchFail(program + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAllStandardError()));
+    if (output)
+        *output = process.readAllStandardOutput();
+    return importBenchMilliseconds(timer);
+}
+
+// Where the child of a run finds the parent's server: host, port and user
+// as arguments, the password in PGPASSWORD.
+struct import_bench_server
+{
+    QString host;
+    QString port;
+    QString user;
+    QString password;
+};
+
+// Child mode: one import without dialog into a new empty project; prints
+// the milliseconds of importProject.
+int importBenchImportOnce(const import_bench_server &server)
+{
+    QTemporaryDir dir;
+    main_wnd_test::installation installation;
+    const QString project = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("bench"));
+    const auto window = main_wnd_test::newWindow();
+    const QString prefix = QStringLiteral("--TvlPostgreSQLImport_");
+    view::main_wnd_test_access::checkAppArguments(
+        *window, {QStringLiteral("/opt/tavrelo/Tavrelo"), prefix + QStringLiteral("db_ip=") + server.host,
+                  prefix + QStringLiteral("db_port=") + server.port,
+                  prefix + QStringLiteral("db_name=") + QString::fromLatin1(kDatabase),
+                  prefix + QStringLiteral("login=") + server.user, prefix + QStringLiteral("pwd=") + server.password,
+                  prefix + QStringLiteral("organize_diagram=0")});
+    window->doLoadProject(project);
+    auto *importer = qobject_cast<plugin::import_interface *>(view::main_wnd_test_access::plugin(
+        *window, QString::fromLatin1(plugin::guid::postgresql_import)));
+    if (!importer)
+        importBenchFail(QStringLiteral("the PostgreSQL import plug-in is not loaded"));
+    QElapsedTimer timer;
+    timer.start();
+    const kz_bool imported = importer->importProject(*view::main_wnd_test_access::project(*window));
+    const double elapsed = importBenchMilliseconds(timer);
+    if (!imported)
+        importBenchFail(imported.getDescription());
+    const model::project_ptr result = view::main_wnd_test_access::project(*window);
+    if (!result || result->getListOfAllEntities()->count() != kTables)
+        importBenchFail(QStringLiteral("the import did not give the %1 entities").arg(kTables));
+    std::printf("%.3f\n", elapsed);
+    return 0;
+}
+
+double importBenchReaderAlone(const tvltest::db_server &server)
+{
+    const QString connection = QStringLiteral("import_bench_reader");
+    double elapsed = 0;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+        database.setHostName(server.host());
+        database.setPort(server.port());
+        database.setDatabaseName(QString::fromLatin1(kDatabase));
+        database.setUserName(server.user());
+        database.setPassword(server.password());
+        if (!database.open())
+            importBenchFail(database.lastError().text());
+        QElapsedTimer timer;
+        timer.start();
+        plugin::postgresql_import_process reader(&database);
+        const kz_bool read = reader.startProcess();
+        elapsed = importBenchMilliseconds(timer);
+        if (!read || reader.getListOfTables()->count() != kTables)
+            importBenchFail(QStringLiteral("the reader did not give the %1 tables: ").arg(kTables)
+                            + read.getDescription());
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return elapsed;
+}
+
+// pgmodeler-cli's import of the database, once; negative when not installed.
+double importBenchPgModeler(const tvltest::db_server &server)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("pgmodeler-cli"));
+    if (program.isEmpty())
+        return -1;
+    QTemporaryDir home;
+    QProcessEnvironment environment = server.clientEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    importBenchRun(program, {QStringLiteral("--create-configs"), QStringLiteral("--silent")}, environment);
+    return importBenchRun(program,
+                          {QStringLiteral("--import-db"), QStringLiteral("--input-db"), QString::fromLatin1(kDatabase),
+                           QStringLiteral("--host"), server.host(), QStringLiteral("--port"),
+                           QString::number(server.port()), QStringLiteral("--user"), server.user(),
+                           QStringLiteral("--passwd"), server.password(), QStringLiteral("--output"),
+                           home.filePath(QStringLiteral("import.dbm")), QStringLiteral("--silent")},
+                          environment);
+}
+
+void importBenchPrintRow(const char *name, double time, double reference)
+{
+    std::printf("%-52s | %10.1fms | %7.3f |\n", name, time, time / reference);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TZ", "UTC");
+    QApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("import_bench"));
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype child = arguments.indexOf(QStringLiteral("--import-once"));
+    if (child > 0 && arguments.count() > child + 3)
+        return importBenchImportOnce({arguments.at(child + 1), arguments.at(child + 2), arguments.at(child + 3),
+                                      qEnvironmentVariable("PGPASSWORD")});
+
+    const tvltest::db_server &server = tvltest::db_server::instance(tvltest::db_server::server_kind::postgresql);
+    if (!server.isRunning())
+        importBenchFail(server.error());
+
+    const QString pgDump = QStandardPaths::findExecutable(QStringLiteral("pg_dump"),
+                                                          {QStringLiteral("/usr/lib/postgresql/15/bin")});
+    if (pgDump.isEmpty())
+        importBenchFail(QStringLiteral("pg_dump is not installed"));
+    QElapsedTimer building;
+    building.start();
+    importBenchMakeDatabase();
+    std::printf("database of %d tables of %d columns, one foreign key each, made in %.1fs (untimed)\n", kTables,
+                kColumns, importBenchMilliseconds(building) / 1000.0);
+
+    QTemporaryDir dir;
+    const QString dump = dir.filePath(QStringLiteral("dump.sql"));
+    std::vector<double> imports;
+    std::vector<double> readers;
+    std::vector<double> dumps;
+    for (int run = 0; run < kRuns; ++run) {
+        QByteArray printed;
+        importBenchRun(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--import-once"), server.host(), QString::number(server.port()), server.user()},
+                       server.clientEnvironment(), &printed);
+        imports.push_back(QString::fromLatin1(printed).trimmed().section(QLatin1Char('\n'), -1).toDouble());
+        readers.push_back(importBenchReaderAlone(server));
+        dumps.push_back(importBenchRun(pgDump,
+                                       {QStringLiteral("-h"), server.host(), QStringLiteral("-p"),
+                                        QString::number(server.port()), QStringLiteral("-U"), server.user(),
+                                        QStringLiteral("--schema-only"), QStringLiteral("-f"), dump,
+                                        QString::fromLatin1(kDatabase)},
+                                       server.clientEnvironment()));
+        QFile dumped(dump);
+        if (!dumped.open(QIODevice::ReadOnly)
+            || QString::fromUtf8(dumped.readAll()).count(QStringLiteral("CREATE TABLE ")) != kTables)
+            importBenchFail(QStringLiteral("pg_dump did not give the %1 tables").arg(kTables));
+    }
+
+    const double reference = benchMedian(dumps);
+    const double ratio = benchMedian(imports) / reference;
+    std::printf("medians of %d runs\n", kRuns);
+    std::printf("%-52s | %12s | %7s |\n", "operation", "time", "ratio");
+    importBenchPrintRow("pg_dump --schema-only (reference)", reference, reference);
+    importBenchPrintRow("TvlPostgreSQLImport without dialog (importProject)", benchMedian(imports), reference);
+    importBenchPrintRow("PostgreSQL schema reader alone", benchMedian(readers), reference);
+    std::printf("import / pg_dump = %.2f, goal <= %.1f: %s\n", ratio, kGoal, ratio <= kGoal ? "ok" : "over");
+    if (arguments.contains(QStringLiteral("--no-pgmodeler"))) {
+        std::printf("pgmodeler-cli: skipped (--no-pgmodeler)\n");
+        return 0;
+    }
+    const double pgModeler = importBenchPgModeler(server);
+    if (pgModeler < 0) {
+        std::printf("pgmodeler-cli: not installed (see setup.sh)\n");
+        return 0;
+    }
+    const double pgModelerRatio = benchMedian(imports) / pgModeler;
+    importBenchPrintRow("pgmodeler-cli --import-db (once, second reference)", pgModeler, reference);
+    std::printf("import / pgmodeler-cli = %.3f, goal <= %.2f: %s\n", pgModelerRatio, kPgModelerGoal,
+                pgModelerRatio <= kPgModelerGoal ? "ok" : "over");
+    return 0;
+}

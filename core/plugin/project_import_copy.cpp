@@ -1,0 +1,125 @@
+#include "core/plugin/project_import_copy.h"
+
+#include "core/context/ctx_custom.h"
+#include "core/context/ctx_scoped.h"
+#include "core/model/comment.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/model/group.h"
+#include "core/model/project.h"
+#include "core/model/project_params.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
+#include "kzeron/kz_dao_call_query.h"
+#include "kzeron/kz_sql_database.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace plugin {
+
+namespace {
+
+template <class T>
+project_import_copy::table importModelTable(const char *name)
+{
+    return project_import_copy::table{QString::fromLatin1(name), []() { return T().kzDeleteAll(nullptr); }};
+}
+
+} // namespace
+
+project_import_copy::project_import_copy() = default;
+
+project_import_copy::~project_import_copy()
+{
+    remove();
+}
+
+kz_bool project_import_copy::create(const model::project &current)
+{
+    remove();
+    const QString tempLocation = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (tempLocation.isEmpty())
+        return kz_bool(false, 0, QStringLiteral("Cannot get temp directory to copy project file"));
+    auto dir = std::make_unique<QTemporaryDir>(QDir(tempLocation).absoluteFilePath(QStringLiteral("tvl_import_XXXXXX")));
+    if (!dir->isValid())
+        return kz_bool(false, 0, QStringLiteral("Cannot get temp directory to copy project file"));
+    kz::KzSqlDatabase::clearAllDatabases();
+
+    QString name = current.getName();
+    if (name.endsWith(QLatin1String(".tvl")))
+        name.chop(4);
+    name += QLatin1Char('_') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"))
+            + QStringLiteral(".tvl");
+    const QString path = QDir(dir->path()).absoluteFilePath(name);
+    if (!QFile::copy(current.getKey(), path))
+        return kz_bool(false, 0, QStringLiteral("Cannot copy project file to temp directory :\n") + path);
+    // The copy is written into: it must not keep a read-only mode of the original.
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    m_pDir = std::move(dir);
+    m_sPath = path;
+    return kz_bool(true);
+}
+
+void project_import_copy::remove()
+{
+    if (!m_pDir)
+        return;
+    kz::KzSqlDatabase::clearAllDatabases();
+    m_pDir.reset();
+    m_sPath.clear();
+}
+
+void project_import_copy::pointCustomContext() const
+{
+    context::ctx_custom *custom = context::ctx_custom::getSingleton();
+    custom->clear();
+    custom->m_sDriverName = QStringLiteral("QSQLITE");
+    custom->m_sDatabaseName = m_sPath;
+    custom->m_sHostName = QStringLiteral("127.0.0.1");
+}
+
+QList<project_import_copy::table> project_import_copy::projectTables()
+{
+    return {importModelTable<model::project>("t_project"),
+            importModelTable<model::project_params>("t_project_params"),
+            importModelTable<model::entity>("t_entity"),
+            importModelTable<model::enumeration>("t_enumeration"),
+            importModelTable<model::comment>("t_comment"),
+            importModelTable<model::property>("t_property"),
+            importModelTable<model::property_type>("t_property_type"),
+            importModelTable<model::relationship>("t_relationship"),
+            importModelTable<model::group>("t_group")};
+}
+
+kz_bool project_import_copy::emptyTables(const QList<table> &tables) const
+{
+    const context::ctx_scoped scoped(context::ctx_custom::getSingleton());
+    QStringList names;
+    for (const table &item : tables) {
+        const QSqlError error = item.removeAll();
+        if (error.isValid())
+            return kz_bool(false, 0,
+                           QStringLiteral("Error deleting '") + item.name + QStringLiteral("' table :\n") + error.text());
+        names.append(QLatin1Char('\'') + item.name + QLatin1Char('\''));
+    }
+    // The names are the program's own table names, never outside input.
+    kz::KzSqlQuery counters(QStringLiteral("DELETE FROM sqlite_sequence WHERE name IN (") + names.join(QStringLiteral(", "))
+                            + QLatin1Char(')'));
+    QSqlError error = kz::dao::call_query(counters);
+    if (error.isValid())
+        return kz_bool(false, 0, QStringLiteral("Error deleting 'sqlite_sequence' indexes :\n") + error.text());
+    kz::KzSqlQuery vacuum(QStringLiteral("VACUUM"));
+    error = kz::dao::call_query(vacuum);
+    if (error.isValid())
+        return kz_bool(false, 0,
+                       QStringLiteral("Error during 'VACUUM' operation to compact project file :\n") + error.text());
+    return kz_bool(true);
+}
+
+} // namespace plugin

@@ -1,0 +1,37 @@
+#include "json_import_read.h"
+
+#include "core/mapping/support/kz_singleton.h"
+#include "core/model/project.h"
+#include "kzeron/kz_serialize_json_registered.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace plugin::json_import_read {
+
+kz_bool readProject(const QString &file, model::project &project)
+{
+    if (QFileInfo(file).size() > maxFileSize)
+        return kz_bool(false, 0, QStringLiteral("JSON import file '") + file + QStringLiteral("' is too large"));
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return kz_bool(false, 0, QStringLiteral("cannot open file : ") + file);
+    // The size is bounded again on the read itself: the file may have grown.
+    const QByteArray bytes = input.read(maxFileSize + 1);
+    input.close();
+    if (bytes.size() > maxFileSize)
+        return kz_bool(false, 0, QStringLiteral("JSON import file '") + file + QStringLiteral("' is too large"));
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return kz_bool(false, long(error.error), error.errorString());
+    const QJsonValue value = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    return kz::cvt::detail::KzSerializeJsonRegistered_Helper::load(
+        value, kz::KzSingleton<kz::KzClass<model::project>>::getSingleton(), &project, QString());
+}
+
+} // namespace plugin::json_import_read

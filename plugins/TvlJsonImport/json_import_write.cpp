@@ -1,0 +1,51 @@
+#include "json_import_write.h"
+
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/model/comment.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/model/project.h"
+#include "core/model/project_params.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
+
+namespace plugin::json_import_write {
+
+namespace {
+
+// One table's rows; a failure names the table and ends with the database's
+// text.
+template <class T>
+kz_bool jiInsert(T &rows, const char *table)
+{
+    const QSqlError error = kz::dao::insert(rows);
+    if (!error.isValid())
+        return kz_bool(true);
+    return kz_bool(false, 0,
+                   QStringLiteral("Error saving '%1' table :\n").arg(QLatin1String(table)) + error.text());
+}
+
+} // namespace
+
+kz_bool insertRows(model::project &project, accepted_rows &rows)
+{
+    kz_bool done = jiInsert(project, "t_project");
+    if (done && project.getParams())
+        done = jiInsert(*project.getParams(), "t_project_params");
+    if (done)
+        done = jiInsert(rows.entities, "t_entity");
+    if (done)
+        done = jiInsert(rows.enumerations, "t_enumeration");
+    if (done)
+        done = jiInsert(rows.comments, "t_comment");
+    if (done)
+        done = jiInsert(rows.properties, "t_property");
+    if (done)
+        done = jiInsert(rows.propertyTypes, "t_property_type");
+    if (done)
+        done = jiInsert(rows.relationships, "t_relationship");
+    return done;
+}
+
+} // namespace plugin::json_import_write

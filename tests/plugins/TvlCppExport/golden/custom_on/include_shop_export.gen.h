@@ -1,0 +1,46 @@
+/************************************************************************************************
+** File created by Tavrelo <version> (<date>) : please, do NOT modify this file ! **
+************************************************************************************************/
+
+#ifndef _SHOP_EXPORT_H_
+#define _SHOP_EXPORT_H_
+
+#ifdef _MSC_VER
+#pragma once
+#endif
+
+#ifdef _BUILDING_SHOP
+#define SHOP_EXPORT KZ_DLL_EXPORT_HELPER
+#else // _BUILDING_SHOP
+#define SHOP_EXPORT KZ_DLL_IMPORT_HELPER
+#endif // _BUILDING_SHOP
+
+#ifdef _BUILDING_SHOP
+#define KZ_REGISTER_HPP_SHOP KZ_REGISTER_HPP_EXPORT_DLL
+#define KZ_REGISTER_CPP_SHOP KZ_REGISTER_CPP_EXPORT_DLL
+#define KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_SHOP KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_EXPORT_DLL
+#define KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_SHOP KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_EXPORT_DLL
+#else // _BUILDING_SHOP
+#define KZ_REGISTER_HPP_SHOP KZ_REGISTER_HPP_IMPORT_DLL
+#define KZ_REGISTER_CPP_SHOP KZ_REGISTER_CPP_IMPORT_DLL
+#define KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_SHOP KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_IMPORT_DLL
+#define KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_SHOP KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_IMPORT_DLL
+#endif // _BUILDING_SHOP
+
+#ifndef KZ_DLL_EXPORT_SHOP_SINGLETON_HPP
+#ifdef _BUILDING_SHOP
+#define KZ_DLL_EXPORT_SHOP_SINGLETON_HPP(x) /* Nothing */
+#else // _BUILDING_SHOP
+#define KZ_DLL_EXPORT_SHOP_SINGLETON_HPP(x) KZ_DLL_EXPORT_TEMPLATE_HPP(class, kz::KzSingleton< x >)
+#endif // _BUILDING_SHOP
+#endif // KZ_DLL_EXPORT_SHOP_SINGLETON_HPP
+
+#ifndef KZ_DLL_EXPORT_SHOP_SINGLETON_CPP
+#ifdef _BUILDING_SHOP
+#define KZ_DLL_EXPORT_SHOP_SINGLETON_CPP(x) KZ_DLL_EXPORT_TEMPLATE_CPP(class, kz::KzSingleton< x >)
+#else // _BUILDING_SHOP
+#define KZ_DLL_EXPORT_SHOP_SINGLETON_CPP(x) /* Nothing */
+#endif // _BUILDING_SHOP
+#endif // KZ_DLL_EXPORT_SHOP_SINGLETON_CPP
+
+#endif // _SHOP_EXPORT_H_

@@ -1,0 +1,106 @@
+// The real program without a window on a copy of the sample project: the
+// export options of the command line, the stored settings they override for
+// one run, and a missing folder, which fails without asking or creating.
+
+#include "batch_program.h"
+#include "context_fixtures.h"
+#include "plugin_project_fixture.h"
+#include "sc_fixture.h"
+
+#include "core/plugin/accepted_guids.h"
+#include "support/test_registry.h"
+
+#include <QtTest>
+
+class XeBatchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void batchRun_data();
+    void batchRun();
+
+private:
+    tvltest::batch_program m_program;
+};
+
+TVL_TEST_CLASS(XeBatchTest);
+
+void XeBatchTest::initTestCase()
+{
+    QVERIFY(QFileInfo::exists(QStringLiteral(TVL_SAMPLE_FILE)));
+    QVERIFY(m_program.install(QStringLiteral(TVL_PROGRAM_FILE), QStringLiteral(TVL_LIBRARY_DIR),
+                              {QStringLiteral(XE_PLUGIN_FILE)}));
+}
+
+void XeBatchTest::batchRun_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("storedJson");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("shown");
+
+    const QString path = QStringLiteral("--TvlXmlExport_path=<out>");
+    QTest::newRow("the README command's options write shop.xml")
+        << QStringList({path}) << QString() << 0 << QStringLiteral("shop.xml") << QString();
+    QTest::newRow("as_json=1 writes shop.json")
+        << QStringList({path, QStringLiteral("--TvlXmlExport_as_json=1")}) << QString() << 0
+        << QStringLiteral("shop.json") << QString();
+    QTest::newRow("as_json=true writes XML over a stored JSON flag")
+        << QStringList({path, QStringLiteral("--TvlXmlExport_as_json=true")}) << QStringLiteral("1") << 0
+        << QStringLiteral("shop.xml") << QString();
+    QTest::newRow("as_json=0 writes XML over a stored JSON flag")
+        << QStringList({path, QStringLiteral("--TvlXmlExport_as_json=0")}) << QStringLiteral("1") << 0
+        << QStringLiteral("shop.xml") << QString();
+    QTest::newRow("an empty as_json keeps the stored JSON flag")
+        << QStringList({path, QStringLiteral("--TvlXmlExport_as_json=")}) << QStringLiteral("1") << 0
+        << QStringLiteral("shop.json") << QString();
+    QTest::newRow("a missing folder fails with its text and creates nothing")
+        << QStringList({QStringLiteral("--TvlXmlExport_path=<out>/missing")}) << QString() << 1 << QString()
+        << QStringLiteral("Export path to create XML or JSON project file doesn't exist : '<out>/missing'");
+}
+
+void XeBatchTest::batchRun()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, storedJson);
+    QFETCH(int, status);
+    QFETCH(QString, file);
+    QFETCH(QString, shown);
+
+    const QString projectFile = m_program.copyProject(QStringLiteral(TVL_SAMPLE_FILE));
+    QVERIFY(!projectFile.isEmpty());
+    const QString projects = QFileInfo(projectFile).absolutePath();
+    const QString guid = QString::fromLatin1(plugin::guid::xml_export);
+    if (!storedJson.isEmpty()) {
+        const context_test::file_probe probe(projectFile);
+        QVERIFY(probe.exec(QStringLiteral("INSERT INTO t_plugin_params (plugin_guid, param_key, param_value) "
+                                          "VALUES ('%1', 'JSON_EXPORT', '%2')")
+                               .arg(guid, storedJson)));
+    }
+    const QStringList storedBefore = tvltest::storedPluginRows(projectFile, guid);
+    const QString outDir = QDir(projects).filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(outDir));
+
+    QStringList arguments = {QStringLiteral("--no_gui"), QStringLiteral("--project=") + projectFile,
+                             QStringLiteral("--plugin=TvlXmlExport")};
+    for (const QString &option : options)
+        arguments << QString(option).replace(QStringLiteral("<out>"), outDir);
+    const tvltest::program_run done = m_program.run(arguments, projects);
+    QVERIFY(done.finished);
+    QVERIFY2(done.status == status, qPrintable(done.errors));
+    if (!shown.isEmpty())
+        QVERIFY2(done.errors.contains(QString(shown).replace(QStringLiteral("<out>"), outDir)), qPrintable(done.errors));
+    QCOMPARE(sc_test::treeFiles(outDir), file.isEmpty() ? QStringList() : QStringList({file}));
+    if (!file.isEmpty()) {
+        const QByteArray bytes = sc_test::readBytes(QDir(outDir).filePath(file));
+        QVERIFY(bytes.startsWith(file.endsWith(QLatin1String(".xml")) ? "<model.project" : "{\n"));
+        QVERIFY(bytes.contains("\"Customer\"") || bytes.contains(">=Customer<"));
+    }
+    // Options override for the run only: nothing of them is stored.
+    QCOMPARE(tvltest::storedPluginRows(projectFile, guid), storedBefore);
+}
+
+#include "xe_batch_test.moc"
