@@ -44,13 +44,46 @@ public:
         if (m_dateTime.isValid())
             m_text = m_dateTime.toString(QString::fromLatin1(format()));
         else
-            m_dateTime = QDateTime::fromString(m_text, QString::fromLatin1(format()));
+            m_dateTime = parse(m_text);
     }
 
     bool operator==(const KzDateTimeNeutral &other) const { return m_text == other.m_text; }
     bool operator!=(const KzDateTimeNeutral &other) const { return !(*this == other); }
 
 private:
+    // Reads fourteen digits straight into a date and a time, which is much
+    // cheaper than a format-driven parse; anything else (other layouts, dates
+    // that do not exist, local times skipped by a clock change) takes Qt's
+    // parser so the result stays the same.
+    static QDateTime parse(const QString &text)
+    {
+        if (text.size() == 14) {
+            int digits[14];
+            bool allDigits = true;
+            for (int i = 0; i < 14 && allDigits; ++i) {
+                const char16_t c = text.at(i).unicode();
+                allDigits = c >= u'0' && c <= u'9';
+                digits[i] = c - u'0';
+            }
+            if (allDigits) {
+                const auto number = [&digits](int from, int count) {
+                    int value = 0;
+                    for (int i = from; i < from + count; ++i)
+                        value = value * 10 + digits[i];
+                    return value;
+                };
+                const QDate date(number(0, 4), number(4, 2), number(6, 2));
+                const QTime time(number(8, 2), number(10, 2), number(12, 2));
+                if (date.isValid() && time.isValid()) {
+                    QDateTime dateTime(date, time);
+                    if (dateTime.date() == date && dateTime.time() == time)
+                        return dateTime;
+                }
+            }
+        }
+        return QDateTime::fromString(text, QString::fromLatin1(format()));
+    }
+
     QDateTime m_dateTime;
     QString m_text;
 };

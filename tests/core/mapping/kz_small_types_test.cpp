@@ -45,6 +45,17 @@ private slots:
             << QDateTime() << QStringLiteral("20240305070809") << march5 << QStringLiteral("20240305070809");
         QTest::newRow("other layout stays unparsed")
             << QDateTime() << QStringLiteral("2024-03-05") << QDateTime() << QStringLiteral("2024-03-05");
+        // Fourteen digits that name no date or time give no date-time, as the
+        // format-driven parse does.
+        for (const char *text : {"20240230070809", "20240305250809", "20240305076009", "2024030507080x",
+                                 "00000000000000"})
+            QTest::newRow(text) << QDateTime() << QString::fromLatin1(text)
+                                << QDateTime::fromString(QString::fromLatin1(text),
+                                                         QStringLiteral("yyyyMMddhhmmss"))
+                                << QString::fromLatin1(text);
+        QTest::newRow("leap day") << QDateTime() << QStringLiteral("20240229235959")
+                                  << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59))
+                                  << QStringLiteral("20240229235959");
     }
 
     void dateTimeUpdate()
