@@ -23,7 +23,7 @@ constexpr double nearSlack = 2.0;
 constexpr double growthFactor = 4.0;
 // A near search weighs its estimate of the remaining cost by this factor: the route found
 // costs at most that many times the least, and far fewer states are looked at on the way.
-constexpr double nearWeight = 1.02;
+constexpr double nearWeight = 1.01;
 // Bounds the growing of the area, which ends far sooner in any real case.
 constexpr int maximumAttempts = 64;
 

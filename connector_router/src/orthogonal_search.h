@@ -36,7 +36,7 @@ public:
     // How far a search looks. `LeastCost` grows the area until no route leaving it could
     // cost less than the one found, and finds the least in it. `Near` grows it at most once
     // after finding a route, when a route leaving it might cost much less, and otherwise
-    // only while it holds none; in its area it finds a route within 2% of the least cost.
+    // only while it holds none; in its area it finds a route within 1% of the least cost.
     enum class Reach { Near, LeastCost };
 
     // `exempt` lists the obstacles the route may cross because one of its ends lies in them.
