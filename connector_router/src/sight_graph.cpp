@@ -169,31 +169,30 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
         sortedEnds.emplace_back(row, column);
     std::sort(sortedEnds.begin(), sortedEnds.end());
     auto nextEnd = sortedEnds.begin();
-    std::vector<std::uint32_t> rowColumns;
-    std::vector<std::uint32_t> rowNodes;
+    // A row holds at most one node per column, and its ends.
+    m_rowColumns.resize(columns + 2);
     for (std::size_t row = 0; row < rows; ++row) {
         for (const Run &started : m_runsStarting[row]) {
             m_active[started.first / 64] |= std::uint64_t(1) << (started.first % 64);
             m_runsEnding[started.last].push_back(started.first);
         }
-        rowColumns.clear();
+        std::uint32_t *rowColumns = m_rowColumns.data();
+        std::size_t count = 0;
         for (const Run &run : m_rows[row].runs)
-            activeColumnsIn(run.first, run.last, rowColumns);
+            count = activeColumnsIn(run.first, run.last, rowColumns, count);
         bool endAdded = false;
         for (; nextEnd != sortedEnds.end() && nextEnd->first == row; ++nextEnd) {
-            rowColumns.push_back(std::uint32_t(nextEnd->second));
+            rowColumns[count++] = std::uint32_t(nextEnd->second);
             endAdded = true;
         }
         if (endAdded) {
-            std::sort(rowColumns.begin(), rowColumns.end());
-            rowColumns.erase(std::unique(rowColumns.begin(), rowColumns.end()), rowColumns.end());
+            std::sort(rowColumns, rowColumns + count);
+            count = std::size_t(std::unique(rowColumns, rowColumns + count) - rowColumns);
         }
-        rowNodes.clear();
-        for (std::uint32_t column : rowColumns) {
-            rowNodes.push_back(std::uint32_t(m_nodes.size()));
-            m_nodes.push_back({column, std::uint32_t(row), {noNode, noNode, noNode, noNode}, {noNode, noNode}});
-        }
-        linkAlong(rowNodes.data(), rowNodes.size(), m_rows[row].runs, true);
+        const auto first = std::uint32_t(m_nodes.size());
+        for (std::size_t at = 0; at < count; ++at)
+            m_nodes.push_back({rowColumns[at], std::uint32_t(row), {noNode, noNode, noNode, noNode}, {noNode, noNode}});
+        linkAlong<true>(first, rowColumns, count, m_rows[row].runs);
         for (std::uint32_t column : m_runsEnding[row])
             m_active[column / 64] &= ~(std::uint64_t(1) << (column % 64));
     }
@@ -206,16 +205,21 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
     for (std::size_t column = 0; column < columns; ++column)
         m_columnStart[column + 1] += m_columnStart[column];
     m_columnOrder.resize(m_nodes.size());
+    m_columnRows.resize(m_nodes.size());
     m_columnFill.assign(m_columnStart.begin(), m_columnStart.end() - 1);
-    for (std::uint32_t node = 0; node < m_nodes.size(); ++node)
-        m_columnOrder[m_columnFill[m_nodes[node].column]++] = node;
+    for (std::uint32_t node = 0; node < m_nodes.size(); ++node) {
+        const std::uint32_t place = m_columnFill[m_nodes[node].column]++;
+        m_columnOrder[place] = node;
+        m_columnRows[place] = m_nodes[node].row;
+    }
     for (std::size_t column = 0; column < columns; ++column)
-        linkAlong(m_columnOrder.data() + m_columnStart[column], m_columnStart[column + 1] - m_columnStart[column],
-                  m_columns[column].runs, false);
+        linkAlong<false>(m_columnStart[column], m_columnRows.data() + m_columnStart[column],
+                         m_columnStart[column + 1] - m_columnStart[column], m_columns[column].runs);
 }
 
-// Appends the active columns first..last, ascending.
-void SightGraph::activeColumnsIn(std::uint32_t first, std::uint32_t last, std::vector<std::uint32_t> &columns) const
+// Writes the active columns first..last, ascending, from `count` on; returns the new count.
+std::size_t SightGraph::activeColumnsIn(std::uint32_t first, std::uint32_t last, std::uint32_t *columns,
+                                        std::size_t count) const
 {
     for (std::uint32_t word = first / 64; word <= last / 64; ++word) {
         std::uint64_t bits = m_active[word];
@@ -224,44 +228,45 @@ void SightGraph::activeColumnsIn(std::uint32_t first, std::uint32_t last, std::v
         if (word == last / 64 && last % 64 != 63)
             bits &= (std::uint64_t(1) << (last % 64 + 1)) - 1;
         while (bits != 0) {
-            columns.push_back(std::uint32_t(word * 64 + unsigned(__builtin_ctzll(bits))));
+            columns[count++] = std::uint32_t(word * 64 + unsigned(__builtin_ctzll(bits)));
             bits &= bits - 1;
         }
     }
+    return count;
 }
 
 // Joins consecutive nodes of one grid line that lie in the same run, and numbers the
-// chains they form. A row's nodes have consecutive numbers, so a horizontal chain is kept
-// as its first and last node; a vertical one as its first and last place in the column
-// order.
-void SightGraph::linkAlong(const std::uint32_t *nodes, std::size_t count, const std::vector<Run> &runs,
-                           bool rows)
+// chains they form. The line's nodes are at places first.. of the row order (the node
+// numbers) or of the column order, `positions` giving each one's place along the line; a
+// chain is kept as its first and last place.
+template <bool Rows>
+void SightGraph::linkAlong(std::uint32_t first, const std::uint32_t *positions, std::size_t count,
+                           const std::vector<Run> &runs)
 {
-    const int forward = rows ? Right : Down;
-    const int back = rows ? Left : Up;
-    const int axis = rows ? 0 : 1;
-    auto position = [&](std::uint32_t node) { return rows ? m_nodes[node].column : m_nodes[node].row; };
-    auto chainPlace = [&](std::size_t at) {
-        return rows ? nodes[at] : std::uint32_t(nodes + at - m_columnOrder.data());
-    };
+    constexpr int forward = Rows ? Right : Down;
+    constexpr int back = Rows ? Left : Up;
+    constexpr int axis = Rows ? 0 : 1;
     std::size_t run = 0;
+    std::uint32_t previous = noNode;
     for (std::size_t at = 0; at < count; ++at) {
+        const auto place = std::uint32_t(first + at);
+        const std::uint32_t node = Rows ? place : m_columnOrder[place];
         bool linked = false;
         if (at > 0) {
-            const std::uint32_t from = position(nodes[at - 1]);
-            const std::uint32_t to = position(nodes[at]);
+            const std::uint32_t from = positions[at - 1];
             while (run < runs.size() && runs[run].last <= from)
                 ++run;
-            linked = run < runs.size() && runs[run].first <= from && to <= runs[run].last;
+            linked = run < runs.size() && runs[run].first <= from && positions[at] <= runs[run].last;
         }
         if (linked) {
-            m_nodes[nodes[at - 1]].next[forward] = nodes[at];
-            m_nodes[nodes[at]].next[back] = nodes[at - 1];
-            m_chains.back().last = chainPlace(at);
+            m_nodes[previous].next[forward] = node;
+            m_nodes[node].next[back] = previous;
+            m_chains.back().last = place;
         } else {
-            m_chains.push_back({chainPlace(at), chainPlace(at)});
+            m_chains.push_back({place, place});
         }
-        m_nodes[nodes[at]].chain[axis] = std::uint32_t(m_chains.size() - 1);
+        m_nodes[node].chain[axis] = std::uint32_t(m_chains.size() - 1);
+        previous = node;
     }
 }
 

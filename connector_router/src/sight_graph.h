@@ -84,8 +84,9 @@ private:
     static void cover(Line &line, const std::vector<Blocking> &blocking, std::size_t nodeCount, bool border);
     void coverAll(std::vector<Line> &lines, std::vector<Blocking> &blockings, std::size_t lineCount,
                   std::size_t nodeCount);
-    void linkAlong(const std::uint32_t *nodes, std::size_t count, const std::vector<Run> &runs, bool rows);
-    void activeColumnsIn(std::uint32_t first, std::uint32_t last, std::vector<std::uint32_t> &columns) const;
+    template <bool Rows>
+    void linkAlong(std::uint32_t first, const std::uint32_t *positions, std::size_t count, const std::vector<Run> &runs);
+    std::size_t activeColumnsIn(std::uint32_t first, std::uint32_t last, std::uint32_t *columns, std::size_t count) const;
 
     std::vector<Line> m_rows;
     std::vector<Line> m_columns;
@@ -98,6 +99,10 @@ private:
     std::vector<std::uint32_t> m_columnOrder;
     std::vector<std::uint32_t> m_columnStart;
     std::vector<std::uint32_t> m_columnFill;
+    // Each node's row, in the column order.
+    std::vector<std::uint32_t> m_columnRows;
+    // The columns of the nodes of the row being built.
+    std::vector<std::uint32_t> m_rowColumns;
     // Per chain, its first and last node (horizontal) or place in the column order (vertical).
     std::vector<Run> m_chains;
     std::uint32_t m_horizontalChains = 0;
