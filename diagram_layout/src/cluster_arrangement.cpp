@@ -13,8 +13,8 @@ namespace {
 
 // Space around the members of a cluster; two clusters end at least twice this apart.
 constexpr double clusterPadding = 20.0;
-// Two rectangles end at least this far apart, so that connectors have room to pass
-// between them without winding.
+// Rectangles laid out together end at least this far apart, so that connectors have room
+// to pass between them without winding.
 constexpr double boxSpacing = 40.0;
 constexpr unsigned noOwner = ~0u;
 
