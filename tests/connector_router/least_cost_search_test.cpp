@@ -130,6 +130,32 @@ double bruteForceCost(const std::vector<Box> &obstacles, const Point &source, co
     return infinity;
 }
 
+// Boxes with sides of 20 to 120 in steps of 20, their top-left corners at `step` times a
+// number below `span`.
+std::vector<Box> randomObstacles(std::mt19937 &random, int count, int span, int step)
+{
+    auto coordinate = [&] { return double(int(random() % unsigned(span)) * step); };
+    auto extent = [&] { return double((1 + int(random() % 6u)) * 20); };
+    std::vector<Box> obstacles;
+    for (int obstacle = 0; obstacle < count; ++obstacle) {
+        const double left = coordinate();
+        const double top = coordinate();
+        obstacles.push_back({left, top, left + extent(), top + extent()});
+    }
+    return obstacles;
+}
+
+// The obstacles that hold either end, which the route may cross.
+std::vector<std::size_t> obstaclesHoldingEnds(const ObstacleIndex &index, const Point &source,
+                                              const Point &target)
+{
+    std::vector<std::size_t> exempt = index.obstaclesContaining(source);
+    for (std::size_t obstacle : index.obstaclesContaining(target))
+        if (std::find(exempt.begin(), exempt.end(), obstacle) == exempt.end())
+            exempt.push_back(obstacle);
+    return exempt;
+}
+
 } // namespace
 
 class LeastCostSearchTest : public QObject {
@@ -166,26 +192,17 @@ private slots:
         QFETCH(int, span);
         QFETCH(unsigned, seed);
         std::mt19937 random(seed);
-        auto coordinate = [&] { return double(random() % unsigned(span)); };
-        auto extent = [&] { return double((1 + int(random() % 6u)) * 20); };
+        const int step = 1;
         OrthogonalSearch search;
         for (int trial = 0; trial < 20; ++trial) {
-            std::vector<Box> obstacles;
-            for (int obstacle = 0; obstacle < obstacleCount; ++obstacle) {
-                const double left = coordinate();
-                const double top = coordinate();
-                obstacles.push_back({left, top, left + extent(), top + extent()});
-            }
+            const std::vector<Box> obstacles = randomObstacles(random, obstacleCount, span, step);
             ObstacleIndex index;
             index.rebuild(obstacles);
             const Box &from = obstacles[random() % obstacles.size()];
             const Box &to = obstacles[random() % obstacles.size()];
             const Point source((from.left + from.right) / 2, (from.top + from.bottom) / 2);
             const Point target((to.left + to.right) / 2, (to.top + to.bottom) / 2);
-            std::vector<std::size_t> exempt = index.obstaclesContaining(source);
-            for (std::size_t obstacle : index.obstaclesContaining(target))
-                if (std::find(exempt.begin(), exempt.end(), obstacle) == exempt.end())
-                    exempt.push_back(obstacle);
+            const std::vector<std::size_t> exempt = obstaclesHoldingEnds(index, source, target);
 
             const Avoid::SearchResult found = search.findRoute(index, source, target, exempt);
             if (!found.clear)
@@ -211,15 +228,9 @@ private slots:
         std::mt19937 random(seed);
         const int step = span >= 100 ? 1 : 20;
         auto coordinate = [&] { return double(int(random() % unsigned(span)) * step); };
-        auto extent = [&] { return double((1 + int(random() % 6u)) * 20); };
         OrthogonalSearch search;
         for (int trial = 0; trial < 40; ++trial) {
-            std::vector<Box> obstacles;
-            for (int obstacle = 0; obstacle < obstacleCount; ++obstacle) {
-                const double left = coordinate();
-                const double top = coordinate();
-                obstacles.push_back({left, top, left + extent(), top + extent()});
-            }
+            const std::vector<Box> obstacles = randomObstacles(random, obstacleCount, span, step);
             ObstacleIndex index;
             index.rebuild(obstacles);
             Point ends[2];
@@ -233,10 +244,7 @@ private slots:
                     while (!index.obstaclesContaining(end).empty());
                 }
             }
-            std::vector<std::size_t> exempt = index.obstaclesContaining(ends[0]);
-            for (std::size_t obstacle : index.obstaclesContaining(ends[1]))
-                if (std::find(exempt.begin(), exempt.end(), obstacle) == exempt.end())
-                    exempt.push_back(obstacle);
+            const std::vector<std::size_t> exempt = obstaclesHoldingEnds(index, ends[0], ends[1]);
 
             const Avoid::SearchResult found =
                 search.findRoute(index, ends[0], ends[1], exempt, OrthogonalSearch::Reach::LeastCost);
