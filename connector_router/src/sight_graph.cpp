@@ -169,8 +169,8 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
         sortedEnds.emplace_back(row, column);
     std::sort(sortedEnds.begin(), sortedEnds.end());
     auto nextEnd = sortedEnds.begin();
-    // A row holds at most one node per column, and its ends.
-    m_rowColumns.resize(columns + 2);
+    // A row holds at most one node per column, and the ends on it.
+    m_rowColumns.resize(columns + ends.size());
     for (std::size_t row = 0; row < rows; ++row) {
         for (const Run &started : m_runsStarting[row]) {
             m_active[started.first / 64] |= std::uint64_t(1) << (started.first % 64);

@@ -106,8 +106,9 @@ private:
     // Per chain, its first and last node (horizontal) or place in the column order (vertical).
     std::vector<Run> m_chains;
     std::uint32_t m_horizontalChains = 0;
-    // Sweep state of build: per row the column runs starting and ending there (the column
-    // kept in `first`), and the columns whose run holds the present row.
+    // Sweep state of build: per row, the column runs starting there (each as its column and
+    // its last row) and the columns whose run ends there; and, as bits, the columns whose
+    // run holds the present row.
     std::vector<std::vector<Run>> m_runsStarting;
     std::vector<std::vector<std::uint32_t>> m_runsEnding;
     std::vector<std::uint64_t> m_active;
