@@ -259,8 +259,31 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
     // to the remaining length; each only falls by what a step costs, so that, unweighted, a
     // state's first expansion is its best. Weighted, a state is expanded again when a
     // cheaper way to it turns up.
+    // The earliest entry offered since the last pop waits beside the heap: most often it is
+    // the next to expand, and so never enters the heap. Entries are strictly ordered, so the
+    // order of expansion is that of the heap alone.
     std::vector<OpenEntry> &open = m_open;
     open.clear();
+    OpenEntry waiting{};
+    bool anyWaiting = false;
+    auto add = [&](const OpenEntry &entry) {
+        if (!anyWaiting) {
+            waiting = entry;
+            anyWaiting = true;
+        } else if (LaterEntry()(waiting, entry)) {
+            pushOpen(open, waiting);
+            waiting = entry;
+        } else {
+            pushOpen(open, entry);
+        }
+    };
+    auto takeEarliest = [&]() {
+        if (anyWaiting && (open.empty() || !LaterEntry()(waiting, open.front()))) {
+            anyWaiting = false;
+            return waiting;
+        }
+        return popOpen(open);
+    };
     auto offer = [&](std::uint32_t node, int direction, double cost, std::uint32_t parent) {
         const std::uint32_t state = node * 4 + std::uint32_t(direction);
         Record &record = m_records[state];
@@ -271,13 +294,13 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
             return;
         record = {cost, parent, m_search};
         const int fewest = std::max(int(bends), grid.bendsLeft(nodes[node], direction));
-        pushOpen(open, {cost + weight * (grid.remainingLength(nodes[node]) + bendCost * fewest), cost, state});
+        add({cost + weight * (grid.remainingLength(nodes[node]) + bendCost * fewest), cost, state});
     };
     for (int direction = 0; direction < 4; ++direction)
         offer(source, direction, 0.0, noParent);
 
-    while (!open.empty()) {
-        const OpenEntry entry = popOpen(open);
+    while (anyWaiting || !open.empty()) {
+        const OpenEntry entry = takeEarliest();
         const std::uint32_t state = entry.state;
         if (entry.cost > m_records[state].cost)
             continue;
