@@ -21,6 +21,9 @@ constexpr double startMinimum = 150.0;
 constexpr double nearSlack = 2.0;
 // Each failed search grows the area this many times, until it holds every obstacle.
 constexpr double growthFactor = 4.0;
+// A near search weighs its estimate of the remaining cost by this factor: the route found
+// costs at most that many times the least, and far fewer states are looked at on the way.
+constexpr double nearWeight = 1.01;
 // Bounds the growing of the area, which ends far sooner in any real case.
 constexpr int maximumAttempts = 64;
 
@@ -51,11 +54,7 @@ std::size_t indexOf(const std::vector<double> &lines, double value)
 // the last place apart.
 double stepLength(double from, double to) { return std::abs(to - from); }
 
-struct OpenEntry {
-    double estimate;
-    double cost;
-    std::uint32_t state;
-};
+using OpenEntry = SearchOpenEntry;
 
 // Smallest estimate first; among equals the longer partial path, then the lower state,
 // so that the search order, and with it the route, never depends on anything but input.
@@ -169,12 +168,13 @@ SearchResult OrthogonalSearch::findRoute(const ObstacleIndex &index, const Point
     const double manhattan = (ends.right - ends.left) + (ends.bottom - ends.top);
     const double startMargin =
         std::max(startMinimum, startShare * std::max(ends.right - ends.left, ends.bottom - ends.top));
+    const double weight = reach == Reach::Near ? nearWeight : 1.0;
     for (bool straightExits : {true, false}) {
         double margin = startMargin;
         for (int attempt = 0; attempt < maximumAttempts; ++attempt) {
             const Box area = grown(ends, margin);
             PolyLine route;
-            const double cost = searchArea(index, area, source, target, exempt, straightExits, route);
+            const double cost = searchArea(index, area, source, target, exempt, straightExits, weight, route);
             if (cost < infinity) {
                 // A route that leaves the area goes more than the margin beyond the ends'
                 // bounds and back, with two bends at least.
@@ -207,7 +207,7 @@ SearchResult OrthogonalSearch::findRoute(const ObstacleIndex &index, const Point
 double OrthogonalSearch::searchArea(const ObstacleIndex &index, const Box &area,
                                     const Point &source, const Point &target,
                                     const std::vector<std::size_t> &exempt, bool straightExits,
-                                    PolyLine &route)
+                                    double weight, PolyLine &route)
 {
     Grid grid;
     grid.xs = {area.left, area.right, source.x, target.x};
@@ -230,7 +230,7 @@ double OrthogonalSearch::searchArea(const ObstacleIndex &index, const Box &area,
     grid.targetRow = indexOf(grid.ys, target.y);
     const SightGraph::Lines lines{&grid.xs, &grid.ys, &near, &exempt};
     m_graph.build(lines, index, {{grid.sourceColumn, grid.sourceRow}, {grid.targetColumn, grid.targetRow}});
-    const double cost = search(grid, index, exempt, straightExits);
+    const double cost = search(grid, index, exempt, straightExits, weight);
     if (cost < infinity) {
         route = tracePath(grid);
         route.ps.front() = source;
@@ -240,7 +240,8 @@ double OrthogonalSearch::searchArea(const ObstacleIndex &index, const Box &area,
 }
 
 double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
-                                const std::vector<std::size_t> &exempt, bool straightExits)
+                                const std::vector<std::size_t> &exempt, bool straightExits,
+                                double weight)
 {
     const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
     if (m_records.size() < nodes.size() * 4)
@@ -255,9 +256,34 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
     countBendsToTarget(target);
 
     // The estimate adds the fewest bends still needed, by the chains and by the direction,
-    // to the remaining length; each only falls by what a step costs, so that a state's
-    // first expansion is its best.
-    std::vector<OpenEntry> open;
+    // to the remaining length; each only falls by what a step costs, so that, unweighted, a
+    // state's first expansion is its best. Weighted, a state is expanded again when a
+    // cheaper way to it turns up.
+    // The earliest entry offered since the last pop waits beside the heap: most often it is
+    // the next to expand, and so never enters the heap. Entries are strictly ordered, so the
+    // order of expansion is that of the heap alone.
+    std::vector<OpenEntry> &open = m_open;
+    open.clear();
+    OpenEntry waiting{};
+    bool anyWaiting = false;
+    auto add = [&](const OpenEntry &entry) {
+        if (!anyWaiting) {
+            waiting = entry;
+            anyWaiting = true;
+        } else if (LaterEntry()(waiting, entry)) {
+            pushOpen(open, waiting);
+            waiting = entry;
+        } else {
+            pushOpen(open, entry);
+        }
+    };
+    auto takeEarliest = [&]() {
+        if (anyWaiting && (open.empty() || !LaterEntry()(waiting, open.front()))) {
+            anyWaiting = false;
+            return waiting;
+        }
+        return popOpen(open);
+    };
     auto offer = [&](std::uint32_t node, int direction, double cost, std::uint32_t parent) {
         const std::uint32_t state = node * 4 + std::uint32_t(direction);
         Record &record = m_records[state];
@@ -268,13 +294,13 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
             return;
         record = {cost, parent, m_search};
         const int fewest = std::max(int(bends), grid.bendsLeft(nodes[node], direction));
-        pushOpen(open, {cost + grid.remainingLength(nodes[node]) + bendCost * fewest, cost, state});
+        add({cost + weight * (grid.remainingLength(nodes[node]) + bendCost * fewest), cost, state});
     };
     for (int direction = 0; direction < 4; ++direction)
         offer(source, direction, 0.0, noParent);
 
-    while (!open.empty()) {
-        const OpenEntry entry = popOpen(open);
+    while (anyWaiting || !open.empty()) {
+        const OpenEntry entry = takeEarliest();
         const std::uint32_t state = entry.state;
         if (entry.cost > m_records[state].cost)
             continue;
@@ -285,23 +311,28 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
         }
         const int direction = int(state % 4);
         const SightGraph::Node &node = nodes[at];
+        auto stepTo = [&](std::uint32_t next, int along) {
+            return along % 2 == 0 ? stepLength(grid.xs[node.column], grid.xs[nodes[next].column])
+                                  : stepLength(grid.ys[node.row], grid.ys[nodes[next].row]);
+        };
         const std::uint32_t ahead = node.next[direction];
-        if (ahead != SightGraph::noNode) {
-            const SightGraph::Node &next = nodes[ahead];
-            const double step = direction % 2 == 0 ? stepLength(grid.xs[node.column], grid.xs[next.column])
-                                                   : stepLength(grid.ys[node.row], grid.ys[next.row]);
-            offer(ahead, direction, entry.cost + step, state);
-        }
-        bool canBend = false;
-        for (int turn : {1, 3})
-            canBend = canBend || node.next[(direction + turn) % 4] != SightGraph::noNode;
-        if (!canBend
-            || (straightExits && insideAny(index, exempt, grid.xs[node.column], grid.ys[node.row])))
-            continue;
+        if (ahead != SightGraph::noNode)
+            offer(ahead, direction, entry.cost + stepTo(ahead, direction), state);
+        // A bend and the step after it are one move, so that bent states need no entry of
+        // their own in the open list.
+        bool mayBend = !straightExits;
+        bool bendChecked = !straightExits;
         for (int turn : {1, 3}) {
             const int side = (direction + turn) % 4;
-            if (node.next[side] != SightGraph::noNode)
-                offer(at, side, entry.cost + bendCost, state);
+            const std::uint32_t beside = node.next[side];
+            if (beside == SightGraph::noNode)
+                continue;
+            if (!bendChecked) {
+                mayBend = !insideAny(index, exempt, grid.xs[node.column], grid.ys[node.row]);
+                bendChecked = true;
+            }
+            if (mayBend)
+                offer(beside, side, entry.cost + bendCost + stepTo(beside, side), state);
         }
     }
     return infinity;
@@ -313,8 +344,7 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
 void OrthogonalSearch::countBendsToTarget(std::uint32_t target)
 {
     const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
-    const std::vector<std::uint32_t> &starts = m_graph.chainStarts();
-    m_bendsToTarget.assign(starts.size(), unreached);
+    m_bendsToTarget.assign(m_graph.chainCount(), unreached);
     m_chainQueue.clear();
     for (std::uint32_t chain : nodes[target].chain) {
         m_bendsToTarget[chain] = 0;
@@ -322,18 +352,17 @@ void OrthogonalSearch::countBendsToTarget(std::uint32_t target)
     }
     for (std::size_t at = 0; at < m_chainQueue.size(); ++at) {
         const std::uint32_t chain = m_chainQueue[at];
-        const int axis = nodes[starts[chain]].chain[0] == chain ? 0 : 1;
-        const int forward = axis == 0 ? Right : Down;
+        const int across = m_graph.horizontalChain(chain) ? 1 : 0;
         const std::uint16_t bends = m_bendsToTarget[chain];
         if (bends + 1 >= unreached)
             break;
-        for (std::uint32_t node = starts[chain]; node != SightGraph::noNode; node = nodes[node].next[forward]) {
-            const std::uint32_t crossing = nodes[node].chain[1 - axis];
+        m_graph.forEachNodeOn(chain, [&](std::uint32_t node) {
+            const std::uint32_t crossing = nodes[node].chain[across];
             if (m_bendsToTarget[crossing] == unreached) {
                 m_bendsToTarget[crossing] = std::uint16_t(bends + 1);
                 m_chainQueue.push_back(crossing);
             }
-        }
+        });
     }
 }
 

@@ -17,6 +17,13 @@ struct SearchResult {
     Box searchArea;
 };
 
+// A state waiting in a search's open list, with its estimated total cost.
+struct SearchOpenEntry {
+    double estimate;
+    double cost;
+    std::uint32_t state;
+};
+
 // Finds the route of least cost in a search area, length plus a penalty per bend, by A*
 // over (node, direction of travel) states. The grid is formed by the edges of the obstacles
 // near the ends, the ends' own lines and the border of the searched area, and the route
@@ -27,8 +34,9 @@ struct SearchResult {
 class OrthogonalSearch {
 public:
     // How far a search looks. `LeastCost` grows the area until no route leaving it could
-    // cost less than the one found. `Near` grows it at most once after finding a route,
-    // when a route leaving it might cost much less, and otherwise only while it holds none.
+    // cost less than the one found, and finds the least in it. `Near` grows it at most once
+    // after finding a route, when a route leaving it might cost much less, and otherwise
+    // only while it holds none; in its area it finds a route within 1% of the least cost.
     enum class Reach { Near, LeastCost };
 
     // `exempt` lists the obstacles the route may cross because one of its ends lies in them.
@@ -44,9 +52,9 @@ private:
     // The cost of the route found in the area, or infinity when there is none.
     double searchArea(const ObstacleIndex &index, const Box &area, const Point &source,
                       const Point &target, const std::vector<std::size_t> &exempt,
-                      bool straightExits, PolyLine &route);
+                      bool straightExits, double weight, PolyLine &route);
     double search(const Grid &grid, const ObstacleIndex &index,
-                  const std::vector<std::size_t> &exempt, bool straightExits);
+                  const std::vector<std::size_t> &exempt, bool straightExits, double weight);
     PolyLine tracePath(const Grid &grid) const;
     void countBendsToTarget(std::uint32_t target);
 
@@ -63,6 +71,7 @@ private:
     // from an unreached chain there is no way there.
     std::vector<std::uint16_t> m_bendsToTarget;
     std::vector<std::uint32_t> m_chainQueue;
+    std::vector<SearchOpenEntry> m_open;
     SightGraph m_graph;
     std::uint32_t m_goalState = 0;
 };

@@ -22,6 +22,16 @@ std::size_t borderClamped(long index, std::size_t lineCount)
     return std::size_t(std::min(std::max(index, 0L), long(lineCount) - 1));
 }
 
+// Empties the first `count` lists, keeping their buffers.
+template <typename List>
+void resetPerRow(std::vector<List> &lists, std::size_t count)
+{
+    if (lists.size() < count)
+        lists.resize(count);
+    for (std::size_t row = 0; row < count; ++row)
+        lists[row].clear();
+}
+
 } // namespace
 
 void SightGraph::prepare(std::vector<Line> &lines, std::size_t count)
@@ -29,7 +39,6 @@ void SightGraph::prepare(std::vector<Line> &lines, std::size_t count)
     if (lines.size() < count)
         lines.resize(count);
     for (std::size_t line = 0; line < count; ++line) {
-        lines[line].blocked.clear();
         lines[line].sources.clear();
         lines[line].runs.clear();
     }
@@ -38,10 +47,9 @@ void SightGraph::prepare(std::vector<Line> &lines, std::size_t count)
 // A free stretch between blocked edges is one line of sight as soon as a sight line starts
 // anywhere in it, since each runs on until an obstacle stops it; border lines are clear
 // wherever no obstacle blocks them.
-void SightGraph::cover(Line &line, std::size_t nodeCount, bool border)
+void SightGraph::cover(Line &line, const std::vector<Blocking> &blocking, std::size_t nodeCount,
+                       bool border)
 {
-    std::sort(line.blocked.begin(), line.blocked.end(),
-              [](const Run &a, const Run &b) { return a.first < b.first; });
     std::sort(line.sources.begin(), line.sources.end());
     auto coverStretch = [&](std::uint32_t first, std::uint32_t last) {
         const auto source = std::lower_bound(line.sources.begin(), line.sources.end(), first);
@@ -49,13 +57,37 @@ void SightGraph::cover(Line &line, std::size_t nodeCount, bool border)
             line.runs.push_back({first, last});
     };
     std::uint32_t freeFrom = 0;
-    for (const Run &blocked : line.blocked) {
+    for (const Blocking &block : blocking) {
+        const Run &blocked = block.range;
         if (blocked.first > freeFrom)
             coverStretch(freeFrom, blocked.first);
         freeFrom = std::max(freeFrom, blocked.last);
     }
     if (freeFrom + 1 < nodeCount)
         coverStretch(freeFrom, std::uint32_t(nodeCount - 1));
+}
+
+// Sweeps the lines in order, keeping the obstacles that block the present line sorted by
+// where their blocked range starts, and covers each line.
+void SightGraph::coverAll(std::vector<Line> &lines, std::vector<Blocking> &blockings, std::size_t lineCount,
+                          std::size_t nodeCount)
+{
+    std::sort(blockings.begin(), blockings.end(),
+              [](const Blocking &a, const Blocking &b) { return a.from < b.from; });
+    m_blocking.clear();
+    std::size_t next = 0;
+    for (std::size_t line = 0; line < lineCount; ++line) {
+        m_blocking.erase(std::remove_if(m_blocking.begin(), m_blocking.end(),
+                                        [line](const Blocking &block) { return block.to <= line; }),
+                         m_blocking.end());
+        for (; next < blockings.size() && blockings[next].from == line; ++next)
+            m_blocking.insert(std::upper_bound(m_blocking.begin(), m_blocking.end(), blockings[next],
+                                               [](const Blocking &a, const Blocking &b) {
+                                                   return a.range.first < b.range.first;
+                                               }),
+                              blockings[next]);
+        cover(lines[line], m_blocking, nodeCount, line == 0 || line + 1 == lineCount);
+    }
 }
 
 void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
@@ -72,6 +104,8 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
     // its sides are blocked, and the vertical ones the other way round. The grid holds
     // every side that lies in the area.
     const std::vector<std::size_t> &exempt = *lines.exempt;
+    m_rowBlockings.clear();
+    m_columnBlockings.clear();
     for (std::size_t obstacle : *lines.obstacles) {
         const Box &box = index.obstacles()[obstacle];
         const long left = lineIndex(xs, box.left);
@@ -87,14 +121,18 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
             }
         if (std::find(exempt.begin(), exempt.end(), obstacle) != exempt.end())
             continue;
-        for (long row = std::max(top + 1, 0L); row < std::min(bottom, long(rows)); ++row)
-            if (std::max(left, 0L) < std::min(right, long(columns) - 1))
-                m_rows[std::size_t(row)].blocked.push_back(
-                    {std::uint32_t(std::max(left, 0L)), std::uint32_t(std::min(right, long(columns) - 1))});
-        for (long column = std::max(left + 1, 0L); column < std::min(right, long(columns)); ++column)
-            if (std::max(top, 0L) < std::min(bottom, long(rows) - 1))
-                m_columns[std::size_t(column)].blocked.push_back(
-                    {std::uint32_t(std::max(top, 0L)), std::uint32_t(std::min(bottom, long(rows) - 1))});
+        const long firstRow = std::max(top + 1, 0L);
+        const long rowEnd = std::min(bottom, long(rows));
+        if (firstRow < rowEnd && std::max(left, 0L) < std::min(right, long(columns) - 1))
+            m_rowBlockings.push_back(
+                {std::uint32_t(firstRow), std::uint32_t(rowEnd),
+                 {std::uint32_t(std::max(left, 0L)), std::uint32_t(std::min(right, long(columns) - 1))}});
+        const long firstColumn = std::max(left + 1, 0L);
+        const long columnEnd = std::min(right, long(columns));
+        if (firstColumn < columnEnd && std::max(top, 0L) < std::min(bottom, long(rows) - 1))
+            m_columnBlockings.push_back(
+                {std::uint32_t(firstColumn), std::uint32_t(columnEnd),
+                 {std::uint32_t(std::max(top, 0L)), std::uint32_t(std::min(bottom, long(rows) - 1))}});
     }
     // A route leaves the obstacles that hold an end straight, and may have to turn right
     // where it crosses their border: those crossings start sight lines too.
@@ -112,103 +150,134 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
                 addSource(column, borderClamped(lineIndex(ys, y), rows));
         }
     }
-    for (std::size_t row = 0; row < rows; ++row)
-        cover(m_rows[row], columns, row == 0 || row + 1 == rows);
-    for (std::size_t column = 0; column < columns; ++column)
-        cover(m_columns[column], rows, column == 0 || column + 1 == columns);
+    coverAll(m_rows, m_rowBlockings, rows, columns);
+    coverAll(m_columns, m_columnBlockings, columns, rows);
 
-    // Nodes row by row, so that each column's list comes out in row order.
+    // Nodes row by row, so that each column's list comes out in row order. A sweep down the
+    // rows keeps the columns whose vertical runs hold the row as a bit set, so that a row's
+    // runs find their nodes without visiting every grid point.
     m_nodes.clear();
-    if (m_columnNodes.size() < columns)
-        m_columnNodes.resize(columns);
+    m_chains.clear();
+    resetPerRow(m_runsStarting, rows);
     for (std::size_t column = 0; column < columns; ++column)
-        m_columnNodes[column].clear();
-    std::vector<std::uint32_t> columnRun(columns, 0);
+        for (const Run &run : m_columns[column].runs)
+            m_runsStarting[run.first].push_back({std::uint32_t(column), run.last});
+    resetPerRow(m_runsEnding, rows);
+    m_active.assign((columns + 63) / 64, 0);
     std::vector<std::pair<std::size_t, std::size_t>> sortedEnds;
     for (const auto &[column, row] : ends)
         sortedEnds.emplace_back(row, column);
     std::sort(sortedEnds.begin(), sortedEnds.end());
     auto nextEnd = sortedEnds.begin();
-    std::vector<std::uint32_t> rowColumns;
-    std::vector<std::uint32_t> rowNodes;
+    // A row holds at most one node per column, and the ends on it.
+    m_rowColumns.resize(columns + ends.size());
     for (std::size_t row = 0; row < rows; ++row) {
-        rowColumns.clear();
+        for (const Run &started : m_runsStarting[row]) {
+            m_active[started.first / 64] |= std::uint64_t(1) << (started.first % 64);
+            m_runsEnding[started.last].push_back(started.first);
+        }
+        std::uint32_t *rowColumns = m_rowColumns.data();
+        std::size_t count = 0;
         for (const Run &run : m_rows[row].runs)
-            for (std::uint32_t column = run.first; column <= run.last; ++column) {
-                const std::vector<Run> &columnRuns = m_columns[column].runs;
-                std::uint32_t &at = columnRun[column];
-                while (at < columnRuns.size() && columnRuns[at].last < row)
-                    ++at;
-                if (at < columnRuns.size() && columnRuns[at].first <= row)
-                    rowColumns.push_back(column);
-            }
+            count = activeColumnsIn(run.first, run.last, rowColumns, count);
         bool endAdded = false;
         for (; nextEnd != sortedEnds.end() && nextEnd->first == row; ++nextEnd) {
-            rowColumns.push_back(std::uint32_t(nextEnd->second));
+            rowColumns[count++] = std::uint32_t(nextEnd->second);
             endAdded = true;
         }
         if (endAdded) {
-            std::sort(rowColumns.begin(), rowColumns.end());
-            rowColumns.erase(std::unique(rowColumns.begin(), rowColumns.end()), rowColumns.end());
+            std::sort(rowColumns, rowColumns + count);
+            count = std::size_t(std::unique(rowColumns, rowColumns + count) - rowColumns);
         }
-        rowNodes.clear();
-        for (std::uint32_t column : rowColumns) {
-            const auto id = std::uint32_t(m_nodes.size());
-            m_nodes.push_back({column, std::uint32_t(row), {noNode, noNode, noNode, noNode}, {noNode, noNode}});
-            rowNodes.push_back(id);
-            m_columnNodes[column].push_back(id);
-        }
-        linkAlong(rowNodes, m_rows[row].runs, true);
+        const auto first = std::uint32_t(m_nodes.size());
+        for (std::size_t at = 0; at < count; ++at)
+            m_nodes.push_back({rowColumns[at], std::uint32_t(row), {noNode, noNode, noNode, noNode}, {noNode, noNode}});
+        linkAlong<true>(first, rowColumns, count, m_rows[row].runs);
+        for (std::uint32_t column : m_runsEnding[row])
+            m_active[column / 64] &= ~(std::uint64_t(1) << (column % 64));
+    }
+    m_horizontalChains = std::uint32_t(m_chains.size());
+
+    // Each column's nodes in row order: the nodes sorted by column, keeping the row order.
+    m_columnStart.assign(columns + 1, 0);
+    for (const Node &node : m_nodes)
+        ++m_columnStart[node.column + 1];
+    for (std::size_t column = 0; column < columns; ++column)
+        m_columnStart[column + 1] += m_columnStart[column];
+    m_columnOrder.resize(m_nodes.size());
+    m_columnRows.resize(m_nodes.size());
+    m_columnFill.assign(m_columnStart.begin(), m_columnStart.end() - 1);
+    for (std::uint32_t node = 0; node < m_nodes.size(); ++node) {
+        const std::uint32_t place = m_columnFill[m_nodes[node].column]++;
+        m_columnOrder[place] = node;
+        m_columnRows[place] = m_nodes[node].row;
     }
     for (std::size_t column = 0; column < columns; ++column)
-        linkAlong(m_columnNodes[column], m_columns[column].runs, false);
-    numberChains();
+        linkAlong<false>(m_columnStart[column], m_columnRows.data() + m_columnStart[column],
+                         m_columnStart[column + 1] - m_columnStart[column], m_columns[column].runs);
 }
 
-void SightGraph::numberChains()
+// Writes the active columns first..last, ascending, from `count` on; returns the new count.
+std::size_t SightGraph::activeColumnsIn(std::uint32_t first, std::uint32_t last, std::uint32_t *columns,
+                                        std::size_t count) const
 {
-    m_chainStarts.clear();
-    for (int axis = 0; axis < 2; ++axis) {
-        const int back = axis == 0 ? Left : Up;
-        for (std::uint32_t first = 0; first < m_nodes.size(); ++first) {
-            if (m_nodes[first].next[back] != noNode)
-                continue;
-            const auto chain = std::uint32_t(m_chainStarts.size());
-            m_chainStarts.push_back(first);
-            for (std::uint32_t node = first; node != noNode; node = m_nodes[node].next[back ^ 2])
-                m_nodes[node].chain[axis] = chain;
+    for (std::uint32_t word = first / 64; word <= last / 64; ++word) {
+        std::uint64_t bits = m_active[word];
+        if (word == first / 64)
+            bits &= ~std::uint64_t(0) << (first % 64);
+        if (word == last / 64 && last % 64 != 63)
+            bits &= (std::uint64_t(1) << (last % 64 + 1)) - 1;
+        while (bits != 0) {
+            columns[count++] = std::uint32_t(word * 64 + unsigned(__builtin_ctzll(bits)));
+            bits &= bits - 1;
         }
     }
+    return count;
 }
 
-// Joins consecutive nodes of one grid line that lie in the same run.
-void SightGraph::linkAlong(const std::vector<std::uint32_t> &nodes, const std::vector<Run> &runs,
-                           bool rows)
+// Joins consecutive nodes of one grid line that lie in the same run, and numbers the
+// chains they form. The line's nodes are at places first.. of the row order (the node
+// numbers) or of the column order, `positions` giving each one's place along the line; a
+// chain is kept as its first and last place.
+template <bool Rows>
+void SightGraph::linkAlong(std::uint32_t first, const std::uint32_t *positions, std::size_t count,
+                           const std::vector<Run> &runs)
 {
-    const int forward = rows ? Right : Down;
-    const int back = rows ? Left : Up;
-    auto position = [&](std::uint32_t node) { return rows ? m_nodes[node].column : m_nodes[node].row; };
+    constexpr int forward = Rows ? Right : Down;
+    constexpr int back = Rows ? Left : Up;
+    constexpr int axis = Rows ? 0 : 1;
     std::size_t run = 0;
-    for (std::size_t at = 1; at < nodes.size(); ++at) {
-        const std::uint32_t from = position(nodes[at - 1]);
-        const std::uint32_t to = position(nodes[at]);
-        while (run < runs.size() && runs[run].last <= from)
-            ++run;
-        if (run < runs.size() && runs[run].first <= from && to <= runs[run].last) {
-            m_nodes[nodes[at - 1]].next[forward] = nodes[at];
-            m_nodes[nodes[at]].next[back] = nodes[at - 1];
+    std::uint32_t previous = noNode;
+    for (std::size_t at = 0; at < count; ++at) {
+        const auto place = std::uint32_t(first + at);
+        const std::uint32_t node = Rows ? place : m_columnOrder[place];
+        bool linked = false;
+        if (at > 0) {
+            const std::uint32_t from = positions[at - 1];
+            while (run < runs.size() && runs[run].last <= from)
+                ++run;
+            linked = run < runs.size() && runs[run].first <= from && positions[at] <= runs[run].last;
         }
+        if (linked) {
+            m_nodes[previous].next[forward] = node;
+            m_nodes[node].next[back] = previous;
+            m_chains.back().last = place;
+        } else {
+            m_chains.push_back({place, place});
+        }
+        m_nodes[node].chain[axis] = std::uint32_t(m_chains.size() - 1);
+        previous = node;
     }
 }
 
 std::uint32_t SightGraph::nodeAt(std::size_t column, std::size_t row) const
 {
-    const std::vector<std::uint32_t> &nodes = m_columnNodes[column];
-    const auto found = std::lower_bound(nodes.begin(), nodes.end(), row,
-                                        [&](std::uint32_t node, std::size_t wanted) {
-                                            return m_nodes[node].row < wanted;
-                                        });
-    return found != nodes.end() && m_nodes[*found].row == row ? *found : noNode;
+    const std::uint32_t *first = m_columnOrder.data() + m_columnStart[column];
+    const std::uint32_t *last = m_columnOrder.data() + m_columnStart[column + 1];
+    const auto found = std::lower_bound(first, last, row, [&](std::uint32_t node, std::size_t wanted) {
+        return m_nodes[node].row < wanted;
+    });
+    return found != last && m_nodes[*found].row == row ? *found : noNode;
 }
 
 } // namespace Avoid

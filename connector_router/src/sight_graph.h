@@ -46,8 +46,17 @@ public:
                const std::vector<std::pair<std::size_t, std::size_t>> &ends);
 
     const std::vector<Node> &nodes() const { return m_nodes; }
-    // The first node (leftmost or topmost) of each chain.
-    const std::vector<std::uint32_t> &chainStarts() const { return m_chainStarts; }
+    std::size_t chainCount() const { return m_chains.size(); }
+    // Horizontal chains are numbered before vertical ones.
+    bool horizontalChain(std::uint32_t chain) const { return chain < m_horizontalChains; }
+    // Calls `visit` with each node of a chain, leftmost or topmost first.
+    template <typename Visit>
+    void forEachNodeOn(std::uint32_t chain, Visit visit) const
+    {
+        const Run &places = m_chains[chain];
+        for (std::uint32_t place = places.first; place <= places.last; ++place)
+            visit(horizontalChain(chain) ? place : m_columnOrder[place]);
+    }
     // The node at a grid point, or noNode; only route ends are looked up.
     std::uint32_t nodeAt(std::size_t column, std::size_t row) const;
 
@@ -58,24 +67,51 @@ public:
     };
 
 private:
-    // Per grid line: the blocked edge ranges (edges first..last - 1, edge k joining nodes k
-    // and k + 1), the nodes sight lines start from, and the runs of sight.
+    // Per grid line: the nodes sight lines start from, and the runs of sight.
     struct Line {
-        std::vector<Run> blocked;
         std::vector<std::uint32_t> sources;
         std::vector<Run> runs;
     };
+    // An obstacle's blocked edge range (edges first..last - 1, edge k joining nodes k and
+    // k + 1) on the lines from..to - 1.
+    struct Blocking {
+        std::uint32_t from;
+        std::uint32_t to;
+        Run range;
+    };
 
     static void prepare(std::vector<Line> &lines, std::size_t count);
-    static void cover(Line &line, std::size_t nodeCount, bool border);
-    void linkAlong(const std::vector<std::uint32_t> &nodes, const std::vector<Run> &runs, bool rows);
-    void numberChains();
+    static void cover(Line &line, const std::vector<Blocking> &blocking, std::size_t nodeCount, bool border);
+    void coverAll(std::vector<Line> &lines, std::vector<Blocking> &blockings, std::size_t lineCount,
+                  std::size_t nodeCount);
+    template <bool Rows>
+    void linkAlong(std::uint32_t first, const std::uint32_t *positions, std::size_t count, const std::vector<Run> &runs);
+    std::size_t activeColumnsIn(std::uint32_t first, std::uint32_t last, std::uint32_t *columns, std::size_t count) const;
 
     std::vector<Line> m_rows;
     std::vector<Line> m_columns;
-    std::vector<std::vector<std::uint32_t>> m_columnNodes;
+    std::vector<Blocking> m_rowBlockings;
+    std::vector<Blocking> m_columnBlockings;
+    // The obstacles blocking the line being covered, by the start of their range.
+    std::vector<Blocking> m_blocking;
     std::vector<Node> m_nodes;
-    std::vector<std::uint32_t> m_chainStarts;
+    // The nodes column by column, each column's in row order, and where each column starts.
+    std::vector<std::uint32_t> m_columnOrder;
+    std::vector<std::uint32_t> m_columnStart;
+    std::vector<std::uint32_t> m_columnFill;
+    // Each node's row, in the column order.
+    std::vector<std::uint32_t> m_columnRows;
+    // The columns of the nodes of the row being built.
+    std::vector<std::uint32_t> m_rowColumns;
+    // Per chain, its first and last node (horizontal) or place in the column order (vertical).
+    std::vector<Run> m_chains;
+    std::uint32_t m_horizontalChains = 0;
+    // Sweep state of build: per row, the column runs starting there (each as its column and
+    // its last row) and the columns whose run ends there; and, as bits, the columns whose
+    // run holds the present row.
+    std::vector<std::vector<Run>> m_runsStarting;
+    std::vector<std::vector<std::uint32_t>> m_runsEnding;
+    std::vector<std::uint64_t> m_active;
 };
 
 } // namespace Avoid

@@ -13,6 +13,9 @@ namespace {
 
 // Space around the members of a cluster; two clusters end at least twice this apart.
 constexpr double clusterPadding = 20.0;
+// Rectangles laid out together end at least this far apart, so that connectors have room
+// to pass between them without winding.
+constexpr double boxSpacing = 40.0;
 constexpr unsigned noOwner = ~0u;
 
 struct Extent {
@@ -85,8 +88,8 @@ private:
             if (!ownedHere(node, cluster, isTop))
                 continue;
             const vpsc::Rectangle &rectangle = *m_rectangles[node];
-            items.push_back({rectangle.getCentreX(), rectangle.getCentreY(), rectangle.width(),
-                             rectangle.height(),
+            items.push_back({rectangle.getCentreX(), rectangle.getCentreY(), rectangle.width() + boxSpacing,
+                             rectangle.height() + boxSpacing,
                              m_settings.preventOverlaps && !rectangle.allowOverlap()});
             members.push_back({node});
         }
@@ -154,8 +157,8 @@ private:
             if (itemOf[node] == noOwner) {
                 const vpsc::Rectangle &rectangle = *m_rectangles[node];
                 itemOf[node] = unsigned(items.size());
-                items.push_back({rectangle.getCentreX(), rectangle.getCentreY(), rectangle.width(),
-                                 rectangle.height(),
+                items.push_back({rectangle.getCentreX(), rectangle.getCentreY(), rectangle.width() + boxSpacing,
+                                 rectangle.height() + boxSpacing,
                                  !pinned && m_settings.preventOverlaps && !rectangle.allowOverlap(),
                                  pinned});
                 nodes.push_back(node);

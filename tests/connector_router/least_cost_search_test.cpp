@@ -33,10 +33,12 @@ double costOf(const Avoid::PolyLine &route)
 }
 
 // The least cost by Dijkstra over every grid line the obstacles and ends make, inside a
-// frame far around them: some least-cost route always runs on these lines. With
-// `straightExits`, no bend lies strictly inside an obstacle that holds an end.
+// frame far around them, or inside the given area: some least-cost route always runs on
+// these lines. With `straightExits`, no bend lies strictly inside an obstacle that holds
+// an end.
 double bruteForceCost(const std::vector<Box> &obstacles, const Point &source, const Point &target,
-                      const std::vector<std::size_t> &exempt, bool straightExits)
+                      const std::vector<std::size_t> &exempt, bool straightExits,
+                      const Box *area = nullptr)
 {
     std::vector<double> xs{source.x, target.x};
     std::vector<double> ys{source.y, target.y};
@@ -48,9 +50,18 @@ double bruteForceCost(const std::vector<Box> &obstacles, const Point &source, co
         low = std::min({low, box.left, box.top});
         high = std::max({high, box.right, box.bottom});
     }
-    for (double frame : {low - 1000.0, high + 1000.0}) {
-        xs.push_back(frame);
-        ys.push_back(frame);
+    if (area) {
+        xs.erase(std::remove_if(xs.begin(), xs.end(), [&](double x) { return x < area->left || x > area->right; }),
+                 xs.end());
+        ys.erase(std::remove_if(ys.begin(), ys.end(), [&](double y) { return y < area->top || y > area->bottom; }),
+                 ys.end());
+        xs.insert(xs.end(), {area->left, area->right});
+        ys.insert(ys.end(), {area->top, area->bottom});
+    } else {
+        for (double frame : {low - 1000.0, high + 1000.0}) {
+            xs.push_back(frame);
+            ys.push_back(frame);
+        }
     }
     for (auto *lines : {&xs, &ys}) {
         std::sort(lines->begin(), lines->end());
@@ -119,6 +130,32 @@ double bruteForceCost(const std::vector<Box> &obstacles, const Point &source, co
     return infinity;
 }
 
+// Boxes with sides of 20 to 120 in steps of 20, their top-left corners at `step` times a
+// number below `span`.
+std::vector<Box> randomObstacles(std::mt19937 &random, int count, int span, int step)
+{
+    auto coordinate = [&] { return double(int(random() % unsigned(span)) * step); };
+    auto extent = [&] { return double((1 + int(random() % 6u)) * 20); };
+    std::vector<Box> obstacles;
+    for (int obstacle = 0; obstacle < count; ++obstacle) {
+        const double left = coordinate();
+        const double top = coordinate();
+        obstacles.push_back({left, top, left + extent(), top + extent()});
+    }
+    return obstacles;
+}
+
+// The obstacles that hold either end, which the route may cross.
+std::vector<std::size_t> obstaclesHoldingEnds(const ObstacleIndex &index, const Point &source,
+                                              const Point &target)
+{
+    std::vector<std::size_t> exempt = index.obstaclesContaining(source);
+    for (std::size_t obstacle : index.obstaclesContaining(target))
+        if (std::find(exempt.begin(), exempt.end(), obstacle) == exempt.end())
+            exempt.push_back(obstacle);
+    return exempt;
+}
+
 } // namespace
 
 class LeastCostSearchTest : public QObject {
@@ -138,6 +175,48 @@ private slots:
         QTest::newRow("crowded boxes, ends inside them") << 40 << 400 << true << 13u;
     }
 
+    void nearSearchIsWithinOnePercentOfLeastCostInItsArea_data()
+    {
+        QTest::addColumn<int>("obstacleCount");
+        QTest::addColumn<int>("span");
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("many overlapping boxes, ends inside them") << 30 << 600 << 17u;
+        QTest::newRow("long routes past many boxes, ends inside them") << 90 << 1500 << 19u;
+    }
+
+    // A near search weighs its estimate: its route may cost a little more than the least
+    // within the area it searched, never less and never more than one per cent more.
+    void nearSearchIsWithinOnePercentOfLeastCostInItsArea()
+    {
+        QFETCH(int, obstacleCount);
+        QFETCH(int, span);
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        const int step = 1;
+        OrthogonalSearch search;
+        for (int trial = 0; trial < 20; ++trial) {
+            const std::vector<Box> obstacles = randomObstacles(random, obstacleCount, span, step);
+            ObstacleIndex index;
+            index.rebuild(obstacles);
+            const Box &from = obstacles[random() % obstacles.size()];
+            const Box &to = obstacles[random() % obstacles.size()];
+            const Point source((from.left + from.right) / 2, (from.top + from.bottom) / 2);
+            const Point target((to.left + to.right) / 2, (to.top + to.bottom) / 2);
+            const std::vector<std::size_t> exempt = obstaclesHoldingEnds(index, source, target);
+
+            const Avoid::SearchResult found = search.findRoute(index, source, target, exempt);
+            if (!found.clear)
+                continue;
+            double least = bruteForceCost(obstacles, source, target, exempt, true, &found.searchArea);
+            if (least == infinity)
+                least = bruteForceCost(obstacles, source, target, exempt, false, &found.searchArea);
+            const double cost = costOf(found.route);
+            const QString context = QStringLiteral("trial %1: cost %2, least %3").arg(trial).arg(cost).arg(least);
+            QVERIFY2(cost >= least - 1e-9 * std::max(1.0, least), qPrintable(context));
+            QVERIFY2(cost <= 1.01 * least + 1e-9 * std::max(1.0, least), qPrintable(context));
+        }
+    }
+
     // The search's least cost, its sparse graph of sight lines and its bend estimates
     // included, equals that of a plain search over the full grid, for many cases.
     void leastCostSearchMatchesExhaustiveSearch()
@@ -149,15 +228,9 @@ private slots:
         std::mt19937 random(seed);
         const int step = span >= 100 ? 1 : 20;
         auto coordinate = [&] { return double(int(random() % unsigned(span)) * step); };
-        auto extent = [&] { return double((1 + int(random() % 6u)) * 20); };
         OrthogonalSearch search;
         for (int trial = 0; trial < 40; ++trial) {
-            std::vector<Box> obstacles;
-            for (int obstacle = 0; obstacle < obstacleCount; ++obstacle) {
-                const double left = coordinate();
-                const double top = coordinate();
-                obstacles.push_back({left, top, left + extent(), top + extent()});
-            }
+            const std::vector<Box> obstacles = randomObstacles(random, obstacleCount, span, step);
             ObstacleIndex index;
             index.rebuild(obstacles);
             Point ends[2];
@@ -171,10 +244,7 @@ private slots:
                     while (!index.obstaclesContaining(end).empty());
                 }
             }
-            std::vector<std::size_t> exempt = index.obstaclesContaining(ends[0]);
-            for (std::size_t obstacle : index.obstaclesContaining(ends[1]))
-                if (std::find(exempt.begin(), exempt.end(), obstacle) == exempt.end())
-                    exempt.push_back(obstacle);
+            const std::vector<std::size_t> exempt = obstaclesHoldingEnds(index, ends[0], ends[1]);
 
             const Avoid::SearchResult found =
                 search.findRoute(index, ends[0], ends[1], exempt, OrthogonalSearch::Reach::LeastCost);

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -13,11 +14,20 @@ using Quad = std::vector<double>;
 namespace {
 
 constexpr double tolerance = 1e-6;
+// How far apart the layout keeps the rectangles of one namespace, beyond the margin they
+// already hold.
+constexpr double rectangleSpacing = 40.0;
 
 bool overlapping(const Quad &a, const Quad &b)
 {
     return std::min(a[2], b[2]) - std::max(a[0], b[0]) > tolerance
         && std::min(a[3], b[3]) - std::max(a[1], b[1]) > tolerance;
+}
+
+// The free space between two rectangles along the axis on which they lie furthest apart.
+double gapBetween(const Quad &a, const Quad &b)
+{
+    return std::max({b[0] - a[2], a[0] - b[2], b[1] - a[3], a[1] - b[3]});
 }
 
 double centreDistance(const Quad &a, const Quad &b)
@@ -73,9 +83,17 @@ private slots:
         for (std::size_t a = 0; a < rectangles.size(); ++a) {
             QCOMPARE(rectangles[a][2] - rectangles[a][0],
                      diagram.sizes[a].width + 2 * layouttest::rectangleMargin);
-            for (std::size_t b = a + 1; b < rectangles.size(); ++b)
+            for (std::size_t b = a + 1; b < rectangles.size(); ++b) {
                 QVERIFY2(!overlapping(rectangles[a], rectangles[b]),
                          qPrintable(QStringLiteral("boxes %1 and %2 overlap").arg(a).arg(b)));
+                // Boxes of one namespace leave room for connectors between them.
+                if (diagram.namespaceOf[a] >= 0 && diagram.namespaceOf[a] == diagram.namespaceOf[b])
+                    QVERIFY2(gapBetween(rectangles[a], rectangles[b]) >= rectangleSpacing - tolerance,
+                             qPrintable(QStringLiteral("boxes %1 and %2 are %3 apart")
+                                            .arg(a)
+                                            .arg(b)
+                                            .arg(gapBetween(rectangles[a], rectangles[b]))));
+            }
         }
 
         // The extent of every namespace is free of other namespaces' boxes and comments.
