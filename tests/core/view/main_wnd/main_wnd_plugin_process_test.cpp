@@ -98,6 +98,10 @@ void MainWndPluginProcessTest::init()
 
 void MainWndPluginProcessTest::cleanup()
 {
+    // The plug-in object outlives the window: later tests must not write into
+    // this test's deleted folder.
+    if (m_window && testPlugin())
+        testPlugin()->setProperty("tvl_test_output", QVariant());
     m_window.reset();
     view::plugin_process::setTimeLimitMs(30000);
     tools::trust_service::instance().resetForTests();

@@ -409,7 +409,9 @@ void MainWndPluginsTest::runningStateInsideTheCall()
     QCOMPARE(seen, (QList<bool>{true, false, false}));
     QVERIFY(!window->isExecutingPlugin());
     QVERIFY(run->isEnabled() && reload->isEnabled());
-    QVERIFY(m_installation->prompter.calls.isEmpty());
+    QVERIFY2(m_installation->prompter.calls.isEmpty(),
+             qPrintable(m_installation->prompter.calls.value(0).kind + QLatin1Char(' ')
+                        + m_installation->prompter.calls.value(0).text));
 }
 
 void MainWndPluginsTest::reloadAskedDuringARun()
