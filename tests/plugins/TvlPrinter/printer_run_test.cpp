@@ -3,6 +3,8 @@
 // failure as the window reports it, names that cannot be file names, and a
 // run without a window that has nothing to write.
 
+#include "plugin_project_fixture.h"
+#include "printer.h"
 #include "printer_fixture.h"
 
 #include "core/model/project.h"
@@ -81,6 +83,7 @@ private slots:
     void projectNames_data();
     void projectNames();
     void batchWithBothSwitchesOff();
+    void withoutWindowNothingIsWritten();
 };
 
 TVL_TEST_CLASS(PrinterRunTest);
@@ -308,6 +311,27 @@ void PrinterRunTest::batchWithBothSwitchesOff()
     view::main_wnd_test_access::setNoGui(*shop.diagram.window, false);
     QVERIFY(shop.diagram.installation.prompter.calls.isEmpty());
     QCOMPARE(shop.filesAround(), QStringList());
+}
+
+void PrinterRunTest::withoutWindowNothingIsWritten()
+{
+    tvltest::project_on_disk disk;
+    const QString out = disk.exportDir();
+    for (const QString &row : {QStringLiteral("PRINTER_PNG', '1"), QStringLiteral("PRINTER_PDF', '1"),
+                               QStringLiteral("PRINTER_PNG_FILE_PATH', '") + out,
+                               QStringLiteral("PRINTER_PDF_FILE_PATH', '") + out})
+        QVERIFY(disk.exec(QStringLiteral("INSERT INTO t_plugin_params (plugin_guid, param_key, param_value) "
+                                         "VALUES ('%1', '%2')")
+                              .arg(printerRunGuid(), row)));
+    plugin::printer printer;
+    QSignalSpy messages(&printer, &plugin::base_interface::onMessage);
+
+    const kz_bool result = printer.exportProject(*disk.project());
+    QVERIFY2(result.getValue(), qPrintable(result.getDescription()));
+    QVERIFY(printer.getPngPrinter() && printer.getPdfPrinter());
+    QVERIFY(QDir(out).isEmpty());
+    QCOMPARE(messages.count(), 0);
+    QVERIFY(disk.prompter.calls.isEmpty());
 }
 
 #include "printer_run_test.moc"
