@@ -35,9 +35,9 @@ Item *findDiagramBox(const Collection &boxes, Match match)
 
 } // namespace
 
-diagram_project::diagram_project()
+diagram_project::diagram_project(const QString &name)
 {
-    m_path = main_wnd_test::makeProjectFile(m_dir.path(), QStringLiteral("diagram"));
+    m_path = main_wnd_test::makeProjectFile(m_dir.path(), name);
     window = main_wnd_test::newWindow();
     graphicsView = std::make_unique<QGraphicsView>(scene());
     graphicsView->resize(800, 600);

@@ -27,9 +27,9 @@ namespace diagram_project_test {
 class diagram_project
 {
 public:
-    // A new installation, a new project file loaded by a new window, and a
-    // view of the window's scene.
-    diagram_project();
+    // A new installation, a new project file `name`.tvl loaded by a new
+    // window, and a view of the window's scene.
+    explicit diagram_project(const QString &name = QStringLiteral("diagram"));
     ~diagram_project();
 
     diagram_project(const diagram_project &) = delete;
