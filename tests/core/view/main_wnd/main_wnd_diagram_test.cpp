@@ -2,7 +2,9 @@
 // during its run, and the zoom actions' guards.
 #include "main_wnd_fixture.h"
 
+#include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
+#include "core/model/global_params.h"
 #include "core/model/entity.h"
 #include "core/model/entity_fixtures.h"
 #include "core/model/persistable.h"
@@ -23,6 +25,7 @@
 #include <QSqlError>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 using view::main_wnd_test_access;
 
@@ -67,12 +70,32 @@ class MainWndDiagramTest : public QObject
     Q_OBJECT
 
 private slots:
+    void layoutAction();
     void layoutAskedByAPlugin();
     void zoomActionGuards_data();
     void zoomActionGuards();
 };
 
 TVL_TEST_CLASS(MainWndDiagramTest);
+
+void MainWndDiagramTest::layoutAction()
+{
+    main_wnd_test::installation installation;
+    const QTemporaryDir dir;
+    const QString file = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("shop"));
+    const auto window = main_wnd_test::newWindow();
+    window->doLoadProject(file);
+    context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
+    saveDiagramEntity(QStringLiteral("Alone"), nullptr);
+    window->doLoadProject(file);
+    QUndoStack *stack = window->getUndoStack();
+    const int steps = stack->count();
+
+    main_wnd_test::findAction(*window, QStringLiteral("&Organize diagram layout"))->trigger();
+
+    QCOMPARE(stack->count(), steps + 1);
+    QCOMPARE(stack->text(stack->count() - 1), QStringLiteral("organize diagram layout"));
+}
 
 void MainWndDiagramTest::layoutAskedByAPlugin()
 {
