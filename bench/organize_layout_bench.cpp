@@ -119,7 +119,6 @@ struct layout_bench_row
 {
     int entities = 0;
     double plain = 0.0;
-    double routed = 0.0;
     double library = 0.0;
     double saves = 0.0;
     double copies = 0.0;
@@ -204,7 +203,19 @@ double timeLayoutProjectCopies()
     return benchMedian(times);
 }
 
-layout_bench_row benchLayoutSize(const QString &root, int entities)
+void printLayoutBenchRow(const layout_bench_row &row)
+{
+    const double goal = row.entities >= 1000 ? 5.0 : 8.0;
+    const double ratio = row.plain / row.library;
+    std::printf("%8d %6d | %10.1fms %10.1fms | %6.1f%% %6.1f%% | %6.2f (goal %.0f) %s\n", row.entities,
+                row.boxes, row.plain, row.library, 100.0 * row.saves / row.plain, 100.0 * row.copies / row.plain,
+                ratio, goal, ratio <= goal ? "ok" : "over");
+    std::fflush(stdout);
+}
+
+// One size: the rows without router as soon as they are known, then the
+// command with the router, which takes far longer.
+void benchLayoutSize(const QString &root, int entities)
 {
     const QString folder = root + QStringLiteral("/size_%1").arg(entities);
     QDir().mkpath(folder + QStringLiteral("/master"));
@@ -215,18 +226,20 @@ layout_bench_row benchLayoutSize(const QString &root, int entities)
     QElapsedTimer making;
     making.start();
     makeLayoutBenchProject(context::ctx_project::getProject(), entities);
-    std::printf("%d entities: project file made in %.1f s\n", entities, layoutBenchMs(making) / 1000.0);
-    window->doLoadProject(copyLayoutBenchFile(master, folder + QStringLiteral("/warm")));
+    std::fprintf(stderr, "%d entities: project file made in %.1f s\n", entities, layoutBenchMs(making) / 1000.0);
 
     layout_bench_row row;
     row.entities = entities;
     row.plain = timeLayoutCommand(*window, master, folder, true);
-    row.routed = timeLayoutCommand(*window, master, folder, false);
     view::scene &diagram = *window->getPrivate()->m_pScene;
     row.library = timeLayoutLibrary(diagram);
     row.saves = timeLayoutBoxSaves(diagram, row.boxes);
     row.copies = timeLayoutProjectCopies();
-    return row;
+    printLayoutBenchRow(row);
+    const double routed = timeLayoutCommand(*window, master, folder, false);
+    std::printf("%8d %6d | with the router: %10.1fms, %.2f x the library\n", row.entities, row.boxes, routed,
+                routed / row.library);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -242,18 +255,9 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     context::ctx_global::loadContext();
     context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
-    std::vector<layout_bench_row> rows;
+    std::printf("%8s %6s | %12s %12s | %7s %7s | %s\n", "entities", "boxes", "no router", "library", "saves",
+                "copies", "no router / library");
     for (const int entities : {300, 1000})
-        rows.push_back(benchLayoutSize(dir.path(), entities));
-
-    std::printf("%8s %6s | %12s %12s %12s | %7s %7s | %s\n", "entities", "boxes", "no router", "router",
-                "library", "saves", "copies", "no router / library");
-    for (const layout_bench_row &row : rows) {
-        const double goal = row.entities >= 1000 ? 5.0 : 8.0;
-        const double ratio = row.plain / row.library;
-        std::printf("%8d %6d | %10.1fms %10.1fms %10.1fms | %6.1f%% %6.1f%% | %6.2f (goal %.0f) %s\n",
-                    row.entities, row.boxes, row.plain, row.routed, row.library, 100.0 * row.saves / row.plain,
-                    100.0 * row.copies / row.plain, ratio, goal, ratio <= goal ? "ok" : "over");
-    }
+        benchLayoutSize(dir.path(), entities);
     return 0;
 }
