@@ -80,6 +80,7 @@ private slots:
     void newBoxCollisions_data();
     void newBoxCollisions();
     void droppedCommentMovesItsObstacle();
+    void everyBoxMovedApart();
     void sections_data();
     void sections();
     void sectionsRefusedByTheFile();
@@ -259,6 +260,38 @@ void SceneGeometryTest::droppedCommentMovesItsObstacle()
                                    .adjusted(-0.5, -0.5, 0.5, 0.5);
         QVERIFY2(!segment.intersects(place), "the route crosses the comment");
     }
+}
+
+void SceneGeometryTest::everyBoxMovedApart()
+{
+    diagram_project fixture;
+    QList<model::entity_ptr> entities;
+    for (const QString &name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+        entities << fixture.saveEntity(QString(), name);
+        fixture.placeBox(entities.last(), 10, 10);
+    }
+    const model::enumeration_ptr kind = fixture.saveEnumeration(QString(), QStringLiteral("Kind"));
+    fixture.placeEnumeration(kind, 10, 10);
+    fixture.load();
+
+    fixture.scene()->checkCollisions();
+
+    QList<view::base_item *> boxes;
+    for (const model::entity_ptr &entity : std::as_const(entities))
+        boxes << fixture.entityBox(entity->getName());
+    boxes << fixture.enumerationBox(QStringLiteral("Kind"));
+    const context_test::file_probe probe(fixture.path());
+    for (int i = 0; i < boxes.count(); ++i) {
+        QVERIFY(diagram_project_test::obstacleOnBox(boxes.at(i)));
+        for (int j = i + 1; j < boxes.count(); ++j)
+            QVERIFY(!boxes.at(i)->sceneBoundingRect().intersects(boxes.at(j)->sceneBoundingRect()));
+    }
+    for (int i = 0; i < entities.count(); ++i)
+        QCOMPARE(storedPosition(probe, QStringLiteral("t_view_entity_item"), entities.at(i)->getId()),
+                 livePosition(boxes.at(i)));
+    QCOMPARE(storedPosition(probe, QStringLiteral("t_view_enumeration_item"), kind->getId()),
+             livePosition(boxes.last()));
+    QCOMPARE(fixture.scene()->sceneRect(), fixture.scene()->itemsBoundingRect().adjusted(-50, -50, 50, 50));
 }
 
 void SceneGeometryTest::sections_data()
