@@ -180,23 +180,24 @@ QSqlError base_item::saveState(bool group)
 
 QSqlError base_item::saveGroupState()
 {
-    if (isBoxStateReadOnly())
-        return QSqlError();
-    const tools::wait_cursor wait;
     if (!scene())
         return QSqlError();
-    const QList<QGraphicsItem *> selected = scene()->selectedItems();
-    if (selected.isEmpty())
-        return QSqlError();
     QList<base_item *> boxes;
-    for (QGraphicsItem *each : selected) {
-        if (auto *box = dynamic_cast<base_item *>(each)) {
-            box->refreshState();
+    for (QGraphicsItem *each : scene()->selectedItems())
+        if (auto *box = dynamic_cast<base_item *>(each))
             boxes.append(box);
-        }
-    }
+    return saveStateList(boxes, tr("An error occurred saving all selected items state :\n"));
+}
+
+QSqlError base_item::saveStateList(const QList<base_item *> &boxes, const QString &lead)
+{
+    if (isBoxStateReadOnly() || boxes.isEmpty())
+        return QSqlError();
+    const tools::wait_cursor wait;
+    for (base_item *box : boxes)
+        box->refreshState();
     // One transaction: the boxes' saves join it, and a failure rolls back
-    // every row of the group.
+    // every row of the list.
     kz::KzSession session;
     for (base_item *box : boxes) {
         session += box->kzSave();
@@ -206,7 +207,7 @@ QSqlError base_item::saveGroupState()
     session.close();
     const QSqlError error = session.firstError();
     if (error.isValid())
-        showBoxStateError(tr("An error occurred saving all selected items state :\n"), error);
+        showBoxStateError(lead, error);
     return error;
 }
 

@@ -1,17 +1,25 @@
 #pragma once
 
+// The diagram's large view in the main window's "Entities viewer" tab. It
+// scrolls, zooms with Control and the mouse wheel (10 to 300 %, only a change
+// back toward that range outside it), selects by rubber band, raises the
+// project's context menu on empty space, and stores its scroll position and
+// zoom in the project file: the single row (id 1) of "t_view_main_view".
+
 #include "core/mapping/archives/kz_serialize_mapped.h"
 #include "core/mapping/registration/kz_class.h"
 
-#include <QObject>
+#include <QGraphicsView>
+#include <QPoint>
+#include <QSqlError>
 
 class QDataStream;
 
 namespace view {
 
-// The stored state of the diagram view, the single row (id 1) of
-// "t_view_main_view": its scroll-bar positions and its zoom in percent.
-class main_view : public QObject
+class scene;
+
+class main_view : public QGraphicsView
 {
     Q_OBJECT
 
@@ -19,21 +27,50 @@ class main_view : public QObject
         kz::KzClass<view::main_view> &descriptor);
 
 public:
+    // A record of the mapping layer, without scene.
     main_view();
+    main_view(view::scene *diagram, QWidget *parent);
+
+    // Render hints, scroll bars as needed, rubber-band selection.
+    void init();
 
     long getId() const { return m_id; }
-    int getPosX() const { return m_posX; }
-    void setPosX(int x) { m_posX = x; }
-    int getPosY() const { return m_posY; }
-    void setPosY(int y) { m_posY = y; }
-    int getZoomPercent() const { return m_zoomPercent; }
-    void setZoomPercent(int zoom) { m_zoomPercent = zoom; }
+    // The horizontal scale of the view; the view is only scaled uniformly.
+    double getZoomFactor() const;
+    // 100 x the zoom factor, truncated.
+    int getZoomPercent() const;
+    // False, with nothing changed and nothing emitted, for a percent of 9 or
+    // less that zooms out or above 300 that zooms in.
+    bool setZoomPercent(int percent);
+    void setScrollView(const QPoint &delta);
+
+    // The stored row read and applied; nothing without a row. A failed read
+    // is shown and changes nothing.
+    QSqlError restoreState();
+    // Scroll position and zoom written to the row; a failure is shown.
+    // Nothing is written in viewer mode (the file is read-only).
+    QSqlError saveState();
+
+signals:
+    void onViewZoomed(int percent);
+    void onViewMoved();
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void setControlHeld(bool held);
+
     long m_id = 1;
     int m_posX = 0;
     int m_posY = 0;
     int m_zoomPercent = 100;
+    bool m_bControlHeld = false;
 };
 
 QDataStream &operator<<(QDataStream &stream, const main_view &object);

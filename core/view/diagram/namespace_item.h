@@ -30,6 +30,9 @@ public:
 
     QString getNamespace() const { return m_sNamespace; }
     int type() const override { return namespaceItemType; }
+    void init();
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget) override;
 
     QSqlError kzSave() override;
     QSqlError kzFetchById() override;
@@ -42,10 +45,19 @@ public:
     void insertItem(const QString &kind, const QString &key, view::base_item *item);
     void removeItem(const QString &kind, const QString &key);
     const type_lst_item &getListOfItems() const { return m_lstItems; }
+    // Colour, tool tip and rectangle from the namespace's background record
+    // and the member boxes (grown by 40); hidden without record or member.
+    void forceRefresh();
+
+public slots:
+    // The project's context menu, through the scene.
+    void doRaiseEvent_ShowCtxMnuNamespace();
 
 protected:
     // A frame is never raised nor dragged.
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    // A right release opens the project's context menu 100 ms later.
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
     QString m_sNamespace;

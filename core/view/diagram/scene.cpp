@@ -30,6 +30,8 @@ scene::scene(QObject *parent) : QGraphicsScene(parent)
 
 scene::~scene()
 {
+    // The views hear nothing of a scene that is going away.
+    blockSignals(true);
     clearCurrentScene();
     // Static callbacks (router updates, undone moves) must never reach a
     // destroyed scene.
@@ -129,8 +131,8 @@ void scene::associateToNamespaceItem(base_item *item, const QString &ns, const Q
 
 void scene::refreshNamespaceItem(namespace_item *item)
 {
-    // The frame's colour, tool tip and rectangle come with the frame drawing.
-    Q_UNUSED(item);
+    if (item)
+        item->forceRefresh();
 }
 
 template <class Box, class Collection, class Object>
@@ -158,21 +160,6 @@ comment_item *scene::fileCommentItem(const model::comment_ptr &comment)
 {
     return fileBoxItem<comment_item>(m_lstCommentItems, comment);
 }
-
-void scene::doUpdateSceneRect(const QList<QString> &namespaces)
-{
-    // The scene rectangle follows the boxes with the scene geometry.
-    Q_UNUSED(namespaces);
-}
-
-bool scene::checkCollisions(base_item *item)
-{
-    // Boxes are moved out of each other's way with the scene geometry.
-    Q_UNUSED(item);
-    return false;
-}
-
-void scene::checkCollisions() {}
 
 bool scene::selectForContextMenu(QGraphicsItem *item, bool hasObject)
 {
@@ -348,26 +335,5 @@ void scene::doSelectionChanged()
     for (QGraphicsView *view : views())
         view->setFocus(Qt::OtherFocusReason);
 }
-
-// Sections open and close with the scene geometry.
-void scene::doExpandAll() {}
-
-void scene::doExpandEntity() {}
-
-void scene::doExpandProperty() {}
-
-void scene::doExpandRelationship() {}
-
-void scene::doExpandEnum() {}
-
-void scene::doCollapseAll() {}
-
-void scene::doCollapseEntity() {}
-
-void scene::doCollapseProperty() {}
-
-void scene::doCollapseRelationship() {}
-
-void scene::doCollapseEnum() {}
 
 } // namespace view

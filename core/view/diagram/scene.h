@@ -22,6 +22,10 @@ class ConnRef;
 class Router;
 } // namespace Avoid
 
+namespace undo_redo {
+class undo_move_item;
+} // namespace undo_redo
+
 namespace view {
 
 class base_item;
@@ -30,6 +34,7 @@ class entity_item;
 class enumeration_item;
 class namespace_item;
 class relationship_item;
+class scene_layout_input;
 
 class scene : public QGraphicsScene
 {
@@ -80,10 +85,25 @@ public:
     const type_lst_comment_item &getListOfCommentItems() const { return m_lstCommentItems; }
     const type_lst_namespace_item &getListOfNamespaceItems() const { return m_lstNamespaceItems; }
 
-    // Scene rectangle and collisions.
+    // Geometry (scene_geometry.cpp). The scene rectangle is the items'
+    // bounds grown by 50; the frames of the listed namespaces and of the
+    // selected boxes' namespaces are recomputed. Nothing while loading.
     void doUpdateSceneRect(const QList<QString> &namespaces);
+    // Moves a box lying on an entity or enumeration box to the right until
+    // its place is free, with its router obstacle; true when it moved.
     bool checkCollisions(view::base_item *item);
+    // The same for every box until none moves, at most 50 passes.
     void checkCollisions();
+    // Replays a box move of the undo stack (`undo` false: redo): the moved
+    // box to its stored place, the others by the same offset.
+    static void moveItemFromUndoRedo(const undo_redo::undo_move_item *step, bool undo);
+
+    // Automatic layout (scene_layout.cpp): the boxes on a grid, then one
+    // rectangle per box, one edge per connector and one cluster per
+    // namespace as the layout's input; the input laid out and written back
+    // to the boxes, their obstacles, connectors, rows and frames.
+    view::scene_layout_input prepareLayout();
+    void doOrganizeLayout();
 
     // Routing of the connectors. Every box has an obstacle (its rectangle
     // grown by 20, item data 2), every connector a route between the box
@@ -177,6 +197,15 @@ private:
     // The router of a load, unless connectors are drawn the old way.
     void createRouter();
     void setViewsUpdateMode(int mode);
+    // The expand and collapse slots' frame: the sections named by the
+    // flags of scene_geometry.cpp opened or closed in every box, the rows
+    // saved in one transaction, then frames, obstacles and the picture.
+    void expandCollapse(int sections, bool expand);
+    // The box registered under the id for that item type; null otherwise.
+    view::base_item *boxOfType(int type, long id) const;
+    // The namespace of an entity or enumeration box with its model object;
+    // false for any other item.
+    static bool namespaceOfBox(const QGraphicsItem *item, QString &ns);
     // Steps of the model reactions shared by the three box kinds; `kind` is
     // the frame's type text, empty for comments (no frame).
     template <class Box, class Collection, class Object>

@@ -3,7 +3,10 @@
 #include "core/context/ctx_global.h"
 #include "core/undo_redo/undo_host.h"
 #include "core/view/main_wnd/main_wnd_private.h"
+#include "core/view/diagram/main_view.h"
+#include "core/view/diagram/main_view_navigator.h"
 #include "core/view/diagram/scene.h"
+#include "core/view/diagram/zoom_in_out.h"
 #include "core/view/main_wnd/project_welcome.h"
 
 #include <QApplication>
@@ -97,10 +100,8 @@ void main_wnd::init()
 
 void main_wnd::moveItemFromUndoRedo(const undo_redo::undo_move_item *step, bool undo)
 {
-    // Box moves are replayed by the diagram scene, which this window does not
-    // hold yet.
-    Q_UNUSED(step);
-    Q_UNUSED(undo);
+    if (m_pPrivate->m_pScene)
+        scene::moveItemFromUndoRedo(step, undo);
 }
 
 QMenu *main_wnd::createPopupMenu()
@@ -124,7 +125,9 @@ void main_wnd::initCentralWidget()
     m_pPrivate->m_pScene = new scene(m_pCentralTabWidget);
     m_pPrivate->m_pGraphicsScene = m_pPrivate->m_pScene;
 
-    m_pViewerPage = new QWidget(m_pCentralTabWidget);
+    auto *mainView = new main_view(m_pPrivate->m_pScene, m_pCentralTabWidget);
+    m_pPrivate->m_pMainView = mainView;
+    m_pViewerPage = mainView;
     m_pEntityPage = initEntityParams();
     m_pPropertyPage = initPropertyParams();
     m_pRelationshipPage = initRelationshipParams();
@@ -152,7 +155,11 @@ void main_wnd::initCentralWidget()
         m_pNavigatorDock =
             addAreaDock(this, tr("Navigator"), QStringLiteral("NavigatorDockWidget"),
                         Qt::LeftDockWidgetArea, QDockWidget::NoDockWidgetFeatures);
-        m_pNavigatorDock->setWidget(new QWidget(m_pNavigatorDock));
+        auto *navigator = new main_view_navigator(m_pPrivate->m_pScene, mainView, m_pNavigatorDock);
+        navigator->setMinimumHeight(100);
+        navigator->setMaximumHeight(400);
+        m_pNavigatorDock->setWidget(navigator);
+        m_pPrivate->m_pNavigator = navigator;
     }
 }
 
@@ -182,6 +189,14 @@ void main_wnd::initStatusBar()
     m_pProgressBar->setMinimumWidth(250);
     m_pProgressBar->setMaximumWidth(250);
     m_pStatusBar->addPermanentWidget(m_pProgressBar, 0);
+    auto *zoom = new zoom_in_out(this);
+    m_pPrivate->m_pZoomInOut = zoom;
+    zoom->setMaximumHeight(m_pStatusBar->height() - 8);
+    zoom->setMinimumWidth(250);
+    zoom->setMaximumWidth(250);
+    m_pStatusBar->addPermanentWidget(zoom, 0);
+    zoom->setEnabled(false);
+    zoom->setMainView(m_pPrivate->m_pMainView);
     m_pProgressBar->hide();
 }
 

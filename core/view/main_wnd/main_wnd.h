@@ -215,6 +215,14 @@ protected:
     bool namingConventionForeignKeys(const QString &type);
     bool namingConventionEnumerations(const QString &type);
 
+    // The diagram (main_wnd_diagram.cpp): the zoom and layout actions
+    // connected; the zoom tool enabled only on the diagram tab with a
+    // project; the main view's state in the project file.
+    void connectDiagramCommands();
+    void updateZoomToolState();
+    void saveMainViewState();
+    void restoreMainViewState();
+
 signals:
     void onLoadProject(model::project_ptr p);
     void onProjectLoaded(model::project_ptr p);
@@ -341,6 +349,13 @@ public slots:
     void doDeleteEnumeration(model::enumeration_ptr p);
     void doShowCtxMnuEnumeration(model::enumeration_ptr p);
     void doShowCtxMnuComment(model::comment_ptr p);
+    // The view at the percent of the zoom action that sent the signal.
+    void doZoomInOut();
+    // Lays the diagram out in one undo step "organize diagram layout";
+    // nothing without project or while one loads.
+    void doOrganizeLayout();
+    // The same while a plug-in runs: routing goes on during the layout.
+    void doOrganizeLayoutFromPlugin();
 
 private:
     // Menus of the menu bar, in their order, and the other menus.

@@ -73,6 +73,7 @@ void main_wnd::doTabChanged(int index)
 {
     Q_UNUSED(index);
     const tools::wait_cursor waitCursor;
+    updateZoomToolState();
     const auto shown = [this](int centralIndex, int paramsIndex) {
         return (m_pCentralTabWidget && centralIndex >= 0 && m_pCentralTabWidget->currentIndex() == centralIndex)
                || (m_pParametersTabWidget && paramsIndex >= 0

@@ -132,6 +132,7 @@ void main_wnd::connectPluginSignals(plugin::base_interface *plugin)
             SLOT(doStatusBarMessage(const QString &, int, int)));
     connect(plugin, SIGNAL(onLoading(int, int)), this, SLOT(doProgressBar(int, int)));
     connect(plugin, SIGNAL(onReloadProject()), this, SLOT(doReloadProjectFromPlugin()));
+    connect(plugin, SIGNAL(onOrganizeLayout()), this, SLOT(doOrganizeLayoutFromPlugin()));
     connectPluginElementSignals(plugin);
     // The views hear of a plug-in's comments straight away.
     connect(plugin, SIGNAL(onInsertComment(model::comment_ptr)), this,

@@ -56,6 +56,7 @@ void main_wnd::doLoadProject(model::project_ptr p)
     const bool undoRedoDisabled = globalParams && globalParams->getDisableUndoRedo();
 
     if (m_pProject && m_pProject != p) {
+        saveMainViewState();
         saveProjectTreeState();
         m_pProject->terminate();
     }
@@ -127,10 +128,13 @@ void main_wnd::doLoadProject(model::project_ptr p)
         globalParams->addToRecentProject(m_pProject->getLocation() + QStringLiteral("|")
                                          + m_pProject->getName());
     updateRecentProjects();
+    if (m_pProject)
+        restoreMainViewState();
     restoreProjectTreeState();
 
     if (m_pCentralStackedWidget && m_pCentralTabWidget)
         m_pCentralStackedWidget->setCurrentWidget(m_pCentralTabWidget);
+    updateZoomToolState();
     if (m_bModeSplitter && m_pParametersDock)
         m_pParametersDock->show();
 

@@ -38,6 +38,9 @@ void main_wnd::updateProjectTreeRecentProjects()
 
 void main_wnd::saveProjectTreeState()
 {
+    // The viewer's project file is read-only: its states are not stored.
+    if (m_bViewerMode)
+        return;
     if (project_tree *tree = m_pPrivate->m_pProjectTree)
         tree->saveState();
 }

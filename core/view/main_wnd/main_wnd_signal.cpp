@@ -82,6 +82,7 @@ void main_wnd::initSignal()
     connect(m_pActionCollapseRelationship, SIGNAL(triggered()), this,
             SIGNAL(onCollapseRelationship()));
     connect(m_pActionCollapseEnum, SIGNAL(triggered()), this, SIGNAL(onCollapseEnum()));
+    connectDiagramCommands();
     connect(m_pActionReloadProject, SIGNAL(triggered()), this, SLOT(doReloadProject()));
     connect(m_pActionApplicationAbout, SIGNAL(triggered()), this, SLOT(doApplicationAbout()));
     connect(m_pActionGlobalSettings, SIGNAL(triggered()), this, SLOT(doGlobalSettings()));

@@ -50,8 +50,10 @@ void main_wnd::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (m_pProject)
+    if (m_pProject) {
+        saveMainViewState();
         saveProjectTreeState();
+    }
     terminatePlugins();
 
     const context::ctx_scoped scope(kz::KzSingleton<context::ctx_global>::getSingleton());

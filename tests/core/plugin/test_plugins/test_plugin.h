@@ -11,6 +11,7 @@
 // - through dynamic properties of the plug-in object: "tvl_test_throw"
 //   ("kz", "std" or "other") makes the settings dialog and the run throw;
 //   "tvl_test_reload" makes the run ask the window for a reload;
+//   "tvl_test_organize" makes it ask for the diagram's layout;
 //   "tvl_test_output" names the file where the run writes the sorted lines
 //   "entity <key>" and "enumeration <key>" of the project it receives;
 //   "tvl_test_fail" makes the run fail with that message (empty for none)
@@ -139,6 +140,8 @@ protected:
         throwAsTestPluginAsked(this->property("tvl_test_throw").toString());
         if (this->property("tvl_test_reload").toBool())
             emit this->onReloadProject();
+        if (this->property("tvl_test_organize").toBool())
+            emit this->onOrganizeLayout();
         const QVariant fail = this->property("tvl_test_fail");
         if (fail.isValid())
             return kz_bool(false, 0, fail.toString());

@@ -10,12 +10,15 @@
 #include "core/model/global_params.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
+#include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_private.h"
+
+#include <connector_router/shape_ref.h>
 
 #include <QSqlError>
 #include <QtTest>
@@ -110,6 +113,55 @@ void diagram_project::placeBox(const model::entity_ptr &entity, double x, double
                            .arg(entity->getId())
                            .arg(x)
                            .arg(y)));
+}
+
+void diagram_project::placeComment(const model::comment_ptr &comment, double x, double y)
+{
+    placeOpenBox(QStringLiteral("t_view_comment_item"), QStringLiteral("expand_comment_text"),
+                 comment->getId(), x, y);
+}
+
+void diagram_project::placeEnumeration(const model::enumeration_ptr &enumeration, double x, double y)
+{
+    placeOpenBox(QStringLiteral("t_view_enumeration_item"), QStringLiteral("expand_all_values"),
+                 enumeration->getId(), x, y);
+}
+
+void diagram_project::placeOpenBox(const QString &table, const QString &expanded, long id, double x,
+                                   double y)
+{
+    const context_test::file_probe probe(m_path);
+    QVERIFY(probe.exec(QStringLiteral("INSERT OR REPLACE INTO %1 (key, pos_x, pos_y, %2) "
+                                      "VALUES ('ITEM_%3', %4, %5, 1)")
+                           .arg(table, expanded)
+                           .arg(id)
+                           .arg(x)
+                           .arg(y)));
+}
+
+bool obstacleOnBox(const view::base_item *box)
+{
+    const auto *shape = box ? box->data(2).value<Avoid::ShapeRef *>() : nullptr;
+    if (!shape || shape->polygon().size() != 4)
+        return false;
+    double left = shape->polygon().at(0).x;
+    double top = shape->polygon().at(0).y;
+    for (const Avoid::Point &point : shape->polygon().ps) {
+        left = qMin(left, point.x);
+        top = qMin(top, point.y);
+    }
+    return qAbs(left - (box->pos().x() - 20)) < 1e-6 && qAbs(top - (box->pos().y() - 20)) < 1e-6;
+}
+
+void diagram_project::setNamespaceBackground(const QString &nameSpace, const QColor &fill)
+{
+    auto record = std::make_shared<view::color_settings>();
+    record->setColorLevel(QStringLiteral("NAMESPACE"));
+    record->setColorKey(QStringLiteral("NAMESPACE_BACKGROUND|") + nameSpace);
+    record->setColor1(fill);
+    QVERIFY(view::color_settings::insertOrUpdateColor(record));
+    const QSqlError error = view::color_settings::saveAll();
+    QVERIFY2(!error.isValid(), qPrintable(error.text()));
 }
 
 void diagram_project::setOldStyle(bool oldStyle)

@@ -7,6 +7,7 @@
 #include "context_fixtures.h"
 #include "main_wnd_fixture.h"
 
+#include <QColor>
 #include <QGraphicsView>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include <memory>
 
 namespace view {
+class base_item;
 class comment_item;
 class entity_item;
 class enumeration_item;
@@ -47,6 +49,12 @@ public:
     model::comment_ptr saveComment(const QString &title);
     // A saved box row that places the entity's box at (x, y), sections open.
     void placeBox(const model::entity_ptr &entity, double x, double y);
+    // The same for the boxes of a comment and of an enumeration.
+    void placeComment(const model::comment_ptr &comment, double x, double y);
+    void placeEnumeration(const model::enumeration_ptr &enumeration, double x, double y);
+    // A background colour of the namespace, stored with the project's
+    // colours (its frame shows from the next load).
+    void setNamespaceBackground(const QString &nameSpace, const QColor &fill);
     // The old-style connectors setting of the installation.
     void setOldStyle(bool oldStyle);
 
@@ -73,9 +81,16 @@ public:
     std::unique_ptr<QGraphicsView> graphicsView;
 
 private:
+    // A saved box row with its section open.
+    void placeOpenBox(const QString &table, const QString &expanded, long id, double x, double y);
+
     QTemporaryDir m_dir;
     QString m_path;
     model::project_ptr m_pSaving;
 };
+
+// Whether the box's router obstacle lies where the box is now (its
+// rectangle grown by 20).
+bool obstacleOnBox(const view::base_item *box);
 
 } // namespace diagram_project_test

@@ -1,0 +1,93 @@
+// The diagram's commands of the main window: the zoom actions, the
+// automatic layout as one undo step (also at a plug-in's request), the zoom
+// tool's state, and the main view's state stored per project.
+#include "core/view/main_wnd/main_wnd.h"
+
+#include "core/tools/scoped_in_event.h"
+#include "core/tools/wait_cursor.h"
+#include "core/undo_redo/undo_base.h"
+#include "core/view/diagram/main_view.h"
+#include "core/view/diagram/scene.h"
+#include "core/view/diagram/zoom_in_out.h"
+#include "core/view/main_wnd/main_wnd_private.h"
+#include "core/view/main_wnd/main_wnd_undo_step.h"
+
+#include <QAction>
+#include <QTabWidget>
+
+namespace view {
+
+void main_wnd::connectDiagramCommands()
+{
+    for (QAction *zoom : {m_pActionZoom100, m_pActionZoom75, m_pActionZoom50, m_pActionZoom25})
+        connect(zoom, &QAction::triggered, this, &main_wnd::doZoomInOut);
+    connect(m_pActionOrganizeLayout, &QAction::triggered, this, &main_wnd::doOrganizeLayout);
+}
+
+void main_wnd::doZoomInOut()
+{
+    zoom_in_out *zoom = m_pPrivate->m_pZoomInOut;
+    if (m_bLoadingProject || !zoom)
+        return;
+    const QObject *action = sender();
+    int percent = 0;
+    if (action && action == m_pActionZoom100)
+        percent = 100;
+    else if (action && action == m_pActionZoom75)
+        percent = 75;
+    else if (action && action == m_pActionZoom50)
+        percent = 50;
+    else if (action && action == m_pActionZoom25)
+        percent = 25;
+    if (percent != 0)
+        zoom->setZoomPercent(percent);
+}
+
+void main_wnd::doOrganizeLayout()
+{
+    const tools::wait_cursor wait;
+    if (m_bLoadingProject || !m_pProject)
+        return;
+    // A reload met during the run keeps the undo stack.
+    const tools::scoped_in_event reloading(m_bReloadingProject, true, -1);
+    main_wnd_undo_step step(this, m_pProject, "doOrganizeLayout",
+                            QStringLiteral("organize diagram layout"));
+    {
+        const tools::scoped_in_event creating(undo_redo::undo_base::m_bCreateUndoRedoInEvent, true,
+                                              -1);
+        if (scene *diagram = m_pPrivate->m_pScene)
+            diagram->doOrganizeLayout();
+    }
+    step.finish();
+}
+
+void main_wnd::doOrganizeLayoutFromPlugin()
+{
+    {
+        // The layout routes only while no plug-in is said to run.
+        const tools::scoped_in_event notRunning(m_bExecutingPlugin, false, -1);
+        doOrganizeLayout();
+    }
+    updateAction(false);
+}
+
+void main_wnd::updateZoomToolState()
+{
+    if (zoom_in_out *zoom = m_pPrivate->m_pZoomInOut)
+        zoom->setEnabled(m_pProject && m_pCentralTabWidget
+                         && m_pCentralTabWidget->currentIndex() == m_iTabViewerIndex);
+}
+
+void main_wnd::saveMainViewState()
+{
+    if (main_view *view = m_pPrivate->m_pMainView)
+        view->saveState();
+}
+
+void main_wnd::restoreMainViewState()
+{
+    if (main_view *view = m_pPrivate->m_pMainView)
+        view->restoreState();
+}
+
+} // namespace view
