@@ -4,7 +4,8 @@
 //
 // The project, written under the working directory: one entity of 50
 // properties among 20 entities of 10. Each round renames one property, then
-// times (1) the editor's Save, from the click until its undo step is pushed
+// times, once the property grid's pools of row widgets are full again,
+// (1) the editor's Save, from the click until its undo step is pushed
 // and the page is refilled, (2) the entity's write alone, and (3) the plain
 // update of the entity's row, its 50 property rows and their 50 type rows.
 
@@ -21,6 +22,7 @@
 #include "kzeron/kz_sql_database.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -34,6 +36,7 @@
 #include <QUndoStack>
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <vector>
 
@@ -45,6 +48,9 @@ constexpr int kOtherEntities = 20;
 constexpr int kOtherProperties = 10;
 constexpr double kWriteGoal = 2.0;
 constexpr double kSaveGoal = 5.0;
+// The refill timer rests once the property grid's pools hold this many rows.
+constexpr int kPooledRows = 150;
+constexpr qint64 kLongestIdle = 20000;
 const char *const kPlainConnection = "entity_save_bench_plain";
 
 [[noreturn]] void benchFail(const QString &what)
@@ -176,6 +182,23 @@ double benchWriteAlone(long entityId, int round)
     return elapsed;
 }
 
+// The property grid's pool: the hidden, editable type combos waiting in its table.
+int benchPooledTypeCombos(const QTableWidget *grid)
+{
+    int count = 0;
+    for (const QComboBox *combo : grid->viewport()->findChildren<QComboBox *>(Qt::FindDirectChildrenOnly))
+        count += combo->isHidden() && combo->isEditable() ? 1 : 0;
+    return count;
+}
+
+// Milliseconds of CPU time used by the calling thread so far.
+double benchThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void benchPrintRow(const char *name, double time, double reference, double goal)
 {
     const double ratio = time / reference;
@@ -209,24 +232,31 @@ int main(int argc, char *argv[])
     auto *grid = panel->findChild<QTableWidget *>(QStringLiteral("m_lstProperties"));
 
     std::vector<double> saves;
+    std::vector<double> saveCpu;
     std::vector<double> writes;
     std::vector<double> plain;
     for (int round = 0; round <= kRounds; ++round) {
         // As in the running program, pending events are handled between
-        // two clicks, and the pools of row widgets are full again.
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // two clicks, and the grid's timer has made its pools full again
+        // (the user takes longer than that to edit a row).
         QElapsedTimer idle;
         idle.start();
-        while (idle.elapsed() < 500)
+        while (idle.elapsed() < 500
+               || (benchPooledTypeCombos(grid) < kPooledRows && idle.elapsed() < kLongestIdle)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        if (benchPooledTypeCombos(grid) < kPooledRows)
+            benchFail(QStringLiteral("the property grid's pools were not refilled"));
         auto *name = qobject_cast<QLineEdit *>(grid->cellWidget(0, 3));
         name->setText(QStringLiteral("renamed_%1").arg(round));
         const int stepsBefore = window.getUndoStack()->count();
+        const double cpuBefore = benchThreadCpuMs();
         QElapsedTimer timer;
         timer.start();
         panel->doSaveEntity();
         const double save = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const double cpu = benchThreadCpuMs() - cpuBefore;
         if (window.getUndoStack()->count() != stepsBefore + 1)
             benchFail(QStringLiteral("the save pushed no undo step"));
         const double write = benchWriteAlone(bigId, round);
@@ -235,6 +265,7 @@ int main(int argc, char *argv[])
         if (round == 0)
             continue;
         saves.push_back(save);
+        saveCpu.push_back(cpu);
         writes.push_back(write);
         plain.push_back(reference);
     }
@@ -246,6 +277,9 @@ int main(int argc, char *argv[])
     std::printf("%-44s | %9.2fms | %6.2f |\n", "plain QSqlQuery update (reference)", reference, 1.0);
     benchPrintRow("write alone (entity, properties, types)", benchMedian(writes), reference, kWriteGoal);
     benchPrintRow("Save with its undo step and refill", benchMedian(saves), reference, kSaveGoal);
+    // On a busy machine the Save waits for a processor, the plain update
+    // mostly for the disk: the Save's own processor time tells them apart.
+    std::printf("%-44s | %9.2fms |\n", "Save, processor time of its thread", benchMedian(saveCpu));
     window.close();
     return 0;
 }

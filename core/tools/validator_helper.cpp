@@ -31,15 +31,22 @@ kz_bool success()
     return kz_bool(true, 0, QString());
 }
 
-// The pattern, anchored at both ends, compiled once per thread: checks run
-// for every name of every imported or saved element.
-const QRegularExpression &anchoredExpression(const QString &pattern)
+// The pattern compiled once per thread: its copies share the compiled form.
+// Checks run for every name of every imported or saved element, and every
+// row of the editors' grids gets validators.
+const QRegularExpression &compiledExpression(const QString &pattern)
 {
     thread_local QHash<QString, QRegularExpression> compiled;
     auto found = compiled.find(pattern);
     if (found == compiled.end())
-        found = compiled.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
+        found = compiled.insert(pattern, QRegularExpression(pattern));
     return found.value();
+}
+
+// The pattern, anchored at both ends, for the checks.
+const QRegularExpression &anchoredExpression(const QString &pattern)
+{
+    return compiledExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
 // The empty case once the pattern has passed.
@@ -53,7 +60,7 @@ void install(const QString &pattern, Widget *widget)
 {
     if (!widget)
         return;
-    widget->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), widget));
+    widget->setValidator(new QRegularExpressionValidator(compiledExpression(pattern), widget));
 }
 
 } // namespace

@@ -24,10 +24,10 @@ void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<
 
 void removeAllRows(QTableWidget *pTable, const std::function<void(int)> &clearRow)
 {
-    for (int row = pTable->rowCount() - 1; row >= 0; --row) {
+    for (int row = pTable->rowCount() - 1; row >= 0; --row)
         clearRow(row);
-        pTable->removeRow(row);
-    }
+    // One removal of all rows: the view visits its cell widgets once, not
+    // once per row.
     pTable->setRowCount(0);
 }
 

@@ -23,7 +23,8 @@ namespace view::editor_table {
 // their contents.
 void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<int> &hiddenColumns);
 
-// Removes every row from the last to the first, each after `clearRow`.
+// Prepares every row with `clearRow`, from the last to the first, then
+// removes them all.
 void removeAllRows(QTableWidget *pTable, const std::function<void(int)> &clearRow);
 
 // A filter, child of `pGrid`, installed on the table's vertical scroll bar,

@@ -141,7 +141,7 @@ int row_grid_params::addRowItems(long id, const QVariant &object, int row)
     auto *pIdentity = new QTableWidgetItem(QString::number(id));
     pIdentity->setData(row_grid_identity_role, object);
     m_pTableWidget->setItem(row, row_grid_col_id, pIdentity);
-    auto *pIcon = new QTableWidgetItem(QIcon(m_values.icon), QString());
+    auto *pIcon = new QTableWidgetItem(icon(m_values.icon), QString());
     pIcon->setFlags(Qt::ItemIsEnabled);
     m_pTableWidget->setItem(row, row_grid_col_icon, pIcon);
     return row;
@@ -339,6 +339,14 @@ void row_grid_params::resizeTableWidget()
     editor_table::fitColumns(m_pTableWidget, m_values.contentWidthColumns, m_values.sharingColumns);
 }
 
+const QIcon &row_grid_params::icon(const QString &path)
+{
+    auto found = m_icons.find(path);
+    if (found == m_icons.end())
+        found = m_icons.insert(path, QIcon(path));
+    return found.value();
+}
+
 QWidget *row_grid_params::poolParent() const
 {
     return m_pTableWidget ? m_pTableWidget->viewport() : nullptr;
@@ -352,10 +360,10 @@ QComboBox *row_grid_params::newComboBox(QStandardItemModel *pModel)
     return pCombo;
 }
 
-QPushButton *row_grid_params::newButton(const QString &icon, const char *slot)
+QPushButton *row_grid_params::newButton(const QString &iconPath, const char *slot)
 {
     auto *pButton = new QPushButton(poolParent());
-    pButton->setIcon(QIcon(icon));
+    pButton->setIcon(icon(iconPath));
     connect(pButton, SIGNAL(clicked()), this, slot);
     return pButton;
 }

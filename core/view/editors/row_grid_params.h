@@ -9,6 +9,8 @@
 // destroyed before its table. Subclasses give the columns, the widgets of a
 // row and how a row becomes a model object.
 
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -138,16 +140,18 @@ protected:
     // hidden inside the table, where a fill shows them: moving a widget
     // into the table later would style it again.
     QComboBox *newComboBox(QStandardItemModel *pModel);
-    QPushButton *newButton(const QString &icon, const char *slot);
+    QPushButton *newButton(const QString &iconPath, const char *slot);
     QLineEdit *newLineEdit(bool withNameRule);
     type_centred_check_box newCentredCheckBox();
-    // A pool widget kept hidden until a fill shows it, and styled in
-    // advance, so that the fill does not style it.
+    // A pool widget kept hidden until a fill shows it, styled and sized in
+    // advance, so that showing it in a cell neither styles it nor measures
+    // its content.
     template <class W>
     static W *pooled(W *pWidget)
     {
         pWidget->hide();
         pWidget->ensurePolished();
+        pWidget->adjustSize();
         return pWidget;
     }
     static type_centred_check_box pooled(const type_centred_check_box &checkBox);
@@ -178,6 +182,8 @@ protected:
 
 private:
     QWidget *poolParent() const;
+    // The picture of a resource path, read once per grid.
+    const QIcon &icon(const QString &path);
     QLineEdit *nameEditorAt(int row) const;
     void focusNameEditor(int row);
     // The guards of checkTableRowNew() and doCustomCellChanged(), one per grid class.
@@ -185,6 +191,7 @@ private:
     virtual bool &cellChangedGuard() const = 0;
 
     grid_values m_values;
+    QHash<QString, QIcon> m_icons;
 };
 
 } // namespace view

@@ -16,6 +16,7 @@
 #include "support/test_registry.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -176,6 +177,8 @@ private slots:
     void loadingReportsEachElementInOrder();
     void namespacesAreCountedAndSorted();
     void elementNodes();
+    void nodesShowTheirPictures_data();
+    void nodesShowTheirPictures();
     void anInheritedKeyComesFirstAndOnce();
     void recentProjectsCombo();
     void selectionSignals_data();
@@ -262,6 +265,49 @@ void ProjectTreeTest::elementNodes()
     QCOMPARE(tree.getCommentItemById(7)->text(0), QStringLiteral("note"));
     QCOMPARE(tree.getEntityById(12), customer);
     QVERIFY(!tree.getEntityById(0));
+}
+
+// A node's picture is the resource named for its kind.
+void ProjectTreeTest::nodesShowTheirPictures_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("project") << QStringList() << "project";
+    QTest::newRow("all entities") << QStringList{"All entities (3)"} << "entities_viewer";
+    QTest::newRow("all enumerations") << QStringList{"All enumerations (1)"} << "all_enums";
+    QTest::newRow("all comments") << QStringList{"All comments (1)"} << "all_comments";
+    QTest::newRow("namespace") << QStringList{"All entities (3)", "shop (2)"} << "namespace";
+    QTest::newRow("entity") << QStringList{"All entities (3)", "shop (2)", "Customer"} << "entity";
+    QTest::newRow("primary key") << QStringList{"All entities (3)", "shop (2)", "Customer", "id : long"}
+                                 << "property_id";
+    QTest::newRow("property") << QStringList{"All entities (3)", "shop (2)", "Customer", "title : QString"}
+                              << "property";
+    QTest::newRow("relationship") << QStringList{"All entities (3)", "shop (2)", "Customer", "author (n-1 to )"}
+                                  << "relationship";
+    QTest::newRow("enumeration") << QStringList{"All enumerations (1)", "app (1)", "Color"} << "enum";
+    QTest::newRow("enumeration value") << QStringList{"All enumerations (1)", "app (1)", "Color", "RED (0)"}
+                                       << "enum_value";
+    QTest::newRow("comment") << QStringList{"All comments (1)", "note"} << "comment";
+}
+
+void ProjectTreeTest::nodesShowTheirPictures()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, picture);
+    explorer_project shop;
+    fillExplorerShop(shop);
+    view::project_tree tree;
+
+    tree.doLoadProject(shop.project);
+
+    QTreeWidgetItem *node = explorerTree(tree)->topLevelItem(0);
+    for (const QString &text : std::as_const(path)) {
+        node = namedChild(node, text);
+        QVERIFY2(node, qPrintable(text));
+    }
+    const QImage expected = QImage(QStringLiteral(":/images/%1.png").arg(picture)).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(node->icon(0).pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), expected);
 }
 
 void ProjectTreeTest::anInheritedKeyComesFirstAndOnce()
