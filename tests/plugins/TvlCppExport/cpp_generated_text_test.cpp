@@ -17,6 +17,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using cpp_text_action = tools::template_parser;
@@ -194,6 +196,12 @@ void cpp_text_models::build(const QString &name)
         property(c, QStringLiteral("dummy"), QStringLiteral("int"))->setMetaData(QStringLiteral("TVL_DUMMY_COLUMN"), true);
         const model::entity_ptr k = entity(2, QStringLiteral("k"));
         property(k, QStringLiteral("id"), QStringLiteral("long"), true)->setMetaData(QStringLiteral("TVL_NO_ID"), true);
+    } else if (name == QLatin1String("quoted column")) {
+        const model::entity_ptr qc = entity(1, QStringLiteral("qc"));
+        property(qc, QStringLiteral("id"), QStringLiteral("long"), true);
+        const model::property_ptr p = property(qc, QStringLiteral("p"), QStringLiteral("QString"));
+        p->setColumnName(QStringLiteral("c\"3"));
+        p->setDescription(QStringLiteral("say \"x\"\n"));
     } else if (name == QLatin1String("kinds")) {
         entity(1, QStringLiteral("abs"))->setIsAbstract(true);
         entity(2, QStringLiteral("check"))->setValidatorMethod(QStringLiteral("isValid"));
@@ -231,11 +239,28 @@ class CppGeneratedTextTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void placeholderText_data();
     void placeholderText();
+
+private:
+    // One installation and project for every row; each row empties the
+    // project's lists and builds its models anew.
+    std::unique_ptr<cpp_test::export_setup> m_setup;
 };
 
 TVL_TEST_CLASS(CppGeneratedTextTest);
+
+void CppGeneratedTextTest::initTestCase()
+{
+    m_setup = std::make_unique<cpp_test::export_setup>();
+}
+
+void CppGeneratedTextTest::cleanupTestCase()
+{
+    m_setup.reset();
+}
 
 void CppGeneratedTextTest::placeholderText_data()
 {
@@ -406,6 +431,17 @@ void CppGeneratedTextTest::placeholderText_data()
                  "\n   pRelation = t.relationOneToOne(& shelf::m_first, \"first\", 0);"
                  "\n   pRelation->getDataMember()->setIsIndex(true);"
                + cppValidatorSet("shelf");
+    QTest::newRow("registration of a member: column and description are C++ literals")
+        << "quoted column" << "qc" << int(cpp_text_action::IMPLEMENT_KZ_REGISTER_CLASS) << false << ""
+        << cppPointerLines()
+               + "\n   t.setName(\"qc\");\n\n   pData = t.id(& qc::m_id, \"id\", 0);\n"
+                 "\n   pData = t.data(& qc::m_p, \"p\", 0, true, true);\n   pData->setName(\"c\\\"3\");"
+                 "\n   pData->setDescription(\"say \\\"x\\\"\\n\");"
+               + cppValidatorSet("qc");
+    QTest::newRow("static column key of a quoted column is a C++ literal")
+        << "quoted column" << "qc" << int(cpp_text_action::LIST_STATIC_COLUMNS_KEYS) << false << ""
+        << "\npublic:\n\n   static QString column_id(bool key = false) { Q_UNUSED(key); return \"id\"; }"
+           "\n   static QString column_p(bool key = false) { return (key ? QString(\"p\") : QString(\"c\\\"3\")); }";
     QTest::newRow("registration of a derived entity: no key line of its own")
         << "student" << "student" << int(cpp_text_action::IMPLEMENT_KZ_REGISTER_CLASS) << false << ""
         << cppPointerLines() + "\n   t.setName(\"student\");\n" + cppValidatorSet("student");
@@ -664,10 +700,12 @@ void CppGeneratedTextTest::placeholderText()
     QFETCH(QString, before);
     QFETCH(QString, expected);
 
-    cpp_test::export_setup setup;
+    cpp_test::export_setup &setup = *m_setup;
+    const model::project_ptr project = setup.project();
+    project->setListOfAllEntities(std::make_shared<model::list_of_entity>());
+    project->setListOfAllEnums(std::make_shared<model::list_of_enumeration>());
     setup.plugin.setPImpl(pimpl);
     cpp_text_models(setup).build(models);
-    const model::project_ptr project = setup.project();
     plugin::cpp_builder builder(&setup.plugin);
     QString text = before;
     const auto id = static_cast<tools::template_parser::enum_action>(placeholder);
