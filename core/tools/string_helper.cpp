@@ -81,8 +81,34 @@ bool string_helper::isTypeString(const QString &type)
 
 QString string_helper::toCppString(const QString &text)
 {
-    QString result = text;
-    result.replace(QLatin1String("\""), QLatin1String("\\\""));
+    QString result;
+    result.reserve(text.size() + 8);
+    for (const QChar character : text) {
+        switch (character.unicode()) {
+        case '\\':
+            result += QLatin1String("\\\\");
+            break;
+        case '"':
+            result += QLatin1String("\\\"");
+            break;
+        case '\n':
+            result += QLatin1String("\\n");
+            break;
+        case '\r':
+            result += QLatin1String("\\r");
+            break;
+        case '\t':
+            result += QLatin1String("\\t");
+            break;
+        default:
+            if (character.unicode() < 0x20 || character.unicode() == 0x7f)
+                result += QLatin1Char('\\')
+                          + QStringLiteral("%1").arg(character.unicode(), 3, 8, QLatin1Char('0'));
+            else
+                result += character;
+            break;
+        }
+    }
     return result;
 }
 

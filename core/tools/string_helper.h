@@ -20,7 +20,9 @@ public:
     static bool isTypeDecimal(const QString &type);
     static bool isTypeString(const QString &type);
 
-    // Escapes the double quotes of a text for a C++ string literal.
+    // The text as the inside of a C++ string literal: backslash, double
+    // quote, line feed, carriage return and tab as \\ \" \n \r \t, other
+    // control characters as three-digit octal escapes.
     static QString toCppString(const QString &text);
 
     // Naming conventions "camelCase", "PascalCase" and "snake_case".

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace {
 
@@ -77,8 +78,19 @@ kz_bool cpp_builder::build_ProFile(model::project &project)
     return buildProjectFile(project, cpp_pro, QString(), project.getName() + QStringLiteral(".gen.pro"));
 }
 
+// A CMakeLists.txt that the export did not write (its second line is not
+// the banner's) belongs to someone else: it is left alone and the run fails.
 kz_bool cpp_builder::build_CMakeListsFile(model::project &project)
 {
+    if (!m_pPlugin)
+        return cppProjectNoPlugin();
+    const QString path = QDir(m_pPlugin->getCppExportPath(true)).absoluteFilePath(QStringLiteral("CMakeLists.txt"));
+    if (QFileInfo::exists(path)) {
+        const QStringList lines = getFileText(path).split(QLatin1Char('\n'));
+        if (lines.size() < 2 || !lines.at(1).startsWith(QLatin1String("## File created by ")))
+            return kz_bool(false, 0, QStringLiteral("Cannot overwrite '") + QDir::toNativeSeparators(path)
+                                         + QStringLiteral("' : it was not created by Tavrelo"));
+    }
     return buildProjectFile(project, cpp_cmake, QString(), QStringLiteral("CMakeLists.txt"));
 }
 

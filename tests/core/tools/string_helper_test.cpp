@@ -74,9 +74,16 @@ void StringHelperTest::escaping_data()
     QTest::addColumn<QString>("cpp");
     QTest::addColumn<QString>("html");
 
-    QTest::newRow("only double quotes are escaped for C++")
-        << "a\"b\\c" << "a\\\"b\\c" << "a&quot;b\\c";
-    QTest::newRow("line breaks stay as they are") << "a\nb" << "a\nb" << "a\nb";
+    QTest::newRow("double quote and backslash are both escaped for C++")
+        << "a\"b\\c" << "a\\\"b\\\\c" << "a&quot;b\\c";
+    QTest::newRow("an escaped quote is not escaped twice: the backslash goes first")
+        << "\\\"" << "\\\\\\\"" << "\\&quot;";
+    QTest::newRow("line feed, carriage return and tab become their escapes")
+        << "a\nb\rc\td" << "a\\nb\\rc\\td" << "a\nb\rc\td";
+    QTest::newRow("other control characters become three octal digits, even before a digit")
+        << QStringLiteral("a\x01""7\x1f\x7f") << "a\\0017\\037\\177" << QStringLiteral("a\x01""7\x1f\x7f");
+    QTest::newRow("a final backslash cannot end the literal") << "x\\" << "x\\\\" << "x\\";
+    QTest::newRow("other text, accents included, stays as it is") << "caf\u00e9 ?" << "caf\u00e9 ?" << "caf\u00e9 ?";
     QTest::newRow("markup is escaped for HTML") << "<b>&" << "<b>&" << "&lt;b&gt;&amp;";
 }
 

@@ -254,3 +254,91 @@ void addBrokenOneToMany(const model::entity_ptr &owner, const model::entity_ptr 
 }
 
 } // namespace cpp_test
+
+namespace cpp_test {
+
+model::property_ptr addIdentifiedProperty(const model::entity_ptr &owner, long id, const QString &name,
+                                          const QString &cppType, bool primaryKey)
+{
+    auto made = std::make_shared<model::property>(id, primaryKey);
+    made->setName(name);
+    made->getType()->setPrimitiveType(cppType);
+    made->setEntity(owner);
+    owner->getListOfPropertyHelper(true)->insert(id, made);
+    if (primaryKey)
+        owner->setPropertyId(made);
+    return made;
+}
+
+model::property_ptr addRelation(const model::entity_ptr &owner, long id, const QString &name,
+                                const model::entity_ptr &target, model::relationship::type_relation kind)
+{
+    const model::property_ptr carrier = addIdentifiedProperty(owner, id, name, target->getKey());
+    carrier->getType()->setEntity(target);
+    carrier->getType()->setDecoration(model::property_type::decoration_std_shared_ptr);
+    carrier->getType()->setCollection(model::property_type::collection_std_vector);
+    auto link = std::make_shared<model::relationship>(id * 10);
+    link->setType(kind);
+    link->setProperty(carrier);
+    carrier->setRelation(link);
+    return carrier;
+}
+
+void addLibraryModel(export_setup &setup)
+{
+    const model::enumeration_ptr status = setup.addEnumeration(50, QStringLiteral("a::b::status"));
+    status->setUseQtEnum(true);
+    status->addOrModifyKeyValue(QStringLiteral("active"), QStringLiteral("0"));
+    status->addOrModifyKeyValue(QStringLiteral("closed"), QStringLiteral("1"));
+    const model::enumeration_ptr colour = setup.addEnumeration(51, QStringLiteral("colour"));
+    colour->addOrModifyKeyValue(QStringLiteral("red"), QStringLiteral("1"));
+    colour->addOrModifyKeyValue(QStringLiteral("green"), QStringLiteral("2"));
+
+    const model::entity_ptr author = setup.addEntity(1, QStringLiteral("a::b::author"));
+    const model::entity_ptr book = setup.addEntity(2, QStringLiteral("a::b::book"));
+    const model::entity_ptr tag = setup.addEntity(3, QStringLiteral("a::b::tag"));
+    const model::entity_ptr novel = setup.addEntity(4, QStringLiteral("a::b::novel"));
+    author->setTableName(QStringLiteral("t_author"));
+    author->setDescription(QStringLiteral("Who writes books"));
+    book->setTableName(QStringLiteral("t_book"));
+    tag->setTableName(QStringLiteral("t_tag"));
+    novel->setTableName(QStringLiteral("t_novel"));
+    novel->setParent(book);
+
+    addIdentifiedProperty(author, 11, QStringLiteral("id"), QStringLiteral("long"), true);
+    addIdentifiedProperty(author, 12, QStringLiteral("name"), QStringLiteral("QString"))
+        ->getType()->setDefaultValue(QStringLiteral("say \"hi\" \\ bye"));
+    addIdentifiedProperty(author, 13, QStringLiteral("path"), QStringLiteral("QString"))
+        ->getType()->setDefaultValue(QStringLiteral("c:\\"));
+    const model::property_ptr nickname =
+        addIdentifiedProperty(author, 14, QStringLiteral("nickname"), QStringLiteral("QString"));
+    nickname->getType()->setDecoration(model::property_type::decoration_boost_optional);
+    nickname->setDescription(QStringLiteral("Known as"));
+    addIdentifiedProperty(author, 15, QStringLiteral("age"), QStringLiteral("int"))
+        ->getType()->setDecoration(model::property_type::decoration_boost_optional);
+    addIdentifiedProperty(author, 16, QStringLiteral("state"), status->getKey() + QStringLiteral("::enum_status"))
+        ->getType()->setEnumeration(status);
+
+    addIdentifiedProperty(book, 21, QStringLiteral("id"), QStringLiteral("long"), true);
+    addIdentifiedProperty(book, 22, QStringLiteral("title"), QStringLiteral("QString"))->setAllowNull(false);
+    const model::property_ptr writer =
+        addRelation(book, 23, QStringLiteral("author"), author, model::relationship::many_to_one);
+    writer->setColumnName(QStringLiteral("author_id"));
+    const model::property_ptr tags =
+        addRelation(book, 24, QStringLiteral("tags"), tag, model::relationship::many_to_many);
+    tags->getRelation()->setExtraTable(QStringLiteral("t_book_tag"));
+    tags->getRelation()->setForeignKey(QStringLiteral("book_id"));
+    tags->getRelation()->setForeignKeyOwner(QStringLiteral("tag_code"));
+
+    const model::property_ptr books =
+        addRelation(author, 17, QStringLiteral("books"), book, model::relationship::one_to_many);
+    books->getRelation()->setForeignKey(QStringLiteral("author"));
+    books->getRelation()->setInverse(writer);
+
+    addIdentifiedProperty(tag, 31, QStringLiteral("code"), QStringLiteral("QString"), true);
+    addIdentifiedProperty(tag, 32, QStringLiteral("label"), QStringLiteral("QString"));
+
+    addIdentifiedProperty(novel, 41, QStringLiteral("genre"), QStringLiteral("QString"));
+}
+
+} // namespace cpp_test

@@ -9,6 +9,7 @@
 
 #include "context_fixtures.h"
 #include "core/model/model_fwd.h"
+#include "core/model/relationship.h"
 #include "support/recording_prompter.h"
 
 #include <QByteArray>
@@ -93,6 +94,25 @@ void addProperty(const model::entity_ptr &owner, const QString &name, const QStr
 // A new entity of that key (id 0) with a key "id" (long) and a "name"
 // (QString): what the project file accepts.
 model::entity_ptr newEntity(const QString &key);
+
+// A property of that id, name and C++ type appended to the entity; a key
+// property becomes the entity's key.
+model::property_ptr addIdentifiedProperty(const model::entity_ptr &owner, long id, const QString &name,
+                                          const QString &cppType, bool primaryKey = false);
+// A property of that id carrying a relationship of that kind to the target
+// (a std::shared_ptr in a std::vector; the vector only counts for to-many
+// kinds); the relationship's id is ten times the property's.
+model::property_ptr addRelation(const model::entity_ptr &owner, long id, const QString &name,
+                                const model::entity_ptr &target, model::relationship::type_relation kind);
+
+// The library model of the class goldens, in the setup's project in
+// memory: enumerations a::b::status (Qt) and colour; entities a::b::author
+// (a long key, string defaults holding a double quote, a backslash and a
+// final backslash, optional QString and int members, a status member, a
+// one-to-many "books"), a::b::book (a many-to-one "author", the inverse of
+// "books", and a many-to-many "tags"), a::b::tag (a QString key) and
+// a::b::novel (derived from a::b::book).
+void addLibraryModel(export_setup &setup);
 
 // The child widget of that object name.
 template <class T>

@@ -100,6 +100,8 @@ private slots:
     void goldenFiles();
     void secondExportKeepsEverything();
     void customDirectoryBlocked();
+    void foreignCMakeListsIsLeftAlone_data();
+    void foreignCMakeListsIsLeftAlone();
 };
 
 TVL_TEST_CLASS(CppProjectFilesTest);
@@ -344,6 +346,38 @@ void CppProjectFilesTest::customDirectoryBlocked()
     QVERIFY(files.contains(QStringLiteral("shop.gen.pri")));
     QVERIFY(!files.contains(QStringLiteral("shop.gen.pro")));
     QVERIFY(!cppProjectMessages(messages).contains(cppProjectFileMessages.first()));
+}
+
+void CppProjectFilesTest::foreignCMakeListsIsLeftAlone_data()
+{
+    QTest::addColumn<QByteArray>("foreign");
+
+    QTest::newRow("a project's own CMakeLists.txt") << QByteArray("cmake_minimum_required(VERSION 3.16)\nproject(mine)\n");
+    QTest::newRow("a banner-like first line is not enough")
+        << QByteArray("#####\n# File created by hand\n#####\n");
+    QTest::newRow("a file of one line") << QByteArray("project(mine)");
+}
+
+void CppProjectFilesTest::foreignCMakeListsIsLeftAlone()
+{
+    QFETCH(QByteArray, foreign);
+
+    cpp_fixture_project fixture;
+    const QString out = fixture.disk.exportDir();
+    const QString cmake = QDir(out).filePath(QStringLiteral("CMakeLists.txt"));
+    QVERIFY(cpp_test::writeFile(cmake, foreign));
+    plugin::cpp_builder builder(&fixture.plugin);
+
+    const kz_bool result = builder.build(*fixture.disk.project());
+    QVERIFY(!result);
+    QCOMPARE(result.getDescription(),
+             QStringLiteral("Cannot overwrite '") + cmake + QStringLiteral("' : it was not created by Tavrelo"));
+    const QMap<QString, QByteArray> files = cpp_test::tree(out);
+    QCOMPARE(files.value(QStringLiteral("CMakeLists.txt")), foreign);
+    // What the run wrote before stays; nothing after the CMake file is made.
+    QVERIFY(files.contains(QStringLiteral("include/shop_Person.gen.h")));
+    QVERIFY(files.contains(QStringLiteral("shop.gen.pro")));
+    QVERIFY(!files.contains(QStringLiteral("src/shop_all.gen.cpp")));
 }
 
 #include "cpp_project_files_test.moc"

@@ -1,0 +1,113 @@
+// Texts that several placeholders of the C++ export share: namespaces,
+// the base entity, constructor initialisers and line comments.
+
+#include "cpp_builder_helper.h"
+
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/tools/string_helper.h"
+
+#include <QStringList>
+
+namespace tools::cpp_texts {
+
+namespace {
+
+// The parts of a namespace, or none when it is empty or begins with "::".
+QStringList cppNamespaceParts(const QString &nameSpace)
+{
+    if (nameSpace.isEmpty())
+        return {};
+    const QStringList parts = nameSpace.split(QStringLiteral("::"), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    return parts.first().isEmpty() ? QStringList() : parts;
+}
+
+} // namespace
+
+QString namespaceBegin(const QString &nameSpace)
+{
+    QStringList lines;
+    for (const QString &part : cppNamespaceParts(nameSpace))
+        lines << QStringLiteral("namespace ") + part + QStringLiteral(" {");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString namespaceEnd(const QString &nameSpace)
+{
+    QStringList lines;
+    const QStringList parts = cppNamespaceParts(nameSpace);
+    for (auto part = parts.crbegin(); part != parts.crend(); ++part)
+        lines << QStringLiteral("} // namespace ") + *part;
+    return lines.join(QLatin1Char('\n'));
+}
+
+model::entity_ptr baseEntity(model::project &project, const model::entity &entity)
+{
+    const model::entity_ptr parent = entity.getParent();
+    if (!parent)
+        return model::entity_ptr();
+    const model::entity_ptr live = project.getEntityById(parent->getId());
+    return live && live->getId() != 0 ? live : model::entity_ptr();
+}
+
+QString propertyInitialiser(model::property &property)
+{
+    const model::property_type_ptr type = property.getType();
+    if (!type)
+        return QString();
+    const QString value = type->getDefaultValue();
+    const QString member = QStringLiteral("m_") + property.getName();
+    if (property.isString(true, -1) && !value.isEmpty())
+        return member + QStringLiteral("(\"") + string_helper::toCppString(value) + QStringLiteral("\")");
+    if (value.isEmpty()) {
+        if (property.isBoolean(true, -1))
+            return member + QStringLiteral("(false)");
+        if (property.isDecimal(true, -1))
+            return member + QStringLiteral("(0.0)");
+        if (property.isNumber(true, -1))
+            return member + QStringLiteral("(0)");
+        return QString();
+    }
+    return member + QLatin1Char('(') + value + QLatin1Char(')');
+}
+
+QString initialiserList(model::entity &entity, bool &written, const model::property *key)
+{
+    QString text;
+    const model::list_of_property_ptr list = entity.getListOfProperty(false, true, true);
+    for (long i = 0; list && i < list->count(); ++i) {
+        const model::property_ptr item = list->getByPosition(i);
+        if (!item || !item->getType())
+            continue;
+        const bool isKey = key && (item.get() == key || (key->getId() != 0 && item->getId() == key->getId()));
+        const QString initialiser = isKey
+                                        ? QStringLiteral("m_") + item->getName() + QStringLiteral("(id)")
+                                        : propertyInitialiser(*item);
+        if (initialiser.isEmpty())
+            continue;
+        text += (written ? QStringLiteral(", ") : QStringLiteral(" : ")) + initialiser;
+        written = true;
+    }
+    return text;
+}
+
+QString lineComment(const QString &description)
+{
+    QString text = description;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    qsizetype end = text.size();
+    while (end > 0 && (text.at(end - 1).isSpace() || text.at(end - 1) == QLatin1Char('\\')))
+        --end;
+    return text.left(end);
+}
+
+QString pimplDisabled()
+{
+    return QStringLiteral("/* 'PIMPL idiom' setting is not enabled */");
+}
+
+} // namespace tools::cpp_texts

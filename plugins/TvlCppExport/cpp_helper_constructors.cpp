@@ -1,0 +1,79 @@
+// The constructors of a generated class and the registration of a key type
+// other than "long".
+
+#include "cpp_builder.h"
+#include "cpp_builder_helper.h"
+
+#include "core/model/entity.h"
+#include "core/model/property.h"
+
+namespace {
+
+// One constructor definition: the base entity's constructor and then the
+// struct's (PIMPL) or the members' initialisers; `forwarded` is what both
+// constructors receive, and the key member (when given) takes the id.
+void cppConstructor(const plugin::cpp_builder &builder, QString &text, model::project &project,
+                    model::entity &element, const QString &parameters, const QString &forwarded,
+                    const model::property *key)
+{
+    const QString name = element.getName();
+    text += name + QStringLiteral("::") + name + QLatin1Char('(') + parameters + QLatin1Char(')');
+    bool written = false;
+    if (const model::entity_ptr base = tools::cpp_texts::baseEntity(project, element)) {
+        text += QStringLiteral(" : ") + base->getKey() + QLatin1Char('(') + forwarded + QLatin1Char(')');
+        written = true;
+    }
+    if (builder.getPImpl()) {
+        text += (written ? QStringLiteral(", ") : QStringLiteral(" : ")) + QStringLiteral("m_pImpl(new ") + name
+                + QStringLiteral("_impl(") + forwarded + QStringLiteral(")) { ; }");
+        return;
+    }
+    text += tools::cpp_texts::initialiserList(element, written, key) + QStringLiteral(" { ; }");
+}
+
+} // namespace
+
+namespace tools {
+
+template <>
+void cpp_builder_helper<model::entity, template_parser::IMPLEMENT_CONSTRUCTOR>::process(
+    const plugin::cpp_builder &builder, QString &text, model::project &project, model::entity &element)
+{
+    cppConstructor(builder, text, project, element, QString(), QString(), nullptr);
+}
+
+// Written only with a key property whose type text is known: the header
+// declares this constructor on the same condition.
+template <>
+void cpp_builder_helper<model::entity, template_parser::IMPL_CONSTRUCTOR_WITH_PRIMARY_KEY>::process(
+    const plugin::cpp_builder &builder, QString &text, model::project &project, model::entity &element)
+{
+    const model::property_ptr key = element.getPropertyId(true);
+    const QString keyType = key ? key->getTypeDesc(false, false, QString()) : QString();
+    if (keyType.isEmpty())
+        return;
+    cppConstructor(builder, text, project, element, QStringLiteral("const ") + keyType + QStringLiteral(" & id"),
+                   QStringLiteral("id"), key.get());
+}
+
+template <>
+void cpp_builder_helper<model::entity, template_parser::KZ_REGISTER_PRIMARY_KEY_TYPE>::process(
+    const plugin::cpp_builder &, QString &text, model::project &, model::entity &element)
+{
+    const model::property_ptr key = element.getPropertyId(true);
+    const QString keyType = key ? key->getTypeDesc(false, false, QString()) : QString();
+    if (keyType.isEmpty() || keyType == QLatin1String("long"))
+        return;
+    const QString entityKey = element.getKey();
+    if (keyType.contains(QLatin1Char(','))) {
+        const QString alias = QStringLiteral("type_") + QString(entityKey).replace(QStringLiteral("::"), QStringLiteral("_"))
+                              + QStringLiteral("_primary_key");
+        text += QStringLiteral("typedef ") + keyType + QLatin1Char(' ') + alias + QStringLiteral(";\n")
+                + QStringLiteral("KZ_REGISTER_PRIMARY_KEY(") + entityKey + QStringLiteral(", ") + alias
+                + QLatin1Char(')');
+        return;
+    }
+    text += QStringLiteral("KZ_REGISTER_PRIMARY_KEY(") + entityKey + QStringLiteral(", ") + keyType + QLatin1Char(')');
+}
+
+} // namespace tools

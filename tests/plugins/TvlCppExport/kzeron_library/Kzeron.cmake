@@ -1,0 +1,16 @@
+# What a generated C++ project takes from the mapping library besides the
+# target Kzeron: the libraries to link and the grouping of its sources.
+
+find_package(Qt6 REQUIRED COMPONENTS Core Sql)
+
+set(KZ_LIBRARIES Qt6::Core Qt6::Sql)
+
+# Groups the files of the list (separated by ";") by their folder.
+function(kz_auto_source_group sources)
+   foreach(source IN LISTS sources)
+      get_filename_component(folder "${source}" DIRECTORY)
+      string(REGEX REPLACE "^\\./" "" folder "${folder}")
+      string(REPLACE "/" "\\" group "${folder}")
+      source_group("${group}" FILES "${source}")
+   endforeach()
+endfunction()
