@@ -213,8 +213,15 @@ void entity_params_test::saveAndCreateEndsOnANewEntity()
     QTest::mouseClick(fixture.widget<QPushButton>("m_btnSaveAndCreate"), Qt::LeftButton);
     QVERIFY(epEntityId(fixture, QStringLiteral("Book")) > 0);
     QCOMPARE(terminated.count(), 0);
-    QCOMPARE(selected.count(), 1);
-    const auto shown = selected.takeFirst().at(0).value<model::entity_ptr>();
+    // The window first empties the diagram's selection (the saved box was
+    // selected), which the scene reports as "no entity"; the page then shows
+    // the new entity and nothing after it.
+    QVERIFY(!selected.isEmpty());
+    for (const QList<QVariant> &each : std::as_const(selected)) {
+        const auto entity = each.at(0).value<model::entity_ptr>();
+        QVERIFY2(!entity || entity->getId() == 0, "the saved entity is never shown again");
+    }
+    const auto shown = selected.takeLast().at(0).value<model::entity_ptr>();
     QVERIFY(shown);
     QCOMPARE(shown->getId(), 0L);
     QVERIFY(fixture.widget<QLineEdit>("m_txtClassName")->text().isEmpty());
