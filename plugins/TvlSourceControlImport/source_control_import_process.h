@@ -29,6 +29,10 @@ class JzClass;
 class KzInvalidValueX;
 }
 
+namespace view {
+class color_settings;
+}
+
 namespace plugin {
 
 class source_control_import;
@@ -133,6 +137,9 @@ private:
     kz::KzCollection<QString, model::relationship_ptr> m_listOfRelation;
     kz::KzCollection<QString, model::property_ptr> m_listOfProperty;
     kz::KzCollection<QString, QString> m_listOfEntityFile;
+    // The colour records written by the colour kind: they outlive its
+    // transaction, whose rollback gives each its previous id back.
+    QList<std::shared_ptr<view::color_settings>> m_listOfColor;
     QSet<QString> m_lstEntityFileDone;
     project_import_validation m_validation;
 };

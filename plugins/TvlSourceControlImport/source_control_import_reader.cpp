@@ -154,10 +154,8 @@ kz_bool source_control_import_process::importKzRegisteredClassFromJson(kz::JzCla
     kz_bool result(true);
     for (auto item = value.MemberBegin(); item != value.MemberEnd(); ++item) {
         const QString name = cvtJsonValToQString(item->name);
-        if (excluded.contains(name) || !members->exist(name))
-            continue;
         kz::JzDataMember *member = members->get(name);
-        if (!member || !member->getDao())
+        if (!member || !member->getDao() || excluded.contains(name))
             continue;
         if (member->hasSqlRelation()) {
             const int kind = member->getSqlRelation()->getRelationType();
@@ -188,9 +186,9 @@ kz_bool source_control_import_process::importKzRegisteredClassFromJson(kz::JzCla
 kz_bool source_control_import_process::importPersistableFromJson(const type_json_val &value,
                                                                  model::persistable &persistable)
 {
-    const QStringList excluded = {QStringLiteral("list_meta_data"), QStringLiteral("list_meta_data_new"),
-                                  QStringLiteral("id"), QStringLiteral("user_id_creation"),
-                                  QStringLiteral("user_id_modification"), QStringLiteral("app_version")};
+    static const QStringList excluded = {QStringLiteral("list_meta_data"), QStringLiteral("list_meta_data_new"),
+                                         QStringLiteral("id"), QStringLiteral("user_id_creation"),
+                                         QStringLiteral("user_id_modification"), QStringLiteral("app_version")};
     const kz_bool result = importKzRegisteredClassFromJson(kz::KzClassX::getClass(QStringLiteral("model::persistable")),
                                                            &persistable, value, excluded, false, QStringList());
     if (!result)
