@@ -246,6 +246,7 @@ void source_control_import_process::clear()
     m_listOfProperty.clear();
     m_listOfEntityFile.clear();
     m_lstEntityFileDone.clear();
+    m_entityDocuments.clear();
     m_listOfColor.clear();
     m_validation.clear();
     m_sCurrentFile.clear();

@@ -82,9 +82,26 @@ private:
 
 } // namespace
 
-kz_bool source_control_import_process::readFile(const QString &path, type_json_doc &document)
+void source_control_import_process::announceFile(const QString &path)
 {
     Q_EMIT onMessage(QStringLiteral("Source Control import process : read file '") + path + QLatin1Char('\''), 1, 10000);
+}
+
+kz_bool source_control_import_process::readEntityFile(const QString &path, std::shared_ptr<type_json_doc> &document)
+{
+    document = m_entityDocuments.value(path);
+    if (!document) {
+        document = std::make_shared<type_json_doc>();
+        return readFile(path, *document);
+    }
+    announceFile(path);
+    m_sCurrentFile = path;
+    return kz_bool(true);
+}
+
+kz_bool source_control_import_process::readFile(const QString &path, type_json_doc &document)
+{
+    announceFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return kz_bool(false, 0, QStringLiteral("Cannot open file '") + path + QLatin1Char('\''));
