@@ -35,6 +35,9 @@ QString JzDataMember::getSqlPlaceHolder(const QString &appendToPlaceHolder, int 
                                         const QString &sep, const QString &otherName) const
 {
     const QStringList &names = m_columnNames;
+    // One column under its own name, the form every statement binds.
+    if (index >= 0 && index < names.count() && otherName.isEmpty())
+        return QLatin1Char(':') + names.at(index) + appendToPlaceHolder;
     QStringList parts;
     for (int i = 0; i < names.count(); ++i) {
         if (index >= 0 && i != index)

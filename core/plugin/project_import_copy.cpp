@@ -12,6 +12,7 @@
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
 #include "kzeron/kz_dao_call_query.h"
+#include "kzeron/kz_session.h"
 #include "kzeron/kz_sql_database.h"
 
 #include <QDateTime>
@@ -120,6 +121,20 @@ kz_bool project_import_copy::emptyTables(const QList<table> &tables) const
         return kz_bool(false, 0,
                        QStringLiteral("Error during 'VACUUM' operation to compact project file :\n") + error.text());
     return kz_bool(true);
+}
+
+kz_bool project_import_copy::writeInOneTransaction(const std::function<kz_bool()> &step)
+{
+    kz::KzSession session;
+    const kz_bool result = step();
+    if (!result) {
+        // Nothing of a failed step stays written.
+        session += QSqlError(result.getDescription(), QString(), QSqlError::UnknownError);
+        return result;
+    }
+    if (!session.close())
+        return kz_bool(false, 0, QStringLiteral("Error saving imported rows :\n") + session.firstError().text());
+    return result;
 }
 
 } // namespace plugin

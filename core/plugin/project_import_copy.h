@@ -60,6 +60,13 @@ public:
     // 'VACUUM' operation to compact project file :\n", then the database text.
     kz_bool emptyTables(const QList<table> &tables) const;
 
+    // Runs one step that writes into the copy (the current connection) in one
+    // transaction: one commit for the whole step. Data-access calls inside
+    // join it; a failure of any of them, or of the step, rolls it all back.
+    // A step that succeeded but whose commit failed gives "Error saving
+    // imported rows :\n" + the database text.
+    static kz_bool writeInOneTransaction(const std::function<kz_bool()> &step);
+
 private:
     std::unique_ptr<QTemporaryDir> m_pDir;
     QString m_sPath;

@@ -124,7 +124,8 @@ kz_bool json_import_process::rewriteProjectFile(const model::project &current)
         import_switches::changeAutoIncrement(false);
         import_switches::changeTriggersAndValidation(true);
         const context::ctx_scoped scoped(kz::KzSingleton<context::ctx_custom>::getSingleton());
-        written = json_import_write::insertRows(*m_project, rows);
+        written = project_import_copy::writeInOneTransaction(
+            [this, &rows] { return json_import_write::insertRows(*m_project, rows); });
     }
     kz::KzSqlDatabase::clearAllDatabases();
     if (!written)

@@ -36,12 +36,15 @@ kz_bool source_control_import_process::importAllEntitiesFromJson()
     m_lstEntityFileDone.clear();
     m_listOfRelation.clear();
     m_listOfProperty.clear();
+    m_entityDocuments.clear();
     kz::JzClass *entityClass = kz::KzClassX::getClass(QStringLiteral("model::entity"));
     for (const QString &file : jsonFiles(path(QStringLiteral("entity")))) {
-        type_json_doc document;
+        const auto parsed = std::make_shared<type_json_doc>();
+        type_json_doc &document = *parsed;
         kz_bool result = readFile(file, document);
         if (!result)
             return result;
+        m_entityDocuments.insert(file, parsed);
         const auto entity = std::make_shared<model::entity>();
         result = importPersistableFromJson(document, *entity);
         if (!result)
@@ -77,6 +80,7 @@ kz_bool source_control_import_process::importAllPropertiesFromJson()
         if (!result)
             return result;
     }
+    m_entityDocuments.clear();
     return manageRelationPropertyInverse();
 }
 
@@ -85,10 +89,11 @@ kz_bool source_control_import_process::importAllPropertiesFromJson(const QString
     if (m_lstEntityFileDone.contains(file))
         return kz_bool(true);
     m_lstEntityFileDone.insert(file);
-    type_json_doc document;
-    kz_bool result = readFile(file, document);
+    std::shared_ptr<type_json_doc> parsed;
+    kz_bool result = readEntityFile(file, parsed);
     if (!result)
         return result;
+    const type_json_doc &document = *parsed;
     if (!document.IsObject() || !document.HasMember("key") || !document["key"].IsString())
         return kz_bool(false, 0, QStringLiteral("Entity file '") + file + QStringLiteral("' is not valid : must contain a 'key'"));
     const QString key = cvtJsonValToQString(document["key"]);

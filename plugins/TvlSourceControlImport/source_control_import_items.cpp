@@ -1,5 +1,5 @@
-// The state records of the diagram boxes, each built around the element it
-// names (by key, or by TVL_GUID for comments) with the element's new id.
+// The state records of the diagram boxes, each keyed by the element it names
+// (by key, or by TVL_GUID for comments) with the element's new id.
 
 #include "source_control_import_process.h"
 
@@ -36,8 +36,10 @@ kz_bool source_control_import_process::importAllViewItemsFromJson(
         const std::shared_ptr<E> element = elements.getByKey(key);
         if (!element)
             return kz_bool(false, 0, lead + kind + QStringLiteral(" not found"));
-        T item(element, nullptr);
-        item.refreshState();
+        // Only the record is stored: the key a box of the element would
+        // have, the position of a new box (0, 0) and every section open.
+        T item;
+        item.setKey(QStringLiteral("ITEM_") + QString::number(element->getId()));
         view::base_item &base = item;
         result = importKzRegisteredClassFromJson(baseClass, &base, document, excluded, false, QStringList());
         if (!result)

@@ -17,6 +17,7 @@
 #include "core/plugin/project_import_swap.h"
 #include "core/plugin/project_import_switches.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/diagram/color_settings.h"
 #include "kzeron/kz_class_x.h"
 #include "kzeron/kz_invalid_value_x.h"
 #include "kzeron/kz_sql_database.h"
@@ -158,7 +159,8 @@ kz_bool source_control_import_process::importAllKinds()
                                     &source_control_import_process::importAllViewEntityItemsFromJson,
                                     &source_control_import_process::importAllViewEnumItemsFromJson};
     for (const type_step step : steps) {
-        const kz_bool result = (this->*step)();
+        const kz_bool result =
+            project_import_copy::writeInOneTransaction([this, step] { return (this->*step)(); });
         if (!result)
             return result;
     }
@@ -244,6 +246,8 @@ void source_control_import_process::clear()
     m_listOfProperty.clear();
     m_listOfEntityFile.clear();
     m_lstEntityFileDone.clear();
+    m_entityDocuments.clear();
+    m_listOfColor.clear();
     m_validation.clear();
     m_sCurrentFile.clear();
 }

@@ -17,6 +17,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -27,6 +28,10 @@
 namespace kz {
 class JzClass;
 class KzInvalidValueX;
+}
+
+namespace view {
+class color_settings;
 }
 
 namespace plugin {
@@ -78,6 +83,10 @@ public:
     // most `maxNesting` deep) into the document and makes it the current
     // file of error messages.
     kz_bool readFile(const QString &path, type_json_doc &document);
+    // The document of an entity file for the property pass: the one the
+    // entity pass read, announced and made the current file again like a
+    // read, or else the file read now.
+    kz_bool readEntityFile(const QString &path, std::shared_ptr<type_json_doc> &document);
     // The directory of the chosen root file, and a directory below it.
     QString rootPath() const;
     QString path(const QString &relative) const;
@@ -109,6 +118,8 @@ Q_SIGNALS:
     void onMessage(const QString &text, int level, int timeout);
 
 private:
+    // The message of a file being read.
+    void announceFile(const QString &path);
     // The checks of the chosen root file; false with the run's result.
     bool checkRootFile(kz_bool &result) const;
     // The kinds after the root file, in their order, inside the switch to
@@ -133,6 +144,12 @@ private:
     kz::KzCollection<QString, model::relationship_ptr> m_listOfRelation;
     kz::KzCollection<QString, model::property_ptr> m_listOfProperty;
     kz::KzCollection<QString, QString> m_listOfEntityFile;
+    // The entity files as the entity pass parsed them, by path: the
+    // property pass reads each once more without parsing it again.
+    QHash<QString, std::shared_ptr<type_json_doc>> m_entityDocuments;
+    // The colour records written by the colour kind: they outlive its
+    // transaction, whose rollback gives each its previous id back.
+    QList<std::shared_ptr<view::color_settings>> m_listOfColor;
     QSet<QString> m_lstEntityFileDone;
     project_import_validation m_validation;
 };

@@ -82,9 +82,26 @@ private:
 
 } // namespace
 
-kz_bool source_control_import_process::readFile(const QString &path, type_json_doc &document)
+void source_control_import_process::announceFile(const QString &path)
 {
     Q_EMIT onMessage(QStringLiteral("Source Control import process : read file '") + path + QLatin1Char('\''), 1, 10000);
+}
+
+kz_bool source_control_import_process::readEntityFile(const QString &path, std::shared_ptr<type_json_doc> &document)
+{
+    document = m_entityDocuments.value(path);
+    if (!document) {
+        document = std::make_shared<type_json_doc>();
+        return readFile(path, *document);
+    }
+    announceFile(path);
+    m_sCurrentFile = path;
+    return kz_bool(true);
+}
+
+kz_bool source_control_import_process::readFile(const QString &path, type_json_doc &document)
+{
+    announceFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return kz_bool(false, 0, QStringLiteral("Cannot open file '") + path + QLatin1Char('\''));
@@ -154,10 +171,8 @@ kz_bool source_control_import_process::importKzRegisteredClassFromJson(kz::JzCla
     kz_bool result(true);
     for (auto item = value.MemberBegin(); item != value.MemberEnd(); ++item) {
         const QString name = cvtJsonValToQString(item->name);
-        if (excluded.contains(name) || !members->exist(name))
-            continue;
         kz::JzDataMember *member = members->get(name);
-        if (!member || !member->getDao())
+        if (!member || !member->getDao() || excluded.contains(name))
             continue;
         if (member->hasSqlRelation()) {
             const int kind = member->getSqlRelation()->getRelationType();
@@ -188,9 +203,9 @@ kz_bool source_control_import_process::importKzRegisteredClassFromJson(kz::JzCla
 kz_bool source_control_import_process::importPersistableFromJson(const type_json_val &value,
                                                                  model::persistable &persistable)
 {
-    const QStringList excluded = {QStringLiteral("list_meta_data"), QStringLiteral("list_meta_data_new"),
-                                  QStringLiteral("id"), QStringLiteral("user_id_creation"),
-                                  QStringLiteral("user_id_modification"), QStringLiteral("app_version")};
+    static const QStringList excluded = {QStringLiteral("list_meta_data"), QStringLiteral("list_meta_data_new"),
+                                         QStringLiteral("id"), QStringLiteral("user_id_creation"),
+                                         QStringLiteral("user_id_modification"), QStringLiteral("app_version")};
     const kz_bool result = importKzRegisteredClassFromJson(kz::KzClassX::getClass(QStringLiteral("model::persistable")),
                                                            &persistable, value, excluded, false, QStringList());
     if (!result)

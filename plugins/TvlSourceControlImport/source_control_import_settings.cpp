@@ -121,12 +121,14 @@ kz_bool source_control_import_process::importAllProjectParamsFromJson()
 kz_bool source_control_import_process::importAllViewColorSettingsFromJson()
 {
     kz::JzClass *colorClass = kz::KzClassX::getClass(QStringLiteral("view::color_settings"));
+    m_listOfColor.clear();
     for (const QString &file : jsonFiles(path(QStringLiteral("view/color_settings")))) {
         type_json_doc document;
         kz_bool result = readFile(file, document);
         if (!result)
             return result;
-        view::color_settings color;
+        m_listOfColor.append(std::make_shared<view::color_settings>());
+        view::color_settings &color = *m_listOfColor.last();
         result = importKzRegisteredClassFromJson(colorClass, &color, document, QStringList{QStringLiteral("color_id")}, false,
                                                  QStringList());
         if (!result)
