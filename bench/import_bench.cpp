@@ -1,8 +1,8 @@
 // Times the PostgreSQL schema import of a large database against what a
 // PostgreSQL user would otherwise run to read the same schema, pg_dump
-// --schema-only, and prints the medians of five runs and their ratios. The
-// server is the test servers' PostgreSQL (see setup.sh), started on
-// 127.0.0.1 in a temporary folder.
+// --schema-only, and prints the medians of five runs (--runs N: of N) and
+// their ratios. The server is the test servers' PostgreSQL (see setup.sh),
+// started on 127.0.0.1 in a temporary folder.
 //
 // The database, made once and untimed: 1000 tables of 20 columns of mixed
 // types, each with a key and one foreign key to the table before it (the
@@ -42,7 +42,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kDefaultRuns = 5;
 constexpr int kTables = 1000;
 constexpr int kColumns = 20;
 constexpr double kGoal = 1.5;
@@ -285,7 +285,12 @@ int main(int argc, char *argv[])
     importBenchMakeDatabase();
     std::printf("database of %d tables of %d columns, one foreign key each, made in %.1fs (untimed)\n", kTables,
                 kColumns, importBenchMilliseconds(building) / 1000.0);
+    std::fflush(stdout);
 
+    // --runs N takes the medians of N runs instead of five.
+    const qsizetype runsAt = arguments.indexOf(QStringLiteral("--runs"));
+    const int runs = runsAt > 0 && arguments.value(runsAt + 1).toInt() > 0 ? arguments.value(runsAt + 1).toInt()
+                                                                         : kDefaultRuns;
     QTemporaryDir dir;
     const QString dump = dir.filePath(QStringLiteral("dump.sql"));
     const QProcessEnvironment odbcEnvironment = importBenchOdbcEnvironment(server, dir.path());
@@ -293,7 +298,7 @@ int main(int argc, char *argv[])
     std::vector<double> odbcImports;
     std::vector<double> readers;
     std::vector<double> dumps;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < runs; ++run) {
         imports.push_back(importBenchChild(server, QStringLiteral("native"), server.clientEnvironment()));
         odbcImports.push_back(importBenchChild(server, QStringLiteral("odbc"), odbcEnvironment));
         readers.push_back(importBenchReaderAlone(server));
@@ -311,7 +316,7 @@ int main(int argc, char *argv[])
 
     const double reference = benchMedian(dumps);
     const double ratio = benchMedian(imports) / reference;
-    std::printf("medians of %d runs\n", kRuns);
+    std::printf("medians of %d runs\n", runs);
     std::printf("%-52s | %12s | %7s |\n", "operation", "time", "ratio");
     importBenchPrintRow("pg_dump --schema-only (reference)", reference, reference);
     importBenchPrintRow("TvlPostgreSQLImport without dialog (plug-in run)", benchMedian(imports), reference);

@@ -10,6 +10,7 @@
 #include "core/model/property.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/base_interface.h"
+#include "core/tools/common_model.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_tree.h"
@@ -17,6 +18,7 @@
 
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -41,6 +43,7 @@ private slots:
     void propertyRelays();
     void updateRefreshesTheOtherSide_data();
     void updateRefreshesTheOtherSide();
+    void entityListRebuiltOnceAPluginRunEnds();
     void newElement_data();
     void newElement();
 
@@ -310,6 +313,25 @@ void MainWndElementHubTest::updateRefreshesTheOtherSide()
     main_wnd_test_access::setExecutingPlugin(window, false);
     QCOMPARE(keys, told);
     QCOMPARE(a->getDescription(), targetDescription);
+}
+
+// The shared entity list of the combo boxes is not rebuilt for every element
+// a plug-in inserts; the end of the plug-in's run rebuilds it.
+void MainWndElementHubTest::entityListRebuiltOnceAPluginRunEnds()
+{
+    view::main_wnd &window = m_sample->window();
+    const int before = tools::common_model::getModelAllEntities(false)->rowCount();
+    main_wnd_test_access::setExecutingPlugin(window, true);
+    window.doInsertEntity(m_sample->saveEntity(QStringLiteral("app"), QStringLiteral("Z")));
+    main_wnd_test_access::setExecutingPlugin(window, false);
+    QVERIFY(m_sample->entity(QStringLiteral("app::Z")));
+    QCOMPARE(tools::common_model::getModelAllEntities(false)->rowCount(), before);
+
+    main_wnd_test::pluginRunAction(window, QString::fromLatin1(plugin::guid::spare_1))->trigger();
+
+    QCOMPARE(tools::common_model::getModelAllEntities(false)->rowCount(), before + 1);
+    window.doInsertEntity(m_sample->saveEntity(QStringLiteral("app"), QStringLiteral("Y")));
+    QCOMPARE(tools::common_model::getModelAllEntities(false)->rowCount(), before + 2);
 }
 
 void MainWndElementHubTest::newElement_data()
