@@ -1,17 +1,18 @@
 // Times the PostgreSQL schema import of a large database against what a
 // PostgreSQL user would otherwise run to read the same schema, pg_dump
-// --schema-only, and prints the medians of five runs and their ratios. The
-// server is the test servers' PostgreSQL (see setup.sh), started on
-// 127.0.0.1 in a temporary folder.
+// --schema-only, and prints the medians of five runs (--runs N: of N) and
+// their ratios. The server is the test servers' PostgreSQL (see setup.sh),
+// started on 127.0.0.1 in a temporary folder.
 //
 // The database, made once and untimed: 1000 tables of 20 columns of mixed
 // types, each with a key and one foreign key to the table before it (the
 // first to the last).
 //
 // Timed, each run in its own child process so that the plug-in's first run
-// reads the command line: TvlPostgreSQLImport without dialog (organize off)
-// into an empty project, hosted by an offscreen window; the timer covers
-// importProject alone. Also timed, in this process: the schema reader alone
+// reads the command line: TvlPostgreSQLImport, and TvlOdbcImport through
+// psqlODBC with the PostgreSQL catalogue, without dialog (organize off)
+// into an empty project, hosted by an offscreen window and started by its
+// menu action as the command line starts it; the timer covers that run. Also timed, in this process: the schema reader alone
 // on an open connection. Run once, when installed and not skipped with
 // --no-pgmodeler: pgmodeler-cli importing the same database (offscreen,
 // its configuration made first in a temporary HOME).
@@ -24,8 +25,8 @@
 
 #include "core/model/project.h"
 #include "core/plugin/accepted_guids.h"
-#include "core/plugin/import_interface.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,10 +42,11 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kDefaultRuns = 5;
 constexpr int kTables = 1000;
 constexpr int kColumns = 20;
 constexpr double kGoal = 1.5;
+constexpr double kOdbcGoal = 2.0;
 constexpr double kPgModelerGoal = 0.01;
 constexpr int kClientMilliseconds = 1800000;
 const char *const kDatabase = "import_bench";
@@ -134,32 +136,38 @@ struct import_bench_server
     QString password;
 };
 
-// Child mode: one import without dialog into a new empty project; prints
-// the milliseconds of importProject.
-int importBenchImportOnce(const import_bench_server &server)
+// Child mode: one import without dialog into a new empty project, by the
+// PostgreSQL plug-in or, with `odbc`, by the ODBC plug-in through psqlODBC
+// (data source bench_pg, PostgreSQL catalogue); prints the milliseconds of
+// the plug-in run.
+int importBenchImportOnce(const import_bench_server &server, bool odbc)
 {
     QTemporaryDir dir;
     main_wnd_test::installation installation;
     const QString project = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("bench"));
     const auto window = main_wnd_test::newWindow();
-    const QString prefix = QStringLiteral("--TvlPostgreSQLImport_");
-    view::main_wnd_test_access::checkAppArguments(
-        *window, {QStringLiteral("/opt/tavrelo/Tavrelo"), prefix + QStringLiteral("db_ip=") + server.host,
-                  prefix + QStringLiteral("db_port=") + server.port,
-                  prefix + QStringLiteral("db_name=") + QString::fromLatin1(kDatabase),
-                  prefix + QStringLiteral("login=") + server.user, prefix + QStringLiteral("pwd=") + server.password,
-                  prefix + QStringLiteral("organize_diagram=0")});
+    const QString prefix = odbc ? QStringLiteral("--TvlOdbcImport_") : QStringLiteral("--TvlPostgreSQLImport_");
+    QStringList line{QStringLiteral("/opt/tavrelo/Tavrelo"), prefix + QStringLiteral("login=") + server.user,
+                     prefix + QStringLiteral("pwd=") + server.password, prefix + QStringLiteral("organize_diagram=0")};
+    if (odbc)
+        line << prefix + QStringLiteral("dsn=bench_pg") << prefix + QStringLiteral("db_type=1");
+    else
+        line << prefix + QStringLiteral("db_ip=") + server.host << prefix + QStringLiteral("db_port=") + server.port
+             << prefix + QStringLiteral("db_name=") + QString::fromLatin1(kDatabase);
+    view::main_wnd_test_access::checkAppArguments(*window, line);
     window->doLoadProject(project);
-    auto *importer = qobject_cast<plugin::import_interface *>(view::main_wnd_test_access::plugin(
-        *window, QString::fromLatin1(plugin::guid::postgresql_import)));
-    if (!importer)
-        importBenchFail(QStringLiteral("the PostgreSQL import plug-in is not loaded"));
+    QAction *run = main_wnd_test::pluginRunAction(
+        *window, QString::fromLatin1(odbc ? plugin::guid::odbc_import : plugin::guid::postgresql_import));
+    if (!run)
+        importBenchFail(QStringLiteral("the import plug-in is not loaded"));
     QElapsedTimer timer;
     timer.start();
-    const kz_bool imported = importer->importProject(*view::main_wnd_test_access::project(*window));
+    run->trigger();
     const double elapsed = importBenchMilliseconds(timer);
-    if (!imported)
-        importBenchFail(imported.getDescription());
+    // A failed run shows the plug-in error; a run without the command line
+    // would have asked for its dialog.
+    for (const auto &call : installation.prompter.calls)
+        importBenchFail(call.kind + QStringLiteral(": ") + call.text);
     const model::project_ptr result = view::main_wnd_test_access::project(*window);
     if (!result || result->getListOfAllEntities()->count() != kTables)
         importBenchFail(QStringLiteral("the import did not give the %1 entities").arg(kTables));
@@ -192,6 +200,34 @@ double importBenchReaderAlone(const tvltest::db_server &server)
     }
     QSqlDatabase::removeDatabase(connection);
     return elapsed;
+}
+
+// The environment of the ODBC child: unixODBC reads the bench's own drivers
+// and data source (bench_pg, the bench database) from `folder`, never /etc.
+QProcessEnvironment importBenchOdbcEnvironment(const tvltest::db_server &server, const QString &folder)
+{
+    QFile drivers(folder + QStringLiteral("/odbcinst.ini"));
+    QFile sources(folder + QStringLiteral("/odbc.ini"));
+    if (!drivers.open(QIODevice::WriteOnly) || !sources.open(QIODevice::WriteOnly))
+        importBenchFail(QStringLiteral("cannot write the ODBC configuration"));
+    drivers.write("[PostgreSQL Unicode]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so\n");
+    sources.write(QStringLiteral("[bench_pg]\nDriver=PostgreSQL Unicode\nServername=%1\nPort=%2\nDatabase=%3\n")
+                      .arg(server.host(), QString::number(server.port()), QString::fromLatin1(kDatabase))
+                      .toUtf8());
+    QProcessEnvironment environment = server.clientEnvironment();
+    environment.insert(QStringLiteral("ODBCSYSINI"), folder);
+    environment.insert(QStringLiteral("ODBCINI"), sources.fileName());
+    return environment;
+}
+
+// One child run of a plug-in ("native" or "odbc"); its milliseconds.
+double importBenchChild(const tvltest::db_server &server, const QString &kind, const QProcessEnvironment &environment)
+{
+    QByteArray printed;
+    importBenchRun(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--import-once"), kind, server.host(), QString::number(server.port()), server.user()},
+                   environment, &printed);
+    return QString::fromLatin1(printed).trimmed().section(QLatin1Char('\n'), -1).toDouble();
 }
 
 // pgmodeler-cli's import of the database, once; negative when not installed.
@@ -231,9 +267,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("import_bench"));
     const QStringList arguments = QCoreApplication::arguments();
     const qsizetype child = arguments.indexOf(QStringLiteral("--import-once"));
-    if (child > 0 && arguments.count() > child + 3)
-        return importBenchImportOnce({arguments.at(child + 1), arguments.at(child + 2), arguments.at(child + 3),
-                                      qEnvironmentVariable("PGPASSWORD")});
+    if (child > 0 && arguments.count() > child + 4)
+        return importBenchImportOnce({arguments.at(child + 2), arguments.at(child + 3), arguments.at(child + 4),
+                                      qEnvironmentVariable("PGPASSWORD")},
+                                     arguments.at(child + 1) == QLatin1String("odbc"));
 
     const tvltest::db_server &server = tvltest::db_server::instance(tvltest::db_server::server_kind::postgresql);
     if (!server.isRunning())
@@ -248,18 +285,22 @@ int main(int argc, char *argv[])
     importBenchMakeDatabase();
     std::printf("database of %d tables of %d columns, one foreign key each, made in %.1fs (untimed)\n", kTables,
                 kColumns, importBenchMilliseconds(building) / 1000.0);
+    std::fflush(stdout);
 
+    // --runs N takes the medians of N runs instead of five.
+    const qsizetype runsAt = arguments.indexOf(QStringLiteral("--runs"));
+    const int runs = runsAt > 0 && arguments.value(runsAt + 1).toInt() > 0 ? arguments.value(runsAt + 1).toInt()
+                                                                         : kDefaultRuns;
     QTemporaryDir dir;
     const QString dump = dir.filePath(QStringLiteral("dump.sql"));
+    const QProcessEnvironment odbcEnvironment = importBenchOdbcEnvironment(server, dir.path());
     std::vector<double> imports;
+    std::vector<double> odbcImports;
     std::vector<double> readers;
     std::vector<double> dumps;
-    for (int run = 0; run < kRuns; ++run) {
-        QByteArray printed;
-        importBenchRun(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--import-once"), server.host(), QString::number(server.port()), server.user()},
-                       server.clientEnvironment(), &printed);
-        imports.push_back(QString::fromLatin1(printed).trimmed().section(QLatin1Char('\n'), -1).toDouble());
+    for (int run = 0; run < runs; ++run) {
+        imports.push_back(importBenchChild(server, QStringLiteral("native"), server.clientEnvironment()));
+        odbcImports.push_back(importBenchChild(server, QStringLiteral("odbc"), odbcEnvironment));
         readers.push_back(importBenchReaderAlone(server));
         dumps.push_back(importBenchRun(pgDump,
                                        {QStringLiteral("-h"), server.host(), QStringLiteral("-p"),
@@ -275,12 +316,16 @@ int main(int argc, char *argv[])
 
     const double reference = benchMedian(dumps);
     const double ratio = benchMedian(imports) / reference;
-    std::printf("medians of %d runs\n", kRuns);
+    std::printf("medians of %d runs\n", runs);
     std::printf("%-52s | %12s | %7s |\n", "operation", "time", "ratio");
     importBenchPrintRow("pg_dump --schema-only (reference)", reference, reference);
-    importBenchPrintRow("TvlPostgreSQLImport without dialog (importProject)", benchMedian(imports), reference);
+    importBenchPrintRow("TvlPostgreSQLImport without dialog (plug-in run)", benchMedian(imports), reference);
     importBenchPrintRow("PostgreSQL schema reader alone", benchMedian(readers), reference);
+    importBenchPrintRow("TvlOdbcImport type 1 through psqlODBC (plug-in run)", benchMedian(odbcImports), reference);
     std::printf("import / pg_dump = %.2f, goal <= %.1f: %s\n", ratio, kGoal, ratio <= kGoal ? "ok" : "over");
+    const double odbcRatio = benchMedian(odbcImports) / reference;
+    std::printf("ODBC import / pg_dump = %.2f, goal <= %.1f: %s\n", odbcRatio, kOdbcGoal,
+                odbcRatio <= kOdbcGoal ? "ok" : "over");
     if (arguments.contains(QStringLiteral("--no-pgmodeler"))) {
         std::printf("pgmodeler-cli: skipped (--no-pgmodeler)\n");
         return 0;

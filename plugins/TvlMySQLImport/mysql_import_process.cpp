@@ -24,15 +24,6 @@ const char *const mysqlColumns =
     "SELECT column_name, data_type, column_type, column_comment, column_default, is_nullable FROM "
     "information_schema.columns WHERE table_schema = :table_namespace AND table_name = :table_name;";
 
-// A statement of one table: its name and the database's, bound.
-kz::KzSqlQuery mysqlTableStatement(const char *sql, const QString &databaseName, const QString &table)
-{
-    kz::KzSqlQuery query(QString::fromLatin1(sql), QVariantList());
-    query.bind(QStringLiteral(":table_name"), table, QSql::In);
-    query.bind(QStringLiteral(":table_namespace"), databaseName, QSql::In);
-    return query;
-}
-
 } // namespace
 
 mysql_import_process::mysql_import_process(QSqlDatabase *database) : schema_reader(database) {}
@@ -53,12 +44,10 @@ kz_bool mysql_import_process::startProcess()
         return failed(QStringLiteral("Unable to get current database name"));
 
     kz::KzSqlQuery tables(QString::fromLatin1(mysqlTables), QVariantList());
-    tables.bind(QStringLiteral(":table_namespace"), databaseName, QSql::In);
-    if (!run(tables, QStringLiteral("An error occurred fetching all tables :\n"), failure))
+    tables.bind(QStringLiteral(":table_namespace"), boundName(databaseName), QSql::In);
+    if (!fetchTables(tables, failure))
         return failure;
     const long count = tables.getSqlResultRowCount();
-    if (count < 1)
-        return failed(QStringLiteral("No table found, please check your database type or select the generic import"));
 
     for (long row = 0; row < count; ++row) {
         reportProgress(row, count);
@@ -80,21 +69,21 @@ bool mysql_import_process::readTable(const QString &databaseName, const QString 
     const model::app_table_ptr table = makeTable(name, QString(), comment, isView, key);
     const QString forTable = QStringLiteral("for table '") + name + QStringLiteral("' :\n");
 
-    kz::KzSqlQuery primaryKey = mysqlTableStatement(mysqlPrimaryKey, databaseName, name);
+    kz::KzSqlQuery primaryKey = tableStatement(QString::fromLatin1(mysqlPrimaryKey), boundName(databaseName), boundName(name));
     if (!run(primaryKey, QStringLiteral("An error occurred getting primary key ") + forTable, failure))
         return false;
     QStringList keyColumns;
     for (long row = 0; row < primaryKey.getSqlResultRowCount(); ++row)
         keyColumns << textAt(primaryKey, row, QStringLiteral("column_name"));
 
-    kz::KzSqlQuery relations = mysqlTableStatement(mysqlRelations, databaseName, name);
+    kz::KzSqlQuery relations = tableStatement(QString::fromLatin1(mysqlRelations), boundName(databaseName), boundName(name));
     if (!run(relations, QStringLiteral("An error occurred getting all relationships ") + forTable, failure))
         return false;
     QMultiHash<QString, long> relationRows;
     for (long row = 0; row < relations.getSqlResultRowCount(); ++row)
         relationRows.insert(textAt(relations, row, QStringLiteral("column_name")), row);
 
-    kz::KzSqlQuery columns = mysqlTableStatement(mysqlColumns, databaseName, name);
+    kz::KzSqlQuery columns = tableStatement(QString::fromLatin1(mysqlColumns), boundName(databaseName), boundName(name));
     if (!run(columns, QStringLiteral("An error occurred getting all columns ") + forTable, failure))
         return false;
     for (long row = 0; row < columns.getSqlResultRowCount(); ++row) {
@@ -123,6 +112,11 @@ bool mysql_import_process::readTable(const QString &databaseName, const QString 
     }
     addTable(table, key);
     return true;
+}
+
+QVariant mysql_import_process::boundName(const QString &name) const
+{
+    return name;
 }
 
 QVariant mysql_import_process::getColumnType(const QString &sqlType) const

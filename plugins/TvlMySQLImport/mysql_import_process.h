@@ -20,6 +20,10 @@ public:
     kz_bool startProcess();
     QVariant getColumnType(const QString &sqlType) const;
 
+protected:
+    // The value bound for a database or table name.
+    virtual QVariant boundName(const QString &name) const;
+
 private:
     bool readTable(const QString &databaseName, const QString &name, const QString &type,
                    const QString &comment, kz_bool &failure);

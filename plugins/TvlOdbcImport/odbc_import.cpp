@@ -30,7 +30,10 @@ const database_import_kind &odbc_import::kind()
         made.readerOfType = odbcSchemaRead;
         made.windowName = QStringLiteral("wnd_odbc_import");
         made.windowSuffix = QStringLiteral("_WND_ODBC_IMPORT");
+        made.connectionTitle = QStringLiteral("Database connection");
         made.resourcePrefix = QStringLiteral(":/odbc_import/images/");
+        made.dialogWidth = 963;
+        made.dialogHeight = 579;
         made.resultTitle = QStringLiteral("ODBC import plugin results");
         return made;
     }();

@@ -2,8 +2,8 @@
 
 // The schema read of each ODBC database type: 0 generic, 1 PostgreSQL,
 // 2 MySQL, 5 SQLite (the native readers' statements through the driver),
-// any other value generic. The Oracle (3) and SQL Server (4) catalogue
-// readers are not there yet: their types fail with a message.
+// 3 Oracle and 4 SQL Server (their catalogue readers), any other value
+// generic.
 
 #include "database_import.h"
 

@@ -53,14 +53,6 @@ QString pgShownNamespace(const QString &schema)
     return schema.compare(QLatin1String("public"), Qt::CaseInsensitive) == 0 ? QString() : schema;
 }
 
-kz::KzSqlQuery pgTableStatement(const QString &sql, const QString &schema, const QString &table)
-{
-    kz::KzSqlQuery query(sql, QVariantList());
-    query.bind(QStringLiteral(":table_name"), table, QSql::In);
-    query.bind(QStringLiteral(":table_namespace"), schema, QSql::In);
-    return query;
-}
-
 bool pgIsTrue(const QString &text)
 {
     return text.compare(QLatin1String("t"), Qt::CaseInsensitive) == 0
@@ -96,11 +88,9 @@ kz_bool postgresql_import_process::startProcess()
                                     + QString::fromLatin1(pgColumnsTail);
 
     kz::KzSqlQuery tables(QString::fromLatin1(pgTables), QVariantList());
-    if (!run(tables, QStringLiteral("An error occurred fetching all tables :\n"), failure))
+    if (!fetchTables(tables, failure))
         return failure;
     const long count = tables.getSqlResultRowCount();
-    if (count < 1)
-        return failed(QStringLiteral("No table found, please check your database type or select the generic import"));
 
     for (long row = 0; row < count; ++row) {
         reportProgress(row, count);
@@ -125,21 +115,21 @@ bool postgresql_import_process::readTable(const kz::KzSqlQuery &tables, long tab
         name, shown, textAt(tables, tableRow, QStringLiteral("table_comment")), isView, key);
     const QString forTable = QStringLiteral("for table '") + name + QStringLiteral("' :\n");
 
-    kz::KzSqlQuery primaryKey = pgTableStatement(QString::fromLatin1(pgPrimaryKey), schema, name);
+    kz::KzSqlQuery primaryKey = tableStatement(QString::fromLatin1(pgPrimaryKey), schema, name);
     if (!run(primaryKey, QStringLiteral("An error occurred getting primary key ") + forTable, failure))
         return false;
     QStringList keyColumns;
     for (long row = 0; row < primaryKey.getSqlResultRowCount(); ++row)
         keyColumns << textAt(primaryKey, row, QStringLiteral("key_pk"));
 
-    kz::KzSqlQuery relations = pgTableStatement(QString::fromLatin1(pgRelations), schema, name);
+    kz::KzSqlQuery relations = tableStatement(QString::fromLatin1(pgRelations), schema, name);
     if (!run(relations, QStringLiteral("An error occurred getting all relationships ") + forTable, failure))
         return false;
     QMultiHash<QString, long> relationRows;
     for (long row = 0; row < relations.getSqlResultRowCount(); ++row)
         relationRows.insert(textAt(relations, row, QStringLiteral("attribute")), row);
 
-    kz::KzSqlQuery columns = pgTableStatement(columnStatement, schema, name);
+    kz::KzSqlQuery columns = tableStatement(columnStatement, schema, name);
     if (!run(columns, QStringLiteral("An error occurred getting all columns ") + forTable, failure))
         return false;
     for (long row = 0; row < columns.getSqlResultRowCount(); ++row) {

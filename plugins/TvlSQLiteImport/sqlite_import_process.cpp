@@ -31,11 +31,9 @@ kz_bool sqlite_import_process::startProcess()
         return failure;
 
     kz::KzSqlQuery master(QString::fromLatin1(sqliteMasterRows), QVariantList());
-    if (!run(master, QStringLiteral("An error occurred fetching all tables :\n"), failure))
+    if (!fetchTables(master, failure))
         return failure;
     const long count = master.getSqlResultRowCount();
-    if (count < 1)
-        return failed(QStringLiteral("No table found, please check your database type or select the generic import"));
 
     for (long row = 0; row < count; ++row) {
         reportProgress(row, count);

@@ -315,10 +315,6 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
         if (window && window->isNoGui())
             return importFailure(QStringLiteral("Cannot show the import dialog in no-GUI mode (required options : ")
                                  + kind.requiredOptions().join(QStringLiteral(", ")) + QLatin1Char(')'));
-        // The data-source form of the dialog is not there yet.
-        if (kind.dataSource)
-            return importFailure(QStringLiteral("The import dialog is not available : give the required options (")
-                                 + kind.requiredOptions().join(QStringLiteral(", ")) + QLatin1Char(')'));
         if (!runImportDialog(plugin, kind, window, *importer, organize))
             return kz_bool(true, 0, QString());
     }

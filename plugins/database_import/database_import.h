@@ -56,6 +56,7 @@ struct database_import_kind
     QString connectionTitle;  // title of the connection group
     QString defaultPort;      // initial text of the port field
     QString resourcePrefix;   // ":/mysql_import/images/"
+    int dialogWidth = 958;
     int dialogHeight = 520;
     QString resultTitle;      // "MySQL import plugin results"
 

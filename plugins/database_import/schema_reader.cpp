@@ -82,6 +82,24 @@ bool schema_reader::run(kz::KzSqlQuery &query, const QString &message, kz_bool &
     return false;
 }
 
+bool schema_reader::fetchTables(kz::KzSqlQuery &tables, kz_bool &failure) const
+{
+    if (!run(tables, QStringLiteral("An error occurred fetching all tables :\n"), failure))
+        return false;
+    if (tables.getSqlResultRowCount() > 0)
+        return true;
+    failure = failed(QStringLiteral("No table found, please check your database type or select the generic import"));
+    return false;
+}
+
+kz::KzSqlQuery schema_reader::tableStatement(const QString &sql, const QVariant &tableNamespace, const QVariant &table)
+{
+    kz::KzSqlQuery query(sql, QVariantList());
+    query.bind(QStringLiteral(":table_name"), table, QSql::In);
+    query.bind(QStringLiteral(":table_namespace"), tableNamespace, QSql::In);
+    return query;
+}
+
 QString schema_reader::textAt(const kz::KzSqlQuery &query, long row, const QString &column)
 {
     return query.getSqlResultAt(row, column, false).toString();

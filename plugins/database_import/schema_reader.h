@@ -75,6 +75,12 @@ protected:
     // Runs the statement on the reader's connection, prepared or not; false
     // with the failure "<message>" + the database's text.
     bool run(kz::KzSqlQuery &query, const QString &message, kz_bool &failure, bool prepared = true) const;
+    // Runs the statement of the table list; false with "An error occurred
+    // fetching all tables" and the database's text, or with "No table found"
+    // when it gives no row.
+    bool fetchTables(kz::KzSqlQuery &tables, kz_bool &failure) const;
+    // A statement of one table, its name and namespace bound as input values.
+    static kz::KzSqlQuery tableStatement(const QString &sql, const QVariant &tableNamespace, const QVariant &table);
     // The text of a named result column (NULL reads as empty).
     static QString textAt(const kz::KzSqlQuery &query, long row, const QString &column);
     // Progress of row `index` of `count` table rows.

@@ -19,6 +19,7 @@
 #include "core/plugin/import_interface.h"
 #include "core/plugin/plugin_settings_rows.h"
 #include "core/tools/common_model.h"
+#include "core/tools/connection_string_helper.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
@@ -42,7 +43,21 @@
 namespace view {
 namespace {
 
-const QString importPasswordKey = QStringLiteral("DATABASE_PASSWORD");
+// The key of a password row written by an earlier version of the dialog.
+QString importPasswordKey(const plugin::database_import_kind &kind)
+{
+    return kind.dataSource ? QStringLiteral("PASSWORD") : QStringLiteral("DATABASE_PASSWORD");
+}
+
+// The database types of a data source, with the number that chooses the reader.
+struct import_database_type
+{
+    const char *text;
+    int type;
+};
+const import_database_type importDatabaseTypes[] = {
+    {"Generic", 0}, {"PostgreSQL", 1}, {"MySQL (or MariaDB)", 2}, {"Oracle", 3}, {"MS SQL Server", 4}, {"SQLite", 5},
+};
 const QString importMappingKey = QStringLiteral("LIST_TYPE_MAPPING_FROM_SQL_TO_CPP");
 
 // A decimal int; 0 for any other text, as the command line reads numbers.
@@ -56,14 +71,14 @@ int importPortNumber(const QString &text)
 // Deletes a password row of the dialog's GUID at once, in its own
 // transaction: a password is never kept in the project file, whatever ends
 // the dialog.
-void dropImportPasswordRows(const QString &guid)
+void dropImportPasswordRows(const QString &guid, const QString &passwordKey)
 {
     const context::ctx_scoped scoped(kz::KzSingleton<context::ctx_project>::getSingleton());
     kz::KzSqlQuery query;
     query.where(QStringLiteral("t_plugin_params.plugin_guid"))
         .isEqualTo(guid)
         .and_(QStringLiteral("t_plugin_params.param_key"))
-        .isEqualTo(importPasswordKey);
+        .isEqualTo(passwordKey);
     kz::KzSession session(kz::KzSqlDatabase::getDatabase());
     session += kz::dao::delete_by_query<model::plugin_params>(query, session.database());
     session.close();
@@ -92,7 +107,7 @@ wnd_database_import::wnd_database_import(const plugin::database_import_kind &kin
 {
     setObjectName(kind.windowName);
     m_ui->setupUi(this);
-    resize(958, kind.dialogHeight);
+    resize(kind.dialogWidth, kind.dialogHeight);
     init();
 }
 
@@ -109,15 +124,28 @@ void wnd_database_import::init()
     m_ui->m_btnHelpManual->setIcon(QIcon(images + QStringLiteral("help_manual.png")));
     m_ui->m_btnOk->setIcon(QIcon(images + QStringLiteral("ok.png")));
     m_ui->m_btnCancel->setIcon(QIcon(images + QStringLiteral("cancel.png")));
-    const QList<QWidget *> serverWidgets{
-        m_ui->m_lblDatabaseServer, m_ui->m_txtDatabaseServer, m_ui->m_lblDatabasePort, m_ui->m_txtDatabasePort,
-        m_ui->m_lblDatabaseName,   m_ui->m_txtDatabaseName,   m_ui->m_lblDatabaseLogin, m_ui->m_txtDatabaseLogin,
-        m_ui->m_lblDatabasePassword, m_ui->m_txtDatabasePassword};
+    const QList<QWidget *> serverWidgets{m_ui->m_lblDatabaseServer, m_ui->m_txtDatabaseServer,
+                                         m_ui->m_lblDatabasePort,   m_ui->m_txtDatabasePort,
+                                         m_ui->m_lblDatabaseName,   m_ui->m_txtDatabaseName};
+    // A server and a data source take a login and a password.
+    const QList<QWidget *> loginWidgets{m_ui->m_lblDatabaseLogin, m_ui->m_txtDatabaseLogin,
+                                        m_ui->m_lblDatabasePassword, m_ui->m_txtDatabasePassword};
     const QList<QWidget *> fileWidgets{m_ui->m_lblDatabasePath, m_ui->m_txtDatabasePath, m_ui->m_btnDatabasePath};
+    const QList<QWidget *> dataSourceWidgets{m_ui->m_lblConnectionString, m_ui->m_txtConnectionString,
+                                             m_ui->m_lblDatabaseType, m_ui->m_cboDatabaseType};
     for (QWidget *widget : serverWidgets)
+        widget->setVisible(!m_kind.fileDatabase && !m_kind.dataSource);
+    for (QWidget *widget : loginWidgets)
         widget->setVisible(!m_kind.fileDatabase);
     for (QWidget *widget : fileWidgets)
         widget->setVisible(m_kind.fileDatabase);
+    for (QWidget *widget : dataSourceWidgets)
+        widget->setVisible(m_kind.dataSource);
+    m_ui->m_txtWarning->hide();
+    if (m_kind.dataSource) {
+        m_ui->m_lblDatabaseLogin->setText(tr("Login :"));
+        m_ui->m_lblDatabasePassword->setText(tr("Password :"));
+    }
 
     m_ui->m_btnOk->setEnabled(false);
     m_ui->m_btnCollapseSchema->hide();
@@ -131,6 +159,14 @@ void wnd_database_import::init()
     m_ui->m_cboCollection->setModel(tools::common_model::getModelAllCollection());
     m_ui->m_cboDecoration->setCurrentIndex(m_ui->m_cboDecoration->findData(5));
     m_ui->m_cboCollection->setCurrentIndex(m_ui->m_cboCollection->findData(1));
+    if (m_kind.dataSource) {
+        for (const import_database_type &type : importDatabaseTypes)
+            m_ui->m_cboDatabaseType->addItem(QIcon(), QString::fromLatin1(type.text), type.type);
+        m_ui->m_cboDatabaseType->setCurrentIndex(m_ui->m_cboDatabaseType->findData(0));
+        doCboDatabaseTypeChanged(m_ui->m_cboDatabaseType->currentIndex());
+        connect(m_ui->m_cboDatabaseType, &QComboBox::currentIndexChanged, this,
+                &wnd_database_import::doCboDatabaseTypeChanged);
+    }
 
     connect(m_ui->m_btnOk, &QPushButton::clicked, this, &wnd_database_import::doBtnOk);
     connect(m_ui->m_btnCancel, &QPushButton::clicked, this, &QWidget::close);
@@ -184,11 +220,11 @@ QSqlError wnd_database_import::restoreWndState()
         return error;
     bool passwordStored = false;
     for (const auto &[key, value] : rows) {
-        passwordStored = passwordStored || key == importPasswordKey;
+        passwordStored = passwordStored || key == importPasswordKey(m_kind);
         applyStateRow(key, value);
     }
     if (passwordStored)
-        dropImportPasswordRows(stateGuid());
+        dropImportPasswordRows(stateGuid(), importPasswordKey(m_kind));
     return QSqlError();
 }
 
@@ -197,12 +233,16 @@ void wnd_database_import::applyStateRow(const QString &key, const QVariant &valu
     QMap<QString, QLineEdit *> texts{{QStringLiteral("NAMESPACE"), m_ui->m_txtNamespace}};
     if (m_kind.fileDatabase) {
         texts.insert(QStringLiteral("DATABASE_PATH"), m_ui->m_txtDatabasePath);
+    } else if (m_kind.dataSource) {
+        texts.insert(QStringLiteral("DSN"), m_ui->m_txtConnectionString);
+        texts.insert(QStringLiteral("LOGIN"), m_ui->m_txtDatabaseLogin);
+        texts.insert(importPasswordKey(m_kind), m_ui->m_txtDatabasePassword);
     } else {
         texts.insert(QStringLiteral("DATABASE_SERVER"), m_ui->m_txtDatabaseServer);
         texts.insert(QStringLiteral("DATABASE_NAME"), m_ui->m_txtDatabaseName);
         texts.insert(QStringLiteral("DATABASE_LOGIN"), m_ui->m_txtDatabaseLogin);
         texts.insert(QStringLiteral("DATABASE_PORT"), m_ui->m_txtDatabasePort);
-        texts.insert(importPasswordKey, m_ui->m_txtDatabasePassword);
+        texts.insert(importPasswordKey(m_kind), m_ui->m_txtDatabasePassword);
     }
     const QMap<QString, QCheckBox *> checks{
         {QStringLiteral("DELETE_NAMESPACE"), m_ui->m_chkDeleteNamespace},
@@ -218,6 +258,10 @@ void wnd_database_import::applyStateRow(const QString &key, const QVariant &valu
         m_ui->m_cboDecoration->setCurrentIndex(m_ui->m_cboDecoration->findData(value.toInt()));
     else if (key == QLatin1String("RELATIONSHIP_COLLECTION"))
         m_ui->m_cboCollection->setCurrentIndex(m_ui->m_cboCollection->findData(value.toInt()));
+    else if (key == QLatin1String("DB_TYPE") && m_kind.dataSource)
+        // Exact text, case-sensitive; an unknown type selects none.
+        m_ui->m_cboDatabaseType->setCurrentIndex(
+            m_ui->m_cboDatabaseType->findText(value.toString(), Qt::MatchExactly | Qt::MatchCaseSensitive));
     else if (key == importMappingKey)
         kz::KzArchive_FromString<type_mapping>::fromString(m_lstTypeMappingSqlToCpp, value.toString(), 1);
 }
@@ -230,6 +274,13 @@ QSqlError wnd_database_import::saveWndState()
     plugin::settings_rows::type_rows rows;
     if (m_kind.fileDatabase) {
         rows.append({QStringLiteral("DATABASE_PATH"), m_ui->m_txtDatabasePath->text()});
+    } else if (m_kind.dataSource) {
+        rows.append({QStringLiteral("DSN"),
+                     tools::connection_string_helper::withoutPassword(m_ui->m_txtConnectionString->text())});
+        rows.append({QStringLiteral("LOGIN"), m_ui->m_txtDatabaseLogin->text()});
+        rows.append({QStringLiteral("DB_TYPE"), m_ui->m_cboDatabaseType->currentIndex() < 0
+                                                    ? QString()
+                                                    : m_ui->m_cboDatabaseType->currentText()});
     } else {
         rows.append({QStringLiteral("DATABASE_SERVER"), m_ui->m_txtDatabaseServer->text()});
         rows.append({QStringLiteral("DATABASE_NAME"), m_ui->m_txtDatabaseName->text()});
@@ -273,16 +324,25 @@ bool wnd_database_import::fillConnection()
         custom->m_sDatabaseName = path;
         return true;
     }
-    if (m_ui->m_txtDatabaseServer->text().isEmpty()) {
+    // Blanks are a text: the driver manager answers them.
+    if (m_kind.dataSource && m_ui->m_txtConnectionString->text().isEmpty()) {
+        warn(tr("DSN or connection string cannot be empty."));
+        return false;
+    }
+    if (!m_kind.dataSource && m_ui->m_txtDatabaseServer->text().isEmpty()) {
         warn(tr("Database server address (IP) cannot be empty."));
         return false;
     }
     custom->clear();
     custom->m_sDriverName = m_kind.driver;
-    custom->m_sHostName = m_ui->m_txtDatabaseServer->text();
-    custom->m_sDatabaseName = m_ui->m_txtDatabaseName->text();
     custom->m_sUserName = m_ui->m_txtDatabaseLogin->text();
     custom->m_sPassword = m_ui->m_txtDatabasePassword->text();
+    if (m_kind.dataSource) {
+        custom->m_sDatabaseName = m_ui->m_txtConnectionString->text();
+        return true;
+    }
+    custom->m_sHostName = m_ui->m_txtDatabaseServer->text();
+    custom->m_sDatabaseName = m_ui->m_txtDatabaseName->text();
     custom->m_iPort = importPortNumber(m_ui->m_txtDatabasePort->text());
     return true;
 }
@@ -315,9 +375,13 @@ void wnd_database_import::doBtnConnect()
     m_ui->m_btnConnect->setEnabled(false);
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+    // A data source's reader is the one of the type chosen now; no type
+    // chosen reads as 0, the generic reader.
+    const plugin::schema_read reader =
+        m_kind.dataSource ? m_kind.readerOfType(m_ui->m_cboDatabaseType->currentData(Qt::UserRole).toInt())
+                          : m_kind.read;
     model::list_of_app_table_ptr tables;
-    const kz_bool read =
-        m_kind.read(&database, tables, [this](int iPercent) { doProcessState(iPercent); });
+    const kz_bool read = reader(&database, tables, [this](int iPercent) { doProcessState(iPercent); });
     if (read.getValue()) {
         m_pListOfTables = tables;
         updateView();
@@ -330,6 +394,11 @@ void wnd_database_import::doBtnConnect()
     }
     m_ui->m_btnConnect->setText(tr("Connect to database"));
     m_ui->m_btnConnect->setEnabled(true);
+}
+
+void wnd_database_import::doCboDatabaseTypeChanged(int)
+{
+    m_ui->m_txtWarning->setVisible(m_ui->m_cboDatabaseType->currentData(Qt::UserRole).toInt() == 0);
 }
 
 void wnd_database_import::showProgress(int iPercent)

@@ -2,7 +2,9 @@
 
 // The import dialog of the database import plug-ins: connect to a server (or
 // open an SQLite file), read its schema with the plug-in's reader, check the
-// tables and views to import in a tree, and set the importer's options. The
+// tables and views to import in a tree, and set the importer's options; an
+// ODBC data source is named by a DSN or connection string and a database
+// type that chooses the reader. The
 // fields are kept between runs in state rows of the project file, keyed by
 // the plug-in's GUID and the dialog's suffix; a password is never kept.
 
@@ -84,6 +86,9 @@ private Q_SLOTS:
     void doTreeItemChanged(QTreeWidgetItem *item, int column);
     void doProcessState(int iPercent);
     void doBtnDatabasePath();
+    // A data source: the note on the generic reader's limits shows for the
+    // generic type, and when no type is chosen.
+    void doCboDatabaseTypeChanged(int index);
 
 private:
     void init();

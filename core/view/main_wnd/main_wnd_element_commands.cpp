@@ -100,7 +100,9 @@ model::entity_ptr main_wnd::doInsertEntity_Impl(model::entity_ptr p)
     const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
     if (entities && !entities->contains(fresh->getId()))
         entities->insert(fresh->getId(), fresh);
-    tools::common_model::getModelAllEntities(true);
+    // A plug-in run rebuilds the list once when it ends, not per element.
+    if (!m_bExecutingPlugin)
+        tools::common_model::getModelAllEntities(true);
     return fresh;
 }
 
@@ -130,7 +132,8 @@ bool main_wnd::doUpdateEntity_Impl(model::entity_ptr e)
         showMainWndError(this, tr("An error occurred loading the entity :"), error);
         return false;
     }
-    tools::common_model::getModelAllEntities(true);
+    if (!m_bExecutingPlugin)
+        tools::common_model::getModelAllEntities(true);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/plugin/import_interface.h"
 #include "core/plugin/plugin_loader.h"
 #include "core/plugin/plugin_meta_types.h"
+#include "core/tools/common_model.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "kzeron/kz_exception.h"
@@ -210,6 +211,8 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
         error = tr("Unknow error during plugin execution") + QStringLiteral(" (") + plugin->getName()
                 + QStringLiteral(")");
     }
+    // The entity list skipped the plug-in's inserts and updates.
+    tools::common_model::getModelAllEntities(true);
     if (!succeeded)
         m_bBatchFailed = true;
     if (!error.isEmpty()) {

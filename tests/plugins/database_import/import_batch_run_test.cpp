@@ -274,6 +274,58 @@ private slots:
         QCOMPARE(batchProjectRows(project, QStringLiteral("SELECT name FROM t_entity ORDER BY name")), entities);
     }
 
+    // Options of a run without dialog, read from what the import made: the
+    // relationship decoration and collection of every relationship property,
+    // and the description of customer.name (commented on PostgreSQL).
+    void optionRuns_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("relationTypes");
+        QTest::addColumn<QString>("description");
+        // Many-to-one properties carry no collection; their inverses the option's.
+        QTest::newRow("absent decoration and collection: std::shared_ptr and kz::KzCollection")
+            << QStringLiteral("TvlSQLiteImport") << QStringList() << QStringList{"5|0", "5|1"} << QString();
+        QTest::newRow("numbers are passed on unchecked")
+            << QStringLiteral("TvlSQLiteImport") << QStringList{"relation_decoration=2", "relation_collection=10"}
+            << QStringList{"2|0", "2|10"} << QString();
+        QTest::newRow("import_comment true leaves comments off")
+            << QStringLiteral("TvlPostgreSQLImport") << QStringList{"import_comment=true"} << QStringList{"5|0", "5|1"}
+            << QString();
+        QTest::newRow("import_comment 1 imports them")
+            << QStringLiteral("TvlPostgreSQLImport") << QStringList{"import_comment=1"} << QStringList{"5|0", "5|1"}
+            << QStringLiteral("full name");
+    }
+
+    void optionRuns()
+    {
+        QFETCH(QString, plugin);
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, relationTypes);
+        QFETCH(QString, description);
+        const QString project = makeEmptyProject();
+        const QString prefix = QStringLiteral("--") + plugin + QLatin1Char('_');
+        QStringList arguments{QStringLiteral("--no_gui"), project};
+        if (plugin == QLatin1String("TvlSQLiteImport"))
+            arguments << QStringLiteral("--plugin=TvlSQLiteImport") << prefix + QStringLiteral("db_path=") + m_sqliteFile
+                      << prefix + QStringLiteral("organize_diagram=0");
+        else
+            arguments << serverArguments(plugin, tvltest::db_server::server_kind::postgresql);
+        for (const QString &option : std::as_const(options))
+            arguments << prefix + option;
+        const batch_run_result run = runProgram(arguments);
+        QVERIFY2(run.status == 0, qPrintable(run.output.right(1500)));
+        QCOMPARE(batchProjectRows(project, QStringLiteral(
+                     "SELECT DISTINCT pt.decoration, pt.collection FROM t_property p "
+                     "JOIN t_property_type pt ON pt.id = p.property_type_id WHERE p.relation_id > 0 "
+                     "ORDER BY pt.decoration, pt.collection")).join(QLatin1Char(' ')),
+                 relationTypes.join(QLatin1Char(' ')));
+        QCOMPARE(batchProjectRows(project, QStringLiteral(
+                     "SELECT p.description FROM t_property p JOIN t_entity e ON e.id = p.entity_id "
+                     "WHERE e.name = 'customer' AND p.name = 'name'")),
+                 QStringList{description});
+    }
+
     // The table filter of a run without dialog, on the SQLite fixture
     // (tables without namespace are matched on their bare names).
     void sqliteFilter_data()
@@ -288,6 +340,9 @@ private slots:
         QTest::newRow("* keeps every table") << QStringLiteral("*") << 0
                                              << QStringList{"customer", "order_line", "orders", "v_customer"}
                                              << QStringLiteral("database tables/views found (4)");
+        QTest::newRow("an empty filter keeps every table")
+            << QString() << 0 << QStringList{"customer", "order_line", "orders", "v_customer"}
+            << QStringLiteral("database tables/views found (4)");
         QTest::newRow("an invalid expression matches nothing")
             << QStringLiteral("(") << 1 << QStringList()
             << QStringLiteral("[Tavrelo] [ERROR] Plugin error : No table found after applying regexp : (");
@@ -321,6 +376,9 @@ private slots:
         QTest::newRow("missing file: nothing made")
             << QStringList{"--TvlSQLiteImport_db_path=<missing>"}
             << QStringLiteral("Error connecting to database : Database path doesn't exist.");
+        QTest::newRow("a file without tables: the reader's text, before the filter")
+            << QStringList{"--TvlSQLiteImport_db_path=<empty>", "--TvlSQLiteImport_filter_regexp=("}
+            << QStringLiteral("No table found, please check your database type or select the generic import");
         QTest::newRow("no path: no dialog in batch mode")
             << QStringList()
             << QStringLiteral("Cannot show the import dialog in no-GUI mode (required options : --TvlSQLiteImport_db_path)");
@@ -333,6 +391,11 @@ private slots:
         const QString project = makeEmptyProject();
         const QString missing = m_work.filePath(QStringLiteral("missing.db"));
         options.replaceInStrings(QStringLiteral("<missing>"), missing);
+        const QString empty = m_work.filePath(QStringLiteral("empty.db"));
+        QFile emptyFile(empty);
+        QVERIFY(emptyFile.open(QIODevice::WriteOnly));
+        emptyFile.close();
+        options.replaceInStrings(QStringLiteral("<empty>"), empty);
         const batch_run_result run = runProgram(QStringList{QStringLiteral("--no_gui"), project,
                                                             QStringLiteral("--plugin=TvlSQLiteImport")}
                                                 + options);

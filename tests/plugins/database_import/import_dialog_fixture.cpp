@@ -8,6 +8,8 @@
 #include "core/plugin/import_interface.h"
 #include "support/db_server_fixture.h"
 
+#include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,6 +28,8 @@ QString pluginGuid(const QString &reader)
         return QString::fromLatin1(plugin::guid::mysql_import);
     if (reader == QLatin1String("postgresql"))
         return QString::fromLatin1(plugin::guid::postgresql_import);
+    if (reader == QLatin1String("odbc"))
+        return QString::fromLatin1(plugin::guid::odbc_import);
     return QString::fromLatin1(plugin::guid::sqlite_import);
 }
 
@@ -66,6 +70,8 @@ kz_bool hosted_import::run(const QString &reader, const std::function<void(QDial
         }
         if (const auto *text = dialog->findChild<QPlainTextEdit *>(QStringLiteral("m_txtResult")))
             m_results.insert(dialog->objectName(), text->toPlainText());
+        if (const auto *group = dialog->findChild<QGroupBox *>(QStringLiteral("m_grpResult")))
+            m_resultGroups.insert(dialog->objectName(), group->title());
     };
     const kz_bool result = importer->importProject(*main_wnd_test_access::project(*m_window));
     prompter().dialogActions = nullptr;
@@ -125,6 +131,45 @@ QString makeFixtureServerDatabases()
     return failure;
 }
 
+QString useFixtureDataSources()
+{
+    static QTemporaryDir dir;
+    static QString failure = [] {
+        const QString servers = makeFixtureServerDatabases();
+        if (!servers.isEmpty())
+            return servers;
+        const QString empty = dir.filePath(QStringLiteral("empty.db"));
+        QFile emptyFile(empty);
+        if (!emptyFile.open(QIODevice::WriteOnly))
+            return QStringLiteral("cannot write ") + empty;
+        emptyFile.close();
+        const QString drivers = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/");
+        QFile odbcinst(dir.filePath(QStringLiteral("odbcinst.ini")));
+        QFile odbc(dir.filePath(QStringLiteral("odbc.ini")));
+        if (!odbcinst.open(QIODevice::WriteOnly) || !odbc.open(QIODevice::WriteOnly))
+            return QStringLiteral("cannot write the ODBC configuration");
+        odbcinst.write(QStringLiteral("[PostgreSQL Unicode]\nDriver=%1psqlodbcw.so\n\n"
+                                      "[MariaDB Unicode]\nDriver=%1libmaodbc.so\n\n"
+                                      "[SQLite3]\nDriver=%1libsqlite3odbc.so\n")
+                           .arg(drivers)
+                           .toUtf8());
+        const tvltest::db_server &pg = tvltest::db_server::instance(tvltest::db_server::server_kind::postgresql);
+        const tvltest::db_server &maria = tvltest::db_server::instance(tvltest::db_server::server_kind::mariadb);
+        const QString database = QString::fromLatin1(fixtureDatabaseName);
+        odbc.write(QStringLiteral("[fx_pg]\nDriver=PostgreSQL Unicode\nServername=%1\nPort=%2\nDatabase=%3\n\n"
+                                  "[fx_maria]\nDriver=MariaDB Unicode\nServer=%4\nPort=%5\nDatabase=%3\n\n"
+                                  "[fx_sqlite]\nDriver=SQLite3\nDatabase=%6\n\n"
+                                  "[fx_empty]\nDriver=SQLite3\nDatabase=%7\n")
+                       .arg(pg.host(), QString::number(pg.port()), database, maria.host(),
+                            QString::number(maria.port()), fixtureSqliteFile(), empty)
+                       .toUtf8());
+        qputenv("ODBCSYSINI", dir.path().toLocal8Bit());
+        qputenv("ODBCINI", dir.filePath(QStringLiteral("odbc.ini")).toLocal8Bit());
+        return QString();
+    }();
+    return failure;
+}
+
 QStringList importedEntityNames(const view::main_wnd &window)
 {
     QStringList names;
@@ -160,6 +205,13 @@ QTreeWidget *tree(QDialog *dialog)
 
 void fillConnection(QDialog *dialog, const QString &reader)
 {
+    if (reader == QLatin1String("odbc")) {
+        const tvltest::db_server &server = tvltest::db_server::instance(tvltest::db_server::server_kind::postgresql);
+        setField(dialog, "m_txtConnectionString", QStringLiteral("fx_pg"));
+        setField(dialog, "m_txtDatabaseLogin", server.user());
+        setField(dialog, "m_txtDatabasePassword", server.password());
+        return;
+    }
     if (reader == QLatin1String("sqlite")) {
         setField(dialog, "m_txtDatabasePath", fixtureSqliteFile());
         return;

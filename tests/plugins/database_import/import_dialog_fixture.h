@@ -28,7 +28,8 @@ class import_interface;
 
 namespace import_dialog_test {
 
-// The state-row GUID of a plug-in's dialog: "mysql", "postgresql" or "sqlite".
+// The state-row GUID of a plug-in's dialog: "mysql", "postgresql", "sqlite"
+// or "odbc".
 QString stateGuid(const QString &reader);
 QString pluginGuid(const QString &reader);
 
@@ -44,17 +45,20 @@ public:
     tvltest::recording_prompter &prompter() { return m_installation->prompter; }
     QList<QUrl> openedUrls() const { return m_installation->openedUrls; }
     // Runs the plug-in's import; `actions` acts in its import dialog. A
-    // result dialog is only read: its text is kept under its object name.
+    // result dialog is only read: its text and group title are kept under
+    // its object name.
     kz_bool run(const QString &reader, const std::function<void(QDialog *)> &actions);
     plugin::settings_rows::type_rows rows(const QString &reader) const;
     QStringList rowKeys(const QString &reader) const;
     QStringList resultTexts(const QString &resultName) const { return m_results.values(resultName); }
+    QStringList resultGroups(const QString &resultName) const { return m_resultGroups.values(resultName); }
 
 private:
     std::unique_ptr<main_wnd_test::installation> m_installation;
     QTemporaryDir m_dir;
     std::unique_ptr<view::main_wnd> m_window;
     QMultiMap<QString, QString> m_results;
+    QMultiMap<QString, QString> m_resultGroups;
 };
 
 // The fixture schema in a database of each kind, made once per process;
@@ -63,6 +67,11 @@ QString fixtureSqliteFile();
 // Starts both servers and makes the fixture databases; the first failure's
 // text, else empty.
 QString makeFixtureServerDatabases();
+// Once per process: the fixture databases, and unixODBC pointed (ODBCSYSINI,
+// ODBCINI) at the test's own drivers and data sources in a private folder,
+// never /etc: fx_pg, fx_maria and fx_sqlite lead to the fixture databases,
+// fx_empty to an SQLite file without tables. The failure's text, else empty.
+QString useFixtureDataSources();
 
 // The class names of the window's project entities, sorted.
 QStringList importedEntityNames(const view::main_wnd &window);
@@ -73,7 +82,8 @@ void setField(QDialog *dialog, const char *name, const QString &text);
 QString field(QDialog *dialog, const char *name);
 QPushButton *button(QDialog *dialog, const char *name);
 QTreeWidget *tree(QDialog *dialog);
-// Fills the connection fields to the fixture database of the reader.
+// Fills the connection fields to the fixture database of the reader ("odbc":
+// the data source fx_pg with the server's login).
 void fillConnection(QDialog *dialog, const QString &reader);
 // The item of the tree with that text (depth first); null when none.
 QTreeWidgetItem *item(QDialog *dialog, const QString &text);

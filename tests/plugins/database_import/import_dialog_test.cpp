@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -357,6 +358,36 @@ private slots:
         QVERIFY(calls.at(1).text.length() > warning.length() || !warning.endsWith(QLatin1Char('\n')));
         QCOMPARE(treeItems, 0);
         QVERIFY(!QFile::exists(missing));
+    }
+
+    // Cancel while a connect reads the schema is refused: the dialog stays
+    // open and shows what was read; Cancel afterwards closes it.
+    void cancelDuringAConnectIsRefused()
+    {
+        hosted_import host;
+        bool cancelTried = false;
+        bool openDuringConnect = false;
+        bool treeRead = false;
+        bool openAfterCancel = true;
+        const kz_bool result = host.run(QStringLiteral("sqlite"), [&](QDialog *dialog) {
+            dialog->show();
+            fillConnection(dialog, QStringLiteral("sqlite"));
+            QTimer::singleShot(0, dialog, [&, dialog]() {
+                cancelTried = true;
+                button(dialog, "m_btnCancel")->click();
+                openDuringConnect = dialog->isVisible();
+            });
+            button(dialog, "m_btnConnect")->click();
+            treeRead = item(dialog, QStringLiteral("customer")) != nullptr;
+            button(dialog, "m_btnCancel")->click();
+            openAfterCancel = dialog->isVisible();
+        });
+        QVERIFY(result.getValue());
+        QVERIFY(cancelTried);
+        QVERIFY(openDuringConnect);
+        QVERIFY(treeRead);
+        QVERIFY(!openAfterCancel);
+        QCOMPARE(host.window().getUndoStack()->count(), 0);
     }
 
     // F1 and the help button open the manual at the dialog's anchor.

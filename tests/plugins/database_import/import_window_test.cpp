@@ -14,6 +14,7 @@
 #include "kzeron/kz_sql_database.h"
 #include "support/db_server_fixture.h"
 
+#include <QDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +82,39 @@ private slots:
         QCOMPARE(importedEntityNames(*window), QStringList());
         stack->redo();
         QCOMPARE(importedEntityNames(*window), imported);
+    }
+
+    // The ODBC plug-in: the command line on its first run in the process
+    // only, one undo step, the end message; the next run opens the dialog.
+    void odbcCommandLineThenDialog()
+    {
+        const QString failure = import_dialog_test::useFixtureDataSources();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QTemporaryDir dir;
+        const QString project = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("shop"));
+        const auto window = main_wnd_test::newWindow();
+        main_wnd_test_access::checkAppArguments(
+            *window, {QStringLiteral("/opt/tavrelo/Tavrelo"), QStringLiteral("--TvlOdbcImport_dsn=fx_sqlite"),
+                      QStringLiteral("--TvlOdbcImport_db_type=5"), QStringLiteral("--TvlOdbcImport_organize_diagram=0")});
+        window->doLoadProject(project);
+        auto *importer = qobject_cast<plugin::import_interface *>(
+            main_wnd_test_access::plugin(*window, QString::fromLatin1(plugin::guid::odbc_import)));
+        QVERIFY(importer);
+        QSignalSpy messages(importer, SIGNAL(onMessage(QString, int, int)));
+
+        const kz_bool result = importer->importProject(*main_wnd_test_access::project(*window));
+
+        QVERIFY2(result.getValue(), qPrintable(result.getDescription()));
+        QCOMPARE(messages.last().first().toString(),
+                 QStringLiteral("ODBC plugin import process to current project finished (4 entities imported)"));
+        QCOMPARE(window->getUndoStack()->count(), 1);
+        QCOMPARE(window->getUndoStack()->text(0), QStringLiteral("import from database using ODBC driver"));
+        QCOMPARE(importedEntityNames(*window), (QStringList{"customer", "order_line", "orders", "v_customer"}));
+
+        m_installation->prompter.dialogResults << QDialog::Rejected;
+        QVERIFY(importer->importProject(*main_wnd_test_access::project(*window)).getValue());
+        QCOMPARE(m_installation->prompter.texts(QStringLiteral("execDialog")).count(), 1);
+        QCOMPARE(window->getUndoStack()->count(), 1);
     }
 
     void commandLineRefusals_data()

@@ -14,10 +14,8 @@
 #include "core/model/app_primary_key.h"
 #include "core/model/app_table.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QSqlError>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -70,9 +68,6 @@ class OdbcReaderTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_odbc;
-    QString m_emptyFile;
-
     // Runs a schema read on a QODBC connection to the data source.
     import_test::reader_run readThroughOdbc(const QString &dsn, const plugin::schema_read &read)
     {
@@ -81,9 +76,10 @@ private:
         {
             QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connection);
             database.setDatabaseName(dsn);
-            if (dsn == QLatin1String("fx_pg")) {
-                const tvltest::db_server &server =
-                    tvltest::db_server::instance(tvltest::db_server::server_kind::postgresql);
+            if (dsn == QLatin1String("fx_pg") || dsn == QLatin1String("fx_maria")) {
+                const tvltest::db_server &server = tvltest::db_server::instance(
+                    dsn == QLatin1String("fx_pg") ? tvltest::db_server::server_kind::postgresql
+                                                  : tvltest::db_server::server_kind::mariadb);
                 database.setUserName(server.user());
                 database.setPassword(server.password());
             }
@@ -100,37 +96,8 @@ private:
 private slots:
     void initTestCase()
     {
-        const QString failure = import_dialog_test::makeFixtureServerDatabases();
+        const QString failure = import_dialog_test::useFixtureDataSources();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        m_emptyFile = m_odbc.filePath(QStringLiteral("empty.db"));
-        {
-            QSqlDatabase empty = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("odbc_empty"));
-            empty.setDatabaseName(m_emptyFile);
-            QVERIFY(empty.open());
-            empty.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("odbc_empty"));
-        const QString drivers = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/");
-        QFile odbcinst(m_odbc.filePath(QStringLiteral("odbcinst.ini")));
-        QVERIFY(odbcinst.open(QIODevice::WriteOnly));
-        odbcinst.write(QStringLiteral("[PostgreSQL Unicode]\nDriver=%1psqlodbcw.so\n\n"
-                                      "[SQLite3]\nDriver=%1libsqlite3odbc.so\n")
-                           .arg(drivers)
-                           .toUtf8());
-        odbcinst.close();
-        const tvltest::db_server &pg = tvltest::db_server::instance(tvltest::db_server::server_kind::postgresql);
-        const QString database = QString::fromLatin1(import_dialog_test::fixtureDatabaseName);
-        QFile odbc(m_odbc.filePath(QStringLiteral("odbc.ini")));
-        QVERIFY(odbc.open(QIODevice::WriteOnly));
-        odbc.write(QStringLiteral("[fx_pg]\nDriver=PostgreSQL Unicode\nServername=%1\nPort=%2\nDatabase=%3\n\n"
-                                  "[fx_sqlite]\nDriver=SQLite3\nDatabase=%4\n\n[fx_empty]\nDriver=SQLite3\nDatabase=%5\n")
-                       .arg(pg.host(), QString::number(pg.port()), database, import_dialog_test::fixtureSqliteFile(),
-                            m_emptyFile)
-                       .toUtf8());
-        odbc.close();
-        // The test's own drivers and data sources, never /etc.
-        qputenv("ODBCSYSINI", m_odbc.path().toLocal8Bit());
-        qputenv("ODBCINI", m_odbc.filePath(QStringLiteral("odbc.ini")).toLocal8Bit());
     }
 
     void genericReaderOnSqlite()
@@ -161,6 +128,13 @@ private slots:
         const model::app_column_ptr placed = orders->getListOfColumns()->getByKey(
             static_cast<long>(qHash(QStringView(u"placed"), 0)));
         QVERIFY2(!placed->getNotNull(), "a column the driver reports nullable");
+        // A view has no primary index: no column is marked as key.
+        const model::app_table_ptr view = run.tables->getByKey(static_cast<long>(qHash(QStringView(u"v_customer"), 0)));
+        QVERIFY(view->getIsView());
+        QVERIFY(view->getListOfColumns()->count() > 0);
+        for (const auto &pair : *view->getListOfColumns())
+            QVERIFY2(!pair.second->getMetaData(QStringLiteral("COLUMN_IS_PRIMARY_KEY")).toBool(),
+                     qPrintable(pair.second->getName()));
     }
 
     void dataSourceWithoutTables()
@@ -173,12 +147,45 @@ private slots:
         QVERIFY(run.progress.isEmpty());
     }
 
+    // The database type chooses the reader; on an SQLite data source only
+    // the SQLite catalogue and the generic reader succeed.
+    void databaseTypesOnSqlite_data()
+    {
+        QTest::addColumn<int>("databaseType");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("5: SQLite catalogue") << 5 << QString();
+        QTest::newRow("0: generic") << 0 << QString();
+        QTest::newRow("7: generic") << 7 << QString();
+        QTest::newRow("-1: generic") << -1 << QString();
+        QTest::newRow("1: PostgreSQL catalogue fails") << 1 << QStringLiteral("An error occurred fetching all tables :\n");
+        QTest::newRow("3: Oracle catalogue fails") << 3 << QStringLiteral("An error occurred fetching all tables :\n");
+        QTest::newRow("4: SQL Server catalogue fails") << 4 << QStringLiteral("An error occurred fetching all tables :\n");
+        QTest::newRow("2: MySQL catalogue fails") << 2 << QStringLiteral("An error occurred getting current database :\n");
+    }
+
+    void databaseTypesOnSqlite()
+    {
+        QFETCH(int, databaseType);
+        QFETCH(QString, failure);
+        const import_test::reader_run run = readThroughOdbc(QStringLiteral("fx_sqlite"), plugin::odbcSchemaRead(databaseType));
+        if (failure.isEmpty()) {
+            QVERIFY2(run.result.getValue(), qPrintable(run.result.getDescription()));
+            QCOMPARE(run.tables->count(), 4L);
+            return;
+        }
+        QVERIFY(!run.result.getValue());
+        QVERIFY2(run.result.getDescription().startsWith(failure), qPrintable(run.result.getDescription()));
+        QVERIFY2(run.result.getDescription().length() > failure.length(), "the driver's text follows");
+    }
+
     void catalogueReadersGiveTheNativeModel_data()
     {
         QTest::addColumn<QString>("dsn");
         QTest::addColumn<int>("databaseType");
         QTest::addColumn<QString>("reader");
         QTest::newRow("type 1 through psqlODBC") << QStringLiteral("fx_pg") << 1 << QStringLiteral("postgresql");
+        QTest::newRow("type 2 through MariaDB Connector/ODBC, names bound")
+            << QStringLiteral("fx_maria") << 2 << QStringLiteral("mysql");
         QTest::newRow("type 5 through SQLite ODBC") << QStringLiteral("fx_sqlite") << 5 << QStringLiteral("sqlite");
     }
 
@@ -197,9 +204,11 @@ private slots:
                 database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
                 database.setDatabaseName(import_dialog_test::fixtureSqliteFile());
             } else {
-                const tvltest::db_server &server =
-                    tvltest::db_server::instance(tvltest::db_server::server_kind::postgresql);
-                database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+                const bool postgresql = reader == QLatin1String("postgresql");
+                const tvltest::db_server &server = tvltest::db_server::instance(
+                    postgresql ? tvltest::db_server::server_kind::postgresql : tvltest::db_server::server_kind::mariadb);
+                database = QSqlDatabase::addDatabase(postgresql ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
+                                                     connection);
                 database.setHostName(server.host());
                 database.setPort(server.port());
                 database.setDatabaseName(QString::fromLatin1(import_dialog_test::fixtureDatabaseName));

@@ -62,6 +62,8 @@ private slots:
         QTest::newRow("mysql") << QStringLiteral("mysql");
         QTest::newRow("postgresql") << QStringLiteral("postgresql");
         QTest::newRow("sqlite") << QStringLiteral("sqlite");
+        QTest::newRow("mssqlserver") << QStringLiteral("mssqlserver");
+        QTest::newRow("oracle") << QStringLiteral("oracle");
     }
 
     void nullConnectionFailsWithAnEmptyList()
@@ -217,6 +219,12 @@ private slots:
         for (const auto &each : cases)
             QTest::addRow("%s '%s'", each.reader, each.sqlType)
                 << QString::fromLatin1(each.reader) << QString::fromLatin1(each.sqlType) << each.metaType;
+        // The ODBC catalogue readers of SQL Server and Oracle map as MySQL does.
+        for (const char *reader : {"mssqlserver", "oracle"})
+            for (const auto &each : cases)
+                if (qstrcmp(each.reader, "mysql") == 0)
+                    QTest::addRow("%s '%s'", reader, each.sqlType)
+                        << QString::fromLatin1(reader) << QString::fromLatin1(each.sqlType) << each.metaType;
     }
 
     void columnTypeByPrefix()

@@ -1,6 +1,7 @@
 #include "schema_reader_run.h"
 
 #include "mysql_import_process.h"
+#include "odbc_import_catalogue.h"
 #include "postgresql_import_process.h"
 #include "sqlite_import_process.h"
 
@@ -28,6 +29,10 @@ reader_run runSchemaReader(const QString &reader, QSqlDatabase *database)
         return runReaderOf<plugin::mysql_import_process>(database);
     if (reader == QLatin1String("postgresql"))
         return runReaderOf<plugin::postgresql_import_process>(database);
+    if (reader == QLatin1String("mssqlserver"))
+        return runReaderOf<plugin::odbc_import_mssqlserver>(database);
+    if (reader == QLatin1String("oracle"))
+        return runReaderOf<plugin::odbc_import_oracle>(database);
     return runReaderOf<plugin::sqlite_import_process>(database);
 }
 
@@ -37,6 +42,10 @@ QVariant readerColumnType(const QString &reader, const QString &sqlType)
         return plugin::mysql_import_process(nullptr).getColumnType(sqlType);
     if (reader == QLatin1String("postgresql"))
         return plugin::postgresql_import_process(nullptr).getColumnType(sqlType);
+    if (reader == QLatin1String("mssqlserver"))
+        return plugin::odbc_import_mssqlserver(nullptr).getColumnType(sqlType);
+    if (reader == QLatin1String("oracle"))
+        return plugin::odbc_import_oracle(nullptr).getColumnType(sqlType);
     return plugin::sqlite_import_process(nullptr).getColumnType(sqlType);
 }
 

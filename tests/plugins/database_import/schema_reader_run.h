@@ -1,7 +1,8 @@
 #pragma once
 
-// Runs one of the three schema readers, chosen by name ("mysql",
-// "postgresql", "sqlite"), and keeps what it returned and reported.
+// Runs one of the schema readers, chosen by name ("mysql", "postgresql",
+// "sqlite", and the ODBC catalogues "mssqlserver" and "oracle"), and keeps
+// what it returned and reported.
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/model/app_fwd.h"

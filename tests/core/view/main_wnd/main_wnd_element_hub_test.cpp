@@ -10,6 +10,7 @@
 #include "core/model/property.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/base_interface.h"
+#include "core/tools/common_model.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_tree.h"
@@ -17,6 +18,7 @@
 
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -39,6 +41,9 @@ private slots:
     void contextMenus();
     void namespaceMenuKeepsItsNamespace();
     void propertyRelays();
+    void updateRefreshesTheOtherSide_data();
+    void updateRefreshesTheOtherSide();
+    void entityListRebuiltOnceAPluginRunEnds();
     void newElement_data();
     void newElement();
 
@@ -264,6 +269,69 @@ void MainWndElementHubTest::propertyRelays()
     QCOMPARE(updated.first().first().value<model::property_ptr>(), p);
     QCOMPARE(deleted.count(), 1);
     QCOMPARE(deleted.first().first().value<model::property_ptr>(), p);
+}
+
+void MainWndElementHubTest::updateRefreshesTheOtherSide_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QString>("targetDescription");
+
+    QTest::newRow("an update re-reads the target of the relationship and tells it first")
+        << "" << QStringList{"app::A", "app::B"} << "changed";
+    QTest::newRow("while a plug-in runs only the updated entity is read and told")
+        << "plugin" << QStringList{"app::B"} << "";
+    QTest::newRow("a plug-in's update during its run is told without its target")
+        << "plugin signal" << QStringList{"app::B"} << "";
+}
+
+// B's property "a" refers to A; A's row changes in the file behind the
+// window's back, so only a re-read of A shows the new description.
+void MainWndElementHubTest::updateRefreshesTheOtherSide()
+{
+    QFETCH(QString, state);
+    QFETCH(QStringList, told);
+    QFETCH(QString, targetDescription);
+    view::main_wnd &window = m_sample->window();
+    const model::entity_ptr a = m_sample->entity(QStringLiteral("app::A"));
+    const model::entity_ptr b = m_sample->entity(QStringLiteral("app::B"));
+    QCOMPARE(m_sample->run(QStringLiteral("UPDATE t_entity SET description = 'changed' WHERE id = %1")
+                               .arg(a->getId())),
+             QString());
+    QStringList keys;
+    QObject listener;
+    connect(&window, &view::main_wnd::onUpdateEntity, &listener,
+            [&keys](model::entity_ptr p) { keys << (p ? p->getKey() : QStringLiteral("-")); });
+    main_wnd_test_access::setExecutingPlugin(window, state.startsWith(QLatin1String("plugin")));
+
+    if (state == "plugin signal")
+        emit main_wnd_test_access::plugin(window, QString::fromLatin1(plugin::guid::spare_1))
+            ->onUpdateEntity(std::make_shared<model::entity>(b->getId()));
+    else
+        window.doUpdateEntity(std::make_shared<model::entity>(b->getId()));
+
+    main_wnd_test_access::setExecutingPlugin(window, false);
+    QCOMPARE(keys, told);
+    QCOMPARE(a->getDescription(), targetDescription);
+}
+
+// The shared entity list of the combo boxes is not rebuilt for every element
+// a plug-in inserts; the end of the plug-in's run rebuilds it.
+void MainWndElementHubTest::entityListRebuiltOnceAPluginRunEnds()
+{
+    view::main_wnd &window = m_sample->window();
+    const int before = tools::common_model::getModelAllEntities(false)->rowCount();
+    main_wnd_test_access::setExecutingPlugin(window, true);
+    window.doInsertEntity(m_sample->saveEntity(QStringLiteral("app"), QStringLiteral("Z")));
+    main_wnd_test_access::setExecutingPlugin(window, false);
+    QVERIFY(m_sample->entity(QStringLiteral("app::Z")));
+    QCOMPARE(tools::common_model::getModelAllEntities(false)->rowCount(), before);
+
+    main_wnd_test::pluginRunAction(window, QString::fromLatin1(plugin::guid::spare_1))->trigger();
+
+    QCOMPARE(tools::common_model::getModelAllEntities(false)->rowCount(), before + 1);
+    window.doInsertEntity(m_sample->saveEntity(QStringLiteral("app"), QStringLiteral("Y")));
+    QCOMPARE(tools::common_model::getModelAllEntities(false)->rowCount(), before + 2);
 }
 
 void MainWndElementHubTest::newElement_data()
