@@ -61,7 +61,7 @@ void ViewPicturesTest::picturesLoad_data()
           "collapse_enum", "comment",          "entities_viewer", "enum_value", "error",     "expand",
           "expand_all",   "expand_entity",    "expand_enum", "historic",    "info",         "json",
           "namespace",    "new",              "open",        "project",     "project_settings", "property_id",
-          "search",       "tag",              "warning",     "xml"})
+          "search",       "tag",              "warning",     "xml",         "zoom_in",      "zoom_out"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
