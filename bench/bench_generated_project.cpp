@@ -1,4 +1,5 @@
 #include "bench_generated_project.h"
+#include "bench_median.h"
 
 #include "core/context/ctx_project.h"
 #include "core/model/entity.h"
@@ -11,6 +12,7 @@
 #include <QSqlError>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -77,4 +79,23 @@ double benchTime(const std::function<void()> &work)
     timer.start();
     work();
     return timer.nsecsElapsed() / 1e6;
+}
+
+void benchPrintInterleavedRatio(const char *label, const char *oursName, int runs, double goal,
+                                const std::function<void()> &ours, const std::function<void()> &reference)
+{
+    ours();
+    reference();
+    std::vector<double> oursTimes;
+    std::vector<double> referenceTimes;
+    for (int run = 0; run < runs; ++run) {
+        oursTimes.push_back(benchTime(ours));
+        referenceTimes.push_back(benchTime(reference));
+    }
+    const double oursMs = benchMedian(oursTimes);
+    const double referenceMs = benchMedian(referenceTimes);
+    const double ratio = oursMs / referenceMs;
+    std::printf("%-52s | %9s %9s | %s\n", "case", oursName, "reference", "ratio");
+    std::printf("%-52s | %7.1fms %7.1fms | %6.2f (goal %.1f) %s\n", label, oursMs, referenceMs, ratio, goal,
+                ratio <= goal ? "ok" : "over");
 }

@@ -18,3 +18,7 @@ model::project_ptr benchMakeProject(const QString &dir, int entities, int proper
 model::project_ptr benchLoadProject(const QString &dir);
 // Milliseconds spent in `work`.
 double benchTime(const std::function<void()> &work);
+// Runs `ours` and `reference` once untimed, then `runs` times each in turn,
+// and prints a header and one row: both medians, their ratio and the goal.
+void benchPrintInterleavedRatio(const char *label, const char *oursName, int runs, double goal,
+                                const std::function<void()> &ours, const std::function<void()> &reference);

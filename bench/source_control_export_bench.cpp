@@ -6,7 +6,6 @@
 // the median of several runs counts.
 
 #include "bench_generated_project.h"
-#include "bench_median.h"
 
 #include "source_control_export.h"
 #include "source_control_export_builder.h"
@@ -33,7 +32,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -223,21 +221,8 @@ int main(int argc, char **argv)
     };
     const auto referenceOnce = [&theirs] { benchHandWritten(theirs); };
 
-    exportOnce();
-    referenceOnce();
-    std::vector<double> exportTimes;
-    std::vector<double> referenceTimes;
-    for (int run = 0; run < kRuns; ++run) {
-        exportTimes.push_back(benchTime(exportOnce));
-        referenceTimes.push_back(benchTime(referenceOnce));
-    }
-    const double exportMs = benchMedian(exportTimes);
-    const double referenceMs = benchMedian(referenceTimes);
-    const double ratio = exportMs / referenceMs;
-    std::printf("%-52s | %9s %9s | %s\n", "case", "export", "reference", "ratio");
-    std::printf("%-52s | %7.1fms %7.1fms | %6.2f (goal %.1f) %s\n",
-                "source-control tree, 500 entities x 20 properties", exportMs, referenceMs, ratio, kGoal,
-                ratio <= kGoal ? "ok" : "over");
+    benchPrintInterleavedRatio("source-control tree, 500 entities x 20 properties", "export", kRuns, kGoal,
+                               exportOnce, referenceOnce);
     loaded->terminate();
     return 0;
 }

@@ -5,7 +5,7 @@
 // a copy of the project file, and prints the ratio. Each side runs once to
 // warm up, then the median of several runs counts.
 
-#include "bench_median.h"
+#include "bench_generated_project.h"
 
 #include "source_control_import.h"
 #include "source_control_import_process.h"
@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPluginLoader>
 #include <QSqlDatabase>
@@ -38,7 +37,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -241,14 +239,6 @@ bool benchHandWritten(const QString &treeDir, const QString &projectFile, const 
     return done && QFile::copy(copy, projectFile + QStringLiteral(".reference"));
 }
 
-double benchTime(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -311,21 +301,8 @@ int main(int argc, char **argv)
             std::printf("reference failed\n");
     };
 
-    importOnce();
-    referenceOnce();
-    std::vector<double> importTimes;
-    std::vector<double> referenceTimes;
-    for (int run = 0; run < kRuns; ++run) {
-        importTimes.push_back(benchTime(importOnce));
-        referenceTimes.push_back(benchTime(referenceOnce));
-    }
-    const double importMs = benchMedian(importTimes);
-    const double referenceMs = benchMedian(referenceTimes);
-    const double ratio = importMs / referenceMs;
-    std::printf("%-52s | %9s %9s | %s\n", "case", "import", "reference", "ratio");
-    std::printf("%-52s | %7.1fms %7.1fms | %6.2f (goal %.1f) %s\n",
-                "source-control tree, 500 entities x 20 properties", importMs, referenceMs, ratio, kGoal,
-                ratio <= kGoal ? "ok" : "over");
+    benchPrintInterleavedRatio("source-control tree, 500 entities x 20 properties", "import", kRuns, kGoal,
+                               importOnce, referenceOnce);
     project->terminate();
     return 0;
 }
