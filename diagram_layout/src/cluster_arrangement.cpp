@@ -95,9 +95,15 @@ private:
         }
 
         std::vector<LayoutItem> placed = items;
-        if (m_settings.withStress)
+        if (m_settings.withStress) {
             applyStressLayout(placed, levelEdges(members), m_settings.axes,
                               *m_settings.convergence, m_settings.preIteration);
+            // The clusters of the top level, drawn as points by the stress, crowd into a
+            // heap; spread out first, they part locally and keep the shape of the layout,
+            // instead of being pushed out into rows that connectors must go around.
+            if (isTop)
+                spreadOut(placed, m_settings.axes);
+        }
         removeOverlaps(placed, m_settings.axes);
 
         if (isTop) {

@@ -1,6 +1,8 @@
 #include "overlap_removal.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace cola {
@@ -8,6 +10,12 @@ namespace cola {
 namespace {
 
 constexpr int maximumPushRounds = 200;
+// The first rounds push pairs apart along the line through their centres; the later ones
+// along the axis of least overlap, which settles the last overlaps sooner.
+constexpr int centreRounds = 100;
+// The share of its disc that a crowd of items covers after spreading out.
+constexpr double spreadDensity = 0.6;
+constexpr double pi = 3.14159265358979323846;
 // Overlaps below this are rounding, not overlaps; pushes add it so that pairs end apart.
 constexpr double tolerance = 1e-6;
 
@@ -68,9 +76,40 @@ ItemSides sidesOf(const LayoutItem &item)
     return {left(item), right(item), top(item), bottom(item), item.keepApart};
 }
 
+// Moves an overlapping pair half each way apart along the axis given.
+void pushAlongAxis(LayoutItem &a, LayoutItem &b, bool horizontally, double alongX, double alongY)
+{
+    const double sign = (horizontally ? a.x <= b.x : a.y <= b.y) ? 1.0 : -1.0;
+    const double shift = (horizontally ? alongX : alongY) / 2 + tolerance;
+    (horizontally ? a.x : a.y) -= sign * shift;
+    (horizontally ? b.x : b.y) += sign * shift;
+}
+
+// Moves an overlapping pair half each way apart along the line through their centres, just
+// far enough to end apart: the pair keeps its direction, so a crowd of items spreads out
+// evenly instead of in rows along the axes. Coincident centres part along x, the first
+// item going left.
+void pushAlongCentres(LayoutItem &a, LayoutItem &b, bool aFirst)
+{
+    double dx = b.x - a.x;
+    double dy = b.y - a.y;
+    if (std::abs(dx) < tolerance && std::abs(dy) < tolerance)
+        dx = aFirst ? tolerance : -tolerance;
+    const double wantedX = (a.width + b.width) / 2 + tolerance;
+    const double wantedY = (a.height + b.height) / 2 + tolerance;
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double scaleX = std::abs(dx) > 0.0 ? wantedX / std::abs(dx) : infinity;
+    const double scaleY = std::abs(dy) > 0.0 ? wantedY / std::abs(dy) : infinity;
+    const double half = (std::min(scaleX, scaleY) - 1.0) / 2;
+    a.x -= half * dx;
+    a.y -= half * dy;
+    b.x += half * dx;
+    b.y += half * dy;
+}
+
 // One round: pushes every overlapping pair half each way apart; false when none overlapped.
 // The sides of every item are worked out once and again only for the items a push moves.
-bool pushOverlappingPairsApart(std::vector<LayoutItem> &items, Axes axes,
+bool pushOverlappingPairsApart(std::vector<LayoutItem> &items, Axes axes, bool alongCentres,
                                std::vector<std::size_t> &order, std::vector<ItemSides> &sides)
 {
     bool pushed = false;
@@ -95,11 +134,10 @@ bool pushOverlappingPairsApart(std::vector<LayoutItem> &items, Axes axes,
             pushed = true;
             LayoutItem &a = items[indexA];
             LayoutItem &b = items[indexB];
-            const bool horizontally = axes.x && (!axes.y || alongX <= alongY);
-            const double sign = (horizontally ? a.x <= b.x : a.y <= b.y) ? 1.0 : -1.0;
-            const double shift = (horizontally ? alongX : alongY) / 2 + tolerance;
-            (horizontally ? a.x : a.y) -= sign * shift;
-            (horizontally ? b.x : b.y) += sign * shift;
+            if (alongCentres && axes.x && axes.y)
+                pushAlongCentres(a, b, indexA < indexB);
+            else
+                pushAlongAxis(a, b, axes.x && (!axes.y || alongX <= alongY), alongX, alongY);
             sides[indexA] = sidesOf(a);
             sides[indexB] = sidesOf(b);
         }
@@ -146,6 +184,37 @@ bool overlapsAnother(const std::vector<LayoutItem> &items, std::size_t item)
     return false;
 }
 
+void spreadOut(std::vector<LayoutItem> &items, Axes axes)
+{
+    if (items.size() < 2 || !axes.x || !axes.y)
+        return;
+    double centreX = 0.0;
+    double centreY = 0.0;
+    double area = 0.0;
+    for (const LayoutItem &item : items) {
+        centreX += item.x;
+        centreY += item.y;
+        if (item.keepApart)
+            area += item.width * item.height;
+    }
+    centreX /= double(items.size());
+    centreY /= double(items.size());
+    double meanSquare = 0.0;
+    for (const LayoutItem &item : items)
+        meanSquare += (item.x - centreX) * (item.x - centreX) + (item.y - centreY) * (item.y - centreY);
+    meanSquare /= double(items.size());
+    // Items spread evenly over a disc of radius r lie r * r / 2 from its centre, squared,
+    // on average.
+    const double wantedRadiusSquare = area / (spreadDensity * pi);
+    if (!(meanSquare > 0.0) || wantedRadiusSquare <= 2.0 * meanSquare)
+        return;
+    const double scale = std::sqrt(wantedRadiusSquare / (2.0 * meanSquare));
+    for (LayoutItem &item : items) {
+        item.x = centreX + (item.x - centreX) * scale;
+        item.y = centreY + (item.y - centreY) * scale;
+    }
+}
+
 void removeOverlaps(std::vector<LayoutItem> &items, Axes axes)
 {
     if (!axes.x && !axes.y)
@@ -153,7 +222,7 @@ void removeOverlaps(std::vector<LayoutItem> &items, Axes axes)
     std::vector<std::size_t> order;
     std::vector<ItemSides> sides;
     for (int round = 0; round < maximumPushRounds; ++round)
-        if (!pushOverlappingPairsApart(items, axes, order, sides))
+        if (!pushOverlappingPairsApart(items, axes, round < centreRounds, order, sides))
             return;
     sweepApart(items, axes);
 }

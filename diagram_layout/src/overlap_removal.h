@@ -4,8 +4,14 @@
 
 namespace cola {
 
+// Scales the item centres up about their mean, when the items crowd, until the items kept
+// apart would cover about a fixed share of a disc around that mean: the arrangement keeps
+// its shape and the overlaps left are local. Only when both axes may move.
+void spreadOut(std::vector<LayoutItem> &items, Axes axes);
+
 // Moves items that are kept apart until no two of them overlap, pushing each overlapping
-// pair apart along the axis of least overlap; a final sweep guarantees the result.
+// pair apart, first along the line through their centres and then along the axis of least
+// overlap; a final sweep guarantees the result.
 void removeOverlaps(std::vector<LayoutItem> &items, Axes axes);
 
 // Whether one item overlaps another, as removeOverlaps counts overlaps.

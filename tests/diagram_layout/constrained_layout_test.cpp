@@ -47,6 +47,27 @@ Quad extentOf(const std::vector<Quad> &rectangles, const std::vector<unsigned> &
     return extent;
 }
 
+Quad extentOfAll(const std::vector<Quad> &rectangles)
+{
+    std::vector<unsigned> all(rectangles.size());
+    for (unsigned index = 0; index < all.size(); ++index)
+        all[index] = index;
+    return extentOf(rectangles, all);
+}
+
+// How many times longer the extent is than high, or higher than long.
+double elongation(const Quad &extent)
+{
+    const double width = extent[2] - extent[0];
+    const double height = extent[3] - extent[1];
+    return std::max(width, height) / std::min(width, height);
+}
+
+QString sizeText(const Quad &extent)
+{
+    return QStringLiteral("%1 wide, %2 tall").arg(extent[2] - extent[0]).arg(extent[3] - extent[1]);
+}
+
 // The boxes of each namespace; comments belong to none.
 std::map<int, std::vector<unsigned>> namespaceMembers(const GeneratedDiagram &diagram)
 {
@@ -193,6 +214,63 @@ private slots:
             QVERIFY2(member == outwardMember || l1(outwardMember, 5) < l1(member, 5),
                      qPrintable(QStringLiteral("box %1 lies closer to the neighbour than box %2")
                                     .arg(member).arg(outwardMember)));
+    }
+
+    void drawingIsAboutAsTallAsWide_data()
+    {
+        QTest::addColumn<unsigned>("boxCount");
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("600 boxes") << 600u << 29u;
+        QTest::newRow("1000 boxes") << 1000u << 29u;
+        QTest::newRow("1000 boxes, other connectors") << 1000u << 7u;
+    }
+
+    // Namespaces are not pushed out into long rows that connectors would have to go
+    // around: the whole drawing stays about as tall as it is wide.
+    void drawingIsAboutAsTallAsWide()
+    {
+        QFETCH(unsigned, boxCount);
+        QFETCH(unsigned, seed);
+        const GeneratedDiagram diagram = layouttest::generateDiagram(boxCount, seed);
+        const Quad extent = extentOfAll(layouttest::runLayout(diagram));
+        QVERIFY2(elongation(extent) <= 1.5, qPrintable(sizeText(extent)));
+    }
+
+    void crowdSpreadsEvenly_data()
+    {
+        // Box k lies at (stepX * (k % columns), stepY * (k / columns)), plus a scatter of up
+        // to ten times `scatter` along each axis.
+        QTest::addColumn<unsigned>("columns");
+        QTest::addColumn<double>("stepX");
+        QTest::addColumn<double>("stepY");
+        QTest::addColumn<double>("scatter");
+        QTest::newRow("in a small square, scattered") << 4u << 3.0 << 2.0 << 0.4;
+        QTest::newRow("scattered on one spot") << 1u << 0.0 << 0.0 << 1.0;
+    }
+
+    // Sixteen unconnected boxes of one size, heaped nearly on one spot, end up side by side
+    // in about as many rows as columns, not in a line.
+    void crowdSpreadsEvenly()
+    {
+        QFETCH(unsigned, columns);
+        QFETCH(double, stepX);
+        QFETCH(double, stepY);
+        QFETCH(double, scatter);
+        vpsc::Rectangles rectangles;
+        for (unsigned box = 0; box < 16; ++box) {
+            const double x = stepX * (box % columns) + scatter * (box * 7 % 11);
+            const double y = stepY * (box / columns) + scatter * (box * 5 % 11);
+            rectangles.push_back(new vpsc::Rectangle(x, x + 100, y, y + 60));
+        }
+        cola::ConstrainedFDLayout layout(rectangles, {}, 10.0, true);
+        layout.run(true, true);
+        std::vector<Quad> placed;
+        for (const vpsc::Rectangle *rectangle : rectangles)
+            placed.push_back({rectangle->getMinX(), rectangle->getMinY(), rectangle->getMaxX(),
+                              rectangle->getMaxY()});
+        layout.freeAssociatedObjects();
+        const Quad extent = extentOfAll(placed);
+        QVERIFY2(elongation(extent) <= 1.5, qPrintable(sizeText(extent)));
     }
 
     void sameInputGivesSameLayout()
