@@ -213,7 +213,7 @@ private:
         if (!overlapsAnother(items, changed))
             return;
         std::vector<LayoutItem> placed = items;
-        removeOverlaps(placed, m_settings.axes);
+        pushAwayFrom(placed, changed, m_settings.axes);
         moveBlocks(items, placed, m_topBlocks);
     }
 

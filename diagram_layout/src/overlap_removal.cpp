@@ -13,6 +13,9 @@ constexpr int maximumPushRounds = 200;
 // The first rounds push pairs apart along the line through their centres; the later ones
 // along the axis of least overlap, which settles the last overlaps sooner.
 constexpr int centreRounds = 100;
+// Steps off a settled item along the axis of least overlap an item takes at most, before
+// it moves straight away from the item it is pushed from.
+constexpr int shortStepLimit = 8;
 // The share of its disc that a crowd of items covers after spreading out.
 constexpr double spreadDensity = 0.6;
 constexpr double pi = 3.14159265358979323846;
@@ -174,6 +177,44 @@ void sweepApart(std::vector<LayoutItem> &items, Axes axes)
     }
 }
 
+// Moves an item off a settled one along the axis on which that takes the shortest step,
+// to the side away from the settled one's centre.
+void stepOff(LayoutItem &item, const LayoutItem &settled, Axes axes)
+{
+    const double alongX = overlapX(item, settled);
+    const double alongY = overlapY(item, settled);
+    const bool horizontally = axes.x && (!axes.y || alongX <= alongY);
+    if (horizontally)
+        item.x += (item.x >= settled.x ? 1.0 : -1.0) * (alongX + tolerance);
+    else
+        item.y += (item.y >= settled.y ? 1.0 : -1.0) * (alongY + tolerance);
+}
+
+// Moves an item off a settled one straight along a direction (of unit length).
+void slideOff(LayoutItem &item, const LayoutItem &settled, double dx, double dy)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double clearX = dx == 0.0
+        ? infinity
+        : ((dx > 0 ? right(settled) - left(item) : right(item) - left(settled)) + tolerance) / std::abs(dx);
+    const double clearY = dy == 0.0
+        ? infinity
+        : ((dy > 0 ? bottom(settled) - top(item) : bottom(item) - top(settled)) + tolerance) / std::abs(dy);
+    const double step = std::min(clearX, clearY);
+    item.x += step * dx;
+    item.y += step * dy;
+}
+
+// The first settled item that `item` overlaps, or none.
+const LayoutItem *overlappedSettled(const std::vector<LayoutItem> &items, const LayoutItem &item,
+                                    const std::vector<std::size_t> &settled)
+{
+    for (std::size_t other : settled)
+        if (overlap(item, items[other]))
+            return &items[other];
+    return nullptr;
+}
+
 } // namespace
 
 bool overlapsAnother(const std::vector<LayoutItem> &items, std::size_t item)
@@ -182,6 +223,42 @@ bool overlapsAnother(const std::vector<LayoutItem> &items, std::size_t item)
         if (other != item && overlap(items[item], items[other]))
             return true;
     return false;
+}
+
+void pushAwayFrom(std::vector<LayoutItem> &items, std::size_t source, Axes axes)
+{
+    if (!axes.x && !axes.y)
+        return;
+    const LayoutItem centre = items[source];
+    auto distanceSquare = [&centre](const LayoutItem &item) {
+        return (item.x - centre.x) * (item.x - centre.x) + (item.y - centre.y) * (item.y - centre.y);
+    };
+    std::vector<std::size_t> order;
+    for (std::size_t item = 0; item < items.size(); ++item)
+        if (item != source && items[item].keepApart)
+            order.push_back(item);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return distanceSquare(items[a]) < distanceSquare(items[b]);
+    });
+    std::vector<std::size_t> settled{source};
+    for (std::size_t index : order) {
+        LayoutItem &item = items[index];
+        const LayoutItem *blocking = overlappedSettled(items, item, settled);
+        for (int step = 0; blocking && step < shortStepLimit; ++step) {
+            stepOff(item, *blocking, axes);
+            blocking = overlappedSettled(items, item, settled);
+        }
+        // Squeezed between settled items: straight out, away from the source, which ends
+        // as every step leaves one settled item behind for good.
+        double dx = axes.x ? item.x - centre.x : 0.0;
+        double dy = axes.y ? item.y - centre.y : 0.0;
+        if (dx == 0.0 && dy == 0.0)
+            (axes.x ? dx : dy) = 1.0;
+        const double length = std::sqrt(dx * dx + dy * dy);
+        for (; blocking; blocking = overlappedSettled(items, item, settled))
+            slideOff(item, *blocking, dx / length, dy / length);
+        settled.push_back(index);
+    }
 }
 
 void spreadOut(std::vector<LayoutItem> &items, Axes axes)

@@ -14,6 +14,12 @@ void spreadOut(std::vector<LayoutItem> &items, Axes axes);
 // overlap; a final sweep guarantees the result.
 void removeOverlaps(std::vector<LayoutItem> &items, Axes axes);
 
+// Removes the overlaps that one moved or grown item brings about: nearest first, every
+// other item kept apart steps off the items settled before it (the moved one first) the
+// shortest way, or if squeezed between them, moves straight away from the moved item.
+// Items that overlap nothing settled stay where they are.
+void pushAwayFrom(std::vector<LayoutItem> &items, std::size_t source, Axes axes);
+
 // Whether one item overlaps another, as removeOverlaps counts overlaps.
 bool overlapsAnother(const std::vector<LayoutItem> &items, std::size_t item);
 
