@@ -83,18 +83,33 @@ void applyStressLayout(std::vector<LayoutItem> &items, const std::vector<ItemEdg
         }
     }
 
+    // Positions apart from the items, for a tight inner loop; each row's weights sum the
+    // same in every iteration.
+    std::vector<double> xs(count);
+    std::vector<double> ys(count);
+    std::vector<double> rowWeights(count, 0.0);
+    for (std::size_t i = 0; i < count; ++i) {
+        xs[i] = items[i].x;
+        ys[i] = items[i].y;
+        for (std::size_t j = 0; j < count; ++j)
+            rowWeights[i] += weights[i][j];
+    }
+
     convergence.reset();
     while (!preIteration || (*preIteration)()) {
         double stress = 0.0;
         for (std::size_t i = 0; i < count; ++i) {
+            const double *weight = weights[i].data();
+            const double *wanted = distances[i].data();
+            const double x = xs[i];
+            const double y = ys[i];
             double sumX = 0.0;
             double sumY = 0.0;
-            double sumWeights = 0.0;
-            for (std::size_t j = 0; j < count; ++j) {
-                if (i == j)
-                    continue;
-                double dx = items[i].x - items[j].x;
-                double dy = items[i].y - items[j].y;
+            // Adds where item j would have item i at their wanted distance, weighted, and
+            // gives their distance.
+            auto pull = [&](std::size_t j) {
+                double dx = x - xs[j];
+                const double dy = y - ys[j];
                 // A plain square root: the sizes involved neither overflow nor underflow,
                 // and it costs a fraction of std::hypot.
                 double distance = std::sqrt(dx * dx + dy * dy);
@@ -103,23 +118,30 @@ void applyStressLayout(std::vector<LayoutItem> &items, const std::vector<ItemEdg
                     dx = i < j ? -1e-3 : 1e-3;
                     distance = 1e-3;
                 }
-                const double weight = weights[i][j];
-                const double wanted = distances[i][j];
-                sumX += weight * (items[j].x + wanted * dx / distance);
-                sumY += weight * (items[j].y + wanted * dy / distance);
-                sumWeights += weight;
-                if (j > i)
-                    stress += weight * (distance - wanted) * (distance - wanted);
+                const double reach = wanted[j] / distance;
+                sumX += weight[j] * (xs[j] + reach * dx);
+                sumY += weight[j] * (ys[j] + reach * dy);
+                return distance;
+            };
+            for (std::size_t j = 0; j < i; ++j)
+                pull(j);
+            for (std::size_t j = i + 1; j < count; ++j) {
+                const double distance = pull(j);
+                stress += weight[j] * (distance - wanted[j]) * (distance - wanted[j]);
             }
             if (items[i].pinned)
                 continue;
             if (axes.x)
-                items[i].x = sumX / sumWeights;
+                xs[i] = sumX / rowWeights[i];
             if (axes.y)
-                items[i].y = sumY / sumWeights;
+                ys[i] = sumY / rowWeights[i];
         }
         if (convergence(stress))
             break;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        items[i].x = xs[i];
+        items[i].y = ys[i];
     }
 }
 
