@@ -17,6 +17,11 @@ constexpr double clusterPadding = 20.0;
 // to pass between them without winding.
 constexpr double boxSpacing = 40.0;
 constexpr unsigned noOwner = ~0u;
+// Places tried for a loose rectangle on the way from where its edges are shortest back to
+// where it is.
+constexpr int gatherSteps = 16;
+// A second pass finds room beside the rectangles gathered in the first.
+constexpr int gatherPasses = 2;
 
 struct Extent {
     double minX = 0.0;
@@ -41,6 +46,9 @@ public:
         arrangeLevel(root, true);
         if (m_settings.withStress && !m_topLeaves.empty())
             refineClusters();
+        if (m_settings.withStress)
+            for (int pass = 0; pass < gatherPasses; ++pass)
+                gatherLooseRectangles();
         if (m_settings.withStress) {
             std::reverse(m_clusterMembers.begin(), m_clusterMembers.end());
             orientClusters(m_rectangles, m_edges, m_clusterMembers, m_settings.axes);
@@ -198,6 +206,17 @@ private:
     // changed block overlaps another; the others were apart before it changed.
     void separateTopBlocks(std::size_t changed)
     {
+        const std::vector<LayoutItem> items = topBlockItems();
+        if (!overlapsAnother(items, changed))
+            return;
+        std::vector<LayoutItem> placed = items;
+        pushAwayFrom(placed, changed, m_settings.axes);
+        moveBlocks(items, placed, m_topBlocks);
+    }
+
+    // The blocks of the top level as items, spaced as the top level was laid out.
+    std::vector<LayoutItem> topBlockItems() const
+    {
         std::vector<LayoutItem> items;
         for (std::size_t item = 0; item < m_topBlocks.size(); ++item) {
             const std::vector<unsigned> &block = m_topBlocks[item];
@@ -210,11 +229,87 @@ private:
                              extent.maxY - extent.minY + 2 * padding,
                              cluster || (m_settings.preventOverlaps && !first.allowOverlap())});
         }
-        if (!overlapsAnother(items, changed))
-            return;
-        std::vector<LayoutItem> placed = items;
-        pushAwayFrom(placed, changed, m_settings.axes);
-        moveBlocks(items, placed, m_topBlocks);
+        return items;
+    }
+
+    // Moves each rectangle of the top level that is in no cluster closer to where its edges
+    // are shortest (along each axis the median of its neighbours), to the nearest place on
+    // the way there or beside a neighbour's block that overlaps no other block. Spreading
+    // the top level out scatters these rectangles far from the boxes they connect to.
+    void gatherLooseRectangles()
+    {
+        std::vector<std::vector<unsigned>> neighbours(m_rectangles.size());
+        for (const auto &[from, to] : m_edges) {
+            if (from >= m_rectangles.size() || to >= m_rectangles.size() || from == to)
+                continue;
+            neighbours[from].push_back(to);
+            neighbours[to].push_back(from);
+        }
+        std::vector<std::size_t> blockOf(m_rectangles.size(), noOwner);
+        for (std::size_t block = 0; block < m_topBlocks.size(); ++block)
+            for (unsigned node : m_topBlocks[block])
+                blockOf[node] = block;
+        const Axes axes = m_settings.axes;
+        std::vector<LayoutItem> items = topBlockItems();
+        for (std::size_t item = m_topClusterBlocks; item < m_topBlocks.size(); ++item) {
+            const unsigned node = m_topBlocks[item].front();
+            if (neighbours[node].empty())
+                continue;
+            std::vector<double> xs;
+            std::vector<double> ys;
+            for (unsigned other : neighbours[node]) {
+                xs.push_back(m_rectangles[other]->getCentreX());
+                ys.push_back(m_rectangles[other]->getCentreY());
+            }
+            auto edgeLength = [&](double x, double y) {
+                double length = 0.0;
+                for (std::size_t other = 0; other < xs.size(); ++other)
+                    length += std::abs(x - xs[other]) + std::abs(y - ys[other]);
+                return length;
+            };
+            const LayoutItem start = items[item];
+            const double targetX = axes.x ? median(xs) : start.x;
+            const double targetY = axes.y ? median(ys) : start.y;
+            LayoutItem best = start;
+            double bestLength = edgeLength(start.x, start.y);
+            // Whether the rectangle fits at a place; the shortest place that fits is kept.
+            auto tryPlace = [&](double x, double y) {
+                items[item].x = axes.x ? x : start.x;
+                items[item].y = axes.y ? y : start.y;
+                const double length = edgeLength(items[item].x, items[item].y);
+                if (!(length < bestLength) || overlapsAnother(items, item))
+                    return false;
+                bestLength = length;
+                best = items[item];
+                return true;
+            };
+            for (int step = 0; step < gatherSteps; ++step) {
+                const double share = double(step) / gatherSteps;
+                if (tryPlace(targetX + share * (start.x - targetX), targetY + share * (start.y - targetY)))
+                    break;
+            }
+            for (unsigned other : neighbours[node]) {
+                if (blockOf[other] == noOwner || blockOf[other] == item)
+                    continue;
+                const LayoutItem &block = items[blockOf[other]];
+                tryPlace(block.x - (block.width + start.width) / 2, targetY);
+                tryPlace(block.x + (block.width + start.width) / 2, targetY);
+                tryPlace(targetX, block.y - (block.height + start.height) / 2);
+                tryPlace(targetX, block.y + (block.height + start.height) / 2);
+            }
+            items[item] = best;
+            m_rectangles[node]->moveCentre(best.x, best.y);
+        }
+    }
+
+    static double median(std::vector<double> values)
+    {
+        const std::size_t middle = values.size() / 2;
+        std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(middle), values.end());
+        const double upper = values[middle];
+        if (values.size() % 2 != 0)
+            return upper;
+        return (*std::max_element(values.begin(), values.begin() + std::ptrdiff_t(middle)) + upper) / 2;
     }
 
     // Moves the rectangles of each block by the shift its item got.

@@ -273,6 +273,48 @@ private slots:
         QVERIFY2(elongation(extent) <= 1.5, qPrintable(sizeText(extent)));
     }
 
+    void looseBoxesJoinTheirNamespaces_data()
+    {
+        QTest::addColumn<unsigned>("namespaces");
+        QTest::addColumn<unsigned>("looseBoxes");
+        QTest::newRow("few namespaces, few loose boxes") << 3u << 6u;
+        QTest::newRow("many namespaces, many loose boxes") << 12u << 40u;
+    }
+
+    // Namespaces of eight chained boxes, and boxes in no namespace each connected to two
+    // boxes of one namespace: each of these ends beside that namespace (no more than about
+    // a box away), not out in the space that spreading the namespaces apart leaves.
+    void looseBoxesJoinTheirNamespaces()
+    {
+        QFETCH(unsigned, namespaces);
+        QFETCH(unsigned, looseBoxes);
+        constexpr unsigned members = 8;
+        GeneratedDiagram diagram;
+        diagram.namespaceCount = int(namespaces);
+        for (unsigned box = 0; box < namespaces * members + looseBoxes; ++box) {
+            diagram.sizes.push_back({120.0 + 20.0 * (box % 4), 60.0 + 15.0 * (box % 3)});
+            diagram.namespaceOf.push_back(box < namespaces * members ? int(box / members) : -1);
+        }
+        for (unsigned space = 0; space < namespaces; ++space)
+            for (unsigned member = 0; member + 1 < members; ++member)
+                diagram.edges.emplace_back(space * members + member, space * members + member + 1);
+        for (unsigned loose = 0; loose < looseBoxes; ++loose) {
+            const unsigned box = namespaces * members + loose;
+            const unsigned space = loose % namespaces;
+            diagram.edges.emplace_back(box, space * members + loose % members);
+            diagram.edges.emplace_back(box, space * members + (loose + 3) % members);
+        }
+        const std::vector<Quad> rectangles = layouttest::runLayout(diagram);
+        const std::map<int, std::vector<unsigned>> spaces = namespaceMembers(diagram);
+        for (unsigned loose = 0; loose < looseBoxes; ++loose) {
+            const unsigned box = namespaces * members + loose;
+            const Quad extent = extentOf(rectangles, spaces.at(int(loose % namespaces)));
+            const double gap = gapBetween(extent, rectangles[box]);
+            QVERIFY2(gap < 400.0, qPrintable(QStringLiteral("box %1 is %2 away from its namespace")
+                                                 .arg(box).arg(gap)));
+        }
+    }
+
     void sameInputGivesSameLayout()
     {
         const GeneratedDiagram diagram = layouttest::generateDiagram(120, 41);
