@@ -46,10 +46,9 @@ public:
         arrangeLevel(root, true);
         if (m_settings.withStress && !m_topLeaves.empty())
             refineClusters();
-        if (m_settings.withStress)
+        if (m_settings.withStress) {
             for (int pass = 0; pass < gatherPasses; ++pass)
                 gatherLooseRectangles();
-        if (m_settings.withStress) {
             std::reverse(m_clusterMembers.begin(), m_clusterMembers.end());
             orientClusters(m_rectangles, m_edges, m_clusterMembers, m_settings.axes);
         }

@@ -19,7 +19,8 @@ struct ArrangementSettings {
 // laid out on its own, then moves as one block, padded, among its siblings. Rectangles in
 // no cluster (or all of them, without hierarchy) are blocks of the top level. The clusters
 // right below the root are then laid out once more with their outside neighbours held in
-// place, where that shortens the edges.
+// place, where that shortens the edges, and the rectangles of the top level in no cluster
+// move up to the boxes they connect to.
 void arrangeHierarchy(const vpsc::Rectangles &rectangles, const std::vector<Edge> &edges,
                       const Cluster *root, const ArrangementSettings &settings);
 
