@@ -169,10 +169,15 @@ SearchResult OrthogonalSearch::findRoute(const ObstacleIndex &index, const Point
     const double startMargin =
         std::max(startMinimum, startShare * std::max(ends.right - ends.left, ends.bottom - ends.top));
     const double weight = reach == Reach::Near ? nearWeight : 1.0;
+    // The route depends on every area searched for it: a search that found no way out of
+    // the end boxes straight decided the kind of route the next one looks for.
+    Box searched = ends;
     for (bool straightExits : {true, false}) {
         double margin = startMargin;
         for (int attempt = 0; attempt < maximumAttempts; ++attempt) {
             const Box area = grown(ends, margin);
+            searched = {std::min(searched.left, area.left), std::min(searched.top, area.top),
+                        std::max(searched.right, area.right), std::max(searched.bottom, area.bottom)};
             PolyLine route;
             const double cost = searchArea(index, area, source, target, exempt, straightExits, weight, route);
             if (cost < infinity) {
@@ -183,7 +188,7 @@ SearchResult OrthogonalSearch::findRoute(const ObstacleIndex &index, const Point
                                                          : needed <= margin;
                 if (enough || attempt + 1 == maximumAttempts) {
                     result.route = std::move(route);
-                    result.searchArea = area;
+                    result.searchArea = searched;
                     return result;
                 }
                 // The grown area holds every route that costs no more than this one.
