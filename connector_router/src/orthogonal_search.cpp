@@ -85,6 +85,9 @@ void pushOpen(std::vector<OpenEntry> &heap, const OpenEntry &entry)
     heap[at] = entry;
 }
 
+// The hole left by the first entry goes down to a leaf along the earlier children, and
+// the last entry rises from there: it nearly always belongs near the bottom, so this
+// compares less than moving it down from the top.
 OpenEntry popOpen(std::vector<OpenEntry> &heap)
 {
     const OpenEntry first = heap.front();
@@ -96,13 +99,19 @@ OpenEntry popOpen(std::vector<OpenEntry> &heap)
     std::size_t at = 0;
     for (std::size_t child = 1; child < size; child = 4 * at + 1) {
         std::size_t earliest = child;
-        for (std::size_t sibling = child + 1; sibling < std::min(child + 4, size); ++sibling)
+        const std::size_t end = std::min(child + 4, size);
+        for (std::size_t sibling = child + 1; sibling < end; ++sibling)
             if (LaterEntry()(heap[earliest], heap[sibling]))
                 earliest = sibling;
-        if (!LaterEntry()(last, heap[earliest]))
-            break;
         heap[at] = heap[earliest];
         at = earliest;
+    }
+    while (at > 0) {
+        const std::size_t parent = (at - 1) / 4;
+        if (!LaterEntry()(heap[parent], last))
+            break;
+        heap[at] = heap[parent];
+        at = parent;
     }
     heap[at] = last;
     return first;
