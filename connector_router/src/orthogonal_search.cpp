@@ -71,10 +71,9 @@ struct LaterEntry {
 
 // The open list: a four-way heap, shallower than a binary one, so that a pop reads fewer
 // cache lines. Entries are strictly ordered, so any heap pops them in the same order.
-void pushOpen(std::vector<OpenEntry> &heap, const OpenEntry &entry)
+// Puts `entry` in the hole at `at`, or higher up where it is earlier than the parents.
+void riseOpen(std::vector<OpenEntry> &heap, std::size_t at, const OpenEntry &entry)
 {
-    std::size_t at = heap.size();
-    heap.push_back(entry);
     while (at > 0) {
         const std::size_t parent = (at - 1) / 4;
         if (!LaterEntry()(heap[parent], entry))
@@ -83,6 +82,12 @@ void pushOpen(std::vector<OpenEntry> &heap, const OpenEntry &entry)
         at = parent;
     }
     heap[at] = entry;
+}
+
+void pushOpen(std::vector<OpenEntry> &heap, const OpenEntry &entry)
+{
+    heap.push_back(entry);
+    riseOpen(heap, heap.size() - 1, entry);
 }
 
 // The hole left by the first entry goes down to a leaf along the earlier children, and
@@ -106,14 +111,7 @@ OpenEntry popOpen(std::vector<OpenEntry> &heap)
         heap[at] = heap[earliest];
         at = earliest;
     }
-    while (at > 0) {
-        const std::size_t parent = (at - 1) / 4;
-        if (!LaterEntry()(heap[parent], last))
-            break;
-        heap[at] = heap[parent];
-        at = parent;
-    }
-    heap[at] = last;
+    riseOpen(heap, at, last);
     return first;
 }
 
