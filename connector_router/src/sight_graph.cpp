@@ -246,20 +246,18 @@ void SightGraph::linkAlong(std::uint32_t first, const std::uint32_t *positions, 
     constexpr int forward = Rows ? Right : Down;
     constexpr int back = Rows ? Left : Up;
     constexpr int axis = Rows ? 0 : 1;
-    // Runs do not overlap, so two nodes are joined when the run holding one holds the other.
-    constexpr std::size_t noRun = SIZE_MAX;
     std::size_t run = 0;
-    std::size_t previousRun = noRun;
     std::uint32_t previous = noNode;
     for (std::size_t at = 0; at < count; ++at) {
         const auto place = std::uint32_t(first + at);
         const std::uint32_t node = Rows ? place : m_columnOrder[place];
-        const std::uint32_t position = positions[at];
-        while (run < runs.size() && runs[run].last < position)
-            ++run;
-        const std::size_t holding = run < runs.size() && runs[run].first <= position ? run : noRun;
-        const bool linked = holding != noRun && holding == previousRun;
-        previousRun = holding;
+        bool linked = false;
+        if (at > 0) {
+            const std::uint32_t from = positions[at - 1];
+            while (run < runs.size() && runs[run].last <= from)
+                ++run;
+            linked = run < runs.size() && runs[run].first <= from && positions[at] <= runs[run].last;
+        }
         if (linked) {
             m_nodes[previous].next[forward] = node;
             m_nodes[node].next[back] = previous;
