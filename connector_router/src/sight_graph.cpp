@@ -194,12 +194,16 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
             count = std::size_t(std::unique(rowColumns, rowColumns + count) - rowColumns);
         }
         const auto first = std::uint32_t(m_nodes.size());
-        addRow(std::uint32_t(row), rowColumns, count, m_rows[row].runs);
+        for (std::size_t at = 0; at < count; ++at) {
+            m_nodes.push_back({rowColumns[at], std::uint32_t(row), {noNode, noNode, noNode, noNode}, {noNode, noNode}});
+            linkColumn(std::uint32_t(m_nodes.size() - 1));
+        }
         for (auto end = endsFrom; end != nextEnd; ++end) {
             const auto column = std::uint32_t(end->second);
             const auto place = std::lower_bound(rowColumns, rowColumns + count, column) - rowColumns;
             m_endNodes.push_back({column, std::uint32_t(row), first + std::uint32_t(place)});
         }
+        linkRow(first, rowColumns, count, m_rows[row].runs);
         for (std::uint32_t column : m_runsEnding[row])
             m_active[column / 64] &= ~(std::uint64_t(1) << (column % 64));
     }
@@ -228,47 +232,48 @@ std::size_t SightGraph::activeColumnsIn(std::uint32_t first, std::uint32_t last,
     return count;
 }
 
-// Adds the nodes of a row, given their columns in order, and joins each to the node before
-// it when the row's run holding it holds that one too, and to the last node of its column
-// when the column's present run holds both (the column is active: its run holds the row).
-// Nodes not joined start a chain.
-void SightGraph::addRow(std::uint32_t row, const std::uint32_t *columns, std::size_t count,
-                        const std::vector<Run> &runs)
+// Joins consecutive nodes of a row that lie in the same run, and numbers the chains they
+// form: the row's nodes are first.. in column order.
+void SightGraph::linkRow(std::uint32_t first, const std::uint32_t *columns, std::size_t count,
+                         const std::vector<Run> &runs)
 {
     std::size_t run = 0;
     for (std::size_t at = 0; at < count; ++at) {
-        const std::uint32_t column = columns[at];
-        const auto node = std::uint32_t(m_nodes.size());
-        m_nodes.push_back({column, row, {noNode, noNode, noNode, noNode}, {noNode, noNode}});
-        Node &added = m_nodes.back();
-
+        const auto node = std::uint32_t(first + at);
         bool linked = false;
         if (at > 0) {
             const std::uint32_t from = columns[at - 1];
             while (run < runs.size() && runs[run].last <= from)
                 ++run;
-            linked = run < runs.size() && runs[run].first <= from && column <= runs[run].last;
+            linked = run < runs.size() && runs[run].first <= from && columns[at] <= runs[run].last;
         }
         if (linked) {
             m_nodes[node - 1].next[Right] = node;
-            added.next[Left] = node - 1;
+            m_nodes[node].next[Left] = node - 1;
         } else {
             m_chainFirst.push_back(node);
         }
-        added.chain[0] = std::uint32_t(m_chainFirst.size() - 1);
-
-        const std::uint32_t above = m_lastNode[column];
-        const bool inRun = (m_active[column / 64] >> (column % 64)) & 1;
-        if (inRun && above != noNode && m_nodes[above].row >= m_runFirst[column]) {
-            m_nodes[above].next[Down] = node;
-            added.next[Up] = above;
-            added.chain[1] = m_nodes[above].chain[1];
-        } else {
-            added.chain[1] = std::uint32_t(m_verticalChainFirst.size());
-            m_verticalChainFirst.push_back(node);
-        }
-        m_lastNode[column] = node;
+        m_nodes[node].chain[0] = std::uint32_t(m_chainFirst.size() - 1);
     }
+}
+
+// Joins a new node to the last one of its column when the column's present run holds both
+// (the node's column is active: its run holds the node's row); otherwise it starts a chain.
+void SightGraph::linkColumn(std::uint32_t node)
+{
+    Node &added = m_nodes[node];
+    const std::uint32_t column = added.column;
+    const std::uint32_t above = m_lastNode[column];
+    const bool inRun = (m_active[column / 64] >> (column % 64)) & 1;
+    if (inRun && above != noNode && m_nodes[above].row >= m_runFirst[column]) {
+        m_nodes[above].next[Down] = node;
+        added.next[Up] = above;
+        added.chain[1] = m_nodes[above].chain[1];
+    } else {
+        added.chain[1] = std::uint32_t(m_verticalChainFirst.size());
+        m_verticalChainFirst.push_back(node);
+    }
+    m_lastNode[column] = node;
 }
 
 std::uint32_t SightGraph::nodeAt(std::size_t column, std::size_t row) const

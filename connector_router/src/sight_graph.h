@@ -85,7 +85,8 @@ private:
     static void cover(Line &line, const std::vector<Blocking> &blocking, std::size_t nodeCount, bool border);
     void coverAll(std::vector<Line> &lines, std::vector<Blocking> &blockings, std::size_t lineCount,
                   std::size_t nodeCount);
-    void addRow(std::uint32_t row, const std::uint32_t *columns, std::size_t count, const std::vector<Run> &runs);
+    void linkRow(std::uint32_t first, const std::uint32_t *columns, std::size_t count, const std::vector<Run> &runs);
+    void linkColumn(std::uint32_t node);
     std::size_t activeColumnsIn(std::uint32_t first, std::uint32_t last, std::uint32_t *columns, std::size_t count) const;
 
     std::vector<Line> m_rows;
