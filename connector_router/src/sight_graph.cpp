@@ -153,22 +153,17 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
     coverAll(m_rows, m_rowBlockings, rows, columns);
     coverAll(m_columns, m_columnBlockings, columns, rows);
 
-    // Nodes row by row. A sweep down the rows keeps the columns whose vertical runs hold the
-    // row as a bit set, so that a row's runs find their nodes without visiting every grid
-    // point, and each column's last node, so that a node joins it at once when both lie in
-    // the column's present run.
+    // Nodes row by row, so that each column's list comes out in row order. A sweep down the
+    // rows keeps the columns whose vertical runs hold the row as a bit set, so that a row's
+    // runs find their nodes without visiting every grid point.
     m_nodes.clear();
-    m_chainFirst.clear();
-    m_verticalChainFirst.clear();
-    m_endNodes.clear();
+    m_chains.clear();
     resetPerRow(m_runsStarting, rows);
     for (std::size_t column = 0; column < columns; ++column)
         for (const Run &run : m_columns[column].runs)
             m_runsStarting[run.first].push_back({std::uint32_t(column), run.last});
     resetPerRow(m_runsEnding, rows);
     m_active.assign((columns + 63) / 64, 0);
-    m_runFirst.assign(columns, 0);
-    m_lastNode.assign(columns, noNode);
     std::vector<std::pair<std::size_t, std::size_t>> sortedEnds;
     for (const auto &[column, row] : ends)
         sortedEnds.emplace_back(row, column);
@@ -179,39 +174,47 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
     for (std::size_t row = 0; row < rows; ++row) {
         for (const Run &started : m_runsStarting[row]) {
             m_active[started.first / 64] |= std::uint64_t(1) << (started.first % 64);
-            m_runFirst[started.first] = std::uint32_t(row);
             m_runsEnding[started.last].push_back(started.first);
         }
         std::uint32_t *rowColumns = m_rowColumns.data();
         std::size_t count = 0;
         for (const Run &run : m_rows[row].runs)
             count = activeColumnsIn(run.first, run.last, rowColumns, count);
-        const auto endsFrom = nextEnd;
-        for (; nextEnd != sortedEnds.end() && nextEnd->first == row; ++nextEnd)
+        bool endAdded = false;
+        for (; nextEnd != sortedEnds.end() && nextEnd->first == row; ++nextEnd) {
             rowColumns[count++] = std::uint32_t(nextEnd->second);
-        if (endsFrom != nextEnd) {
+            endAdded = true;
+        }
+        if (endAdded) {
             std::sort(rowColumns, rowColumns + count);
             count = std::size_t(std::unique(rowColumns, rowColumns + count) - rowColumns);
         }
         const auto first = std::uint32_t(m_nodes.size());
-        for (std::size_t at = 0; at < count; ++at) {
+        for (std::size_t at = 0; at < count; ++at)
             m_nodes.push_back({rowColumns[at], std::uint32_t(row), {noNode, noNode, noNode, noNode}, {noNode, noNode}});
-            linkColumn(std::uint32_t(m_nodes.size() - 1));
-        }
-        for (auto end = endsFrom; end != nextEnd; ++end) {
-            const auto column = std::uint32_t(end->second);
-            const auto place = std::lower_bound(rowColumns, rowColumns + count, column) - rowColumns;
-            m_endNodes.push_back({column, std::uint32_t(row), first + std::uint32_t(place)});
-        }
-        linkRow(first, rowColumns, count, m_rows[row].runs);
+        linkAlong<true>(first, rowColumns, count, m_rows[row].runs);
         for (std::uint32_t column : m_runsEnding[row])
             m_active[column / 64] &= ~(std::uint64_t(1) << (column % 64));
     }
-    // Vertical chains are numbered after the horizontal ones.
-    m_horizontalChains = std::uint32_t(m_chainFirst.size());
-    m_chainFirst.insert(m_chainFirst.end(), m_verticalChainFirst.begin(), m_verticalChainFirst.end());
-    for (Node &node : m_nodes)
-        node.chain[1] += m_horizontalChains;
+    m_horizontalChains = std::uint32_t(m_chains.size());
+
+    // Each column's nodes in row order: the nodes sorted by column, keeping the row order.
+    m_columnStart.assign(columns + 1, 0);
+    for (const Node &node : m_nodes)
+        ++m_columnStart[node.column + 1];
+    for (std::size_t column = 0; column < columns; ++column)
+        m_columnStart[column + 1] += m_columnStart[column];
+    m_columnOrder.resize(m_nodes.size());
+    m_columnRows.resize(m_nodes.size());
+    m_columnFill.assign(m_columnStart.begin(), m_columnStart.end() - 1);
+    for (std::uint32_t node = 0; node < m_nodes.size(); ++node) {
+        const std::uint32_t place = m_columnFill[m_nodes[node].column]++;
+        m_columnOrder[place] = node;
+        m_columnRows[place] = m_nodes[node].row;
+    }
+    for (std::size_t column = 0; column < columns; ++column)
+        linkAlong<false>(m_columnStart[column], m_columnRows.data() + m_columnStart[column],
+                         m_columnStart[column + 1] - m_columnStart[column], m_columns[column].runs);
 }
 
 // Writes the active columns first..last, ascending, from `count` on; returns the new count.
@@ -232,56 +235,49 @@ std::size_t SightGraph::activeColumnsIn(std::uint32_t first, std::uint32_t last,
     return count;
 }
 
-// Joins consecutive nodes of a row that lie in the same run, and numbers the chains they
-// form: the row's nodes are first.. in column order.
-void SightGraph::linkRow(std::uint32_t first, const std::uint32_t *columns, std::size_t count,
-                         const std::vector<Run> &runs)
+// Joins consecutive nodes of one grid line that lie in the same run, and numbers the
+// chains they form. The line's nodes are at places first.. of the row order (the node
+// numbers) or of the column order, `positions` giving each one's place along the line; a
+// chain is kept as its first and last place.
+template <bool Rows>
+void SightGraph::linkAlong(std::uint32_t first, const std::uint32_t *positions, std::size_t count,
+                           const std::vector<Run> &runs)
 {
+    constexpr int forward = Rows ? Right : Down;
+    constexpr int back = Rows ? Left : Up;
+    constexpr int axis = Rows ? 0 : 1;
     std::size_t run = 0;
+    std::uint32_t previous = noNode;
     for (std::size_t at = 0; at < count; ++at) {
-        const auto node = std::uint32_t(first + at);
+        const auto place = std::uint32_t(first + at);
+        const std::uint32_t node = Rows ? place : m_columnOrder[place];
         bool linked = false;
         if (at > 0) {
-            const std::uint32_t from = columns[at - 1];
+            const std::uint32_t from = positions[at - 1];
             while (run < runs.size() && runs[run].last <= from)
                 ++run;
-            linked = run < runs.size() && runs[run].first <= from && columns[at] <= runs[run].last;
+            linked = run < runs.size() && runs[run].first <= from && positions[at] <= runs[run].last;
         }
         if (linked) {
-            m_nodes[node - 1].next[Right] = node;
-            m_nodes[node].next[Left] = node - 1;
+            m_nodes[previous].next[forward] = node;
+            m_nodes[node].next[back] = previous;
+            m_chains.back().last = place;
         } else {
-            m_chainFirst.push_back(node);
+            m_chains.push_back({place, place});
         }
-        m_nodes[node].chain[0] = std::uint32_t(m_chainFirst.size() - 1);
+        m_nodes[node].chain[axis] = std::uint32_t(m_chains.size() - 1);
+        previous = node;
     }
-}
-
-// Joins a new node to the last one of its column when the column's present run holds both
-// (the node's column is active: its run holds the node's row); otherwise it starts a chain.
-void SightGraph::linkColumn(std::uint32_t node)
-{
-    Node &added = m_nodes[node];
-    const std::uint32_t column = added.column;
-    const std::uint32_t above = m_lastNode[column];
-    const bool inRun = (m_active[column / 64] >> (column % 64)) & 1;
-    if (inRun && above != noNode && m_nodes[above].row >= m_runFirst[column]) {
-        m_nodes[above].next[Down] = node;
-        added.next[Up] = above;
-        added.chain[1] = m_nodes[above].chain[1];
-    } else {
-        added.chain[1] = std::uint32_t(m_verticalChainFirst.size());
-        m_verticalChainFirst.push_back(node);
-    }
-    m_lastNode[column] = node;
 }
 
 std::uint32_t SightGraph::nodeAt(std::size_t column, std::size_t row) const
 {
-    for (const auto &end : m_endNodes)
-        if (end[0] == column && end[1] == row)
-            return end[2];
-    return noNode;
+    const std::uint32_t *first = m_columnOrder.data() + m_columnStart[column];
+    const std::uint32_t *last = m_columnOrder.data() + m_columnStart[column + 1];
+    const auto found = std::lower_bound(first, last, row, [&](std::uint32_t node, std::size_t wanted) {
+        return m_nodes[node].row < wanted;
+    });
+    return found != last && m_nodes[*found].row == row ? *found : noNode;
 }
 
 } // namespace Avoid

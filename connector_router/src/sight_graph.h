@@ -2,7 +2,6 @@
 
 #include "obstacle_index.h"
 
-#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -47,16 +46,16 @@ public:
                const std::vector<std::pair<std::size_t, std::size_t>> &ends);
 
     const std::vector<Node> &nodes() const { return m_nodes; }
-    std::size_t chainCount() const { return m_chainFirst.size(); }
+    std::size_t chainCount() const { return m_chains.size(); }
     // Horizontal chains are numbered before vertical ones.
     bool horizontalChain(std::uint32_t chain) const { return chain < m_horizontalChains; }
     // Calls `visit` with each node of a chain, leftmost or topmost first.
     template <typename Visit>
     void forEachNodeOn(std::uint32_t chain, Visit visit) const
     {
-        const int along = horizontalChain(chain) ? Right : Down;
-        for (std::uint32_t node = m_chainFirst[chain]; node != noNode; node = m_nodes[node].next[along])
-            visit(node);
+        const Run &places = m_chains[chain];
+        for (std::uint32_t place = places.first; place <= places.last; ++place)
+            visit(horizontalChain(chain) ? place : m_columnOrder[place]);
     }
     // The node at a grid point, or noNode; only route ends are looked up.
     std::uint32_t nodeAt(std::size_t column, std::size_t row) const;
@@ -85,8 +84,8 @@ private:
     static void cover(Line &line, const std::vector<Blocking> &blocking, std::size_t nodeCount, bool border);
     void coverAll(std::vector<Line> &lines, std::vector<Blocking> &blockings, std::size_t lineCount,
                   std::size_t nodeCount);
-    void linkRow(std::uint32_t first, const std::uint32_t *columns, std::size_t count, const std::vector<Run> &runs);
-    void linkColumn(std::uint32_t node);
+    template <bool Rows>
+    void linkAlong(std::uint32_t first, const std::uint32_t *positions, std::size_t count, const std::vector<Run> &runs);
     std::size_t activeColumnsIn(std::uint32_t first, std::uint32_t last, std::uint32_t *columns, std::size_t count) const;
 
     std::vector<Line> m_rows;
@@ -96,19 +95,17 @@ private:
     // The obstacles blocking the line being covered, by the start of their range.
     std::vector<Blocking> m_blocking;
     std::vector<Node> m_nodes;
-    // The first node of each chain, and of each vertical chain while the sweep numbers
-    // them apart from the horizontal ones.
-    std::vector<std::uint32_t> m_chainFirst;
-    std::vector<std::uint32_t> m_verticalChainFirst;
-    std::uint32_t m_horizontalChains = 0;
-    // Per column during the sweep: the row its present run of sight started on, and its
-    // last node so far.
-    std::vector<std::uint32_t> m_runFirst;
-    std::vector<std::uint32_t> m_lastNode;
+    // The nodes column by column, each column's in row order, and where each column starts.
+    std::vector<std::uint32_t> m_columnOrder;
+    std::vector<std::uint32_t> m_columnStart;
+    std::vector<std::uint32_t> m_columnFill;
+    // Each node's row, in the column order.
+    std::vector<std::uint32_t> m_columnRows;
     // The columns of the nodes of the row being built.
     std::vector<std::uint32_t> m_rowColumns;
-    // The nodes of the route ends, as (column, row, node).
-    std::vector<std::array<std::uint32_t, 3>> m_endNodes;
+    // Per chain, its first and last node (horizontal) or place in the column order (vertical).
+    std::vector<Run> m_chains;
+    std::uint32_t m_horizontalChains = 0;
     // Sweep state of build: per row, the column runs starting there (each as its column and
     // its last row) and the columns whose run ends there; and, as bits, the columns whose
     // run holds the present row.
