@@ -102,19 +102,12 @@ OpenEntry popOpen(std::vector<OpenEntry> &heap)
     if (size == 0)
         return first;
     std::size_t at = 0;
-    const LaterEntry later;
     for (std::size_t child = 1; child < size; child = 4 * at + 1) {
         std::size_t earliest = child;
-        if (child + 3 < size) {
-            // A full family, the usual case, without a loop.
-            const std::size_t firstPair = later(heap[child], heap[child + 1]) ? child + 1 : child;
-            const std::size_t secondPair = later(heap[child + 2], heap[child + 3]) ? child + 3 : child + 2;
-            earliest = later(heap[firstPair], heap[secondPair]) ? secondPair : firstPair;
-        } else {
-            for (std::size_t sibling = child + 1; sibling < size; ++sibling)
-                if (later(heap[earliest], heap[sibling]))
-                    earliest = sibling;
-        }
+        const std::size_t end = std::min(child + 4, size);
+        for (std::size_t sibling = child + 1; sibling < end; ++sibling)
+            if (LaterEntry()(heap[earliest], heap[sibling]))
+                earliest = sibling;
         heap[at] = heap[earliest];
         at = earliest;
     }
