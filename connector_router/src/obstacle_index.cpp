@@ -5,30 +5,12 @@
 
 namespace Avoid {
 
-namespace {
-
-std::size_t clampedCell(double offset, double cellSize, std::size_t count)
+std::size_t ObstacleIndex::clampedCell(double offset, double cellSize, std::size_t count)
 {
     const double cell = std::floor(offset / cellSize);
     if (cell <= 0.0)
         return 0;
     return std::min(static_cast<std::size_t>(cell), count - 1);
-}
-
-} // namespace
-
-template <typename Visit>
-void ObstacleIndex::forBucketsIn(const Box &area, Visit visit) const
-{
-    if (m_buckets.empty() || !m_extent.touches(area))
-        return;
-    const std::size_t firstColumn = clampedCell(area.left - m_extent.left, m_cellWidth, m_columns);
-    const std::size_t lastColumn = clampedCell(area.right - m_extent.left, m_cellWidth, m_columns);
-    const std::size_t firstRow = clampedCell(area.top - m_extent.top, m_cellHeight, m_rows);
-    const std::size_t lastRow = clampedCell(area.bottom - m_extent.top, m_cellHeight, m_rows);
-    for (std::size_t row = firstRow; row <= lastRow; ++row)
-        for (std::size_t column = firstColumn; column <= lastColumn; ++column)
-            visit(row * m_columns + column);
 }
 
 void ObstacleIndex::rebuild(const std::vector<Box> &obstacles)

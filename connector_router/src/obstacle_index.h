@@ -24,6 +24,18 @@ public:
     // Indices of the obstacles whose closed box meets the closed area, ascending.
     std::vector<std::size_t> obstaclesTouching(const Box &area) const;
 
+    // Calls `visit` with each obstacle whose closed box meets the closed area, in no set
+    // order and some more than once: for questions whose answer does not depend on either.
+    template <typename Visit>
+    void visitObstaclesTouching(const Box &area, Visit visit) const
+    {
+        forBucketsIn(area, [&](std::size_t bucket) {
+            for (std::size_t index : m_buckets[bucket])
+                if (m_obstacles[index].touches(area))
+                    visit(m_obstacles[index]);
+        });
+    }
+
     // The bounds of all obstacles; meaningless without obstacles.
     const Box &extent() const { return m_extent; }
 
@@ -31,7 +43,19 @@ private:
     const std::vector<std::size_t> *bucketAt(double x, double y) const;
     // Calls `visit` with the number of every bucket that the closed area meets.
     template <typename Visit>
-    void forBucketsIn(const Box &area, Visit visit) const;
+    void forBucketsIn(const Box &area, Visit visit) const
+    {
+        if (m_buckets.empty() || !m_extent.touches(area))
+            return;
+        const std::size_t firstColumn = clampedCell(area.left - m_extent.left, m_cellWidth, m_columns);
+        const std::size_t lastColumn = clampedCell(area.right - m_extent.left, m_cellWidth, m_columns);
+        const std::size_t firstRow = clampedCell(area.top - m_extent.top, m_cellHeight, m_rows);
+        const std::size_t lastRow = clampedCell(area.bottom - m_extent.top, m_cellHeight, m_rows);
+        for (std::size_t row = firstRow; row <= lastRow; ++row)
+            for (std::size_t column = firstColumn; column <= lastColumn; ++column)
+                visit(row * m_columns + column);
+    }
+    static std::size_t clampedCell(double offset, double cellSize, std::size_t count);
 
     std::vector<Box> m_obstacles;
     std::vector<std::vector<std::size_t>> m_buckets;

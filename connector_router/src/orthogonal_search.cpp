@@ -71,10 +71,9 @@ struct LaterEntry {
 
 // The open list: a four-way heap, shallower than a binary one, so that a pop reads fewer
 // cache lines. Entries are strictly ordered, so any heap pops them in the same order.
-void pushOpen(std::vector<OpenEntry> &heap, const OpenEntry &entry)
+// Puts `entry` in the hole at `at`, or higher up where it is earlier than the parents.
+void riseOpen(std::vector<OpenEntry> &heap, std::size_t at, const OpenEntry &entry)
 {
-    std::size_t at = heap.size();
-    heap.push_back(entry);
     while (at > 0) {
         const std::size_t parent = (at - 1) / 4;
         if (!LaterEntry()(heap[parent], entry))
@@ -85,6 +84,15 @@ void pushOpen(std::vector<OpenEntry> &heap, const OpenEntry &entry)
     heap[at] = entry;
 }
 
+void pushOpen(std::vector<OpenEntry> &heap, const OpenEntry &entry)
+{
+    heap.push_back(entry);
+    riseOpen(heap, heap.size() - 1, entry);
+}
+
+// The hole left by the first entry goes down to a leaf along the earlier children, and
+// the last entry rises from there: it nearly always belongs near the bottom, so this
+// compares less than moving it down from the top.
 OpenEntry popOpen(std::vector<OpenEntry> &heap)
 {
     const OpenEntry first = heap.front();
@@ -96,15 +104,14 @@ OpenEntry popOpen(std::vector<OpenEntry> &heap)
     std::size_t at = 0;
     for (std::size_t child = 1; child < size; child = 4 * at + 1) {
         std::size_t earliest = child;
-        for (std::size_t sibling = child + 1; sibling < std::min(child + 4, size); ++sibling)
+        const std::size_t end = std::min(child + 4, size);
+        for (std::size_t sibling = child + 1; sibling < end; ++sibling)
             if (LaterEntry()(heap[earliest], heap[sibling]))
                 earliest = sibling;
-        if (!LaterEntry()(last, heap[earliest]))
-            break;
         heap[at] = heap[earliest];
         at = earliest;
     }
-    heap[at] = last;
+    riseOpen(heap, at, last);
     return first;
 }
 
@@ -169,10 +176,15 @@ SearchResult OrthogonalSearch::findRoute(const ObstacleIndex &index, const Point
     const double startMargin =
         std::max(startMinimum, startShare * std::max(ends.right - ends.left, ends.bottom - ends.top));
     const double weight = reach == Reach::Near ? nearWeight : 1.0;
+    // The route depends on every area searched for it: a search that found no way out of
+    // the end boxes straight decided the kind of route the next one looks for.
+    Box searched = ends;
     for (bool straightExits : {true, false}) {
         double margin = startMargin;
         for (int attempt = 0; attempt < maximumAttempts; ++attempt) {
             const Box area = grown(ends, margin);
+            searched = {std::min(searched.left, area.left), std::min(searched.top, area.top),
+                        std::max(searched.right, area.right), std::max(searched.bottom, area.bottom)};
             PolyLine route;
             const double cost = searchArea(index, area, source, target, exempt, straightExits, weight, route);
             if (cost < infinity) {
@@ -183,7 +195,7 @@ SearchResult OrthogonalSearch::findRoute(const ObstacleIndex &index, const Point
                                                          : needed <= margin;
                 if (enough || attempt + 1 == maximumAttempts) {
                     result.route = std::move(route);
-                    result.searchArea = area;
+                    result.searchArea = searched;
                     return result;
                 }
                 // The grown area holds every route that costs no more than this one.

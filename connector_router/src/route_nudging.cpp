@@ -255,19 +255,18 @@ std::pair<double, double> freeSpace(const ObstacleIndex &index, bool horizontal,
     double lower = line - reach;
     double upper = line + reach;
     const Box band = horizontal ? Box{low, lower, high, upper} : Box{lower, low, upper, high};
-    for (std::size_t obstacle : index.obstaclesTouching(band)) {
-        const Box &box = index.obstacles()[obstacle];
+    index.visitObstaclesTouching(band, [&](const Box &box) {
         const double boxLow = horizontal ? box.left : box.top;
         const double boxHigh = horizontal ? box.right : box.bottom;
         if (boxHigh <= low || boxLow >= high)
-            continue;
+            return;
         const double sideLow = horizontal ? box.top : box.left;
         const double sideHigh = horizontal ? box.bottom : box.right;
         if (sideHigh <= line)
             lower = std::max(lower, sideHigh);
         else if (sideLow >= line)
             upper = std::min(upper, sideLow);
-    }
+    });
     return {lower, upper};
 }
 

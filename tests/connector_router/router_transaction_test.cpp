@@ -143,6 +143,41 @@ private slots:
         QCOMPARE(scene.connectors["top"]->displayRoute().size(), std::size_t(2));
     }
 
+    // A route that must bend inside its end box was found near its ends only after a
+    // search over the whole diagram found no way out of the box straight: the one way out
+    // straight, a long corridor, is closed far away. Opening the corridor there must
+    // reroute the connector as a new router would.
+    void openingFarWayOutStraightReroutesTheConnector()
+    {
+        const Bounds endBox{0, 0, 100, 100};
+        const std::vector<Bounds> walls{
+            {-40, 30, 10, 70}, {30, -40, 70, 10}, {30, 90, 70, 140},   // left, up and down exits
+            {95, -100, 3000, 45}, {95, 55, 3000, 200}};                 // the corridor to the right
+        const Bounds corridorEnd{2990, -100, 3100, 200};
+        const Avoid::Point source = endBox.centre();
+        const Avoid::Point target(-300, 50);
+        auto routeWith = [&](bool corridorClosed, Avoid::Router &router) {
+            router.setTransactionUse(true);
+            new Avoid::ShapeRef(&router, endBox.rectangle());
+            for (const Bounds &wall : walls)
+                new Avoid::ShapeRef(&router, wall.rectangle());
+            auto *end = corridorClosed ? new Avoid::ShapeRef(&router, corridorEnd.rectangle()) : nullptr;
+            auto *connector = new Avoid::ConnRef(&router, Avoid::ConnEnd(source), Avoid::ConnEnd(target));
+            router.processTransaction();
+            return std::make_pair(connector, end);
+        };
+        Avoid::Router edited(Avoid::OrthogonalRouting);
+        const auto [connector, end] = routeWith(true, edited);
+        const Avoid::PolyLine bent = connector->displayRoute();
+        edited.deleteShape(end);
+        edited.processTransaction();
+
+        Avoid::Router fresh(Avoid::OrthogonalRouting);
+        const Avoid::PolyLine straight = routeWith(false, fresh).first->displayRoute();
+        QVERIFY(straight.ps != bent.ps);
+        QCOMPARE(connector->displayRoute().ps, straight.ps);
+    }
+
     void deletedConnectorIsNeitherRoutedNorCalledBack()
     {
         Scene scene(parked);
