@@ -31,7 +31,8 @@ struct KzSqlPlannedMember
 class KzSqlColumnPlan
 {
 public:
-    // Every persisted member, in the registry's order.
+    // Every persisted member, in the registry's order. Made once per registry
+    // and handed out again while the registry still answers the same.
     static KzSqlColumnPlan all(const JzDataMemberX *registry);
     // The id member and the listed members (by key, first occurrence, in list
     // order); not valid when an entry names no persisted member of the class.
@@ -45,7 +46,11 @@ public:
     const QList<KzSqlPlannedMember> &plannedMembers() const { return m_plannedMembers; }
 
 private:
+    static KzSqlColumnPlan planAll(const JzDataMemberX *registry);
     void plan();
+    // Whether the registry still lists these members, with the relations,
+    // formats and column names they were planned with.
+    bool describes(const JzDataMemberX *registry) const;
 
     bool m_valid = false;
     JzDataMember *m_id = nullptr;

@@ -221,8 +221,9 @@ QJsonValue KzConvert_ToJson<model::property::enum_accessibility>::toJson(
 KzBool KzConvert_FromJson<model::property::enum_accessibility>::fromJson(
     const QJsonValue &value, model::property::enum_accessibility &member, const QString &)
 {
+    static const QList<QStringList> textsByValue = model::oneTextPerValue(accessibilityTexts());
     member = static_cast<model::property::enum_accessibility>(
-        model::enumFromJson(value, model::oneTextPerValue(accessibilityTexts()), 0));
+        model::enumFromJson(value, textsByValue, 0));
     return KzBool(true);
 }
 

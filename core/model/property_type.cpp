@@ -141,8 +141,9 @@ QJsonValue KzConvert_ToJson<property_type::enum_decoration>::toJson(
 KzBool KzConvert_FromJson<property_type::enum_decoration>::fromJson(
     const QJsonValue &value, property_type::enum_decoration &member, const QString &)
 {
+    static const QList<QStringList> textsByValue = model::oneTextPerValue(names::decorationTexts());
     member = static_cast<property_type::enum_decoration>(
-        model::enumFromJson(value, model::oneTextPerValue(names::decorationTexts()), 0));
+        model::enumFromJson(value, textsByValue, 0));
     return KzBool(true);
 }
 
@@ -155,8 +156,9 @@ QJsonValue KzConvert_ToJson<property_type::enum_collection>::toJson(
 KzBool KzConvert_FromJson<property_type::enum_collection>::fromJson(
     const QJsonValue &value, property_type::enum_collection &member, const QString &)
 {
+    static const QList<QStringList> textsByValue = model::oneTextPerValue(names::collectionTexts());
     member = static_cast<property_type::enum_collection>(
-        model::enumFromJson(value, model::oneTextPerValue(names::collectionTexts()), 0));
+        model::enumFromJson(value, textsByValue, 0));
     return KzBool(true);
 }
 
