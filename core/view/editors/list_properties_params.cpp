@@ -284,7 +284,7 @@ void list_properties_params::addTableRow(std::shared_ptr<model::property> pPrope
 
     QLineEdit *pName = getTxtName();
     setRowNameEditor(row, pName);
-    pName->setText(pProperty ? pProperty->getName() : QString());
+    setLineText(pName, pProperty ? pProperty->getName() : QString());
 
     QComboBox *pCboType = getCboType();
     setRowWidget(row, pg_col_type, pCboType);
@@ -301,7 +301,7 @@ void list_properties_params::addTableRow(std::shared_ptr<model::property> pPrope
 
     QLineEdit *pDefaultValue = getTxtDefaultValue();
     setRowWidget(row, pg_col_default_value, pDefaultValue);
-    pDefaultValue->setText(pType ? pType->getDefaultValue() : QString());
+    setLineText(pDefaultValue, pType ? pType->getDefaultValue() : QString());
 
     const type_centred_check_box index = getChkIndex();
     setRowCheckBox(row, pg_col_index, index, pg_index_reference);
