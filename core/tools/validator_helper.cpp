@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 namespace tools {
 
@@ -55,12 +55,40 @@ kz_bool emptyValue(const QString &textIfEmpty)
     return textIfEmpty.isEmpty() ? success() : failure(textIfEmpty);
 }
 
+// Accepts what the anchored pattern matches, lets through what it could still
+// match once completed, and refuses the rest, as a regular-expression
+// validator does; but the pattern is the thread's shared compiled one, where
+// that validator compiles a copy of its own on first use, once per row editor.
+class shared_pattern_validator : public QValidator
+{
+public:
+    shared_pattern_validator(const QRegularExpression &anchored, QObject *parent)
+        : QValidator(parent), m_expression(anchored)
+    {
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        const QRegularExpressionMatch match =
+            m_expression.match(input, 0, QRegularExpression::PartialPreferCompleteMatch);
+        if (match.hasMatch())
+            return Acceptable;
+        if (input.isEmpty() || match.hasPartialMatch())
+            return Intermediate;
+        pos = static_cast<int>(input.size());
+        return Invalid;
+    }
+
+private:
+    QRegularExpression m_expression;
+};
+
 template <class Widget>
 void install(const QString &pattern, Widget *widget)
 {
     if (!widget)
         return;
-    widget->setValidator(new QRegularExpressionValidator(compiledExpression(pattern), widget));
+    widget->setValidator(new shared_pattern_validator(anchoredExpression(pattern), widget));
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QWidget>
@@ -45,12 +48,106 @@ void putBackPreviousProjectFile(const QString &projectPath, const QString &oldPa
     QFile::rename(oldPath, projectPath);
 }
 
+// Whether a copy of that many bytes stays under the limit of a compressed copy
+// whatever its content: zlib's bound of a compressed size, plus the length
+// that leads the copy.
+bool fitsCompressedLimit(qint64 size)
+{
+    return size + (size >> 12) + (size >> 14) + (size >> 25) + 13 + 4 <= maxCompressedCopySizeForUndo;
+}
+
+// Writes the compressed bytes into the copy's file; the failure message,
+// empty on success. A copy that was not written whole is removed.
+QString writeCopyFile(const QByteArray &compressed, const QString &copyPath, QIODevice::OpenMode mode)
+{
+    QFile copy(copyPath);
+    if (!copy.open(mode))
+        return QStringLiteral("Cannot open temporary compressed file in write mode : ") + copyPath;
+    if (copy.write(compressed) != compressed.size() || !copy.flush()) {
+        copy.close();
+        QFile::remove(copyPath);
+        return QStringLiteral("Unable to write in temporary compressed file : ") + copyPath;
+    }
+    return QString();
+}
+
+// Compresses the project file's bytes into the copy's file, which exists.
+QString compressIntoCopy(const QByteArray &content, const QString &copyPath, const QString &projectPath)
+{
+    const QByteArray compressed = qCompress(content, -1);
+    if (compressed.isEmpty())
+        return QStringLiteral("Cannot compress project file : ") + projectPath;
+    return writeCopyFile(compressed, copyPath, QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+// Waits for a copy being written. One that failed is reported in the debug
+// log, removed, and its path emptied.
+void settleCopy(std::future<QString> &writing, QString &path)
+{
+    if (!writing.valid())
+        return;
+    const QString failure = writing.get();
+    if (failure.isEmpty())
+        return;
+    qDebug("[Tavrelo] undo_redo::undo_project : %s", qPrintable(failure));
+    if (!path.isEmpty())
+        QFile::remove(path);
+    path.clear();
+}
+
+// Keeps the project file complete and unchanged while it is read. On the
+// mapping layer's open connection to that file a read transaction holds
+// SQLite's shared lock, which keeps every writer out, and the connection
+// keeps its prepared statements. A connection that is inside a transaction
+// of its own, or on another file, is closed instead.
+class project_file_reading
+{
+public:
+    explicit project_file_reading(const QString &projectPath)
+    {
+        if (kz::KzSqlDatabase::getSingleton()->getDatabaseName() == projectPath) {
+            QSqlError error;
+            m_database = kz::KzSqlDatabase::getDatabase(error);
+            m_bLocked = !error.isValid() && beginSharedRead();
+        }
+        if (!m_bLocked)
+            kz::KzSqlDatabase::clearAllDatabases();
+    }
+
+    ~project_file_reading()
+    {
+        if (m_bLocked)
+            m_database.commit();
+    }
+
+    project_file_reading(const project_file_reading &) = delete;
+    project_file_reading &operator=(const project_file_reading &) = delete;
+
+private:
+    // SQLite takes the shared lock at the transaction's first read.
+    bool beginSharedRead()
+    {
+        if (!m_database.transaction())
+            return false;
+        QSqlQuery read(m_database);
+        if (read.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && read.next())
+            return true;
+        read.finish();
+        m_database.rollback();
+        return false;
+    }
+
+    QSqlDatabase m_database;
+    bool m_bLocked = false;
+};
+
 } // namespace
 
 undo_project::undo_project() = default;
 
 undo_project::~undo_project()
 {
+    settleCopies();
     if (!m_sUndoFilePath.isEmpty())
         QFile::remove(m_sUndoFilePath);
     if (!m_sRedoFilePath.isEmpty())
@@ -59,6 +156,7 @@ undo_project::~undo_project()
 
 void undo_project::undo()
 {
+    settleCopies();
     replay(m_sUndoFilePath, true);
 }
 
@@ -66,6 +164,7 @@ void undo_project::redo()
 {
     if (skipFirstRedo())
         return;
+    settleCopies();
     replay(m_sRedoFilePath, false);
 }
 
@@ -111,26 +210,44 @@ bool undo_project::canBePushedToUndoStack() const
 
 kz_bool undo_project::backupUndoProject(model::project_ptr project)
 {
-    return backupOnce(project, m_sUndoFilePath, QStringLiteral("backupUndoProject"));
+    return backupOnce(project, m_sUndoFilePath, m_undoWriting, QStringLiteral("backupUndoProject"));
 }
 
 kz_bool undo_project::backupRedoProject(model::project_ptr project)
 {
-    return backupOnce(project, m_sRedoFilePath, QStringLiteral("backupRedoProject"));
+    return backupOnce(project, m_sRedoFilePath, m_redoWriting, QStringLiteral("backupRedoProject"));
+}
+
+QString undo_project::getUndoFilePath() const
+{
+    settleCopies();
+    return m_sUndoFilePath;
+}
+
+QString undo_project::getRedoFilePath() const
+{
+    settleCopies();
+    return m_sRedoFilePath;
+}
+
+void undo_project::settleCopies() const
+{
+    settleCopy(m_undoWriting, m_sUndoFilePath);
+    settleCopy(m_redoWriting, m_sRedoFilePath);
 }
 
 kz_bool undo_project::backupOnce(const model::project_ptr &project, QString &path,
-                                 const QString &caller)
+                                 std::future<QString> &writing, const QString &caller)
 {
     if (!project)
         return undoProjectFailure(QStringLiteral("undo_project::%1() : project is invalid").arg(caller));
     if (!path.isEmpty())
         return undoProjectFailure(QStringLiteral("undo_project::%1() has already been called").arg(caller));
-    const kz_bool result = backupProject(project, path);
+    const kz_bool result = takeCopy(project, path, &writing);
     if (!result)
         path.clear();
-    // Taking the copy closed the connections: make the project's file the
-    // current database again.
+    // Taking the copy may have closed the connections: make the project's
+    // file the current database again.
     context::ctx_project::setProject(project);
     return result;
 }
@@ -177,6 +294,11 @@ QString undo_project::newCopyPath(const QString &baseName) const
 
 kz_bool undo_project::backupProject(model::project_ptr project, QString &path)
 {
+    return takeCopy(project, path, nullptr);
+}
+
+kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path, std::future<QString> *writing)
+{
     path.clear();
     if (!project)
         return undoProjectFailure(QStringLiteral("undo_project::backupProject() : project is invalid"));
@@ -198,16 +320,30 @@ kz_bool undo_project::backupProject(model::project_ptr project, QString &path)
         return undoProjectFailure(QStringLiteral("Cannot get temp directory to copy undo/redo project file"));
 
     const QString projectPath = project->getKey();
-    kz::KzSqlDatabase::clearAllDatabases();
-    const qint64 projectSize = QFileInfo(projectPath).size();
-    if (projectSize > maxProjectFileSizeForUndo)
-        return undoProjectFailure(QStringLiteral("Project file is too big (%1) : %2").arg(projectSize).arg(projectPath));
-
-    QFile projectFile(projectPath);
-    if (!projectFile.open(QIODevice::ReadOnly))
-        return undoProjectFailure(QStringLiteral("Cannot open project file in read mode : ") + projectPath);
-    const QByteArray compressed = qCompress(projectFile.readAll(), -1);
-    projectFile.close();
+    QByteArray content;
+    {
+        const project_file_reading reading(projectPath);
+        const qint64 projectSize = QFileInfo(projectPath).size();
+        if (projectSize > maxProjectFileSizeForUndo)
+            return undoProjectFailure(
+                QStringLiteral("Project file is too big (%1) : %2").arg(projectSize).arg(projectPath));
+        QFile projectFile(projectPath);
+        if (!projectFile.open(QIODevice::ReadOnly))
+            return undoProjectFailure(QStringLiteral("Cannot open project file in read mode : ") + projectPath);
+        content = projectFile.readAll();
+    }
+    // A copy that cannot outgrow the limit is compressed in the background,
+    // into its file made here.
+    if (writing && !content.isEmpty() && fitsCompressedLimit(content.size())) {
+        const QString copyPath = newCopyPath(baseName);
+        const QString failure = writeCopyFile(QByteArray(), copyPath, QIODevice::WriteOnly | QIODevice::NewOnly);
+        if (!failure.isEmpty())
+            return undoProjectFailure(failure);
+        path = QFileInfo(copyPath).absoluteFilePath();
+        *writing = std::async(std::launch::async, compressIntoCopy, std::move(content), copyPath, projectPath);
+        return kz_bool(true, 0, QString());
+    }
+    const QByteArray compressed = qCompress(content, -1);
     if (compressed.isEmpty())
         return undoProjectFailure(QStringLiteral("Cannot compress project file : ") + projectPath);
     if (compressed.size() > maxCompressedCopySizeForUndo) {
@@ -220,15 +356,9 @@ kz_bool undo_project::backupProject(model::project_ptr project, QString &path)
 
     // A new file only: an existing one is never overwritten.
     const QString copyPath = newCopyPath(baseName);
-    QFile copy(copyPath);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return undoProjectFailure(QStringLiteral("Cannot open temporary compressed file in write mode : ") + copyPath);
-    if (copy.write(compressed) != compressed.size() || !copy.flush()) {
-        copy.close();
-        QFile::remove(copyPath);
-        return undoProjectFailure(QStringLiteral("Unable to write in temporary compressed file : ") + copyPath);
-    }
-    copy.close();
+    const QString failure = writeCopyFile(compressed, copyPath, QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (!failure.isEmpty())
+        return undoProjectFailure(failure);
     if (!QFileInfo::exists(copyPath))
         return undoProjectFailure(QStringLiteral("Cannot compress project file to temp directory : ") + copyPath);
     path = QFileInfo(copyPath).absoluteFilePath();

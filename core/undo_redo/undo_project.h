@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <future>
 #include <memory>
 
 class QTemporaryDir;
@@ -42,11 +43,19 @@ public:
     kz_bool restoreProject(model::project_ptr project, const QString &path);
 
     // Empty until the matching copy was taken.
-    QString getUndoFilePath() const { return m_sUndoFilePath; }
-    QString getRedoFilePath() const { return m_sRedoFilePath; }
+    QString getUndoFilePath() const;
+    QString getRedoFilePath() const;
 
 private:
-    kz_bool backupOnce(const model::project_ptr &project, QString &path, const QString &caller);
+    // The copies of the two backups are compressed and written in the
+    // background, into files made at once; whatever reads or removes a copy
+    // waits for its write first.
+    kz_bool backupOnce(const model::project_ptr &project, QString &path, std::future<QString> &writing,
+                       const QString &caller);
+    kz_bool takeCopy(const model::project_ptr &project, QString &path, std::future<QString> *writing);
+    // Waits for the copies being written; one that could not be written is
+    // removed and its path emptied.
+    void settleCopies() const;
     // Refusals of a copy by the state of the window and the settings.
     kz_bool checkCopyAllowed(QUndoStack *&stack) const;
     // Makes the step's private directory on first use; false when it cannot.
@@ -55,8 +64,10 @@ private:
     QString newCopyPath(const QString &baseName) const;
     void replay(const QString &path, bool undoing);
 
-    QString m_sUndoFilePath;
-    QString m_sRedoFilePath;
+    mutable QString m_sUndoFilePath;
+    mutable QString m_sRedoFilePath;
+    mutable std::future<QString> m_undoWriting;
+    mutable std::future<QString> m_redoWriting;
     std::unique_ptr<QTemporaryDir> m_pCopyDir;
 };
 

@@ -130,7 +130,7 @@ void entity_params::initValidator()
     tools::validator_helper::setValidator_Type(m_ui.m_cboPrimaryKeyType);
 }
 
-void entity_params::updateShowHideParams()
+void entity_params::updateShowHideParams(bool bResizeGrids)
 {
     const bool bViewerMode = context::ctx_global::isViewerMode();
     m_ui.m_btnSave->setEnabled(!bViewerMode);
@@ -140,7 +140,8 @@ void entity_params::updateShowHideParams()
     if (m_pEntity)
         m_ui.m_txtClassName->setFocus(Qt::OtherFocusReason);
     updateGeometry();
-    resizeAllTableWidget();
+    if (bResizeGrids)
+        resizeAllTableWidget();
 }
 
 void entity_params::resizeAllTableWidget()
@@ -223,8 +224,12 @@ void entity_params::doSelectEntity(model::entity_ptr p)
         m_pListRelationsParams->clear();
         m_pMetaDataParams->clear();
     }
+    // A fill fits the grids to their rows; they only need fitting again when
+    // the page appears.
+    const bool bFitted = m_pEntity && m_pProject
+                         && m_ui.m_stackedWidget->currentWidget() == m_ui.m_widgetEntity;
     fill();
-    updateShowHideParams();
+    updateShowHideParams(!bFitted);
     emit onSelectEntity(m_pEntity);
 }
 

@@ -92,7 +92,8 @@ private:
     void init();
     void initShadow();
     void initValidator();
-    void updateShowHideParams();
+    // Without `bResizeGrids` the grids keep the widths that their fill just gave them.
+    void updateShowHideParams(bool bResizeGrids = true);
     void fill();
     void fillTriggers();
     void fillCboBaseEntity();

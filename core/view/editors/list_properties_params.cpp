@@ -250,6 +250,13 @@ void list_properties_params::addEmptyRow(int row)
     addTableRow(nullptr, row);
 }
 
+// Re-laying out and re-styling a row's widgets is most of a fill: the rows
+// shown keep theirs.
+bool list_properties_params::keepsRowWidgets() const
+{
+    return true;
+}
+
 bool list_properties_params::isOfOtherEntity(const model::property &item) const
 {
     return m_pEntity && item.getId() != 0 && item.getEntityId() != m_pEntity->getId();
@@ -262,9 +269,11 @@ void list_properties_params::setTypeText(QComboBox *pType, const std::shared_ptr
         text = pProperty->getType()->getPrimitiveType();
     else if (const model::project_params_ptr params = context::ctx_project::getProjectParams())
         text = params->getDefaultPropertyType();
-    if (text.isEmpty())
-        return;
-    detail::selectComboText(pType, text);
+    // Without a type, the first one, as a new row shows.
+    if (text.isEmpty() && pType->count() > 0)
+        text = pType->itemText(0);
+    if (!text.isEmpty())
+        detail::selectComboText(pType, text);
 }
 
 void list_properties_params::addTableRow(std::shared_ptr<model::property> pProperty, int row)
@@ -279,38 +288,43 @@ void list_properties_params::addTableRow(std::shared_ptr<model::property> pPrope
         m_pTableWidget->item(row, pg_col_icon)->setFlags(Qt::NoItemFlags);
     }
 
-    QPushButton *pDetail = getBtnDetail();
+    QPushButton *pDetail = keptOr<QPushButton>(row, pg_col_detail, [this] { return getBtnDetail(); });
     setRowWidget(row, pg_col_detail, pDetail);
 
-    QLineEdit *pName = getTxtName();
+    QLineEdit *pName = keptOr<QLineEdit>(row, pg_col_name, [this] { return getTxtName(); });
     setRowNameEditor(row, pName);
-    pName->setText(pProperty ? pProperty->getName() : QString());
+    setLineText(pName, pProperty ? pProperty->getName() : QString());
 
-    QComboBox *pCboType = getCboType();
+    QComboBox *pCboType = keptOr<QComboBox>(row, pg_col_type, [this] { return getCboType(); });
     setRowWidget(row, pg_col_type, pCboType);
     setTypeText(pCboType, pProperty);
 
-    QComboBox *pDecoration = getCboDecoration();
+    QComboBox *pDecoration = keptOr<QComboBox>(row, pg_col_decoration, [this] { return getCboDecoration(); });
     setRowWidget(row, pg_col_decoration, pDecoration);
-    QComboBox *pCollection = getCboCollection();
+    QComboBox *pCollection = keptOr<QComboBox>(row, pg_col_collection, [this] { return getCboCollection(); });
     setRowWidget(row, pg_col_collection, pCollection);
     if (pType) {
         selectComboValue(pDecoration, static_cast<int>(pType->getDecoration()));
         selectComboValue(pCollection, static_cast<int>(pType->getCollection()));
+    } else {
+        pDecoration->setCurrentIndex(0);
+        pCollection->setCurrentIndex(0);
     }
 
-    QLineEdit *pDefaultValue = getTxtDefaultValue();
+    QLineEdit *pDefaultValue = keptOr<QLineEdit>(row, pg_col_default_value, [this] { return getTxtDefaultValue(); });
     setRowWidget(row, pg_col_default_value, pDefaultValue);
-    pDefaultValue->setText(pType ? pType->getDefaultValue() : QString());
+    setLineText(pDefaultValue, pType ? pType->getDefaultValue() : QString());
 
-    const type_centred_check_box index = getChkIndex();
+    const type_centred_check_box index =
+        keptCheckBoxOr(row, pg_col_index, pg_index_reference, [this] { return getChkIndex(); });
     setRowCheckBox(row, pg_col_index, index, pg_index_reference);
     index.first->setChecked(pProperty && pProperty->isIndex());
-    const type_centred_check_box transient = getChkTransient();
+    const type_centred_check_box transient =
+        keptCheckBoxOr(row, pg_col_transient, pg_transient_reference, [this] { return getChkTransient(); });
     setRowCheckBox(row, pg_col_transient, transient, pg_transient_reference);
     transient.first->setChecked(pProperty && pProperty->isTransient());
 
-    QPushButton *pDelete = getBtnDelete();
+    QPushButton *pDelete = keptOr<QPushButton>(row, pg_col_delete, [this] { return getBtnDelete(); });
     setRowWidget(row, pg_col_delete, pDelete);
 
     for (QWidget *pWidget : {static_cast<QWidget *>(pDetail), static_cast<QWidget *>(pName),

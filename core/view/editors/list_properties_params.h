@@ -62,6 +62,7 @@ protected:
     int readObjectsToShow() override;
     int addObjectRows() override;
     void addEmptyRow(int row) override;
+    bool keepsRowWidgets() const override;
     bool hasEntity() const override;
     void dropLinks() override;
     std::shared_ptr<model::persistable> rowObject(int row) const override;

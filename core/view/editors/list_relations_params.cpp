@@ -338,7 +338,7 @@ void list_relations_params::addTableRow(std::shared_ptr<model::relationship> pRe
 
     QLineEdit *pName = getTxtName();
     setRowNameEditor(row, pName);
-    pName->setText(pRelation ? pRelation->getName() : QString());
+    setLineText(pName, pRelation ? pRelation->getName() : QString());
 
     QComboBox *pTarget = getCboTarget();
     setRowWidget(row, rg_col_target, pTarget);
@@ -367,13 +367,13 @@ void list_relations_params::addTableRow(std::shared_ptr<model::relationship> pRe
 
     QLineEdit *pForeignKey = getTxtForeignKey();
     setRowWidget(row, rg_col_foreign_key, pForeignKey);
-    pForeignKey->setText(pRelation ? pRelation->getForeignKey() : QString());
+    setLineText(pForeignKey, pRelation ? pRelation->getForeignKey() : QString());
     QLineEdit *pForeignKeyOwner = getTxtForeignKeyOwner();
     setRowWidget(row, rg_col_foreign_key_owner, pForeignKeyOwner);
-    pForeignKeyOwner->setText(pRelation ? pRelation->getForeignKeyOwner() : QString());
+    setLineText(pForeignKeyOwner, pRelation ? pRelation->getForeignKeyOwner() : QString());
     QLineEdit *pExtraTable = getTxtExtraTable();
     setRowWidget(row, rg_col_extra_table, pExtraTable);
-    pExtraTable->setText(pRelation ? pRelation->getExtraTable() : QString());
+    setLineText(pExtraTable, pRelation ? pRelation->getExtraTable() : QString());
 
     const type_centred_check_box index = getChkIndex();
     setRowCheckBox(row, rg_col_index, index, rg_index_reference);

@@ -73,6 +73,11 @@ void row_grid_params::initTableWidget()
     if (!m_pTableWidget)
         return;
     clearTableWidget();
+    setUpTableWidget();
+}
+
+void row_grid_params::setUpTableWidget()
+{
     editor_table::setUpColumns(m_pTableWidget, m_values.headers, m_values.hiddenColumns);
     if (!m_pEventFilter)
         m_pEventFilter = editor_table::watchVerticalScrollBar(this, m_pTableWidget);
@@ -82,11 +87,17 @@ void row_grid_params::fill()
 {
     if (!m_pTableWidget)
         return;
-    initTableWidget();
+    if (keepsRowWidgets())
+        setUpTableWidget();
+    else
+        initTableWidget();
     resetListToDelete();
     m_pTableWidget->setUpdatesEnabled(false);
     tools::scoped_in_event filling(m_bInEvent, true, -1);
-    m_pTableWidget->setRowCount(readObjectsToShow() + 1);
+    const int rows = readObjectsToShow() + 1;
+    for (int surplus = m_pTableWidget->rowCount() - 1; surplus >= rows; --surplus)
+        clearTableWidgetRow(surplus);
+    m_pTableWidget->setRowCount(rows);
     const bool bWasHidden = m_pTableWidget->isHidden();
     m_pTableWidget->hide();
     const int emptyRow = addObjectRows();
@@ -151,7 +162,8 @@ void row_grid_params::setRowWidget(int row, int column, QWidget *pWidget)
 {
     pWidget->setProperty(row_grid_row_property,
                          QVariant::fromValue(m_pTableWidget->item(row, row_grid_col_id)));
-    m_pTableWidget->setCellWidget(row, column, pWidget);
+    if (m_pTableWidget->cellWidget(row, column) != pWidget)
+        m_pTableWidget->setCellWidget(row, column, pWidget);
 }
 
 void row_grid_params::setRowCheckBox(int row, int column, const type_centred_check_box &checkBox,
@@ -175,6 +187,12 @@ QCheckBox *row_grid_params::checkBoxAt(int row, int column, const char *referenc
         return nullptr;
     const QWidget *pContainer = m_pTableWidget->cellWidget(row, column);
     return pContainer ? pContainer->property(referenceProperty).value<QCheckBox *>() : nullptr;
+}
+
+void row_grid_params::setLineText(QLineEdit *pLineEdit, const QString &text)
+{
+    if (pLineEdit->text() != text)
+        pLineEdit->setText(text);
 }
 
 void row_grid_params::selectComboValue(QComboBox *pCombo, int value)

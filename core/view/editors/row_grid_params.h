@@ -105,6 +105,10 @@ protected:
     virtual int addObjectRows() = 0;
     // Builds the empty row at that index (-1: appended).
     virtual void addEmptyRow(int row) = 0;
+    // Whether a fill builds its rows on the widgets that the rows already
+    // hold (their builder then sets every value a pooled widget starts
+    // with); otherwise a fill starts from an empty table.
+    virtual bool keepsRowWidgets() const { return false; }
     virtual bool hasEntity() const = 0;
     virtual void dropLinks() = 0;
     // The row's object, null for the empty row and without identity item.
@@ -124,6 +128,20 @@ protected:
     int addRowItems(long id, const QVariant &object, int row);
     // Ties a cell widget to its row and sets it into the cell.
     void setRowWidget(int row, int column, QWidget *pWidget);
+    // The cell's widget when it is a W, else one from `take`.
+    template <class W, class Take>
+    W *keptOr(int row, int column, Take take) const
+    {
+        auto *pKept = qobject_cast<W *>(m_pTableWidget->cellWidget(row, column));
+        return pKept ? pKept : take();
+    }
+    // The cell's centred check box, else one from `take`.
+    template <class Take>
+    type_centred_check_box keptCheckBoxOr(int row, int column, const char *referenceProperty, Take take) const
+    {
+        QCheckBox *pKept = checkBoxAt(row, column, referenceProperty);
+        return pKept ? type_centred_check_box(pKept, m_pTableWidget->cellWidget(row, column)) : take();
+    }
     void setRowCheckBox(int row, int column, const type_centred_check_box &checkBox,
                         const char *referenceProperty);
     // The name editor of a row also reports its focus to the grid.
@@ -131,6 +149,9 @@ protected:
     QTableWidgetItem *identityOfSender() const;
     int rowOf(const QObject *pWidget) const;
     QCheckBox *checkBoxAt(int row, int column, const char *referenceProperty) const;
+    // Sets a row editor's text; an editor that shows it already is left
+    // alone, as laying out a text again is the costly part of a row.
+    static void setLineText(QLineEdit *pLineEdit, const QString &text);
     // Selects the item whose value (role 257) is `value`; else keeps the current one.
     static void selectComboValue(QComboBox *pCombo, int value);
     // The value (role 257) of the current item of a row's combo box; 0 without one.
@@ -182,6 +203,8 @@ protected:
 
 private:
     QWidget *poolParent() const;
+    // The columns and the scroll bar watch, the rows left as they are.
+    void setUpTableWidget();
     // The picture of a resource path, read once per grid.
     const QIcon &icon(const QString &path);
     QLineEdit *nameEditorAt(int row) const;

@@ -52,6 +52,8 @@ private slots:
     void emptyValues();
     void masks_data();
     void masks();
+    void maskStates_data();
+    void maskStates();
     void aNullWidgetIsLeftAlone();
 };
 
@@ -163,6 +165,38 @@ void ValidatorHelperTest::masks()
     validator_helper::setValidator_Name(&comboBox);
     QTest::keyClicks(comboBox.lineEdit(), typed);
     QCOMPARE(comboBox.currentText(), shown);
+}
+
+void ValidatorHelperTest::maskStates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("a whole name is acceptable") << "order_1" << int(QValidator::Acceptable) << 1;
+    QTest::newRow("an empty text waits for more") << "" << int(QValidator::Intermediate) << 0;
+    QTest::newRow("a blank is refused, the cursor put at the end")
+        << "a b" << int(QValidator::Invalid) << 3;
+}
+
+void ValidatorHelperTest::maskStates()
+{
+    QFETCH(QString, text);
+    QFETCH(int, state);
+    QFETCH(int, position);
+
+    // Two editors share the rule: each answers on its own.
+    QLineEdit first;
+    QLineEdit second;
+    validator_helper::setValidator_Name(&first);
+    validator_helper::setValidator_Name(&second);
+    for (const QLineEdit *edit : {&first, &second}) {
+        QString input = text;
+        int cursor = qMin(1, static_cast<int>(text.size()));
+        QCOMPARE(int(edit->validator()->validate(input, cursor)), state);
+        QCOMPARE(cursor, position);
+        QCOMPARE(input, text);
+    }
 }
 
 void ValidatorHelperTest::aNullWidgetIsLeftAlone()

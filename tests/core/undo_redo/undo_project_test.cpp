@@ -281,7 +281,7 @@ void UndoProjectTest::eachCopyIsTakenOnce()
     host.noGui = firstRefused;
     QCOMPARE(bool(backup()), !firstRefused);
     QCOMPARE(copyPath().isEmpty(), firstRefused);
-    // Taking a copy closes the connections; the project's file is current again.
+    // After a copy the project's file is the current database.
     QVERIFY(file.exec({QStringLiteral("SELECT count(*) FROM t_project")}));
     QCOMPARE(kz::KzSqlDatabase::getSingleton()->getDatabaseName(), file.path());
 

@@ -27,6 +27,23 @@ model::entity_ptr lpBaseEntity(row_grid_fixture &fixture)
     return base;
 }
 
+// What each row shows: name, type, decoration, collection, default value,
+// index, transient and whether it can be edited.
+QStringList lpRowStates(const row_grid_fixture &fixture)
+{
+    QStringList states;
+    for (int row = 0; row < fixture.table->rowCount(); ++row)
+        states << QStringList{fixture.nameEdit(row)->text(), fixture.cell<QComboBox>(row, 4)->currentText(),
+                              QString::number(fixture.cell<QComboBox>(row, 5)->currentIndex()),
+                              QString::number(fixture.cell<QComboBox>(row, 6)->currentIndex()),
+                              fixture.cell<QLineEdit>(row, 7)->text(),
+                              QString::number(fixture.checkBox(row, 8)->isChecked()),
+                              QString::number(fixture.checkBox(row, 9)->isChecked()),
+                              QString::number(fixture.nameEdit(row)->isEnabled())}
+                      .join(QLatin1Char('|'));
+    return states;
+}
+
 QList<long> lpKeys(const model::list_of_property_ptr &list)
 {
     QList<long> keys;
@@ -49,6 +66,8 @@ private Q_SLOTS:
     void unknownTypeIsAddedToTheSharedModel();
     void newRowDefaultsAndFiling();
     void returnSkipsBaseRows();
+    void aRefillShowsItsRowsAsAFirstFill_data();
+    void aRefillShowsItsRowsAsAFirstFill();
 };
 
 void list_properties_params_test::shownRows_data()
@@ -169,3 +188,43 @@ void list_properties_params_test::returnSkipsBaseRows()
 TVL_TEST_CLASS(list_properties_params_test);
 
 #include "list_properties_params_test.moc"
+
+void list_properties_params_test::aRefillShowsItsRowsAsAFirstFill_data()
+{
+    QTest::addColumn<bool>("otherEntity");
+    QTest::newRow("the same entity: unsaved edits give way") << false;
+    QTest::newRow("an entity of fewer properties: a former row becomes the empty row") << true;
+}
+
+void list_properties_params_test::aRefillShowsItsRowsAsAFirstFill()
+{
+    QFETCH(bool, otherEntity);
+    row_grid_fixture fixture(row_grid_fixture::properties);
+    fixture.addStored(QStringLiteral("title"), 31);
+    fixture.addStored(QStringLiteral("price"), 32);
+    fixture.grid()->fill();
+    const QLineEdit *firstName = fixture.nameEdit(0);
+    QTest::keyClicks(fixture.nameEdit(0), QStringLiteral("x"));
+    fixture.cell<QComboBox>(0, 4)->setEditText(QStringLiteral("Foo"));
+    fixture.cell<QComboBox>(1, 5)->setCurrentIndex(2);
+    fixture.cell<QComboBox>(1, 6)->setCurrentIndex(1);
+    QTest::keyClicks(fixture.cell<QLineEdit>(1, 7), QStringLiteral("none"));
+    fixture.checkBox(1, 8)->setChecked(true);
+    fixture.nameEdit(1)->setEnabled(false);
+
+    row_grid_fixture fresh(row_grid_fixture::properties);
+    for (row_grid_fixture *each : {&fixture, &fresh}) {
+        if (otherEntity) {
+            model::entity_ptr shelf = entity_test::makeEntity(3, QStringLiteral("shop"), QStringLiteral("Shelf"));
+            entity_test::addProperty(shelf, entity_test::plainProperty(QStringLiteral("size"), 41, 1));
+            each->propertyGrid->setEntity(shelf);
+        } else if (each == &fresh) {
+            each->addStored(QStringLiteral("title"), 31);
+            each->addStored(QStringLiteral("price"), 32);
+        }
+        each->grid()->fill();
+    }
+
+    QCOMPARE(lpRowStates(fixture), lpRowStates(fresh));
+    QCOMPARE(fixture.nameEdit(0), firstName);
+}
