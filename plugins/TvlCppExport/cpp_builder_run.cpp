@@ -27,6 +27,31 @@ namespace {
 
 const int cppBuilderMessageTimeout = 10000;
 
+// Shortens every run of three or more line feeds to two, in one pass over
+// the text; a text without such a run is left untouched.
+void cppBuilderReduceLineFeeds(QString &text)
+{
+    const qsizetype size = text.size();
+    const QChar *read = text.constData();
+    qsizetype first = 0;
+    int run = 0;
+    for (; first < size; ++first) {
+        run = read[first] == QLatin1Char('\n') ? run + 1 : 0;
+        if (run == 3)
+            break;
+    }
+    if (first == size)
+        return;
+    QChar *data = text.data();
+    qsizetype kept = first;
+    for (qsizetype i = first + 1; i < size; ++i) {
+        run = data[i] == QLatin1Char('\n') ? run + 1 : 0;
+        if (run <= 2)
+            data[kept++] = data[i];
+    }
+    text.truncate(kept);
+}
+
 // Walks the template's pieces through the dispatch of T, offers each
 // placeholder's text and then the whole text to the script (when there is
 // one), and reduces every run of line feeds to two. False with the script's
@@ -59,8 +84,7 @@ kz_bool cppBuilderGenerate(const plugin::cpp_builder &builder, const tools::temp
         output = snapshot + result.getDescription();
         snapshot = output;
     }
-    while (output.contains(QStringLiteral("\n\n\n")))
-        output.replace(QStringLiteral("\n\n\n"), QStringLiteral("\n\n"));
+    cppBuilderReduceLineFeeds(output);
     if (!engine)
         return kz_bool(true);
     params.insert(QStringLiteral("default_value"), output);
@@ -82,7 +106,8 @@ kz_bool cppBuilderScriptFailure(const QString &path, const kz_bool &scriptResult
 QString cppBuilderPreviousText(const plugin::cpp_builder &builder, const QString &path)
 {
     QString text = QFileInfo::exists(path) ? builder.getFileText(path) : QString();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.contains(QLatin1Char('\r')))
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
 

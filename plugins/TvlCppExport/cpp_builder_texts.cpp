@@ -59,14 +59,16 @@ QString propertyInitialiser(model::property &property)
         return QString();
     const QString value = type->getDefaultValue();
     const QString member = QStringLiteral("m_") + property.getName();
-    if (property.isString(true, -1) && !value.isEmpty())
+    // The full type text, described once: each classification reads it.
+    const QString typeText = property.getTypeDesc(false, false, QString());
+    if (string_helper::isTypeString(typeText) && !value.isEmpty())
         return member + QStringLiteral("(\"") + string_helper::toCppString(value) + QStringLiteral("\")");
     if (value.isEmpty()) {
-        if (property.isBoolean(true, -1))
+        if (string_helper::isTypeBoolean(typeText))
             return member + QStringLiteral("(false)");
-        if (property.isDecimal(true, -1))
+        if (string_helper::isTypeDecimal(typeText))
             return member + QStringLiteral("(0.0)");
-        if (property.isNumber(true, -1))
+        if (string_helper::isTypeNumber(typeText))
             return member + QStringLiteral("(0)");
         return QString();
     }
