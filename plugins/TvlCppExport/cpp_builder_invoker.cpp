@@ -125,7 +125,7 @@ bool cppSharedText(const plugin::cpp_builder &builder, QString &text, model::pro
 }
 
 // The relationship typedefs of an entity, under "public:".
-QString cppRelationsTypedef(const model::entity &entity)
+QString cppRelationsTypedef(const plugin::cpp_builder &builder, const model::entity &entity)
 {
     const model::list_of_relationship_ptr relations = entity.getListOfRelation();
     if (!relations || relations->count() == 0)
@@ -135,7 +135,7 @@ QString cppRelationsTypedef(const model::entity &entity)
         const model::relationship_ptr relation = relations->getByPosition(i);
         const model::property_ptr carrier = relation ? relation->getProperty() : model::property_ptr();
         if (carrier)
-            text += QStringLiteral("\n   ") + carrier->getTypeDesc(true, false, QString());
+            text += QStringLiteral("\n   ") + builder.typeText(*carrier, true);
     }
     return text + QStringLiteral("\n\n");
 }
@@ -205,9 +205,9 @@ void cppEntityText(const plugin::cpp_builder &builder, QString &text, model::pro
     // The base entity and the key type are looked up only by the placeholders
     // that write them.
     const auto baseOf = [&project, &entity]() { return tools::cpp_texts::baseEntity(project, entity); };
-    const auto keyTypeOf = [&entity]() {
+    const auto keyTypeOf = [&builder, &entity]() {
         const model::property_ptr key = entity.getPropertyId(true);
-        return key ? key->getTypeDesc(false, false, QString()) : QString();
+        return key ? builder.typeText(*key) : QString();
     };
     const QString name = entity.getName();
     switch (action) {
@@ -263,7 +263,7 @@ void cppEntityText(const plugin::cpp_builder &builder, QString &text, model::pro
         text += cppBaseKeyOr(baseOf(), QStringLiteral("QObject, public kz::JzPersistable"));
         break;
     case template_parser::LIST_RELATIONS_TYPEDEF:
-        text += cppRelationsTypedef(entity);
+        text += cppRelationsTypedef(builder, entity);
         break;
     case template_parser::TYPEDEF_CLASS_PTR:
         text += QStringLiteral("typedef std::shared_ptr<") + name + QStringLiteral("> ") + name + QStringLiteral("_ptr;");

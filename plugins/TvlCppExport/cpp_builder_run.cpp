@@ -21,33 +21,52 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
 const int cppBuilderMessageTimeout = 10000;
 
-// Shortens every run of three or more line feeds to two, in one pass over
-// the text; a text without such a run is left untouched.
+// The position of the first run of three or more line feeds; -1 without one.
+qsizetype cppBuilderFirstLongRun(QStringView text)
+{
+    qsizetype feed = text.indexOf(QLatin1Char('\n'));
+    while (feed >= 0 && feed + 2 < text.size()) {
+        if (text.at(feed + 1) != QLatin1Char('\n'))
+            feed = text.indexOf(QLatin1Char('\n'), feed + 1);
+        else if (text.at(feed + 2) != QLatin1Char('\n'))
+            feed = text.indexOf(QLatin1Char('\n'), feed + 2);
+        else
+            return feed;
+    }
+    return -1;
+}
+
+// Shortens every run of three or more line feeds to two, moving the text
+// between runs in blocks; a text without such a run is left untouched.
 void cppBuilderReduceLineFeeds(QString &text)
 {
-    const qsizetype size = text.size();
-    const QChar *read = text.constData();
-    qsizetype first = 0;
-    int run = 0;
-    for (; first < size; ++first) {
-        run = read[first] == QLatin1Char('\n') ? run + 1 : 0;
-        if (run == 3)
-            break;
-    }
-    if (first == size)
+    const qsizetype first = cppBuilderFirstLongRun(text);
+    if (first < 0)
         return;
+    const qsizetype size = text.size();
     QChar *data = text.data();
     qsizetype kept = first;
-    for (qsizetype i = first + 1; i < size; ++i) {
-        run = data[i] == QLatin1Char('\n') ? run + 1 : 0;
-        if (run <= 2)
-            data[kept++] = data[i];
+    qsizetype next = first;
+    while (next < size) {
+        qsizetype run = 0;
+        for (; next < size && data[next] == QLatin1Char('\n'); ++next, ++run) {
+            if (run < 2)
+                data[kept++] = QLatin1Char('\n');
+        }
+        const qsizetype feed = QStringView(data + next, size - next).indexOf(QLatin1Char('\n'));
+        const qsizetype end = feed < 0 ? size : next + feed;
+        std::copy(data + next, data + end, data + kept);
+        kept += end - next;
+        next = end;
     }
     text.truncate(kept);
 }
@@ -143,6 +162,28 @@ kz_bool cppBuilderNameRefused(const QString &name)
                                  + QStringLiteral("' cannot be used as a file name"));
 }
 
+// Whether a class file, which lies in a subdirectory of the export
+// directory, stays inside it. A file that is no symbolic link resolves to
+// its directory's resolved path and its own name, so each directory is
+// resolved once per run (`directories`) and only links are resolved file by
+// file.
+bool cppBuilderClassFileStaysInside(const QString &exportDir, const QString &path,
+                                    QHash<QString, bool> &directories)
+{
+    const QFileInfo file(path);
+    if (file.isSymLink())
+        return tools::file_name_helper::staysInside(exportDir, path);
+    const QString directory = file.path();
+    auto known = directories.constFind(directory);
+    if (known == directories.constEnd()) {
+        const QString resolved = QFileInfo(directory).canonicalFilePath();
+        const bool inside = tools::file_name_helper::staysInside(exportDir, directory)
+                            || (!resolved.isEmpty() && resolved == QFileInfo(exportDir).canonicalFilePath());
+        known = directories.insert(directory, inside);
+    }
+    return known.value();
+}
+
 model::entity *cppBuilderEntityOf(model::entity &entity)
 {
     return &entity;
@@ -169,11 +210,13 @@ namespace plugin {
 
 QString cpp_builder::buildHeader(model::project &project, model::entity &entity)
 {
+    forgetClassTexts();
     return buildHelper(project, entity, true, nullptr);
 }
 
 QString cpp_builder::buildSource(model::project &project, model::entity &entity)
 {
+    forgetClassTexts();
     return buildHelper(project, entity, false, nullptr);
 }
 
@@ -233,6 +276,7 @@ kz_bool cpp_builder::build_Generic(model::project &project, const type_parser_pt
         return kz_bool(false, 0, QStringLiteral("No template parser defined to create file : ") + path);
     if (parser->getListOfText().size() != parser->getListOfAction().size())
         return kz_bool(false, 0, QStringLiteral("Invalid template parser to create file : ") + path);
+    forgetClassTexts();
     const QString previous = cppBuilderPreviousText(*this, path);
     const std::shared_ptr<tools::custom_javascript> engine =
         m_pPlugin ? m_pPlugin->getCustomScript() : nullptr;
@@ -310,13 +354,14 @@ kz_bool cpp_builder::checkOutputNames(model::project &project, const QString &ex
             if (pair.second && pair.second->getId() != 0)
                 keys << pair.second->getKey();
     const QDir dir(exportDir);
+    QHash<QString, bool> directories;
     for (const QString &key : std::as_const(keys)) {
         const QString base = cppBuilderBaseName(key);
         if (!tools::file_name_helper::isFileName(base))
             return cppBuilderNameRefused(base);
         for (const QString &file : classFiles(base)) {
             const QString path = dir.absoluteFilePath(file);
-            if (!tools::file_name_helper::staysInside(exportDir, path))
+            if (!cppBuilderClassFileStaysInside(exportDir, path, directories))
                 return cppBuilderNameRefused(path);
         }
     }
@@ -331,6 +376,7 @@ kz_bool cpp_builder::checkOutputNames(model::project &project, const QString &ex
 template <class T>
 kz_bool cpp_builder::writeClassFiles(model::project &project, T &element)
 {
+    forgetClassTexts();
     const QDir exportDir(m_pPlugin->getCppExportPath(true));
     const QString base = cppBuilderBaseName(element.getKey());
     m_sCurrentHeaderFile = exportDir.absoluteFilePath(QStringLiteral("include/") + base + QStringLiteral(".gen.h"));

@@ -202,6 +202,8 @@ void CppBuilderRunTest::failures_data()
         << "project link" << "Cannot export project to C++ files : '<o>/CMakeLists.txt' cannot be used as a file name";
     QTest::newRow("a linked custom directory leading out")
         << "custom link" << "Cannot export project to C++ files : '<o>/custom/include/Person.h' cannot be used as a file name";
+    QTest::newRow("a linked include directory leading out")
+        << "include link" << "Cannot export project to C++ files : '<o>/include/Person.gen.h' cannot be used as a file name";
 }
 
 void CppBuilderRunTest::failures()
@@ -252,6 +254,8 @@ void CppBuilderRunTest::failures()
     } else if (setting == QLatin1String("custom link")) {
         QVERIFY(QDir(out).mkpath(QStringLiteral("custom")));
         QVERIFY(QFile::link(setup.location(), QDir(out).filePath(QStringLiteral("custom/include"))));
+    } else if (setting == QLatin1String("include link")) {
+        QVERIFY(QFile::link(setup.location(), QDir(out).filePath(QStringLiteral("include"))));
     }
     const QMap<QString, QByteArray> before = cpp_test::tree(out);
 
