@@ -31,16 +31,18 @@ namespace {
 const int cppBuilderMessageTimeout = 10000;
 
 // The position of the first run of three or more line feeds; -1 without one.
-qsizetype cppBuilderFirstLongRun(QStringView text)
+qsizetype cppBuilderFirstLongRun(const QString &text)
 {
-    qsizetype feed = text.indexOf(QLatin1Char('\n'));
-    while (feed >= 0 && feed + 2 < text.size()) {
-        if (text.at(feed + 1) != QLatin1Char('\n'))
-            feed = text.indexOf(QLatin1Char('\n'), feed + 1);
-        else if (text.at(feed + 2) != QLatin1Char('\n'))
-            feed = text.indexOf(QLatin1Char('\n'), feed + 2);
+    const QChar *begin = text.constData();
+    const QChar *end = begin + text.size();
+    const QChar *feed = std::find(begin, end, QLatin1Char('\n'));
+    while (end - feed > 2) {
+        if (feed[1] != QLatin1Char('\n'))
+            feed = std::find(feed + 1, end, QLatin1Char('\n'));
+        else if (feed[2] != QLatin1Char('\n'))
+            feed = std::find(feed + 2, end, QLatin1Char('\n'));
         else
-            return feed;
+            return feed - begin;
     }
     return -1;
 }
@@ -52,23 +54,21 @@ void cppBuilderReduceLineFeeds(QString &text)
     const qsizetype first = cppBuilderFirstLongRun(text);
     if (first < 0)
         return;
-    const qsizetype size = text.size();
-    QChar *data = text.data();
-    qsizetype kept = first;
-    qsizetype next = first;
-    while (next < size) {
-        qsizetype run = 0;
-        for (; next < size && data[next] == QLatin1Char('\n'); ++next, ++run) {
+    QChar *const data = text.data();
+    QChar *const end = data + text.size();
+    QChar *kept = data + first;
+    QChar *next = kept;
+    while (next != end) {
+        int run = 0;
+        for (; next != end && *next == QLatin1Char('\n'); ++next, ++run) {
             if (run < 2)
-                data[kept++] = QLatin1Char('\n');
+                *kept++ = QLatin1Char('\n');
         }
-        const qsizetype feed = QStringView(data + next, size - next).indexOf(QLatin1Char('\n'));
-        const qsizetype end = feed < 0 ? size : next + feed;
-        std::copy(data + next, data + end, data + kept);
-        kept += end - next;
-        next = end;
+        QChar *const feed = std::find(next, end, QLatin1Char('\n'));
+        kept = std::copy(next, feed, kept);
+        next = feed;
     }
-    text.truncate(kept);
+    text.truncate(kept - data);
 }
 
 // Walks the template's pieces through the dispatch of T, offers each
@@ -124,7 +124,7 @@ kz_bool cppBuilderScriptFailure(const QString &path, const kz_bool &scriptResult
 // the file does not exist or cannot be read.
 QString cppBuilderPreviousText(const plugin::cpp_builder &builder, const QString &path)
 {
-    QString text = QFileInfo::exists(path) ? builder.getFileText(path) : QString();
+    QString text = builder.getFileText(path);
     if (text.contains(QLatin1Char('\r')))
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
@@ -240,7 +240,7 @@ QString cpp_builder::classText(const type_parser_ptr &parser, model::project &pr
     QString output;
     const kz_bool generated = cppBuilderGenerate(*this, *parser, project, element, cppBuilderEntityOf(element),
                                                  cppBuilderEnumerationOf(element), engine.get(),
-                                                 scriptParams(file), output);
+                                                 engine ? scriptParams(file) : QHash<QString, QVariant>(), output);
     if (generated)
         return output;
     Q_EMIT onMessage(generated.getDescription(), 3, cppBuilderMessageTimeout);
@@ -280,7 +280,7 @@ kz_bool cpp_builder::build_Generic(model::project &project, const type_parser_pt
     const QString previous = cppBuilderPreviousText(*this, path);
     const std::shared_ptr<tools::custom_javascript> engine =
         m_pPlugin ? m_pPlugin->getCustomScript() : nullptr;
-    const QHash<QString, QVariant> params = scriptParams(path);
+    const QHash<QString, QVariant> params = engine ? scriptParams(path) : QHash<QString, QVariant>();
     QString text;
     kz_bool generated;
     if (entity) {
@@ -314,14 +314,17 @@ kz_bool cpp_builder::build_CustomFile(model::project &project, model::entity *en
         m_pCustomFileSourceParser = std::make_shared<tools::template_parser>(
             getFileText(QStringLiteral(":/cpp_export/documents/template_custom_source.cpp")));
     const QDir exportDir(m_pPlugin->getCppExportPath(true));
+    const QString base = cppBuilderBaseName(entity ? entity->getKey() : enumeration->getKey());
+    const QString headerPath = exportDir.absoluteFilePath(QStringLiteral("custom/include/") + base + QStringLiteral(".h"));
+    const QString sourcePath = exportDir.absoluteFilePath(QStringLiteral("custom/src/") + base + QStringLiteral(".cpp"));
+    // Both files there: their directories are too, and nothing is made.
+    if (QFileInfo::exists(headerPath) && QFileInfo::exists(sourcePath))
+        return kz_bool(true);
     for (const char *directory : {"custom", "custom/include", "custom/src"}) {
         if (!exportDir.mkpath(QLatin1String(directory)))
             return kz_bool(false, 0, QStringLiteral("Cannot create '") + QLatin1String(directory)
                                          + QStringLiteral("' directory"));
     }
-    const QString base = cppBuilderBaseName(entity ? entity->getKey() : enumeration->getKey());
-    const QString headerPath = exportDir.absoluteFilePath(QStringLiteral("custom/include/") + base + QStringLiteral(".h"));
-    const QString sourcePath = exportDir.absoluteFilePath(QStringLiteral("custom/src/") + base + QStringLiteral(".cpp"));
     kz_bool result(true);
     if (!QFileInfo::exists(headerPath))
         result = build_Generic(project, m_pCustomFileHeaderParser, headerPath, entity, enumeration);
