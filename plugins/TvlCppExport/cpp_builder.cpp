@@ -3,7 +3,9 @@
 #include "cpp_export.h"
 
 #include "core/context/ctx_global.h"
+#include "core/model/entity.h"
 #include "core/model/global_params.h"
+#include "core/model/property.h"
 #include "core/tools/custom_javascript.h"
 #include "core/tools/prompter.h"
 
@@ -30,6 +32,36 @@ namespace plugin {
 cpp_builder::cpp_builder(cpp_export *plugin) : QObject(nullptr), m_pPlugin(plugin) {}
 
 cpp_builder::~cpp_builder() = default;
+
+QString cpp_builder::typeText(model::property &property, bool typedefForm, bool aliasForm,
+                              const QString &aliasPrefix) const
+{
+    // The prefix counts only in the alias form, which the typedef form overrides.
+    QString form;
+    if (typedefForm)
+        form = QStringLiteral("t");
+    else if (aliasForm)
+        form = QStringLiteral("a") + aliasPrefix;
+    const std::pair<const model::property *, QString> key(&property, form);
+    auto known = m_typeTexts.constFind(key);
+    if (known == m_typeTexts.constEnd())
+        known = m_typeTexts.insert(key, property.getTypeDesc(typedefForm, aliasForm, aliasPrefix));
+    return known.value();
+}
+
+model::list_of_property_ptr cpp_builder::memberList(const model::entity &entity) const
+{
+    auto known = m_memberLists.constFind(&entity);
+    if (known == m_memberLists.constEnd())
+        known = m_memberLists.insert(&entity, entity.getListOfProperty(false, true, true));
+    return known.value();
+}
+
+void cpp_builder::forgetClassTexts() const
+{
+    m_typeTexts.clear();
+    m_memberLists.clear();
+}
 
 bool cpp_builder::getPImpl() const
 {

@@ -9,6 +9,7 @@
 #include "template_parser.h"
 
 #include "core/mapping/support/kz_bool.h"
+#include "core/model/model_fwd.h"
 
 #include <QHash>
 #include <QObject>
@@ -18,13 +19,6 @@
 
 #include <array>
 #include <memory>
-
-namespace model {
-class entity;
-class enumeration;
-class project;
-class property;
-} // namespace model
 
 namespace plugin {
 
@@ -83,6 +77,15 @@ public:
                           model::enumeration *enumeration, const QString &action,
                           const QString &defaultValue, const QString &currentFile) const;
 
+    // The type text of a property as `model::property::getTypeDesc` gives it,
+    // and the entity's members with relationship ones, sorted as
+    // `model::entity::getListOfProperty(false, true, true)` gives them: each
+    // is worked out once per class, as generating a class changes neither.
+    // Every class of a run, preview text and generic file starts afresh.
+    QString typeText(model::property &property, bool typedefForm = false, bool aliasForm = false,
+                     const QString &aliasPrefix = QString()) const;
+    model::list_of_property_ptr memberList(const model::entity &entity) const;
+
     bool getPImpl() const;
     bool getGenerateCustomFiles() const;
     // The mapping-library directory as project files write it, ending "/";
@@ -134,6 +137,8 @@ private:
                                    const QString &fileName);
     // The script's parameters of one file.
     QHash<QString, QVariant> scriptParams(const QString &currentFile) const;
+    // Forgets the texts and lists kept for the class generated last.
+    void forgetClassTexts() const;
 
     cpp_export *m_pPlugin = nullptr;
     std::array<type_parser_ptr, 8> m_builtInParsers;
@@ -151,6 +156,9 @@ private:
     QString m_sCustomSourceText;
     QString m_sCurrentHeaderFile;
     QString m_sCurrentSourceFile;
+    // Per class: type texts by property and form, member lists by entity.
+    mutable QHash<std::pair<const model::property *, QString>, QString> m_typeTexts;
+    mutable QHash<const model::entity *, model::list_of_property_ptr> m_memberLists;
     bool m_bPImplState = false;
     bool m_bHeaderWarningShown = false;
     bool m_bSourceWarningShown = false;

@@ -101,12 +101,13 @@ std::shared_ptr<model::entity> baseEntity(model::project &project, const model::
 
 // The initialiser of one property from its type's default value ("m_x(0)",
 // "m_s(\"...\")"); empty when none applies or without type object.
-QString propertyInitialiser(model::property &property);
+QString propertyInitialiser(const plugin::cpp_builder &builder, model::property &property);
 
 // The initialisers of a constructor over the entity's members, each after
 // " : " or ", " (`written` says whether one came before). With `key` given,
 // the member of that key property takes "(id)".
-QString initialiserList(model::entity &entity, bool &written, const model::property *key);
+QString initialiserList(const plugin::cpp_builder &builder, model::entity &entity, bool &written,
+                        const model::property *key);
 
 // A description on the line of a " //!< " comment: line breaks become
 // spaces, trailing blanks and backslashes are dropped.

@@ -46,17 +46,17 @@ template <class T>
 bool cppSharedText(const plugin::cpp_builder &builder, QString &text, model::project &project, T &element,
                    template_parser::enum_action action)
 {
-    const QString upper = project.getName().toUpper();
+    const auto upper = [&project]() { return project.getName().toUpper(); };
     switch (action) {
     case template_parser::CLASS_NAME:
         text += element.getName();
         return true;
     case template_parser::INCLUDE_MACRO_GUARD:
-        text += QLatin1Char('_') + upper + QLatin1Char('_') + cppBaseNameOf(element.getKey().toUpper())
+        text += QLatin1Char('_') + upper() + QLatin1Char('_') + cppBaseNameOf(element.getKey().toUpper())
                 + QStringLiteral("_H_");
         return true;
     case template_parser::CLASS_MACRO_EXPORT:
-        text += upper + QStringLiteral("_EXPORT");
+        text += upper() + QStringLiteral("_EXPORT");
         return true;
     case template_parser::FULL_CLASS_NAME:
         text += element.getKey();
@@ -71,10 +71,10 @@ bool cppSharedText(const plugin::cpp_builder &builder, QString &text, model::pro
         text += QString::number(element.getVersion());
         return true;
     case template_parser::MACRO_KZ_REGISTER_CLASS_HPP:
-        text += QStringLiteral("KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_") + upper;
+        text += QStringLiteral("KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_") + upper();
         return true;
     case template_parser::MACRO_KZ_REGISTER_CLASS_CPP:
-        text += QStringLiteral("KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_") + upper;
+        text += QStringLiteral("KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_") + upper();
         return true;
     case template_parser::COMMENT_CLASS_DESCRIPTION:
         text += cppClassDescription(element.getDescription());
@@ -83,7 +83,7 @@ bool cppSharedText(const plugin::cpp_builder &builder, QString &text, model::pro
         text += project.getName();
         return true;
     case template_parser::PROJECT_NAME_UPPER:
-        text += upper;
+        text += upper();
         return true;
     case template_parser::KZERON_LIBRARY_PRI_FILE_PATH:
         text += builder.getKzeronPath(false, true) + QStringLiteral("Kzeron.pri");
@@ -125,7 +125,7 @@ bool cppSharedText(const plugin::cpp_builder &builder, QString &text, model::pro
 }
 
 // The relationship typedefs of an entity, under "public:".
-QString cppRelationsTypedef(const model::entity &entity)
+QString cppRelationsTypedef(const plugin::cpp_builder &builder, const model::entity &entity)
 {
     const model::list_of_relationship_ptr relations = entity.getListOfRelation();
     if (!relations || relations->count() == 0)
@@ -135,7 +135,7 @@ QString cppRelationsTypedef(const model::entity &entity)
         const model::relationship_ptr relation = relations->getByPosition(i);
         const model::property_ptr carrier = relation ? relation->getProperty() : model::property_ptr();
         if (carrier)
-            text += QStringLiteral("\n   ") + carrier->getTypeDesc(true, false, QString());
+            text += QStringLiteral("\n   ") + builder.typeText(*carrier, true);
     }
     return text + QStringLiteral("\n\n");
 }
@@ -193,43 +193,54 @@ bool cppEntityGenerator(const plugin::cpp_builder &builder, QString &text, model
     return true;
 }
 
+QString cppBaseKeyOr(const model::entity_ptr &base, const QString &otherwise)
+{
+    return base ? base->getKey() : otherwise;
+}
+
 // The entity's own inline texts.
 void cppEntityText(const plugin::cpp_builder &builder, QString &text, model::project &project, model::entity &entity,
                    template_parser::enum_action action)
 {
-    const model::entity_ptr base = tools::cpp_texts::baseEntity(project, entity);
-    const model::property_ptr key = entity.getPropertyId(true);
-    const QString keyType = key ? key->getTypeDesc(false, false, QString()) : QString();
+    // The base entity and the key type are looked up only by the placeholders
+    // that write them.
+    const auto baseOf = [&project, &entity]() { return tools::cpp_texts::baseEntity(project, entity); };
+    const auto keyTypeOf = [&builder, &entity]() {
+        const model::property_ptr key = entity.getPropertyId(true);
+        return key ? builder.typeText(*key) : QString();
+    };
     const QString name = entity.getName();
     switch (action) {
     case template_parser::INHERIT_FROM:
-        if (base)
+        if (const model::entity_ptr base = baseOf())
             text += base->getKey();
         else
             cppRemoveInheritance(text);
         break;
     case template_parser::KZ_REGISTER_BASE_CLASS:
-        if (base)
+        if (const model::entity_ptr base = baseOf())
             text += base->getKey();
         else if (text.contains(QLatin1String("Q_OBJECT\n")))
             text += QStringLiteral("QObject");
         else
             text += QStringLiteral("kz::trait::no_base_class_defined");
         break;
-    case template_parser::CONSTRUCTOR_WITH_PRIMARY_KEY:
+    case template_parser::CONSTRUCTOR_WITH_PRIMARY_KEY: {
         // Declared only when the source can define it (see its generator).
+        const QString keyType = keyTypeOf();
         if (!keyType.isEmpty())
             text += name + QStringLiteral("(const ") + keyType + QStringLiteral(" & id);");
         break;
+    }
     case template_parser::PRIMARY_KEY_TYPE:
-        text += keyType;
+        text += keyTypeOf();
         break;
     case template_parser::REGISTER_ABSTRACT_CLASS:
         if (entity.isAbstract())
             text += QStringLiteral("KZ_REGISTER_ABSTRACT_CLASS(") + entity.getKey() + QLatin1Char(')');
         break;
     case template_parser::INHERIT_FROM_JZ_PERSISTABLE:
-        text += base ? base->getKey() : QStringLiteral("kz::JzPersistable");
+        text += cppBaseKeyOr(baseOf(), QStringLiteral("kz::JzPersistable"));
         break;
     case template_parser::MACRO_KZ_PERSISTABLE_HPP:
         if (!entity.isAbstract())
@@ -240,7 +251,7 @@ void cppEntityText(const plugin::cpp_builder &builder, QString &text, model::pro
             text += QStringLiteral("KZ_PERSISTABLE_CPP(") + name + QLatin1Char(')');
         break;
     case template_parser::INHERIT_FROM_KZ_PERSISTABLE:
-        text += base ? base->getKey() : QStringLiteral("kz::KzPersistable");
+        text += cppBaseKeyOr(baseOf(), QStringLiteral("kz::KzPersistable"));
         break;
     case template_parser::KZ_VALIDATOR_METHOD:
         if (!entity.getValidatorMethod().isEmpty())
@@ -249,10 +260,10 @@ void cppEntityText(const plugin::cpp_builder &builder, QString &text, model::pro
                     + entity.getValidatorMethod() + QStringLiteral("(kz::KzInvalidValueX & invalidValues);");
         break;
     case template_parser::INHERIT_FROM_JZ_PERSISTABLE_AND_Q_OBJECT:
-        text += base ? base->getKey() : QStringLiteral("QObject, public kz::JzPersistable");
+        text += cppBaseKeyOr(baseOf(), QStringLiteral("QObject, public kz::JzPersistable"));
         break;
     case template_parser::LIST_RELATIONS_TYPEDEF:
-        text += cppRelationsTypedef(entity);
+        text += cppRelationsTypedef(builder, entity);
         break;
     case template_parser::TYPEDEF_CLASS_PTR:
         text += QStringLiteral("typedef std::shared_ptr<") + name + QStringLiteral("> ") + name + QStringLiteral("_ptr;");

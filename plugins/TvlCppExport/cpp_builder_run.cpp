@@ -21,11 +21,55 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
 const int cppBuilderMessageTimeout = 10000;
+
+// The position of the first run of three or more line feeds; -1 without one.
+qsizetype cppBuilderFirstLongRun(const QString &text)
+{
+    const QChar *begin = text.constData();
+    const QChar *end = begin + text.size();
+    const QChar *feed = std::find(begin, end, QLatin1Char('\n'));
+    while (end - feed > 2) {
+        if (feed[1] != QLatin1Char('\n'))
+            feed = std::find(feed + 1, end, QLatin1Char('\n'));
+        else if (feed[2] != QLatin1Char('\n'))
+            feed = std::find(feed + 2, end, QLatin1Char('\n'));
+        else
+            return feed - begin;
+    }
+    return -1;
+}
+
+// Shortens every run of three or more line feeds to two, moving the text
+// between runs in blocks; a text without such a run is left untouched.
+void cppBuilderReduceLineFeeds(QString &text)
+{
+    const qsizetype first = cppBuilderFirstLongRun(text);
+    if (first < 0)
+        return;
+    QChar *const data = text.data();
+    QChar *const end = data + text.size();
+    QChar *kept = data + first;
+    QChar *next = kept;
+    while (next != end) {
+        int run = 0;
+        for (; next != end && *next == QLatin1Char('\n'); ++next, ++run) {
+            if (run < 2)
+                *kept++ = QLatin1Char('\n');
+        }
+        QChar *const feed = std::find(next, end, QLatin1Char('\n'));
+        kept = std::copy(next, feed, kept);
+        next = feed;
+    }
+    text.truncate(kept - data);
+}
 
 // Walks the template's pieces through the dispatch of T, offers each
 // placeholder's text and then the whole text to the script (when there is
@@ -59,8 +103,7 @@ kz_bool cppBuilderGenerate(const plugin::cpp_builder &builder, const tools::temp
         output = snapshot + result.getDescription();
         snapshot = output;
     }
-    while (output.contains(QStringLiteral("\n\n\n")))
-        output.replace(QStringLiteral("\n\n\n"), QStringLiteral("\n\n"));
+    cppBuilderReduceLineFeeds(output);
     if (!engine)
         return kz_bool(true);
     params.insert(QStringLiteral("default_value"), output);
@@ -81,8 +124,9 @@ kz_bool cppBuilderScriptFailure(const QString &path, const kz_bool &scriptResult
 // the file does not exist or cannot be read.
 QString cppBuilderPreviousText(const plugin::cpp_builder &builder, const QString &path)
 {
-    QString text = QFileInfo::exists(path) ? builder.getFileText(path) : QString();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString text = builder.getFileText(path);
+    if (text.contains(QLatin1Char('\r')))
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
 
@@ -118,6 +162,28 @@ kz_bool cppBuilderNameRefused(const QString &name)
                                  + QStringLiteral("' cannot be used as a file name"));
 }
 
+// Whether a class file, which lies in a subdirectory of the export
+// directory, stays inside it. A file that is no symbolic link resolves to
+// its directory's resolved path and its own name, so each directory is
+// resolved once per run (`directories`) and only links are resolved file by
+// file.
+bool cppBuilderClassFileStaysInside(const QString &exportDir, const QString &path,
+                                    QHash<QString, bool> &directories)
+{
+    const QFileInfo file(path);
+    if (file.isSymLink())
+        return tools::file_name_helper::staysInside(exportDir, path);
+    const QString directory = file.path();
+    auto known = directories.constFind(directory);
+    if (known == directories.constEnd()) {
+        const QString resolved = QFileInfo(directory).canonicalFilePath();
+        const bool inside = tools::file_name_helper::staysInside(exportDir, directory)
+                            || (!resolved.isEmpty() && resolved == QFileInfo(exportDir).canonicalFilePath());
+        known = directories.insert(directory, inside);
+    }
+    return known.value();
+}
+
 model::entity *cppBuilderEntityOf(model::entity &entity)
 {
     return &entity;
@@ -144,11 +210,13 @@ namespace plugin {
 
 QString cpp_builder::buildHeader(model::project &project, model::entity &entity)
 {
+    forgetClassTexts();
     return buildHelper(project, entity, true, nullptr);
 }
 
 QString cpp_builder::buildSource(model::project &project, model::entity &entity)
 {
+    forgetClassTexts();
     return buildHelper(project, entity, false, nullptr);
 }
 
@@ -172,7 +240,7 @@ QString cpp_builder::classText(const type_parser_ptr &parser, model::project &pr
     QString output;
     const kz_bool generated = cppBuilderGenerate(*this, *parser, project, element, cppBuilderEntityOf(element),
                                                  cppBuilderEnumerationOf(element), engine.get(),
-                                                 scriptParams(file), output);
+                                                 engine ? scriptParams(file) : QHash<QString, QVariant>(), output);
     if (generated)
         return output;
     Q_EMIT onMessage(generated.getDescription(), 3, cppBuilderMessageTimeout);
@@ -208,10 +276,11 @@ kz_bool cpp_builder::build_Generic(model::project &project, const type_parser_pt
         return kz_bool(false, 0, QStringLiteral("No template parser defined to create file : ") + path);
     if (parser->getListOfText().size() != parser->getListOfAction().size())
         return kz_bool(false, 0, QStringLiteral("Invalid template parser to create file : ") + path);
+    forgetClassTexts();
     const QString previous = cppBuilderPreviousText(*this, path);
     const std::shared_ptr<tools::custom_javascript> engine =
         m_pPlugin ? m_pPlugin->getCustomScript() : nullptr;
-    const QHash<QString, QVariant> params = scriptParams(path);
+    const QHash<QString, QVariant> params = engine ? scriptParams(path) : QHash<QString, QVariant>();
     QString text;
     kz_bool generated;
     if (entity) {
@@ -245,14 +314,17 @@ kz_bool cpp_builder::build_CustomFile(model::project &project, model::entity *en
         m_pCustomFileSourceParser = std::make_shared<tools::template_parser>(
             getFileText(QStringLiteral(":/cpp_export/documents/template_custom_source.cpp")));
     const QDir exportDir(m_pPlugin->getCppExportPath(true));
+    const QString base = cppBuilderBaseName(entity ? entity->getKey() : enumeration->getKey());
+    const QString headerPath = exportDir.absoluteFilePath(QStringLiteral("custom/include/") + base + QStringLiteral(".h"));
+    const QString sourcePath = exportDir.absoluteFilePath(QStringLiteral("custom/src/") + base + QStringLiteral(".cpp"));
+    // Both files there: their directories are too, and nothing is made.
+    if (QFileInfo::exists(headerPath) && QFileInfo::exists(sourcePath))
+        return kz_bool(true);
     for (const char *directory : {"custom", "custom/include", "custom/src"}) {
         if (!exportDir.mkpath(QLatin1String(directory)))
             return kz_bool(false, 0, QStringLiteral("Cannot create '") + QLatin1String(directory)
                                          + QStringLiteral("' directory"));
     }
-    const QString base = cppBuilderBaseName(entity ? entity->getKey() : enumeration->getKey());
-    const QString headerPath = exportDir.absoluteFilePath(QStringLiteral("custom/include/") + base + QStringLiteral(".h"));
-    const QString sourcePath = exportDir.absoluteFilePath(QStringLiteral("custom/src/") + base + QStringLiteral(".cpp"));
     kz_bool result(true);
     if (!QFileInfo::exists(headerPath))
         result = build_Generic(project, m_pCustomFileHeaderParser, headerPath, entity, enumeration);
@@ -285,13 +357,14 @@ kz_bool cpp_builder::checkOutputNames(model::project &project, const QString &ex
             if (pair.second && pair.second->getId() != 0)
                 keys << pair.second->getKey();
     const QDir dir(exportDir);
+    QHash<QString, bool> directories;
     for (const QString &key : std::as_const(keys)) {
         const QString base = cppBuilderBaseName(key);
         if (!tools::file_name_helper::isFileName(base))
             return cppBuilderNameRefused(base);
         for (const QString &file : classFiles(base)) {
             const QString path = dir.absoluteFilePath(file);
-            if (!tools::file_name_helper::staysInside(exportDir, path))
+            if (!cppBuilderClassFileStaysInside(exportDir, path, directories))
                 return cppBuilderNameRefused(path);
         }
     }
@@ -306,6 +379,7 @@ kz_bool cpp_builder::checkOutputNames(model::project &project, const QString &ex
 template <class T>
 kz_bool cpp_builder::writeClassFiles(model::project &project, T &element)
 {
+    forgetClassTexts();
     const QDir exportDir(m_pPlugin->getCppExportPath(true));
     const QString base = cppBuilderBaseName(element.getKey());
     m_sCurrentHeaderFile = exportDir.absoluteFilePath(QStringLiteral("include/") + base + QStringLiteral(".gen.h"));

@@ -3,6 +3,8 @@
 
 #include "cpp_builder_helper.h"
 
+#include "cpp_builder.h"
+
 #include "core/model/entity.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
@@ -52,31 +54,34 @@ model::entity_ptr baseEntity(model::project &project, const model::entity &entit
     return live && live->getId() != 0 ? live : model::entity_ptr();
 }
 
-QString propertyInitialiser(model::property &property)
+QString propertyInitialiser(const plugin::cpp_builder &builder, model::property &property)
 {
     const model::property_type_ptr type = property.getType();
     if (!type)
         return QString();
     const QString value = type->getDefaultValue();
     const QString member = QStringLiteral("m_") + property.getName();
-    if (property.isString(true, -1) && !value.isEmpty())
+    // The full type text, described once: each classification reads it.
+    const QString typeText = builder.typeText(property);
+    if (string_helper::isTypeString(typeText) && !value.isEmpty())
         return member + QStringLiteral("(\"") + string_helper::toCppString(value) + QStringLiteral("\")");
     if (value.isEmpty()) {
-        if (property.isBoolean(true, -1))
+        if (string_helper::isTypeBoolean(typeText))
             return member + QStringLiteral("(false)");
-        if (property.isDecimal(true, -1))
+        if (string_helper::isTypeDecimal(typeText))
             return member + QStringLiteral("(0.0)");
-        if (property.isNumber(true, -1))
+        if (string_helper::isTypeNumber(typeText))
             return member + QStringLiteral("(0)");
         return QString();
     }
     return member + QLatin1Char('(') + value + QLatin1Char(')');
 }
 
-QString initialiserList(model::entity &entity, bool &written, const model::property *key)
+QString initialiserList(const plugin::cpp_builder &builder, model::entity &entity, bool &written,
+                        const model::property *key)
 {
     QString text;
-    const model::list_of_property_ptr list = entity.getListOfProperty(false, true, true);
+    const model::list_of_property_ptr list = builder.memberList(entity);
     for (long i = 0; list && i < list->count(); ++i) {
         const model::property_ptr item = list->getByPosition(i);
         if (!item || !item->getType())
@@ -84,7 +89,7 @@ QString initialiserList(model::entity &entity, bool &written, const model::prope
         const bool isKey = key && (item.get() == key || (key->getId() != 0 && item->getId() == key->getId()));
         const QString initialiser = isKey
                                         ? QStringLiteral("m_") + item->getName() + QStringLiteral("(id)")
-                                        : propertyInitialiser(*item);
+                                        : propertyInitialiser(builder, *item);
         if (initialiser.isEmpty())
             continue;
         text += (written ? QStringLiteral(", ") : QStringLiteral(" : ")) + initialiser;

@@ -28,7 +28,7 @@ void cppConstructor(const plugin::cpp_builder &builder, QString &text, model::pr
                 + QStringLiteral("_impl(") + forwarded + QStringLiteral(")) { ; }");
         return;
     }
-    text += tools::cpp_texts::initialiserList(element, written, key) + QStringLiteral(" { ; }");
+    text += tools::cpp_texts::initialiserList(builder, element, written, key) + QStringLiteral(" { ; }");
 }
 
 } // namespace
@@ -49,7 +49,7 @@ void cpp_builder_helper<model::entity, template_parser::IMPL_CONSTRUCTOR_WITH_PR
     const plugin::cpp_builder &builder, QString &text, model::project &project, model::entity &element)
 {
     const model::property_ptr key = element.getPropertyId(true);
-    const QString keyType = key ? key->getTypeDesc(false, false, QString()) : QString();
+    const QString keyType = key ? builder.typeText(*key) : QString();
     if (keyType.isEmpty())
         return;
     cppConstructor(builder, text, project, element, QStringLiteral("const ") + keyType + QStringLiteral(" & id"),
@@ -58,10 +58,10 @@ void cpp_builder_helper<model::entity, template_parser::IMPL_CONSTRUCTOR_WITH_PR
 
 template <>
 void cpp_builder_helper<model::entity, template_parser::KZ_REGISTER_PRIMARY_KEY_TYPE>::process(
-    const plugin::cpp_builder &, QString &text, model::project &, model::entity &element)
+    const plugin::cpp_builder &builder, QString &text, model::project &, model::entity &element)
 {
     const model::property_ptr key = element.getPropertyId(true);
-    const QString keyType = key ? key->getTypeDesc(false, false, QString()) : QString();
+    const QString keyType = key ? builder.typeText(*key) : QString();
     if (keyType.isEmpty() || keyType == QLatin1String("long"))
         return;
     const QString entityKey = element.getKey();

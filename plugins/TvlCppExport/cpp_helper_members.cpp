@@ -12,9 +12,9 @@
 namespace {
 
 // The entity's own properties, key first, then plain, then relationship ones.
-model::list_of_property_ptr cppMemberList(const model::entity &entity)
+model::list_of_property_ptr cppMemberList(const plugin::cpp_builder &builder, const model::entity &entity)
 {
-    return entity.getListOfProperty(false, true, true);
+    return builder.memberList(entity);
 }
 
 // How the source reaches the member of a property.
@@ -57,9 +57,9 @@ QString cppBody(const QString &custom, const QString &defaultStatement)
 }
 
 template <class F>
-void cppEachMember(const model::entity &entity, F visit)
+void cppEachMember(const plugin::cpp_builder &builder, const model::entity &entity, F visit)
 {
-    const model::list_of_property_ptr list = cppMemberList(entity);
+    const model::list_of_property_ptr list = cppMemberList(builder, entity);
     for (long i = 0; list && i < list->count(); ++i) {
         if (const model::property_ptr item = list->getByPosition(i))
             visit(*item);
@@ -79,12 +79,12 @@ void cpp_builder_helper<model::entity, template_parser::LIST_PROPERTIES_DEFINITI
                                "implementation structure */");
         return;
     }
-    const model::list_of_property_ptr list = cppMemberList(element);
+    const model::list_of_property_ptr list = cppMemberList(builder, element);
     if (!list || list->count() == 0)
         return;
     text += QStringLiteral("protected:\n\n");
     int section = model::property::accessibility_protected;
-    cppEachMember(element, [&text, &section](model::property &item) {
+    cppEachMember(builder, element, [&builder, &text, &section](model::property &item) {
         const int accessibility = item.getAccessibility();
         if (accessibility != section) {
             section = accessibility;
@@ -95,7 +95,7 @@ void cpp_builder_helper<model::entity, template_parser::LIST_PROPERTIES_DEFINITI
             else if (accessibility == model::property::accessibility_public)
                 text += QStringLiteral("\npublic:\n\n");
         }
-        text += QStringLiteral("   ") + item.getTypeDesc(false, item.hasRelationship(), QString())
+        text += QStringLiteral("   ") + builder.typeText(item, false, item.hasRelationship())
                 + QStringLiteral(" m_") + item.getName() + QLatin1Char(';');
         if (!item.getDescription().isEmpty())
             text += QStringLiteral(" //!< ") + cpp_texts::lineComment(item.getDescription());
@@ -105,9 +105,9 @@ void cpp_builder_helper<model::entity, template_parser::LIST_PROPERTIES_DEFINITI
 
 template <>
 void cpp_builder_helper<model::entity, template_parser::LIST_PROPERTIES_GETTER>::process(
-    const plugin::cpp_builder &, QString &text, model::project &, model::entity &element)
+    const plugin::cpp_builder &builder, QString &text, model::project &, model::entity &element)
 {
-    cppEachMember(element, [&text](model::property &item) {
+    cppEachMember(builder, element, [&builder, &text](model::property &item) {
         if (!cppHasAccessors(item))
             return;
         const QString name = item.getName();
@@ -122,10 +122,10 @@ void cpp_builder_helper<model::entity, template_parser::LIST_PROPERTIES_GETTER>:
         } else if (cppIsPlainOptional(item)) {
             text += QStringLiteral("   ") + item.getType()->getPrimitiveType() + QStringLiteral(" get") + name
                     + QStringLiteral("() const;\n");
-            text += QStringLiteral("   ") + item.getTypeDesc() + QStringLiteral(" get") + name
+            text += QStringLiteral("   ") + builder.typeText(item) + QStringLiteral(" get") + name
                     + QStringLiteral("_() const;\n");
         } else {
-            text += QStringLiteral("   ") + item.getTypeDesc() + QStringLiteral(" get") + name
+            text += QStringLiteral("   ") + builder.typeText(item) + QStringLiteral(" get") + name
                     + QStringLiteral("() const;\n");
         }
     });
@@ -133,13 +133,13 @@ void cpp_builder_helper<model::entity, template_parser::LIST_PROPERTIES_GETTER>:
 
 template <>
 void cpp_builder_helper<model::entity, template_parser::LIST_PROPERTIES_SETTER>::process(
-    const plugin::cpp_builder &, QString &text, model::project &, model::entity &element)
+    const plugin::cpp_builder &builder, QString &text, model::project &, model::entity &element)
 {
-    cppEachMember(element, [&text](model::property &item) {
+    cppEachMember(builder, element, [&builder, &text](model::property &item) {
         if (!cppHasAccessors(item) || item.isReadOnly())
             return;
         text += QStringLiteral("   void set") + item.getName() + QStringLiteral("(const ")
-                + item.getTypeDesc(false, item.hasRelationship(), QString()) + QStringLiteral(" & val);\n");
+                + builder.typeText(item, false, item.hasRelationship()) + QStringLiteral(" & val);\n");
     });
 }
 
@@ -148,7 +148,7 @@ void cpp_builder_helper<model::entity, template_parser::IMPLEMENT_LIST_PROPERTIE
     const plugin::cpp_builder &builder, QString &text, model::project &, model::entity &element)
 {
     const QString owner = element.getName();
-    cppEachMember(element, [&](model::property &item) {
+    cppEachMember(builder, element, [&](model::property &item) {
         if (!cppHasAccessors(item))
             return;
         const QString name = item.getName();
@@ -178,10 +178,10 @@ void cpp_builder_helper<model::entity, template_parser::IMPLEMENT_LIST_PROPERTIE
                     + cppBody(item.getGetMethod(), QStringLiteral("return (") + member + QStringLiteral(" ? (* ")
                                                        + member + QStringLiteral(") : ") + primitive
                                                        + QLatin1Char('(') + fallback + QStringLiteral("));"));
-            text += item.getTypeDesc() + QLatin1Char(' ') + owner + QStringLiteral("::get") + name
+            text += builder.typeText(item) + QLatin1Char(' ') + owner + QStringLiteral("::get") + name
                     + QStringLiteral("_() const { ") + returned + QStringLiteral(" }\n\n");
         } else {
-            text += item.getTypeDesc() + QLatin1Char(' ') + owner + QStringLiteral("::get") + name
+            text += builder.typeText(item) + QLatin1Char(' ') + owner + QStringLiteral("::get") + name
                     + QStringLiteral("() const") + cppBody(item.getGetMethod(), returned);
         }
     });
@@ -192,12 +192,12 @@ void cpp_builder_helper<model::entity, template_parser::IMPLEMENT_LIST_PROPERTIE
     const plugin::cpp_builder &builder, QString &text, model::project &, model::entity &element)
 {
     const QString owner = element.getName();
-    cppEachMember(element, [&](model::property &item) {
+    cppEachMember(builder, element, [&](model::property &item) {
         if (!cppHasAccessors(item) || item.isReadOnly())
             return;
         text += QStringLiteral("void ") + owner + QStringLiteral("::set") + item.getName()
                 + QStringLiteral("(const ")
-                + item.getTypeDesc(false, item.hasRelationship(), owner + QStringLiteral("::"))
+                + builder.typeText(item, false, item.hasRelationship(), owner + QStringLiteral("::"))
                 + QStringLiteral(" & val)")
                 + cppBody(item.getSetMethod(), cppMemberAccess(builder, item) + QStringLiteral(" = val;"));
     });

@@ -156,25 +156,25 @@ void cpp_builder_helper<model::entity, template_parser::PIMPL_IMPLEMENTATION>::p
     }
     const QString name = element.getName();
     text += QStringLiteral("struct Q_DECL_HIDDEN ") + name + QStringLiteral("::") + name + QStringLiteral("_impl\n{\n");
-    const model::list_of_property_ptr list = element.getListOfProperty(false, true, true);
+    const model::list_of_property_ptr list = builder.memberList(element);
     for (long i = 0; list && i < list->count(); ++i) {
         const model::property_ptr item = list->getByPosition(i);
         if (!item)
             continue;
-        text += QStringLiteral("   ") + item->getTypeDesc(false, item->hasRelationship(), QString())
+        text += QStringLiteral("   ") + builder.typeText(*item, false, item->hasRelationship())
                 + QStringLiteral(" m_") + item->getName() + QLatin1Char(';');
         if (!item->getDescription().isEmpty())
             text += QStringLiteral(" //!< ") + cpp_texts::lineComment(item->getDescription());
         text += QLatin1Char('\n');
     }
     bool written = false;
-    text += QStringLiteral("\n   ") + name + QStringLiteral("_impl()") + cpp_texts::initialiserList(element, written, nullptr)
+    text += QStringLiteral("\n   ") + name + QStringLiteral("_impl()") + cpp_texts::initialiserList(builder, element, written, nullptr)
             + QStringLiteral(" { ; }\n");
     const model::property_ptr key = element.getPropertyId(true);
-    const QString keyType = key ? key->getTypeDesc(false, false, QString()) : QStringLiteral("long");
+    const QString keyType = key ? builder.typeText(*key) : QStringLiteral("long");
     written = false;
     text += QStringLiteral("   ") + name + QStringLiteral("_impl(const ") + keyType + QStringLiteral(" & id)")
-            + cpp_texts::initialiserList(element, written, key.get()) + QStringLiteral(" { ; }\n");
+            + cpp_texts::initialiserList(builder, element, written, key.get()) + QStringLiteral(" { ; }\n");
     text += QStringLiteral("   ~") + name + QStringLiteral("_impl() { ; }\n};");
 }
 

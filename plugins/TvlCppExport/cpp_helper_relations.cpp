@@ -234,12 +234,12 @@ void cpp_builder_helper<model::entity, template_parser::STATIC_TABLE_KEY>::proce
 
 template <>
 void cpp_builder_helper<model::entity, template_parser::TYPEDEF_LIST_OF_CLASS>::process(
-    const plugin::cpp_builder &, QString &text, model::project &, model::entity &element)
+    const plugin::cpp_builder &builder, QString &text, model::project &, model::entity &element)
 {
     const QString name = element.getName();
     const model::property_ptr key = element.getPropertyId(true);
     if (key && !cppMetaFlag(*key, "TVL_NO_ID"))
-        text += QStringLiteral("typedef kz::KzCollection<") + key->getTypeDesc(false, false, QString())
+        text += QStringLiteral("typedef kz::KzCollection<") + builder.typeText(*key)
                 + QStringLiteral(", ") + name + QStringLiteral("_ptr> list_of_") + name + QLatin1Char(';');
     else
         text += QStringLiteral("typedef QList<") + name + QStringLiteral("_ptr> list_of_") + name + QLatin1Char(';');

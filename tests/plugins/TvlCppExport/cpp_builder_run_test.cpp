@@ -51,6 +51,8 @@ class CppBuilderRunTest : public QObject
 private slots:
     void exportsEveryClass();
     void nullEnumerationListPasses();
+    void lineFeedRuns_data();
+    void lineFeedRuns();
     void secondRunRewritesNothing();
     void customFiles_data();
     void customFiles();
@@ -112,6 +114,34 @@ void CppBuilderRunTest::nullEnumerationListPasses()
     plugin::cpp_builder builder(&setup.plugin);
     QVERIFY(builder.build(*setup.project()));
     QCOMPARE(cpp_test::tree(setup.exportDir()).value(QStringLiteral("include/Person.gen.h")), cppRunHeader);
+}
+
+void CppBuilderRunTest::lineFeedRuns_data()
+{
+    QTest::addColumn<QString>("templateText");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("runs of one and two stay") << "a\nb\n\nc\n" << "a\nb\n\nc\n";
+    QTest::newRow("three become two") << "a\n\n\nb" << "a\n\nb";
+    QTest::newRow("a long run first") << "\n\n\n\n\na" << "\n\na";
+    QTest::newRow("a long run last") << "a\n\n\n\n" << "a\n\n";
+    QTest::newRow("only line feeds") << "\n\n\n" << "\n\n";
+    QTest::newRow("several runs between short ones")
+        << "a\n\n\nb\nc\n\n\n\n\nd\n\ne\n\n\nf" << "a\n\nb\nc\n\nd\n\ne\n\nf";
+    QTest::newRow("blanks break a run") << "a\n\n \n\n\tb" << "a\n\n \n\n\tb";
+    QTest::newRow("an empty template") << "" << "";
+}
+
+void CppBuilderRunTest::lineFeedRuns()
+{
+    QFETCH(QString, templateText);
+    QFETCH(QString, expected);
+
+    cpp_test::export_setup setup;
+    const model::entity_ptr person = setup.addEntity(1, QStringLiteral("Person"));
+    setup.plugin.setCustomCppTemplate_HPP(templateText);
+    plugin::cpp_builder builder(&setup.plugin);
+    QCOMPARE(builder.buildHeader(*setup.project(), *person), expected);
 }
 
 void CppBuilderRunTest::secondRunRewritesNothing()
@@ -202,6 +232,8 @@ void CppBuilderRunTest::failures_data()
         << "project link" << "Cannot export project to C++ files : '<o>/CMakeLists.txt' cannot be used as a file name";
     QTest::newRow("a linked custom directory leading out")
         << "custom link" << "Cannot export project to C++ files : '<o>/custom/include/Person.h' cannot be used as a file name";
+    QTest::newRow("a linked include directory leading out")
+        << "include link" << "Cannot export project to C++ files : '<o>/include/Person.gen.h' cannot be used as a file name";
 }
 
 void CppBuilderRunTest::failures()
@@ -252,6 +284,8 @@ void CppBuilderRunTest::failures()
     } else if (setting == QLatin1String("custom link")) {
         QVERIFY(QDir(out).mkpath(QStringLiteral("custom")));
         QVERIFY(QFile::link(setup.location(), QDir(out).filePath(QStringLiteral("custom/include"))));
+    } else if (setting == QLatin1String("include link")) {
+        QVERIFY(QFile::link(setup.location(), QDir(out).filePath(QStringLiteral("include"))));
     }
     const QMap<QString, QByteArray> before = cpp_test::tree(out);
 
