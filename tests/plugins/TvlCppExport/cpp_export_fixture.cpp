@@ -335,6 +335,7 @@ void addLibraryModel(export_setup &setup)
     books->getRelation()->setForeignKey(QStringLiteral("author"));
     books->getRelation()->setInverse(writer);
 
+    tag->setTriggerAfterInsert(true);
     addIdentifiedProperty(tag, 31, QStringLiteral("code"), QStringLiteral("QString"), true);
     addIdentifiedProperty(tag, 32, QStringLiteral("label"), QStringLiteral("QString"));
     const model::property_ptr tagged =

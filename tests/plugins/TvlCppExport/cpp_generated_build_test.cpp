@@ -93,7 +93,7 @@ void CppGeneratedBuildTest::builds()
 
     const cpp_test::generated_project &project =
         cpp_test::generatedProject(static_cast<plugin::cpp_template::enum_template>(kind), pimpl);
-    QVERIFY2(project.libraryBuilt, qPrintable(project.buildLog.right(6000)));
+    QVERIFY2(project.libraryBuilt, qPrintable(project.buildLog.right(1500)));
     QVERIFY(QDir(project.folder).exists(QStringLiteral("bin")));
 }
 
@@ -109,7 +109,7 @@ void CppGeneratedBuildTest::runs()
 
     const cpp_test::generated_project &project =
         cpp_test::generatedProject(static_cast<plugin::cpp_template::enum_template>(kind), pimpl);
-    QVERIFY2(project.programBuilt, qPrintable(project.buildLog.right(6000)));
+    QVERIFY2(project.programBuilt, qPrintable(project.buildLog.right(1500)));
     const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     QVERIFY2(!sqlite.isEmpty(), "sqlite3 not installed (scripts/install-deps.sh installs it)");
     QVERIFY2(!project.ddlScript.isEmpty(), "no SQLite full script");
@@ -129,6 +129,11 @@ void CppGeneratedBuildTest::runs()
     // would read other tags.
     QCOMPARE(cppRunRows(file, QStringLiteral("SELECT book_id, tag_code FROM t_book_tag ORDER BY book_id, tag_code")),
              QStringList({QStringLiteral("1|2"), QStringLiteral("1|3"), QStringLiteral("2|3")}));
+    // The tags' after-insert trigger marks each object once its row is
+    // written: the rows of tags saved again with a book carry the mark.
+    QCOMPARE(cppRunRows(file, QStringLiteral("SELECT code, label FROM t_tag ORDER BY code")),
+             QStringList({QStringLiteral("1|one"), QStringLiteral("2|two (stored)"),
+                          QStringLiteral("3|three (stored)")}));
     QCOMPARE(cppRunRows(file, QStringLiteral("SELECT id, title, author_id FROM t_book ORDER BY id")),
              QStringList({QStringLiteral("1|first|1"), QStringLiteral("2|second|1")}));
     QCOMPARE(cppRunRows(file, QStringLiteral("SELECT id, name, nickname, age, style FROM t_poet")),

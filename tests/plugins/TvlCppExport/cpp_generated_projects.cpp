@@ -83,6 +83,27 @@ QString exportSqliteScript(model::project &project, const QString &folder)
     return result ? QString() : result.getDescription();
 }
 
+// The tag's trigger as its user writes it in the tag's custom source: the
+// tag's label marked once the tag is stored.
+bool writeTagTrigger(const QString &exportDir)
+{
+    const QString path = QDir(exportDir).filePath(QStringLiteral("custom/src/a_b_tag.cpp"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = file.readAll();
+    file.close();
+    const QByteArray placeholder("/* -- Put your custom code here -- */");
+    if (!text.contains(placeholder))
+        return false;
+    text.replace(placeholder, "void tag::onAfterInsert(kz::dao::detail::JzDao_Helper * dao)\n"
+                              "{\n"
+                              "   Q_UNUSED(dao);\n"
+                              "   setlabel(getlabel() + QStringLiteral(\" (stored)\"));\n"
+                              "}");
+    return writeFile(path, text);
+}
+
 // Exports the library model of the case into `folder` and the SQLite full
 // script into `ddlFolder`; empty on success, else why.
 QString exportCase(const generated_case &one, const QString &folder, const QString &ddlFolder)
@@ -96,6 +117,8 @@ QString exportCase(const generated_case &one, const QString &folder, const QStri
     const kz_bool built = builder.build(*setup.project());
     if (!built)
         return QStringLiteral("export: ") + built.getDescription();
+    if (!writeTagTrigger(setup.exportDir()))
+        return QStringLiteral("no custom source of the tag");
     const QString scripted = exportSqliteScript(*setup.project(), ddlFolder);
     if (!scripted.isEmpty())
         return QStringLiteral("DDL export: ") + scripted;

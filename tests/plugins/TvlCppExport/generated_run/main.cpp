@@ -1,9 +1,10 @@
 // Stores and reads the generated classes of the project "shop" through the
 // mapping library, on the SQLite file given as argument (made empty by the
-// project's DDL script): tags, two authors (one with its optional members
-// set, one with them unset), two books of the first author sharing a tag, a
-// poet (an author with a member of its own). Every check that fails is printed;
-// the exit status is 0 only when all passed.
+// project's DDL script): tags (whose trigger marks them once stored), two
+// authors (one with its optional members set, one with them unset), two
+// books of the first author sharing a tag, a poet (an author with a member
+// of its own). Every check that fails is printed; the exit status is 0 only
+// when all passed.
 
 #include "include/shop_all_include.gen.h"
 
@@ -77,6 +78,8 @@ int main(int argc, char *argv[])
     newTag(QStringLiteral("1"), QStringLiteral("one"));
     const auto second = newTag(QStringLiteral("2"), QStringLiteral("two"));
     const auto third = newTag(QStringLiteral("3"), QStringLiteral("three"));
+    check(second->getlabel() == QStringLiteral("two (stored)"),
+          QStringLiteral("label after the tag's trigger: ") + second->getlabel());
 
     auto writer = std::make_shared<a::b::author>();
     writer->setnickname(QStringLiteral("Bo"));
@@ -152,7 +155,8 @@ int main(int argc, char *argv[])
 
     a::b::tag readTag(QStringLiteral("2"));
     checkDao(kz::dao::fetch_by_id(readTag), QStringLiteral("fetch tag 2"));
-    check(readTag.getlabel() == QStringLiteral("two"), QStringLiteral("label of tag 2: ") + readTag.getlabel());
+    check(readTag.getlabel() == QStringLiteral("two (stored)"),
+          QStringLiteral("label of tag 2: ") + readTag.getlabel());
 
     for (const QString &failure : failures)
         std::fprintf(stderr, "%s\n", qPrintable(failure));

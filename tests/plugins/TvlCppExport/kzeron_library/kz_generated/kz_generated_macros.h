@@ -5,6 +5,7 @@
 // under its full name, its mapped base, its version and its file name.
 
 #include "kz_generated/kz_generated_class.h"
+#include "kz_generated/kz_generated_triggers.h"
 
 #include "core/mapping/archives/kz_serialize_mapped.h"
 #include "core/mapping/registration/kz_class.h"
@@ -16,12 +17,14 @@
 #define KZ_DLL_EXPORT_HELPER Q_DECL_EXPORT
 #define KZ_DLL_IMPORT_HELPER Q_DECL_IMPORT
 
-// In the class body: the registration reaches the protected members. A
-// generated class does not derive from std::enable_shared_from_this, so the
-// persistable interface's getThis() finds no owning pointer and answers null.
+// In the class body: the registration reaches the protected members, and the
+// mapping layer's operations reach the class's trigger. A generated class
+// does not derive from std::enable_shared_from_this, so the persistable
+// interface's getThis() finds no owning pointer and answers null.
 #define KZ_REGISTER_FRIEND_CLASS(Class)                                                        \
     friend void kz::register_class<kz::KzClass<Class>>(kz::KzClass<Class> &);                  \
-    std::weak_ptr<Class> weak_from_this() const { return std::weak_ptr<Class>(); }
+    std::weak_ptr<Class> weak_from_this() const { return std::weak_ptr<Class>(); }             \
+    KZ_GENERATED_TRIGGER_HOOKS(Class)
 
 // After the class, outside any namespace: its name, base and version, its
 // archive form, and its descriptor and validator set with the calls of a
