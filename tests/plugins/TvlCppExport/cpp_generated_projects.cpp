@@ -159,7 +159,9 @@ QStringList buildArguments(const QString &build)
 }
 
 // Runs each project's steps in order, the projects side by side with at
-// most four processes at once; a failed step ends its project's steps.
+// most four processes at once; a failed step (or one whose program does not
+// start) ends its project's steps. The step at the front of a queue whose
+// process runs is marked by a null project.
 void runSteps(std::vector<std::deque<cmake_step>> queues)
 {
     QEventLoop loop;
@@ -170,23 +172,33 @@ void runSteps(std::vector<std::deque<cmake_step>> queues)
                 return;
             if (queue.empty() || queue.front().project == nullptr)
                 continue;
-            cmake_step step = queue.front();
+            const cmake_step step = queue.front();
             queue.front().project = nullptr;
             auto *process = new QProcess(&loop);
             process->setProcessChannelMode(QProcess::MergedChannels);
+            const auto finish = [&, process, step, queuePtr = &queue](bool succeeded) {
+                step.project->buildLog += QString::fromLocal8Bit(process->readAll());
+                queuePtr->pop_front();
+                if (!succeeded)
+                    queuePtr->clear();
+                else if (step.succeeded)
+                    *step.succeeded = true;
+                process->deleteLater();
+                --running;
+                startNext();
+                if (running == 0)
+                    loop.quit();
+            };
             QObject::connect(process, &QProcess::finished, &loop,
-                             [&, process, step, queuePtr = &queue](int code, QProcess::ExitStatus status) {
-                                 step.project->buildLog += QString::fromLocal8Bit(process->readAll());
-                                 queuePtr->pop_front();
-                                 if (status != QProcess::NormalExit || code != 0)
-                                     queuePtr->clear();
-                                 else if (step.succeeded)
-                                     *step.succeeded = true;
-                                 process->deleteLater();
-                                 --running;
-                                 startNext();
-                                 if (running == 0)
-                                     loop.quit();
+                             [finish](int code, QProcess::ExitStatus status) {
+                                 finish(status == QProcess::NormalExit && code == 0);
+                             });
+            QObject::connect(process, &QProcess::errorOccurred, &loop,
+                             [finish, process, project = step.project](QProcess::ProcessError error) {
+                                 if (error != QProcess::FailedToStart)
+                                     return;
+                                 project->buildLog += process->errorString() + QLatin1Char('\n');
+                                 finish(false);
                              });
             ++running;
             process->start(QStringLiteral(TVL_CMAKE_COMMAND), step.arguments);
