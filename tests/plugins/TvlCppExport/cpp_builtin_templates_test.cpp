@@ -59,9 +59,9 @@ void CppBuiltInTemplatesTest::resources_data()
         {"template_kz_persistable.cpp", 37},
         {"template_kz_persistable_pimpl.h", 69},
         {"template_kz_persistable_pimpl.cpp", 45},
-        {"template_jz_persistable_and_q_object.h", 65},
+        {"template_jz_persistable_and_q_object.h", 66},
         {"template_jz_persistable_and_q_object.cpp", 37},
-        {"template_jz_persistable_and_q_object_pimpl.h", 68},
+        {"template_jz_persistable_and_q_object_pimpl.h", 69},
         {"template_jz_persistable_and_q_object_pimpl.cpp", 45},
         {"template_enumeration.h", 36},
         {"template_enumeration.cpp", 15},
@@ -155,6 +155,9 @@ void CppBuiltInTemplatesTest::classTexts()
     QVERIFY(source.contains(QStringLiteral("\n#include \"../include/shop_precompiled_header.gen.h\"\n")));
     QVERIFY(source.contains(QStringLiteral("\n#include <Kzeron_Impl.h>\n\nKZ_REGISTER_COMPLEX_CLASS_NAME_CPP_SHOP(")));
     QCOMPARE(source.count(QStringLiteral("namespace kz {\n\ntemplate <>\nvoid register_class(KzClass<")), 1);
+    // The persistable interface that a source defines is declared by its header.
+    QCOMPARE(header.contains(QStringLiteral("\n   KZ_PERSISTABLE_HPP(shop::Person)\n")), kind != 0);
+    QCOMPARE(source.contains(QStringLiteral("\nKZ_PERSISTABLE_CPP(Person)\n")), kind != 0);
 
     // The whole export writes the same texts but for the banner's date.
     QVERIFY(builder.build(*project));

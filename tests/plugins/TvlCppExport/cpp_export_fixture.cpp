@@ -297,13 +297,13 @@ void addLibraryModel(export_setup &setup)
     const model::entity_ptr author = setup.addEntity(1, QStringLiteral("a::b::author"));
     const model::entity_ptr book = setup.addEntity(2, QStringLiteral("a::b::book"));
     const model::entity_ptr tag = setup.addEntity(3, QStringLiteral("a::b::tag"));
-    const model::entity_ptr novel = setup.addEntity(4, QStringLiteral("a::b::novel"));
+    const model::entity_ptr poet = setup.addEntity(4, QStringLiteral("a::b::poet"));
     author->setTableName(QStringLiteral("t_author"));
     author->setDescription(QStringLiteral("Who writes books"));
     book->setTableName(QStringLiteral("t_book"));
     tag->setTableName(QStringLiteral("t_tag"));
-    novel->setTableName(QStringLiteral("t_novel"));
-    novel->setParent(book);
+    poet->setTableName(QStringLiteral("t_poet"));
+    poet->setParent(author);
 
     addIdentifiedProperty(author, 11, QStringLiteral("id"), QStringLiteral("long"), true);
     addIdentifiedProperty(author, 12, QStringLiteral("name"), QStringLiteral("QString"))
@@ -335,10 +335,18 @@ void addLibraryModel(export_setup &setup)
     books->getRelation()->setForeignKey(QStringLiteral("author"));
     books->getRelation()->setInverse(writer);
 
+    tag->setTriggerAfterInsert(true);
     addIdentifiedProperty(tag, 31, QStringLiteral("code"), QStringLiteral("QString"), true);
     addIdentifiedProperty(tag, 32, QStringLiteral("label"), QStringLiteral("QString"));
+    const model::property_ptr tagged =
+        addRelation(tag, 33, QStringLiteral("books"), book, model::relationship::many_to_many);
+    tagged->getRelation()->setExtraTable(QStringLiteral("t_book_tag"));
+    tagged->getRelation()->setForeignKey(QStringLiteral("tag_code"));
+    tagged->getRelation()->setForeignKeyOwner(QStringLiteral("book_id"));
+    tagged->getRelation()->setInverse(tags);
+    tags->getRelation()->setInverse(tagged);
 
-    addIdentifiedProperty(novel, 41, QStringLiteral("genre"), QStringLiteral("QString"));
+    addIdentifiedProperty(poet, 41, QStringLiteral("style"), QStringLiteral("QString"));
 }
 
 } // namespace cpp_test

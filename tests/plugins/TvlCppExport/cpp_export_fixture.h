@@ -110,8 +110,9 @@ model::property_ptr addRelation(const model::entity_ptr &owner, long id, const Q
 // (a long key, string defaults holding a double quote, a backslash and a
 // final backslash, optional QString and int members, a status member, a
 // one-to-many "books"), a::b::book (a many-to-one "author", the inverse of
-// "books", and a many-to-many "tags"), a::b::tag (a QString key) and
-// a::b::novel (derived from a::b::book).
+// "books", and a many-to-many "tags"), a::b::tag (a QString key, the
+// many-to-many "books", inverse of "tags", and an after-insert trigger) and
+// a::b::poet (derived from a::b::author, a member of its own).
 void addLibraryModel(export_setup &setup);
 
 // The child widget of that object name.

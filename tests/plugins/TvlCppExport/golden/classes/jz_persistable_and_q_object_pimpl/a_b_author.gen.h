@@ -31,6 +31,8 @@ class SHOP_EXPORT author : public QObject, public kz::JzPersistable
    Q_OBJECT
    KZ_REGISTER_FRIEND_CLASS(a::b::author)
 
+   KZ_PERSISTABLE_HPP(a::b::author)
+
 public:
 
    typedef std::vector<std::shared_ptr<a::b::book> > type_books;

@@ -1,0 +1,143 @@
+// The generated C++ projects of the library model build with the system's
+// compiler against the tests' mapping-library folder, for kinds 0, 1 and 3
+// with PIMPL off and on; for each, a program linked to the generated library
+// stores and reads its objects with their relations on an SQLite file made
+// by the project's DDL script, and the rows it leaves are the ones expected.
+
+#include "cpp_generated_projects.h"
+
+#include "support/test_registry.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Every row of the statement, its columns joined by "|" (NULL as "<null>").
+QStringList cppRunRows(const QString &file, const QString &sql)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cpp_run_rows"));
+        db.setDatabaseName(file);
+        QSqlQuery query(db);
+        if (!db.open() || !query.exec(sql))
+            return {query.lastError().text()};
+        while (query.next()) {
+            QStringList columns;
+            for (int i = 0; i < query.record().count(); ++i)
+                columns << (query.isNull(i) ? QStringLiteral("<null>") : query.value(i).toString());
+            rows << columns.join(QLatin1Char('|'));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("cpp_run_rows"));
+    return rows;
+}
+
+// Runs the program on the arguments, with the file as its standard input
+// when one is given; empty when it exited with 0, else what it printed.
+QString cppRunProgram(const QString &program, const QStringList &arguments, const QString &input = QString())
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!input.isEmpty())
+        process.setStandardInputFile(input);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return program + QStringLiteral(" did not finish");
+    const QString output = QString::fromLocal8Bit(process.readAll());
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return output + QStringLiteral(" (exit ") + QString::number(process.exitCode()) + QLatin1Char(')');
+    return QString();
+}
+
+} // namespace
+
+class CppGeneratedBuildTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void builds_data();
+    void builds();
+    void runs_data();
+    void runs();
+};
+
+TVL_TEST_CLASS(CppGeneratedBuildTest);
+
+void CppGeneratedBuildTest::builds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("pimpl");
+
+    QTest::newRow("no inheritance") << 0 << false;
+    QTest::newRow("no inheritance, PIMPL") << 0 << true;
+    QTest::newRow("persistable interface") << 1 << false;
+    QTest::newRow("persistable interface, PIMPL") << 1 << true;
+    QTest::newRow("QObject and persistable interface") << 3 << false;
+    QTest::newRow("QObject and persistable interface, PIMPL") << 3 << true;
+}
+
+void CppGeneratedBuildTest::builds()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, pimpl);
+
+    const cpp_test::generated_project &project =
+        cpp_test::generatedProject(static_cast<plugin::cpp_template::enum_template>(kind), pimpl);
+    QVERIFY2(project.libraryBuilt, qPrintable(project.buildLog.right(1500)));
+    QVERIFY(QDir(project.folder).exists(QStringLiteral("bin")));
+}
+
+void CppGeneratedBuildTest::runs_data()
+{
+    builds_data();
+}
+
+void CppGeneratedBuildTest::runs()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, pimpl);
+
+    const cpp_test::generated_project &project =
+        cpp_test::generatedProject(static_cast<plugin::cpp_template::enum_template>(kind), pimpl);
+    QVERIFY2(project.programBuilt, qPrintable(project.buildLog.right(1500)));
+    const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    QVERIFY2(!sqlite.isEmpty(), "sqlite3 not installed (scripts/install-deps.sh installs it)");
+    QVERIFY2(!project.ddlScript.isEmpty(), "no SQLite full script");
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shop.db"));
+    const QString scripted = cppRunProgram(sqlite, {QStringLiteral("-bail"), file}, project.ddlScript);
+    QVERIFY2(scripted.isEmpty(), qPrintable(scripted));
+    const QString ran = cppRunProgram(project.program, {file});
+    QVERIFY2(ran.isEmpty(), qPrintable(ran));
+
+    // Optional members unset are NULL; string defaults are stored byte for byte.
+    QCOMPARE(cppRunRows(file, QStringLiteral("SELECT id, name, path, nickname, age, state FROM t_author ORDER BY id")),
+             QStringList({QStringLiteral("1|say \"hi\" \\ bye|c:\\|Bo|42|1"),
+                          QStringLiteral("2|say \"hi\" \\ bye|c:\\|<null>|<null>|0")}));
+    // Book 1 has the tags 2 and 3, book 2 the tag 3: swapped link columns
+    // would read other tags.
+    QCOMPARE(cppRunRows(file, QStringLiteral("SELECT book_id, tag_code FROM t_book_tag ORDER BY book_id, tag_code")),
+             QStringList({QStringLiteral("1|2"), QStringLiteral("1|3"), QStringLiteral("2|3")}));
+    // The tags' after-insert trigger marks each object once its row is
+    // written: the rows of tags saved again with a book carry the mark.
+    QCOMPARE(cppRunRows(file, QStringLiteral("SELECT code, label FROM t_tag ORDER BY code")),
+             QStringList({QStringLiteral("1|one"), QStringLiteral("2|two (stored)"),
+                          QStringLiteral("3|three (stored)")}));
+    QCOMPARE(cppRunRows(file, QStringLiteral("SELECT id, title, author_id FROM t_book ORDER BY id")),
+             QStringList({QStringLiteral("1|first|1"), QStringLiteral("2|second|1")}));
+    QCOMPARE(cppRunRows(file, QStringLiteral("SELECT id, name, nickname, age, style FROM t_poet")),
+             QStringList({QStringLiteral("1|say \"hi\" \\ bye|Bard|<null>|sonnet")}));
+}
+
+#include "cpp_generated_build_test.moc"

@@ -1,0 +1,264 @@
+#include "cpp_generated_projects.h"
+
+#include "cpp_builder.h"
+#include "cpp_export_fixture.h"
+
+#include "core/context/ctx_global.h"
+#include "core/model/global_params.h"
+#include "core/plugin/export_interface.h"
+#include "core/plugin/plugin_settings_rows.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QPluginLoader>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace cpp_test {
+
+namespace {
+
+struct generated_case
+{
+    plugin::cpp_template::enum_template kind;
+    bool pimpl;
+};
+
+// Kinds 0, 1 and 3 with PIMPL off and on.
+const std::vector<generated_case> &generatedCases()
+{
+    static const std::vector<generated_case> cases{
+        {plugin::cpp_template::no_inheritance, false},
+        {plugin::cpp_template::no_inheritance, true},
+        {plugin::cpp_template::jz_persistable, false},
+        {plugin::cpp_template::jz_persistable, true},
+        {plugin::cpp_template::jz_persistable_and_q_object, false},
+        {plugin::cpp_template::jz_persistable_and_q_object, true}};
+    return cases;
+}
+
+QString generatedCaseName(plugin::cpp_template::enum_template kind, bool pimpl)
+{
+    return QStringLiteral("kind%1%2").arg(int(kind)).arg(pimpl ? "_pimpl" : "");
+}
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(path));
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(path, target))
+            return false;
+    }
+    return true;
+}
+
+// Writes the SQLite full script of the project, relationships on, into the
+// folder, through the DDL export module of this build; empty on success.
+QString exportSqliteScript(model::project &project, const QString &folder)
+{
+    QPluginLoader loader(QStringLiteral(TVL_DDL_PLUGIN_FILE));
+    auto *ddl = qobject_cast<plugin::export_interface *>(loader.instance());
+    if (!ddl)
+        return loader.errorString();
+    const plugin::settings_rows::type_rows rows{{QStringLiteral("DDL_EXPORT_PATH"), folder},
+                                                {QStringLiteral("DDL_EXPORT_DATABASE_TYPE"), 1},
+                                                {QStringLiteral("DDL_EXPORT_DATABASE_SCHEMA"), 0},
+                                                {QStringLiteral("DDL_EXPORT_RELATIONSHIPS"), true}};
+    if (const QSqlError saved = plugin::settings_rows::save(ddl->getGuid(), rows); saved.isValid())
+        return saved.text();
+    if (const QSqlError loaded = ddl->loadSettings(); loaded.isValid())
+        return loaded.text();
+    const kz_bool result = ddl->exportProject(project);
+    return result ? QString() : result.getDescription();
+}
+
+// The tag's trigger as its user writes it in the tag's custom source: the
+// tag's label marked once the tag is stored.
+bool writeTagTrigger(const QString &exportDir)
+{
+    const QString path = QDir(exportDir).filePath(QStringLiteral("custom/src/a_b_tag.cpp"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = file.readAll();
+    file.close();
+    const QByteArray placeholder("/* -- Put your custom code here -- */");
+    if (!text.contains(placeholder))
+        return false;
+    text.replace(placeholder, "void tag::onAfterInsert(kz::dao::detail::JzDao_Helper * dao)\n"
+                              "{\n"
+                              "   Q_UNUSED(dao);\n"
+                              "   setlabel(getlabel() + QStringLiteral(\" (stored)\"));\n"
+                              "}");
+    return writeFile(path, text);
+}
+
+// Exports the library model of the case into `folder` and the SQLite full
+// script into `ddlFolder`; empty on success, else why.
+QString exportCase(const generated_case &one, const QString &folder, const QString &ddlFolder)
+{
+    export_setup setup;
+    addLibraryModel(setup);
+    context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_CPP_KZERON_FOLDER));
+    setup.plugin.setCppTemplate(one.kind);
+    setup.plugin.setPImpl(one.pimpl);
+    plugin::cpp_builder builder(&setup.plugin);
+    const kz_bool built = builder.build(*setup.project());
+    if (!built)
+        return QStringLiteral("export: ") + built.getDescription();
+    if (!writeTagTrigger(setup.exportDir()))
+        return QStringLiteral("no custom source of the tag");
+    const QString scripted = exportSqliteScript(*setup.project(), ddlFolder);
+    if (!scripted.isEmpty())
+        return QStringLiteral("DDL export: ") + scripted;
+    return copyTree(setup.exportDir(), folder) ? QString() : QStringLiteral("copy of the export failed");
+}
+
+// One CMake step of a project: the project it belongs to, its arguments,
+// and what its success tells, if anything.
+struct cmake_step
+{
+    generated_project *project;
+    QStringList arguments;
+    bool *succeeded = nullptr;
+};
+
+// A project built with -O0 as one source (the generated project's unity
+// build), without a precompiled header.
+QStringList configureArguments(const QString &source, const QString &build)
+{
+    QStringList arguments{QStringLiteral("-S"), source, QStringLiteral("-B"), build,
+                          QStringLiteral("-G"), QStringLiteral(TVL_CMAKE_GENERATOR),
+                          QStringLiteral("-DCMAKE_CXX_COMPILER=" TVL_CXX_COMPILER),
+                          QStringLiteral("-DCMAKE_BUILD_TYPE=Debug"),
+                          QStringLiteral("-DCMAKE_CXX_FLAGS_DEBUG=-O0"),
+                          QStringLiteral("-DCMAKE_CXX_FLAGS=-D_KZ_UNITY_BUILD -D_KZ_NO_PRECOMPILED_HEADER"),
+                          QStringLiteral("-D_KZ_UNITY_BUILD=ON"),
+                          QStringLiteral("-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON"),
+                          QStringLiteral("-DTVL_KZERON_LIBRARY=" TVL_KZERON_LIBRARY),
+                          QStringLiteral("-DTVL_SOURCE_DIR=" TVL_SOURCE_DIR)};
+    if (!QStringLiteral(TVL_CXX_LAUNCHER).isEmpty())
+        arguments << QStringLiteral("-DCMAKE_CXX_COMPILER_LAUNCHER=" TVL_CXX_LAUNCHER);
+    return arguments;
+}
+
+QStringList buildArguments(const QString &build)
+{
+    return {QStringLiteral("--build"), build, QStringLiteral("--parallel"), QStringLiteral("1")};
+}
+
+// Runs each project's steps in order, the projects side by side with at
+// most four processes at once; a failed step (or one whose program does not
+// start) ends its project's steps. The step at the front of a queue whose
+// process runs is marked by a null project.
+void runSteps(std::vector<std::deque<cmake_step>> queues)
+{
+    QEventLoop loop;
+    int running = 0;
+    std::function<void()> startNext = [&]() {
+        for (std::deque<cmake_step> &queue : queues) {
+            if (running >= 4)
+                return;
+            if (queue.empty() || queue.front().project == nullptr)
+                continue;
+            const cmake_step step = queue.front();
+            queue.front().project = nullptr;
+            auto *process = new QProcess(&loop);
+            process->setProcessChannelMode(QProcess::MergedChannels);
+            const auto finish = [&, process, step, queuePtr = &queue](bool succeeded) {
+                step.project->buildLog += QString::fromLocal8Bit(process->readAll());
+                queuePtr->pop_front();
+                if (!succeeded)
+                    queuePtr->clear();
+                else if (step.succeeded)
+                    *step.succeeded = true;
+                process->deleteLater();
+                --running;
+                startNext();
+                if (running == 0)
+                    loop.quit();
+            };
+            QObject::connect(process, &QProcess::finished, &loop,
+                             [finish](int code, QProcess::ExitStatus status) {
+                                 finish(status == QProcess::NormalExit && code == 0);
+                             });
+            QObject::connect(process, &QProcess::errorOccurred, &loop,
+                             [finish, process, project = step.project](QProcess::ProcessError error) {
+                                 if (error != QProcess::FailedToStart)
+                                     return;
+                                 project->buildLog += process->errorString() + QLatin1Char('\n');
+                                 finish(false);
+                             });
+            ++running;
+            process->start(QStringLiteral(TVL_CMAKE_COMMAND), step.arguments);
+        }
+    };
+    startNext();
+    if (running > 0)
+        loop.exec();
+}
+
+std::unique_ptr<QTemporaryDir> &generatedRoot()
+{
+    static std::unique_ptr<QTemporaryDir> root;
+    return root;
+}
+
+QMap<QString, generated_project> &generatedProjects()
+{
+    static QMap<QString, generated_project> projects;
+    return projects;
+}
+
+void makeGeneratedProjects()
+{
+    generatedRoot() = std::make_unique<QTemporaryDir>();
+    const QDir root(generatedRoot()->path());
+    std::vector<std::deque<cmake_step>> queues;
+    for (const generated_case &one : generatedCases()) {
+        const QString name = generatedCaseName(one.kind, one.pimpl);
+        generated_project &project = generatedProjects()[name];
+        project.folder = root.filePath(name + QStringLiteral("/shop"));
+        const QString ddlFolder = root.filePath(name + QStringLiteral("/ddl"));
+        QDir().mkpath(ddlFolder);
+        const QString exported = exportCase(one, project.folder, ddlFolder);
+        if (!exported.isEmpty()) {
+            project.buildLog = exported;
+            continue;
+        }
+        const QString build = root.filePath(name + QStringLiteral("/build"));
+        const QStringList scripts = QDir(ddlFolder).entryList(QDir::Files);
+        project.ddlScript = scripts.size() == 1 ? QDir(ddlFolder).filePath(scripts.first()) : QString();
+        const QString runBuild = root.filePath(name + QStringLiteral("/run"));
+        project.program = QDir(runBuild).filePath(QStringLiteral("shop_run"));
+        queues.push_back({{&project, configureArguments(project.folder, build)},
+                          {&project, buildArguments(build), &project.libraryBuilt},
+                          {&project, configureArguments(QStringLiteral(TVL_CPP_RUN_DIR), runBuild)
+                                         << QStringLiteral("-DSHOP_DIR=") + project.folder
+                                         << QStringLiteral("-DKZ_DIR=" TVL_CPP_KZERON_FOLDER)},
+                          {&project, buildArguments(runBuild), &project.programBuilt}});
+    }
+    runSteps(std::move(queues));
+}
+
+} // namespace
+
+const generated_project &generatedProject(plugin::cpp_template::enum_template kind, bool pimpl)
+{
+    if (!generatedRoot())
+        makeGeneratedProjects();
+    return generatedProjects()[generatedCaseName(kind, pimpl)];
+}
+
+} // namespace cpp_test

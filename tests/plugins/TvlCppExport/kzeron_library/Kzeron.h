@@ -1,0 +1,26 @@
+#pragma once
+
+// What generated classes see of the mapping library: Qt, optional values,
+// the mapping layer's collections, persistable interface and data access,
+// relations held in vectors, and the macros of the generated headers.
+
+#include <QtCore>
+#include <QtSql>
+
+#include <boost/optional.hpp>
+
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/mapping/persistable/kz_persistable_macros.h"
+#include "core/mapping/registration/kz_class.h"
+#include "core/mapping/support/kz_collection.h"
+#include "core/mapping/support/kz_primary_key.h"
+#include "kzeron/jz_dao_helper.h"
+#include "kzeron/jz_persistable.h"
+
+#include "kz_generated/kz_generated_dao.h"
+#include "kz_generated/kz_generated_macros.h"
+#include "kz_generated/kz_optional_member.h"
+#include "kz_generated/kz_vector_relations.h"
+
+#include <memory>
+#include <vector>

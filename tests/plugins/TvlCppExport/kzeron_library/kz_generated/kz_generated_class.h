@@ -1,0 +1,250 @@
+#pragma once
+
+// The class descriptor of a generated class. The registration macro of a
+// generated header makes kz::KzClass<Class> derive from KzClass_Generated,
+// which is the mapping layer's descriptor (same singleton, member registry,
+// base chain and one-time registration) plus the calls that a generated
+// registration body makes: members by pointer with their version and flags,
+// the three relation kinds, members of a private implementation struct, a
+// description and the class's validator set.
+
+#include "kz_generated/kz_generated_member.h"
+#include "kz_generated/kz_generated_validators.h"
+#include "kz_generated/kz_optional_member.h"
+#include "kz_generated/kz_pimpl_member.h"
+
+#include "core/mapping/members/kz_member_sql_type.h"
+#include "core/mapping/registration/kz_class.h"
+#include "core/mapping/relations/kz_sql_relations.h"
+
+#include <QString>
+#include <QtDebug>
+
+#include <any>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace kz {
+
+template <class T>
+class KzClass_Generated : public JzClass, public KzSingleton<KzClass<T>>
+{
+public:
+    using type_base_class = typename trait::get_base_class<T>::type;
+
+protected:
+    KzClass_Generated()
+        : KzSingleton<KzClass<T>>(QStringLiteral("kz::KzClass_")
+                                  + QString::fromUtf8(trait::get_class_name<T>::get_xml_tag()))
+    {
+    }
+
+    // Run by the descriptor once it is whole: the base chain's descriptors,
+    // the class's own set-up, then its registration body exactly once.
+    void init(KzClass<T> &descriptor)
+    {
+        setDataMemberX(KzSingleton<KzDataMemberX<T>>::getSingleton());
+        getDataMemberX()->setClass(this);
+        setFctMemberX(new type_fct_table());
+        setFctStaticX(new type_fct_table());
+        setVersion(trait::get_class_version<T>::value);
+        setKey(QString::fromUtf8(trait::get_class_name<T>::get()));
+        setDaoStrategy(KzSingleton<KzClass<type_base_class>>::getSingleton()->getDaoStrategy());
+        setName(QString::fromUtf8(trait::get_class_name<T>::get_xml_tag()));
+        updateClassX();
+        if (isRegistered())
+            return;
+        setRegistered(true);
+        register_class(descriptor);
+    }
+
+public:
+    bool isAbstract() const override { return std::is_abstract_v<T>; }
+    bool implementJzPersistable() const override { return std::is_base_of_v<JzPersistable, T>; }
+
+    JzClass *getBaseClass() const override
+    {
+        if constexpr (std::is_same_v<type_base_class, trait::no_base_class_defined>)
+            return nullptr;
+        else
+            return KzSingleton<KzClass<type_base_class>>::getSingleton();
+    }
+
+    KzValidatorX<T> *getAllValidator() override
+    {
+        std::shared_ptr<JzValidatorX> &slot = getAllValidatorRef();
+        if (!slot) {
+            slot = std::shared_ptr<JzValidatorX>(new KzValidatorX<T>());
+            JzClass::getAllValidator();
+        }
+        return static_cast<KzValidatorX<T> *>(slot.get());
+    }
+
+    const std::type_info &typeInfo() const override { return typeid(T); }
+
+    KzDataMemberX<T> *dataMemberX() const { return static_cast<KzDataMemberX<T> *>(getDataMemberX()); }
+
+    const QString &getDescription() const { return m_description; }
+    void setDescription(const QString &description) { m_description = description; }
+
+    template <typename V, typename U>
+    JzDataMember_Generated *id(V U::*pId, const QString &key, long version)
+    {
+        return memberHandle(dataMemberX()->id(pId, key, version));
+    }
+
+    template <typename V, typename U>
+    JzDataMember_Generated *data(V U::*pData, const QString &key, long version, bool serialize, bool dao)
+    {
+        JzDataMember *member = dataMemberX()->add(pData, key, version, serialize, dao);
+        if (member)
+            member->setSqlType(sqlTypeOf<V>());
+        return memberHandle(member);
+    }
+
+    template <typename V, typename U>
+    JzSqlRelation_Generated *relationManyToOne(V U::*pRelation, const QString &key, long version)
+    {
+        return relationHandle(dataMemberX()->relationManyToOne(pRelation, key, version));
+    }
+
+    template <typename V, typename U>
+    JzSqlRelation_Generated *relationOneToMany(V U::*pRelation, const QString &key, const QString &foreignKey,
+                                               long version)
+    {
+        return relationHandle(dataMemberX()->relationOneToMany(pRelation, key, foreignKey, version));
+    }
+
+    template <typename V, typename U>
+    JzSqlRelation_Generated *relationManyToMany(V U::*pRelation, const QString &key, const QString &extraTable,
+                                                const QString &foreignKeyOwner,
+                                                const QString &foreignKeyDataType, long version)
+    {
+        return relationHandle(dataMemberX()->relationManyToMany(pRelation, key, extraTable, foreignKeyOwner,
+                                                                foreignKeyDataType, version));
+    }
+
+    // The private-implementation forms: the implementation struct's pointer
+    // member first, then the struct's members, each reached through it.
+    template <typename Impl>
+    JzDataMember_Generated *pimpl(std::unique_ptr<Impl> T::*pImpl)
+    {
+        m_pImpl = pImpl;
+        return memberHandle(nullptr);
+    }
+
+    template <typename V, typename U>
+    JzDataMember_Generated *id(V U::*pId, const QString &key, long version, JzDataMember_Generated *)
+    {
+        JzDataMember *member = implMember(pId, key, version, true, true);
+        return memberHandle(member ? dataMemberX()->initId(member, version) : nullptr);
+    }
+
+    template <typename V, typename U>
+    JzDataMember_Generated *data(V U::*pData, const QString &key, long version, bool serialize, bool dao,
+                                 JzDataMember_Generated *)
+    {
+        JzDataMember *member = implMember(pData, key, version, serialize, dao);
+        if (member)
+            member->setSqlType(sqlTypeOf<V>());
+        return memberHandle(member ? dataMemberX()->initData(member, version) : nullptr);
+    }
+
+    template <typename V, typename U>
+    JzSqlRelation_Generated *relationManyToOne(V U::*pRelation, const QString &key, long version,
+                                               JzDataMember_Generated *)
+    {
+        return relationHandle(
+            implRelation<KzSqlRelation_ManyToOne<V, T>>(pRelation, key, version, trait::get_sql_type<long>()));
+    }
+
+    template <typename V, typename U>
+    JzSqlRelation_Generated *relationOneToMany(V U::*pRelation, const QString &key, const QString &foreignKey,
+                                               long version, JzDataMember_Generated *)
+    {
+        JzSqlRelation *relation = implRelation<KzSqlRelation_OneToMany<V, T>>(pRelation, key, version, QString());
+        if (relation)
+            relation->setForeignKey(foreignKey);
+        return relationHandle(relation);
+    }
+
+    template <typename V, typename U>
+    JzSqlRelation_Generated *relationManyToMany(V U::*pRelation, const QString &key, const QString &extraTable,
+                                                const QString &foreignKeyOwner,
+                                                const QString &foreignKeyDataType, long version,
+                                                JzDataMember_Generated *)
+    {
+        JzSqlRelation *relation = implRelation<KzSqlRelation_ManyToMany<V, T>>(pRelation, key, version, QString());
+        if (relation) {
+            relation->setExtraTable(extraTable);
+            relation->setForeignKeyOwner(foreignKeyOwner);
+            relation->setForeignKeyDataType(foreignKeyDataType);
+        }
+        return relationHandle(relation);
+    }
+
+private:
+    // The column type of a member: an optional one takes its value's.
+    template <typename V>
+    static QString sqlTypeOf()
+    {
+        if constexpr (trait::is_optional_member<V>::value)
+            return trait::get_sql_type<typename V::value_type>();
+        else
+            return trait::get_sql_type<V>();
+    }
+
+    // The accessor of a member of the implementation struct U, unless T
+    // already has the key, or the struct's pointer member was not declared
+    // (which is reported).
+    template <typename V, typename U>
+    JzDataMember *implMember(V U::*pMember, const QString &key, long version, bool serialize, bool dao)
+    {
+        const auto *pImpl = std::any_cast<std::unique_ptr<U> T::*>(&m_pImpl);
+        if (!pImpl) {
+            qWarning("[Kzeron] '%s' : member '%s' of an undeclared private implementation",
+                     trait::get_class_name<T>::get(), qPrintable(key));
+            return nullptr;
+        }
+        if (dataMemberX()->exist_WithDaoStrategy(key))
+            return nullptr;
+        return new KzDataMember_PImpl<V, U, T>(key, version, serialize, dao, *pImpl, pMember);
+    }
+
+    // A relation member of the implementation struct: its accessor in T's
+    // member list and the relation object it owns.
+    template <class Relation, typename V, typename U>
+    JzSqlRelation *implRelation(V U::*pRelation, const QString &key, long version, const QString &sqlType)
+    {
+        JzDataMember *member = implMember(pRelation, key, version, true, true);
+        if (!member)
+            return nullptr;
+        member->setSqlType(sqlType);
+        dataMemberX()->initData(member, version);
+        auto relation = std::make_unique<Relation>(member);
+        JzSqlRelation *result = relation.get();
+        member->setSqlRelation(relation.release());
+        return result;
+    }
+
+    JzDataMember_Generated *memberHandle(JzDataMember *member)
+    {
+        m_members.push_back(std::make_unique<JzDataMember_Generated>(member));
+        return m_members.back().get();
+    }
+
+    JzSqlRelation_Generated *relationHandle(JzSqlRelation *relation)
+    {
+        m_relations.push_back(std::make_unique<JzSqlRelation_Generated>(relation));
+        return m_relations.back().get();
+    }
+
+    QString m_description;
+    std::any m_pImpl;
+    std::vector<std::unique_ptr<JzDataMember_Generated>> m_members;
+    std::vector<std::unique_ptr<JzSqlRelation_Generated>> m_relations;
+};
+
+} // namespace kz
