@@ -8,6 +8,7 @@
 // - the library alone (makeFeasible and run) on the input the scene makes;
 // - the box saves of one run and the two project copies of one step, timed
 //   apart, as shares of the command without router.
+// Sizes (entity counts) may be given as arguments, 300 and 1000 by default.
 // Goal without router: command / library at most 8 at 300 entities and 5 at
 // 1000.
 //
@@ -257,7 +258,13 @@ int main(int argc, char *argv[])
     context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
     std::printf("%8s %6s | %12s %12s | %7s %7s | %s\n", "entities", "boxes", "no router", "library", "saves",
                 "copies", "no router / library");
-    for (const int entities : {300, 1000})
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        if (const int entities = QString::fromLocal8Bit(argv[i]).toInt(); entities > 0)
+            sizes.append(entities);
+    if (sizes.isEmpty())
+        sizes = {300, 1000};
+    for (const int entities : std::as_const(sizes))
         benchLayoutSize(dir.path(), entities);
     return 0;
 }

@@ -11,7 +11,9 @@
 #include <QGraphicsScene>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -125,6 +127,14 @@ public:
     void removeAllRelationshipsFromScene();
     // The connectors leaving and arriving at the box.
     void removeRelationshipsFromScene(view::entity_item *item);
+    // Model reactions between begin and end (an entity's update relayed
+    // with those of its linked entities) share one router transaction: the
+    // connectors made and obstacles moved meanwhile are routed, spread and
+    // redrawn once at the end, and the scene rectangle and the frames are
+    // updated once. Pairs nest; routing is batched only with a router,
+    // outside a load and while no plug-in runs.
+    void beginModelBatch();
+    void endModelBatch();
 
     // Emitters called by the boxes, rows, connectors, frames and the view.
     void raiseEvent_ShowCtxMnuEntity(view::entity_item *item, model::entity_ptr p);
@@ -247,6 +257,12 @@ private:
     std::shared_ptr<QHash<Avoid::ConnRef *, view::relationship_item *>> m_pMapConnectors;
     bool m_bUpdateConnectorInEvent = false;
     bool m_bSavedTransactionUse = false;
+    int m_iModelBatchDepth = 0;
+    bool m_bModelBatchRouting = false;
+    bool m_bModelBatchTransactionUse = false;
+    bool m_bModelBatchSceneRect = false;
+    QList<QPointer<view::base_item>> m_lstModelBatchBoxes;
+    QStringList m_lstModelBatchNamespaces;
 };
 
 } // namespace view

@@ -49,9 +49,6 @@ void scene::doUpdateSceneRect(const QList<QString> &namespaces)
 {
     if (m_bLoadingProject)
         return;
-    const tools::wait_cursor wait;
-    setSceneRect(itemsBoundingRect().adjusted(-sceneRectMargin, -sceneRectMargin,
-                                              sceneRectMargin, sceneRectMargin));
     QStringList names;
     for (const QGraphicsItem *each : selectedItems()) {
         QString ns;
@@ -61,6 +58,17 @@ void scene::doUpdateSceneRect(const QList<QString> &namespaces)
     for (const QString &ns : namespaces)
         if (!names.contains(ns))
             names.append(ns);
+    if (m_iModelBatchDepth > 0) {
+        // Once for the whole batch, at its end.
+        m_bModelBatchSceneRect = true;
+        for (const QString &ns : std::as_const(names))
+            if (!m_lstModelBatchNamespaces.contains(ns))
+                m_lstModelBatchNamespaces.append(ns);
+        return;
+    }
+    const tools::wait_cursor wait;
+    setSceneRect(itemsBoundingRect().adjusted(-sceneRectMargin, -sceneRectMargin,
+                                              sceneRectMargin, sceneRectMargin));
     for (const QString &ns : std::as_const(names))
         if (m_lstNamespaceItems.contains(ns))
             refreshNamespaceItem(m_lstNamespaceItems.getByKey(ns));

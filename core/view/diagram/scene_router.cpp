@@ -133,7 +133,10 @@ void scene::updateObstacleToRouter(const QList<QGraphicsItem *> &items)
         m_pRouter->moveShape(shape, routerRectangle(rect), false);
         box->putAllConnectorsToCenter(true, visited);
     }
-    if (!moved.isEmpty()) {
+    if (m_bModelBatchRouting) {
+        for (base_item *box : std::as_const(moved))
+            m_lstModelBatchBoxes.append(box);
+    } else if (!moved.isEmpty()) {
         doRouterProcessTransaction();
         QSet<base_item *> spread;
         for (base_item *box : std::as_const(moved))
@@ -237,6 +240,17 @@ void scene::addRelationshipsToScene(entity_item *item)
 
 void scene::addRelationshipsToScene(const QList<entity_item *> &items)
 {
+    if (m_bModelBatchRouting) {
+        // Transaction use is on: the connectors are made now and routed at
+        // the batch's end.
+        for (entity_item *item : items) {
+            if (item) {
+                addRelationshipsToScene(item);
+                m_lstModelBatchBoxes.append(item);
+            }
+        }
+        return;
+    }
     const bool pluginRunning = isPluginRunning();
     const bool ownsBatch = m_pRouter && !pluginRunning;
     const bool transactionUse = m_pRouter && m_pRouter->transactionUse();
@@ -259,6 +273,44 @@ void scene::addRelationshipsToScene(const QList<entity_item *> &items)
             item->updateConnectorsPosition(true, redrawn);
     if (ownsBatch && !transactionUse)
         m_pRouter->setTransactionUse(false);
+}
+
+void scene::beginModelBatch()
+{
+    if (m_iModelBatchDepth++ > 0 || !m_pRouter || m_bLoadingProject || isPluginRunning())
+        return;
+    m_bModelBatchRouting = true;
+    m_bModelBatchTransactionUse = m_pRouter->transactionUse();
+    m_pRouter->setTransactionUse(true);
+}
+
+void scene::endModelBatch()
+{
+    if (m_iModelBatchDepth == 0 || --m_iModelBatchDepth > 0)
+        return;
+    // The boxes still drawn, once each; replaced boxes have left the scene.
+    QList<base_item *> boxes;
+    for (const QPointer<base_item> &box : std::as_const(m_lstModelBatchBoxes))
+        if (box && box->scene() == this && !boxes.contains(box.data()))
+            boxes.append(box.data());
+    m_lstModelBatchBoxes.clear();
+    if (m_bModelBatchRouting && m_pRouter) {
+        m_bModelBatchRouting = false;
+        doRouterProcessTransaction();
+        QSet<base_item *> visited;
+        for (base_item *box : std::as_const(boxes))
+            box->checkConnectorsCollisions(true, visited);
+        doRouterProcessTransaction();
+        m_pRouter->setTransactionUse(m_bModelBatchTransactionUse);
+        QSet<base_item *> redrawn;
+        for (base_item *box : std::as_const(boxes))
+            box->updateConnectorsPosition(true, redrawn);
+    }
+    m_bModelBatchRouting = false;
+    if (m_bModelBatchSceneRect) {
+        m_bModelBatchSceneRect = false;
+        doUpdateSceneRect(std::exchange(m_lstModelBatchNamespaces, QStringList()));
+    }
 }
 
 void scene::addAllRelationshipsToScene()

@@ -12,6 +12,8 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_base.h"
+#include "core/view/diagram/scene.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/main_wnd/main_wnd_undo_step.h"
 
 #include <QSqlError>
@@ -115,10 +117,17 @@ void main_wnd::doUpdateEntity(model::entity_ptr p)
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::entity_ptr own =
         (p && m_pProject) ? m_pProject->getEntityById(p->getId()) : nullptr;
+    // The diagram redraws the entity and the entities linked to it, and
+    // routes their connectors once, after the last of them.
+    scene *diagram = m_pPrivate->m_pScene;
+    if (diagram)
+        diagram->beginModelBatch();
     doUpdateEntity_Impl(own);
     doUpdateEntityChild_Impl(own);
     doUpdateEntityLinked_Impl(own);
     emit onUpdateEntity(own);
+    if (diagram)
+        diagram->endModelBatch();
 }
 
 bool main_wnd::doUpdateEntity_Impl(model::entity_ptr e)

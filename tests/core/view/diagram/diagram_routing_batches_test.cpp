@@ -1,15 +1,18 @@
-// Routing work in batches: the bulk-deletion brackets, connectors made
-// while a plug-in runs, obstacles that follow a box's size, and the
-// connectors hidden during a drag.
+// Routing work in batches: the bulk-deletion brackets, an entity's update
+// relayed by the window with its linked entities, connectors made while a
+// plug-in runs, obstacles that follow a box's size, and the connectors
+// hidden during a drag.
 #include "box_fixture.h"
 #include "diagram_project_fixture.h"
 
 #include "core/model/entity.h"
+#include "core/view/main_wnd/main_wnd.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
 #include "support/test_registry.h"
 
+#include <connector_router/conn_ref.h>
 #include <connector_router/router.h>
 #include <connector_router/shape_ref.h>
 
@@ -60,6 +63,8 @@ private slots:
     void deletionBrackets_data();
     void deletionBrackets();
     void bracketsWithoutRouter();
+    void relayedUpdate_data();
+    void relayedUpdate();
     void connectorsWhilePluginRuns();
     void obstacleFollowsSize();
     void releaseShowsHiddenConnectors();
@@ -96,6 +101,63 @@ void DiagramRoutingBatchesTest::deletionBrackets()
 
     QCOMPARE(router->transactionUse(), transactionBefore);
     QVERIFY(around->getPath() != before);
+}
+
+void DiagramRoutingBatchesTest::relayedUpdate_data()
+{
+    QTest::addColumn<bool>("transactionBefore");
+
+    QTest::newRow("transaction use off before: routed, spread and drawn, off after") << false;
+    QTest::newRow("transaction use on before: routed all the same, on after") << true;
+}
+
+void DiagramRoutingBatchesTest::relayedUpdate()
+{
+    QFETCH(bool, transactionBefore);
+
+    // Two connectors from A to B leave A through one side; C links to A.
+    diagram_project diagram;
+    const model::entity_ptr a = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("A"));
+    const model::entity_ptr b = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("B"));
+    const model::entity_ptr c = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("C"));
+    diagram.saveRelation(a, QStringLiteral("first"), b, false);
+    diagram.saveRelation(a, QStringLiteral("second"), b, false);
+    diagram.saveRelation(c, QStringLiteral("a"), a, false);
+    diagram.placeBox(a, 0.0, 0.0);
+    diagram.placeBox(b, 700.0, 0.0);
+    diagram.placeBox(c, 0.0, 500.0);
+    diagram.load();
+    Avoid::Router *router = diagram.scene()->getRouter();
+    router->setTransactionUse(transactionBefore);
+
+    // The window relays A's update to B, then to A itself.
+    diagram.window->doUpdateEntity(a);
+
+    QCOMPARE(router->transactionUse(), transactionBefore);
+    const view::entity_item *boxA = diagram.entityBox(QStringLiteral("A"));
+    QCOMPARE(diagram.scene()->getListOfRelationshipItems().count(), 3L);
+    QList<QPointF> endsAtA;
+    for (const auto &each : diagram.scene()->getListOfRelationshipItems()) {
+        const view::relationship_item *link = each.second;
+        const auto *route = link->data(3).value<Avoid::ConnRef *>();
+        QVERIFY(route);
+        const std::vector<Avoid::Point> &points = route->displayRoute().ps;
+        QVERIFY(points.size() >= 2);
+        // Drawn from the route it has now.
+        QCOMPARE(link->getPath().elementCount(), int(points.size()));
+        QCOMPARE(QPointF(link->getPath().elementAt(0)), QPointF(points.front().x, points.front().y));
+        QCOMPARE(QPointF(link->getPath().elementAt(int(points.size()) - 1)),
+                 QPointF(points.back().x, points.back().y));
+        if (link->getItemFrom() == boxA)
+            endsAtA << QPointF(points.front().x, points.front().y);
+    }
+    // Spread apart along A's side, both inside A.
+    QCOMPARE(endsAtA.count(), 2);
+    QVERIFY(endsAtA.at(0) != endsAtA.at(1));
+    for (const QPointF &end : std::as_const(endsAtA))
+        QVERIFY(boxA->sceneBoundingRect().contains(end));
+    QCOMPARE(diagram.scene()->sceneRect(),
+             diagram.scene()->itemsBoundingRect().adjusted(-50, -50, 50, 50));
 }
 
 void DiagramRoutingBatchesTest::bracketsWithoutRouter()

@@ -81,6 +81,7 @@ private slots:
     void newBoxCollisions();
     void droppedCommentMovesItsObstacle();
     void everyBoxMovedApart();
+    void collisionPassesCapped();
     void sections_data();
     void sections();
     void sectionsRefusedByTheFile();
@@ -292,6 +293,34 @@ void SceneGeometryTest::everyBoxMovedApart()
     QCOMPARE(storedPosition(probe, QStringLiteral("t_view_enumeration_item"), kind->getId()),
              livePosition(boxes.last()));
     QCOMPARE(fixture.scene()->sceneRect(), fixture.scene()->itemsBoundingRect().adjusted(-50, -50, 50, 50));
+}
+
+void SceneGeometryTest::collisionPassesCapped()
+{
+    diagram_project fixture;
+    const model::entity_ptr drifting = fixture.saveEntity(QString(), QStringLiteral("Drifting"));
+    const model::entity_ptr plain = fixture.saveEntity(QString(), QStringLiteral("Plain"));
+    fixture.placeBox(drifting, 0, 0);
+    fixture.placeBox(plain, 0, 0);
+    fixture.setOldStyle(true);
+    fixture.load();
+
+    // Drifting draws its rectangle one step left of its position: each time
+    // it moves clear of Plain it lands back on it, and Plain, moved clear in
+    // turn, lands on Drifting's next place. Both move once in every pass.
+    view::entity_item *driftingBox = fixture.entityBox(QStringLiteral("Drifting"));
+    view::entity_item *plainBox = fixture.entityBox(QStringLiteral("Plain"));
+    const double step = driftingBox->boundingRect().width() + 20;
+    const QRectF drawn = driftingBox->rect();
+    driftingBox->setRect(drawn.translated(-step, 0));
+
+    fixture.scene()->checkCollisions();
+
+    QCOMPARE(plainBox->pos(), QPointF(50 * step, 0));
+    QCOMPARE(driftingBox->pos(), QPointF(50 * step, 0));
+    const context_test::file_probe probe(fixture.path());
+    QCOMPARE(storedPosition(probe, QStringLiteral("t_view_entity_item"), plain->getId()),
+             livePosition(plainBox));
 }
 
 void SceneGeometryTest::sections_data()
