@@ -16,6 +16,10 @@
 // on an open connection. Run once, when installed and not skipped with
 // --no-pgmodeler: pgmodeler-cli importing the same database (offscreen,
 // its configuration made first in a temporary HOME).
+//
+// For profiling: --tables N makes a database of N tables instead of 1000,
+// and --wrap-child "<command>" starts every child run under that command
+// (for example "valgrind --tool=callgrind").
 
 #include "bench_median.h"
 #include "import_fixture_schema.h"
@@ -43,13 +47,18 @@
 namespace {
 
 constexpr int kDefaultRuns = 5;
-constexpr int kTables = 1000;
+constexpr int kDefaultTables = 1000;
 constexpr int kColumns = 20;
 constexpr double kGoal = 1.5;
 constexpr double kOdbcGoal = 2.0;
 constexpr double kPgModelerGoal = 0.01;
 constexpr int kClientMilliseconds = 1800000;
 const char *const kDatabase = "import_bench";
+
+// The number of tables of the database, set once from --tables.
+int importBenchTables = kDefaultTables;
+// The command that every child run starts under (--wrap-child), none when empty.
+QStringList importBenchWrapper;
 
 [[noreturn]] void importBenchFail(const QString &what)
 {
@@ -75,17 +84,18 @@ QStringList importBenchStatements()
                                         "real", "time", "uuid", "bytea", "varchar(200)", "char(3)",
                                         "integer", "text"};
     QStringList statements;
-    for (int n = 0; n < kTables; ++n) {
+    for (int n = 0; n < importBenchTables; ++n) {
         QString create = QStringLiteral("CREATE TABLE ") + importBenchTable(n)
                          + QStringLiteral(" (id bigint PRIMARY KEY, previous_id bigint");
         for (int c = 0; c < kColumns - 2; ++c)
             create += QStringLiteral(", c%1 %2").arg(c, 2, 10, QLatin1Char('0')).arg(QLatin1String(types[c]));
         statements << create + QStringLiteral(");");
     }
-    for (int n = 0; n < kTables; ++n)
+    for (int n = 0; n < importBenchTables; ++n)
         statements << QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT fk_%1_previous FOREIGN KEY (previous_id) "
                                      "REFERENCES %2 (id);")
-                          .arg(importBenchTable(n), importBenchTable((n + kTables - 1) % kTables));
+                          .arg(importBenchTable(n),
+                               importBenchTable((n + importBenchTables - 1) % importBenchTables));
     return statements;
 }
 
@@ -169,8 +179,8 @@ int importBenchImportOnce(const import_bench_server &server, bool odbc)
     for (const auto &call : installation.prompter.calls)
         importBenchFail(call.kind + QStringLiteral(": ") + call.text);
     const model::project_ptr result = view::main_wnd_test_access::project(*window);
-    if (!result || result->getListOfAllEntities()->count() != kTables)
-        importBenchFail(QStringLiteral("the import did not give the %1 entities").arg(kTables));
+    if (!result || result->getListOfAllEntities()->count() != importBenchTables)
+        importBenchFail(QStringLiteral("the import did not give the %1 entities").arg(importBenchTables));
     std::printf("%.3f\n", elapsed);
     return 0;
 }
@@ -193,8 +203,8 @@ double importBenchReaderAlone(const tvltest::db_server &server)
         plugin::postgresql_import_process reader(&database);
         const kz_bool read = reader.startProcess();
         elapsed = importBenchMilliseconds(timer);
-        if (!read || reader.getListOfTables()->count() != kTables)
-            importBenchFail(QStringLiteral("the reader did not give the %1 tables: ").arg(kTables)
+        if (!read || reader.getListOfTables()->count() != importBenchTables)
+            importBenchFail(QStringLiteral("the reader did not give the %1 tables: ").arg(importBenchTables)
                             + read.getDescription());
         database.close();
     }
@@ -224,9 +234,11 @@ QProcessEnvironment importBenchOdbcEnvironment(const tvltest::db_server &server,
 double importBenchChild(const tvltest::db_server &server, const QString &kind, const QProcessEnvironment &environment)
 {
     QByteArray printed;
-    importBenchRun(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--import-once"), kind, server.host(), QString::number(server.port()), server.user()},
-                   environment, &printed);
+    QStringList line = importBenchWrapper;
+    line << QCoreApplication::applicationFilePath() << QStringLiteral("--import-once") << kind << server.host()
+         << QString::number(server.port()) << server.user() << QStringLiteral("--tables")
+         << QString::number(importBenchTables);
+    importBenchRun(line.first(), line.mid(1), environment, &printed);
     return QString::fromLatin1(printed).trimmed().section(QLatin1Char('\n'), -1).toDouble();
 }
 
@@ -266,6 +278,12 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("import_bench"));
     const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype tablesAt = arguments.indexOf(QStringLiteral("--tables"));
+    if (tablesAt > 0 && arguments.value(tablesAt + 1).toInt() > 1)
+        importBenchTables = arguments.value(tablesAt + 1).toInt();
+    const qsizetype wrapperAt = arguments.indexOf(QStringLiteral("--wrap-child"));
+    if (wrapperAt > 0)
+        importBenchWrapper = QProcess::splitCommand(arguments.value(wrapperAt + 1));
     const qsizetype child = arguments.indexOf(QStringLiteral("--import-once"));
     if (child > 0 && arguments.count() > child + 4)
         return importBenchImportOnce({arguments.at(child + 2), arguments.at(child + 3), arguments.at(child + 4),
@@ -283,8 +301,8 @@ int main(int argc, char *argv[])
     QElapsedTimer building;
     building.start();
     importBenchMakeDatabase();
-    std::printf("database of %d tables of %d columns, one foreign key each, made in %.1fs (untimed)\n", kTables,
-                kColumns, importBenchMilliseconds(building) / 1000.0);
+    std::printf("database of %d tables of %d columns, one foreign key each, made in %.1fs (untimed)\n",
+                importBenchTables, kColumns, importBenchMilliseconds(building) / 1000.0);
     std::fflush(stdout);
 
     // --runs N takes the medians of N runs instead of five.
@@ -310,8 +328,8 @@ int main(int argc, char *argv[])
                                        server.clientEnvironment()));
         QFile dumped(dump);
         if (!dumped.open(QIODevice::ReadOnly)
-            || QString::fromUtf8(dumped.readAll()).count(QStringLiteral("CREATE TABLE ")) != kTables)
-            importBenchFail(QStringLiteral("pg_dump did not give the %1 tables").arg(kTables));
+            || QString::fromUtf8(dumped.readAll()).count(QStringLiteral("CREATE TABLE ")) != importBenchTables)
+            importBenchFail(QStringLiteral("pg_dump did not give the %1 tables").arg(importBenchTables));
     }
 
     const double reference = benchMedian(dumps);

@@ -6,6 +6,9 @@
 #include "core/model/project.h"
 #include "core/plugin/generic_importer.h"
 #include "core/tools/wait_cursor.h"
+#include "kzeron/kz_session.h"
+#include "kzeron/kz_sql_database.h"
+#include "kzeron/kz_transaction_scope.h"
 
 #include <QStringList>
 
@@ -66,28 +69,35 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
         }
     }
 
-    QStringList errors;
-    const std::shared_ptr<model::list_of_app_table> tables = importer->m_pListOfTables;
-    const int tableCount = static_cast<int>(tables->count());
-    int current = 0;
-    for (const auto &entry : *tables) {
-        const model::app_table_ptr table = entry.second;
-        if (!isTableToImport(table))
-            continue;
-        const kz_bool imported = importer->importTable(table);
-        importer->emitOnLoading(++current, tableCount);
-        if (imported) {
-            importer->emitOnMessage(QStringLiteral("Entity '") + table->getName()
-                                        + QStringLiteral("' imported to current project"),
-                                    importMessageType, importMessageTimeout);
-            ++importer->m_iImportCount;
-        } else {
-            errors.append(imported.getDescription());
+    // Both passes over the tables; the messages of the tables that failed.
+    const auto importTables = [importer]() {
+        importer->m_pListOfRelationshipTables.reset();
+        importer->m_setOneToOnePairs.clear();
+        importer->m_iImportCount = 0;
+        QStringList errors;
+        const std::shared_ptr<model::list_of_app_table> tables = importer->m_pListOfTables;
+        const int tableCount = static_cast<int>(tables->count());
+        int current = 0;
+        for (const auto &entry : *tables) {
+            const model::app_table_ptr table = entry.second;
+            if (!isTableToImport(table))
+                continue;
+            const kz_bool imported = importer->importTable(table);
+            importer->emitOnLoading(++current, tableCount);
+            if (imported) {
+                importer->emitOnMessage(QStringLiteral("Entity '") + table->getName()
+                                            + QStringLiteral("' imported to current project"),
+                                        importMessageType, importMessageTimeout);
+                ++importer->m_iImportCount;
+            } else {
+                errors.append(imported.getDescription());
+            }
         }
-    }
 
-    const std::shared_ptr<model::list_of_app_table> related = importer->m_pListOfRelationshipTables;
-    if (related && related->count() > 0) {
+        const std::shared_ptr<model::list_of_app_table> related = importer->m_pListOfRelationshipTables;
+        if (!related || related->count() == 0)
+            return errors;
+        importer->indexProjectEntities();
         const int relatedCount = static_cast<int>(related->count());
         current = 0;
         for (const auto &entry : *related) {
@@ -103,9 +113,41 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
             else
                 errors.append(imported.getDescription());
         }
-    }
+        return errors;
+    };
 
+    // The whole run writes in one transaction, and what it announces waits
+    // for the commit. When a write fails, the transaction takes back every
+    // row of the run, and its announcements are dropped; the run is then
+    // made again with each entity in a transaction of its own, so that
+    // every table that can be saved is, as when the tables are saved one by
+    // one.
+    QStringList errors;
+    const QSqlDatabase database = kz::KzSqlDatabase::getDatabase();
+    bool committed = false;
+    if (!kz::KzTransactionScope::isInTransaction(database)) {
+        std::vector<std::function<void()>> held;
+        kz::KzSession session(database);
+        if (session.isValid()) {
+            importer->m_pHeldSignals = &held;
+            errors = importTables();
+            importer->m_pHeldSignals = nullptr;
+            committed = session.close();
+            if (committed) {
+                for (const std::function<void()> &signal : held)
+                    signal();
+            } else {
+                importer->forgetRun();
+            }
+        }
+    }
+    if (!committed)
+        errors = importTables();
+
+    const std::shared_ptr<model::list_of_app_table> related = importer->m_pListOfRelationshipTables;
+    const std::shared_ptr<model::list_of_app_table> tables = importer->m_pListOfTables;
     importer->m_pProject.reset();
+    importer->endRun();
     terminateImportedTables(related);
     terminateImportedTables(tables);
     importer->m_pListOfRelationshipTables.reset();
