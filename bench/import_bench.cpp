@@ -12,10 +12,13 @@
 // reads the command line: TvlPostgreSQLImport, and TvlOdbcImport through
 // psqlODBC with the PostgreSQL catalogue, without dialog (organize off)
 // into an empty project, hosted by an offscreen window and started by its
-// menu action as the command line starts it; the timer covers that run. Also timed, in this process: the schema reader alone
-// on an open connection. Run once, when installed and not skipped with
-// --no-pgmodeler: pgmodeler-cli importing the same database (offscreen,
-// its configuration made first in a temporary HOME).
+// menu action as the command line starts it; the timer covers that run.
+// Also timed: in this process, the schema reader alone on an open
+// connection; in a child, the reader with the generic importer into a
+// window's project that hears nothing of the import (the import's own work,
+// without the window's reactions). Run once, when installed and not skipped
+// with --no-pgmodeler: pgmodeler-cli importing the same database
+// (offscreen, its configuration made first in a temporary HOME).
 //
 // For profiling: --tables N makes a database of N tables instead of 1000,
 // and --wrap-child "<command>" starts every child run under that command
@@ -27,8 +30,11 @@
 #include "postgresql_import_process.h"
 #include "support/db_server_fixture.h"
 
+#include "core/model/app_table.h"
 #include "core/model/project.h"
 #include "core/plugin/accepted_guids.h"
+#include "core/plugin/generic_importer.h"
+#include "core/tools/model_helper.h"
 
 #include <QAction>
 #include <QApplication>
@@ -185,6 +191,53 @@ int importBenchImportOnce(const import_bench_server &server, bool odbc)
     return 0;
 }
 
+// Child mode: the PostgreSQL reader and the generic importer alone into a
+// new empty project of a window that hears nothing of the import: the
+// import's own work, without the window's reactions to it; prints its
+// milliseconds.
+int importBenchImporterOnce(const import_bench_server &server)
+{
+    QTemporaryDir dir;
+    main_wnd_test::installation installation;
+    const QString project = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("bench"));
+    const auto window = main_wnd_test::newWindow();
+    window->doLoadProject(project);
+    const QString connection = QStringLiteral("import_bench_importer");
+    double elapsed = 0;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+        database.setHostName(server.host);
+        database.setPort(server.port.toInt());
+        database.setDatabaseName(QString::fromLatin1(kDatabase));
+        database.setUserName(server.user);
+        database.setPassword(server.password);
+        if (!database.open())
+            importBenchFail(database.lastError().text());
+        QElapsedTimer timer;
+        timer.start();
+        plugin::postgresql_import_process reader(&database);
+        const kz_bool read = reader.startProcess();
+        if (!read)
+            importBenchFail(read.getDescription());
+        for (const auto &entry : *reader.getListOfTables())
+            entry.second->setMetaData(QStringLiteral("TABLE_ROOT_NAMESPACE"), QString());
+        plugin::generic_importer importer;
+        importer.setProcessName(QStringLiteral("TVL_GENERATED_BY_POSTGRESQL_IMPORT_PLUGIN"));
+        importer.setImportComment(false);
+        importer.setImportDefaultValue(false);
+        importer.setListOfTables(reader.getListOfTables());
+        const kz_bool imported = tools::model_helper::importGeneric(&importer);
+        elapsed = importBenchMilliseconds(timer);
+        if (!imported || importer.getImportCount() != importBenchTables)
+            importBenchFail(QStringLiteral("the importer did not give the %1 entities: ").arg(importBenchTables)
+                            + imported.getDescription());
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    std::printf("%.3f\n", elapsed);
+    return 0;
+}
+
 double importBenchReaderAlone(const tvltest::db_server &server)
 {
     const QString connection = QStringLiteral("import_bench_reader");
@@ -285,10 +338,13 @@ int main(int argc, char *argv[])
     if (wrapperAt > 0)
         importBenchWrapper = QProcess::splitCommand(arguments.value(wrapperAt + 1));
     const qsizetype child = arguments.indexOf(QStringLiteral("--import-once"));
-    if (child > 0 && arguments.count() > child + 4)
-        return importBenchImportOnce({arguments.at(child + 2), arguments.at(child + 3), arguments.at(child + 4),
-                                      qEnvironmentVariable("PGPASSWORD")},
-                                     arguments.at(child + 1) == QLatin1String("odbc"));
+    if (child > 0 && arguments.count() > child + 4) {
+        const import_bench_server childServer{arguments.at(child + 2), arguments.at(child + 3),
+                                              arguments.at(child + 4), qEnvironmentVariable("PGPASSWORD")};
+        if (arguments.at(child + 1) == QLatin1String("importer"))
+            return importBenchImporterOnce(childServer);
+        return importBenchImportOnce(childServer, arguments.at(child + 1) == QLatin1String("odbc"));
+    }
 
     const tvltest::db_server &server = tvltest::db_server::instance(tvltest::db_server::server_kind::postgresql);
     if (!server.isRunning())
@@ -315,11 +371,13 @@ int main(int argc, char *argv[])
     std::vector<double> imports;
     std::vector<double> odbcImports;
     std::vector<double> readers;
+    std::vector<double> importers;
     std::vector<double> dumps;
     for (int run = 0; run < runs; ++run) {
         imports.push_back(importBenchChild(server, QStringLiteral("native"), server.clientEnvironment()));
         odbcImports.push_back(importBenchChild(server, QStringLiteral("odbc"), odbcEnvironment));
         readers.push_back(importBenchReaderAlone(server));
+        importers.push_back(importBenchChild(server, QStringLiteral("importer"), server.clientEnvironment()));
         dumps.push_back(importBenchRun(pgDump,
                                        {QStringLiteral("-h"), server.host(), QStringLiteral("-p"),
                                         QString::number(server.port()), QStringLiteral("-U"), server.user(),
@@ -339,6 +397,7 @@ int main(int argc, char *argv[])
     importBenchPrintRow("pg_dump --schema-only (reference)", reference, reference);
     importBenchPrintRow("TvlPostgreSQLImport without dialog (plug-in run)", benchMedian(imports), reference);
     importBenchPrintRow("PostgreSQL schema reader alone", benchMedian(readers), reference);
+    importBenchPrintRow("reader and generic importer, no window reactions", benchMedian(importers), reference);
     importBenchPrintRow("TvlOdbcImport type 1 through psqlODBC (plug-in run)", benchMedian(odbcImports), reference);
     std::printf("import / pg_dump = %.2f, goal <= %.1f: %s\n", ratio, kGoal, ratio <= kGoal ? "ok" : "over");
     const double odbcRatio = benchMedian(odbcImports) / reference;
