@@ -149,6 +149,8 @@ private:
     QHash<QPair<QString, QString>, model::entity_ptr> m_hEntityIndex;
     QHash<long, long> m_hRelationCount;
     QList<long> m_lstAddedEntityIds;
+    // Whether the table pass of the run failed to write an entity.
+    bool m_bWriteFailed = false;
     // While set, the signals of a run wait here, in order, until its
     // transaction is committed.
     std::vector<std::function<void()>> *m_pHeldSignals = nullptr;

@@ -193,6 +193,7 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
                                                       QStringLiteral("is not valid"), failures));
 
     const QSqlError error = created->kzSave(model::list_of_property_ptr(), nullptr);
+    m_bWriteFailed = m_bWriteFailed || error.isValid();
     if (error.isValid())
         return kz_bool(false, 0, QStringLiteral("Error saving entity '") + created->getKey()
                                      + QStringLiteral("' : ") + error.text());

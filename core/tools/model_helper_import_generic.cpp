@@ -69,11 +69,12 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
         }
     }
 
-    // Both passes over the tables; the messages of the tables that failed.
-    const auto importTables = [importer]() {
+    // The table pass; the messages of the tables that failed.
+    const auto tablePass = [importer]() {
         importer->m_pListOfRelationshipTables.reset();
         importer->m_setOneToOnePairs.clear();
         importer->m_iImportCount = 0;
+        importer->m_bWriteFailed = false;
         QStringList errors;
         const std::shared_ptr<model::list_of_app_table> tables = importer->m_pListOfTables;
         const int tableCount = static_cast<int>(tables->count());
@@ -93,13 +94,16 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
                 errors.append(imported.getDescription());
             }
         }
-
+        return errors;
+    };
+    // The relationship pass, adding the messages of the tables that failed.
+    const auto relationshipPass = [importer](QStringList &errors) {
         const std::shared_ptr<model::list_of_app_table> related = importer->m_pListOfRelationshipTables;
         if (!related || related->count() == 0)
-            return errors;
+            return;
         importer->indexProjectEntities();
         const int relatedCount = static_cast<int>(related->count());
-        current = 0;
+        int current = 0;
         for (const auto &entry : *related) {
             const model::app_table_ptr table = entry.second;
             if (!isTableToImport(table))
@@ -113,15 +117,22 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
             else
                 errors.append(imported.getDescription());
         }
-        return errors;
+    };
+    const auto announce = [importer](std::vector<std::function<void()>> &held) {
+        importer->m_pHeldSignals = nullptr;
+        for (const std::function<void()> &signal : held)
+            signal();
+        held.clear();
     };
 
-    // The whole run writes in one transaction, and what it announces waits
-    // for the commit. When a write fails, the transaction takes back every
-    // row of the run, and its announcements are dropped; the run is then
-    // made again with each entity in a transaction of its own, so that
-    // every table that can be saved is, as when the tables are saved one by
-    // one.
+    // The whole run writes in one transaction. When a write fails, the
+    // transaction takes back every row of the run; the run is then made
+    // again with each entity in a transaction of its own, so that every
+    // table that can be saved is, as when the tables are saved one by one.
+    // What the table pass announces waits for its end, and is dropped when
+    // a write failed in it; the host then hears of the entities before they
+    // carry relationships, as when they are announced one by one. What the
+    // relationship pass announces waits for the commit.
     QStringList errors;
     const QSqlDatabase database = kz::KzSqlDatabase::getDatabase();
     bool committed = false;
@@ -130,19 +141,24 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
         kz::KzSession session(database);
         if (session.isValid()) {
             importer->m_pHeldSignals = &held;
-            errors = importTables();
+            errors = tablePass();
+            if (!importer->m_bWriteFailed) {
+                announce(held);
+                importer->m_pHeldSignals = &held;
+                relationshipPass(errors);
+            }
             importer->m_pHeldSignals = nullptr;
             committed = session.close();
-            if (committed) {
-                for (const std::function<void()> &signal : held)
-                    signal();
-            } else {
+            if (committed)
+                announce(held);
+            else
                 importer->forgetRun();
-            }
         }
     }
-    if (!committed)
-        errors = importTables();
+    if (!committed) {
+        errors = tablePass();
+        relationshipPass(errors);
+    }
 
     const std::shared_ptr<model::list_of_app_table> related = importer->m_pListOfRelationshipTables;
     const std::shared_ptr<model::list_of_app_table> tables = importer->m_pListOfTables;
