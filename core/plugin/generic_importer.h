@@ -151,8 +151,9 @@ private:
     QList<long> m_lstAddedEntityIds;
     // Whether the table pass of the run failed to write an entity.
     bool m_bWriteFailed = false;
-    // While set, the signals of a run wait here, in order, until its
-    // transaction is committed.
+    // While set, the signals of a run wait here, in order: those of the
+    // table pass until it ends, those of the relationship pass until the
+    // run's transaction is committed.
     std::vector<std::function<void()>> *m_pHeldSignals = nullptr;
 };
 
