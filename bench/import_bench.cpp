@@ -12,10 +12,17 @@
 // reads the command line: TvlPostgreSQLImport, and TvlOdbcImport through
 // psqlODBC with the PostgreSQL catalogue, without dialog (organize off)
 // into an empty project, hosted by an offscreen window and started by its
-// menu action as the command line starts it; the timer covers that run. Also timed, in this process: the schema reader alone
-// on an open connection. Run once, when installed and not skipped with
-// --no-pgmodeler: pgmodeler-cli importing the same database (offscreen,
-// its configuration made first in a temporary HOME).
+// menu action as the command line starts it; the timer covers that run.
+// Also timed: in this process, the schema reader alone on an open
+// connection; in a child, the reader with the generic importer into a
+// window's project that hears nothing of the import (the import's own work,
+// without the window's reactions). Run once, when installed and not skipped
+// with --no-pgmodeler: pgmodeler-cli importing the same database
+// (offscreen, its configuration made first in a temporary HOME).
+//
+// For profiling: --tables N makes a database of N tables instead of 1000,
+// and --wrap-child "<command>" starts every child run under that command
+// (for example "valgrind --tool=callgrind").
 
 #include "bench_median.h"
 #include "import_fixture_schema.h"
@@ -23,8 +30,11 @@
 #include "postgresql_import_process.h"
 #include "support/db_server_fixture.h"
 
+#include "core/model/app_table.h"
 #include "core/model/project.h"
 #include "core/plugin/accepted_guids.h"
+#include "core/plugin/generic_importer.h"
+#include "core/tools/model_helper.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,13 +53,18 @@
 namespace {
 
 constexpr int kDefaultRuns = 5;
-constexpr int kTables = 1000;
+constexpr int kDefaultTables = 1000;
 constexpr int kColumns = 20;
 constexpr double kGoal = 1.5;
 constexpr double kOdbcGoal = 2.0;
 constexpr double kPgModelerGoal = 0.01;
 constexpr int kClientMilliseconds = 1800000;
 const char *const kDatabase = "import_bench";
+
+// The number of tables of the database, set once from --tables.
+int importBenchTables = kDefaultTables;
+// The command that every child run starts under (--wrap-child), none when empty.
+QStringList importBenchWrapper;
 
 [[noreturn]] void importBenchFail(const QString &what)
 {
@@ -75,17 +90,18 @@ QStringList importBenchStatements()
                                         "real", "time", "uuid", "bytea", "varchar(200)", "char(3)",
                                         "integer", "text"};
     QStringList statements;
-    for (int n = 0; n < kTables; ++n) {
+    for (int n = 0; n < importBenchTables; ++n) {
         QString create = QStringLiteral("CREATE TABLE ") + importBenchTable(n)
                          + QStringLiteral(" (id bigint PRIMARY KEY, previous_id bigint");
         for (int c = 0; c < kColumns - 2; ++c)
             create += QStringLiteral(", c%1 %2").arg(c, 2, 10, QLatin1Char('0')).arg(QLatin1String(types[c]));
         statements << create + QStringLiteral(");");
     }
-    for (int n = 0; n < kTables; ++n)
+    for (int n = 0; n < importBenchTables; ++n)
         statements << QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT fk_%1_previous FOREIGN KEY (previous_id) "
                                      "REFERENCES %2 (id);")
-                          .arg(importBenchTable(n), importBenchTable((n + kTables - 1) % kTables));
+                          .arg(importBenchTable(n),
+                               importBenchTable((n + importBenchTables - 1) % importBenchTables));
     return statements;
 }
 
@@ -169,8 +185,55 @@ int importBenchImportOnce(const import_bench_server &server, bool odbc)
     for (const auto &call : installation.prompter.calls)
         importBenchFail(call.kind + QStringLiteral(": ") + call.text);
     const model::project_ptr result = view::main_wnd_test_access::project(*window);
-    if (!result || result->getListOfAllEntities()->count() != kTables)
-        importBenchFail(QStringLiteral("the import did not give the %1 entities").arg(kTables));
+    if (!result || result->getListOfAllEntities()->count() != importBenchTables)
+        importBenchFail(QStringLiteral("the import did not give the %1 entities").arg(importBenchTables));
+    std::printf("%.3f\n", elapsed);
+    return 0;
+}
+
+// Child mode: the PostgreSQL reader and the generic importer alone into a
+// new empty project of a window that hears nothing of the import: the
+// import's own work, without the window's reactions to it; prints its
+// milliseconds.
+int importBenchImporterOnce(const import_bench_server &server)
+{
+    QTemporaryDir dir;
+    main_wnd_test::installation installation;
+    const QString project = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("bench"));
+    const auto window = main_wnd_test::newWindow();
+    window->doLoadProject(project);
+    const QString connection = QStringLiteral("import_bench_importer");
+    double elapsed = 0;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+        database.setHostName(server.host);
+        database.setPort(server.port.toInt());
+        database.setDatabaseName(QString::fromLatin1(kDatabase));
+        database.setUserName(server.user);
+        database.setPassword(server.password);
+        if (!database.open())
+            importBenchFail(database.lastError().text());
+        QElapsedTimer timer;
+        timer.start();
+        plugin::postgresql_import_process reader(&database);
+        const kz_bool read = reader.startProcess();
+        if (!read)
+            importBenchFail(read.getDescription());
+        for (const auto &entry : *reader.getListOfTables())
+            entry.second->setMetaData(QStringLiteral("TABLE_ROOT_NAMESPACE"), QString());
+        plugin::generic_importer importer;
+        importer.setProcessName(QStringLiteral("TVL_GENERATED_BY_POSTGRESQL_IMPORT_PLUGIN"));
+        importer.setImportComment(false);
+        importer.setImportDefaultValue(false);
+        importer.setListOfTables(reader.getListOfTables());
+        const kz_bool imported = tools::model_helper::importGeneric(&importer);
+        elapsed = importBenchMilliseconds(timer);
+        if (!imported || importer.getImportCount() != importBenchTables)
+            importBenchFail(QStringLiteral("the importer did not give the %1 entities: ").arg(importBenchTables)
+                            + imported.getDescription());
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
     std::printf("%.3f\n", elapsed);
     return 0;
 }
@@ -193,8 +256,8 @@ double importBenchReaderAlone(const tvltest::db_server &server)
         plugin::postgresql_import_process reader(&database);
         const kz_bool read = reader.startProcess();
         elapsed = importBenchMilliseconds(timer);
-        if (!read || reader.getListOfTables()->count() != kTables)
-            importBenchFail(QStringLiteral("the reader did not give the %1 tables: ").arg(kTables)
+        if (!read || reader.getListOfTables()->count() != importBenchTables)
+            importBenchFail(QStringLiteral("the reader did not give the %1 tables: ").arg(importBenchTables)
                             + read.getDescription());
         database.close();
     }
@@ -224,9 +287,11 @@ QProcessEnvironment importBenchOdbcEnvironment(const tvltest::db_server &server,
 double importBenchChild(const tvltest::db_server &server, const QString &kind, const QProcessEnvironment &environment)
 {
     QByteArray printed;
-    importBenchRun(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--import-once"), kind, server.host(), QString::number(server.port()), server.user()},
-                   environment, &printed);
+    QStringList line = importBenchWrapper;
+    line << QCoreApplication::applicationFilePath() << QStringLiteral("--import-once") << kind << server.host()
+         << QString::number(server.port()) << server.user() << QStringLiteral("--tables")
+         << QString::number(importBenchTables);
+    importBenchRun(line.first(), line.mid(1), environment, &printed);
     return QString::fromLatin1(printed).trimmed().section(QLatin1Char('\n'), -1).toDouble();
 }
 
@@ -266,11 +331,20 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("import_bench"));
     const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype tablesAt = arguments.indexOf(QStringLiteral("--tables"));
+    if (tablesAt > 0 && arguments.value(tablesAt + 1).toInt() > 1)
+        importBenchTables = arguments.value(tablesAt + 1).toInt();
+    const qsizetype wrapperAt = arguments.indexOf(QStringLiteral("--wrap-child"));
+    if (wrapperAt > 0)
+        importBenchWrapper = QProcess::splitCommand(arguments.value(wrapperAt + 1));
     const qsizetype child = arguments.indexOf(QStringLiteral("--import-once"));
-    if (child > 0 && arguments.count() > child + 4)
-        return importBenchImportOnce({arguments.at(child + 2), arguments.at(child + 3), arguments.at(child + 4),
-                                      qEnvironmentVariable("PGPASSWORD")},
-                                     arguments.at(child + 1) == QLatin1String("odbc"));
+    if (child > 0 && arguments.count() > child + 4) {
+        const import_bench_server childServer{arguments.at(child + 2), arguments.at(child + 3),
+                                              arguments.at(child + 4), qEnvironmentVariable("PGPASSWORD")};
+        if (arguments.at(child + 1) == QLatin1String("importer"))
+            return importBenchImporterOnce(childServer);
+        return importBenchImportOnce(childServer, arguments.at(child + 1) == QLatin1String("odbc"));
+    }
 
     const tvltest::db_server &server = tvltest::db_server::instance(tvltest::db_server::server_kind::postgresql);
     if (!server.isRunning())
@@ -283,8 +357,8 @@ int main(int argc, char *argv[])
     QElapsedTimer building;
     building.start();
     importBenchMakeDatabase();
-    std::printf("database of %d tables of %d columns, one foreign key each, made in %.1fs (untimed)\n", kTables,
-                kColumns, importBenchMilliseconds(building) / 1000.0);
+    std::printf("database of %d tables of %d columns, one foreign key each, made in %.1fs (untimed)\n",
+                importBenchTables, kColumns, importBenchMilliseconds(building) / 1000.0);
     std::fflush(stdout);
 
     // --runs N takes the medians of N runs instead of five.
@@ -297,11 +371,13 @@ int main(int argc, char *argv[])
     std::vector<double> imports;
     std::vector<double> odbcImports;
     std::vector<double> readers;
+    std::vector<double> importers;
     std::vector<double> dumps;
     for (int run = 0; run < runs; ++run) {
         imports.push_back(importBenchChild(server, QStringLiteral("native"), server.clientEnvironment()));
         odbcImports.push_back(importBenchChild(server, QStringLiteral("odbc"), odbcEnvironment));
         readers.push_back(importBenchReaderAlone(server));
+        importers.push_back(importBenchChild(server, QStringLiteral("importer"), server.clientEnvironment()));
         dumps.push_back(importBenchRun(pgDump,
                                        {QStringLiteral("-h"), server.host(), QStringLiteral("-p"),
                                         QString::number(server.port()), QStringLiteral("-U"), server.user(),
@@ -310,8 +386,8 @@ int main(int argc, char *argv[])
                                        server.clientEnvironment()));
         QFile dumped(dump);
         if (!dumped.open(QIODevice::ReadOnly)
-            || QString::fromUtf8(dumped.readAll()).count(QStringLiteral("CREATE TABLE ")) != kTables)
-            importBenchFail(QStringLiteral("pg_dump did not give the %1 tables").arg(kTables));
+            || QString::fromUtf8(dumped.readAll()).count(QStringLiteral("CREATE TABLE ")) != importBenchTables)
+            importBenchFail(QStringLiteral("pg_dump did not give the %1 tables").arg(importBenchTables));
     }
 
     const double reference = benchMedian(dumps);
@@ -321,6 +397,7 @@ int main(int argc, char *argv[])
     importBenchPrintRow("pg_dump --schema-only (reference)", reference, reference);
     importBenchPrintRow("TvlPostgreSQLImport without dialog (plug-in run)", benchMedian(imports), reference);
     importBenchPrintRow("PostgreSQL schema reader alone", benchMedian(readers), reference);
+    importBenchPrintRow("reader and generic importer, no window reactions", benchMedian(importers), reference);
     importBenchPrintRow("TvlOdbcImport type 1 through psqlODBC (plug-in run)", benchMedian(odbcImports), reference);
     std::printf("import / pg_dump = %.2f, goal <= %.1f: %s\n", ratio, kGoal, ratio <= kGoal ? "ok" : "over");
     const double odbcRatio = benchMedian(odbcImports) / reference;

@@ -2,6 +2,7 @@
 
 #include "core/context/ctx_project.h"
 #include "core/model/app_column.h"
+#include "core/model/project.h"
 #include "core/tools/model_helper.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_host.h"
@@ -24,12 +25,20 @@ void generic_importer::setListOfTypeMapping(const type_mapping &mapping)
 
 void generic_importer::emitOnMessage(const QString &text, int type, int timeout)
 {
-    Q_EMIT onMessage(text, type, timeout);
+    announce([this, text, type, timeout] { Q_EMIT onMessage(text, type, timeout); });
 }
 
 void generic_importer::emitOnLoading(int current, int total)
 {
-    Q_EMIT onLoading(current, total);
+    announce([this, current, total] { Q_EMIT onLoading(current, total); });
+}
+
+void generic_importer::announce(std::function<void()> signal)
+{
+    if (m_pHeldSignals)
+        m_pHeldSignals->push_back(std::move(signal));
+    else
+        signal();
 }
 
 void generic_importer::emitOnDeleteListOfEntitiesByNamespace(const QString &name, bool recursive)
@@ -114,6 +123,22 @@ QString generic_importer::getPropertyType(model::list_of_app_column_ptr columns,
     }
     const QString open = count == 2 ? QStringLiteral("QPair<") : QStringLiteral("std::tuple<");
     return open + types.join(QLatin1Char(',')) + QLatin1Char('>');
+}
+
+void generic_importer::endRun()
+{
+    m_hEntityIndex.clear();
+    m_hRelationCount.clear();
+    m_lstAddedEntityIds.clear();
+}
+
+void generic_importer::forgetRun()
+{
+    if (const model::list_of_entity_ptr entities = m_pProject ? m_pProject->getListOfAllEntities() : nullptr) {
+        for (const long id : std::as_const(m_lstAddedEntityIds))
+            entities->removeByKey(id);
+    }
+    endRun();
 }
 
 kz_bool generic_importer::import()

@@ -7,12 +7,16 @@
 #include "core/model/property_type.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPair>
 #include <QSet>
+#include <QSqlError>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace kz {
 class KzInvalidValueX;
@@ -106,6 +110,23 @@ private:
     void markAsImported(model::persistable &object) const;
     // The project's enumeration saved under that key, else null.
     model::enumeration_ptr findEnumeration(const QString &key) const;
+    // Indexes the project's entities by name and namespace, as the project
+    // file holds them after the table pass: the relationship pass finds its
+    // entities there, without a query per lookup.
+    void indexProjectEntities();
+    // The stored entity of that name and namespace (the first one saved when
+    // there are several), else null.
+    model::entity_ptr findProjectEntity(const QString &name, const QString &nameSpace) const;
+    // The number of relationships the entity carries in the project file:
+    // kept for the entities this run saved, read once for any other.
+    QSqlError countRelations(const model::entity_ptr &entity, long &count);
+    // Emits the signal now, or keeps it for later while announcements are held.
+    void announce(std::function<void()> signal);
+    // Drops what one run knows of the project's entities.
+    void endRun();
+    // Takes the entities a run added out of the project, once its
+    // transaction was rolled back, then ends the run.
+    void forgetRun();
 
     model::project_ptr m_pProject;
     tables_ptr m_pListOfTables;
@@ -122,6 +143,18 @@ private:
     type_mapping m_lstTypeMapping;
     QHash<QString, model::enumeration_ptr> m_hEnumerationIndex;
     QSet<one_to_one_pair> m_setOneToOnePairs;
+    // Of one run: the project's entities by (name, namespace), the number of
+    // relationships of the entities whose count is known, by id, and the ids
+    // of the entities the run added to the project.
+    QHash<QPair<QString, QString>, model::entity_ptr> m_hEntityIndex;
+    QHash<long, long> m_hRelationCount;
+    QList<long> m_lstAddedEntityIds;
+    // Whether the table pass of the run failed to write an entity.
+    bool m_bWriteFailed = false;
+    // While set, the signals of a run wait here, in order: those of the
+    // table pass until it ends, those of the relationship pass until the
+    // run's transaction is committed.
+    std::vector<std::function<void()>> *m_pHeldSignals = nullptr;
 };
 
 } // namespace plugin

@@ -13,9 +13,7 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
-#include "kzeron/kz_dao_call_query.h"
 #include "kzeron/kz_invalid_value_x.h"
-#include "kzeron/kz_sql_query.h"
 
 #include <QList>
 #include <QVector>
@@ -23,37 +21,6 @@
 namespace plugin {
 
 namespace {
-
-// What looking up the entity made from a table found.
-struct importer_entity_lookup
-{
-    QSqlError error;
-    bool hasRow = false;
-    long id = 0;
-    model::entity_ptr entity;
-};
-
-importer_entity_lookup importerFindEntity(const model::project_ptr &project, const QString &name,
-                                          const QString &nameSpace)
-{
-    importer_entity_lookup result;
-    kz::KzSqlQuery query(QStringLiteral("SELECT t_entity.id AS entity_id FROM t_entity WHERE "
-                                        "t_entity.name = :name AND t_entity.namespace = :namespace"),
-                         QVariantList());
-    // Entities without namespace store the empty text, which a null text
-    // would not match.
-    query.bind(QStringLiteral(":name"), name.isNull() ? QStringLiteral("") : name, QSql::In);
-    query.bind(QStringLiteral(":namespace"), nameSpace.isNull() ? QStringLiteral("") : nameSpace,
-               QSql::In);
-    result.error = kz::dao::call_query(query, nullptr);
-    if (result.error.isValid() || query.getSqlResultRowCount() <= 0)
-        return result;
-    result.hasRow = true;
-    result.id = static_cast<long>(
-        query.getSqlResultAt(0, QStringLiteral("entity_id"), false).toLongLong());
-    result.entity = project ? project->getEntityById(result.id) : model::entity_ptr();
-    return result;
-}
 
 // "'<name>' (<namespace>)": how the messages name the table looked up.
 QString importerLookupText(const QString &name, const QString &nameSpace)
@@ -76,6 +43,43 @@ QString importerFreeName(const QString &base, const QSet<QString> &used, bool &n
 }
 
 } // namespace
+
+void generic_importer::indexProjectEntities()
+{
+    m_hEntityIndex.clear();
+    const model::list_of_entity_ptr entities = m_pProject ? m_pProject->getListOfAllEntities() : nullptr;
+    if (!entities)
+        return;
+    for (const auto &entry : *entities) {
+        const model::entity_ptr &stored = entry.second;
+        if (!stored || stored->getId() == 0)
+            continue;
+        const QPair<QString, QString> key(stored->getName(), stored->getNamespace());
+        const model::entity_ptr known = m_hEntityIndex.value(key);
+        if (!known || stored->getId() < known->getId())
+            m_hEntityIndex.insert(key, stored);
+    }
+}
+
+model::entity_ptr generic_importer::findProjectEntity(const QString &name, const QString &nameSpace) const
+{
+    return m_hEntityIndex.value(QPair<QString, QString>(name, nameSpace));
+}
+
+QSqlError generic_importer::countRelations(const model::entity_ptr &entity, long &count)
+{
+    const auto known = m_hRelationCount.constFind(entity->getId());
+    if (known != m_hRelationCount.constEnd()) {
+        count = known.value();
+        return QSqlError();
+    }
+    const QSqlError error = entity->kzFetchById(false, nullptr);
+    if (error.isValid())
+        return error;
+    count = entity->getListOfRelation()->count();
+    m_hRelationCount.insert(entity->getId(), count);
+    return QSqlError();
+}
 
 QString generic_importer::getPropertyType(model::app_foreign_key_ptr foreignKey, const type_mapping &)
 {
@@ -136,8 +140,10 @@ void generic_importer::sortForeignKeyBasedOnEntityTarget(model::app_foreign_key_
         foreignKey->setListColumns(sorted);
 }
 
-// Appends the property to the entity's properties without relationship,
-// validates and saves the entity; an empty text on success, else the message.
+// Appends the property to the entity's properties without relationship and
+// validates the entity so; then stores the new property alone, with its type
+// and relationship: the entity and its other properties are stored already
+// and stay as they are. An empty text on success, else the message.
 static QString importerAddAndSave(model::entity_ptr owner, const model::property_ptr &item,
                                   const QString &side)
 {
@@ -159,7 +165,7 @@ static QString importerAddAndSave(model::entity_ptr owner, const model::property
             message += QStringLiteral("\n- ") + failure.getMessage();
         return message;
     }
-    const QSqlError error = owner->kzSave(model::list_of_property_ptr(), nullptr);
+    const QSqlError error = item->kzSave(nullptr);
     if (error.isValid())
         return QStringLiteral("Error saving entity ") + saving + QStringLiteral(" '") + key
                + QStringLiteral("' : ") + error.text();
@@ -169,6 +175,13 @@ static QString importerAddAndSave(model::entity_ptr owner, const model::property
 static kz_bool importerFailure(const QString &message)
 {
     return kz_bool(false, 0, message);
+}
+
+// Whether saving the relationship made its other side on the target entity.
+static bool importerMadeInverse(const model::relationship_ptr &relation)
+{
+    const model::property_ptr inverse = relation->getInverse();
+    return inverse && inverse->getId() != 0;
 }
 
 kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table)
@@ -183,17 +196,10 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
     const QString root = table->getMetaData(QStringLiteral("TABLE_ROOT_NAMESPACE")).toString();
     const QString sourceName = cleanTableName(table->getName());
     const QString sourceSpace = entityNamespace(table->getNamespace(), root);
-    const importer_entity_lookup source = importerFindEntity(m_pProject, sourceName, sourceSpace);
-    const QString sourceText = importerLookupText(sourceName, sourceSpace);
-    if (source.error.isValid())
-        return importerFailure(QStringLiteral("An error occurred searching relationship entity source ")
-                               + sourceText + QStringLiteral(" :\n") + source.error.text());
-    if (!source.hasRow)
-        return importerFailure(QStringLiteral("Relationship entity source not found : ") + sourceText);
-    if (!source.entity)
-        return importerFailure(QStringLiteral("Relationship entity source not found in project (")
-                               + QString::number(source.id) + QStringLiteral(") : ") + sourceText);
-    const model::entity_ptr owner = source.entity;
+    const model::entity_ptr owner = findProjectEntity(sourceName, sourceSpace);
+    if (!owner)
+        return importerFailure(QStringLiteral("Relationship entity source not found : ")
+                               + importerLookupText(sourceName, sourceSpace));
 
     QString errors;
     QSet<QString> usedNames;
@@ -205,30 +211,19 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         const bool oneToOne = foreignKey->getRelationType() == QLatin1String("1-1");
         const QString targetName = cleanTableName(foreignKey->getTargetTable());
         const QString targetSpace = entityNamespace(foreignKey->getTargetTableNamespace(), root);
-        const importer_entity_lookup target = importerFindEntity(m_pProject, targetName, targetSpace);
-        const QString targetText = importerLookupText(targetName, targetSpace)
-                                   + QStringLiteral(", entity source '") + owner->getKey()
-                                   + QLatin1Char('\'');
-        if (target.error.isValid()) {
-            errors += QStringLiteral("\n\nAn error occurred searching relationship entity target ")
-                      + targetText + QStringLiteral(" :\n") + target.error.text();
-            continue;
-        }
-        if (!target.hasRow) {
-            errors += QStringLiteral("\n\nRelationship entity target not found : ") + targetText;
-            continue;
-        }
-        if (!target.entity) {
-            errors += QStringLiteral("\n\nRelationship entity target not found in project (")
-                      + QString::number(target.id) + QStringLiteral(") : ") + targetText;
+        const model::entity_ptr target = findProjectEntity(targetName, targetSpace);
+        if (!target) {
+            errors += QStringLiteral("\n\nRelationship entity target not found : ")
+                      + importerLookupText(targetName, targetSpace) + QStringLiteral(", entity source '")
+                      + owner->getKey() + QLatin1Char('\'');
             continue;
         }
 
-        QSqlError error = owner->kzFetchById(false, nullptr);
+        long relationCount = 0;
+        QSqlError error = countRelations(owner, relationCount);
         if (error.isValid())
             return importerFailure(QStringLiteral("An error occurred fetching entity source '")
                                    + owner->getKey() + QStringLiteral("' :\n") + error.text());
-        const long relationCount = owner->getListOfRelation()->count();
 
         QString base = foreignKey->getName();
         if (oneToOne)
@@ -238,7 +233,7 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         const QString name = importerFreeName(base, usedNames, numbered);
         usedNames.insert(name);
 
-        sortForeignKeyBasedOnEntityTarget(foreignKey, target.entity);
+        sortForeignKeyBasedOnEntityTarget(foreignKey, target);
         const QString targetColumns = foreignKey->getTargetColumnName();
 
         auto item = std::make_shared<model::property>();
@@ -257,7 +252,7 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
             item->setMetaData(QStringLiteral("TVL_IMPORTED_CONSTRAINT_NAME"),
                               foreignKey->getConstraintName());
         itemType->setProperty(item);
-        itemType->setEntity(target.entity);
+        itemType->setEntity(target);
         itemType->setPrimitiveType(QString());
         itemType->setDecoration(m_eDecoration);
         itemType->setCollection(model::property_type::collection_none);
@@ -269,7 +264,7 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
 
         if (oneToOne) {
             const one_to_one_end sourceEnd(owner->getKey(), relation->getColumnName(-1));
-            const one_to_one_end targetEnd(target.entity->getKey(), targetColumns);
+            const one_to_one_end targetEnd(target->getKey(), targetColumns);
             if (m_setOneToOnePairs.contains(one_to_one_pair(targetEnd, sourceEnd)))
                 continue;
             m_setOneToOnePairs.insert(one_to_one_pair(sourceEnd, targetEnd));
@@ -281,16 +276,17 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         const QString saveFailure = importerAddAndSave(owner, item, QStringLiteral("source"));
         if (!saveFailure.isEmpty())
             return importerFailure(saveFailure);
+        m_hRelationCount[owner->getId()] = relationCount + 1;
+        // The other side that the project model made counts on the target
+        // once the target's count is known; else it is read with the rest.
+        if (m_hRelationCount.contains(target->getId()) && importerMadeInverse(relation))
+            ++m_hRelationCount[target->getId()];
         if (!updated.contains(owner))
             updated.append(owner);
 
-        if (oneToOne || owner->getId() != target.entity->getId())
+        if (oneToOne || owner->getId() != target->getId())
             continue;
-        error = owner->kzFetchById(false, nullptr);
-        if (error.isValid())
-            return importerFailure(QStringLiteral("An error occurred fetching entity target '")
-                                   + owner->getKey() + QStringLiteral("' :\n") + error.text());
-        const long inverseCount = owner->getListOfRelation()->count();
+        const long inverseCount = relationCount + 1;
         auto inverse = std::make_shared<model::property>();
         auto inverseType = std::make_shared<model::property_type>();
         auto inverseRelation = std::make_shared<model::relationship>();
@@ -312,8 +308,8 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         const QString inverseFailure = importerAddAndSave(owner, inverse, QStringLiteral("target"));
         if (!inverseFailure.isEmpty())
             return importerFailure(inverseFailure);
+        m_hRelationCount[owner->getId()] = inverseCount + 1;
     }
-
     for (const model::entity_ptr &changed : updated) {
         const model::list_of_property_ptr properties = changed->getListOfProperty(false, true, false);
         for (long index = 0; properties && index < properties->count(); ++index) {
@@ -326,7 +322,7 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         }
     }
     for (const model::entity_ptr &changed : updated)
-        Q_EMIT onUpdateEntity(changed);
+        announce([this, changed] { Q_EMIT onUpdateEntity(changed); });
 
     if (errors.startsWith(QLatin1String("\n\n")))
         errors.remove(0, 2);

@@ -193,21 +193,26 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
                                                       QStringLiteral("is not valid"), failures));
 
     const QSqlError error = created->kzSave(model::list_of_property_ptr(), nullptr);
+    m_bWriteFailed = m_bWriteFailed || error.isValid();
     if (error.isValid())
         return kz_bool(false, 0, QStringLiteral("Error saving entity '") + created->getKey()
                                      + QStringLiteral("' : ") + error.text());
 
-    // The relationships of the imported tables are looked up in the project.
+    // The relationships of the imported tables are looked up in the project;
+    // a new entity carries no relationship yet.
     if (m_pProject) {
         model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
         if (!entities) {
             entities = std::make_shared<model::list_of_entity>();
             m_pProject->setListOfAllEntities(entities);
         }
-        if (!entities->contains(created->getId()))
+        if (!entities->contains(created->getId())) {
             entities->insert(created->getId(), created);
+            m_lstAddedEntityIds.append(created->getId());
+        }
     }
-    Q_EMIT onInsertEntity(created);
+    m_hRelationCount.insert(created->getId(), 0);
+    announce([this, created] { Q_EMIT onInsertEntity(created); });
     return kz_bool(true, 0, QString());
 }
 

@@ -6,6 +6,9 @@
 #include "core/model/project.h"
 #include "core/plugin/generic_importer.h"
 #include "core/tools/wait_cursor.h"
+#include "kzeron/kz_session.h"
+#include "kzeron/kz_sql_database.h"
+#include "kzeron/kz_transaction_scope.h"
 
 #include <QStringList>
 
@@ -66,30 +69,41 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
         }
     }
 
-    QStringList errors;
-    const std::shared_ptr<model::list_of_app_table> tables = importer->m_pListOfTables;
-    const int tableCount = static_cast<int>(tables->count());
-    int current = 0;
-    for (const auto &entry : *tables) {
-        const model::app_table_ptr table = entry.second;
-        if (!isTableToImport(table))
-            continue;
-        const kz_bool imported = importer->importTable(table);
-        importer->emitOnLoading(++current, tableCount);
-        if (imported) {
-            importer->emitOnMessage(QStringLiteral("Entity '") + table->getName()
-                                        + QStringLiteral("' imported to current project"),
-                                    importMessageType, importMessageTimeout);
-            ++importer->m_iImportCount;
-        } else {
-            errors.append(imported.getDescription());
+    // The table pass; the messages of the tables that failed.
+    const auto tablePass = [importer]() {
+        importer->m_pListOfRelationshipTables.reset();
+        importer->m_setOneToOnePairs.clear();
+        importer->m_iImportCount = 0;
+        importer->m_bWriteFailed = false;
+        QStringList errors;
+        const std::shared_ptr<model::list_of_app_table> tables = importer->m_pListOfTables;
+        const int tableCount = static_cast<int>(tables->count());
+        int current = 0;
+        for (const auto &entry : *tables) {
+            const model::app_table_ptr table = entry.second;
+            if (!isTableToImport(table))
+                continue;
+            const kz_bool imported = importer->importTable(table);
+            importer->emitOnLoading(++current, tableCount);
+            if (imported) {
+                importer->emitOnMessage(QStringLiteral("Entity '") + table->getName()
+                                            + QStringLiteral("' imported to current project"),
+                                        importMessageType, importMessageTimeout);
+                ++importer->m_iImportCount;
+            } else {
+                errors.append(imported.getDescription());
+            }
         }
-    }
-
-    const std::shared_ptr<model::list_of_app_table> related = importer->m_pListOfRelationshipTables;
-    if (related && related->count() > 0) {
+        return errors;
+    };
+    // The relationship pass, adding the messages of the tables that failed.
+    const auto relationshipPass = [importer](QStringList &errors) {
+        const std::shared_ptr<model::list_of_app_table> related = importer->m_pListOfRelationshipTables;
+        if (!related || related->count() == 0)
+            return;
+        importer->indexProjectEntities();
         const int relatedCount = static_cast<int>(related->count());
-        current = 0;
+        int current = 0;
         for (const auto &entry : *related) {
             const model::app_table_ptr table = entry.second;
             if (!isTableToImport(table))
@@ -103,9 +117,53 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
             else
                 errors.append(imported.getDescription());
         }
+    };
+    const auto announce = [importer](std::vector<std::function<void()>> &held) {
+        importer->m_pHeldSignals = nullptr;
+        for (const std::function<void()> &signal : held)
+            signal();
+        held.clear();
+    };
+
+    // The whole run writes in one transaction. When a write fails, the
+    // transaction takes back every row of the run; the run is then made
+    // again with each entity in a transaction of its own, so that every
+    // table that can be saved is, as when the tables are saved one by one.
+    // What the table pass announces waits for its end, and is dropped when
+    // a write failed in it; the host then hears of the entities before they
+    // carry relationships, as when they are announced one by one. What the
+    // relationship pass announces waits for the commit.
+    QStringList errors;
+    const QSqlDatabase database = kz::KzSqlDatabase::getDatabase();
+    bool committed = false;
+    if (!kz::KzTransactionScope::isInTransaction(database)) {
+        std::vector<std::function<void()>> held;
+        kz::KzSession session(database);
+        if (session.isValid()) {
+            importer->m_pHeldSignals = &held;
+            errors = tablePass();
+            if (!importer->m_bWriteFailed) {
+                announce(held);
+                importer->m_pHeldSignals = &held;
+                relationshipPass(errors);
+            }
+            importer->m_pHeldSignals = nullptr;
+            committed = session.close();
+            if (committed)
+                announce(held);
+            else
+                importer->forgetRun();
+        }
+    }
+    if (!committed) {
+        errors = tablePass();
+        relationshipPass(errors);
     }
 
+    const std::shared_ptr<model::list_of_app_table> related = importer->m_pListOfRelationshipTables;
+    const std::shared_ptr<model::list_of_app_table> tables = importer->m_pListOfTables;
     importer->m_pProject.reset();
+    importer->endRun();
     terminateImportedTables(related);
     terminateImportedTables(tables);
     importer->m_pListOfRelationshipTables.reset();

@@ -4,7 +4,9 @@
 #include "core/model/app_table.h"
 #include "kzeron/kz_sql_query.h"
 
+#include <QHash>
 #include <QMultiHash>
+#include <QPair>
 
 namespace plugin {
 namespace {
@@ -16,34 +18,38 @@ const char *const pgTables =
     "pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) WHERE (c.relkind = 'r' OR c.relkind = "
     "'v') AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema' ORDER BY c.relkind, "
     "n.nspname, c.relname;";
-// Every column of the key, not only the first.
-const char *const pgPrimaryKey =
-    "SELECT a.attname AS key_pk FROM pg_catalog.pg_class c LEFT JOIN pg_catalog.pg_namespace n ON "
-    "(n.oid = c.relnamespace) INNER JOIN pg_catalog.pg_attribute a ON (c.oid = a.attrelid) INNER "
-    "JOIN pg_catalog.pg_index i ON (c.oid = i.indrelid) WHERE a.attnum = ANY(i.indkey) AND "
-    "i.indisprimary = 't' AND c.relname = :table_name AND n.nspname = :table_namespace;";
-// Every column pair of a foreign key, each column with its own target.
+// The key, relationship and column statements read every table of the
+// database at once, each row naming its table by schema (nspname) and name
+// (relname): three round trips for the whole schema instead of three per
+// table. Every column of a key, not only the first, and every column pair
+// of a foreign key, each column with its own target.
+const char *const pgPrimaryKeys =
+    "SELECT n.nspname, c.relname, a.attname AS key_pk FROM pg_catalog.pg_class c LEFT JOIN "
+    "pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) INNER JOIN pg_catalog.pg_attribute a ON (c.oid = "
+    "a.attrelid) INNER JOIN pg_catalog.pg_index i ON (c.oid = i.indrelid) WHERE a.attnum = ANY(i.indkey) AND "
+    "i.indisprimary = 't' AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema';";
 const char *const pgRelations =
-    "SELECT a.attname AS attribute, clf.relname AS table_ref, nf.nspname AS namespace_ref, "
-    "af.attname AS attribute_ref, ct.conname AS constraint_name FROM pg_catalog.pg_attribute a "
-    "JOIN pg_catalog.pg_class cl ON (a.attrelid = cl.oid AND cl.relkind = 'r') JOIN "
-    "pg_catalog.pg_namespace n ON (n.oid = cl.relnamespace) JOIN pg_catalog.pg_constraint ct ON "
-    "(a.attrelid = ct.conrelid AND ct.confrelid != 0 AND a.attnum = ANY(ct.conkey)) JOIN "
-    "pg_catalog.pg_class clf ON (ct.confrelid = clf.oid AND clf.relkind = 'r') JOIN "
-    "pg_catalog.pg_namespace nf ON (nf.oid = clf.relnamespace) JOIN pg_catalog.pg_attribute af ON "
-    "(af.attrelid = ct.confrelid AND af.attnum = ct.confkey[array_position(ct.conkey, a.attnum)]) "
-    "WHERE cl.relname = :table_name AND n.nspname = :table_namespace;";
+    "SELECT n.nspname, cl.relname, a.attname AS attribute, clf.relname AS table_ref, nf.nspname AS "
+    "namespace_ref, af.attname AS attribute_ref, ct.conname AS constraint_name FROM pg_catalog.pg_attribute a "
+    "JOIN pg_catalog.pg_class cl ON (a.attrelid = cl.oid AND cl.relkind = 'r') JOIN pg_catalog.pg_namespace n "
+    "ON (n.oid = cl.relnamespace) JOIN pg_catalog.pg_constraint ct ON (a.attrelid = ct.conrelid AND "
+    "ct.confrelid != 0 AND a.attnum = ANY(ct.conkey)) JOIN pg_catalog.pg_class clf ON (ct.confrelid = clf.oid "
+    "AND clf.relkind = 'r') JOIN pg_catalog.pg_namespace nf ON (nf.oid = clf.relnamespace) JOIN "
+    "pg_catalog.pg_attribute af ON (af.attrelid = ct.confrelid AND af.attnum = "
+    "ct.confkey[array_position(ct.conkey, a.attnum)]) WHERE n.nspname != 'pg_catalog' AND n.nspname != "
+    "'information_schema' ORDER BY n.nspname, cl.relname, ct.conname, a.attnum;";
 const char *const pgColumnsHead =
-    "SELECT a.*, (CASE (a.atttypmod < 0) WHEN TRUE THEN a.attlen ELSE a.atttypmod - 4 END) AS size, "
-    "col_description(c.oid, a.attnum) AS comment, ";
+    "SELECT n.nspname, c.relname, a.*, (CASE (a.atttypmod < 0) WHEN TRUE THEN a.attlen ELSE a.atttypmod - 4 "
+    "END) AS size, col_description(c.oid, a.attnum) AS comment, ";
 const char *const pgDefaultByExpression = "pg_get_expr(d.adbin, d.adrelid)";
 const char *const pgDefaultBySource = "d.adsrc";
 const char *const pgColumnsTail =
     " AS default_value, t.typname AS typname FROM pg_catalog.pg_class c LEFT JOIN "
     "pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) INNER JOIN pg_catalog.pg_attribute a ON "
     "(c.oid = a.attrelid) INNER JOIN pg_catalog.pg_type t ON (t.oid = a.atttypid) LEFT JOIN "
-    "pg_catalog.pg_attrdef d ON ((a.attrelid, a.attnum) = (d.adrelid, d.adnum)) WHERE c.relname = "
-    ":table_name AND n.nspname = :table_namespace AND a.attnum > 0 ORDER BY a.attnum ASC;";
+    "pg_catalog.pg_attrdef d ON ((a.attrelid, a.attnum) = (d.adrelid, d.adnum)) WHERE (c.relkind = 'r' OR "
+    "c.relkind = 'v') AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema' AND a.attnum > 0 "
+    "ORDER BY n.nspname, c.relname, a.attnum ASC;";
 
 constexpr qint64 pgFirstVersionWithoutAdsrc = 120000;
 
@@ -60,6 +66,29 @@ bool pgIsTrue(const QString &text)
            || text == QLatin1String("1");
 }
 
+// The rows of one whole-catalogue statement, by the schema and name of the
+// table each belongs to, in result order.
+struct pg_catalogue_rows
+{
+    explicit pg_catalogue_rows(const QString &sql) : query(sql, QVariantList()) {}
+
+    void index()
+    {
+        const long count = query.getSqlResultRowCount();
+        const QList<QString> columns = query.getSqlResultColumns();
+        const long schemaColumn = columns.indexOf(QStringLiteral("nspname"));
+        const long tableColumn = columns.indexOf(QStringLiteral("relname"));
+        for (long row = 0; row < count; ++row)
+            rows[{query.getSqlResultAt(row, schemaColumn).toString(),
+                  query.getSqlResultAt(row, tableColumn).toString()}]
+                .append(row);
+    }
+    QList<long> of(const QString &schema, const QString &table) const { return rows.value({schema, table}); }
+
+    kz::KzSqlQuery query;
+    QHash<QPair<QString, QString>, QList<long>> rows;
+};
+
 } // namespace
 
 postgresql_import_process::postgresql_import_process(QSqlDatabase *database) : schema_reader(database) {}
@@ -73,6 +102,20 @@ qint64 postgresql_import_process::readServerVersion() const
     return version.getSqlResultAt(0, 0L).toLongLong();
 }
 
+struct postgresql_import_process::catalogue
+{
+    explicit catalogue(const QString &columnStatement)
+        : primaryKeys(QString::fromLatin1(pgPrimaryKeys)), relations(QString::fromLatin1(pgRelations)),
+          columns(columnStatement)
+    {
+    }
+
+    bool loaded = false;
+    pg_catalogue_rows primaryKeys;
+    pg_catalogue_rows relations;
+    pg_catalogue_rows columns;
+};
+
 kz_bool postgresql_import_process::startProcess()
 {
     kz_bool failure;
@@ -81,11 +124,10 @@ kz_bool postgresql_import_process::startProcess()
 
     const qint64 version = readServerVersion();
     qDebug("[Tavrelo] PostgreSQL database version : %lld", static_cast<long long>(version));
-    const QString columnStatement = QString::fromLatin1(pgColumnsHead)
-                                    + QLatin1String(version >= pgFirstVersionWithoutAdsrc
-                                                        ? pgDefaultByExpression
-                                                        : pgDefaultBySource)
-                                    + QString::fromLatin1(pgColumnsTail);
+    catalogue read(QString::fromLatin1(pgColumnsHead)
+                   + QLatin1String(version >= pgFirstVersionWithoutAdsrc ? pgDefaultByExpression
+                                                                         : pgDefaultBySource)
+                   + QString::fromLatin1(pgColumnsTail));
 
     kz::KzSqlQuery tables(QString::fromLatin1(pgTables), QVariantList());
     if (!fetchTables(tables, failure))
@@ -94,14 +136,30 @@ kz_bool postgresql_import_process::startProcess()
 
     for (long row = 0; row < count; ++row) {
         reportProgress(row, count);
-        if (!readTable(tables, row, columnStatement, failure))
+        if (!readTable(tables, row, read, failure))
             return failure;
     }
     return kz_bool(true, 0, QString());
 }
 
-bool postgresql_import_process::readTable(const kz::KzSqlQuery &tables, long tableRow,
-                                          const QString &columnStatement, kz_bool &failure)
+// Runs the three catalogue statements, at the first table read: a failure
+// names that table.
+bool postgresql_import_process::loadCatalogue(catalogue &read, const QString &forTable, kz_bool &failure)
+{
+    if (!run(read.primaryKeys.query, QStringLiteral("An error occurred getting primary key ") + forTable, failure)
+        || !run(read.relations.query, QStringLiteral("An error occurred getting all relationships ") + forTable,
+                failure)
+        || !run(read.columns.query, QStringLiteral("An error occurred getting all columns ") + forTable, failure))
+        return false;
+    read.primaryKeys.index();
+    read.relations.index();
+    read.columns.index();
+    read.loaded = true;
+    return true;
+}
+
+bool postgresql_import_process::readTable(const kz::KzSqlQuery &tables, long tableRow, catalogue &read,
+                                          kz_bool &failure)
 {
     const QString name = textAt(tables, tableRow, QStringLiteral("table_name"));
     const QString schema = textAt(tables, tableRow, QStringLiteral("table_namespace"));
@@ -114,25 +172,20 @@ bool postgresql_import_process::readTable(const kz::KzSqlQuery &tables, long tab
     const model::app_table_ptr table = makeTable(
         name, shown, textAt(tables, tableRow, QStringLiteral("table_comment")), isView, key);
     const QString forTable = QStringLiteral("for table '") + name + QStringLiteral("' :\n");
-
-    kz::KzSqlQuery primaryKey = tableStatement(QString::fromLatin1(pgPrimaryKey), schema, name);
-    if (!run(primaryKey, QStringLiteral("An error occurred getting primary key ") + forTable, failure))
+    if (!read.loaded && !loadCatalogue(read, forTable, failure))
         return false;
+
     QStringList keyColumns;
-    for (long row = 0; row < primaryKey.getSqlResultRowCount(); ++row)
-        keyColumns << textAt(primaryKey, row, QStringLiteral("key_pk"));
+    for (const long row : read.primaryKeys.of(schema, name))
+        keyColumns << textAt(read.primaryKeys.query, row, QStringLiteral("key_pk"));
 
-    kz::KzSqlQuery relations = tableStatement(QString::fromLatin1(pgRelations), schema, name);
-    if (!run(relations, QStringLiteral("An error occurred getting all relationships ") + forTable, failure))
-        return false;
+    const kz::KzSqlQuery &relations = read.relations.query;
     QMultiHash<QString, long> relationRows;
-    for (long row = 0; row < relations.getSqlResultRowCount(); ++row)
+    for (const long row : read.relations.of(schema, name))
         relationRows.insert(textAt(relations, row, QStringLiteral("attribute")), row);
 
-    kz::KzSqlQuery columns = tableStatement(columnStatement, schema, name);
-    if (!run(columns, QStringLiteral("An error occurred getting all columns ") + forTable, failure))
-        return false;
-    for (long row = 0; row < columns.getSqlResultRowCount(); ++row) {
+    const kz::KzSqlQuery &columns = read.columns.query;
+    for (const long row : read.columns.of(schema, name)) {
         const QString columnName = textAt(columns, row, QStringLiteral("attname"));
         const QString sqlType = textAt(columns, row, QStringLiteral("typname"));
         if (hasColumn(table, columnName))

@@ -22,10 +22,13 @@ public:
     QVariant getColumnType(const QString &sqlType) const;
 
 private:
+    // The key, relationship and column rows of every table, read once.
+    struct catalogue;
+
     // The server's server_version_num; 0 when it cannot be read.
     qint64 readServerVersion() const;
-    bool readTable(const kz::KzSqlQuery &tables, long row, const QString &columnStatement,
-                   kz_bool &failure);
+    bool loadCatalogue(catalogue &read, const QString &forTable, kz_bool &failure);
+    bool readTable(const kz::KzSqlQuery &tables, long row, catalogue &read, kz_bool &failure);
 };
 
 } // namespace plugin

@@ -8,6 +8,7 @@
 #include "core/model/app_table.h"
 #include "core/model/entity.h"
 #include "core/model/project.h"
+#include "core/model/property.h"
 #include "core/plugin/generic_importer.h"
 #include "core/plugin/generic_importer_fixture.h"
 #include "core/tools/scoped_in_event.h"
@@ -59,6 +60,8 @@ private slots:
     void namespaceDeletedBeforeAnyTable_data();
     void namespaceDeletedBeforeAnyTable();
     void failuresGatheredOverTables();
+    void refusedWriteKeepsTheOtherTables_data();
+    void refusedWriteKeepsTheOtherTables();
     void tableWithoutColumnCollection();
     void everyRunEndsAndFreesTheTables_data();
     void everyRunEndsAndFreesTheTables();
@@ -169,6 +172,72 @@ void GenericImporterDriverTest::failuresGatheredOverTables()
                           "message Entity 'Second' imported to current project"}));
     QCOMPARE(log.linesStartingWith("insert "), (QStringList{"insert First", "insert Second"}));
     QCOMPARE(entityKeys(opened.reload()), (QStringList{"First", "Second"}));
+}
+
+void GenericImporterDriverTest::refusedWriteKeepsTheOtherTables_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("inserted");
+    QTest::addColumn<QStringList>("updated");
+    const QStringList all{"Customer", "Order", "Line", "Refused"};
+    QStringList announced;
+    for (const QString &key : all)
+        announced << QStringLiteral("insert ") + key;
+    QTest::newRow("an entity row refused: the other tables saved and announced once")
+        << "BEFORE INSERT ON t_entity WHEN NEW.name = 'Refused'"
+        << "Error saving entity 'Refused' : " << QStringList{"Customer", "Order", "Line"}
+        << announced.mid(0, 3) << QStringList{"update Order", "update Line"};
+    // The refusal shows at the commit, after the table pass announced its
+    // entities: the run made again announces them again.
+    QTest::newRow("a relationship row refused: the other relationships saved")
+        << "BEFORE INSERT ON t_property WHEN NEW.name = 'customer_id'"
+        << "Error saving entity relationship 'Order' : " << all << announced + announced
+        << QStringList{"update Line"};
+}
+
+// A write that the file refuses fails its table alone, as when every table is
+// written on its own; nothing is written twice.
+void GenericImporterDriverTest::refusedWriteKeepsTheOtherTables()
+{
+    QFETCH(QString, refusal);
+    QFETCH(QString, message);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, inserted);
+    QFETCH(QStringList, updated);
+    const open_project opened;
+    QVERIFY(opened.exec({QStringLiteral("CREATE TRIGGER refuse_row ") + refusal
+                         + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;")}));
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const model::app_table_ptr order = makeTable("Order", {"label"});
+    addForeignKey(order, {qMakePair(QStringLiteral("customer_id"), QStringLiteral("id"))}, "Customer");
+    const model::app_table_ptr line = makeTable("Line", {"qty"});
+    addForeignKey(line, {qMakePair(QStringLiteral("order_id"), QStringLiteral("id"))}, "Order");
+    const kz_bool result = runDriver(
+        importer, tableList({makeTable("Customer", {"name"}), order, line, makeTable("Refused", {"a"})}));
+
+    QVERIFY(!result);
+    QVERIFY2(result.getDescription().startsWith(message), qPrintable(result.getDescription()));
+    QVERIFY2(result.getDescription().contains(QLatin1String("refused by the test")),
+             qPrintable(result.getDescription()));
+    QCOMPARE(result.getDescription().count(QStringLiteral("refused by the test")), 1);
+    QCOMPARE(log.linesStartingWith("insert "), inserted);
+    QCOMPARE(log.linesStartingWith("update "), updated);
+    QCOMPARE(importer.getImportCount(), static_cast<int>(kept.count()));
+
+    const model::project_ptr loaded = opened.reload();
+    QStringList stored = entityKeys(loaded);
+    QStringList expected = kept;
+    stored.sort();
+    expected.sort();
+    QCOMPARE(stored, expected);
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_entity").toInt(), static_cast<int>(kept.count()));
+    const model::entity_ptr made = entityByKey(loaded, "Line");
+    QVERIFY(made);
+    QVERIFY(propertyByName(made, "order_id"));
+    QVERIFY(propertyByName(made, "order_id")->hasRelationship());
 }
 
 void GenericImporterDriverTest::tableWithoutColumnCollection()

@@ -4,6 +4,9 @@
 #include "schema_reader_run.h"
 #include "support/debug_capture.h"
 
+#include "core/model/app_column.h"
+#include "core/model/app_foreign_key.h"
+#include "core/model/app_primary_key.h"
 #include "core/model/app_table.h"
 
 #include <QTest>
@@ -94,8 +97,9 @@ private slots:
             << QStringLiteral("[Tavrelo] PostgreSQL database version : 0");
     }
 
-    // The statements in order, the version one unprepared, the per-table
-    // ones bound with the schema as read and the table's name.
+    // The statements in order, the version one unprepared; the key,
+    // relationship and column statements read every table at once, with
+    // nothing bound.
     void serverVersionChoosesTheDefaultExpression()
     {
         QFETCH(QString, version);
@@ -125,7 +129,7 @@ private slots:
             QLatin1String("af.attnum = ct.confkey[array_position(ct.conkey, a.attnum)]")));
         QVERIFY(catalogue.sent.at(3).contains(QLatin1String("a.attnum = ANY(ct.conkey)")));
         QVERIFY2(catalogue.sent.at(4).contains(expression), qPrintable(catalogue.sent.at(4)));
-        QCOMPARE(catalogue.bound.mid(2), QStringList(3, QStringLiteral("sales|orders")));
+        QCOMPARE(catalogue.bound.mid(2), QStringList(3, QStringLiteral("|")));
         QCOMPARE(run.tables->getByPosition(0)->getMetaData(QStringLiteral("TABLE_HASH_ID")).toLongLong(),
                  qlonglong(qHash(QStringView(u"sales.orders"), 0)));
     }
@@ -141,9 +145,6 @@ private slots:
         QTest::newRow("mysql columns")
             << QStringLiteral("mysql") << QStringLiteral("column_default")
             << QStringLiteral("An error occurred getting all columns for table 't3' :\nlost connection");
-        QTest::newRow("postgresql relationships")
-            << QStringLiteral("postgresql") << QStringLiteral("constraint_name")
-            << QStringLiteral("An error occurred getting all relationships for table 't3' :\nlost connection");
         QTest::newRow("sqlite columns")
             << QStringLiteral("sqlite") << QStringLiteral("pragma_table_info")
             << QStringLiteral("An error occurred getting all columns for table 't3' :\nlost connection");
@@ -163,6 +164,95 @@ private slots:
         QCOMPARE(run.result.getDescription(), message);
         QCOMPARE(cannedTableNames(run), QStringList({QStringLiteral("t1"), QStringLiteral("t2")}));
         QCOMPARE(run.progress, QList<int>({25, 50, 75}));
+    }
+
+    void postgresqlCatalogueFailureNamesTheFirstTable_data()
+    {
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("primary keys")
+            << QStringLiteral("key_pk")
+            << QStringLiteral("An error occurred getting primary key for table 't1' :\nlost connection");
+        QTest::newRow("relationships")
+            << QStringLiteral("constraint_name")
+            << QStringLiteral("An error occurred getting all relationships for table 't1' :\nlost connection");
+        QTest::newRow("columns")
+            << QStringLiteral("col_description")
+            << QStringLiteral("An error occurred getting all columns for table 't1' :\nlost connection");
+    }
+
+    // The catalogue statements run once, when the first table is read.
+    void postgresqlCatalogueFailureNamesTheFirstTable()
+    {
+        QFETCH(QString, marker);
+        QFETCH(QString, message);
+        canned_catalogue catalogue;
+        cannedTables(catalogue, QStringLiteral("postgresql"), 4);
+        catalogue.fail(marker, 1, QStringLiteral("lost connection"));
+        QSqlDatabase unused;
+        const import_test::reader_run run = import_test::runSchemaReader(QStringLiteral("postgresql"), &unused);
+        QVERIFY(!run.result.getValue());
+        QCOMPARE(run.result.getDescription(), message);
+        QCOMPARE(run.tables->count(), 0L);
+        QCOMPARE(run.progress, QList<int>({25}));
+    }
+
+    // Rows of the whole catalogue go to the table of their schema and name;
+    // rows of tables not listed are left aside.
+    void postgresqlCatalogueRowsGoToTheirTable()
+    {
+        canned_catalogue catalogue;
+        const QString pub = QStringLiteral("public");
+        const QString sales = QStringLiteral("sales");
+        const QString item = QStringLiteral("item");
+        catalogue.answer(QStringLiteral("AS table_namespace"),
+                         {{QStringLiteral("table_name"), QStringLiteral("table_type"),
+                           QStringLiteral("table_comment"), QStringLiteral("table_namespace")},
+                          {{item, QStringLiteral("r"), QVariant(), pub},
+                           {item, QStringLiteral("r"), QVariant(), sales}}});
+        catalogue.answer(QStringLiteral("key_pk"),
+                         {{QStringLiteral("nspname"), QStringLiteral("relname"), QStringLiteral("key_pk")},
+                          {{sales, item, QStringLiteral("code")}, {pub, item, QStringLiteral("id")},
+                           {pub, QStringLiteral("other"), QStringLiteral("name")}}});
+        catalogue.answer(QStringLiteral("constraint_name"),
+                         {{QStringLiteral("nspname"), QStringLiteral("relname"), QStringLiteral("attribute"),
+                           QStringLiteral("table_ref"), QStringLiteral("namespace_ref"),
+                           QStringLiteral("attribute_ref"), QStringLiteral("constraint_name")},
+                          {{sales, item, QStringLiteral("item_id"), item, pub, QStringLiteral("id"),
+                            QStringLiteral("fk_item")}}});
+        const QStringList columnNames{QStringLiteral("nspname"), QStringLiteral("relname"), QStringLiteral("attname"),
+                                      QStringLiteral("typname"), QStringLiteral("attnotnull")};
+        const auto column = [](const QString &schema, const QString &table, const char *name) {
+            return QVariantList{schema, table, QString::fromLatin1(name), QStringLiteral("int4"), QStringLiteral("t")};
+        };
+        catalogue.answer(QStringLiteral("col_description"),
+                         {columnNames,
+                          {column(pub, item, "id"), column(pub, item, "name"),
+                           column(pub, QStringLiteral("other"), "name"), column(sales, item, "code"),
+                           column(sales, item, "item_id"), column(sales, item, "label")}});
+        QSqlDatabase unused;
+        const import_test::reader_run run = import_test::runSchemaReader(QStringLiteral("postgresql"), &unused);
+        QVERIFY2(run.result.getValue(), qPrintable(run.result.getDescription()));
+
+        const auto names = [](const model::list_of_app_column_ptr &columns) {
+            QStringList found;
+            for (long index = 0; columns && index < columns->count(); ++index)
+                found << columns->getByPosition(index)->getName();
+            return found;
+        };
+        const model::app_table_ptr plain = import_test::findImportedTable(run, QString(), item);
+        const model::app_table_ptr other = import_test::findImportedTable(run, sales, item);
+        QVERIFY(plain && other);
+        QCOMPARE(names(plain->getPrimaryKey()->getListColumns()), QStringList{QStringLiteral("id")});
+        QCOMPARE(names(plain->getListOfColumns()), QStringList{QStringLiteral("name")});
+        QCOMPARE(plain->getListOfRelations()->count(), 0L);
+        QCOMPARE(names(other->getPrimaryKey()->getListColumns()), QStringList{QStringLiteral("code")});
+        QCOMPARE(names(other->getListOfColumns()), QStringList{QStringLiteral("label")});
+        QCOMPARE(other->getListOfRelations()->count(), 1L);
+        const model::app_foreign_key_ptr key = other->getListOfRelations()->getByPosition(0);
+        QCOMPARE(key->getConstraintName(), QStringLiteral("fk_item"));
+        QCOMPARE(key->getTargetTableNamespace(), QString());
+        QCOMPARE(names(key->getListColumns()), QStringList{QStringLiteral("item_id")});
     }
 
     void progressPerTableRow_data()
