@@ -2,6 +2,7 @@
 // recent projects, the signals a selection sends, the filter, expand and
 // collapse, and the state it keeps in the project file.
 #include "history_fixture.h"
+#include "picture_compare.h"
 
 #include "core/model/comment.h"
 #include "core/model/entity.h"
@@ -305,9 +306,9 @@ void ProjectTreeTest::nodesShowTheirPictures()
         node = namedChild(node, text);
         QVERIFY2(node, qPrintable(text));
     }
-    const QImage expected = QImage(QStringLiteral(":/images/%1.png").arg(picture)).convertToFormat(QImage::Format_ARGB32);
+    const QImage expected = picture_test::resourcePicture(picture);
     QVERIFY(!expected.isNull());
-    QCOMPARE(node->icon(0).pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    QCOMPARE(picture_test::shownPicture(node->icon(0)), expected);
 }
 
 void ProjectTreeTest::anInheritedKeyComesFirstAndOnce()

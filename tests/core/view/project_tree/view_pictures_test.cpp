@@ -2,6 +2,7 @@
 // core library's resources: each one loads, and the forms' buttons and tabs
 // show the picture they name.
 #include "history_fixture.h"
+#include "picture_compare.h"
 
 #include "core/view/project_tree/global_settings.h"
 #include "core/view/project_tree/project_settings.h"
@@ -16,16 +17,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QImage viewPicture(const QString &name)
-{
-    return QImage(QStringLiteral(":/images/%1.png").arg(name)).convertToFormat(QImage::Format_ARGB32);
-}
-
-QImage shownPicture(const QIcon &icon)
-{
-    return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
-}
 
 // The icon of a form's button, or of the tab that holds the named page.
 QIcon formIcon(const QWidget &form, const QString &name)
@@ -68,7 +59,7 @@ void ViewPicturesTest::picturesLoad_data()
 void ViewPicturesTest::picturesLoad()
 {
     QFETCH(QString, name);
-    QCOMPARE(viewPicture(name).size(), QSize(32, 32));
+    QCOMPARE(picture_test::resourcePicture(name).size(), QSize(32, 32));
 }
 
 void ViewPicturesTest::formsShowTheirPictures_data()
@@ -113,7 +104,7 @@ void ViewPicturesTest::formsShowTheirPictures()
     const QIcon icon = formIcon(*shown, widget);
 
     QVERIFY2(!icon.isNull(), qPrintable(widget));
-    QCOMPARE(shownPicture(icon), viewPicture(picture));
+    QCOMPARE(picture_test::shownPicture(icon), picture_test::resourcePicture(picture));
 }
 
 TVL_TEST_CLASS(ViewPicturesTest);
