@@ -16,18 +16,32 @@
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/project_tree/project_tree_nodes.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QTreeWidgetItem>
 
 namespace view {
 
 namespace {
 
+// The picture of a resource path, decoded once: decoding it is most of the
+// cost of a node.
+const QIcon &nodeIcon(const char *path)
+{
+    static QHash<QByteArray, QIcon> icons;
+    const QByteArray key(path);
+    auto found = icons.find(key);
+    if (found == icons.end())
+        found = icons.insert(key, QIcon(QString::fromLatin1(path)));
+    return found.value();
+}
+
 QTreeWidgetItem *newTreeNode(QTreeWidgetItem *parent, int type, const QString &text,
                              const char *icon, const QVariant &object)
 {
     auto *item = new QTreeWidgetItem(parent, type);
     item->setText(0, text);
-    item->setIcon(0, QIcon(QString::fromLatin1(icon)));
+    item->setIcon(0, nodeIcon(icon));
     if (object.isValid())
         item->setData(0, tree_node::object_role, object);
     return item;
