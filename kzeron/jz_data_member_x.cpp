@@ -75,7 +75,8 @@ JzDataMember *JzDataMemberX::get(long position) const
 
 JzDataMember *JzDataMemberX::get(const QString &key) const
 {
-    return m_members.contains(key) ? m_members.getByKey(key) : nullptr;
+    // An absent key gives the collection's default value, a null member.
+    return m_members.getByKey(key);
 }
 
 } // namespace kz
