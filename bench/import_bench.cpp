@@ -152,6 +152,20 @@ struct import_bench_server
     QString password;
 };
 
+// A connection to the bench database on the server; a failure ends the run.
+QSqlDatabase importBenchOpen(const QString &connection, const import_bench_server &server)
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+    database.setHostName(server.host);
+    database.setPort(server.port.toInt());
+    database.setDatabaseName(QString::fromLatin1(kDatabase));
+    database.setUserName(server.user);
+    database.setPassword(server.password);
+    if (!database.open())
+        importBenchFail(database.lastError().text());
+    return database;
+}
+
 // Child mode: one import without dialog into a new empty project, by the
 // PostgreSQL plug-in or, with `odbc`, by the ODBC plug-in through psqlODBC
 // (data source bench_pg, PostgreSQL catalogue); prints the milliseconds of
@@ -205,14 +219,7 @@ int importBenchImporterOnce(const import_bench_server &server)
     const QString connection = QStringLiteral("import_bench_importer");
     double elapsed = 0;
     {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
-        database.setHostName(server.host);
-        database.setPort(server.port.toInt());
-        database.setDatabaseName(QString::fromLatin1(kDatabase));
-        database.setUserName(server.user);
-        database.setPassword(server.password);
-        if (!database.open())
-            importBenchFail(database.lastError().text());
+        QSqlDatabase database = importBenchOpen(connection, server);
         QElapsedTimer timer;
         timer.start();
         plugin::postgresql_import_process reader(&database);
@@ -243,14 +250,9 @@ double importBenchReaderAlone(const tvltest::db_server &server)
     const QString connection = QStringLiteral("import_bench_reader");
     double elapsed = 0;
     {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
-        database.setHostName(server.host());
-        database.setPort(server.port());
-        database.setDatabaseName(QString::fromLatin1(kDatabase));
-        database.setUserName(server.user());
-        database.setPassword(server.password());
-        if (!database.open())
-            importBenchFail(database.lastError().text());
+        QSqlDatabase database = importBenchOpen(connection,
+                                                {server.host(), QString::number(server.port()),
+                                                 server.user(), server.password()});
         QElapsedTimer timer;
         timer.start();
         plugin::postgresql_import_process reader(&database);
