@@ -1,0 +1,273 @@
+#include "cpp_services_builder.h"
+
+#include "cpp_services_builder_helper.h"
+#include "cpp_services_export.h"
+
+#include "engine_files.h"
+#include "engine_paths.h"
+#include "engine_walk.h"
+
+#include "core/model/entity.h"
+#include "core/tools/custom_javascript.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString cppServicesScriptFailure(const QString &path, const kz_bool &result)
+{
+    return QStringLiteral("An error occurred with custom javascript for file '") + path + QStringLiteral("' :\n")
+           + result.getDescription();
+}
+
+} // namespace
+
+namespace plugin {
+
+cpp_services_builder::cpp_services_builder(cpp_services_export *plugin) : QObject(nullptr), m_pPlugin(plugin) {}
+
+cpp_services_builder::~cpp_services_builder() = default;
+
+void cpp_services_builder::init()
+{
+    if (!m_pPlugin)
+        return;
+    const QString path = m_pPlugin->getUseRelativePath() ? m_pPlugin->getCppEntitiesRelativePath()
+                                                         : m_pPlugin->getCppEntitiesExportPath();
+    m_sEntitiesPath = tools::cpp_engine::withFinalSlash(path);
+    m_bReadOnlySection = false;
+}
+
+QString cpp_services_builder::getServicesNamespace() const
+{
+    return m_pPlugin ? m_pPlugin->getServicesNamespace() : QStringLiteral("services");
+}
+
+bool cpp_services_builder::getGenerateCustomFiles() const
+{
+    return !m_pPlugin || m_pPlugin->getGenerateCustomFiles();
+}
+
+bool cpp_services_builder::canCreateService(model::entity &entity) const
+{
+    return m_pPlugin && m_pPlugin->canCreateService(entity);
+}
+
+QString cpp_services_builder::getEntitiesPath() const
+{
+    return m_sEntitiesPath;
+}
+
+QString cpp_services_builder::getEntitiesPathFromCMake() const
+{
+    if (!m_pPlugin || !m_pPlugin->getUseRelativePath())
+        return getEntitiesPath();
+    const QString servicesDir = m_pPlugin->getCppExportPath(true);
+    const QString entitiesDir = m_pPlugin->getCppEntitiesExportPath();
+    if (servicesDir.isEmpty() || entitiesDir.isEmpty())
+        return getEntitiesPath();
+    const QString clientDir = tools::cpp_engine::withFinalSlash(servicesDir) + QStringLiteral("client/");
+    return tools::cpp_engine::withFinalSlash(QDir(clientDir).relativeFilePath(entitiesDir));
+}
+
+QString cpp_services_builder::getKzeronPath(bool expand, bool qmakePwd) const
+{
+    const bool relative =
+        m_pPlugin && m_pPlugin->getCppExportPluginParameterValue(QStringLiteral("RELATIVE_PATH_KZERON")).toBool();
+    const QString base = !m_sKzeronPathBase.isEmpty() ? m_sKzeronPathBase
+                         : m_pPlugin                  ? m_pPlugin->getCppExportPath(true)
+                                                      : QString();
+    return tools::cpp_engine::kzeronPath(expand, qmakePwd, relative, base);
+}
+
+void cpp_services_builder::setKzeronPathBase(const QString &directory)
+{
+    m_sKzeronPathBase = directory;
+}
+
+QHash<QString, QVariant> cpp_services_builder::scriptParams(const QString &currentFile) const
+{
+    QHash<QString, QVariant> params;
+    params.insert(QStringLiteral("plugin_name"), m_pPlugin ? m_pPlugin->getName() : QString());
+    params.insert(QStringLiteral("current_file"), currentFile);
+    params.insert(QStringLiteral("output_location"), m_pPlugin ? m_pPlugin->getCppExportPath(true) : QString());
+    return params;
+}
+
+kz_bool cpp_services_builder::executeScript(model::project *project, model::entity *entity,
+                                            model::property *property, model::enumeration *enumeration,
+                                            const QString &action, const QString &defaultValue,
+                                            const QString &currentFile) const
+{
+    if (!m_pPlugin)
+        return kz_bool(false, 0, QStringLiteral("There is no plugin associated to the C++ services builder class"));
+    const std::shared_ptr<tools::custom_javascript> engine = m_pPlugin->getCustomScript();
+    if (!engine)
+        return kz_bool(true);
+    QHash<QString, QVariant> params = scriptParams(currentFile);
+    params.insert(QStringLiteral("action"), action);
+    params.insert(QStringLiteral("default_value"), defaultValue);
+    return engine->executeScript(project, entity, property, enumeration, params);
+}
+
+QString cpp_services_builder::getFileText(const QString &path) const
+{
+    return tools::cpp_engine::getFileText(path);
+}
+
+bool cpp_services_builder::isSame(const QString &oldText, const QString &newText) const
+{
+    return tools::cpp_engine::isSame(oldText, newText);
+}
+
+bool cpp_services_builder::isSameLocation(const QString &first, const QString &second)
+{
+    if (first.toUpper() == second.toUpper())
+        return true;
+    const QString canonicalFirst = QFileInfo(first).canonicalFilePath();
+    return !canonicalFirst.isEmpty() && canonicalFirst == QFileInfo(second).canonicalFilePath();
+}
+
+cpp_services_builder::type_parser_ptr cpp_services_builder::cachedParser(enum_slot slot, const QString &resource)
+{
+    type_parser_ptr &parser = m_parsers[slot];
+    if (!parser)
+        parser = std::make_shared<tools::cpp_services_template_parser>(
+            getFileText(QStringLiteral(":/cpp_services_export/documents/") + resource));
+    return parser;
+}
+
+cpp_services_builder::type_parser_ptr cpp_services_builder::getParser(bool header)
+{
+    if (!m_pPlugin)
+        return nullptr;
+    const int kind = m_pPlugin->getCppTemplate();
+    if (kind == cpp_services_template::built_in)
+        return header ? cachedParser(slot_services_h, QStringLiteral("template_services.h"))
+                      : cachedParser(slot_services_cpp, QStringLiteral("template_services.cpp"));
+    if (kind != cpp_services_template::custom)
+        return nullptr;
+    const QString text = header ? m_pPlugin->getCustomCppTemplate_HPP() : m_pPlugin->getCustomCppTemplate_CPP();
+    type_parser_ptr &parser = m_parsers[header ? slot_custom_services_h : slot_custom_services_cpp];
+    QString &parsedText = header ? m_sCustomHeaderText : m_sCustomSourceText;
+    if (!parser || text != parsedText) {
+        parsedText = text;
+        parser = std::make_shared<tools::cpp_services_template_parser>(text);
+    }
+    return parser;
+}
+
+QString cpp_services_builder::buildHelper(model::project &project, model::entity &entity, bool header)
+{
+    return buildHelper(project, entity, header, nullptr);
+}
+
+QString cpp_services_builder::buildHeader(model::project &project, model::entity &entity)
+{
+    return buildHelper(project, entity, true, nullptr);
+}
+
+QString cpp_services_builder::buildSource(model::project &project, model::entity &entity)
+{
+    return buildHelper(project, entity, false, nullptr);
+}
+
+QString cpp_services_builder::buildHelper(model::project &project, model::entity &entity, bool header,
+                                          kz_bool *failure)
+{
+    const type_parser_ptr parser = getParser(header);
+    if (!parser)
+        return QString();
+    const QStringList pieces = parser->getListOfText();
+    const QList<tools::cpp_services_template_parser::enum_action> actions = parser->getListOfAction();
+    if (pieces.size() != actions.size())
+        return QString();
+    const QString currentFile = header ? m_sCurrentHeaderFile : m_sCurrentSourceFile;
+    tools::cpp_engine::script_walk walk(m_pPlugin->getCustomScript(), scriptParams(currentFile), &project,
+                                        &entity);
+    const auto fail = [this, failure, &currentFile](const kz_bool &result) {
+        Q_EMIT onMessage(result.getDescription(), 3, 10000);
+        if (failure)
+            *failure = kz_bool(false, 0, cppServicesScriptFailure(currentFile, result));
+        return result.getDescription();
+    };
+
+    QString output;
+    output.reserve(parser->getInputTextSize() * 10);
+    const bool readOnly = entity.isReadOnly();
+    m_bReadOnlySection = false;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const tools::cpp_services_template_parser::enum_action action = actions.at(i);
+        if (action == tools::cpp_services_template_parser::IF_NOT_IS_READ_ONLY_BEGIN) {
+            m_bReadOnlySection = true;
+            if (readOnly)
+                continue;
+        } else if (action == tools::cpp_services_template_parser::IF_NOT_IS_READ_ONLY_END) {
+            m_bReadOnlySection = false;
+        } else if (m_bReadOnlySection && readOnly) {
+            continue;
+        }
+        tools::cpp_services_builder_invoker<model::entity>::invoke(*this, output, project, entity, pieces.at(i),
+                                                                   action);
+        if (!walk.hasScript())
+            continue;
+        if (action == tools::cpp_services_template_parser::plain_text) {
+            walk.keepText(output);
+            continue;
+        }
+        const kz_bool result = walk.offerPiece(output, pieces.at(i));
+        if (!result)
+            return fail(result);
+    }
+    const kz_bool closed = walk.closeText(output);
+    if (!closed)
+        return fail(closed);
+    return output;
+}
+
+kz_bool cpp_services_builder::build_Generic(model::project &project, type_parser_ptr parser, const QString &path,
+                                            model::entity *entity)
+{
+    if (!parser)
+        return kz_bool(false, 0, QStringLiteral("No template parser defined to create file : ") + path);
+    const QStringList pieces = parser->getListOfText();
+    const QList<tools::cpp_services_template_parser::enum_action> actions = parser->getListOfAction();
+    if (pieces.size() != actions.size())
+        return kz_bool(false, 0, QStringLiteral("Invalid template parser to create file : ") + path);
+    QString old = getFileText(path);
+    old.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    tools::cpp_engine::script_walk walk(m_pPlugin ? m_pPlugin->getCustomScript() : nullptr, scriptParams(path),
+                                        &project, entity);
+    model::entity emptyEntity;
+    model::entity &element = entity ? *entity : emptyEntity;
+
+    QString output;
+    output.reserve(parser->getInputTextSize() * 10);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        tools::cpp_services_builder_invoker<model::entity>::invoke(*this, output, project, element, pieces.at(i),
+                                                                   actions.at(i));
+        if (!walk.hasScript())
+            continue;
+        if (actions.at(i) == tools::cpp_services_template_parser::plain_text) {
+            walk.keepText(output);
+            continue;
+        }
+        const kz_bool result = walk.offerPiece(output, pieces.at(i));
+        if (!result)
+            return kz_bool(false, 0, cppServicesScriptFailure(path, result));
+    }
+    const kz_bool closed = walk.closeText(output);
+    if (!closed)
+        return kz_bool(false, 0, cppServicesScriptFailure(path, closed));
+    if (!isSame(old, output)) {
+        const QString failure =
+            tools::cpp_engine::writeText(path, output, QStringLiteral("An error occurred opening file : "));
+        if (!failure.isEmpty())
+            return kz_bool(false, 0, failure);
+    }
+    executeScript(&project, entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), output, path);
+    return kz_bool(true);
+}
+
+} // namespace plugin

@@ -1,0 +1,58 @@
+#pragma once
+
+// The placeholder generators of the services export, one `process` per
+// placeholder id that has a generator of its own, and the dispatch that
+// appends the text of one template piece. Each only appends to the text
+// (the dispatch of INHERIT_FROM and FRIEND_FOR_TRIGGERS may trim its end).
+// The generators of COMMENT_FILE_CREATED_BY, COMMENT_PRO_FILE_CREATED_BY,
+// KZ_REGISTER_PRIMARY_KEY_TYPE and LIST_TRIGGERS_SPECIALIZATIONS write the
+// texts that the C++ entity export writes.
+
+#include "cpp_services_template_parser.h"
+
+#include <QString>
+
+namespace model {
+class entity;
+class project;
+} // namespace model
+
+namespace plugin {
+class cpp_services_builder;
+}
+
+namespace tools {
+
+template <class T, int N>
+class cpp_services_builder_helper
+{
+public:
+    static void process(const plugin::cpp_services_builder &builder, QString &text, model::project &project,
+                        T &element);
+};
+
+// Declares the generator of one placeholder over an entity.
+#define TVL_CPP_SERVICES_ENTITY_GENERATOR(action)                                                                 \
+    template <>                                                                                                   \
+    void cpp_services_builder_helper<model::entity, cpp_services_template_parser::action>::process(               \
+        const plugin::cpp_services_builder &builder, QString &text, model::project &project,                      \
+        model::entity &element);
+
+TVL_CPP_SERVICES_ENTITY_GENERATOR(COMMENT_FILE_CREATED_BY)
+TVL_CPP_SERVICES_ENTITY_GENERATOR(COMMENT_PRO_FILE_CREATED_BY)
+TVL_CPP_SERVICES_ENTITY_GENERATOR(KZ_REGISTER_PRIMARY_KEY_TYPE)
+TVL_CPP_SERVICES_ENTITY_GENERATOR(LIST_TRIGGERS_SPECIALIZATIONS)
+
+// Plain text is appended as it is; a placeholder appends its text; custom
+// placeholders, the read-only markers and ids without a text append nothing.
+template <class T>
+class cpp_services_builder_invoker
+{
+public:
+    static void invoke(const plugin::cpp_services_builder &builder, QString &text, model::project &project,
+                       T &element, const QString &piece, cpp_services_template_parser::enum_action action);
+};
+
+extern template class cpp_services_builder_invoker<model::entity>;
+
+} // namespace tools

@@ -1,0 +1,259 @@
+#include "cpp_services_export.h"
+
+#include "cpp_services_builder.h"
+#include "cpp_services_export_settings.h"
+
+#include "engine_files.h"
+
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/plugin/accepted_guids.h"
+#include "core/plugin/export_run_helper.h"
+#include "core/plugin/plugin_settings_rows.h"
+#include "core/tools/prompter.h"
+#include "core/tools/trust_service.h"
+#include "core/tools/wait_cursor.h"
+#include "core/view/main_wnd/main_wnd.h"
+
+#include <QDir>
+
+#include <limits>
+
+namespace plugin {
+
+cpp_services_export::cpp_services_export() = default;
+
+cpp_services_export::~cpp_services_export() = default;
+
+QString cpp_services_export::getGuid() const
+{
+    return QString::fromLatin1(guid::cpp_services_export);
+}
+
+QString cpp_services_export::getName() const
+{
+    return QStringLiteral("TvlCppServicesExport");
+}
+
+QString cpp_services_export::getShortDesc() const
+{
+    return QStringLiteral("Export to C++ services project");
+}
+
+QString cpp_services_export::getDescription() const
+{
+    return QStringLiteral("This plugin exports current opened project to a C++ services project to transfer data "
+                          "model over network using Kzeron KzService module (client/server).");
+}
+
+QString cpp_services_export::getVersion() const
+{
+    return QStringLiteral("1.1.9");
+}
+
+QString cpp_services_export::getCommandLineInfos() const
+{
+    return QStringLiteral(
+               "\n  !!! Note : this plugin loads automatically previous parameters values before starting the "
+               "export process, but you can use following parameters to override them !!!")
+           + QStringLiteral("\n  --TvlCppServicesExport_path=\"<Export Path>\" : [Optional] C++ services export path "
+                            "parameter")
+           + QStringLiteral("\n  --TvlCppServicesExport_namespace=\"<Namespace>\" : [Optional] Namespace where to put "
+                            "all services classes")
+           + QStringLiteral("\n  --TvlCppServicesExport_template_type=<numeric value> : [Optional] C++ services "
+                            "template type selected to build C++ files (0=default, 1=custom)")
+           + QStringLiteral("\n  --TvlCppServicesExport_template_header=\"<Template Header>\" : [Optional] Custom C++ "
+                            "template header file path (TvlCppServicesExport_template_type parameter must be equal "
+                            "to 1, which means custom)")
+           + QStringLiteral("\n  --TvlCppServicesExport_template_source=\"<Template Source>\" : [Optional] Custom C++ "
+                            "template source file path (TvlCppServicesExport_template_type parameter must be equal "
+                            "to 1, which means custom)")
+           + QStringLiteral("\n  --TvlCppServicesExport_generate_custom_files=0/1 : [Optional] Generate a custom "
+                            "directory with custom files for each entity")
+           + QStringLiteral("\n  --TvlCppServicesExport_custom_javacript=\"<Custom JS>\" : [Optional] Custom script "
+                            "(javascript file) to change the default behaviour of the export process")
+           + QStringLiteral("\n  --TvlCppServicesExport_generate_server_app=0/1 : [Optional] Generate a sample server "
+                            "application")
+           + QStringLiteral("\n  --TvlCppServicesExport_server_app_path=\"<Server App Path>\" : [Optional] Server "
+                            "application location");
+}
+
+QIcon cpp_services_export::getIcon() const
+{
+    return QIcon(QStringLiteral(":/cpp_services_export/images/cpp_services_export.png"));
+}
+
+QIcon cpp_services_export::getIconSettings() const
+{
+    return getIcon();
+}
+
+bool cpp_services_export::hasSettings() const
+{
+    return true;
+}
+
+bool cpp_services_export::showSettings()
+{
+    view::cpp_services_export_settings dialog(context::ctx_global::getMainWnd());
+    dialog.setPlugin(this);
+    return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
+}
+
+void cpp_services_export::clearSettings()
+{
+    m_sCppExportPath.clear();
+    m_eCppTemplate = cpp_services_template::built_in;
+    m_sCustomCppTemplate_HPP.clear();
+    m_sCustomCppTemplate_CPP.clear();
+    m_bUseRelativePath = true;
+    m_sServicesNamespace = QStringLiteral("services");
+    m_bGenerateServerApp = true;
+    m_sServerAppLocation.clear();
+    m_bGenerateCustomFiles = true;
+    m_sCustomScriptFile.clear();
+}
+
+QWidget *cpp_services_export::getPreviewWidget()
+{
+    return nullptr;
+}
+
+void cpp_services_export::terminate()
+{
+    export_interface::terminate();
+}
+
+QString cpp_services_export::getCppExportPath(bool resolve) const
+{
+    return resolve ? context::ctx_project::getPathFromProjectFile(m_sCppExportPath) : m_sCppExportPath;
+}
+
+QString cpp_services_export::getServerAppLocation(bool resolve) const
+{
+    return resolve ? context::ctx_project::getPathFromProjectFile(m_sServerAppLocation) : m_sServerAppLocation;
+}
+
+bool cpp_services_export::canCreateService(const model::entity &entity) const
+{
+    if (entity.isAbstract())
+        return false;
+    const QString value = entity.getMetaData(QStringLiteral("CPP_SERVICES_EXPORT")).toString().toUpper();
+    return value != QLatin1String("0") && value != QLatin1String("FALSE");
+}
+
+QVariant cpp_services_export::getCppExportPluginParameterValue(const QString &key) const
+{
+    const tools::wait_cursor waiting;
+    settings_rows::type_rows rows;
+    if (settings_rows::load(QString::fromLatin1(guid::cpp_export), rows).isValid())
+        return QVariant();
+    for (const auto &[rowKey, value] : std::as_const(rows)) {
+        if (rowKey == key)
+            return value;
+    }
+    return QVariant();
+}
+
+QString cpp_services_export::getCppEntitiesExportPath() const
+{
+    return context::ctx_project::getPathFromProjectFile(
+        getCppExportPluginParameterValue(QStringLiteral("CPP_EXPORT_PATH")).toString());
+}
+
+QString cpp_services_export::getCppEntitiesRelativePath() const
+{
+    const QString servicesDir = getCppExportPath(true);
+    const QString entitiesDir = getCppEntitiesExportPath();
+    if (servicesDir.isEmpty() || entitiesDir.isEmpty())
+        return QString();
+    return QDir(servicesDir).relativeFilePath(entitiesDir);
+}
+
+void cpp_services_export::readFile(const QString &path, QString &text) const
+{
+    tools::cpp_engine::readFile(path, text);
+}
+
+void cpp_services_export::readCommandLineOptions()
+{
+    static bool bCanGetAppArg = true;
+    const view::main_wnd *window = context::ctx_global::getMainWnd();
+    if (!bCanGetAppArg || !window)
+        return;
+    bCanGetAppArg = false;
+    applyCommandLineOptions(*window);
+}
+
+void cpp_services_export::applyCommandLineOptions(const view::main_wnd &window)
+{
+    const auto option = [&window](const char *name) {
+        return window.getAppArg(QStringLiteral("--TvlCppServicesExport_") + QLatin1String(name)).value(0);
+    };
+    const QString path = option("path");
+    const QString nameSpace = option("namespace");
+    const QString templateType = option("template_type");
+    const QString templateHeader = option("template_header");
+    const QString templateSource = option("template_source");
+    const QString customFiles = option("generate_custom_files");
+    const QString script = option("custom_javacript");
+    const QString serverApp = option("generate_server_app");
+    const QString serverAppPath = option("server_app_path");
+
+    if (!path.isEmpty())
+        m_sCppExportPath = path;
+    if (!nameSpace.isEmpty())
+        m_sServicesNamespace = nameSpace;
+    if (!templateType.isEmpty()) {
+        bool isNumber = false;
+        const qlonglong kind = templateType.toLongLong(&isNumber, 10);
+        const bool inRange = isNumber && kind >= std::numeric_limits<int>::min()
+                             && kind <= std::numeric_limits<int>::max();
+        m_eCppTemplate = static_cast<cpp_services_template::enum_template>(inRange ? int(kind) : 0);
+    }
+    if (!templateHeader.isEmpty())
+        readFile(templateHeader, m_sCustomCppTemplate_HPP);
+    if (!templateSource.isEmpty())
+        readFile(templateSource, m_sCustomCppTemplate_CPP);
+    if (!customFiles.isEmpty())
+        m_bGenerateCustomFiles = customFiles == QLatin1String("1");
+    if (!script.isEmpty()) {
+        m_sCustomScriptFile = script;
+        // A script named on this run's command line is the user's own choice.
+        tools::trust_service::instance().trustForRun(context::ctx_project::getPathFromProjectFile(script));
+    }
+    if (!serverApp.isEmpty())
+        m_bGenerateServerApp = serverApp == QLatin1String("1");
+    if (!serverAppPath.isEmpty())
+        m_sServerAppLocation = serverAppPath;
+}
+
+kz_bool cpp_services_export::exportProject(model::project &project)
+{
+    const QSqlError error = loadSettings();
+    if (error.isValid())
+        return kz_bool(false, 0, tr("Error loading plugin settings : ") + error.text());
+    if (project.getName().isEmpty())
+        return kz_bool(false, 0, tr("Cannot export project to C++ services files : project name is empty"));
+    readCommandLineOptions();
+
+    kz_bool result(true);
+    if (!export_run::checkExportDirectory(*this, m_sCppExportPath, project.getLocation(),
+                                          tr("Export path to create C++ services files doesn't exist : '"), result))
+        return result;
+    result = export_run::reloadCustomScript(*this, m_sCustomScriptFile);
+    if (!result)
+        return result;
+
+    if (!m_pBuilder) {
+        m_pBuilder = std::make_unique<cpp_services_builder>(this);
+        connect(m_pBuilder.get(), SIGNAL(onMessage(const QString &, int, int)), this,
+                SIGNAL(onMessage(const QString &, int, int)));
+    }
+    const tools::wait_cursor waiting;
+    return m_pBuilder->build(project);
+}
+
+} // namespace plugin

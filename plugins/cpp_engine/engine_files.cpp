@@ -1,0 +1,79 @@
+#include "engine_files.h"
+
+#include "core/tools/string_helper.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+// Removes the text before the first occurrence of the marker; the marker
+// itself stays. Without the marker the text is unchanged.
+void engineDropBeforeMarker(QString &text, const QString &marker)
+{
+    const qsizetype position = text.indexOf(marker, 0, Qt::CaseSensitive);
+    if (position > 0)
+        text.remove(0, position);
+}
+
+QString engineWithoutBanner(QString text)
+{
+    engineDropBeforeMarker(text, QStringLiteral("****/\n\n"));
+    engineDropBeforeMarker(text, QStringLiteral("#####\n\n"));
+    return text;
+}
+
+QString engineReadAll(QFile &file)
+{
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    const QString text = stream.readAll();
+    file.close();
+    return text;
+}
+
+} // namespace
+
+namespace tools::cpp_engine {
+
+QString getFileText(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return engineReadAll(file);
+}
+
+void readFile(const QString &path, QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString read = engineReadAll(file);
+    if (!read.isEmpty())
+        text = read;
+}
+
+bool isSame(const QString &previous, const QString &generated)
+{
+    if (previous == generated)
+        return true;
+    return engineWithoutBanner(previous) == engineWithoutBanner(generated);
+}
+
+QString writeText(const QString &path, const QString &text, const QString &openFailure)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return openFailure + path;
+    QTextStream stream(&file);
+    tools::string_helper::initTextStream(&stream);
+    stream << text;
+    stream.flush();
+    if (stream.status() != QTextStream::Ok || !file.commit())
+        return QStringLiteral("An error occurred writing file : ") + path;
+    return QString();
+}
+
+} // namespace tools::cpp_engine

@@ -1,0 +1,29 @@
+#pragma once
+
+// File helpers of the C++ exports' builders and plug-ins: reading templates
+// and earlier output, and the comparison that ignores a dated banner.
+
+#include <QString>
+
+namespace tools::cpp_engine {
+
+// The whole text of a file or resource read in text mode as UTF-8; null
+// when it does not exist or cannot be opened.
+QString getFileText(const QString &path);
+
+// Assigns the file's text, read as UTF-8 without text-mode conversion,
+// unless the file cannot be opened or is empty.
+void readFile(const QString &path, QString &text);
+
+// True when the two texts are equal once everything before the end of
+// their first banner ("****/\n\n", then "#####\n\n") is left out: a file
+// that differs only in its dated banner is not rewritten.
+bool isSame(const QString &previous, const QString &generated);
+
+// Writes the text as UTF-8 without byte-order mark through a save file, so
+// that a failure leaves the earlier file whole. Empty on success; else
+// `openFailure` + path when the file cannot be opened, or "An error
+// occurred writing file : " + path when writing or committing fails.
+QString writeText(const QString &path, const QString &text, const QString &openFailure);
+
+} // namespace tools::cpp_engine

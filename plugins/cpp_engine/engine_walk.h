@@ -1,0 +1,57 @@
+#pragma once
+
+// The user-script side of a template walk: every generated piece and the
+// whole text are offered to the script's "customProcess", whose string
+// replaces them. The walk itself (which pieces, which dispatch) belongs to
+// each builder.
+
+#include "core/mapping/support/kz_bool.h"
+#include "core/model/model_fwd.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace tools {
+class custom_javascript;
+}
+
+namespace tools::cpp_engine {
+
+class script_walk
+{
+public:
+    // `script` may be null: nothing is offered then. The parameters carry
+    // "plugin_name", "current_file" and "output_location"; the calls pass
+    // the project and the entity as given (either may be null).
+    script_walk(std::shared_ptr<custom_javascript> script, QHash<QString, QVariant> params,
+                model::project *project, model::entity *entity);
+
+    bool hasScript() const { return static_cast<bool>(m_script); }
+
+    // After a plain-text piece: what is written so far is kept as it is.
+    void keepText(const QString &output) { m_kept = output.size(); }
+    // After a placeholder named `action`: the text it appended goes to the
+    // script, and the script's string replaces it. A failure leaves the
+    // output as it is and returns the script's result.
+    kz_bool offerPiece(QString &output, const QString &action);
+    // Collapses runs of empty lines to one, then offers the whole text as
+    // "BEFORE_CLOSING_FILE"; on success the script's string is the text.
+    kz_bool closeText(QString &output);
+
+private:
+    kz_bool call(const QString &action, const QString &defaultValue);
+
+    std::shared_ptr<custom_javascript> m_script;
+    QHash<QString, QVariant> m_params;
+    model::project *m_project;
+    model::entity *m_entity;
+    qsizetype m_kept = 0;
+};
+
+// Replaces every "\n\n\n" by "\n\n" until none is left.
+void collapseEmptyLines(QString &text);
+
+} // namespace tools::cpp_engine
