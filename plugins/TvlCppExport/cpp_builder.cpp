@@ -2,17 +2,13 @@
 
 #include "cpp_export.h"
 
-#include "core/context/ctx_global.h"
+#include "engine_files.h"
+#include "engine_paths.h"
+
 #include "core/model/entity.h"
-#include "core/model/global_params.h"
 #include "core/model/property.h"
 #include "core/tools/custom_javascript.h"
 #include "core/tools/prompter.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTextStream>
 
 namespace {
 
@@ -75,14 +71,7 @@ bool cpp_builder::getGenerateCustomFiles() const
 
 QString cpp_builder::getFileText(const QString &path) const
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    const QString text = stream.readAll();
-    file.close();
-    return text;
+    return tools::cpp_engine::getFileText(path);
 }
 
 QHash<QString, QVariant> cpp_builder::scriptParams(const QString &currentFile) const
@@ -167,30 +156,9 @@ bool cpp_builder::checkParserContent(const type_parser_ptr &parser, bool header)
 
 QString cpp_builder::getKzeronPath(bool checkExists, bool addPwdPrefix) const
 {
-    const std::shared_ptr<model::global_params> globalParams = context::ctx_global::getGlobalParams();
-    if (!globalParams)
-        return QString();
     const bool relative = m_pPlugin && m_pPlugin->getRelativePathKzeron();
-    QString path = globalParams->getKzeronPath(relative || checkExists);
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (path.isEmpty())
-        return QString();
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    if ((relative || checkExists) && !QFileInfo(path).isDir())
-        return QString();
-    if (!relative)
-        return path;
-    const QString exportDir = m_pPlugin->getCppExportPath(true);
-    if (exportDir.isEmpty() || !QFileInfo::exists(exportDir))
-        return path;
-    QString relativePath = QDir(exportDir).relativeFilePath(path);
-    relativePath.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!relativePath.endsWith(QLatin1Char('/')))
-        relativePath += QLatin1Char('/');
-    if (addPwdPrefix && relativePath.toUpper() != path.toUpper())
-        return QStringLiteral("$$PWD/") + relativePath;
-    return relativePath;
+    return tools::cpp_engine::kzeronPath(checkExists, addPwdPrefix, relative,
+                                         relative ? m_pPlugin->getCppExportPath(true) : QString());
 }
 
 } // namespace plugin

@@ -95,10 +95,6 @@ namespace cpp_texts {
 QString namespaceBegin(const QString &nameSpace);
 QString namespaceEnd(const QString &nameSpace);
 
-// The entity's base entity as the project holds it; null without one, or
-// when the project has none of that id.
-std::shared_ptr<model::entity> baseEntity(model::project &project, const model::entity &entity);
-
 // The initialiser of one property from its type's default value ("m_x(0)",
 // "m_s(\"...\")"); empty when none applies or without type object.
 QString propertyInitialiser(const plugin::cpp_builder &builder, model::property &property);

@@ -4,6 +4,8 @@
 #include "cpp_builder_helper.h"
 #include "cpp_builder_project_texts.h"
 
+#include "engine_texts.h"
+
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
 #include "core/model/project.h"
@@ -204,7 +206,7 @@ void cppEntityText(const plugin::cpp_builder &builder, QString &text, model::pro
 {
     // The base entity and the key type are looked up only by the placeholders
     // that write them.
-    const auto baseOf = [&project, &entity]() { return tools::cpp_texts::baseEntity(project, entity); };
+    const auto baseOf = [&project, &entity]() { return tools::cpp_engine::baseEntity(project, entity); };
     const auto keyTypeOf = [&builder, &entity]() {
         const model::property_ptr key = entity.getPropertyId(true);
         return key ? builder.typeText(*key) : QString();

@@ -2,12 +2,11 @@
 
 #include "cpp_builder.h"
 
-#include "core/context/ctx_global.h"
+#include "engine_texts.h"
+
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
 #include "core/model/project.h"
-
-#include <QDateTime>
 
 namespace {
 
@@ -90,15 +89,8 @@ namespace tools::cpp_project_texts {
 
 QString banner(template_parser::enum_action action)
 {
-    const QString created = QStringLiteral(" File created by ") + context::ctx_global::getAppName()
-                            + QLatin1Char(' ') + context::ctx_global::getAppVersionStr() + QStringLiteral(" (")
-                            + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm"))
-                            + QStringLiteral(") : please, do NOT modify this file ! ");
-    if (action == template_parser::COMMENT_FILE_CREATED_BY)
-        return QLatin1Char('/') + QString(96, QLatin1Char('*')) + QLatin1Char('\n') + QStringLiteral("**") + created
-               + QStringLiteral("**\n") + QString(96, QLatin1Char('*')) + QStringLiteral("/\n");
-    const QString line = QString(97, QLatin1Char('#')) + QLatin1Char('\n');
-    return line + QStringLiteral("##") + created + QStringLiteral("##\n") + line;
+    return cpp_engine::banner(action == template_parser::COMMENT_FILE_CREATED_BY ? cpp_engine::banner_kind::source
+                                                                                 : cpp_engine::banner_kind::project);
 }
 
 QString fileList(const plugin::cpp_builder &builder, model::project &project, template_parser::enum_action action)

@@ -6,6 +6,9 @@
 #include "cpp_builder_invoker.h"
 #include "cpp_export.h"
 
+#include "engine_files.h"
+#include "engine_walk.h"
+
 #include "core/context/ctx_global.h"
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
@@ -15,61 +18,15 @@
 #include "core/tools/custom_javascript.h"
 #include "core/tools/file_name_helper.h"
 #include "core/tools/prompter.h"
-#include "core/tools/string_helper.h"
 #include "core/tools/wait_cursor.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QTextStream>
-
-#include <algorithm>
 
 namespace {
 
 const int cppBuilderMessageTimeout = 10000;
-
-// The position of the first run of three or more line feeds; -1 without one.
-qsizetype cppBuilderFirstLongRun(const QString &text)
-{
-    const QChar *begin = text.constData();
-    const QChar *end = begin + text.size();
-    const QChar *feed = std::find(begin, end, QLatin1Char('\n'));
-    while (end - feed > 2) {
-        if (feed[1] != QLatin1Char('\n'))
-            feed = std::find(feed + 1, end, QLatin1Char('\n'));
-        else if (feed[2] != QLatin1Char('\n'))
-            feed = std::find(feed + 2, end, QLatin1Char('\n'));
-        else
-            return feed - begin;
-    }
-    return -1;
-}
-
-// Shortens every run of three or more line feeds to two, moving the text
-// between runs in blocks; a text without such a run is left untouched.
-void cppBuilderReduceLineFeeds(QString &text)
-{
-    const qsizetype first = cppBuilderFirstLongRun(text);
-    if (first < 0)
-        return;
-    QChar *const data = text.data();
-    QChar *const end = data + text.size();
-    QChar *kept = data + first;
-    QChar *next = kept;
-    while (next != end) {
-        int run = 0;
-        for (; next != end && *next == QLatin1Char('\n'); ++next, ++run) {
-            if (run < 2)
-                *kept++ = QLatin1Char('\n');
-        }
-        QChar *const feed = std::find(next, end, QLatin1Char('\n'));
-        kept = std::copy(next, feed, kept);
-        next = feed;
-    }
-    text.truncate(kept - data);
-}
 
 // Walks the template's pieces through the dispatch of T, offers each
 // placeholder's text and then the whole text to the script (when there is
@@ -84,71 +41,20 @@ kz_bool cppBuilderGenerate(const plugin::cpp_builder &builder, const tools::temp
     const QStringList pieces = parser.getListOfText();
     const QList<tools::template_parser::enum_action> actions = parser.getListOfAction();
     output.reserve(10 * parser.getInputTextSize());
-    QString snapshot = output;
+    tools::cpp_engine::script_walk walk(engine, std::move(params), &project, scriptEntity, scriptEnumeration);
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         tools::cpp_builder_invoker<T>::invoke(builder, output, project, element, pieces.at(i), actions.at(i));
-        if (!engine)
+        if (!walk.hasScript())
             continue;
         if (actions.at(i) == tools::template_parser::plain_text) {
-            snapshot = output;
+            walk.keepText(output);
             continue;
         }
-        if (snapshot.size() > output.size())
-            snapshot = output;
-        params.insert(QStringLiteral("default_value"), output.mid(snapshot.size()));
-        params.insert(QStringLiteral("action"), pieces.at(i));
-        const kz_bool result = engine->executeScript(&project, scriptEntity, nullptr, scriptEnumeration, params);
+        const kz_bool result = walk.offerPiece(output, pieces.at(i));
         if (!result)
             return result;
-        output = snapshot + result.getDescription();
-        snapshot = output;
     }
-    cppBuilderReduceLineFeeds(output);
-    if (!engine)
-        return kz_bool(true);
-    params.insert(QStringLiteral("default_value"), output);
-    params.insert(QStringLiteral("action"), QStringLiteral("BEFORE_CLOSING_FILE"));
-    const kz_bool result = engine->executeScript(&project, scriptEntity, nullptr, scriptEnumeration, params);
-    if (result)
-        output = result.getDescription();
-    return result;
-}
-
-kz_bool cppBuilderScriptFailure(const QString &path, const kz_bool &scriptResult)
-{
-    return kz_bool(false, 0, QStringLiteral("An error occurred with custom javascript for file '") + path
-                                 + QStringLiteral("' :\n") + scriptResult.getDescription());
-}
-
-// The previous text of a generated file with "\r\n" made "\n"; empty when
-// the file does not exist or cannot be read.
-QString cppBuilderPreviousText(const plugin::cpp_builder &builder, const QString &path)
-{
-    QString text = builder.getFileText(path);
-    if (text.contains(QLatin1Char('\r')))
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
-// Writes the text (UTF-8, no byte-order mark) over the file unless the file
-// exists and its previous text is the same but for its banner; a missing
-// file is made even for an empty text, so that every file the project lists
-// exists. False when it cannot be opened, written or closed.
-bool cppBuilderWriteIfChanged(const plugin::cpp_builder &builder, const QString &path, const QString &previous,
-                              const QString &text)
-{
-    if (QFileInfo::exists(path) && builder.isSame(previous, text))
-        return true;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
-    QTextStream stream(&file);
-    tools::string_helper::initTextStream(&stream);
-    stream << text;
-    stream.flush();
-    const bool written = stream.status() == QTextStream::Ok && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return walk.closeText(output);
 }
 
 QString cppBuilderBaseName(const QString &key)
@@ -245,7 +151,7 @@ QString cpp_builder::classText(const type_parser_ptr &parser, model::project &pr
         return output;
     Q_EMIT onMessage(generated.getDescription(), 3, cppBuilderMessageTimeout);
     if (failure)
-        *failure = cppBuilderScriptFailure(file, generated);
+        *failure = tools::cpp_engine::scriptFailure(file, generated);
     return generated.getDescription();
 }
 
@@ -277,7 +183,7 @@ kz_bool cpp_builder::build_Generic(model::project &project, const type_parser_pt
     if (parser->getListOfText().size() != parser->getListOfAction().size())
         return kz_bool(false, 0, QStringLiteral("Invalid template parser to create file : ") + path);
     forgetClassTexts();
-    const QString previous = cppBuilderPreviousText(*this, path);
+    const QString previous = tools::cpp_engine::previousText(path);
     const std::shared_ptr<tools::custom_javascript> engine =
         m_pPlugin ? m_pPlugin->getCustomScript() : nullptr;
     const QHash<QString, QVariant> params = engine ? scriptParams(path) : QHash<QString, QVariant>();
@@ -293,9 +199,11 @@ kz_bool cpp_builder::build_Generic(model::project &project, const type_parser_pt
         generated = cppBuilderGenerate(*this, *parser, project, none, nullptr, nullptr, engine.get(), params, text);
     }
     if (!generated)
-        return cppBuilderScriptFailure(path, generated);
-    if (!cppBuilderWriteIfChanged(*this, path, previous, text))
-        return kz_bool(false, 0, QStringLiteral("An error occurred opening file : ") + path);
+        return tools::cpp_engine::scriptFailure(path, generated);
+    const QString failure = QStringLiteral("An error occurred opening file : ");
+    const QString written = tools::cpp_engine::writeIfChanged(path, previous, text, failure, failure);
+    if (!written.isEmpty())
+        return kz_bool(false, 0, written);
     executeScript(&project, entity, nullptr, enumeration, QStringLiteral("AFTER_CLOSING_FILE"), text, path);
     return kz_bool(true);
 }
@@ -384,8 +292,8 @@ kz_bool cpp_builder::writeClassFiles(model::project &project, T &element)
     const QString base = cppBuilderBaseName(element.getKey());
     m_sCurrentHeaderFile = exportDir.absoluteFilePath(QStringLiteral("include/") + base + QStringLiteral(".gen.h"));
     m_sCurrentSourceFile = exportDir.absoluteFilePath(QStringLiteral("src/") + base + QStringLiteral(".gen.cpp"));
-    const QString previousHeader = cppBuilderPreviousText(*this, m_sCurrentHeaderFile);
-    const QString previousSource = cppBuilderPreviousText(*this, m_sCurrentSourceFile);
+    const QString previousHeader = tools::cpp_engine::previousText(m_sCurrentHeaderFile);
+    const QString previousSource = tools::cpp_engine::previousText(m_sCurrentSourceFile);
     // A failing script leaves both files of the class as they were.
     kz_bool failure(true);
     const QString header = buildHelper(project, element, true, &failure);
@@ -395,10 +303,15 @@ kz_bool cpp_builder::writeClassFiles(model::project &project, T &element)
     if (!failure)
         return failure;
 
-    if (!cppBuilderWriteIfChanged(*this, m_sCurrentHeaderFile, previousHeader, header))
-        return kz_bool(false, 0, QStringLiteral("An error occurred opening header file : ") + m_sCurrentHeaderFile);
-    if (!cppBuilderWriteIfChanged(*this, m_sCurrentSourceFile, previousSource, source))
-        return kz_bool(false, 0, QStringLiteral("An error occurred opening source file : ") + m_sCurrentSourceFile);
+    const QString headerFailure = QStringLiteral("An error occurred opening header file : ");
+    const QString sourceFailure = QStringLiteral("An error occurred opening source file : ");
+    QString written = tools::cpp_engine::writeIfChanged(m_sCurrentHeaderFile, previousHeader, header, headerFailure,
+                                                        headerFailure);
+    if (written.isEmpty())
+        written = tools::cpp_engine::writeIfChanged(m_sCurrentSourceFile, previousSource, source, sourceFailure,
+                                                    sourceFailure);
+    if (!written.isEmpty())
+        return kz_bool(false, 0, written);
     model::entity *entity = cppBuilderEntityOf(element);
     model::enumeration *enumeration = cppBuilderEnumerationOf(element);
     executeScript(&project, entity, nullptr, enumeration, QStringLiteral("AFTER_CLOSING_FILE"), header,

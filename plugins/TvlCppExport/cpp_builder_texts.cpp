@@ -45,15 +45,6 @@ QString namespaceEnd(const QString &nameSpace)
     return lines.join(QLatin1Char('\n'));
 }
 
-model::entity_ptr baseEntity(model::project &project, const model::entity &entity)
-{
-    const model::entity_ptr parent = entity.getParent();
-    if (!parent)
-        return model::entity_ptr();
-    const model::entity_ptr live = project.getEntityById(parent->getId());
-    return live && live->getId() != 0 ? live : model::entity_ptr();
-}
-
 QString propertyInitialiser(const plugin::cpp_builder &builder, model::property &property)
 {
     const model::property_type_ptr type = property.getType();

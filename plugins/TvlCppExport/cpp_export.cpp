@@ -4,6 +4,8 @@
 #include "cpp_export_preview.h"
 #include "cpp_export_settings.h"
 
+#include "engine_files.h"
+
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project.h"
@@ -14,8 +16,6 @@
 #include "core/tools/wait_cursor.h"
 #include "core/view/main_wnd/main_wnd.h"
 
-#include <QFile>
-#include <QTextStream>
 
 #include <limits>
 
@@ -153,15 +153,7 @@ QString cpp_export::getCppExportPath(bool resolve) const
 
 void cpp_export::readFile(const QString &path, QString &text) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    const QString read = stream.readAll();
-    file.close();
-    if (!read.isEmpty())
-        text = read;
+    tools::cpp_engine::readFile(path, text);
 }
 
 void cpp_export::readCommandLineOptions()

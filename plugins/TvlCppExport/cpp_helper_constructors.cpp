@@ -4,6 +4,8 @@
 #include "cpp_builder.h"
 #include "cpp_builder_helper.h"
 
+#include "engine_texts.h"
+
 #include "core/model/entity.h"
 #include "core/model/property.h"
 
@@ -19,7 +21,7 @@ void cppConstructor(const plugin::cpp_builder &builder, QString &text, model::pr
     const QString name = element.getName();
     text += name + QStringLiteral("::") + name + QLatin1Char('(') + parameters + QLatin1Char(')');
     bool written = false;
-    if (const model::entity_ptr base = tools::cpp_texts::baseEntity(project, element)) {
+    if (const model::entity_ptr base = tools::cpp_engine::baseEntity(project, element)) {
         text += QStringLiteral(" : ") + base->getKey() + QLatin1Char('(') + forwarded + QLatin1Char(')');
         written = true;
     }
@@ -60,20 +62,8 @@ template <>
 void cpp_builder_helper<model::entity, template_parser::KZ_REGISTER_PRIMARY_KEY_TYPE>::process(
     const plugin::cpp_builder &builder, QString &text, model::project &, model::entity &element)
 {
-    const model::property_ptr key = element.getPropertyId(true);
-    const QString keyType = key ? builder.typeText(*key) : QString();
-    if (keyType.isEmpty() || keyType == QLatin1String("long"))
-        return;
-    const QString entityKey = element.getKey();
-    if (keyType.contains(QLatin1Char(','))) {
-        const QString alias = QStringLiteral("type_") + QString(entityKey).replace(QStringLiteral("::"), QStringLiteral("_"))
-                              + QStringLiteral("_primary_key");
-        text += QStringLiteral("typedef ") + keyType + QLatin1Char(' ') + alias + QStringLiteral(";\n")
-                + QStringLiteral("KZ_REGISTER_PRIMARY_KEY(") + entityKey + QStringLiteral(", ") + alias
-                + QLatin1Char(')');
-        return;
-    }
-    text += QStringLiteral("KZ_REGISTER_PRIMARY_KEY(") + entityKey + QStringLiteral(", ") + keyType + QLatin1Char(')');
+    if (const model::property_ptr key = element.getPropertyId(true))
+        text += cpp_engine::registerPrimaryKeyType(element.getKey(), builder.typeText(*key));
 }
 
 } // namespace tools

@@ -5,37 +5,10 @@
 #include "cpp_builder_helper.h"
 #include "cpp_builder_project_texts.h"
 
+#include "engine_texts.h"
+
 #include "core/model/entity.h"
 #include "core/model/property.h"
-
-namespace {
-
-// The eight trigger events in their fixed order, with the entity's flag.
-struct cpp_trigger_event
-{
-    const char *name;
-    bool (model::entity::*isSet)() const;
-};
-
-const cpp_trigger_event cppTriggerEvents[] = {
-    {"BeforeFetch", &model::entity::isTriggerBeforeFetch},   {"AfterFetch", &model::entity::isTriggerAfterFetch},
-    {"BeforeInsert", &model::entity::isTriggerBeforeInsert}, {"AfterInsert", &model::entity::isTriggerAfterInsert},
-    {"BeforeUpdate", &model::entity::isTriggerBeforeUpdate}, {"AfterUpdate", &model::entity::isTriggerAfterUpdate},
-    {"BeforeDelete", &model::entity::isTriggerBeforeDelete}, {"AfterDelete", &model::entity::isTriggerAfterDelete}};
-
-const QString &cppDetailBegin()
-{
-    static const QString text = QStringLiteral("\nnamespace kz {\nnamespace dao {\nnamespace detail {\n");
-    return text;
-}
-
-const QString &cppDetailEnd()
-{
-    static const QString text = QStringLiteral("\n} // namespace detail\n} // namespace dao\n} // namespace kz");
-    return text;
-}
-
-} // namespace
 
 namespace tools {
 
@@ -73,24 +46,7 @@ template <>
 void cpp_builder_helper<model::entity, template_parser::LIST_TRIGGERS_SPECIALIZATIONS>::process(
     const plugin::cpp_builder &, QString &text, model::project &project, model::entity &element)
 {
-    if (!element.hasTriggers())
-        return;
-    const QString key = element.getKey();
-    const model::entity_ptr base = cpp_texts::baseEntity(project, element);
-    text += cppDetailBegin() + QStringLiteral("\ntemplate <>\nstruct KzDao_Trigger<") + key + QStringLiteral(">\n{\n");
-    for (const cpp_trigger_event &event : cppTriggerEvents) {
-        const QString name = QLatin1String(event.name);
-        text += QStringLiteral("\n   static inline void on") + name + QLatin1Char('(') + key
-                + QStringLiteral(" * t, kz::dao::detail::JzDao_Helper * dao)  ");
-        if ((element.*event.isSet)())
-            text += QStringLiteral("{ if (t) { t->on") + name + QStringLiteral("(dao); } }");
-        else if (base)
-            text += QStringLiteral("{ kz::dao::detail::KzDao_Trigger<") + base->getKey() + QStringLiteral(">::on")
-                    + name + QStringLiteral("(static_cast<") + base->getKey() + QStringLiteral(" *>(t), dao); }");
-        else
-            text += QStringLiteral("{ Q_UNUSED(t); Q_UNUSED(dao); }");
-    }
-    text += QStringLiteral("\n\n};\n") + cppDetailEnd();
+    text += cpp_engine::triggersSpecialization(project, element);
 }
 
 namespace cpp_texts {
@@ -106,8 +62,8 @@ QString forwardDeclarationForTriggers(const model::entity &entity)
     text += QStringLiteral("class ") + entity.getName() + QStringLiteral(";\n");
     if (!nameSpace.isEmpty())
         text += namespaceEnd(nameSpace) + QLatin1Char('\n');
-    return text + cppDetailBegin() + QStringLiteral("\ntemplate <>\nstruct KzDao_Trigger<") + entity.getKey()
-           + QStringLiteral(">;\n") + cppDetailEnd();
+    return text + cpp_engine::detailNamespaceBegin() + QStringLiteral("\ntemplate <>\nstruct KzDao_Trigger<") + entity.getKey()
+           + QStringLiteral(">;\n") + cpp_engine::detailNamespaceEnd();
 }
 
 QString listTriggersMethods(const model::entity &entity)
@@ -115,7 +71,7 @@ QString listTriggersMethods(const model::entity &entity)
     if (!entity.hasTriggers())
         return QString();
     QString text = QStringLiteral("protected:\n\n   // The following triggers methods must be implemented in a custom code");
-    for (const cpp_trigger_event &event : cppTriggerEvents) {
+    for (const cpp_engine::trigger_event &event : cpp_engine::triggerEvents) {
         if ((entity.*event.isSet)())
             text += QStringLiteral("\n   virtual void on") + QLatin1String(event.name)
                     + QStringLiteral("(kz::dao::detail::JzDao_Helper * dao);");

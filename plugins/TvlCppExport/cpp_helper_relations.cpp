@@ -5,6 +5,8 @@
 #include "cpp_builder.h"
 #include "cpp_builder_helper.h"
 
+#include "engine_texts.h"
+
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
 #include "core/model/project.h"
@@ -97,7 +99,7 @@ template <>
 void cpp_builder_helper<model::entity, template_parser::LIST_INCLUDE_DEPENDENCIES>::process(
     const plugin::cpp_builder &, QString &text, model::project &project, model::entity &element)
 {
-    if (const model::entity_ptr base = cpp_texts::baseEntity(project, element))
+    if (const model::entity_ptr base = cpp_engine::baseEntity(project, element))
         text += cppIncludeOf(base->getKey());
     QStringList included;
     const model::list_of_property_ptr list = element.getListOfProperty(false, true, false);

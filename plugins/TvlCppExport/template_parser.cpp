@@ -1,8 +1,5 @@
 #include "template_parser.h"
 
-#include <QLatin1StringView>
-#include <QTextStream>
-
 #include <iterator>
 
 namespace {
@@ -93,75 +90,24 @@ static_assert(std::size(templateParserPlaceholderNames)
                   == tools::template_parser::PIMPL_MOVABLE_IMPLEMENTATION + 1,
               "one entry per action id");
 
-tools::template_parser::enum_action templateParserActionOf(const QString &piece)
-{
-    for (int id = 1; id < int(std::size(templateParserPlaceholderNames)); ++id) {
-        const char *name = templateParserPlaceholderNames[id];
-        if (name && piece == QLatin1StringView(name))
-            return static_cast<tools::template_parser::enum_action>(id);
-    }
-    if (piece.startsWith(QLatin1StringView("CUSTOM_")))
-        return tools::template_parser::CUSTOM_PLACEHOLDER;
-    return tools::template_parser::plain_text;
-}
+const tools::cpp_engine::name_table templateParserNameTable = {
+    templateParserPlaceholderNames, int(std::size(templateParserPlaceholderNames)),
+    tools::template_parser::CUSTOM_PLACEHOLDER};
 
 } // namespace
 
 namespace tools {
 
-template_parser::template_parser(const QString &text) : m_separator(QStringLiteral("@@"))
+template_parser::template_parser(const QString &text) : template_parser_base(templateParserNameTable)
 {
     parseInput(text);
 }
 
-template_parser::template_parser(QFile &file) : m_separator(QStringLiteral("@@"))
+template_parser::template_parser(QFile &file) : template_parser_base(templateParserNameTable)
 {
     parseInput(file);
 }
 
 template_parser::~template_parser() = default;
-
-void template_parser::parseInput(const QString &text)
-{
-    m_inputText = text;
-    m_inputText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_pieces = m_inputText.split(m_separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
-    m_actions.clear();
-    m_actions.reserve(m_pieces.size());
-    for (const QString &piece : std::as_const(m_pieces))
-        m_actions.append(templateParserActionOf(piece));
-}
-
-void template_parser::parseInput(QFile &file)
-{
-    m_pieces.clear();
-    m_actions.clear();
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream stream(&file);
-    const QString text = stream.readAll();
-    file.close();
-    parseInput(text);
-}
-
-QString template_parser::getInputText() const
-{
-    return m_inputText;
-}
-
-qint64 template_parser::getInputTextSize() const
-{
-    return m_inputText.size();
-}
-
-QStringList template_parser::getListOfText() const
-{
-    return m_pieces;
-}
-
-QList<template_parser::enum_action> template_parser::getListOfAction() const
-{
-    return m_actions;
-}
 
 } // namespace tools

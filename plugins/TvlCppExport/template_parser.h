@@ -3,16 +3,14 @@
 // A code template cut at every "@@" marker into pieces, each with the action
 // id that tells the placeholder dispatch what to append for it.
 
-#include <QFile>
-#include <QList>
-#include <QString>
-#include <QStringList>
+#include "template_parser_base.h"
 
 namespace tools {
 
-class template_parser
+// The action ids of the C++ export's templates, reached as
+// `template_parser::enum_action` and its values.
+struct template_actions
 {
-public:
     // 0 is plain text, 62 a custom placeholder ("CUSTOM_" + any name); every
     // other id is one placeholder name. The values are fixed: the dispatch
     // and the templates rely on them.
@@ -95,27 +93,14 @@ public:
         PIMPL_MOVABLE_DEFINITION = 75,
         PIMPL_MOVABLE_IMPLEMENTATION = 76
     };
+};
 
+class template_parser : public template_actions, public cpp_engine::template_parser_base<template_actions::enum_action>
+{
+public:
     explicit template_parser(const QString &text);
     explicit template_parser(QFile &file);
-    virtual ~template_parser();
-
-    // Replaces the whole state by the parse of the text.
-    void parseInput(const QString &text);
-    // Parses the file's content; a missing or unreadable file leaves both
-    // lists empty and the stored text unchanged.
-    void parseInput(QFile &file);
-
-    QString getInputText() const;
-    qint64 getInputTextSize() const;
-    QStringList getListOfText() const;
-    QList<enum_action> getListOfAction() const;
-
-private:
-    QString m_inputText;
-    QString m_separator;
-    QStringList m_pieces;
-    QList<enum_action> m_actions;
+    ~template_parser() override;
 };
 
 } // namespace tools

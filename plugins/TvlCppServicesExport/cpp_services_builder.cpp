@@ -13,16 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-QString cppServicesScriptFailure(const QString &path, const kz_bool &result)
-{
-    return QStringLiteral("An error occurred with custom javascript for file '") + path + QStringLiteral("' :\n")
-           + result.getDescription();
-}
-
-} // namespace
-
 namespace plugin {
 
 cpp_services_builder::cpp_services_builder(cpp_services_export *plugin) : QObject(nullptr), m_pPlugin(plugin) {}
@@ -184,12 +174,12 @@ QString cpp_services_builder::buildHelper(model::project &project, model::entity
     if (pieces.size() != actions.size())
         return QString();
     const QString currentFile = header ? m_sCurrentHeaderFile : m_sCurrentSourceFile;
-    tools::cpp_engine::script_walk walk(m_pPlugin->getCustomScript(), scriptParams(currentFile), &project,
-                                        &entity);
+    const std::shared_ptr<tools::custom_javascript> script = m_pPlugin->getCustomScript();
+    tools::cpp_engine::script_walk walk(script.get(), scriptParams(currentFile), &project, &entity);
     const auto fail = [this, failure, &currentFile](const kz_bool &result) {
         Q_EMIT onMessage(result.getDescription(), 3, 10000);
         if (failure)
-            *failure = kz_bool(false, 0, cppServicesScriptFailure(currentFile, result));
+            *failure = tools::cpp_engine::scriptFailure(currentFile, result);
         return result.getDescription();
     };
 
@@ -235,10 +225,9 @@ kz_bool cpp_services_builder::build_Generic(model::project &project, type_parser
     const QList<tools::cpp_services_template_parser::enum_action> actions = parser->getListOfAction();
     if (pieces.size() != actions.size())
         return kz_bool(false, 0, QStringLiteral("Invalid template parser to create file : ") + path);
-    QString old = getFileText(path);
-    old.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    tools::cpp_engine::script_walk walk(m_pPlugin ? m_pPlugin->getCustomScript() : nullptr, scriptParams(path),
-                                        &project, entity);
+    const QString old = tools::cpp_engine::previousText(path);
+    const std::shared_ptr<tools::custom_javascript> script = m_pPlugin ? m_pPlugin->getCustomScript() : nullptr;
+    tools::cpp_engine::script_walk walk(script.get(), scriptParams(path), &project, entity);
     model::entity emptyEntity;
     model::entity &element = entity ? *entity : emptyEntity;
 
@@ -255,17 +244,16 @@ kz_bool cpp_services_builder::build_Generic(model::project &project, type_parser
         }
         const kz_bool result = walk.offerPiece(output, pieces.at(i));
         if (!result)
-            return kz_bool(false, 0, cppServicesScriptFailure(path, result));
+            return tools::cpp_engine::scriptFailure(path, result);
     }
     const kz_bool closed = walk.closeText(output);
     if (!closed)
-        return kz_bool(false, 0, cppServicesScriptFailure(path, closed));
-    if (!isSame(old, output)) {
-        const QString failure =
-            tools::cpp_engine::writeText(path, output, QStringLiteral("An error occurred opening file : "));
-        if (!failure.isEmpty())
-            return kz_bool(false, 0, failure);
-    }
+        return tools::cpp_engine::scriptFailure(path, closed);
+    const QString failure =
+        tools::cpp_engine::writeIfChanged(path, old, output, QStringLiteral("An error occurred opening file : "),
+                                          QStringLiteral("An error occurred writing file : "));
+    if (!failure.isEmpty())
+        return kz_bool(false, 0, failure);
     executeScript(&project, entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), output, path);
     return kz_bool(true);
 }

@@ -136,6 +136,20 @@ private:
     QHash<QString, QVariant> scriptParams(const QString &currentFile) const;
     // The template of a cache slot, parsed from its resource on first use.
     type_parser_ptr cachedParser(enum_slot slot, const QString &resource);
+    // The checks of a run that come before anything is created; true when
+    // all pass, else the first failure.
+    kz_bool checkRun(model::project &project) const;
+    // The files of one exported entity and its message.
+    kz_bool buildEntity(model::project &project, model::entity &entity);
+    // One project file, in the services directory, from the template of
+    // that slot; false without a plug-in.
+    kz_bool buildProjectFile(model::project &project, enum_slot slot, const QString &resource,
+                             const QString &relativePath);
+    // A custom file written once: only when no file of that path exists.
+    kz_bool buildOnce(model::project &project, enum_slot slot, const QString &resource, const QString &path,
+                      model::entity *entity);
+    // The project files in order, each followed by its message.
+    kz_bool buildProjectFiles(model::project &project);
 
     cpp_services_export *m_pPlugin = nullptr;
     std::array<type_parser_ptr, slot_count> m_parsers;

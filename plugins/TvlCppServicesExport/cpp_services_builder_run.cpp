@@ -3,11 +3,257 @@
 
 #include "cpp_services_builder.h"
 
+#include "cpp_services_export.h"
+
+#include "engine_files.h"
+
+#include "core/context/ctx_global.h"
+#include "core/model/entity.h"
+#include "core/model/global_params.h"
+#include "core/model/project.h"
+#include "core/tools/file_name_helper.h"
+#include "core/tools/wait_cursor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const int cppServicesMessageTimeout = 10000;
+
+kz_bool cppServicesFailure(const QString &text)
+{
+    return kz_bool(false, 0, text);
+}
+
+QString cppServicesWriteFailure()
+{
+    return QStringLiteral("An error occurred writing file : ");
+}
+
+kz_bool cppServicesNoPlugin()
+{
+    return cppServicesFailure(QStringLiteral("There is no plugin associated to the C++ services builder class"));
+}
+
+// The file-name part of every per-entity file: the key with "::" as "_".
+QString cppServicesBaseName(const QString &key)
+{
+    return QString(key).replace(QStringLiteral("::"), QStringLiteral("_"));
+}
+
+// Creates the sub-directories of `root` in order; false with the message
+// of the first that cannot be made.
+kz_bool cppServicesMakeDirectories(const QString &root, std::initializer_list<const char *> directories)
+{
+    for (const char *directory : directories) {
+        if (!QDir(root).mkpath(QLatin1String(directory)))
+            return cppServicesFailure(QStringLiteral("Cannot create '") + QLatin1String(directory)
+                                      + QStringLiteral("' directory"));
+    }
+    return kz_bool(true);
+}
+
+// The entities that get services classes, in the project's order.
+QList<model::entity_ptr> cppServicesExportedEntities(const model::list_of_entity &entities,
+                                                     const plugin::cpp_services_builder &builder)
+{
+    QList<model::entity_ptr> exported;
+    for (const auto &pair : entities) {
+        const model::entity_ptr entity = pair.second;
+        if (entity && entity->getId() != 0 && builder.canCreateService(*entity))
+            exported.append(entity);
+    }
+    return exported;
+}
+
+} // namespace
+
 namespace plugin {
 
-kz_bool cpp_services_builder::build(model::project &)
+kz_bool cpp_services_builder::checkRun(model::project &project) const
 {
+    const int kind = m_pPlugin->getCppTemplate();
+    // Any other kind has no template: the run stops before it would empty
+    // every generated class.
+    if (kind != cpp_services_template::built_in && kind != cpp_services_template::custom)
+        return cppServicesFailure(QStringLiteral("C++ services template type '") + QString::number(kind)
+                                  + QStringLiteral("' is not valid (0=default, 1=custom)"));
+    // The namespace lands in generated code and macros.
+    const QString nameSpace = m_pPlugin->getServicesNamespace();
+    static const QRegularExpression validNamespace(QStringLiteral("\\A[A-Za-z0-9_:]+\\z"));
+    if (!nameSpace.isEmpty() && !validNamespace.match(nameSpace).hasMatch())
+        return cppServicesFailure(QStringLiteral("Namespace for services is not valid : '") + nameSpace
+                                  + QStringLiteral("'"));
+    if (!tools::file_name_helper::isFileName(project.getName()))
+        return cppServicesFailure(QStringLiteral("Cannot export project to C++ services files : project name '")
+                                  + project.getName() + QStringLiteral("' cannot be used as a file name"));
+    const model::list_of_entity_ptr entities = project.getListOfAllEntities();
+    if (!entities)
+        return cppServicesFailure(QStringLiteral("This project doesn't have a valid list of entities"));
+    for (const model::entity_ptr &entity : cppServicesExportedEntities(*entities, *this)) {
+        if (!tools::file_name_helper::isFileName(cppServicesBaseName(entity->getKey())))
+            return cppServicesFailure(QStringLiteral("Cannot export entity '") + entity->getKey()
+                                      + QStringLiteral("' to C++ services files : its key cannot be used as a "
+                                                       "file name"));
+    }
+
+    const QString servicesDir = m_pPlugin->getCppExportPath(true);
+    if (servicesDir.isEmpty() || !QFileInfo(servicesDir).isDir())
+        return cppServicesFailure(QStringLiteral("Directory to generate C++ services doesn't exist : ") + servicesDir);
+    const QString entitiesDir = m_pPlugin->getCppEntitiesExportPath();
+    if (isSameLocation(entitiesDir, servicesDir))
+        return cppServicesFailure(
+            QStringLiteral("C++ services project location cannot be equal to C++ entities project location : '")
+            + servicesDir + QStringLiteral("'"));
+    const bool serverApp = m_pPlugin->getGenerateServerApp();
+    const QString serverDir = m_pPlugin->getServerAppLocation(true);
+    if (serverApp && (serverDir.isEmpty() || !QFileInfo(serverDir).isDir()))
+        return cppServicesFailure(QStringLiteral("Directory to generate C++ server application doesn't exist : ")
+                                  + serverDir);
+    if (entitiesDir.isEmpty())
+        return cppServicesFailure(QStringLiteral("You must define a valid C++ entities project location before "
+                                                 "exporting to C++ services project"));
+    if (serverApp && isSameLocation(serverDir, servicesDir))
+        return cppServicesFailure(QStringLiteral("C++ services project location cannot be equal to C++ server "
+                                                 "application project location : '")
+                                  + servicesDir + QStringLiteral("'"));
+    const std::shared_ptr<model::global_params> globalParams = context::ctx_global::getGlobalParams();
+    if (!globalParams)
+        return cppServicesFailure(QStringLiteral("Cannot access to global parameters"));
+    const QString kzeronPath = globalParams->getKzeronPath(true);
+    if (kzeronPath.isEmpty())
+        return cppServicesFailure(QStringLiteral("You must define a Kzeron library path in Tavrelo global settings "
+                                                 "(menu 'Tools >> Global settings') before exporting to C++ "
+                                                 "services project"));
+    if (!QFileInfo(kzeronPath).isDir())
+        return cppServicesFailure(QStringLiteral("Kzeron library path is not valid : ") + kzeronPath);
     return kz_bool(true);
+}
+
+kz_bool cpp_services_builder::build(model::project &project)
+{
+    const tools::wait_cursor waiting;
+    init();
+    if (!m_pPlugin)
+        return cppServicesNoPlugin();
+    const kz_bool checked = checkRun(project);
+    if (!checked)
+        return checked;
+    const QString servicesDir = m_pPlugin->getCppExportPath(true);
+    const kz_bool made = cppServicesMakeDirectories(servicesDir, {"include", "src", "bin", "client", "server", "build"});
+    if (!made)
+        return made;
+
+    executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_START"), QString(), QString());
+    for (const model::entity_ptr &entity : cppServicesExportedEntities(*project.getListOfAllEntities(), *this)) {
+        const kz_bool built = buildEntity(project, *entity);
+        if (!built)
+            return built;
+    }
+    const kz_bool projectFiles = buildProjectFiles(project);
+    if (!projectFiles)
+        return projectFiles;
+    executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());
+    Q_EMIT onMessage(QStringLiteral("C++ services project created : '") + servicesDir + QStringLiteral("'"), 1,
+                     cppServicesMessageTimeout);
+    return kz_bool(true);
+}
+
+kz_bool cpp_services_builder::buildEntity(model::project &project, model::entity &entity)
+{
+    const QString servicesPath = m_pPlugin->getCppExportPath(true);
+    const QDir servicesDir(servicesPath);
+    const QString base = cppServicesBaseName(entity.getKey());
+    m_sCurrentHeaderFile = servicesDir.absoluteFilePath(QStringLiteral("include/") + base
+                                                        + QStringLiteral(".services.gen.h"));
+    m_sCurrentSourceFile = servicesDir.absoluteFilePath(QStringLiteral("src/") + base
+                                                        + QStringLiteral(".services.gen.cpp"));
+    const QString oldHeader = tools::cpp_engine::previousText(m_sCurrentHeaderFile);
+    const QString oldSource = tools::cpp_engine::previousText(m_sCurrentSourceFile);
+    // A failing script leaves both files of the entity as they were.
+    kz_bool failure(true);
+    const QString header = buildHelper(project, entity, true, &failure);
+    if (!failure)
+        return failure;
+    const QString source = buildHelper(project, entity, false, &failure);
+    if (!failure)
+        return failure;
+    QString written = tools::cpp_engine::writeIfChanged(m_sCurrentHeaderFile, oldHeader, header,
+                                                        QStringLiteral("An error occurred opening header file : "),
+                                                        cppServicesWriteFailure());
+    if (written.isEmpty())
+        written = tools::cpp_engine::writeIfChanged(m_sCurrentSourceFile, oldSource, source,
+                                                    QStringLiteral("An error occurred opening source file : "),
+                                                    cppServicesWriteFailure());
+    if (!written.isEmpty())
+        return cppServicesFailure(written);
+    executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), header,
+                  m_sCurrentHeaderFile);
+    executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), source,
+                  m_sCurrentSourceFile);
+    const kz_bool custom = build_CustomFile(project, &entity);
+    if (!custom)
+        return custom;
+    const kz_bool async = build_AsyncFile(project, &entity);
+    if (!async)
+        return async;
+    Q_EMIT onMessage(QStringLiteral("C++ services created for entity '") + entity.getKey() + QStringLiteral("' : '")
+                         + servicesPath + QStringLiteral("'"),
+                     1, cppServicesMessageTimeout);
+    return kz_bool(true);
+}
+
+kz_bool cpp_services_builder::buildOnce(model::project &project, enum_slot slot, const QString &resource,
+                                        const QString &path, model::entity *entity)
+{
+    if (QFileInfo::exists(path))
+        return kz_bool(true);
+    return build_Generic(project, cachedParser(slot, resource), path, entity);
+}
+
+kz_bool cpp_services_builder::build_CustomFile(model::project &project, model::entity *entity)
+{
+    if (!getGenerateCustomFiles())
+        return kz_bool(true);
+    if (!m_pPlugin)
+        return cppServicesNoPlugin();
+    const QString servicesDir = m_pPlugin->getCppExportPath(true);
+    const kz_bool made = cppServicesMakeDirectories(servicesDir, {"custom", "custom/include", "custom/src"});
+    if (!made)
+        return made;
+    const QDir customDir(QDir(servicesDir).absoluteFilePath(QStringLiteral("custom")));
+    const QString base = entity ? cppServicesBaseName(entity->getKey()) : QString();
+    const kz_bool header = buildOnce(project, slot_custom_header, QStringLiteral("template_custom_header.h"),
+                                     customDir.absoluteFilePath(QStringLiteral("include/") + base
+                                                                + QStringLiteral(".services.h")),
+                                     entity);
+    if (!header)
+        return header;
+    return buildOnce(project, slot_custom_source, QStringLiteral("template_custom_source.cpp"),
+                     customDir.absoluteFilePath(QStringLiteral("src/") + base + QStringLiteral(".services.cpp")),
+                     entity);
+}
+
+kz_bool cpp_services_builder::build_AsyncFile(model::project &project, model::entity *entity)
+{
+    if (!m_pPlugin)
+        return cppServicesNoPlugin();
+    const QString servicesDir = m_pPlugin->getCppExportPath(true);
+    const kz_bool made = cppServicesMakeDirectories(servicesDir, {"include", "src"});
+    if (!made)
+        return made;
+    const QDir dir(servicesDir);
+    const QString base = entity ? cppServicesBaseName(entity->getKey()) : QString();
+    const kz_bool header = build_Generic(
+        project, cachedParser(slot_async_h, QStringLiteral("template_services_async.h")),
+        dir.absoluteFilePath(QStringLiteral("include/") + base + QStringLiteral(".services_async.gen.h")), entity);
+    if (!header)
+        return header;
+    return build_Generic(
+        project, cachedParser(slot_async_cpp, QStringLiteral("template_services_async.cpp")),
+        dir.absoluteFilePath(QStringLiteral("src/") + base + QStringLiteral(".services_async.gen.cpp")), entity);
 }
 
 } // namespace plugin

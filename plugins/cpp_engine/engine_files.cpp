@@ -3,6 +3,7 @@
 #include "core/tools/string_helper.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -62,7 +63,8 @@ bool isSame(const QString &previous, const QString &generated)
     return engineWithoutBanner(previous) == engineWithoutBanner(generated);
 }
 
-QString writeText(const QString &path, const QString &text, const QString &openFailure)
+QString writeText(const QString &path, const QString &text, const QString &openFailure,
+                  const QString &writeFailure)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
@@ -72,8 +74,24 @@ QString writeText(const QString &path, const QString &text, const QString &openF
     stream << text;
     stream.flush();
     if (stream.status() != QTextStream::Ok || !file.commit())
-        return QStringLiteral("An error occurred writing file : ") + path;
+        return writeFailure + path;
     return QString();
+}
+
+QString previousText(const QString &path)
+{
+    QString text = getFileText(path);
+    if (text.contains(QLatin1Char('\r')))
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QString writeIfChanged(const QString &path, const QString &previous, const QString &text,
+                       const QString &openFailure, const QString &writeFailure)
+{
+    if (QFileInfo::exists(path) && isSame(previous, text))
+        return QString();
+    return writeText(path, text, openFailure, writeFailure);
 }
 
 } // namespace tools::cpp_engine

@@ -22,8 +22,19 @@ bool isSame(const QString &previous, const QString &generated);
 
 // Writes the text as UTF-8 without byte-order mark through a save file, so
 // that a failure leaves the earlier file whole. Empty on success; else
-// `openFailure` + path when the file cannot be opened, or "An error
-// occurred writing file : " + path when writing or committing fails.
-QString writeText(const QString &path, const QString &text, const QString &openFailure);
+// `openFailure` + path when the file cannot be opened, or `writeFailure` +
+// path when writing or committing fails.
+QString writeText(const QString &path, const QString &text, const QString &openFailure,
+                  const QString &writeFailure);
+
+// The earlier text of a generated file with "\r\n" made "\n"; empty when
+// the file does not exist or cannot be read.
+QString previousText(const QString &path);
+
+// `writeText` unless a file exists at the path and its earlier text is the
+// same apart from the banner: a missing file is made even for an empty
+// text, so that every file a project lists exists.
+QString writeIfChanged(const QString &path, const QString &previous, const QString &text,
+                       const QString &openFailure, const QString &writeFailure);
 
 } // namespace tools::cpp_engine

@@ -14,6 +14,18 @@ const trigger_event triggerEvents[8] = {
     {"BeforeUpdate", &model::entity::isTriggerBeforeUpdate}, {"AfterUpdate", &model::entity::isTriggerAfterUpdate},
     {"BeforeDelete", &model::entity::isTriggerBeforeDelete}, {"AfterDelete", &model::entity::isTriggerAfterDelete}};
 
+const QString &detailNamespaceBegin()
+{
+    static const QString text = QStringLiteral("\nnamespace kz {\nnamespace dao {\nnamespace detail {\n");
+    return text;
+}
+
+const QString &detailNamespaceEnd()
+{
+    static const QString text = QStringLiteral("\n} // namespace detail\n} // namespace dao\n} // namespace kz");
+    return text;
+}
+
 QString banner(banner_kind kind)
 {
     const QString created = QStringLiteral(" File created by ") + context::ctx_global::getAppName()
@@ -56,8 +68,7 @@ QString triggersSpecialization(model::project &project, const model::entity &ent
         return QString();
     const QString key = entity.getKey();
     const model::entity_ptr base = baseEntity(project, entity);
-    QString text = QStringLiteral("\nnamespace kz {\nnamespace dao {\nnamespace detail {\n")
-                   + QStringLiteral("\ntemplate <>\nstruct KzDao_Trigger<") + key + QStringLiteral(">\n{\n");
+    QString text = detailNamespaceBegin() + QStringLiteral("\ntemplate <>\nstruct KzDao_Trigger<") + key + QStringLiteral(">\n{\n");
     for (const trigger_event &event : triggerEvents) {
         const QString name = QLatin1String(event.name);
         text += QStringLiteral("\n   static inline void on") + name + QLatin1Char('(') + key
@@ -70,8 +81,7 @@ QString triggersSpecialization(model::project &project, const model::entity &ent
         else
             text += QStringLiteral("{ Q_UNUSED(t); Q_UNUSED(dao); }");
     }
-    return text + QStringLiteral("\n\n};\n")
-           + QStringLiteral("\n} // namespace detail\n} // namespace dao\n} // namespace kz");
+    return text + QStringLiteral("\n\n};\n") + detailNamespaceEnd();
 }
 
 } // namespace tools::cpp_engine

@@ -34,6 +34,11 @@ QString registerPrimaryKeyType(const QString &entityKey, const QString &keyType)
 // nothing. Empty for an entity without trigger.
 QString triggersSpecialization(model::project &project, const model::entity &entity);
 
+// The text that opens the mapping library's "kz::dao::detail" namespace
+// around trigger traits (from a line feed on), and the text that closes it.
+const QString &detailNamespaceBegin();
+const QString &detailNamespaceEnd();
+
 // The eight trigger events in their fixed order, with the entity's flag.
 struct trigger_event
 {

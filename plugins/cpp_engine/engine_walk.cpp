@@ -2,11 +2,34 @@
 
 #include "core/tools/custom_javascript.h"
 
+#include <algorithm>
+
+namespace {
+
+// The position of the first run of three or more line feeds; -1 without one.
+qsizetype engineFirstLongRun(const QString &text)
+{
+    const QChar *begin = text.constData();
+    const QChar *end = begin + text.size();
+    const QChar *feed = std::find(begin, end, QLatin1Char('\n'));
+    while (end - feed > 2) {
+        if (feed[1] != QLatin1Char('\n'))
+            feed = std::find(feed + 1, end, QLatin1Char('\n'));
+        else if (feed[2] != QLatin1Char('\n'))
+            feed = std::find(feed + 2, end, QLatin1Char('\n'));
+        else
+            return feed - begin;
+    }
+    return -1;
+}
+
+} // namespace
+
 namespace tools::cpp_engine {
 
-script_walk::script_walk(std::shared_ptr<custom_javascript> script, QHash<QString, QVariant> params,
-                         model::project *project, model::entity *entity)
-    : m_script(std::move(script)), m_params(std::move(params)), m_project(project), m_entity(entity)
+script_walk::script_walk(custom_javascript *script, QHash<QString, QVariant> params, model::project *project,
+                         model::entity *entity, model::enumeration *enumeration)
+    : m_script(script), m_params(std::move(params)), m_project(project), m_entity(entity), m_enumeration(enumeration)
 {
 }
 
@@ -14,7 +37,7 @@ kz_bool script_walk::call(const QString &action, const QString &defaultValue)
 {
     m_params.insert(QStringLiteral("default_value"), defaultValue);
     m_params.insert(QStringLiteral("action"), action);
-    return m_script->executeScript(m_project, m_entity, nullptr, nullptr, m_params);
+    return m_script->executeScript(m_project, m_entity, nullptr, m_enumeration, m_params);
 }
 
 kz_bool script_walk::offerPiece(QString &output, const QString &action)
@@ -43,12 +66,32 @@ kz_bool script_walk::closeText(QString &output)
     return result;
 }
 
+kz_bool scriptFailure(const QString &path, const kz_bool &result)
+{
+    return kz_bool(false, 0, QStringLiteral("An error occurred with custom javascript for file '") + path
+                                 + QStringLiteral("' :\n") + result.getDescription());
+}
+
 void collapseEmptyLines(QString &text)
 {
-    const QString three = QStringLiteral("\n\n\n");
-    const QString two = QStringLiteral("\n\n");
-    while (text.contains(three))
-        text.replace(three, two);
+    const qsizetype first = engineFirstLongRun(text);
+    if (first < 0)
+        return;
+    QChar *const data = text.data();
+    QChar *const end = data + text.size();
+    QChar *kept = data + first;
+    QChar *next = kept;
+    while (next != end) {
+        int run = 0;
+        for (; next != end && *next == QLatin1Char('\n'); ++next, ++run) {
+            if (run < 2)
+                *kept++ = QLatin1Char('\n');
+        }
+        QChar *const feed = std::find(next, end, QLatin1Char('\n'));
+        kept = std::copy(next, feed, kept);
+        next = feed;
+    }
+    text.truncate(kept - data);
 }
 
 } // namespace tools::cpp_engine

@@ -12,8 +12,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <memory>
-
 namespace tools {
 class custom_javascript;
 }
@@ -23,11 +21,12 @@ namespace tools::cpp_engine {
 class script_walk
 {
 public:
-    // `script` may be null: nothing is offered then. The parameters carry
-    // "plugin_name", "current_file" and "output_location"; the calls pass
-    // the project and the entity as given (either may be null).
-    script_walk(std::shared_ptr<custom_javascript> script, QHash<QString, QVariant> params,
-                model::project *project, model::entity *entity);
+    // `script` may be null: nothing is offered then; the caller keeps it
+    // alive during the walk. The parameters carry "plugin_name",
+    // "current_file" and "output_location"; the calls pass the project, the
+    // entity and the enumeration as given (any may be null).
+    script_walk(custom_javascript *script, QHash<QString, QVariant> params, model::project *project,
+                model::entity *entity, model::enumeration *enumeration = nullptr);
 
     bool hasScript() const { return static_cast<bool>(m_script); }
 
@@ -44,14 +43,20 @@ public:
 private:
     kz_bool call(const QString &action, const QString &defaultValue);
 
-    std::shared_ptr<custom_javascript> m_script;
+    custom_javascript *m_script;
     QHash<QString, QVariant> m_params;
     model::project *m_project;
     model::entity *m_entity;
+    model::enumeration *m_enumeration;
     qsizetype m_kept = 0;
 };
 
-// Replaces every "\n\n\n" by "\n\n" until none is left.
+// The failure of a file whose script call failed: "An error occurred with
+// custom javascript for file '<path>' :\n" and the script's text.
+kz_bool scriptFailure(const QString &path, const kz_bool &result);
+
+// Shortens every run of three or more line feeds to two: at most one
+// empty line remains anywhere.
 void collapseEmptyLines(QString &text);
 
 } // namespace tools::cpp_engine
