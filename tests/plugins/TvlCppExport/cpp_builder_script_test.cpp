@@ -8,7 +8,6 @@
 
 #include "core/model/entity.h"
 #include "core/model/project.h"
-#include "core/tools/custom_javascript.h"
 #include "core/tools/trust_service.h"
 #include "support/test_registry.h"
 
@@ -25,14 +24,7 @@ const QByteArray cppScriptSource = "/* source banner ****/\n\n// SHOP source\n";
 // Loads the script for the plug-in, trusted for the run.
 bool cppScriptLoad(plugin::cpp_export &plugin, const QString &name)
 {
-    const QString path = cpp_test::scriptPath(name);
-    tools::trust_service::instance().trustForRun(path);
-    auto engine = std::make_shared<tools::custom_javascript>();
-    const kz_bool loaded = engine->initEngine(path, &plugin);
-    if (!loaded)
-        qWarning("%s", qPrintable(loaded.getDescription()));
-    plugin.setCustomScript(engine);
-    return loaded;
+    return tvltest::loadTrustedScript(plugin, cpp_test::scriptPath(name));
 }
 
 } // namespace

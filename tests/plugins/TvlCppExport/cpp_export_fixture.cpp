@@ -9,9 +9,6 @@
 #include "core/tools/model_helper.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 
 namespace cpp_test {
 
@@ -130,36 +127,6 @@ void export_setup::saveAll()
     const QSqlError error = fresh->kzFetchById(nullptr);
     if (error.isValid())
         qWarning("reading the project: %s", qPrintable(error.text()));
-}
-
-QMap<QString, QByteArray> tree(const QString &dir)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        files.insert(QDir(dir).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    }
-    return files;
-}
-
-QMap<QString, QDateTime> modificationTimes(const QString &dir)
-{
-    QMap<QString, QDateTime> times;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        times.insert(QDir(dir).relativeFilePath(path), QFileInfo(path).lastModified());
-    }
-    return times;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QStringList storedRows(const QString &file, const QString &guid)

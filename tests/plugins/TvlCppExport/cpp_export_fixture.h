@@ -10,6 +10,7 @@
 #include "context_fixtures.h"
 #include "core/model/model_fwd.h"
 #include "core/model/relationship.h"
+#include "plugin_project_fixture.h"
 #include "support/recording_prompter.h"
 
 #include <QByteArray>
@@ -64,11 +65,9 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Every file below the folder (relative path to its bytes), sorted.
-QMap<QString, QByteArray> tree(const QString &dir);
-// The modification times of the files below the folder.
-QMap<QString, QDateTime> modificationTimes(const QString &dir);
-bool writeFile(const QString &path, const QByteArray &bytes);
+using tvltest::modificationTimes;
+using tvltest::tree;
+using tvltest::writeFile;
 // "key=value" of the plug-in rows stored under the GUID in the project
 // file, in row order, read with a connection of its own; a NULL value
 // shows as empty.

@@ -6,10 +6,16 @@
 #include "core/model/project.h"
 #include "core/model/property.h"
 #include "core/model/relationship.h"
+#include "core/plugin/export_interface.h"
+#include "core/tools/custom_javascript.h"
 #include "core/tools/model_helper.h"
+#include "core/tools/trust_service.h"
 #include "kzeron/kz_class_x.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QTest>
 
@@ -90,6 +96,47 @@ QStringList storedPluginRows(const QString &file, const QString &guid)
                        "(SELECT param_key, param_value FROM t_plugin_params WHERE plugin_guid = '")
         + guid + QStringLiteral("' ORDER BY id)"));
     return all.isNull() ? QStringList() : all.toString().split(QChar(30));
+}
+
+bool loadTrustedScript(plugin::export_interface &plugin, const QString &path)
+{
+    tools::trust_service::instance().trustForRun(path);
+    auto engine = std::make_shared<tools::custom_javascript>();
+    const kz_bool loaded = engine->initEngine(path, &plugin);
+    if (!loaded)
+        qWarning("%s", qPrintable(loaded.getDescription()));
+    plugin.setCustomScript(engine);
+    return loaded;
+}
+
+QMap<QString, QByteArray> tree(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(QDir(dir).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return files;
+}
+
+QMap<QString, QDateTime> modificationTimes(const QString &dir)
+{
+    QMap<QString, QDateTime> times;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        times.insert(QDir(dir).relativeFilePath(path), QFileInfo(path).lastModified());
+    }
+    return times;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 model::entity_ptr project_on_disk::entityNamed(const QString &name) const

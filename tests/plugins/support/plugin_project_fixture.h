@@ -8,11 +8,18 @@
 #include "core/model/model_fwd.h"
 #include "support/recording_prompter.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
+
+namespace plugin {
+class export_interface;
+}
 
 namespace tvltest {
 
@@ -57,5 +64,16 @@ private:
 // "key=value" of the plug-in settings rows stored under the GUID, in row
 // order.
 QStringList storedPluginRows(const QString &file, const QString &guid);
+
+// Loads the script file into a new engine of the plug-in, trusted for the
+// run; false (with a warning) when it cannot be loaded.
+bool loadTrustedScript(plugin::export_interface &plugin, const QString &path);
+
+// Every file below the folder (relative path to its bytes), sorted.
+QMap<QString, QByteArray> tree(const QString &dir);
+// The modification times of the files below the folder.
+QMap<QString, QDateTime> modificationTimes(const QString &dir);
+// Writes the bytes over the file, making its folder; false on failure.
+bool writeFile(const QString &path, const QByteArray &bytes);
 
 } // namespace tvltest
