@@ -115,8 +115,15 @@ bool cpp_services_builder::isSameLocation(const QString &first, const QString &s
 {
     if (first.toUpper() == second.toUpper())
         return true;
-    const QString canonicalFirst = QFileInfo(first).canonicalFilePath();
-    return !canonicalFirst.isEmpty() && canonicalFirst == QFileInfo(second).canonicalFilePath();
+    if (first.isEmpty() || second.isEmpty())
+        return false;
+    const QFileInfo firstInfo(first);
+    const QFileInfo secondInfo(second);
+    const QString canonicalFirst = firstInfo.canonicalFilePath();
+    const QString canonicalSecond = secondInfo.canonicalFilePath();
+    if (!canonicalFirst.isEmpty() && !canonicalSecond.isEmpty())
+        return canonicalFirst == canonicalSecond;
+    return QDir::cleanPath(firstInfo.absoluteFilePath()) == QDir::cleanPath(secondInfo.absoluteFilePath());
 }
 
 cpp_services_builder::type_parser_ptr cpp_services_builder::cachedParser(enum_slot slot, const QString &resource)

@@ -71,7 +71,8 @@ public:
     // True when the two texts are equal apart from their dated banner.
     bool isSame(const QString &oldText, const QString &newText) const;
     // True when the two directories are the same: equal texts ignoring
-    // letter case, or the same canonical directory.
+    // letter case, the same existing directory (through links, "..", a
+    // final "/"), or the same cleaned absolute path.
     static bool isSameLocation(const QString &first, const QString &second);
 
     // The services template of the current kind (header or source); null

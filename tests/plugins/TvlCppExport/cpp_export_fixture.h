@@ -65,6 +65,7 @@ private:
     QTemporaryDir m_dir;
 };
 
+using tvltest::batch_host;
 using tvltest::modificationTimes;
 using tvltest::tree;
 using tvltest::writeFile;
@@ -124,28 +125,5 @@ T *child(const QWidget &parent, const char *name)
 // A one-to-many relationship from the owner to the target whose foreign key
 // names a property the target does not have: a schema failure.
 void addBrokenOneToMany(const model::entity_ptr &owner, const model::entity_ptr &target);
-
-} // namespace cpp_test
-
-#include "core/undo_redo/undo_host.h"
-
-namespace cpp_test {
-
-// A registered window host in batch mode while it lives: nothing may be asked.
-class batch_host : public undo_redo::undo_host
-{
-public:
-    batch_host() { setInstance(this); }
-    ~batch_host() override { setInstance(nullptr); }
-
-    bool isViewerMode() const override { return false; }
-    bool isNoGui() const override { return true; }
-    QUndoStack *getUndoStack() const override { return nullptr; }
-    bool isLoadingProject() const override { return false; }
-    bool isExecutingPlugin() const override { return true; }
-    void lockUndoRedoCommand(bool) override {}
-    void doReloadProjectFromUndoRedo() override {}
-    void moveItemFromUndoRedo(const undo_redo::undo_move_item *, bool) override {}
-};
 
 } // namespace cpp_test

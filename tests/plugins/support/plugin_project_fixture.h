@@ -6,6 +6,7 @@
 
 #include "context_fixtures.h"
 #include "core/model/model_fwd.h"
+#include "core/undo_redo/undo_host.h"
 #include "support/recording_prompter.h"
 
 #include <QByteArray>
@@ -64,6 +65,23 @@ private:
 // "key=value" of the plug-in settings rows stored under the GUID, in row
 // order.
 QStringList storedPluginRows(const QString &file, const QString &guid);
+
+// A registered window host in batch mode while it lives: nothing may be asked.
+class batch_host : public undo_redo::undo_host
+{
+public:
+    batch_host() { setInstance(this); }
+    ~batch_host() override { setInstance(nullptr); }
+
+    bool isViewerMode() const override { return false; }
+    bool isNoGui() const override { return true; }
+    QUndoStack *getUndoStack() const override { return nullptr; }
+    bool isLoadingProject() const override { return false; }
+    bool isExecutingPlugin() const override { return true; }
+    void lockUndoRedoCommand(bool) override {}
+    void doReloadProjectFromUndoRedo() override {}
+    void moveItemFromUndoRedo(const undo_redo::undo_move_item *, bool) override {}
+};
 
 // Loads the script file into a new engine of the plug-in, trusted for the
 // run; false (with a warning) when it cannot be loaded.
