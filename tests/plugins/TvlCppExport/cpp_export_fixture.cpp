@@ -178,18 +178,6 @@ QStringList withProjectFiles(const QStringList &classFiles, const QString &proje
 
 namespace cpp_test {
 
-void addProperty(const model::entity_ptr &owner, const QString &name, const QString &cppType, bool primaryKey)
-{
-    auto made = std::make_shared<model::property>(0, primaryKey);
-    made->setName(name);
-    made->getType()->setPrimitiveType(cppType);
-    made->setEntity(owner);
-    const model::list_of_property_ptr list = owner->getListOfPropertyHelper(true);
-    list->insert(-(list->count() + 1), made);
-    if (primaryKey)
-        owner->setPropertyId(made);
-}
-
 model::entity_ptr newEntity(const QString &key)
 {
     auto made = std::make_shared<model::entity>(0);

@@ -87,9 +87,7 @@ QStringList withProjectFiles(const QStringList &classFiles, const QString &proje
 
 namespace cpp_test {
 
-// A property of that C++ type appended to the entity; a key property
-// becomes the entity's key.
-void addProperty(const model::entity_ptr &owner, const QString &name, const QString &cppType, bool primaryKey);
+using tvltest::addProperty;
 
 // A new entity of that key (id 0) with a key "id" (long) and a "name"
 // (QString): what the project file accepts.

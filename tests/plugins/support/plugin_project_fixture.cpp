@@ -5,6 +5,7 @@
 #include "core/model/entity.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
+#include "core/model/property_type.h"
 #include "core/model/relationship.h"
 #include "core/plugin/export_interface.h"
 #include "core/tools/custom_javascript.h"
@@ -96,6 +97,18 @@ QStringList storedPluginRows(const QString &file, const QString &guid)
                        "(SELECT param_key, param_value FROM t_plugin_params WHERE plugin_guid = '")
         + guid + QStringLiteral("' ORDER BY id)"));
     return all.isNull() ? QStringList() : all.toString().split(QChar(30));
+}
+
+void addProperty(const model::entity_ptr &owner, const QString &name, const QString &cppType, bool primaryKey)
+{
+    auto made = std::make_shared<model::property>(0, primaryKey);
+    made->setName(name);
+    made->getType()->setPrimitiveType(cppType);
+    made->setEntity(owner);
+    const model::list_of_property_ptr list = owner->getListOfPropertyHelper(true);
+    list->insert(-(list->count() + 1), made);
+    if (primaryKey)
+        owner->setPropertyId(made);
 }
 
 bool loadTrustedScript(plugin::export_interface &plugin, const QString &path)

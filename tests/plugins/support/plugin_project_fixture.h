@@ -66,6 +66,10 @@ private:
 // order.
 QStringList storedPluginRows(const QString &file, const QString &guid);
 
+// A property of that C++ type appended to the entity; a key property
+// becomes the entity's key.
+void addProperty(const model::entity_ptr &owner, const QString &name, const QString &cppType, bool primaryKey);
+
 // A registered window host in batch mode while it lives: nothing may be asked.
 class batch_host : public undo_redo::undo_host
 {
