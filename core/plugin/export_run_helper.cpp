@@ -10,8 +10,24 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+namespace {
+
+plugin::export_run::type_modifier_query exportRunModifierQuery = nullptr;
+
+} // namespace
+
 namespace plugin {
 namespace export_run {
+
+void setModifierQuery(type_modifier_query query)
+{
+    exportRunModifierQuery = query;
+}
+
+Qt::KeyboardModifiers keyboardModifiers()
+{
+    return exportRunModifierQuery ? exportRunModifierQuery() : QGuiApplication::keyboardModifiers();
+}
 
 bool isBatchRun()
 {
@@ -72,7 +88,7 @@ kz_bool reloadCustomScript(export_interface &plugin, const QString &scriptFile)
         if (!loaded)
             return loaded;
     }
-    if (engine && !engine->isDebugging() && QGuiApplication::keyboardModifiers() == Qt::ShiftModifier) {
+    if (engine && !engine->isDebugging() && keyboardModifiers() == Qt::ShiftModifier) {
         const kz_bool debugger = engine->runDebugger();
         if (!debugger)
             return debugger;

@@ -7,6 +7,7 @@
 #include "core/mapping/support/kz_bool.h"
 
 #include <QString>
+#include <Qt>
 
 namespace plugin {
 
@@ -26,6 +27,13 @@ bool isBatchRun();
 // stored path + "'".
 bool checkExportDirectory(export_interface &plugin, QString &storedPath, const QString &projectLocation,
                           const QString &missingPrefix, kz_bool &result);
+
+// The keyboard modifiers that an export reads when it starts (Shift asks
+// for the script debugger): the application's unless a query is set; a null
+// query sets the application's back.
+typedef Qt::KeyboardModifiers (*type_modifier_query)();
+void setModifierQuery(type_modifier_query query);
+Qt::KeyboardModifiers keyboardModifiers();
 
 // Drops the plug-in's engine unless a debugger is attached to it, loads the
 // script file anew when one is given, and asks for the debugger when Shift

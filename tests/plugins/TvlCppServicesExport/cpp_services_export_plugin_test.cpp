@@ -10,6 +10,8 @@
 #include "core/model/entity.h"
 #include "core/model/global_params.h"
 #include "core/model/project.h"
+#include "core/plugin/export_run_helper.h"
+#include "core/tools/trust_service.h"
 #include "main_wnd_fixture.h"
 #include "support/test_registry.h"
 
@@ -20,6 +22,11 @@
 namespace {
 
 const char servicesPluginGuid[] = "ABD643EA-D402-4F99-BF5C-8BFCF65B9241";
+
+Qt::KeyboardModifiers servicesPluginShiftHeld()
+{
+    return Qt::ShiftModifier;
+}
 
 QString servicesPluginProjectFile(const services_test::export_setup &setup)
 {
@@ -52,6 +59,8 @@ private slots:
     void customTemplateCache();
     void exportRefusals_data();
     void exportRefusals();
+    void scriptAtTheStart_data();
+    void scriptAtTheStart();
 };
 
 TVL_TEST_CLASS(CppServicesExportPluginTest);
@@ -499,6 +508,61 @@ void CppServicesExportPluginTest::exportRefusals()
     QCOMPARE(result.getDescription(), expected);
     QVERIFY(tvltest::tree(setup.servicesDir()).isEmpty());
     QVERIFY(!QFileInfo::exists(QDir(setup.location()).filePath(QStringLiteral("missing"))));
+    QVERIFY(setup.prompter.calls.isEmpty());
+}
+
+void CppServicesExportPluginTest::scriptAtTheStart_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QString>("expected");
+
+    const QString noDebugger = QStringLiteral(
+        "No javascript debugger with Qt6+.\n\nPlease use 'print()' or 'console.log()' functions to trace/debug your "
+        "custom js file.\nOr install Tavrelo 1.2.8 if you need an integrated javascript debugger.");
+    QTest::newRow("Shift held with a script gives the debugger's failure") << "fail_on.js" << true << false << true
+                                                                          << noDebugger;
+    QTest::newRow("Shift held without a script changes nothing") << "" << true << false << true << "";
+    QTest::newRow("a trusted script runs") << "fail_on.js" << true << true << false << "";
+    QTest::newRow("an untrusted script fails in batch mode, writing nothing")
+        << "fail_on.js" << false << true << false << "Script '<p>' is not trusted on this installation";
+}
+
+void CppServicesExportPluginTest::scriptAtTheStart()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, trusted);
+    QFETCH(bool, batch);
+    QFETCH(bool, shift);
+    QFETCH(QString, expected);
+
+    services_test::export_setup setup;
+    setup.addEntity(1, QStringLiteral("Customer"));
+    setup.plugin.setGenerateServerApp(false);
+    const QString path = script.isEmpty() ? QString()
+                                          : QFileInfo(QStringLiteral(TVL_SERVICES_SCRIPTS_DIR "/") + script)
+                                                .canonicalFilePath();
+    setup.plugin.setCustomScriptFile(path);
+    QVERIFY(!setup.plugin.saveSettings().isValid());
+    if (trusted && !path.isEmpty())
+        tools::trust_service::instance().trustForRun(path);
+    std::unique_ptr<tvltest::batch_host> host;
+    if (batch)
+        host = std::make_unique<tvltest::batch_host>();
+    if (shift)
+        plugin::export_run::setModifierQuery(&servicesPluginShiftHeld);
+
+    const kz_bool result = setup.plugin.exportProject(*setup.project());
+    plugin::export_run::setModifierQuery(nullptr);
+    tools::trust_service::instance().resetForTests();
+
+    QCOMPARE(result.getDescription(), QString(expected).replace(QStringLiteral("<p>"), path));
+    QCOMPARE(bool(result), expected.isEmpty());
+    const QByteArray header = tvltest::tree(setup.servicesDir()).value(QStringLiteral("include/Customer.services.gen.h"));
+    QCOMPARE(header.isEmpty(), !expected.isEmpty());
+    QCOMPARE(header.contains("// X\n"), expected.isEmpty() && !path.isEmpty());
     QVERIFY(setup.prompter.calls.isEmpty());
 }
 
