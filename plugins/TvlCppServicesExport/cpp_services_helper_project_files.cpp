@@ -38,11 +38,11 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LI
 {
     text += cppServicesPasses(
         texts::listedEntities(builder, project),
-        [](const QString &key) {
+        [](const QString &key) -> QString {
             return QStringLiteral("HEADERS += $$PWD/include/") + key + QStringLiteral(".services.gen.h\n")
                    + QStringLiteral("HEADERS += $$PWD/include/") + key + QStringLiteral(".services_async.gen.h\n");
         },
-        [](const QString &key) { return QStringLiteral("HEADERS += $$PWD/custom/include/") + key + QStringLiteral(".services.h\n"); },
+        [](const QString &key) -> QString { return QStringLiteral("HEADERS += $$PWD/custom/include/") + key + QStringLiteral(".services.h\n"); },
         true);
 }
 
@@ -54,11 +54,11 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LI
             + QStringLiteral("_all.services.gen.cpp\n\n} else {\n\n");
     text += cppServicesPasses(
         texts::listedEntities(builder, project),
-        [](const QString &key) {
+        [](const QString &key) -> QString {
             return QStringLiteral("SOURCES += $$PWD/src/") + key + QStringLiteral(".services.gen.cpp\n")
                    + QStringLiteral("SOURCES += $$PWD/src/") + key + QStringLiteral(".services_async.gen.cpp\n");
         },
-        [](const QString &key) { return QStringLiteral("SOURCES += $$PWD/custom/src/") + key + QStringLiteral(".services.cpp\n"); },
+        [](const QString &key) -> QString { return QStringLiteral("SOURCES += $$PWD/custom/src/") + key + QStringLiteral(".services.cpp\n"); },
         true);
     text += QStringLiteral("\n} # contains(DEFINES, _KZ_UNITY_BUILD)");
 }
@@ -75,11 +75,11 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LI
             + QStringLiteral("    ../include/plugin_interface.h\n");
     text += cppServicesPasses(
         texts::listedEntities(builder, project),
-        [](const QString &key) {
+        [](const QString &key) -> QString {
             return QStringLiteral("    ../include/") + key + QStringLiteral(".services.gen.h\n")
                    + QStringLiteral("    ../include/") + key + QStringLiteral(".services_async.gen.h\n");
         },
-        [](const QString &key) { return QStringLiteral("    ../custom/include/") + key + QStringLiteral(".services.h\n"); },
+        [](const QString &key) -> QString { return QStringLiteral("    ../custom/include/") + key + QStringLiteral(".services.h\n"); },
         false);
     text += QStringLiteral("   )");
 }
@@ -95,11 +95,11 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LI
             + QLatin1Char('\n');
     text += cppServicesPasses(
         texts::listedEntities(builder, project),
-        [](const QString &key) {
+        [](const QString &key) -> QString {
             return QStringLiteral("       ../src/") + key + QStringLiteral(".services.gen.cpp\n")
                    + QStringLiteral("       ../src/") + key + QStringLiteral(".services_async.gen.cpp\n");
         },
-        [](const QString &key) { return QStringLiteral("       ../custom/src/") + key + QStringLiteral(".services.cpp\n"); },
+        [](const QString &key) -> QString { return QStringLiteral("       ../custom/src/") + key + QStringLiteral(".services.cpp\n"); },
         false);
     text += QStringLiteral("       ../src/") + name + QStringLiteral("_main.services.gen.cpp\n")
             + QStringLiteral("       ../src/") + name + QStringLiteral("_plugin.services.gen.cpp\n")
@@ -110,16 +110,16 @@ template <>
 void cpp_services_builder_helper<model::entity, cpp_services_template_parser::INCLUDE_ALL_CPP>::process(
     const plugin::cpp_services_builder &builder, QString &text, model::project &project, model::entity &)
 {
-    const auto include = [](const QString &path) {
+    const auto include = [](const QString &path) -> QString {
         return QStringLiteral("#include \"") + path + QStringLiteral("\"\n");
     };
     text += cppServicesPasses(
         texts::listedEntities(builder, project),
-        [&include](const QString &key) {
+        [&include](const QString &key) -> QString {
             return include(QStringLiteral("../src/") + key + QStringLiteral(".services.gen.cpp"))
                    + include(QStringLiteral("../src/") + key + QStringLiteral(".services_async.gen.cpp"));
         },
-        [&include](const QString &key) { return include(QStringLiteral("../custom/src/") + key + QStringLiteral(".services.cpp")); },
+        [&include](const QString &key) -> QString { return include(QStringLiteral("../custom/src/") + key + QStringLiteral(".services.cpp")); },
         true);
     const QString name = project.getName();
     text += QLatin1Char('\n') + include(QStringLiteral("../src/") + name + QStringLiteral("_main.services.gen.cpp"))

@@ -162,7 +162,7 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::IM
     const plugin::cpp_services_builder &, QString &text, model::project &, model::entity &element)
 {
     const QString key = element.getKey();
-    const auto member = [&key](const model::property &property) {
+    const auto member = [&key](const model::property &property) -> QString {
         return QStringLiteral("& ") + key + QStringLiteral("::m_") + property.getName();
     };
     text += QStringLiteral("   kz::JzDataMember * pData = NULL; Q_UNUSED(pData);\n"
