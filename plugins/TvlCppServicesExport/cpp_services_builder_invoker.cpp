@@ -98,10 +98,9 @@ QString cppServicesIdGetter(const model::entity &entity)
     return key && key->getWriteAccessors() ? QStringLiteral("get") + key->getName() : QString();
 }
 
-// The texts that need neither a generator nor the text written so far;
-// false when the action is not one of them.
-bool cppServicesSimpleText(const plugin::cpp_services_builder &builder, QString &text, model::project &project,
-                           model::entity &entity, cpp_services_template_parser::enum_action action)
+// Names, macro names and paths; false when the action is not one of them.
+bool cppServicesNameText(const plugin::cpp_services_builder &builder, QString &text, model::project &project,
+                         model::entity &entity, cpp_services_template_parser::enum_action action)
 {
     const QString upper = project.getName().toUpper();
     const QString name = entity.getName();
@@ -113,34 +112,14 @@ bool cppServicesSimpleText(const plugin::cpp_services_builder &builder, QString 
     case cpp_services_template_parser::CLASS_MACRO_EXPORT:
         text += upper + QStringLiteral("_SERVICES_EXPORT");
         return true;
-    case cpp_services_template_parser::LIST_INCLUDE_DEPENDENCIES:
-        text += QStringLiteral("#include \"../") + builder.getEntitiesPath() + QStringLiteral("include/") + flat
-                + QStringLiteral(".gen.h\"\n");
-        return true;
     case cpp_services_template_parser::FULL_CLASS_NAME:
         text += entity.getKey();
         return true;
     case cpp_services_template_parser::COMPLEX_CLASS_NAME_HELPER:
         text += flat;
         return true;
-    case cpp_services_template_parser::IMPLEMENT_DESTRUCTOR:
-        text += name + QStringLiteral("::~") + name + QStringLiteral("() { ; }");
-        return true;
     case cpp_services_template_parser::CLASS_VERSION:
         text += QString::number(entity.getVersion());
-        return true;
-    case cpp_services_template_parser::CONSTRUCTOR_WITH_PRIMARY_KEY:
-        if (const model::property_ptr key = texts::idProperty(entity))
-            text += name + QStringLiteral("(const ") + key->getTypeDesc(false, false, QString())
-                    + QStringLiteral(" & id);");
-        return true;
-    case cpp_services_template_parser::PRIMARY_KEY_TYPE:
-        if (const model::property_ptr key = texts::idProperty(entity))
-            text += key->getTypeDesc(false, false, QString());
-        return true;
-    case cpp_services_template_parser::REGISTER_ABSTRACT_CLASS:
-        if (entity.isAbstract())
-            text += QStringLiteral("KZ_REGISTER_ABSTRACT_CLASS(") + entity.getKey() + QLatin1Char(')');
         return true;
     case cpp_services_template_parser::MACRO_KZ_REGISTER_CLASS_HPP:
         text += QStringLiteral("KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_") + upper + QStringLiteral("_SERVICES");
@@ -148,17 +127,20 @@ bool cppServicesSimpleText(const plugin::cpp_services_builder &builder, QString 
     case cpp_services_template_parser::MACRO_KZ_REGISTER_CLASS_CPP:
         text += QStringLiteral("KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_") + upper + QStringLiteral("_SERVICES");
         return true;
-    case cpp_services_template_parser::LIST_INCLUDE_DEPENDENCIES_CPP:
-        text += QStringLiteral("#include \"../include/") + flat + QStringLiteral(".services.gen.h\"\n");
-        return true;
-    case cpp_services_template_parser::COMMENT_CLASS_DESCRIPTION:
-        text += cppServicesClassDescription(entity.getDescription());
-        return true;
     case cpp_services_template_parser::PROJECT_NAME:
         text += project.getName();
         return true;
     case cpp_services_template_parser::PROJECT_NAME_UPPER:
         text += upper;
+        return true;
+    case cpp_services_template_parser::BUILD_SERVICES_MODE_CLIENT:
+        text += QLatin1Char('_') + upper + QStringLiteral("_SERVICES_MODE_CLIENT");
+        return true;
+    case cpp_services_template_parser::FULL_CLASS_NAME_SERVICES:
+        text += texts::servicesNamespaceOf(builder, entity) + QStringLiteral("::") + name;
+        return true;
+    case cpp_services_template_parser::COMPLEX_CLASS_NAME_SERVICES_HELPER:
+        text += texts::flatKey(texts::servicesNamespaceOf(builder, entity)) + QLatin1Char('_') + name;
         return true;
     case cpp_services_template_parser::KZERON_LIBRARY_PRI_FILE_PATH:
         text += builder.getKzeronPath(false, true) + QStringLiteral("Kzeron.pri");
@@ -172,6 +154,80 @@ bool cppServicesSimpleText(const plugin::cpp_services_builder &builder, QString 
     case cpp_services_template_parser::KZERON_LIBRARY_PATH:
         text += builder.getKzeronPath(true, false);
         return true;
+    case cpp_services_template_parser::TVL_ENTITIES_PATH:
+        text += builder.getEntitiesPath();
+        return true;
+    case cpp_services_template_parser::CMAKE_TVL_ENTITIES_PATH:
+        text += builder.getEntitiesPathFromCMake();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Include lines of the entity's own files; false when the action is not
+// one of them.
+bool cppServicesIncludeText(const plugin::cpp_services_builder &builder, QString &text, model::project &project,
+                            model::entity &entity, cpp_services_template_parser::enum_action action)
+{
+    const QString flat = texts::flatKey(entity.getKey());
+    switch (action) {
+    case cpp_services_template_parser::LIST_INCLUDE_DEPENDENCIES:
+        text += QStringLiteral("#include \"../") + builder.getEntitiesPath() + QStringLiteral("include/") + flat
+                + QStringLiteral(".gen.h\"\n");
+        return true;
+    case cpp_services_template_parser::LIST_INCLUDE_DEPENDENCIES_CPP:
+        text += QStringLiteral("#include \"../include/") + flat + QStringLiteral(".services.gen.h\"\n");
+        return true;
+    case cpp_services_template_parser::LIST_INCLUDE_DEPENDENCIES_CPP_ASYNC:
+        text += QStringLiteral("#include \"../include/") + flat + QStringLiteral(".services_async.gen.h\"\n");
+        return true;
+    case cpp_services_template_parser::INCLUDE_ITEM_HEADER:
+        text += QStringLiteral("#include \"../../include/") + flat + QStringLiteral(".services.gen.h\"\n");
+        return true;
+    case cpp_services_template_parser::INCLUDE_ITEM_HEADER_CUSTOM:
+        if (builder.getGenerateCustomFiles())
+            text += QStringLiteral("#include \"../custom/include/") + flat + QStringLiteral(".services.h\"\n");
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Class members, key texts and comments; false when the action is not one
+// of them.
+bool cppServicesClassText(const plugin::cpp_services_builder &builder, QString &text, model::project &project,
+                          model::entity &entity, cpp_services_template_parser::enum_action action)
+{
+    const QString name = entity.getName();
+    switch (action) {
+    case cpp_services_template_parser::IMPLEMENT_DESTRUCTOR:
+        text += name + QStringLiteral("::~") + name + QStringLiteral("() { ; }");
+        return true;
+    case cpp_services_template_parser::CONSTRUCTOR_WITH_PRIMARY_KEY:
+        if (const model::property_ptr key = texts::idProperty(entity))
+            text += name + QStringLiteral("(const ") + key->getTypeDesc(false, false, QString())
+                    + QStringLiteral(" & id);");
+        return true;
+    case cpp_services_template_parser::PRIMARY_KEY_TYPE:
+        if (const model::property_ptr key = texts::idProperty(entity))
+            text += key->getTypeDesc(false, false, QString());
+        return true;
+    case cpp_services_template_parser::INIT_PRIMARY_KEY_CONSTRUCTOR_IMPL_INPUT:
+        if (const model::property_ptr key = texts::idProperty(entity); key && key->isNumber(true, -1))
+            text += QStringLiteral(", id(0)");
+        return true;
+    case cpp_services_template_parser::GET_PROPERTY_ID_METHOD_NAME:
+        text += cppServicesIdGetter(entity);
+        return true;
+    case cpp_services_template_parser::PUT_PROPERTY_ID_FROM_INPUT_INSTANCE:
+        if (const QString getter = cppServicesIdGetter(entity); !getter.isEmpty())
+            text += QStringLiteral("if (input->instance) { id = input->instance->") + getter + QStringLiteral("(); }");
+        return true;
+    case cpp_services_template_parser::REGISTER_ABSTRACT_CLASS:
+        if (entity.isAbstract())
+            text += QStringLiteral("KZ_REGISTER_ABSTRACT_CLASS(") + entity.getKey() + QLatin1Char(')');
+        return true;
     case cpp_services_template_parser::MACRO_KZ_PERSISTABLE_HPP:
         if (!entity.isAbstract())
             text += QStringLiteral("KZ_PERSISTABLE_HPP(") + entity.getKey() + QLatin1Char(')');
@@ -180,12 +236,8 @@ bool cppServicesSimpleText(const plugin::cpp_services_builder &builder, QString 
         if (!entity.isAbstract())
             text += QStringLiteral("KZ_PERSISTABLE_CPP(") + name + QLatin1Char(')');
         return true;
-    case cpp_services_template_parser::INCLUDE_ITEM_HEADER:
-        text += QStringLiteral("#include \"../../include/") + flat + QStringLiteral(".services.gen.h\"\n");
-        return true;
-    case cpp_services_template_parser::INCLUDE_ITEM_HEADER_CUSTOM:
-        if (builder.getGenerateCustomFiles())
-            text += QStringLiteral("#include \"../custom/include/") + flat + QStringLiteral(".services.h\"\n");
+    case cpp_services_template_parser::COMMENT_CLASS_DESCRIPTION:
+        text += cppServicesClassDescription(entity.getDescription());
         return true;
     case cpp_services_template_parser::KZ_VALIDATOR_METHOD:
         text += cppServicesValidator(entity.getValidatorMethod());
@@ -195,35 +247,6 @@ bool cppServicesSimpleText(const plugin::cpp_services_builder &builder, QString 
         return true;
     case cpp_services_template_parser::LIST_TRIGGERS_METHODS:
         text += cppServicesTriggersMethods(entity);
-        return true;
-    case cpp_services_template_parser::BUILD_SERVICES_MODE_CLIENT:
-        text += QLatin1Char('_') + upper + QStringLiteral("_SERVICES_MODE_CLIENT");
-        return true;
-    case cpp_services_template_parser::FULL_CLASS_NAME_SERVICES:
-        text += texts::servicesNamespaceOf(builder, entity) + QStringLiteral("::") + name;
-        return true;
-    case cpp_services_template_parser::COMPLEX_CLASS_NAME_SERVICES_HELPER:
-        text += texts::flatKey(texts::servicesNamespaceOf(builder, entity)) + QLatin1Char('_') + name;
-        return true;
-    case cpp_services_template_parser::INIT_PRIMARY_KEY_CONSTRUCTOR_IMPL_INPUT:
-        if (const model::property_ptr key = texts::idProperty(entity); key && key->isNumber(true, -1))
-            text += QStringLiteral(", id(0)");
-        return true;
-    case cpp_services_template_parser::GET_PROPERTY_ID_METHOD_NAME:
-        text += cppServicesIdGetter(entity);
-        return true;
-    case cpp_services_template_parser::TVL_ENTITIES_PATH:
-        text += builder.getEntitiesPath();
-        return true;
-    case cpp_services_template_parser::LIST_INCLUDE_DEPENDENCIES_CPP_ASYNC:
-        text += QStringLiteral("#include \"../include/") + flat + QStringLiteral(".services_async.gen.h\"\n");
-        return true;
-    case cpp_services_template_parser::PUT_PROPERTY_ID_FROM_INPUT_INSTANCE:
-        if (const QString getter = cppServicesIdGetter(entity); !getter.isEmpty())
-            text += QStringLiteral("if (input->instance) { id = input->instance->") + getter + QStringLiteral("(); }");
-        return true;
-    case cpp_services_template_parser::CMAKE_TVL_ENTITIES_PATH:
-        text += builder.getEntitiesPathFromCMake();
         return true;
     default:
         return false;
@@ -280,7 +303,9 @@ void cpp_services_builder_invoker<T>::invoke(const plugin::cpp_services_builder 
                                              model::project &project, T &element, const QString &piece,
                                              cpp_services_template_parser::enum_action action)
 {
-    if (cppServicesSimpleText(builder, text, project, element, action)
+    if (cppServicesNameText(builder, text, project, element, action)
+        || cppServicesIncludeText(builder, text, project, element, action)
+        || cppServicesClassText(builder, text, project, element, action)
         || cppServicesGenerated(builder, text, project, element, action))
         return;
     switch (action) {
