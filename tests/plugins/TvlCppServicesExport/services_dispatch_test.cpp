@@ -27,6 +27,7 @@ private slots:
     void friendWithoutTriggersTrimsBlanksOnly();
     void emptyServicesNamespace();
     void builderWithoutPlugin();
+    void idsWithoutRowWriteNothing();
     void cmakeBanner();
 };
 
@@ -262,6 +263,20 @@ void CppServicesDispatchTest::builderWithoutPlugin()
 
     QCOMPARE(text, QStringLiteral("namespace sales {\nnamespace services {"
                                   "#include \"../custom/include/sales_Order.services.h\"\n"));
+}
+
+void CppServicesDispatchTest::idsWithoutRowWriteNothing()
+{
+    services_test::shop_fixture shop;
+    const model::entity_ptr order = shop.entity(QStringLiteral("sales::Order"));
+    QString text = QStringLiteral("kept");
+
+    for (int id : {74, 100, -1})
+        tools::cpp_services_builder_invoker<model::entity>::invoke(
+            shop.builder(), text, *shop.project(), *order, QStringLiteral("X"),
+            tools::cpp_services_template_parser::enum_action(id));
+
+    QCOMPARE(text, QStringLiteral("kept"));
 }
 
 void CppServicesDispatchTest::cmakeBanner()

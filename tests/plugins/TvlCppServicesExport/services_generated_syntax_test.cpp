@@ -176,7 +176,7 @@ void CppServicesGeneratedSyntaxTest::compiles()
     QVERIFY(builder.build_ExportFile(project));
     QVERIFY(builder.build_PrecompiledHeader(project));
     QString unity;
-    for (const QString &key : {"sales::Order", "Customer", "VipCustomer", "ref::Country"}) {
+    for (const QString key : {"sales::Order", "Customer", "VipCustomer", "ref::Country"}) {
         model::entity &entity = *shop.entity(key);
         const QString base = QString(key).replace(QStringLiteral("::"), QStringLiteral("_"));
         QVERIFY(servicesWrite(shop.servicesDir() + "/include/" + base + ".services.gen.h",
