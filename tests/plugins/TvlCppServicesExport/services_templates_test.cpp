@@ -8,7 +8,11 @@
 #include "core/model/entity.h"
 #include "support/test_registry.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -52,6 +56,9 @@ private slots:
     void readOnlyServicesPair_data();
     void readOnlyServicesPair();
     void readOnlyKeepsAsynchronousWrites();
+    void projectFilesReferToTheEntityProject_data();
+    void projectFilesReferToTheEntityProject();
+    void pluginMetadataIsJson();
 };
 
 TVL_TEST_CLASS(CppServicesTemplatesTest);
@@ -136,6 +143,78 @@ void CppServicesTemplatesTest::readOnlyKeepsAsynchronousWrites()
         QVERIFY(header.contains("   kz_bool " + name + "("));
         QVERIFY(source.contains("kz_bool Country_services_async::" + name + "("));
     }
+}
+
+void CppServicesTemplatesTest::projectFilesReferToTheEntityProject_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("absent");
+
+    QTest::newRow("client CMake project") << "client/CMakeLists.txt"
+                                          << QStringList{"   add_subdirectory(\"../../entities/\" ./shop)",
+                                                         "add_library(shopServicesClient SHARED ${SHOP_SERVICES_SRCS} "
+                                                         "${SHOP_SERVICES_HEADERS} ${SHOP_SERVICES_PLUGIN_JSON})",
+                                                         "target_compile_definitions(shopServicesClient PRIVATE "
+                                                         "-D_BUILDING_SERVICES_SHOP -D_SHOP_SERVICES_MODE_CLIENT "
+                                                         "-DQT_PLUGIN)",
+                                                         "    ../include/Customer.services.gen.h"}
+                                          << "Draft";
+    QTest::newRow("server CMake project") << "server/CMakeLists.txt"
+                                          << QStringList{"target_compile_definitions(shopServicesServer PRIVATE "
+                                                         "-D_BUILDING_SERVICES_SHOP -DQT_PLUGIN)",
+                                                         "target_link_libraries(shopServicesServer ${KZ_LIBRARIES} "
+                                                         "Kzeron shop)"}
+                                          << "MODE_CLIENT";
+    QTest::newRow("shared qmake file") << "shop_common.services.gen.pri"
+                                       << QStringList{"LIBS += -L\"$$PWD/../entities/bin\"",
+                                                      "DEFINES += _BUILDING_SERVICES_SHOP",
+                                                      "include($$PWD/shop_include.services.gen.pri)"}
+                                       << "@@";
+    QTest::newRow("client qmake project") << "client/shop.services.client.gen.pro"
+                                          << QStringList{"DEFINES += _SHOP_SERVICES_MODE_CLIENT",
+                                                         "TARGET = shopServicesClientd"}
+                                          << "Server";
+    QTest::newRow("export header") << "include/shop_export.services.gen.h"
+                                   << QStringList{"#include \"../../entities/include/shop_export.gen.h\"",
+                                                  "#define SHOP_SERVICES_EXPORT KZ_DLL_EXPORT_HELPER"}
+                                   << "@@";
+}
+
+void CppServicesTemplatesTest::projectFilesReferToTheEntityProject()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, absent);
+
+    services_test::shop_fixture shop;
+    model::project &project = *shop.project();
+    plugin::cpp_services_builder &builder = shop.builder();
+    for (const char *folder : {"include", "client", "server"})
+        QVERIFY(QDir(shop.servicesDir()).mkpath(QLatin1String(folder)));
+    QVERIFY(builder.build_CMakeListsClientFile(project));
+    QVERIFY(builder.build_CMakeListsServerFile(project));
+    QVERIFY(builder.build_PriCommonFile(project));
+    QVERIFY(builder.build_ProClientFile(project));
+    QVERIFY(builder.build_ExportFile(project));
+
+    const QStringList written = servicesFileText(shop.servicesDir() + "/" + file).split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(written.contains(line), qPrintable(line));
+    QVERIFY(!written.join(QLatin1Char('\n')).contains(absent));
+}
+
+void CppServicesTemplatesTest::pluginMetadataIsJson()
+{
+    services_test::shop_fixture shop;
+
+    QVERIFY(shop.builder().build_PluginJson(*shop.project()));
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(
+        servicesFileText(shop.servicesDir() + "/shop_plugin.services.gen.json").toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(document.object(), (QJsonObject{{"Keys", QJsonArray{"shopServices"}}}));
 }
 
 #include "services_templates_test.moc"
