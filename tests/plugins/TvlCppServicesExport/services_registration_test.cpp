@@ -57,13 +57,13 @@ void CppServicesRegistrationTest::orderRegistration()
              servicesDeclarations
                  + "\n   t.setName(\"t_order\");\n"
                    "   t.setDescription(\"Orders */ placed\\nby customers\");\n"
-                   "\n   pData = t.id(& sales::Order::m_id, \"id\", 0);"
+                   "\n   pData = t.id(& sales::Order::m_id, \"id\", 3);"
                    "\n"
-                   "\n   pData = t.data(& sales::Order::m_note, \"note\", 0, true, true);"
+                   "\n   pData = t.data(& sales::Order::m_note, \"note\", 3, true, true);"
                    "\n   pData = t.data(& sales::Order::m_quantity, \"quantity\", 2, true, true);"
                    "\n   pData->setDescription(\"How many */ ordered\\nin units\\\\\");"
                    "\n"
-                   "\n   pRelation = t.relationManyToOne(& sales::Order::m_customer, \"customer\", 0);"
+                   "\n   pRelation = t.relationManyToOne(& sales::Order::m_customer, \"customer\", 3);"
                    "\n   pRelation->getDataMember()->setName(\"customer_code\");"
                  + servicesValidatorHead(QStringLiteral("sales::Order")) + "\n   pAllValidator->add_NotNull(\"note\");");
 }

@@ -11,9 +11,11 @@
 #include "core/model/property_type.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/plugin_settings_rows.h"
+#include "core/tools/model_helper.h"
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSqlError>
 
 namespace services_test {
 
@@ -67,9 +69,11 @@ void servicesTestShopModel(shop_fixture &shop)
 
     auditable->setIsAbstract(true);
     shop.addProperty(auditable, 51, QStringLiteral("id"), QStringLiteral("long"), true);
+    shop.addProperty(auditable, 52, QStringLiteral("createdBy"), QStringLiteral("QString"));
 
     draft->setMetaData(QStringLiteral("CPP_SERVICES_EXPORT"), QStringLiteral("False"));
     shop.addProperty(draft, 61, QStringLiteral("id"), QStringLiteral("long"), true);
+    shop.addProperty(draft, 62, QStringLiteral("text"), QStringLiteral("QString"));
 }
 
 } // namespace
@@ -142,6 +146,7 @@ model::property_ptr shop_fixture::addProperty(const model::entity_ptr &owner, lo
     auto made = std::make_shared<model::property>(id, primaryKey);
     made->setName(name);
     made->setOrder(static_cast<int>(id));
+    made->setVersion(owner->getVersion());
     made->getType()->setPrimitiveType(cppType);
     made->setEntity(owner);
     owner->getListOfPropertyHelper(true)->insert(id, made);
@@ -163,6 +168,26 @@ model::property_ptr shop_fixture::addRelation(const model::entity_ptr &owner, lo
     link->setProperty(carrier);
     carrier->setRelation(link);
     return carrier;
+}
+
+void shop_fixture::saveAndReload()
+{
+    const model::project_ptr current = project();
+    for (const auto &pair : *current->getListOfAllEntities()) {
+        pair.second->setId(0);
+        model::list_of_property_ptr none;
+        const QSqlError error = tools::model_helper::saveEntity(pair.second.get(), &none, nullptr);
+        if (error.isValid())
+            qWarning("saving %s: %s", qPrintable(pair.second->getName()), qPrintable(error.text()));
+    }
+    m_builder.reset();
+    current->terminate();
+    const model::project_ptr fresh = context_test::newProject(root(), QStringLiteral("shop"));
+    fresh->setId(1);
+    context::ctx_project::setProject(fresh);
+    const QSqlError error = fresh->kzFetchById(nullptr);
+    if (error.isValid())
+        qWarning("reading the project: %s", qPrintable(error.text()));
 }
 
 model::entity_ptr shop_fixture::entity(const QString &key) const

@@ -43,7 +43,7 @@ public:
     // An entity of that id and key ("ns::Name") in the project's list.
     model::entity_ptr addEntity(long id, const QString &key);
     // A property of that id, name and C++ type; a key property becomes the
-    // entity's key. Its order level is its id.
+    // entity's key. Its order level is its id, its version the entity's.
     model::property_ptr addProperty(const model::entity_ptr &owner, long id, const QString &name,
                                     const QString &cppType, bool primaryKey = false);
     // A property carrying a relationship of that kind to the target (a
@@ -51,6 +51,9 @@ public:
     // relationship's id is ten times the property's.
     model::property_ptr addRelation(const model::entity_ptr &owner, long id, const QString &name,
                                     const model::entity_ptr &target, model::relationship::type_relation kind);
+    // Stores every entity of the project in its file, in list order, and
+    // reads the project back as the current one.
+    void saveAndReload();
     // The project's entity of that key.
     model::entity_ptr entity(const QString &key) const;
 

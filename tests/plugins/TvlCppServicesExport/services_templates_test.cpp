@@ -59,6 +59,7 @@ private slots:
     void projectFilesReferToTheEntityProject_data();
     void projectFilesReferToTheEntityProject();
     void pluginMetadataIsJson();
+    void sameTextsFromTheProjectFile();
 };
 
 TVL_TEST_CLASS(CppServicesTemplatesTest);
@@ -215,6 +216,34 @@ void CppServicesTemplatesTest::pluginMetadataIsJson()
         servicesFileText(shop.servicesDir() + "/shop_plugin.services.gen.json").toUtf8(), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(document.object(), (QJsonObject{{"Keys", QJsonArray{"shopServices"}}}));
+}
+
+void CppServicesTemplatesTest::sameTextsFromTheProjectFile()
+{
+    services_test::shop_fixture shop;
+    const QStringList keys = {"sales::Order", "Customer", "VipCustomer", "ref::Country"};
+    const QStringList placeholders = {"IMPLEMENT_KZ_REGISTER_CLASS", "LIST_PROPERTIES_DEFINITION",
+                                      "IMPLEMENT_CONSTRUCTOR", "LIST_FORWARD_DECLARATION",
+                                      "LIST_TRIGGERS_SPECIALIZATIONS", "LIST_STATIC_RELATIONS_KEYS"};
+    const auto texts = [&shop, &keys, &placeholders]() {
+        QStringList all;
+        for (const QString &key : keys) {
+            model::entity &entity = *shop.entity(key);
+            all << services_test::maskedDates(shop.builder().buildHeader(*shop.project(), entity))
+                << services_test::maskedDates(shop.builder().buildSource(*shop.project(), entity));
+            for (const QString &placeholder : placeholders)
+                all << services_test::placeholderText(shop, entity, placeholder);
+        }
+        return all;
+    };
+    const QStringList inMemory = texts();
+
+    shop.saveAndReload();
+
+    const QStringList fromFile = texts();
+    QCOMPARE(fromFile.size(), inMemory.size());
+    for (qsizetype i = 0; i < inMemory.size(); ++i)
+        QCOMPARE(fromFile.at(i), inMemory.at(i));
 }
 
 #include "services_templates_test.moc"
