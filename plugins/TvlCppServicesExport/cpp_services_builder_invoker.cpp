@@ -318,11 +318,12 @@ void cpp_services_builder_invoker<T>::invoke(const plugin::cpp_services_builder 
         else
             cppServicesRemoveInheritance(text);
         break;
-    case cpp_services_template_parser::KZ_REGISTER_BASE_CLASS:
+    case cpp_services_template_parser::KZ_REGISTER_BASE_CLASS: {
+        const bool qObject = text.contains(QLatin1String("Q_OBJECT\n"));
         text += cppServicesBaseOr(project, element,
-                                  text.contains(QLatin1String("Q_OBJECT\n")) ? QStringLiteral("QObject")
-                                                                             : QStringLiteral("kz::trait::no_base_class_defined"));
+                                  qObject ? QStringLiteral("QObject") : QStringLiteral("kz::trait::no_base_class_defined"));
         break;
+    }
     case cpp_services_template_parser::INHERIT_FROM_JZ_PERSISTABLE:
         text += cppServicesBaseOr(project, element, QStringLiteral("kz::JzPersistable"));
         break;

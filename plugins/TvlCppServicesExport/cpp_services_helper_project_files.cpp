@@ -42,7 +42,9 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LI
             return QStringLiteral("HEADERS += $$PWD/include/") + key + QStringLiteral(".services.gen.h\n")
                    + QStringLiteral("HEADERS += $$PWD/include/") + key + QStringLiteral(".services_async.gen.h\n");
         },
-        [](const QString &key) -> QString { return QStringLiteral("HEADERS += $$PWD/custom/include/") + key + QStringLiteral(".services.h\n"); },
+        [](const QString &key) -> QString {
+            return QStringLiteral("HEADERS += $$PWD/custom/include/") + key + QStringLiteral(".services.h\n");
+        },
         true);
 }
 
@@ -58,7 +60,9 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LI
             return QStringLiteral("SOURCES += $$PWD/src/") + key + QStringLiteral(".services.gen.cpp\n")
                    + QStringLiteral("SOURCES += $$PWD/src/") + key + QStringLiteral(".services_async.gen.cpp\n");
         },
-        [](const QString &key) -> QString { return QStringLiteral("SOURCES += $$PWD/custom/src/") + key + QStringLiteral(".services.cpp\n"); },
+        [](const QString &key) -> QString {
+            return QStringLiteral("SOURCES += $$PWD/custom/src/") + key + QStringLiteral(".services.cpp\n");
+        },
         true);
     text += QStringLiteral("\n} # contains(DEFINES, _KZ_UNITY_BUILD)");
 }
@@ -79,7 +83,9 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LI
             return QStringLiteral("    ../include/") + key + QStringLiteral(".services.gen.h\n")
                    + QStringLiteral("    ../include/") + key + QStringLiteral(".services_async.gen.h\n");
         },
-        [](const QString &key) -> QString { return QStringLiteral("    ../custom/include/") + key + QStringLiteral(".services.h\n"); },
+        [](const QString &key) -> QString {
+            return QStringLiteral("    ../custom/include/") + key + QStringLiteral(".services.h\n");
+        },
         false);
     text += QStringLiteral("   )");
 }
@@ -99,7 +105,9 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LI
             return QStringLiteral("       ../src/") + key + QStringLiteral(".services.gen.cpp\n")
                    + QStringLiteral("       ../src/") + key + QStringLiteral(".services_async.gen.cpp\n");
         },
-        [](const QString &key) -> QString { return QStringLiteral("       ../custom/src/") + key + QStringLiteral(".services.cpp\n"); },
+        [](const QString &key) -> QString {
+            return QStringLiteral("       ../custom/src/") + key + QStringLiteral(".services.cpp\n");
+        },
         false);
     text += QStringLiteral("       ../src/") + name + QStringLiteral("_main.services.gen.cpp\n")
             + QStringLiteral("       ../src/") + name + QStringLiteral("_plugin.services.gen.cpp\n")
@@ -119,7 +127,9 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::IN
             return include(QStringLiteral("../src/") + key + QStringLiteral(".services.gen.cpp"))
                    + include(QStringLiteral("../src/") + key + QStringLiteral(".services_async.gen.cpp"));
         },
-        [&include](const QString &key) -> QString { return include(QStringLiteral("../custom/src/") + key + QStringLiteral(".services.cpp")); },
+        [&include](const QString &key) -> QString {
+            return include(QStringLiteral("../custom/src/") + key + QStringLiteral(".services.cpp"));
+        },
         true);
     const QString name = project.getName();
     text += QLatin1Char('\n') + include(QStringLiteral("../src/") + name + QStringLiteral("_main.services.gen.cpp"))

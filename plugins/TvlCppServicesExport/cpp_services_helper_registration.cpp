@@ -45,7 +45,8 @@ QString cppServicesNameAndDescription(const model::property &property, const QSt
 {
     QString text;
     if (cppServicesColumn(property) != property.getName())
-        text += prefix + QStringLiteral("setName(") + cppServicesQuoted(cppServicesColumn(property)) + QStringLiteral(");");
+        text += prefix + QStringLiteral("setName(") + cppServicesQuoted(cppServicesColumn(property))
+                + QStringLiteral(");");
     if (!property.getDescription().isEmpty())
         text += prefix + QStringLiteral("setDescription(") + cppServicesQuoted(property.getDescription())
                 + QStringLiteral(");");
@@ -58,7 +59,8 @@ QString cppServicesMemberSettings(model::property &property, bool dataMember)
     const QString prefix = QStringLiteral("\n   pData->");
     QString text = cppServicesNameAndDescription(property, prefix) + cppServicesPropertyBag(property, prefix);
     if (!property.getForceSqlType().isEmpty())
-        text += prefix + QStringLiteral("setSqlType(") + cppServicesQuoted(property.getForceSqlType()) + QStringLiteral(");");
+        text += prefix + QStringLiteral("setSqlType(") + cppServicesQuoted(property.getForceSqlType())
+                + QStringLiteral(");");
     if (!property.getForceSqlAlias().isEmpty())
         text += prefix + QStringLiteral("setSqlAlias(") + cppServicesQuoted(property.getForceSqlAlias())
                 + QStringLiteral(");");
@@ -141,7 +143,8 @@ QString cppServicesClassSettings(const model::entity &entity)
     const QString table = entity.getTableName().isEmpty() ? entity.getName() : entity.getTableName();
     QString text = QStringLiteral("\n   t.setName(") + cppServicesQuoted(table) + QStringLiteral(");\n");
     if (!entity.getDescription().isEmpty())
-        text += QStringLiteral("   t.setDescription(") + cppServicesQuoted(entity.getDescription()) + QStringLiteral(");\n");
+        text += QStringLiteral("   t.setDescription(") + cppServicesQuoted(entity.getDescription())
+                + QStringLiteral(");\n");
     if (!entity.getSoftDeleteColumn().isEmpty())
         text += QStringLiteral("   t.setSoftDelete(kz::KzSoftDelete(") + cppServicesQuoted(entity.getSoftDeleteColumn())
                 + QStringLiteral("));\n");
@@ -173,9 +176,9 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::IM
 
     const model::property_ptr id = element.getPropertyId(false);
     if (id && !id->getMetaData(QStringLiteral("TVL_NO_ID")).toBool())
-        text += QStringLiteral("\n   pData = t.id(") + member(*id) + QStringLiteral(", ") + cppServicesQuoted(id->getName())
-                + QStringLiteral(", ") + QString::number(id->getVersion()) + QStringLiteral(");")
-                + cppServicesMemberSettings(*id, false);
+        text += QStringLiteral("\n   pData = t.id(") + member(*id) + QStringLiteral(", ")
+                + cppServicesQuoted(id->getName()) + QStringLiteral(", ") + QString::number(id->getVersion())
+                + QStringLiteral(");") + cppServicesMemberSettings(*id, false);
 
     const model::list_of_property_ptr plain = element.getListOfProperty(false, false, false);
     if (plain && plain->count() > 0)
@@ -196,7 +199,8 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::IM
         const model::relationship_ptr &relation = relations->getByPosition(i);
         const model::property_ptr carrier = relation ? relation->getProperty() : model::property_ptr();
         if (carrier)
-            text += cppServicesRelationLine(*relation, member(*carrier), *carrier) + cppServicesRelationSettings(*carrier);
+            text += cppServicesRelationLine(*relation, member(*carrier), *carrier)
+                    + cppServicesRelationSettings(*carrier);
     }
 
     text += QStringLiteral("\n\n   kz::KzValidatorX<") + key
@@ -218,7 +222,8 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LI
     for (long i = 0; i < relations->count(); ++i) {
         const model::relationship_ptr &relation = relations->getByPosition(i);
         if (const model::property_ptr carrier = relation ? relation->getProperty() : model::property_ptr())
-            text += QStringLiteral("\n   static QString relation_") + carrier->getName() + QStringLiteral("() { return ")
+            text += QStringLiteral("\n   static QString relation_") + carrier->getName()
+                    + QStringLiteral("() { return ")
                     + cppServicesQuoted(carrier->getName()) + QStringLiteral("; }");
     }
 }

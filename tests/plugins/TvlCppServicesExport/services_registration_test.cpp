@@ -65,7 +65,8 @@ void CppServicesRegistrationTest::orderRegistration()
                    "\n"
                    "\n   pRelation = t.relationManyToOne(& sales::Order::m_customer, \"customer\", 3);"
                    "\n   pRelation->getDataMember()->setName(\"customer_code\");"
-                 + servicesValidatorHead(QStringLiteral("sales::Order")) + "\n   pAllValidator->add_NotNull(\"note\");");
+                 + servicesValidatorHead(QStringLiteral("sales::Order"))
+                 + "\n   pAllValidator->add_NotNull(\"note\");");
 }
 
 void CppServicesRegistrationTest::classSettings()
