@@ -112,6 +112,24 @@ QString string_helper::toCppString(const QString &text)
     return result;
 }
 
+QString string_helper::toCppBlockComment(const QString &text)
+{
+    return QString(text).replace(QStringLiteral("*/"), QStringLiteral("* /"));
+}
+
+QString string_helper::toCppLineComment(const QString &text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    result.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    result.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    qsizetype end = result.size();
+    while (end > 0 && (result.at(end - 1).isSpace() || result.at(end - 1) == QLatin1Char('\\')))
+        --end;
+    result.truncate(end);
+    return result;
+}
+
 // An underscore is dropped and the character after it upper-cased.
 QString string_helper::toLowerCamelCase(const QString &text)
 {

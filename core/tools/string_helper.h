@@ -24,6 +24,13 @@ public:
     // quote, line feed, carriage return and tab as \\ \" \n \r \t, other
     // control characters as three-digit octal escapes.
     static QString toCppString(const QString &text);
+    // The text inside a "/*" comment: "*/" written "* /" so that it cannot
+    // end the comment early.
+    static QString toCppBlockComment(const QString &text);
+    // The text of a "//" comment: line feeds and carriage returns as blanks,
+    // trailing blanks and backslashes dropped, so that it stays on its line
+    // and does not continue onto the next.
+    static QString toCppLineComment(const QString &text);
 
     // Naming conventions "camelCase", "PascalCase" and "snake_case".
     static QString toLowerCamelCase(const QString &text);

@@ -19,6 +19,8 @@ private slots:
     void typeClassification();
     void escaping_data();
     void escaping();
+    void commentEscaping_data();
+    void commentEscaping();
     void caseConversions_data();
     void caseConversions();
     void expandEnvironmentVariable_data();
@@ -95,6 +97,31 @@ void StringHelperTest::escaping()
 
     QCOMPARE(string_helper::toCppString(text), cpp);
     QCOMPARE(string_helper::toHtmlEscaped(text), html);
+}
+
+void StringHelperTest::commentEscaping_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("a comment end cannot close a block comment") << "a */ b*/" << "a * / b* /" << "a */ b*/";
+    QTest::newRow("line breaks stay in a block and become blanks on a line")
+        << "a\nb\r\nc\rd" << "a\nb\r\nc\rd" << "a b c d";
+    QTest::newRow("a final backslash would continue the line comment") << "path c:\\" << "path c:\\" << "path c:";
+    QTest::newRow("trailing blanks and backslashes all go from a line")
+        << "x \\ \\\n" << "x \\ \\\n" << "x";
+    QTest::newRow("inner backslashes and quotes stay") << "a\\b \"q\"" << "a\\b \"q\"" << "a\\b \"q\"";
+}
+
+void StringHelperTest::commentEscaping()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, block);
+    QFETCH(QString, line);
+
+    QCOMPARE(string_helper::toCppBlockComment(text), block);
+    QCOMPARE(string_helper::toCppLineComment(text), line);
 }
 
 void StringHelperTest::caseConversions_data()
