@@ -66,14 +66,18 @@ TVL_TEST_CLASS(CppServicesServerAppBuildTest);
 void CppServicesServerAppBuildTest::compiles_data()
 {
     QTest::addColumn<bool>("cmake");
+    QTest::addColumn<QStringList>("sources");
 
-    QTest::newRow("qmake: the form's header below qt/ui") << false;
-    QTest::newRow("CMake: the form's header in the build folder") << true;
+    QTest::newRow("qmake: the form's header below qt/ui")
+        << false << QStringList{"src/main.cpp", "src/main_dlg.cpp", "src/plugin_interface.cpp"};
+    // Only the include of the form's header differs.
+    QTest::newRow("CMake: the form's header in the build folder") << true << QStringList{"src/main_dlg.cpp"};
 }
 
 void CppServicesServerAppBuildTest::compiles()
 {
     QFETCH(bool, cmake);
+    QFETCH(QStringList, sources);
 
     tvltest::project_on_disk disk;
     plugin::cpp_services_export services;
@@ -97,9 +101,8 @@ void CppServicesServerAppBuildTest::compiles()
     if (cmake)
         arguments << QStringLiteral("-D_KZ_USE_CMAKE") << QStringLiteral("-I") + formHeaderDir;
     std::vector<std::unique_ptr<QProcess>> checks;
-    for (const char *source : {"src/main.cpp", "src/main_dlg.cpp", "src/plugin_interface.cpp"})
-        checks.push_back(serverStart(QStringLiteral(TVL_CXX_COMPILER),
-                                     arguments + QStringList{server.filePath(QLatin1String(source))}));
+    for (const QString &source : sources)
+        checks.push_back(serverStart(QStringLiteral(TVL_CXX_COMPILER), arguments + QStringList{server.filePath(source)}));
     checks.push_back(serverStart(QStringLiteral(TVL_MOC),
                                  {server.filePath(QStringLiteral("include/main_dlg.h")), QStringLiteral("-o"),
                                   server.filePath(QStringLiteral("build/moc_main_dlg.cpp"))}));

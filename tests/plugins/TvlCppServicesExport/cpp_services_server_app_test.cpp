@@ -5,6 +5,10 @@
 #include "cpp_services_builder.h"
 #include "cpp_services_export.h"
 
+#include "core/context/ctx_global.h"
+#include "core/model/global_params.h"
+#include "core/plugin/accepted_guids.h"
+#include "core/plugin/plugin_settings_rows.h"
 #include "plugin_project_fixture.h"
 #include "support/test_registry.h"
 
@@ -131,6 +135,8 @@ private slots:
     void refusals();
     void folderThatCannotBeMade();
     void fileThatCannotBeWritten();
+    void servicesFolderIsTheBaseAgain_data();
+    void servicesFolderIsTheBaseAgain();
 };
 
 TVL_TEST_CLASS(CppServicesServerAppTest);
@@ -273,6 +279,35 @@ void CppServicesServerAppTest::fileThatCannotBeWritten()
         if (!entry.endsWith(QLatin1Char('/')))
             written << entry;
     QCOMPARE(written, (QStringList{"include/export.h", "include/main_dlg.h", "src/main.cpp", "src/main_dlg.cpp"}));
+}
+
+void CppServicesServerAppTest::servicesFolderIsTheBaseAgain_data()
+{
+    QTest::addColumn<bool>("fails");
+
+    QTest::newRow("after a server written") << false;
+    QTest::newRow("after a server that failed") << true;
+}
+
+void CppServicesServerAppTest::servicesFolderIsTheBaseAgain()
+{
+    QFETCH(bool, fails);
+
+    // The mapping library beside the services folder, the server one level
+    // deeper: relative paths from the two folders differ.
+    server_app_setup setup;
+    QVERIFY(!context::ctx_global::getGlobalParams()->setKzeronPath(setup.folder(QStringLiteral("kz"))).isValid());
+    QVERIFY(!plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_export),
+                                         {{QStringLiteral("RELATIVE_PATH_KZERON"), true}})
+                 .isValid());
+    setup.services.setServerAppLocation(setup.folder(QStringLiteral("apps/server")));
+    if (fails)
+        QVERIFY(QDir(setup.root()).mkpath(QStringLiteral("CMakeLists.txt")));
+    QCOMPARE(setup.builder.getKzeronPath(true, false), QStringLiteral("../kz/"));
+
+    QCOMPARE(setup.run().getValue(), !fails);
+    QCOMPARE(setup.builder.getKzeronPath(true, false), QStringLiteral("../kz/"));
+    QCOMPARE(setup.builder.getKzeronPath(false, true), QStringLiteral("$$PWD/../kz/"));
 }
 
 #include "cpp_services_server_app_test.moc"

@@ -64,6 +64,18 @@ void storeEntitiesLocation(const QString &path)
                  .isValid());
 }
 
+// "key=value" of the plug-in's rows in the project file, in row order; an
+// empty value shows as empty.
+QStringList servicesRows(const tvltest::project_on_disk &disk, const QString &guid)
+{
+    const context_test::file_probe probe(disk.filePath());
+    const QVariant all = probe.value(
+        QStringLiteral("SELECT group_concat(param_key || '=' || ifnull(param_value, ''), char(30)) FROM "
+                       "(SELECT param_key, param_value FROM t_plugin_params WHERE plugin_guid = '")
+        + guid + QStringLiteral("' ORDER BY id)"));
+    return all.isNull() ? QStringList() : all.toString().split(QChar(30));
+}
+
 // Folders below the project's folder, made on demand.
 QString servicesFolder(const tvltest::project_on_disk &disk, const QString &name)
 {
@@ -174,9 +186,9 @@ void CppServicesSettingsDialogTest::okRefuses()
     servicesEdit(dialog, "m_txtCustomScript")->setText(script);
 
     servicesClick(dialog, "m_btnOk");
-    const QStringList rows = tvltest::storedPluginRows(disk.filePath(), services.getGuid());
+    const QStringList rows = servicesRows(disk, services.getGuid());
     if (warning.isEmpty()) {
-        QCOMPARE(disk.prompter.calls.count(), 0);
+        QCOMPARE(disk.prompter.texts(QStringLiteral("warning")), QStringList());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(rows.count(), 10);
         return;
@@ -216,9 +228,9 @@ void CppServicesSettingsDialogTest::okStoresEveryValue()
     servicesEdit(dialog, "m_txtCustomScript")->setText(QStringLiteral("my.js"));
 
     servicesClick(dialog, "m_btnOk");
-    QCOMPARE(disk.prompter.calls.count(), 0);
+    QCOMPARE(disk.prompter.texts(QStringLiteral("warning")), QStringList());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(tvltest::storedPluginRows(disk.filePath(), services.getGuid()),
+    QCOMPARE(servicesRows(disk, services.getGuid()),
              (QStringList{"CPP_SERVICES_EXPORT_PATH=out/services", "CPP_SERVICES_TEMPLATE=0",
                           "CUSTOM_CPP_SERVICES_TEMPLATE_HEADER=// stored header",
                           "CUSTOM_CPP_SERVICES_TEMPLATE_SOURCE=", "CPP_SERVICES_USE_RELATIVE_PATH=0",
@@ -256,6 +268,7 @@ void CppServicesSettingsDialogTest::customTemplates()
     tvltest::project_on_disk disk;
     plugin::cpp_services_export services;
     services.setCppExportPath(servicesFolder(disk, QStringLiteral("out")));
+    services.setGenerateServerApp(false);
     QVERIFY(!services.saveSettings().isValid());
     view::cpp_services_export_settings dialog;
     dialog.setPlugin(&services);
@@ -287,6 +300,7 @@ void CppServicesSettingsDialogTest::customTemplates()
         builtIn->setChecked(true);
 
     servicesClick(dialog, "m_btnOk");
+    QCOMPARE(disk.prompter.texts(QStringLiteral("warning")), QStringList());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     plugin::cpp_services_export reader;
     QVERIFY(!reader.loadSettings().isValid());
@@ -300,6 +314,7 @@ void CppServicesSettingsDialogTest::unknownKind()
     tvltest::project_on_disk disk;
     plugin::cpp_services_export services;
     services.setCppExportPath(servicesFolder(disk, QStringLiteral("out")));
+    services.setGenerateServerApp(false);
     services.setCppTemplate(static_cast<plugin::cpp_services_template::enum_template>(7));
     services.setCustomCppTemplate_HPP(QStringLiteral("// stored header"));
     QVERIFY(!services.saveSettings().isValid());
@@ -313,6 +328,7 @@ void CppServicesSettingsDialogTest::unknownKind()
     QVERIFY(servicesEditor(dialog, false)->isReadOnly());
 
     servicesClick(dialog, "m_btnOk");
+    QCOMPARE(disk.prompter.texts(QStringLiteral("warning")), QStringList());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     plugin::cpp_services_export reader;
     QVERIFY(!reader.loadSettings().isValid());
