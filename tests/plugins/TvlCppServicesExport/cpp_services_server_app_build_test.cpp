@@ -92,9 +92,9 @@ void CppServicesServerAppBuildTest::compiles()
     const QDir server(root.filePath(QStringLiteral("server")));
     const QString formHeaderDir = server.filePath(cmake ? QStringLiteral("build") : QStringLiteral("qt/ui/include"));
     QVERIFY(QDir().mkpath(formHeaderDir));
-    const auto uic = serverStart(QStringLiteral(TVL_UIC),
-                                 {server.filePath(QStringLiteral("qt/ui/TvlGenericServicesServer.ui")), QStringLiteral("-o"),
-                                  QDir(formHeaderDir).filePath(QStringLiteral("ui_TvlGenericServicesServer.h"))});
+    const QString form = server.filePath(QStringLiteral("qt/ui/TvlGenericServicesServer.ui"));
+    const QString formHeader = QDir(formHeaderDir).filePath(QStringLiteral("ui_TvlGenericServicesServer.h"));
+    const auto uic = serverStart(QStringLiteral(TVL_UIC), {form, QStringLiteral("-o"), formHeader});
     QCOMPARE(serverFinish(*uic), QString());
 
     QStringList arguments = serverCompilerArguments();
@@ -102,7 +102,8 @@ void CppServicesServerAppBuildTest::compiles()
         arguments << QStringLiteral("-D_KZ_USE_CMAKE") << QStringLiteral("-I") + formHeaderDir;
     std::vector<std::unique_ptr<QProcess>> checks;
     for (const QString &source : sources)
-        checks.push_back(serverStart(QStringLiteral(TVL_CXX_COMPILER), arguments + QStringList{server.filePath(source)}));
+        checks.push_back(
+            serverStart(QStringLiteral(TVL_CXX_COMPILER), arguments + QStringList{server.filePath(source)}));
     checks.push_back(serverStart(QStringLiteral(TVL_MOC),
                                  {server.filePath(QStringLiteral("include/main_dlg.h")), QStringLiteral("-o"),
                                   server.filePath(QStringLiteral("build/moc_main_dlg.cpp"))}));

@@ -4,6 +4,7 @@
 
 #include "cpp_services_builder.h"
 #include "cpp_services_export.h"
+#include "cpp_services_template_parser.h"
 
 #include "core/context/ctx_global.h"
 #include "core/model/global_params.h"
@@ -128,6 +129,8 @@ class CppServicesServerAppTest : public QObject
     Q_OBJECT
 
 private slots:
+    void templatePlaceholders_data();
+    void templatePlaceholders();
     void writesTheApplication();
     void secondRunRewritesNothing();
     void settingOffWritesNothing();
@@ -140,6 +143,48 @@ private slots:
 };
 
 TVL_TEST_CLASS(CppServicesServerAppTest);
+
+void CppServicesServerAppTest::templatePlaceholders_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QStringList>("placeholders");
+
+    const QStringList banner{"COMMENT_FILE_CREATED_BY"};
+    for (const char *source : {"export.h", "main.cpp", "main_dlg.cpp", "main_dlg.h", "plugin_interface.cpp",
+                               "plugin_interface.h", "plugin_loader.h", "precompiled.h"})
+        QTest::newRow(source) << source << banner;
+    QTest::newRow("the form: none") << "main_dlg.ui" << QStringList();
+    QTest::newRow("the resource file: none") << "resource.qrc" << QStringList();
+    QTest::newRow("qmake: banner and mapping-library paths")
+        << "qmake.pro"
+        << QStringList{"COMMENT_PRO_FILE_CREATED_BY", "KZERON_LIBRARY_PRI_FILE_PATH", "KZERON_LIBRARY_INCLUDE_PATH",
+                       "KZERON_LIBRARY_LIB_PATH"};
+    QTest::newRow("CMake: banner and mapping-library path")
+        << "cmake_lists.txt"
+        << QStringList{"COMMENT_CMAKE_FILE_CREATED_BY", "KZERON_LIBRARY_PATH", "KZERON_LIBRARY_PATH"};
+}
+
+void CppServicesServerAppTest::templatePlaceholders()
+{
+    QFETCH(QString, resource);
+    QFETCH(QStringList, placeholders);
+
+    // Every placeholder of the server's templates is known to the services
+    // parser and none depends on an entity.
+    const QByteArray text = serverResource(resource.toLatin1().constData());
+    QVERIFY(!text.isEmpty());
+    const tools::cpp_services_template_parser parser(QString::fromUtf8(text));
+    QStringList found;
+    const QStringList pieces = parser.getListOfText();
+    const auto actions = parser.getListOfAction();
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (actions.at(i) == tools::cpp_services_template_parser::plain_text)
+            continue;
+        QVERIFY2(actions.at(i) != tools::cpp_services_template_parser::CUSTOM_PLACEHOLDER, qPrintable(pieces.at(i)));
+        found << pieces.at(i);
+    }
+    QCOMPARE(found, placeholders);
+}
 
 void CppServicesServerAppTest::writesTheApplication()
 {
