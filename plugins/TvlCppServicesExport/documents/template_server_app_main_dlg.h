@@ -7,6 +7,12 @@
 #pragma once
 #endif
 
+#ifdef _KZ_NO_PRECOMPILED_HEADER
+#ifndef Q_MOC_RUN
+#include "../include/precompiled.h" // Need to include precompiled header for the generated moc file
+#endif // Q_MOC_RUN
+#endif // _KZ_NO_PRECOMPILED_HEADER
+
 #include <QtWidgets/qwidget.h>
 
 #ifdef _KZ_USE_CMAKE

@@ -1,8 +1,8 @@
 // The written sample server application compiles: after Qt's form compiler
-// made the form's header where each of its two projects puts it, every
-// source passes the compiler's syntax check against Qt's headers and stubs
-// of the mapping library, and Qt's meta-object compiler accepts the main
-// window's header.
+// made the form's header where each of its two projects puts it, and Qt's
+// meta-object compiler read the main window's header, every source and the
+// meta-object code pass the compiler's syntax check against Qt's headers
+// and stubs of the mapping library.
 
 #include "cpp_services_builder.h"
 #include "cpp_services_export.h"
@@ -68,10 +68,14 @@ void CppServicesServerAppBuildTest::compiles_data()
     QTest::addColumn<bool>("cmake");
     QTest::addColumn<QStringList>("sources");
 
+    // qmake without a precompiled header: the main window's header includes
+    // it for the meta-object code. CMake: the form's header in the build
+    // folder and the precompiled header put before every source.
     QTest::newRow("qmake: the form's header below qt/ui")
-        << false << QStringList{"src/main.cpp", "src/main_dlg.cpp", "src/plugin_interface.cpp"};
-    // Only the include of the form's header differs.
-    QTest::newRow("CMake: the form's header in the build folder") << true << QStringList{"src/main_dlg.cpp"};
+        << false
+        << QStringList{"src/main.cpp", "src/main_dlg.cpp", "src/plugin_interface.cpp", "build/moc_main_dlg.cpp"};
+    QTest::newRow("CMake: the form's header in the build folder")
+        << true << QStringList{"build/moc_main_dlg.cpp"};
 }
 
 void CppServicesServerAppBuildTest::compiles()
@@ -94,19 +98,21 @@ void CppServicesServerAppBuildTest::compiles()
     QVERIFY(QDir().mkpath(formHeaderDir));
     const QString form = server.filePath(QStringLiteral("qt/ui/TvlGenericServicesServer.ui"));
     const QString formHeader = QDir(formHeaderDir).filePath(QStringLiteral("ui_TvlGenericServicesServer.h"));
-    const auto uic = serverStart(QStringLiteral(TVL_UIC), {form, QStringLiteral("-o"), formHeader});
-    QCOMPARE(serverFinish(*uic), QString());
+    QCOMPARE(serverFinish(*serverStart(QStringLiteral(TVL_UIC), {form, QStringLiteral("-o"), formHeader})), QString());
+    const QStringList mocArguments{server.filePath(QStringLiteral("include/main_dlg.h")), QStringLiteral("-o"),
+                                   server.filePath(QStringLiteral("build/moc_main_dlg.cpp"))};
+    QCOMPARE(serverFinish(*serverStart(QStringLiteral(TVL_MOC), mocArguments)), QString());
 
     QStringList arguments = serverCompilerArguments();
     if (cmake)
-        arguments << QStringLiteral("-D_KZ_USE_CMAKE") << QStringLiteral("-I") + formHeaderDir;
+        arguments << QStringLiteral("-D_KZ_USE_CMAKE") << QStringLiteral("-I") + formHeaderDir
+                  << QStringLiteral("-include") << server.filePath(QStringLiteral("include/precompiled.h"));
+    else
+        arguments << QStringLiteral("-D_KZ_NO_PRECOMPILED_HEADER");
     std::vector<std::unique_ptr<QProcess>> checks;
     for (const QString &source : sources)
         checks.push_back(
             serverStart(QStringLiteral(TVL_CXX_COMPILER), arguments + QStringList{server.filePath(source)}));
-    checks.push_back(serverStart(QStringLiteral(TVL_MOC),
-                                 {server.filePath(QStringLiteral("include/main_dlg.h")), QStringLiteral("-o"),
-                                  server.filePath(QStringLiteral("build/moc_main_dlg.cpp"))}));
     for (const auto &check : checks)
         QCOMPARE(serverFinish(*check), QString());
 }
