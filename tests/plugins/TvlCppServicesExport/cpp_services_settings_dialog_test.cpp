@@ -6,11 +6,13 @@
 #include "cpp_services_export.h"
 #include "cpp_services_export_settings.h"
 
+#include "core/context/ctx_global.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/plugin_settings_rows.h"
 #include "core/tools/custom_javascript.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/trust_service.h"
+#include "main_wnd_fixture.h"
 #include "plugin_project_fixture.h"
 #include "support/test_registry.h"
 
@@ -105,6 +107,9 @@ private slots:
     void debugButton_data();
     void debugButton();
     void manualPage();
+    void failedSaveKeepsTheDialogOpen();
+    void showSettings_data();
+    void showSettings();
 };
 
 TVL_TEST_CLASS(CppServicesSettingsDialogTest);
@@ -113,6 +118,7 @@ void CppServicesSettingsDialogTest::cleanup()
 {
     tools::help_manual::setUrlOpener({});
     tools::trust_service::instance().resetForTests();
+    context::ctx_global::setMainWnd(nullptr);
 }
 
 void CppServicesSettingsDialogTest::okRefuses_data()
@@ -458,6 +464,57 @@ void CppServicesSettingsDialogTest::manualPage()
     QVERIFY2(opened.first().toString().endsWith(QStringLiteral("#cpp_services_export_settings")),
              qPrintable(opened.first().toString()));
     QCOMPARE(opened.last(), opened.first());
+}
+
+void CppServicesSettingsDialogTest::failedSaveKeepsTheDialogOpen()
+{
+    tvltest::project_on_disk disk;
+    plugin::cpp_services_export services;
+    services.setCppExportPath(servicesFolder(disk, QStringLiteral("out")));
+    services.setGenerateServerApp(false);
+    view::cpp_services_export_settings dialog;
+    dialog.setPlugin(&services);
+    servicesEdit(dialog, "m_txtServicesNamespace")->setText(QStringLiteral("net"));
+    // In viewer mode the project file is opened read-only.
+    view::main_wnd window;
+    view::main_wnd_test_access::setViewerMode(window, true);
+    context::ctx_global::setMainWnd(&window);
+
+    servicesClick(dialog, "m_btnOk");
+    const QStringList warnings = disk.prompter.texts(QStringLiteral("warning"));
+    QCOMPARE(warnings.count(), 1);
+    QVERIFY2(warnings.first().startsWith(QStringLiteral("Error saving plugin settings : ")),
+             qPrintable(warnings.first()));
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    // The plug-in keeps the new values until it reloads its settings.
+    QCOMPARE(services.getServicesNamespace(), QStringLiteral("net"));
+    QVERIFY(servicesRows(disk, services.getGuid()).isEmpty());
+}
+
+void CppServicesSettingsDialogTest::showSettings_data()
+{
+    QTest::addColumn<bool>("accept");
+
+    QTest::newRow("Ok: accepted, stored") << true;
+    QTest::newRow("Cancel: not accepted, nothing stored") << false;
+}
+
+void CppServicesSettingsDialogTest::showSettings()
+{
+    QFETCH(bool, accept);
+
+    tvltest::project_on_disk disk;
+    plugin::cpp_services_export services;
+    services.setCppExportPath(servicesFolder(disk, QStringLiteral("out")));
+    services.setGenerateServerApp(false);
+    disk.prompter.dialogActions = [accept](QDialog *dialog) {
+        servicesClick(*dialog, accept ? "m_btnOk" : "m_btnCancel");
+    };
+
+    QCOMPARE(services.showSettings(), accept);
+    QCOMPARE(disk.prompter.texts(QStringLiteral("execDialog")).count(), 1);
+    QCOMPARE(disk.prompter.texts(QStringLiteral("warning")), QStringList());
+    QCOMPARE(servicesRows(disk, services.getGuid()).count(), accept ? 10 : 0);
 }
 
 #include "cpp_services_settings_dialog_test.moc"
