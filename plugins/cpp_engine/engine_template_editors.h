@@ -18,8 +18,6 @@ public:
     // Puts a C++ syntax highlighter on each editor's document.
     template_editors(QPlainTextEdit *header, QPlainTextEdit *source);
 
-    QString customHeader() const { return m_sCustomHeader; }
-    QString customSource() const { return m_sCustomSource; }
     void setCustomTexts(const QString &header, const QString &source);
 
     // Both editors read-only, their texts unchanged.
