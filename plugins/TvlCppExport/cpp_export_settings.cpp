@@ -2,12 +2,11 @@
 
 #include "cpp_export.h"
 
-#include "core/tools/syntax_highlighter.h"
+#include "engine_files.h"
+
 #include "core/tools/wait_cursor.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTextStream>
 
 namespace view {
 
@@ -23,8 +22,7 @@ cpp_export_settings::~cpp_export_settings() = default;
 void cpp_export_settings::init()
 {
     m_optKzPersistable->hide();
-    new tools::syntax_highlighter(m_txtCppTemplateHeader->document());
-    new tools::syntax_highlighter(m_txtCppTemplateSource->document());
+    m_pEditors = std::make_unique<tools::cpp_engine::template_editors>(m_txtCppTemplateHeader, m_txtCppTemplateSource);
     initPathFields({m_txtFileLocation, m_btnFileLocation, m_txtCustomScript, m_btnCustomScriptLocation,
                     m_btnDebugCustomScript, m_btnOk, m_btnCancel, m_btnHelpManual},
                    QStringLiteral("cpp_export_settings"));
@@ -44,8 +42,8 @@ void cpp_export_settings::setPlugin(plugin::cpp_export *plugin)
     if (m_pPlugin)
         m_pPlugin->loadSettings();
     m_txtFileLocation->setText(m_pPlugin ? QDir::toNativeSeparators(m_pPlugin->getCppExportPath(false)) : QString());
-    m_sCustomCppTemplate_HPP = m_pPlugin ? m_pPlugin->getCustomCppTemplate_HPP() : QString();
-    m_sCustomCppTemplate_CPP = m_pPlugin ? m_pPlugin->getCustomCppTemplate_CPP() : QString();
+    m_pEditors->setCustomTexts(m_pPlugin ? m_pPlugin->getCustomCppTemplate_HPP() : QString(),
+                               m_pPlugin ? m_pPlugin->getCustomCppTemplate_CPP() : QString());
     const int kind = m_pPlugin ? int(m_pPlugin->getCppTemplate()) : 0;
     const QList<QRadioButton *> options{m_optNoInheritance, m_optJzPersistable, m_optKzPersistable,
                                         m_optJzPersistableAndQObject, m_optCustomCppTemplate};
@@ -60,12 +58,7 @@ void cpp_export_settings::setPlugin(plugin::cpp_export *plugin)
 
 QString cpp_export_settings::getFileText(const QString &path) const
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    return stream.readAll();
+    return tools::cpp_engine::getFileText(path);
 }
 
 int cpp_export_settings::checkedKind() const
@@ -82,25 +75,18 @@ void cpp_export_settings::doOptCppTemplateChanged(bool)
 {
     static const char *const kinds[] = {"no_inheritance", "jz_persistable", "kz_persistable",
                                         "jz_persistable_and_q_object"};
-    m_txtCppTemplateHeader->setReadOnly(true);
-    m_txtCppTemplateSource->setReadOnly(true);
     const bool builtIn = m_optNoInheritance->isChecked() || m_optJzPersistable->isChecked()
                          || m_optKzPersistable->isChecked() || m_optJzPersistableAndQObject->isChecked();
     if (builtIn) {
         const QString resource = QStringLiteral(":/cpp_export/documents/template_")
                                  + QLatin1String(kinds[checkedKind()])
                                  + (m_chkPImpl->isChecked() ? QStringLiteral("_pimpl") : QString());
-        m_txtCppTemplateHeader->setPlainText(getFileText(resource + QStringLiteral(".h")));
-        m_txtCppTemplateSource->setPlainText(getFileText(resource + QStringLiteral(".cpp")));
+        m_pEditors->showBuiltIn(getFileText(resource + QStringLiteral(".h")),
+                                getFileText(resource + QStringLiteral(".cpp")));
     } else if (m_optCustomCppTemplate->isChecked()) {
-        if (m_sCustomCppTemplate_HPP.isEmpty())
-            m_sCustomCppTemplate_HPP = QStringLiteral("<Please put your custom code here (header file : .h)>");
-        if (m_sCustomCppTemplate_CPP.isEmpty())
-            m_sCustomCppTemplate_CPP = QStringLiteral("<Please put your custom code here (source file : .cpp)>");
-        m_txtCppTemplateHeader->setPlainText(m_sCustomCppTemplate_HPP);
-        m_txtCppTemplateHeader->setReadOnly(false);
-        m_txtCppTemplateSource->setPlainText(m_sCustomCppTemplate_CPP);
-        m_txtCppTemplateSource->setReadOnly(false);
+        m_pEditors->showCustom();
+    } else {
+        m_pEditors->lock();
     }
 }
 
@@ -112,13 +98,13 @@ void cpp_export_settings::doChkPImplChanged(int)
 void cpp_export_settings::doHppTemplateTextChanged()
 {
     if (m_optCustomCppTemplate->isChecked())
-        m_sCustomCppTemplate_HPP = m_txtCppTemplateHeader->toPlainText();
+        m_pEditors->keepTyped(true);
 }
 
 void cpp_export_settings::doCppTemplateTextChanged()
 {
     if (m_optCustomCppTemplate->isChecked())
-        m_sCustomCppTemplate_CPP = m_txtCppTemplateSource->toPlainText();
+        m_pEditors->keepTyped(false);
 }
 
 void cpp_export_settings::doBtnOk()

@@ -7,7 +7,11 @@
 
 #include "ui_wnd_cpp_export_settings.h"
 
+#include "engine_template_editors.h"
+
 #include "core/view/plugin/plugin_settings_dialog.h"
+
+#include <memory>
 
 namespace plugin {
 class cpp_export;
@@ -41,8 +45,7 @@ private:
     int checkedKind() const;
 
     plugin::cpp_export *m_pPlugin = nullptr;
-    QString m_sCustomCppTemplate_HPP;
-    QString m_sCustomCppTemplate_CPP;
+    std::unique_ptr<tools::cpp_engine::template_editors> m_pEditors;
 };
 
 } // namespace view

@@ -1,8 +1,17 @@
 #pragma once
 
-// The settings dialog of the C++ services export.
+// The settings dialog of the C++ services export: services and server
+// application directories, namespace, custom files, user script, and the
+// built-in or the user's own services templates. Ok checks every entry
+// before it writes anything into the plug-in, then saves the settings.
 
-#include <QDialog>
+#include "ui_wnd_cpp_services_export_settings.h"
+
+#include "engine_template_editors.h"
+
+#include "core/view/plugin/plugin_settings_dialog.h"
+
+#include <memory>
 
 namespace plugin {
 class cpp_services_export;
@@ -10,7 +19,7 @@ class cpp_services_export;
 
 namespace view {
 
-class cpp_services_export_settings : public QDialog
+class cpp_services_export_settings : public plugin_settings_dialog, private Ui::wnd_cpp_services_export_settings
 {
     Q_OBJECT
 
@@ -20,9 +29,25 @@ public:
 
     // Reloads the plug-in's settings rows and fills the widgets.
     void setPlugin(plugin::cpp_services_export *plugin);
+    // The whole text of a file or resource (UTF-8); empty when unreadable.
+    QString getFileText(const QString &path) const;
+
+protected Q_SLOTS:
+    void doBtnOk();
+    void doBtnServerAppLocation();
+    void doOptCppTemplateChanged(bool checked);
+    void doChkGenerateServerAppChanged(int state);
+    void doHppTemplateTextChanged();
+    void doCppTemplateTextChanged();
 
 private:
+    void init();
+    // The first entry that Ok refuses, as the warning to show; empty when
+    // every entry can be stored.
+    QString refusal() const;
+
     plugin::cpp_services_export *m_pPlugin = nullptr;
+    std::unique_ptr<tools::cpp_engine::template_editors> m_pEditors;
 };
 
 } // namespace view
