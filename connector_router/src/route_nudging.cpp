@@ -206,6 +206,7 @@ bool movable(const WorkRoute &route, std::size_t first)
 std::vector<Segment> segmentsAlong(const std::vector<WorkRoute> &routes, bool horizontal)
 {
     std::vector<Segment> segments;
+    segments.reserve(routes.size() * 4);
     for (std::size_t route = 0; route < routes.size(); ++route) {
         const WorkRoute &work = routes[route];
         for (std::size_t first = 0; first + 1 < work.points.size(); ++first) {
@@ -527,15 +528,33 @@ bool nudgeAxis(std::vector<WorkRoute> &routes, bool horizontal, const ObstacleIn
              b < segments.size() && segments[b].line - segments[a].line <= settings.spacing; ++b)
             if (segments[b].low < segments[a].high && segments[a].low < segments[b].high)
                 parent[root(b)] = root(a);
-    std::map<std::size_t, std::vector<std::size_t>> groups;
-    for (std::size_t segment = 0; segment < segments.size(); ++segment) {
-        all.startLines.push_back(segments[segment].line);
-        all.groupOf.push_back(root(segment));
-        groups[root(segment)].push_back(segment);
+    // The groups in the order of their roots, each with its members in ascending order:
+    // members of the group rooted at r are grouped[groupStart[r]] to grouped[groupStart[r + 1] - 1].
+    const std::size_t count = segments.size();
+    all.startLines.resize(count);
+    all.groupOf.resize(count);
+    std::vector<std::size_t> groupStart(count + 1, 0);
+    for (std::size_t segment = 0; segment < count; ++segment) {
+        all.startLines[segment] = segments[segment].line;
+        all.groupOf[segment] = root(segment);
+        ++groupStart[all.groupOf[segment] + 1];
     }
-    for (const auto &[first, members] : groups)
+    for (std::size_t group = 0; group < count; ++group)
+        groupStart[group + 1] += groupStart[group];
+    std::vector<std::size_t> grouped(count);
+    std::vector<std::size_t> fill(groupStart.begin(), groupStart.end() - 1);
+    for (std::size_t segment = 0; segment < count; ++segment)
+        grouped[fill[all.groupOf[segment]]++] = segment;
+    std::vector<std::size_t> members;
+    for (std::size_t group = 0; group < count; ++group) {
+        // A group of one segment has nothing to spread.
+        if (groupStart[group + 1] - groupStart[group] < 2)
+            continue;
+        members.assign(grouped.begin() + std::ptrdiff_t(groupStart[group]),
+                       grouped.begin() + std::ptrdiff_t(groupStart[group + 1]));
         if (worthSpreading(all, members))
             moved = nudgeGroup(routes, all, members, horizontal, index, settings) || moved;
+    }
     return moved;
 }
 
