@@ -274,8 +274,8 @@ std::pair<double, double> freeSpace(const ObstacleIndex &index, bool horizontal,
 // New lines for the members of one group, given in their order from the lower side, each
 // within its own range, the spacing apart except where `together` lets a member share the
 // line of the one before (parts that cannot move, on one line). The group is first spread
-// evenly (around `line` or the middle of the space, from `line` at the first member that
-// cannot move if there is one); then each line is pushed into its range and past its lower
+// evenly (around `line` or the middle of the space, or from `line` at the `anchor` member
+// when there is one: the first that cannot move, else one that should keep its line); then each line is pushed into its range and past its lower
 // neighbour, and back below its upper neighbour. Where the ranges leave too little room the
 // spacing shrinks; false when even that does not fit them all, and the lines are then only
 // kept within the ranges.
@@ -418,6 +418,12 @@ bool nudgeGroup(std::vector<WorkRoute> &routes, AxisSegments &all,
     auto pinned = [&](std::size_t member) {
         return !group[member].movable || ranges[member].first == ranges[member].second;
     };
+    // Members whose segment starts where the route leaves the box of an end.
+    auto leavesEndBox = [&](std::size_t member) {
+        const Segment &segment = group[member];
+        const WorkRoute &route = routes[segment.route];
+        return segment.movable && (segment.first == route.sourceStep || segment.first + 1 == route.targetStep);
+    };
     // Members keep the order of their lines. On one line, those that can only go to one
     // side go first or last, the others by their turns, then in route order.
     auto side = [&](std::size_t member) {
@@ -458,6 +464,11 @@ bool nudgeGroup(std::vector<WorkRoute> &routes, AxisSegments &all,
             if (anchor == group.size() && pinned(order[rank]))
                 anchor = rank;
         }
+        // Spread round the routed lines with nothing pinned, a member that would have to
+        // step aside at the box of its end keeps its line: a step is two bends.
+        for (std::size_t rank = 0; anchor == group.size() && !settings.centreInFreeSpace && rank < order.size(); ++rank)
+            if (leavesEndBox(order[rank]))
+                anchor = rank;
         const double centre = anchor < group.size() ? group[order[anchor]].line : line;
         return placeLines(centre, space, orderedRanges, together, anchor, settings, lines);
     };
