@@ -13,7 +13,9 @@ namespace {
 constexpr double infinity = std::numeric_limits<double>::infinity();
 // How far, in spacings per segment, a group looks for the obstacles that bound it.
 constexpr double reachPerSegment = 4.0;
-constexpr int maximumPasses = 8;
+// Passes after the sixth move few segments, by little, on diagrams of hundreds of boxes,
+// but cost as much as the first ones.
+constexpr int maximumPasses = 6;
 // How often a group's spacing may halve to fit its members' ranges.
 constexpr int maximumSpacingHalvings = 6;
 
