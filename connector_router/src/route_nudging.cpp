@@ -277,10 +277,10 @@ std::pair<double, double> freeSpace(const ObstacleIndex &index, bool horizontal,
 // within its own range, the spacing apart except where `together` lets a member share the
 // line of the one before (parts that cannot move, on one line). The group is first spread
 // evenly (around `line` or the middle of the space, or from `line` at the `anchor` member
-// when there is one: the first that cannot move, else one that should keep its line); then each line is pushed into its range and past its lower
-// neighbour, and back below its upper neighbour. Where the ranges leave too little room the
-// spacing shrinks; false when even that does not fit them all, and the lines are then only
-// kept within the ranges.
+// when there is one: the first that cannot move, else one that should keep its line);
+// then each line is pushed into its range and past its lower neighbour, and back below
+// its upper neighbour. Where the ranges leave too little room the spacing shrinks; false
+// when even that does not fit them all, and the lines are then only kept within the ranges.
 bool placeLines(double line, std::pair<double, double> space,
                 const std::vector<std::pair<double, double>> &ranges,
                 const std::vector<bool> &together, std::size_t anchor,
