@@ -13,7 +13,9 @@ namespace {
 constexpr double infinity = std::numeric_limits<double>::infinity();
 // How far, in spacings per segment, a group looks for the obstacles that bound it.
 constexpr double reachPerSegment = 4.0;
-constexpr int maximumPasses = 8;
+// Passes after the sixth move few segments, by little, on diagrams of hundreds of boxes,
+// but cost as much as the first ones.
+constexpr int maximumPasses = 6;
 // How often a group's spacing may halve to fit its members' ranges.
 constexpr int maximumSpacingHalvings = 6;
 
@@ -206,6 +208,7 @@ bool movable(const WorkRoute &route, std::size_t first)
 std::vector<Segment> segmentsAlong(const std::vector<WorkRoute> &routes, bool horizontal)
 {
     std::vector<Segment> segments;
+    segments.reserve(routes.size() * 4);
     for (std::size_t route = 0; route < routes.size(); ++route) {
         const WorkRoute &work = routes[route];
         for (std::size_t first = 0; first + 1 < work.points.size(); ++first) {
@@ -273,11 +276,11 @@ std::pair<double, double> freeSpace(const ObstacleIndex &index, bool horizontal,
 // New lines for the members of one group, given in their order from the lower side, each
 // within its own range, the spacing apart except where `together` lets a member share the
 // line of the one before (parts that cannot move, on one line). The group is first spread
-// evenly (around `line` or the middle of the space, from `line` at the first member that
-// cannot move if there is one); then each line is pushed into its range and past its lower
-// neighbour, and back below its upper neighbour. Where the ranges leave too little room the
-// spacing shrinks; false when even that does not fit them all, and the lines are then only
-// kept within the ranges.
+// evenly (around `line` or the middle of the space, or from `line` at the `anchor` member
+// when there is one: the first that cannot move, else one that should keep its line);
+// then each line is pushed into its range and past its lower neighbour, and back below
+// its upper neighbour. Where the ranges leave too little room the spacing shrinks; false
+// when even that does not fit them all, and the lines are then only kept within the ranges.
 bool placeLines(double line, std::pair<double, double> space,
                 const std::vector<std::pair<double, double>> &ranges,
                 const std::vector<bool> &together, std::size_t anchor,
@@ -417,6 +420,12 @@ bool nudgeGroup(std::vector<WorkRoute> &routes, AxisSegments &all,
     auto pinned = [&](std::size_t member) {
         return !group[member].movable || ranges[member].first == ranges[member].second;
     };
+    // Members whose segment starts where the route leaves the box of an end.
+    auto leavesEndBox = [&](std::size_t member) {
+        const Segment &segment = group[member];
+        const WorkRoute &route = routes[segment.route];
+        return segment.movable && (segment.first == route.sourceStep || segment.first + 1 == route.targetStep);
+    };
     // Members keep the order of their lines. On one line, those that can only go to one
     // side go first or last, the others by their turns, then in route order.
     auto side = [&](std::size_t member) {
@@ -457,6 +466,11 @@ bool nudgeGroup(std::vector<WorkRoute> &routes, AxisSegments &all,
             if (anchor == group.size() && pinned(order[rank]))
                 anchor = rank;
         }
+        // Spread round the routed lines with nothing pinned, a member that would have to
+        // step aside at the box of its end keeps its line: a step is two bends.
+        for (std::size_t rank = 0; anchor == group.size() && !settings.centreInFreeSpace && rank < order.size(); ++rank)
+            if (leavesEndBox(order[rank]))
+                anchor = rank;
         const double centre = anchor < group.size() ? group[order[anchor]].line : line;
         return placeLines(centre, space, orderedRanges, together, anchor, settings, lines);
     };
@@ -527,15 +541,33 @@ bool nudgeAxis(std::vector<WorkRoute> &routes, bool horizontal, const ObstacleIn
              b < segments.size() && segments[b].line - segments[a].line <= settings.spacing; ++b)
             if (segments[b].low < segments[a].high && segments[a].low < segments[b].high)
                 parent[root(b)] = root(a);
-    std::map<std::size_t, std::vector<std::size_t>> groups;
-    for (std::size_t segment = 0; segment < segments.size(); ++segment) {
-        all.startLines.push_back(segments[segment].line);
-        all.groupOf.push_back(root(segment));
-        groups[root(segment)].push_back(segment);
+    // The groups in the order of their roots, each with its members in ascending order:
+    // members of the group rooted at r are grouped[groupStart[r]] to grouped[groupStart[r + 1] - 1].
+    const std::size_t count = segments.size();
+    all.startLines.resize(count);
+    all.groupOf.resize(count);
+    std::vector<std::size_t> groupStart(count + 1, 0);
+    for (std::size_t segment = 0; segment < count; ++segment) {
+        all.startLines[segment] = segments[segment].line;
+        all.groupOf[segment] = root(segment);
+        ++groupStart[all.groupOf[segment] + 1];
     }
-    for (const auto &[first, members] : groups)
+    for (std::size_t group = 0; group < count; ++group)
+        groupStart[group + 1] += groupStart[group];
+    std::vector<std::size_t> grouped(count);
+    std::vector<std::size_t> fill(groupStart.begin(), groupStart.end() - 1);
+    for (std::size_t segment = 0; segment < count; ++segment)
+        grouped[fill[all.groupOf[segment]]++] = segment;
+    std::vector<std::size_t> members;
+    for (std::size_t group = 0; group < count; ++group) {
+        // A group of one segment has nothing to spread.
+        if (groupStart[group + 1] - groupStart[group] < 2)
+            continue;
+        members.assign(grouped.begin() + std::ptrdiff_t(groupStart[group]),
+                       grouped.begin() + std::ptrdiff_t(groupStart[group + 1]));
         if (worthSpreading(all, members))
             moved = nudgeGroup(routes, all, members, horizontal, index, settings) || moved;
+    }
     return moved;
 }
 

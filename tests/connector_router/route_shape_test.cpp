@@ -195,17 +195,18 @@ private slots:
     }
 
     // Two connectors between the same two boxes share a corridor between two walls: they
-    // are spread apart by the connector spacing, around their routed line or around the
-    // corridor's middle, and never beyond the walls.
+    // are spread apart by the connector spacing, from their routed line (one keeps it, so
+    // that only the other steps aside where it leaves its box) or around the corridor's
+    // middle, and never beyond the walls.
     void sharedCorridorIsSpreadBySpacing_data()
     {
         QTest::addColumn<double>("spacing");
         QTest::addColumn<bool>("centred");
         QTest::addColumn<QList<double>>("lines");
-        QTest::newRow("default spacing around the routed line") << 4.0 << false << QList<double>{48, 52};
-        QTest::newRow("wider spacing around the routed line") << 10.0 << false << QList<double>{45, 55};
+        QTest::newRow("default spacing from the routed line") << 4.0 << false << QList<double>{50, 54};
+        QTest::newRow("wider spacing from the routed line") << 10.0 << false << QList<double>{50, 60};
         QTest::newRow("default spacing in the corridor's middle") << 4.0 << true << QList<double>{58, 62};
-        QTest::newRow("spacing that would reach into a wall") << 30.0 << false << QList<double>{40, 70};
+        QTest::newRow("spacing that reaches the far wall") << 30.0 << false << QList<double>{50, 80};
         QTest::newRow("spacing wider than the corridor") << 60.0 << true << QList<double>{40, 80};
     }
 

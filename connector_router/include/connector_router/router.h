@@ -26,7 +26,9 @@ enum RoutingParameter {
 };
 // Routing options, numbered as callers pass them:
 // - performUnifyingNudgingPreprocessingStep (default on): connectors that share a corridor
-//   are spread around its middle; off, they are spread around the line they were routed on.
+//   are spread around its middle; off, they are spread from the line they were routed on,
+//   which one of them keeps when it would otherwise have to step aside where it leaves the
+//   box of its end.
 enum RoutingOption { performUnifyingNudgingPreprocessingStep = 4 };
 
 // Thrown by Router::processTransaction when some connectors have no route that keeps clear
