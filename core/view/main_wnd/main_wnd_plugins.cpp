@@ -11,6 +11,7 @@
 #include "core/tools/common_model.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/kz_exception.h"
 
 #include <QAction>
@@ -20,6 +21,8 @@
 #include <QtDebug>
 
 #include <exception>
+#include <functional>
+#include <utility>
 
 namespace view {
 
@@ -97,6 +100,26 @@ QList<QAction *> addPluginSettingsActions(const Table &table, main_wnd *window, 
     }
     return actions;
 }
+
+// Holds the views' model batch for the length of a plug-in run; at its end
+// the held entity updates go to `relay`.
+class plugin_run_view_batch
+{
+public:
+    plugin_run_view_batch(main_wnd_private &views,
+                          std::function<void(const model::entity_ptr &)> relay)
+        : m_views(views), m_relay(std::move(relay))
+    {
+        m_views.beginPluginViewBatch();
+    }
+    ~plugin_run_view_batch() { m_views.endPluginViewBatch(m_relay); }
+    plugin_run_view_batch(const plugin_run_view_batch &) = delete;
+    plugin_run_view_batch &operator=(const plugin_run_view_batch &) = delete;
+
+private:
+    main_wnd_private &m_views;
+    const std::function<void(const model::entity_ptr &)> m_relay;
+};
 
 } // namespace
 
@@ -180,6 +203,8 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
     try {
         updateAction(true);
         const tools::scoped_in_event running(m_bExecutingPlugin, true, -1);
+        const plugin_run_view_batch batch(*m_pPrivate,
+                                          [this](const model::entity_ptr &entity) { doUpdateEntity(entity); });
         const QStringList programs = pluginPrograms(m_pProject, plugin->getGuid());
         const QString before = programs.value(0);
         const QString after = programs.value(1);
