@@ -25,6 +25,10 @@ void main_wnd_private::endPluginViewBatch(const std::function<void(const model::
 {
     if (!m_bPluginViewBatch)
         return;
+    // The boxes are built before the held updates re-read the entities, as
+    // each box was built before the updates that followed its insert.
+    if (m_pScene)
+        m_pScene->endModelBatch();
     const QList<model::entity_ptr> held = std::exchange(m_lstHeldEntityUpdates, {});
     if (relay) {
         const tools::scoped_in_event relaying(m_bRelayingEntityUpdates, true, -1);
@@ -32,8 +36,6 @@ void main_wnd_private::endPluginViewBatch(const std::function<void(const model::
             relay(entity);
     }
     m_bPluginViewBatch = false;
-    if (m_pScene)
-        m_pScene->endModelBatch();
     if (m_pProjectTree)
         m_pProjectTree->endModelBatch();
 }
