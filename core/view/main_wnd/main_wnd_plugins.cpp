@@ -22,7 +22,6 @@
 
 #include <exception>
 #include <functional>
-#include <utility>
 
 namespace view {
 
@@ -101,24 +100,27 @@ QList<QAction *> addPluginSettingsActions(const Table &table, main_wnd *window, 
     return actions;
 }
 
-// Holds the views' model batch for the length of a plug-in run; at its end
-// the held entity updates go to `relay`.
+// Holds the views' model batch for the length of a plug-in run. `finish`
+// ends it, the held entity updates going to `relay`; a run left by an
+// exception ends it without them.
 class plugin_run_view_batch
 {
 public:
-    plugin_run_view_batch(main_wnd_private &views,
-                          std::function<void(const model::entity_ptr &)> relay)
-        : m_views(views), m_relay(std::move(relay))
+    explicit plugin_run_view_batch(main_wnd_private &views) : m_views(views)
     {
         m_views.beginPluginViewBatch();
     }
-    ~plugin_run_view_batch() { m_views.endPluginViewBatch(m_relay); }
+    ~plugin_run_view_batch() { m_views.endPluginViewBatch(nullptr); }
     plugin_run_view_batch(const plugin_run_view_batch &) = delete;
     plugin_run_view_batch &operator=(const plugin_run_view_batch &) = delete;
 
+    void finish(const std::function<void(const model::entity_ptr &)> &relay)
+    {
+        m_views.endPluginViewBatch(relay);
+    }
+
 private:
     main_wnd_private &m_views;
-    const std::function<void(const model::entity_ptr &)> m_relay;
 };
 
 } // namespace
@@ -203,8 +205,7 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
     try {
         updateAction(true);
         const tools::scoped_in_event running(m_bExecutingPlugin, true, -1);
-        const plugin_run_view_batch batch(*m_pPrivate,
-                                          [this](const model::entity_ptr &entity) { doUpdateEntity(entity); });
+        plugin_run_view_batch batch(*m_pPrivate);
         const QStringList programs = pluginPrograms(m_pProject, plugin->getGuid());
         const QString before = programs.value(0);
         const QString after = programs.value(1);
@@ -221,6 +222,7 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
             if (!succeeded)
                 error = result.getDescription();
         }
+        batch.finish([this](const model::entity_ptr &entity) { doUpdateEntity(entity); });
         if (succeeded) {
             const kz_bool afterRun =
                 doExecuteProcess(after, tr("Execute custom process after calling plugin : '")

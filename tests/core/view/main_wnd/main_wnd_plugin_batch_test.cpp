@@ -193,6 +193,7 @@ class MainWndPluginBatchTest : public QObject
 private slots:
     void sameAsOneByOne_data();
     void sameAsOneByOne();
+    void boxesBuiltAtTheEnd_data();
     void boxesBuiltAtTheEnd();
 };
 
@@ -220,10 +221,20 @@ void MainWndPluginBatchTest::sameAsOneByOne()
     QCOMPARE(batched.treeAfterRun, oneByOne.treeAfterRun);
 }
 
+void MainWndPluginBatchTest::boxesBuiltAtTheEnd_data()
+{
+    QTest::addColumn<QString>("thrown");
+
+    QTest::newRow("run that succeeds") << QString();
+    QTest::newRow("run left by an exception: the boxes all the same") << QStringLiteral("std");
+}
+
 // Inside the run the scene and the explorer hold the new entities back;
 // the boxes and nodes appear when the run ends.
 void MainWndPluginBatchTest::boxesBuiltAtTheEnd()
 {
+    QFETCH(QString, thrown);
+
     diagram_project diagram;
     const model::entity_ptr existing = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("known"));
     diagram.load();
@@ -241,9 +252,12 @@ void MainWndPluginBatchTest::boxesBuiltAtTheEnd()
             boxesDuringRun << diagram.scene()->getListOfEntityItems().count();
             treeDuringRun = batchTreeLines(diagram);
         });
+    plugin->setProperty("tvl_test_throw", thrown);
     main_wnd_test::pluginRunAction(*diagram.window, batchImportGuid)->trigger();
+    plugin->setProperty("tvl_test_throw", QVariant());
     QObject::disconnect(running);
 
+    QCOMPARE(diagram.installation.prompter.texts(QStringLiteral("critical")).count(), thrown.isEmpty() ? 0 : 1);
     QCOMPARE(boxesDuringRun, QList<long>{1});
     QVERIFY(!treeDuringRun.join(QLatin1Char('\n')).contains(QStringLiteral("added")));
     QCOMPARE(diagram.scene()->getListOfEntityItems().count(), 2L);
