@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -36,6 +37,7 @@ class entity_item;
 class enumeration_item;
 class namespace_item;
 class relationship_item;
+class scene_free_place;
 class scene_layout_input;
 
 class scene : public QGraphicsScene
@@ -128,11 +130,18 @@ public:
     // The connectors leaving and arriving at the box.
     void removeRelationshipsFromScene(view::entity_item *item);
     // Model reactions between begin and end (an entity's update relayed
-    // with those of its linked entities) share one router transaction: the
-    // connectors made and obstacles moved meanwhile are routed, spread and
-    // redrawn once at the end, and the scene rectangle and the frames are
-    // updated once. Pairs nest; routing is batched only with a router,
-    // outside a load and while no plug-in runs.
+    // with those of its linked entities, a plug-in run) are batched. The
+    // boxes of elements inserted meanwhile are built at the end, in
+    // insertion order, each placed clear of the boxes before it as an
+    // insert places it; the rows of those that moved are saved in one
+    // transaction and their obstacles and connectors routed in one router
+    // transaction. An update or deletion of a box in the batch builds them
+    // first. The connectors made and obstacles moved by updates are routed,
+    // spread and redrawn once at the end, and the scene rectangle and the
+    // frames are updated once, before the views scroll to the new boxes.
+    // Pairs nest; updates are routed in a batch only with a router, outside
+    // a load and while no plug-in runs (the scene routes no update for a
+    // plug-in: the reload it asks for draws its changes).
     void beginModelBatch();
     void endModelBatch();
 
@@ -225,6 +234,21 @@ private:
     template <class Box, class Collection, class Object>
     void deleteModelItem(Collection &items, const Object &object, const QString &kind,
                          const QString &message);
+    // The insertion steps of a box inserted during a batch, at the batch's
+    // end; the place index follows every item the steps add or move, and a
+    // box that moved clear of others joins `moved`.
+    template <class Box, class Object>
+    view::base_item *insertBatchedBox(const Object &object, const QString &kind,
+                                      view::scene_free_place &free, QList<view::base_item *> &moved);
+    // Builds the boxes inserted during the batch so far, then saves the rows
+    // of those that moved in one transaction and routes them; the views
+    // scroll to them in order at the batch's end.
+    void placeBatchInserts();
+    // checkCollisions for a box of a batch: the same place, asked of the
+    // index; the row is saved by the caller. True when it moved.
+    bool moveClearOfOthers(view::base_item *item, const view::scene_free_place &free);
+    // Moves the box's router obstacle to where the box is now.
+    void moveObstacleWithBox(view::base_item *item);
     // Takes the box out of the frame whose name it holds (item data 1).
     void removeFromNamespaceItem(view::base_item *item, const QString &kind);
     void scrollToItem(view::base_item *item);
@@ -263,6 +287,9 @@ private:
     bool m_bModelBatchSceneRect = false;
     QList<QPointer<view::base_item>> m_lstModelBatchBoxes;
     QStringList m_lstModelBatchNamespaces;
+    QList<std::function<view::base_item *(view::scene_free_place &, QList<view::base_item *> &)>>
+        m_lstModelBatchInserts;
+    QList<QPointer<view::base_item>> m_lstModelBatchScrolls;
 };
 
 } // namespace view

@@ -12,6 +12,7 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/namespace_item.h"
+#include "core/view/diagram/scene_free_place.h"
 
 #include <QGraphicsView>
 
@@ -114,6 +115,19 @@ bool scene::checkCollisions(base_item *item)
     // The router's obstacle follows the box, so that routes avoid its new
     // place at once.
     updateObstacleToRouter(QList<QGraphicsItem *>() << item);
+    return true;
+}
+
+bool scene::moveClearOfOthers(base_item *item, const scene_free_place &free)
+{
+    QRectF place(item->pos(), item->boundingRect().size());
+    if (!free.touchesBox(place, item))
+        return false;
+    do {
+        place.moveLeft(place.x() + place.width() + collisionGap);
+    } while (free.isTaken(place));
+    item->setPos(place.topLeft());
+    item->updateOldPosition();
     return true;
 }
 

@@ -61,6 +61,9 @@ void placeAtSavedState(base_item *box, const base_item &row)
 void scene::doLoadProject(model::project_ptr p)
 {
     const tools::scoped_in_event loading(m_bLoadingProject, true, -1);
+    // Boxes still waiting for a batch's end belong to the project left.
+    m_lstModelBatchInserts.clear();
+    m_lstModelBatchScrolls.clear();
     m_pProject = p;
     clearCurrentScene();
     if (!m_pProject)

@@ -14,11 +14,15 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/namespace_item.h"
+#include "core/view/diagram/relationship_item.h"
+#include "core/view/diagram/scene_free_place.h"
 #include "core/view/main_wnd/main_wnd.h"
 
+#include <connector_router/router.h>
 #include <connector_router/shape_ref.h>
 
 #include <type_traits>
+#include <utility>
 
 namespace view {
 
@@ -88,8 +92,14 @@ void scene::insertModelItem(Collection &items, const Object &object, const QStri
 {
     if (!isStoredObject(object))
         return;
-    const tools::scoped_in_event modelEvent(m_bModelEventInProgress, true, -1);
     Q_UNUSED(items);
+    if (m_iModelBatchDepth > 0) {
+        m_lstModelBatchInserts.append([this, object, kind](scene_free_place &free, QList<base_item *> &moved) {
+            return insertBatchedBox<Box>(object, kind, free, moved);
+        });
+        return;
+    }
+    const tools::scoped_in_event modelEvent(m_bModelEventInProgress, true, -1);
     Box *box = fileNewBox(*this, object);
     clearSelection();
     if (!kind.isEmpty())
@@ -103,11 +113,80 @@ void scene::insertModelItem(Collection &items, const Object &object, const QStri
     scrollToItem(box);
 }
 
+template <class Box, class Object>
+base_item *scene::insertBatchedBox(const Object &object, const QString &kind, scene_free_place &free,
+                                   QList<base_item *> &moved)
+{
+    Box *box = fileNewBox(*this, object);
+    free.update(box);
+    const QList<QGraphicsItem *> selected = selectedItems();
+    clearSelection();
+    for (QGraphicsItem *each : selected)
+        free.update(each);
+    if (!kind.isEmpty()) {
+        associateToNamespaceItem(box, namespaceOfObject(object), kind);
+        free.update(m_lstNamespaceItems.getByKey(box->data(1).toString()));
+    }
+    addObstacleToRouter(box);
+    if constexpr (std::is_same_v<Box, entity_item>) {
+        const long connectors = m_lstRelationshipItems.count();
+        addRelationshipsToScene(box);
+        for (long i = connectors; i < m_lstRelationshipItems.count(); ++i)
+            free.update(m_lstRelationshipItems.getByPosition(i));
+    }
+    box->setSelected(true);
+    free.update(box);
+    if (moveClearOfOthers(box, free)) {
+        moveObstacleWithBox(box);
+        free.update(box);
+        moved.append(box);
+    }
+    // The frame grows round the box as the scene rectangle's update grows
+    // the frame of the selected box.
+    if (!kind.isEmpty()) {
+        namespace_item *frame = m_lstNamespaceItems.getByKey(box->data(1).toString());
+        refreshNamespaceItem(frame);
+        free.update(frame);
+    }
+    box->updateOldPosition();
+    return box;
+}
+
+void scene::placeBatchInserts()
+{
+    if (m_lstModelBatchInserts.isEmpty())
+        return;
+    const auto inserts = std::exchange(m_lstModelBatchInserts, {});
+    const tools::scoped_in_event modelEvent(m_bModelEventInProgress, true, -1);
+    const bool transactionUse = m_pRouter && m_pRouter->transactionUse();
+    if (m_pRouter)
+        m_pRouter->setTransactionUse(true);
+    scene_free_place free(*this);
+    QList<QPointer<base_item>> placed;
+    QList<base_item *> moved;
+    for (const auto &insert : inserts) {
+        base_item *box = insert(free, moved);
+        placed.append(box);
+        if (m_bModelBatchRouting)
+            m_lstModelBatchBoxes.append(box);
+    }
+    base_item::saveStateList(moved, tr("An error occurred saving the item state :\n"));
+    if (m_pRouter && !transactionUse) {
+        m_pRouter->setTransactionUse(false);
+        doRouterProcessTransaction();
+    }
+    // Inside the batch: the scene rectangle follows at its end, and the
+    // views scroll to the new boxes after it.
+    doUpdateSceneRect(QList<QString>());
+    m_lstModelBatchScrolls += placed;
+}
+
 template <class Box, class Collection, class Object>
 void scene::replaceModelItem(Collection &items, const Object &object, const QString &kind)
 {
     if (!isStoredObject(object))
         return;
+    placeBatchInserts();
     const tools::scoped_in_event modelEvent(m_bModelEventInProgress, true, -1);
     const long id = object->getId();
     Box *old = items.contains(id) ? items.getByKey(id) : nullptr;
@@ -168,6 +247,7 @@ void scene::deleteModelItem(Collection &items, const Object &object, const QStri
 {
     if (!isStoredObject(object))
         return;
+    placeBatchInserts();
     const long id = object->getId();
     Box *box = items.contains(id) ? items.getByKey(id) : nullptr;
     if (!box)

@@ -101,6 +101,12 @@ void scene::addObstacleToRouter(base_item *item)
     item->setData(2, QVariant::fromValue(shape));
 }
 
+void scene::moveObstacleWithBox(base_item *item)
+{
+    if (Avoid::ShapeRef *shape = m_pRouter ? obstacleOf(item) : nullptr)
+        m_pRouter->moveShape(shape, routerRectangle(obstacleRectOf(item)), false);
+}
+
 void scene::removeObstacleFromRouter(base_item *item)
 {
     if (!item || !m_pRouter)
@@ -286,7 +292,13 @@ void scene::beginModelBatch()
 
 void scene::endModelBatch()
 {
-    if (m_iModelBatchDepth == 0 || --m_iModelBatchDepth > 0)
+    if (m_iModelBatchDepth == 0)
+        return;
+    // Still inside the batch: the new boxes' scene rectangle update and
+    // routing join the batch's own.
+    if (m_iModelBatchDepth == 1)
+        placeBatchInserts();
+    if (--m_iModelBatchDepth > 0)
         return;
     // The boxes still drawn, once each; replaced boxes have left the scene.
     QList<base_item *> boxes;
@@ -311,6 +323,9 @@ void scene::endModelBatch()
         m_bModelBatchSceneRect = false;
         doUpdateSceneRect(std::exchange(m_lstModelBatchNamespaces, QStringList()));
     }
+    for (const QPointer<base_item> &box : std::exchange(m_lstModelBatchScrolls, {}))
+        if (box && box->scene() == this)
+            box->ensureVisible(QRectF(), 50, 50);
 }
 
 void scene::addAllRelationshipsToScene()

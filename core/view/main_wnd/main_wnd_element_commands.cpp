@@ -113,6 +113,9 @@ void main_wnd::doUpdateEntity(model::entity_ptr p)
     static bool bInEvent = false;
     if (bInEvent || (p && m_bLoadingProject))
         return;
+    // A plug-in run's updates are relayed once per entity at its end.
+    if (m_pPrivate->holdEntityUpdate(p))
+        return;
     const tools::wait_cursor waitCursor;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::entity_ptr own =

@@ -11,6 +11,7 @@
 #include "core/tools/common_model.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/kz_exception.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QtDebug>
 
 #include <exception>
+#include <functional>
 
 namespace view {
 
@@ -97,6 +99,29 @@ QList<QAction *> addPluginSettingsActions(const Table &table, main_wnd *window, 
     }
     return actions;
 }
+
+// Holds the views' model batch for the length of a plug-in run. `finish`
+// ends it, the held entity updates going to `relay`; a run left by an
+// exception ends it without them.
+class plugin_run_view_batch
+{
+public:
+    explicit plugin_run_view_batch(main_wnd_private &views) : m_views(views)
+    {
+        m_views.beginPluginViewBatch();
+    }
+    ~plugin_run_view_batch() { m_views.endPluginViewBatch(nullptr); }
+    plugin_run_view_batch(const plugin_run_view_batch &) = delete;
+    plugin_run_view_batch &operator=(const plugin_run_view_batch &) = delete;
+
+    void finish(const std::function<void(const model::entity_ptr &)> &relay)
+    {
+        m_views.endPluginViewBatch(relay);
+    }
+
+private:
+    main_wnd_private &m_views;
+};
 
 } // namespace
 
@@ -180,6 +205,7 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
     try {
         updateAction(true);
         const tools::scoped_in_event running(m_bExecutingPlugin, true, -1);
+        plugin_run_view_batch batch(*m_pPrivate);
         const QStringList programs = pluginPrograms(m_pProject, plugin->getGuid());
         const QString before = programs.value(0);
         const QString after = programs.value(1);
@@ -196,6 +222,7 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
             if (!succeeded)
                 error = result.getDescription();
         }
+        batch.finish([this](const model::entity_ptr &entity) { doUpdateEntity(entity); });
         if (succeeded) {
             const kz_bool afterRun =
                 doExecuteProcess(after, tr("Execute custom process after calling plugin : '")

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "core/model/model_fwd.h"
+
+#include <QList>
+
+#include <functional>
+
 class QGraphicsScene;
 
 namespace view {
@@ -38,6 +44,25 @@ public:
     // Empties the tables that depend on entities once the project file holds
     // no entity any more (a plug-in deleted the last one).
     static void checkEntityCountToResetProject();
+
+    // A plug-in run holds the diagram's and the explorer's model batch: the
+    // boxes and nodes of what it inserts are built once, at the end or
+    // before a reload it asks for (which saves the views' state). The
+    // window's entity updates wait too, one per entity. End first relays
+    // them in the order of their last signals, unless `relay` is empty (a
+    // reload reads every entity again). Begin does nothing while the batch
+    // is held, end nothing while it is not.
+    void beginPluginViewBatch();
+    void endPluginViewBatch(const std::function<void(const model::entity_ptr &)> &relay);
+    bool isPluginViewBatchHeld() const { return m_bPluginViewBatch; }
+    // Keeps the entity's update for the batch's end; false when no batch
+    // is held or its updates are being relayed.
+    bool holdEntityUpdate(const model::entity_ptr &entity);
+
+private:
+    bool m_bPluginViewBatch = false;
+    bool m_bRelayingEntityUpdates = false;
+    QList<model::entity_ptr> m_lstHeldEntityUpdates;
 };
 
 } // namespace view

@@ -228,10 +228,17 @@ void main_wnd::doReloadProject()
 
 void main_wnd::doReloadProjectFromPlugin()
 {
+    // What the run sent the views reaches them before the reload saves
+    // their state and draws the project again; its entity updates are left
+    // to the reload, which reads every entity again.
+    const bool batched = m_pPrivate->isPluginViewBatchHeld();
+    m_pPrivate->endPluginViewBatch(nullptr);
     {
         const tools::scoped_in_event notRunning(m_bExecutingPlugin, false, -1);
         doReloadProject();
     }
+    if (batched)
+        m_pPrivate->beginPluginViewBatch();
     updateAction(false);
 }
 

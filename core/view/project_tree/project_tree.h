@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 class QDataStream;
 class QTreeWidgetItem;
@@ -77,6 +78,13 @@ public:
     // Recounts, relabels and sorts the groups and namespaces, and removes
     // empty namespaces.
     void updateTreeViewCount();
+    // The entity inserts and updates between begin and end (a plug-in run)
+    // reach the tree at the end: each entity's node built once from its
+    // last object, made current in the order of the entities' last
+    // signals, then one recount and sort. A deletion or selection of an
+    // entity in the batch, and the end, apply them first. Pairs nest.
+    void beginModelBatch();
+    void endModelBatch();
 
     QTreeWidgetItem *getEntityItemById(long id) const;
     QTreeWidgetItem *getEnumerationItemById(long id) const;
@@ -172,6 +180,8 @@ private:
     void restoreStateListExpanded(QTreeWidgetItem *item);
     // Expands or collapses below `below` with the tree's updates off.
     void expandOrCollapse(QTreeWidgetItem *below, bool expand);
+    // Applies the entity inserts and updates held by the batch so far.
+    void applyModelBatch();
 
     Ui_wnd_project_tree m_ui;
     long id = 1;
@@ -190,6 +200,9 @@ private:
     type_expanded_state lst_expanded_state;
     int pos_scroll_x = 0;
     int pos_scroll_y = 0;
+    int m_iModelBatchDepth = 0;
+    // The batch's entity signals in order, true for an insert.
+    QList<std::pair<model::entity_ptr, bool>> m_lstModelBatchEntities;
 };
 
 QDataStream &operator<<(QDataStream &stream, const project_tree &object);

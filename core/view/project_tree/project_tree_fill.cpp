@@ -94,6 +94,8 @@ QTreeWidgetItem *findTreeItemById(QTreeWidgetItem *group, long id, bool inNamesp
 
 void project_tree::doLoadProject(model::project_ptr project)
 {
+    // Signals still held by a batch belong to the project left.
+    m_lstModelBatchEntities.clear();
     clearTreeView();
     m_pProject = project;
     if (!project)
@@ -359,18 +361,29 @@ QTreeWidgetItem *project_tree::doUpdateComment_Impl(model::comment_ptr comment)
 
 void project_tree::doInsertEntity(model::entity_ptr entity)
 {
+    if (m_iModelBatchDepth > 0) {
+        if (entity && entity->getId() != 0)
+            m_lstModelBatchEntities.append(std::make_pair(entity, true));
+        return;
+    }
     const tools::scoped_in_event inEvent(m_bInEvent, true, -1);
     doInsertEntity_Impl(entity);
 }
 
 void project_tree::doUpdateEntity(model::entity_ptr entity)
 {
+    if (m_iModelBatchDepth > 0) {
+        if (entity && entity->getId() != 0)
+            m_lstModelBatchEntities.append(std::make_pair(entity, false));
+        return;
+    }
     const tools::scoped_in_event inEvent(m_bInEvent, true, -1);
     doUpdateEntity_Impl(entity);
 }
 
 void project_tree::doDeleteEntity(model::entity_ptr entity)
 {
+    applyModelBatch();
     if (entity && entity->getId() != 0 && removeTreeItem(getEntityItemById(entity->getId())))
         updateTreeViewCount();
 }

@@ -155,6 +155,7 @@ void project_tree::doSelectEntity(model::entity_ptr entity)
     if (bInEvent)
         return;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
+    applyModelBatch();
     doSelectEntity_Impl(entity);
     emit onSelectEntity(entity);
 }

@@ -1,0 +1,272 @@
+// What a plug-in sends the window during its run reaches the diagram and the
+// explorer at the run's end (or before the reload it asks for), built once:
+// the boxes land where, one signal at a time, each insert places them, with
+// the same saved rows, connectors and explorer.
+#include "diagram_project_fixture.h"
+#include "main_wnd_fixture.h"
+
+#include "context_fixtures.h"
+#include "core/model/entity.h"
+#include "core/model/entity_fixtures.h"
+#include "core/model/project.h"
+#include "core/plugin/accepted_guids.h"
+#include "core/plugin/base_interface.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/relationship_item.h"
+#include "core/view/diagram/scene.h"
+#include "core/view/main_wnd/main_wnd_private.h"
+#include "core/view/project_tree/project_tree.h"
+#include "support/test_registry.h"
+
+#include <QAction>
+#include <QSqlError>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+using diagram_project_test::diagram_project;
+using view::main_wnd_test_access;
+
+namespace {
+
+const QString batchImportGuid = QString::fromLatin1(plugin::guid::spare_2);
+
+// An entity of the project file with its key and `columns` more
+// properties whose names grow, so that boxes differ in size.
+model::entity_ptr batchSizedEntity(diagram_project &diagram, const QString &nameSpace, const QString &name,
+                                  int columns)
+{
+    const model::entity_ptr made = entity_test::makeEntity(0, nameSpace, name);
+    made->setProject(diagram.project());
+    entity_test::addProperty(made, entity_test::keyProperty(QStringLiteral("id")));
+    for (int column = 0; column < columns; ++column)
+        entity_test::addProperty(made, entity_test::plainProperty(
+                                           QStringLiteral("c%1_").arg(column) + QString(column * 3, QLatin1Char('x')),
+                                           0, column + 1));
+    const QSqlError error = made->kzSave(model::list_of_property_ptr(), nullptr);
+    if (error.isValid())
+        qWarning("saving %s: %s", qPrintable(name), qPrintable(error.text()));
+    return made;
+}
+
+// What an import plug-in sends: new entities one after the other, then
+// the entities that got relationships, then perhaps a reload.
+void batchSendImport(diagram_project &diagram, plugin::base_interface *plugin, const model::entity_ptr &existing,
+                bool reload)
+{
+    QList<model::entity_ptr> made;
+    const QList<std::pair<QString, int>> shapes{{QStringLiteral("app"), 3}, {QStringLiteral("app"), 8},
+                                                {QString(), 2},           {QStringLiteral("app"), 1},
+                                                {QStringLiteral("sales"), 5}, {QString(), 6}};
+    for (const auto &shape : shapes) {
+        made << batchSizedEntity(diagram, shape.first, QStringLiteral("t%1").arg(made.count()), shape.second);
+        emit plugin->onInsertEntity(made.last());
+    }
+    diagram.saveRelation(made.at(1), QStringLiteral("customer"), made.at(0), true);
+    diagram.saveRelation(made.at(4), QStringLiteral("owner"), existing, true);
+    diagram.saveRelation(made.at(5), QStringLiteral("parent"), made.at(1), true);
+    for (const int owner : {1, 4, 5})
+        emit plugin->onUpdateEntity(made.at(owner));
+    if (reload)
+        emit plugin->onReloadProject();
+}
+
+QStringList batchBoxLines(const diagram_project &diagram)
+{
+    QStringList lines;
+    for (const auto &each : diagram.scene()->getListOfEntityItems()) {
+        const QRectF place = each.second->sceneBoundingRect();
+        lines << QStringLiteral("%1 at %2,%3 size %4x%5")
+                     .arg(each.second->getEntity()->getKey())
+                     .arg(place.x())
+                     .arg(place.y())
+                     .arg(place.width())
+                     .arg(place.height());
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+QStringList batchConnectorLines(const diagram_project &diagram)
+{
+    QStringList lines;
+    for (const auto &each : diagram.scene()->getListOfRelationshipItems()) {
+        const QPainterPath path = each.second->getPath();
+        QString line = each.first.first + QStringLiteral(" - ") + each.first.second + QLatin1Char(':');
+        for (int i = 0; i < path.elementCount(); ++i)
+            line += QStringLiteral(" %1,%2").arg(path.elementAt(i).x).arg(path.elementAt(i).y);
+        lines << line;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+void batchAddTreeLines(const QTreeWidgetItem *item, const QString &indent, QStringList &lines)
+{
+    lines << indent + item->text(0) + (item->isExpanded() ? QStringLiteral(" [open]") : QString());
+    for (int i = 0; i < item->childCount(); ++i)
+        batchAddTreeLines(item->child(i), indent + QStringLiteral("  "), lines);
+}
+
+QStringList batchTreeLines(const diagram_project &diagram)
+{
+    QStringList lines;
+    const auto *tree = diagram.window->getPrivate()->m_pProjectTree->findChild<QTreeWidget *>();
+    for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
+        batchAddTreeLines(tree->topLevelItem(i), QString(), lines);
+    return lines;
+}
+
+// The rows the views write and those of the model, as text.
+QStringList batchFileLines(const diagram_project &diagram)
+{
+    const context_test::file_probe probe(diagram.path());
+    QStringList lines;
+    for (const QString &sql :
+         {QStringLiteral("SELECT group_concat(key || ' ' || pos_x || ' ' || pos_y || ' ' || "
+                         "expand_all_properties || ' ' || expand_all_relations, ' | ') FROM "
+                         "(SELECT * FROM t_view_entity_item ORDER BY key)"),
+          QStringLiteral("SELECT group_concat(entity_id || ' ' || name || ' ' || ifnull(relation_id, '-'), ' | ') "
+                         "FROM (SELECT * FROM t_property ORDER BY id)"),
+          QStringLiteral("SELECT count(*) FROM t_relationship")})
+        lines << probe.value(sql).toString();
+    lines << probe.row(QStringLiteral("t_view_project_tree"), 1) << probe.row(QStringLiteral("t_view_main_view"), 1);
+    return lines;
+}
+
+struct batch_views_seen
+{
+    QStringList boxesAfterRun;
+    QStringList treeAfterRun;
+    QStringList boxes;
+    QStringList connectors;
+    QStringList tree;
+    QStringList rows;
+};
+
+// The import sent inside a run of the test import plug-in, or one signal
+// at a time while the window's running flag is set without a run (no
+// batch); what the views show after it, and after the project is opened
+// again.
+batch_views_seen batchImportSeen(bool insideRun, bool reload)
+{
+    diagram_project diagram;
+    diagram.setNamespaceBackground(QStringLiteral("app"), QColor(200, 220, 240));
+    const model::entity_ptr existing = batchSizedEntity(diagram, QStringLiteral("app"), QStringLiteral("known"), 4);
+    diagram.placeBox(existing, 260.0, 0.0);
+    diagram.load();
+    plugin::base_interface *plugin = main_wnd_test_access::plugin(*diagram.window, batchImportGuid);
+    if (!plugin)
+        return batch_views_seen();
+    if (insideRun) {
+        bool sent = false;
+        const QMetaObject::Connection running =
+            QObject::connect(plugin, &plugin::base_interface::onMessage, plugin, [&]() {
+                if (!std::exchange(sent, true))
+                    batchSendImport(diagram, plugin, existing, reload);
+            });
+        main_wnd_test::pluginRunAction(*diagram.window, batchImportGuid)->trigger();
+        QObject::disconnect(running);
+    } else {
+        main_wnd_test_access::setExecutingPlugin(*diagram.window, true);
+        batchSendImport(diagram, plugin, existing, reload);
+        main_wnd_test_access::setExecutingPlugin(*diagram.window, false);
+    }
+    batch_views_seen seen;
+    seen.boxesAfterRun = batchBoxLines(diagram);
+    seen.treeAfterRun = batchTreeLines(diagram);
+    diagram.load();
+    seen.boxes = batchBoxLines(diagram);
+    seen.connectors = batchConnectorLines(diagram);
+    seen.tree = batchTreeLines(diagram);
+    seen.rows = batchFileLines(diagram);
+    return seen;
+}
+
+} // namespace
+
+class MainWndPluginBatchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameAsOneByOne_data();
+    void sameAsOneByOne();
+    void boxesBuiltAtTheEnd_data();
+    void boxesBuiltAtTheEnd();
+};
+
+void MainWndPluginBatchTest::sameAsOneByOne_data()
+{
+    QTest::addColumn<bool>("reload");
+
+    QTest::newRow("run asking for a reload: same rows, boxes, connectors and explorer") << true;
+    QTest::newRow("run without reload: same boxes, rows and explorer") << false;
+}
+
+void MainWndPluginBatchTest::sameAsOneByOne()
+{
+    QFETCH(bool, reload);
+
+    const batch_views_seen oneByOne = batchImportSeen(false, reload);
+    const batch_views_seen batched = batchImportSeen(true, reload);
+
+    QCOMPARE(oneByOne.boxes.count(), 7);
+    QCOMPARE(batched.rows, oneByOne.rows);
+    QCOMPARE(batched.boxes, oneByOne.boxes);
+    QCOMPARE(batched.connectors, oneByOne.connectors);
+    QCOMPARE(batched.tree, oneByOne.tree);
+    QCOMPARE(batched.boxesAfterRun, oneByOne.boxesAfterRun);
+    QCOMPARE(batched.treeAfterRun, oneByOne.treeAfterRun);
+}
+
+void MainWndPluginBatchTest::boxesBuiltAtTheEnd_data()
+{
+    QTest::addColumn<QString>("thrown");
+
+    QTest::newRow("run that succeeds") << QString();
+    QTest::newRow("run left by an exception: the boxes all the same") << QStringLiteral("std");
+}
+
+// Inside the run the scene and the explorer hold the new entities back;
+// the boxes and nodes appear when the run ends.
+void MainWndPluginBatchTest::boxesBuiltAtTheEnd()
+{
+    QFETCH(QString, thrown);
+
+    diagram_project diagram;
+    const model::entity_ptr existing = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("known"));
+    diagram.load();
+    plugin::base_interface *plugin = main_wnd_test_access::plugin(*diagram.window, batchImportGuid);
+    QVERIFY(plugin);
+    QList<long> boxesDuringRun;
+    QStringList treeDuringRun;
+    bool sent = false;
+    const QMetaObject::Connection running =
+        QObject::connect(plugin, &plugin::base_interface::onMessage, plugin, [&]() {
+            if (std::exchange(sent, true))
+                return;
+            const model::entity_ptr added = batchSizedEntity(diagram, QStringLiteral("app"), QStringLiteral("added"), 2);
+            emit plugin->onInsertEntity(added);
+            boxesDuringRun << diagram.scene()->getListOfEntityItems().count();
+            treeDuringRun = batchTreeLines(diagram);
+        });
+    plugin->setProperty("tvl_test_throw", thrown);
+    main_wnd_test::pluginRunAction(*diagram.window, batchImportGuid)->trigger();
+    plugin->setProperty("tvl_test_throw", QVariant());
+    QObject::disconnect(running);
+
+    QCOMPARE(diagram.installation.prompter.texts(QStringLiteral("critical")).count(), thrown.isEmpty() ? 0 : 1);
+    QCOMPARE(boxesDuringRun, QList<long>{1});
+    QVERIFY(!treeDuringRun.join(QLatin1Char('\n')).contains(QStringLiteral("added")));
+    QCOMPARE(diagram.scene()->getListOfEntityItems().count(), 2L);
+    QVERIFY(batchTreeLines(diagram).join(QLatin1Char('\n')).contains(QStringLiteral("added")));
+    QVERIFY(diagram.entityBox(QStringLiteral("added"))->isSelected());
+    QVERIFY(!diagram.window->isExecutingPlugin());
+    QVERIFY(existing);
+}
+
+TVL_TEST_CLASS(MainWndPluginBatchTest);
+
+#include "main_wnd_plugin_batch_test.moc"
