@@ -68,7 +68,8 @@ private slots:
     void refusals_data();
     void refusals();
     void reExportRewritesNothing();
-    void failedWriteKeepsTheOlderFile();
+    void failedWrites_data();
+    void failedWrites();
     void scriptFailures_data();
     void scriptFailures();
     void scriptHooks();
@@ -357,17 +358,27 @@ void CppServicesBuilderRunTest::reExportRewritesNothing()
     QCOMPARE(calls.last(), QStringLiteral("PLUGIN_EXPORT_END||||"));
 }
 
-void CppServicesBuilderRunTest::failedWriteKeepsTheOlderFile()
+void CppServicesBuilderRunTest::failedWrites_data()
 {
+    QTest::addColumn<bool>("existing");
+
+    QTest::newRow("an existing file keeps its older text") << true;
+    QTest::newRow("a new file that fails leaves none") << false;
+}
+
+void CppServicesBuilderRunTest::failedWrites()
+{
+    QFETCH(bool, existing);
+
     services_test::export_setup setup;
     setup.addEntity(1, QStringLiteral("Customer"));
     setup.plugin.setGenerateServerApp(false);
     setup.plugin.setGenerateCustomFiles(false);
-    {
+    if (existing) {
         plugin::cpp_services_builder first(&setup.plugin);
         QVERIFY(first.build(*setup.project()));
+        setup.plugin.setCustomCppTemplate_HPP(QStringLiteral("changed\n"));
     }
-    setup.plugin.setCustomCppTemplate_HPP(QStringLiteral("changed\n"));
     const QMap<QString, QByteArray> before = tvltest::tree(setup.servicesDir());
     plugin::cpp_services_builder builder(&setup.plugin);
     kz_bool result;
@@ -380,7 +391,11 @@ void CppServicesBuilderRunTest::failedWriteKeepsTheOlderFile()
              QStringLiteral("An error occurred writing file : ")
                  + QDir(setup.servicesDir()).filePath(QStringLiteral("include/Customer.services.gen.h")));
     QCOMPARE(tvltest::tree(setup.servicesDir()), before);
-    QCOMPARE(before.value(QStringLiteral("include/Customer.services.gen.h")), servicesRunHeader);
+    if (existing)
+        QCOMPARE(before.value(QStringLiteral("include/Customer.services.gen.h")), servicesRunHeader);
+    else
+        QCOMPARE(servicesRunListing(setup.servicesDir()),
+                 (QStringList{"bin", "build", "client", "include", "server", "src"}));
 }
 
 void CppServicesBuilderRunTest::scriptFailures_data()
