@@ -76,11 +76,14 @@ bool isSame(const QString &previous, const QString &generated)
 QString writeText(const QString &path, const QString &text, const QString &openFailure,
                   const QString &writeFailure)
 {
+    // A link, even a dangling one, is replaced, never written through: the
+    // output stays where the export writes.
+    const QFileInfo info(path);
+    if (info.isSymLink() && !QFile::remove(path))
+        return openFailure + path;
     // A new file has no earlier text to keep whole: it is written in place
     // (no temporary copy, no sync to disk) and removed when the write fails.
-    // A link, even a dangling one, is replaced, never written through.
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
+    if (info.isSymLink() || !info.exists()) {
         QFile file(path);
         if (!file.open(QIODevice::NewOnly | QIODevice::Text))
             return openFailure + path;

@@ -22,7 +22,8 @@ bool isSame(const QString &previous, const QString &generated);
 
 // Writes the text as UTF-8 without byte-order mark; an existing file is
 // replaced through a save file, so that a failure leaves it whole, and a
-// new file that fails to be written is removed. Empty on success; else
+// new file that fails to be written is removed; a link of that name is
+// replaced by the file, never written through. Empty on success; else
 // `openFailure` + path when the file cannot be opened, or `writeFailure` +
 // path when writing or committing fails.
 QString writeText(const QString &path, const QString &text, const QString &openFailure,

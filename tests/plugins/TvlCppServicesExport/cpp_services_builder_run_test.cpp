@@ -200,6 +200,12 @@ void CppServicesBuilderRunTest::refusals_data()
         << "services <r>/missing" << "Directory to generate C++ services doesn't exist : <r>/missing";
     QTest::newRow("the missing services folder is named before the missing server folder")
         << "services and server missing" << "Directory to generate C++ services doesn't exist : <r>/missing";
+    QTest::newRow("a folder of the tree that links elsewhere")
+        << "link include" << "Cannot export project to C++ services files : '<s>/include' cannot be used as a file "
+                             "name";
+    QTest::newRow("a custom folder that links elsewhere")
+        << "link custom/src" << "Cannot export project to C++ services files : '<s>/custom/src' cannot be used as a "
+                                "file name";
     const QString sameAsEntities =
         QStringLiteral("C++ services project location cannot be equal to C++ entities project location : '<s>'");
     QTest::newRow("entities in the services folder") << "entities <s>" << sameAsEntities;
@@ -255,7 +261,10 @@ void CppServicesBuilderRunTest::refusals()
         setup.plugin.setServerAppLocation(fill(QStringLiteral("<r>/none")));
     } else if (what == QLatin1String("services"))
         setup.plugin.setCppExportPath(value);
-    else if (change == QLatin1String("entities link")) {
+    else if (what == QLatin1String("link")) {
+        QVERIFY(QDir(setup.servicesDir()).mkpath(QFileInfo(value).path()));
+        QVERIFY(QFile::link(setup.entitiesDir(), QDir(setup.servicesDir()).filePath(value)));
+    } else if (change == QLatin1String("entities link")) {
         const QString link = QDir(setup.root()).filePath(QStringLiteral("link"));
         QVERIFY(QFile::link(setup.servicesDir(), link));
         setup.setEntityExportRow(QStringLiteral("CPP_EXPORT_PATH"), link);
