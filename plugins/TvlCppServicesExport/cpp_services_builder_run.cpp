@@ -102,6 +102,14 @@ kz_bool cpp_services_builder::checkRun(model::project &project) const
     const QString servicesDir = m_pPlugin->getCppExportPath(true);
     if (servicesDir.isEmpty() || !QFileInfo(servicesDir).isDir())
         return cppServicesFailure(QStringLiteral("Directory to generate C++ services doesn't exist : ") + servicesDir);
+    // A folder of the tree that is a link leading elsewhere would carry the
+    // output out of the services folder.
+    for (const char *folder : {"include", "src", "client", "server", "custom", "custom/include", "custom/src"}) {
+        if (!tools::file_name_helper::staysInside(servicesDir, QLatin1String(folder)))
+            return cppServicesFailure(QStringLiteral("Cannot export project to C++ services files : '")
+                                      + QDir(servicesDir).filePath(QLatin1String(folder))
+                                      + QStringLiteral("' cannot be used as a file name"));
+    }
     const QString entitiesDir = m_pPlugin->getCppEntitiesExportPath();
     if (isSameLocation(entitiesDir, servicesDir))
         return cppServicesFailure(

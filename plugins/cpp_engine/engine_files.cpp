@@ -25,6 +25,16 @@ QString engineWithoutBanner(QString text)
     return text;
 }
 
+// Writes the whole text (UTF-8, no byte-order mark); false on any error.
+bool engineWriteAll(QFileDevice &file, const QString &text)
+{
+    QTextStream stream(&file);
+    tools::string_helper::initTextStream(&stream);
+    stream << text;
+    stream.flush();
+    return stream.status() == QTextStream::Ok && file.flush();
+}
+
 QString engineReadAll(QFile &file)
 {
     QTextStream stream(&file);
@@ -66,14 +76,28 @@ bool isSame(const QString &previous, const QString &generated)
 QString writeText(const QString &path, const QString &text, const QString &openFailure,
                   const QString &writeFailure)
 {
+    // A link, even a dangling one, is replaced, never written through: the
+    // output stays where the export writes.
+    const QFileInfo info(path);
+    if (info.isSymLink() && !QFile::remove(path))
+        return openFailure + path;
+    // A new file has no earlier text to keep whole: it is written in place
+    // (no temporary copy, no sync to disk) and removed when the write fails.
+    if (info.isSymLink() || !info.exists()) {
+        QFile file(path);
+        if (!file.open(QIODevice::NewOnly | QIODevice::Text))
+            return openFailure + path;
+        const bool written = engineWriteAll(file, text);
+        file.close();
+        if (written && file.error() == QFileDevice::NoError)
+            return QString();
+        file.remove();
+        return writeFailure + path;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return openFailure + path;
-    QTextStream stream(&file);
-    tools::string_helper::initTextStream(&stream);
-    stream << text;
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit())
+    if (!engineWriteAll(file, text) || !file.commit())
         return writeFailure + path;
     return QString();
 }

@@ -20,8 +20,10 @@ void readFile(const QString &path, QString &text);
 // that differs only in its dated banner is not rewritten.
 bool isSame(const QString &previous, const QString &generated);
 
-// Writes the text as UTF-8 without byte-order mark through a save file, so
-// that a failure leaves the earlier file whole. Empty on success; else
+// Writes the text as UTF-8 without byte-order mark; an existing file is
+// replaced through a save file, so that a failure leaves it whole, and a
+// new file that fails to be written is removed; a link of that name is
+// replaced by the file, never written through. Empty on success; else
 // `openFailure` + path when the file cannot be opened, or `writeFailure` +
 // path when writing or committing fails.
 QString writeText(const QString &path, const QString &text, const QString &openFailure,

@@ -68,7 +68,8 @@ private slots:
     void refusals_data();
     void refusals();
     void reExportRewritesNothing();
-    void failedWriteKeepsTheOlderFile();
+    void failedWrites_data();
+    void failedWrites();
     void scriptFailures_data();
     void scriptFailures();
     void scriptHooks();
@@ -199,6 +200,12 @@ void CppServicesBuilderRunTest::refusals_data()
         << "services <r>/missing" << "Directory to generate C++ services doesn't exist : <r>/missing";
     QTest::newRow("the missing services folder is named before the missing server folder")
         << "services and server missing" << "Directory to generate C++ services doesn't exist : <r>/missing";
+    QTest::newRow("a folder of the tree that links elsewhere")
+        << "link include" << "Cannot export project to C++ services files : '<s>/include' cannot be used as a file "
+                             "name";
+    QTest::newRow("a custom folder that links elsewhere")
+        << "link custom/src" << "Cannot export project to C++ services files : '<s>/custom/src' cannot be used as a "
+                                "file name";
     const QString sameAsEntities =
         QStringLiteral("C++ services project location cannot be equal to C++ entities project location : '<s>'");
     QTest::newRow("entities in the services folder") << "entities <s>" << sameAsEntities;
@@ -254,7 +261,10 @@ void CppServicesBuilderRunTest::refusals()
         setup.plugin.setServerAppLocation(fill(QStringLiteral("<r>/none")));
     } else if (what == QLatin1String("services"))
         setup.plugin.setCppExportPath(value);
-    else if (change == QLatin1String("entities link")) {
+    else if (what == QLatin1String("link")) {
+        QVERIFY(QDir(setup.servicesDir()).mkpath(QFileInfo(value).path()));
+        QVERIFY(QFile::link(setup.entitiesDir(), QDir(setup.servicesDir()).filePath(value)));
+    } else if (change == QLatin1String("entities link")) {
         const QString link = QDir(setup.root()).filePath(QStringLiteral("link"));
         QVERIFY(QFile::link(setup.servicesDir(), link));
         setup.setEntityExportRow(QStringLiteral("CPP_EXPORT_PATH"), link);
@@ -357,17 +367,27 @@ void CppServicesBuilderRunTest::reExportRewritesNothing()
     QCOMPARE(calls.last(), QStringLiteral("PLUGIN_EXPORT_END||||"));
 }
 
-void CppServicesBuilderRunTest::failedWriteKeepsTheOlderFile()
+void CppServicesBuilderRunTest::failedWrites_data()
 {
+    QTest::addColumn<bool>("existing");
+
+    QTest::newRow("an existing file keeps its older text") << true;
+    QTest::newRow("a new file that fails leaves none") << false;
+}
+
+void CppServicesBuilderRunTest::failedWrites()
+{
+    QFETCH(bool, existing);
+
     services_test::export_setup setup;
     setup.addEntity(1, QStringLiteral("Customer"));
     setup.plugin.setGenerateServerApp(false);
     setup.plugin.setGenerateCustomFiles(false);
-    {
+    if (existing) {
         plugin::cpp_services_builder first(&setup.plugin);
         QVERIFY(first.build(*setup.project()));
+        setup.plugin.setCustomCppTemplate_HPP(QStringLiteral("changed\n"));
     }
-    setup.plugin.setCustomCppTemplate_HPP(QStringLiteral("changed\n"));
     const QMap<QString, QByteArray> before = tvltest::tree(setup.servicesDir());
     plugin::cpp_services_builder builder(&setup.plugin);
     kz_bool result;
@@ -380,7 +400,11 @@ void CppServicesBuilderRunTest::failedWriteKeepsTheOlderFile()
              QStringLiteral("An error occurred writing file : ")
                  + QDir(setup.servicesDir()).filePath(QStringLiteral("include/Customer.services.gen.h")));
     QCOMPARE(tvltest::tree(setup.servicesDir()), before);
-    QCOMPARE(before.value(QStringLiteral("include/Customer.services.gen.h")), servicesRunHeader);
+    if (existing)
+        QCOMPARE(before.value(QStringLiteral("include/Customer.services.gen.h")), servicesRunHeader);
+    else
+        QCOMPARE(servicesRunListing(setup.servicesDir()),
+                 (QStringList{"bin", "build", "client", "include", "server", "src"}));
 }
 
 void CppServicesBuilderRunTest::scriptFailures_data()

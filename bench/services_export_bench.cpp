@@ -1,0 +1,111 @@
+// The C++ services export of a large project file against plain QFile
+// writes of the same bytes to the same relative paths: medians of five
+// runs, each export into an empty folder, then five re-exports that find
+// every file unchanged against rewriting the same files.
+//
+// Untimed set-up: 1000 entities, half of them namespaced, each with a key
+// and ten properties of mixed types, a many-to-one "next" to the next
+// entity and the one-to-many "previous" there as its inverse.
+
+#include "bench_cpp_project.h"
+#include "bench_generated_project.h"
+#include "bench_median.h"
+
+#include "cpp_services_export.h"
+
+#include "core/context/ctx_global.h"
+#include "core/model/global_params.h"
+#include "core/model/project.h"
+#include "core/plugin/accepted_guids.h"
+#include "core/plugin/plugin_settings_rows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const int servicesBenchEntities = 1000;
+const int servicesBenchRuns = 5;
+
+// Writes every file of the list below the folder with plain QFile calls;
+// false when one fails.
+bool servicesBenchPlainWrites(const QString &dir, const QList<std::pair<QString, QByteArray>> &files)
+{
+    const QDir target(dir);
+    for (const auto &[name, bytes] : files) {
+        const QString path = target.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+void servicesBenchPrint(const char *label, double ours, double plain, double goal)
+{
+    const double ratio = ours / plain;
+    std::printf("%-44s | %8.1fms %8.1fms | %6.2f (goal %.1f) %s\n", label, ours, plain, ratio, goal,
+                ratio <= goal ? "ok" : "over");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir work;
+    context::ctx_global::loadContext();
+    if (!benchCppMakeProject(work.path(), servicesBenchEntities, 0, true))
+        return 1;
+    const model::project_ptr project = benchLoadProject(work.path());
+    const QDir root(work.path());
+    root.mkpath(QStringLiteral("kz"));
+    root.mkpath(QStringLiteral("entities"));
+    context::ctx_global::getGlobalParams()->setKzeronPath(root.filePath(QStringLiteral("kz")));
+    plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_export),
+                                {{QStringLiteral("CPP_EXPORT_PATH"), root.filePath(QStringLiteral("entities"))}});
+
+    plugin::cpp_services_export services;
+    services.setGenerateServerApp(false);
+    std::vector<double> exports;
+    std::vector<double> writes;
+    QString last;
+    QList<std::pair<QString, QByteArray>> files;
+    for (int run = 0; run < servicesBenchRuns; ++run) {
+        last = root.filePath(QStringLiteral("services_%1").arg(run));
+        root.mkpath(last);
+        services.setCppExportPath(last);
+        services.saveSettings();
+        const double ours = benchTime([&] {
+            const kz_bool result = services.exportProject(*project);
+            if (!result)
+                std::printf("export failed: %s\n", qPrintable(result.getDescription()));
+        });
+        exports.push_back(ours);
+        files = benchCppFiles(last);
+        const QString plain = root.filePath(QStringLiteral("plain_%1").arg(run));
+        writes.push_back(benchTime([&] { servicesBenchPlainWrites(plain, files); }));
+    }
+    std::vector<double> reExports;
+    std::vector<double> rewrites;
+    for (int run = 0; run < servicesBenchRuns; ++run) {
+        reExports.push_back(benchTime([&] { services.exportProject(*project); }));
+        rewrites.push_back(benchTime([&] { servicesBenchPlainWrites(last, files); }));
+    }
+    std::printf("C++ services export, %d entities, %lld files\n", servicesBenchEntities, qlonglong(files.size()));
+    std::printf("%-44s | %10s %10s | %s\n", "case", "export", "QFile", "ratio");
+    servicesBenchPrint("export into an empty folder (median of 5)", benchMedian(exports), benchMedian(writes), 3.0);
+    servicesBenchPrint("unchanged re-export (median of 5)", benchMedian(reExports), benchMedian(rewrites), 2.0);
+    project->terminate();
+    return 0;
+}
