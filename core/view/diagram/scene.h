@@ -225,6 +225,13 @@ private:
     template <class Box, class Collection, class Object>
     void deleteModelItem(Collection &items, const Object &object, const QString &kind,
                          const QString &message);
+    // The entity boxes among `linked`, then `box`: the boxes whose
+    // connectors are made again after `box` changed.
+    static QList<view::entity_item *> linkedEntityItems(const QList<view::base_item *> &linked,
+                                                        view::entity_item *box);
+    // The update steps after an entity box took its entity in place: its
+    // connectors made again, selection, obstacle, scene rectangle, scroll.
+    void refreshedEntityItem(view::entity_item *box, const QList<view::base_item *> &linked);
     // Takes the box out of the frame whose name it holds (item data 1).
     void removeFromNamespaceItem(view::base_item *item, const QString &kind);
     void scrollToItem(view::base_item *item);
