@@ -9,6 +9,25 @@
 
 #include <algorithm>
 
+namespace {
+
+// The present local time as a stamp. A read or a save stamps every object it
+// touches; those stamped within one millisecond share one value, whose
+// local time and text are worked out once.
+const kz::KzDateTimeNeutral &nowStamp()
+{
+    thread_local qint64 stampedAt = -1;
+    thread_local kz::KzDateTimeNeutral stamp;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now != stampedAt) {
+        stamp.setDateTime(QDateTime::fromMSecsSinceEpoch(now, Qt::LocalTime));
+        stampedAt = now;
+    }
+    return stamp;
+}
+
+} // namespace
+
 template <>
 void kz::register_class(kz::KzClass<model::persistable> &descriptor)
 {
@@ -98,7 +117,7 @@ void persistable::kzOnBeforeInsert(kz::dao::detail::JzDao_Helper *)
     if (m_bDisableTriggers)
         return;
     if (!m_dt_creation.isValid())
-        m_dt_creation.setDateTime(QDateTime::currentDateTime());
+        m_dt_creation = nowStamp();
     if (!m_dt_modification.isValid())
         m_dt_modification = m_dt_creation;
     Q_EMIT kzOnBeforeInsert(this);
@@ -110,7 +129,7 @@ void persistable::kzOnBeforeUpdate(kz::dao::detail::JzDao_Helper *)
     if (m_bDisableTriggers)
         return;
     if (!m_bDisableUpdateDateTimeModif)
-        m_dt_modification.setDateTime(QDateTime::currentDateTime());
+        m_dt_modification = nowStamp();
     Q_EMIT kzOnBeforeUpdate(this);
 }
 
@@ -119,7 +138,7 @@ void persistable::kzOnAfterFetch(kz::dao::detail::JzDao_Helper *)
     checkMetaData();
     if (m_bDisableTriggers)
         return;
-    m_dt_fetched.setDateTime(QDateTime::currentDateTime());
+    m_dt_fetched = nowStamp();
     Q_EMIT kzOnAfterFetch(this);
 }
 

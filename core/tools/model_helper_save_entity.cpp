@@ -7,6 +7,8 @@
 #include "core/model/relationship.h"
 #include "kzeron/kz_session.h"
 
+#include <QHash>
+
 namespace tools {
 
 namespace {
@@ -17,13 +19,30 @@ const QString &typeRelation()
     return name;
 }
 
+// The properties whose type row, written with them, already holds the link
+// to them: stored properties whose type points at their id. Keyed by the
+// property, with that id.
+using type_links = QHash<const model::property *, long>;
+
+void noteStoredTypeLink(type_links &links, const model::property_ptr &item)
+{
+    const model::property_type_ptr type = item ? item->getType() : nullptr;
+    const model::property_ptr linked = type ? type->getProperty() : nullptr;
+    if (item->getId() != 0 && linked && linked->getId() == item->getId())
+        links.insert(item.get(), item->getId());
+}
+
 // Writes the type's link to its property, whose id may only now exist. A
 // type that does not point at its property yet is linked to it first, so
-// that the stored type always names the property it belongs to.
-void storeTypeLink(kz::KzSession &session, const model::property_ptr &item)
+// that the stored type always names the property it belongs to. A link that
+// the type's row got when it was saved is not written again.
+void storeTypeLink(kz::KzSession &session, const model::property_ptr &item, const type_links &stored)
 {
     const model::property_type_ptr type = item->getType();
     if (!type || type->getId() == 0)
+        return;
+    const auto known = stored.constFind(item.get());
+    if (known != stored.constEnd() && known.value() == item->getId())
         return;
     const model::property_ptr linked = type->getProperty();
     if (!linked || linked->getId() != item->getId())
@@ -44,25 +63,34 @@ QSqlError model_helper::saveEntity(model::entity *entity,
     if (id != 0 && session.isValid() && removed && removed->count() > 0)
         session += kz::dao::delete_by_id(*removed, session.database());
 
+    // Links to rows saved later in this run are written once those rows
+    // exist; a row saved with a link that was already known holds it.
+    const model::property_ptr key = entity->getPropertyId(false);
+    const long keyId = key ? key->getId() : 0;
+    type_links storedLinks;
+    if (key)
+        noteStoredTypeLink(storedLinks, key);
     if (session.isValid())
         session += kz::dao::save(*entity, session.database());
 
-    const model::property_ptr key = entity->getPropertyId(false);
     if (key && session.isValid())
         session += kz::dao::save_with_relation({typeRelation()}, *key, session.database());
-    if (key && session.isValid())
+    if (key && session.isValid() && (keyId == 0 || key->getId() != keyId))
         session += kz::dao::update(*entity, session.database(), {QStringLiteral("property_id")});
     if (key && session.isValid())
-        storeTypeLink(session, key);
+        storeTypeLink(session, key, storedLinks);
 
     const model::list_of_property_ptr properties = entity->getListOfPropertyHelper(true);
+    for (long i = 0; properties && i < properties->count(); ++i)
+        if (const model::property_ptr item = properties->getByPosition(i))
+            noteStoredTypeLink(storedLinks, item);
     if (properties && session.isValid())
         session += kz::dao::save_with_relation({typeRelation()}, *properties, session.database());
     if (properties && session.isValid()) {
         for (long i = 0; i < properties->count(); ++i) {
             const model::property_ptr item = properties->getByPosition(i);
             if (item && item->getId() != 0)
-                storeTypeLink(session, item);
+                storeTypeLink(session, item, storedLinks);
         }
     }
 

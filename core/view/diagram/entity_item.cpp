@@ -22,6 +22,8 @@
 #include <QGraphicsView>
 #include <QtMath>
 
+#include <functional>
+
 template <>
 void kz::register_class(kz::KzClass<view::entity_item> &descriptor)
 {
@@ -37,6 +39,47 @@ KZ_REGISTER_MAPPED_CLASS_WITH_ARCHIVE(view, entity_item)
 namespace view {
 
 TVL_VIEW_RECORD_STREAM_OPERATORS(entity_item)
+
+namespace {
+
+// The properties that a box shows: the key first, then the plain
+// properties; the relationship ends only when a property carries one.
+struct box_rows
+{
+    QList<model::property_ptr> properties;
+    QList<model::property_ptr> relations;
+    bool hasRelationship = false;
+};
+
+box_rows rowsOfEntity(const model::entity_ptr &entity)
+{
+    box_rows rows;
+    const model::property_ptr key = entity->getPropertyId(true);
+    const model::list_of_property_ptr properties = entity->getListOfProperty(true, true, false);
+    if (key)
+        rows.properties.append(key);
+    for (long i = 0; properties && i < properties->count(); ++i) {
+        const model::property_ptr property = properties->getByPosition(i);
+        if (!property || property->getMetaData(QStringLiteral("TVL_DUMMY_COLUMN")).toBool()
+            || (key && key->getId() == property->getId()))
+            continue;
+        if (property->hasRelationship())
+            rows.hasRelationship = true;
+        else
+            rows.properties.append(property);
+    }
+    if (!rows.hasRelationship)
+        return rows;
+    const model::list_of_relationship_ptr relations = entity->getListOfRelation();
+    for (long i = 0; relations && i < relations->count(); ++i) {
+        const model::relationship_ptr relation = relations->getByPosition(i);
+        if (relation && relation->getProperty())
+            rows.relations.append(relation->getProperty());
+    }
+    return rows;
+}
+
+} // namespace
 
 entity_item::entity_item() = default;
 
@@ -55,22 +98,22 @@ void entity_item::init()
     initItem();
     initPenAndBrush();
     const std::shared_ptr<color_settings> colors = getColorSettings();
+    const box_rows rows = rowsOfEntity(m_pEntity);
 
-    auto *title = new QGraphicsTextItem(this);
-    box_text::applyFontColor(title, colors);
-    title->setTextWidth(boundingRect().width());
-    title->setHtml(buildHtml());
+    m_pTitle = new QGraphicsTextItem(this);
+    box_text::applyFontColor(m_pTitle, colors);
+    m_pTitle->setTextWidth(boundingRect().width());
+    m_sTitleHtml = buildHtml();
+    m_pTitle->setHtml(m_sTitleHtml);
 
     m_pHeaderAllProperties = new header_item(this, QStringLiteral("properties"));
     box_text::applyFontColor(m_pHeaderAllProperties, colors);
-    m_pHeaderAllProperties->setPos(0.0, title->y() + title->boundingRect().height());
+    m_pHeaderAllProperties->setPos(0.0, m_pTitle->y() + m_pTitle->boundingRect().height());
     m_pHeaderAllProperties->setToolTip(tr("Click here to expand or collapse the list of properties"));
     m_pRectAllProperties = new transparent_rect_item(this);
     m_pRectAllProperties->setRect(0.0, 0.0, m_iWidth, 0.0);
-    int count = 0;
-    bool hasRelationship = false;
-    initAllProperties(count, hasRelationship);
-    m_pHeaderAllProperties->setHeaderText(QStringLiteral("properties (%1)").arg(count));
+    initAllProperties(rows.properties);
+    m_pHeaderAllProperties->setHeaderText(QStringLiteral("properties (%1)").arg(rows.properties.size()));
     m_pRectAllProperties->setPos(0.0, m_pHeaderAllProperties->y()
                                           + m_pHeaderAllProperties->boundingRect().height());
 
@@ -79,11 +122,11 @@ void entity_item::init()
     m_pRectAllRelations = new transparent_rect_item(this);
     m_pRectAllRelations->setRect(0.0, 0.0, m_iWidth, 0.0);
     QGraphicsItem *last = m_pRectAllProperties;
-    if (hasRelationship) {
+    m_bRelationsShown = rows.hasRelationship;
+    if (m_bRelationsShown) {
         m_pHeaderAllRelations->setToolTip(tr("Click here to expand or collapse the list of relationships"));
-        int relations = 0;
-        initAllRelations(relations);
-        m_pHeaderAllRelations->setHeaderText(QStringLiteral("relationships (%1)").arg(relations));
+        initAllRelations(rows.relations);
+        m_pHeaderAllRelations->setHeaderText(QStringLiteral("relationships (%1)").arg(rows.relations.size()));
         placeRelationsBelowProperties();
         last = m_pRectAllRelations;
     } else {
@@ -100,6 +143,59 @@ void entity_item::init()
     if (!m_bExpandHeaderAllRelations)
         collapseHeader(m_pHeaderAllRelations, false);
     updateOldPosition();
+}
+
+bool entity_item::refreshInPlace(const model::entity_ptr &entity)
+{
+    const auto params = context::ctx_global::getGlobalParams();
+    const int width = params ? params->getEntityWidth() : 150;
+    if (!entity || !m_pEntity || !m_pTitle || width != m_iWidth
+        || m_animHeaderAllProperties.state() == QAbstractAnimation::Running
+        || m_animHeaderAllRelations.state() == QAbstractAnimation::Running)
+        return false;
+    const box_rows rows = rowsOfEntity(entity);
+    if (rows.hasRelationship != m_bRelationsShown || rows.properties.size() != m_lstPropertyRows.size()
+        || rows.relations.size() != m_lstRelationRows.size())
+        return false;
+
+    m_pEntity = entity;
+    m_pItem = entity;
+    setData(0, QVariant::fromValue(m_pEntity));
+    setToolTip(buildToolTip(m_pEntity));
+    applyColors();
+    const std::shared_ptr<color_settings> colors = getColorSettings();
+    box_text::applyFontColor(m_pHeaderAllProperties, colors);
+    box_text::applyFontColor(m_pHeaderAllRelations, colors);
+    bool sameHeights = true;
+    const auto keepsHeight = [&sameHeights](QGraphicsTextItem *text, const std::function<void()> &show) {
+        const qreal before = text->boundingRect().height();
+        show();
+        sameHeights = sameHeights && qFuzzyCompare(before, text->boundingRect().height());
+    };
+    box_text::applyFontColor(m_pTitle, colors);
+    keepsHeight(m_pTitle, [this] {
+        const QString html = buildHtml();
+        if (html != m_sTitleHtml)
+            m_pTitle->setHtml(html);
+        m_sTitleHtml = html;
+    });
+    const auto showRows = [&](const QList<property_item *> &shown, const QList<model::property_ptr> &properties) {
+        for (int i = 0; i < shown.size(); ++i) {
+            box_text::applyFontColor(shown.at(i), colors);
+            keepsHeight(shown.at(i), [&] { shown.at(i)->showProperty(properties.at(i)); });
+        }
+    };
+    showRows(m_lstPropertyRows, rows.properties);
+    showRows(m_lstRelationRows, rows.relations);
+    return sameHeights;
+}
+
+void entity_item::applyColors()
+{
+    const QRectF shown = rect();
+    setRect(0.0, 0.0, m_iWidth, 20.0);
+    initPenAndBrush();
+    setRect(shown);
 }
 
 void entity_item::initItem()
@@ -196,60 +292,37 @@ QString entity_item::buildToolTip(const model::entity_ptr &entity)
     return tip;
 }
 
-void entity_item::initAllProperties(int &count, bool &hasRelationship)
+QList<property_item *> entity_item::addRows(const QList<model::property_ptr> &properties,
+                                           transparent_rect_item *container)
+{
+    const std::shared_ptr<color_settings> colors = getColorSettings();
+    QList<property_item *> rows;
+    QGraphicsItem *last = nullptr;
+    for (const model::property_ptr &property : properties) {
+        auto *row = new property_item(property, container);
+        box_text::applyFontColor(row, colors);
+        row->setPos(0.0, last ? last->y() + last->boundingRect().height() : 0.0);
+        last = row;
+        rows.append(row);
+    }
+    if (last)
+        container->setRect(0.0, 0.0, m_iWidth, last->y() + last->boundingRect().height());
+    return rows;
+}
+
+void entity_item::initAllProperties(const QList<model::property_ptr> &rows)
 {
     if (!m_pEntity || !m_pRectAllProperties)
         return;
-    const model::property_ptr key = m_pEntity->getPropertyId(true);
-    const model::list_of_property_ptr properties = m_pEntity->getListOfProperty(true, true, false);
-    const std::shared_ptr<color_settings> colors = getColorSettings();
-    count = 0;
-    hasRelationship = false;
-    QGraphicsItem *last = nullptr;
-    const auto addRow = [&](const model::property_ptr &property) {
-        auto *row = new property_item(property, m_pRectAllProperties);
-        box_text::applyFontColor(row, colors);
-        row->setPos(0.0, last ? last->y() + last->boundingRect().height() : 0.0);
-        last = row;
-        ++count;
-    };
-    if (key)
-        addRow(key);
-    for (long i = 0; properties && i < properties->count(); ++i) {
-        const model::property_ptr property = properties->getByPosition(i);
-        if (!property || property->getMetaData(QStringLiteral("TVL_DUMMY_COLUMN")).toBool()
-            || (key && key->getId() == property->getId()))
-            continue;
-        if (property->hasRelationship())
-            hasRelationship = true;
-        else
-            addRow(property);
-    }
-    if (last)
-        m_pRectAllProperties->setRect(0.0, 0.0, m_iWidth, last->y() + last->boundingRect().height());
+    m_lstPropertyRows = addRows(rows, m_pRectAllProperties);
     m_rectAllProperties = m_pRectAllProperties->rect();
 }
 
-void entity_item::initAllRelations(int &count)
+void entity_item::initAllRelations(const QList<model::property_ptr> &rows)
 {
     if (!m_pEntity || !m_pRectAllRelations)
         return;
-    const std::shared_ptr<color_settings> colors = getColorSettings();
-    const model::list_of_relationship_ptr relations = m_pEntity->getListOfRelation();
-    count = 0;
-    QGraphicsItem *last = nullptr;
-    for (long i = 0; relations && i < relations->count(); ++i) {
-        const model::relationship_ptr relation = relations->getByPosition(i);
-        if (!relation || !relation->getProperty())
-            continue;
-        auto *row = new property_item(relation->getProperty(), m_pRectAllRelations);
-        box_text::applyFontColor(row, colors);
-        row->setPos(0.0, last ? last->y() + last->boundingRect().height() : 0.0);
-        last = row;
-        ++count;
-    }
-    if (last)
-        m_pRectAllRelations->setRect(0.0, 0.0, m_iWidth, last->y() + last->boundingRect().height());
+    m_lstRelationRows = addRows(rows, m_pRectAllRelations);
     m_rectAllRelations = m_pRectAllRelations->rect();
 }
 

@@ -10,6 +10,7 @@ namespace view {
 
 class color_settings;
 class header_item;
+class property_item;
 class transparent_rect_item;
 
 // The box of one entity: its name as title, a "properties" section with the
@@ -37,6 +38,11 @@ public:
 
     // Builds title, headers, rows, tool tip and colours; nothing without entity.
     void init();
+    // Shows `entity` without building the box again when it keeps the box's
+    // shape: the same width, the same number of rows in each section and
+    // texts of unchanged heights, no section opening or closing. False when
+    // the box must be replaced; it may then show part of the new content.
+    bool refreshInPlace(const model::entity_ptr &entity);
     // The record whose text colour the box texts take; null without entity.
     std::shared_ptr<color_settings> getColorSettings() const;
     // The title: the entity name in bold, or "ERROR !".
@@ -81,8 +87,8 @@ public slots:
 protected:
     void initItem() override;
     void initPenAndBrush() override;
-    void initAllProperties(int &count, bool &hasRelationship);
-    void initAllRelations(int &count);
+    void initAllProperties(const QList<model::property_ptr> &rows);
+    void initAllRelations(const QList<model::property_ptr> &rows);
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
@@ -93,8 +99,19 @@ private:
     // Opens or closes the section of `header`; both animation flags are
     // cleared first.
     void switchSection(header_item *header, bool animate, bool expand);
+    // The rows of a section under `container`, one per property, stacked.
+    QList<property_item *> addRows(const QList<model::property_ptr> &properties,
+                                   transparent_rect_item *container);
+    // Pens and gradients from the colour records, spread over the first
+    // rectangle of the box as when it was built.
+    void applyColors();
 
     model::entity_ptr m_pEntity;
+    QGraphicsTextItem *m_pTitle = nullptr;
+    QString m_sTitleHtml;
+    QList<property_item *> m_lstPropertyRows;
+    QList<property_item *> m_lstRelationRows;
+    bool m_bRelationsShown = false;
 
     transparent_rect_item *m_pRectAllProperties = nullptr;
     header_item *m_pHeaderAllProperties = nullptr;

@@ -37,7 +37,7 @@ void property_item::init()
     setData(0, QVariant::fromValue(m_pProperty));
     if (parentItem())
         setTextWidth(parentItem()->boundingRect().width());
-    setHtml(buildHtml(false));
+    showHtml(buildHtml(false));
     setAcceptHoverEvents(true);
     initButtonEdit();
 }
@@ -71,6 +71,21 @@ QString property_item::buildHtml(bool hover) const
            + QStringLiteral("</td>") + QStringLiteral("</tr></table>");
 }
 
+void property_item::showProperty(const model::property_ptr &property)
+{
+    m_pProperty = property;
+    setData(0, QVariant::fromValue(m_pProperty));
+    showHtml(buildHtml(m_bHover));
+}
+
+void property_item::showHtml(const QString &html)
+{
+    if (html == m_sHtml)
+        return;
+    m_sHtml = html;
+    setHtml(html);
+}
+
 void property_item::initButtonEdit()
 {
     if (!m_pImgEditResized) {
@@ -96,7 +111,8 @@ void property_item::doButtonClicked(button_item *button)
 
 void property_item::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 {
-    setHtml(buildHtml(true));
+    m_bHover = true;
+    showHtml(buildHtml(true));
     if (!m_pButtonEdit)
         return;
     if (event)
@@ -106,7 +122,8 @@ void property_item::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 
 void property_item::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
 {
-    setHtml(buildHtml(false));
+    m_bHover = false;
+    showHtml(buildHtml(false));
     if (!m_pButtonEdit)
         return;
     if (event)

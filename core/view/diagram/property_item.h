@@ -25,6 +25,9 @@ public:
     void init();
     // "ERROR !" without property.
     QString buildHtml(bool hover) const;
+    // Shows `property` in this row, keeping its hover look; the text is laid
+    // out again only when it reads differently.
+    void showProperty(const model::property_ptr &property);
     // The hidden edit button at (text width - 24, 4).
     void initButtonEdit();
     // Asks the scene to open the property for editing when `button` is this
@@ -41,8 +44,13 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
+    // Lays out `html` unless the row already shows it.
+    void showHtml(const QString &html);
+
     model::property_ptr m_pProperty;
     button_item *m_pButtonEdit = nullptr;
+    QString m_sHtml;
+    bool m_bHover = false;
     // The edit icon at 16 x 16, shared by every row until the process ends.
     static QPixmap *m_pImgEditResized;
 };

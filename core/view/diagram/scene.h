@@ -249,6 +249,13 @@ private:
     bool moveClearOfOthers(view::base_item *item, const view::scene_free_place &free);
     // Moves the box's router obstacle to where the box is now.
     void moveObstacleWithBox(view::base_item *item);
+    // The entity boxes among `linked`, then `box`: the boxes whose
+    // connectors are made again after `box` changed.
+    static QList<view::entity_item *> linkedEntityItems(const QList<view::base_item *> &linked,
+                                                        view::entity_item *box);
+    // The update steps after an entity box took its entity in place: its
+    // connectors made again, selection, obstacle, scene rectangle, scroll.
+    void refreshedEntityItem(view::entity_item *box, const QList<view::base_item *> &linked);
     // Takes the box out of the frame whose name it holds (item data 1).
     void removeFromNamespaceItem(view::base_item *item, const QString &kind);
     void scrollToItem(view::base_item *item);

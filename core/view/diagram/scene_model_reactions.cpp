@@ -196,8 +196,14 @@ void scene::replaceModelItem(Collection &items, const Object &object, const QStr
     const double z = old->zValue();
     const QVariant obstacle = old->data(2);
     QList<base_item *> linked;
-    if constexpr (std::is_same_v<Box, entity_item>)
+    if constexpr (std::is_same_v<Box, entity_item>) {
         linked = old->getAllItemsLinked();
+        // A box of the same shape in the same frame shows the entity as it is.
+        if (old->data(1).toString() == namespaceOfObject(object) && old->refreshInPlace(object)) {
+            refreshedEntityItem(old, linked);
+            return;
+        }
+    }
 
     items.removeByKey(id);
     if constexpr (std::is_same_v<Box, entity_item>)
@@ -225,19 +231,34 @@ void scene::replaceModelItem(Collection &items, const Object &object, const QStr
     }
     box->setData(2, obstacle);
     clearSelection();
-    if constexpr (std::is_same_v<Box, entity_item>) {
-        QList<entity_item *> boxes;
-        for (base_item *each : std::as_const(linked))
-            if (auto *entityBox = dynamic_cast<entity_item *>(each))
-                boxes.append(entityBox);
-        boxes.append(box);
-        addRelationshipsToScene(boxes);
-    }
+    if constexpr (std::is_same_v<Box, entity_item>)
+        addRelationshipsToScene(linkedEntityItems(linked, box));
     if (!kind.isEmpty())
         associateToNamespaceItem(box, namespaceOfObject(object), kind);
     box->setSelected(true);
     updateObstacleToRouter(QList<QGraphicsItem *>() << box);
     doUpdateSceneRect(kind.isEmpty() ? QList<QString>() : QList<QString>() << oldNamespace);
+    scrollToItem(box);
+}
+
+QList<entity_item *> scene::linkedEntityItems(const QList<base_item *> &linked, entity_item *box)
+{
+    QList<entity_item *> boxes;
+    for (base_item *each : linked)
+        if (auto *entityBox = dynamic_cast<entity_item *>(each))
+            boxes.append(entityBox);
+    boxes.append(box);
+    return boxes;
+}
+
+void scene::refreshedEntityItem(entity_item *box, const QList<base_item *> &linked)
+{
+    removeRelationshipsFromScene(box);
+    clearSelection();
+    addRelationshipsToScene(linkedEntityItems(linked, box));
+    box->setSelected(true);
+    updateObstacleToRouter(QList<QGraphicsItem *>() << box);
+    doUpdateSceneRect(QList<QString>() << box->data(1).toString());
     scrollToItem(box);
 }
 

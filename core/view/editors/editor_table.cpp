@@ -10,8 +10,31 @@
 
 namespace view::editor_table {
 
+QSize grid_delegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *pTable = qobject_cast<const QTableWidget *>(parent());
+    if (!m_bFitting || !pTable || pTable->item(index.row(), index.column()))
+        return QStyledItemDelegate::sizeHint(option, index);
+    if (!m_emptyCell)
+        m_emptyCell = QStyledItemDelegate::sizeHint(option, index);
+    return *m_emptyCell;
+}
+
+void grid_delegate::beginFit()
+{
+    m_bFitting = true;
+    m_emptyCell.reset();
+}
+
+void grid_delegate::endFit()
+{
+    m_bFitting = false;
+    m_emptyCell.reset();
+}
+
 void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<int> &hiddenColumns)
 {
+    pTable->setItemDelegate(new grid_delegate(pTable));
     pTable->setAlternatingRowColors(true);
     pTable->verticalHeader()->setVisible(false);
     pTable->setColumnCount(static_cast<int>(headers.size()));
@@ -46,8 +69,13 @@ void fitColumns(QTableWidget *pTable, const QList<int> &keptColumns, const QList
     tools::wait_cursor waiting;
     if (!pTable)
         return;
+    auto *pDelegate = dynamic_cast<grid_delegate *>(pTable->itemDelegate());
+    if (pDelegate)
+        pDelegate->beginFit();
     pTable->resizeRowsToContents();
     pTable->resizeColumnsToContents();
+    if (pDelegate)
+        pDelegate->endFit();
     int available = pTable->width() - 5;
     const QScrollBar *pScrollBar = pTable->verticalScrollBar();
     if (pScrollBar && pScrollBar->isVisible())

@@ -5,9 +5,12 @@
 // splitting the free width between the columns that grow.
 
 #include <QList>
+#include <QSize>
 #include <QStringList>
+#include <QStyledItemDelegate>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 class QTableWidget;
@@ -18,9 +21,27 @@ class event_filter;
 
 namespace view::editor_table {
 
+// The item delegate of the grids. While their rows and columns are fitted,
+// a cell without item (a widget shows its value) measures alike in every
+// row and column, so it is measured once per fit.
+class grid_delegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Starts, respectively ends, a fit of the table's rows and columns.
+    void beginFit();
+    void endFit();
+
+private:
+    bool m_bFitting = false;
+    mutable std::optional<QSize> m_emptyCell;
+};
+
 // Alternating row colours, no vertical header, the columns with their
 // header texts, the hidden ones hidden, every edit trigger, rows sized to
-// their contents.
+// their contents, the grid delegate.
 void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<int> &hiddenColumns);
 
 // Prepares every row with `clearRow`, from the last to the first, then

@@ -80,6 +80,8 @@ private slots:
     void oldFormReadFromARowMovesOnFetch();
     void dateSetters_data();
     void dateSetters();
+    void stampsAreThePresentLocalTime_data();
+    void stampsAreThePresentLocalTime();
     void migrateMetaData_data();
     void migrateMetaData();
     void migrationConvertsEachRowOnce();
@@ -220,6 +222,51 @@ void PersistableTest::oldFormReadFromARowMovesOnFetch()
 
     QVERIFY(!kz::dao::update(*read).isValid());
     QVERIFY(database.value("SELECT list_meta_data FROM t_comment").isNull());
+}
+
+void PersistableTest::stampsAreThePresentLocalTime_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("stamps in UTC") << QByteArray("UTC");
+    QTest::newRow("stamps in a zone ahead of UTC") << QByteArray("Asia/Tokyo");
+}
+
+// Each hook stamps the moment it runs, in local time with its stored text,
+// also when several stamps follow within moments.
+void PersistableTest::stampsAreThePresentLocalTime()
+{
+    QFETCH(QByteArray, zone);
+    const QByteArray previousZone = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    model::persistable::setDisableTriggers(false);
+    model::comment note;
+    QDateTime stamped;
+    for (int round = 0; round < 3; ++round) {
+        const QDateTime before = QDateTime::currentDateTime();
+        QTest::qSleep(2);
+        kz::dao::detail::JzDao_Helper *const noHelper = nullptr;
+        note.kzOnBeforeInsert(noHelper);
+        note.kzOnBeforeUpdate(noHelper);
+        note.kzOnAfterFetch(noHelper);
+        QTest::qSleep(2);
+        const QDateTime after = QDateTime::currentDateTime();
+        for (const QDateTime &stamp : {note.getDateModification(), note.getDateFetched()}) {
+            QVERIFY(stamp > before && stamp < after);
+            QCOMPARE(stamp.timeSpec(), Qt::LocalTime);
+            const QString wallClock = QStringLiteral("yyyyMMddhhmmsszzz");
+            QVERIFY(stamp.toString(wallClock) > before.toString(wallClock));
+            QVERIFY(stamp.toString(wallClock) < after.toString(wallClock));
+        }
+        QVERIFY(note.getDateModification() > stamped);
+        stamped = note.getDateModification();
+        if (round == 0)
+            QCOMPARE(note.getDateCreation(), stamped);
+        else
+            QVERIFY(note.getDateCreation() < stamped);
+    }
+    qputenv("TZ", previousZone);
+    tzset();
 }
 
 void PersistableTest::dateSetters_data()

@@ -141,6 +141,8 @@ private slots:
     void aFailureAnywhereRollsEverythingBack();
     void nothingIsWrittenAfterTheFirstFailure_data();
     void nothingIsWrittenAfterTheFirstFailure();
+    void linksAreStoredOnceTheirRowsExist_data();
+    void linksAreStoredOnceTheirRowsExist();
 };
 
 TVL_TEST_CLASS(ModelHelperSaveTest);
@@ -271,6 +273,93 @@ void ModelHelperSaveTest::nothingIsWrittenAfterTheFirstFailure()
     }
     QVERIFY(!writes.isEmpty());
     QTEST(writes.last(), "lastWrite");
+}
+
+void ModelHelperSaveTest::linksAreStoredOnceTheirRowsExist_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("writes");
+
+    const QStringList unchanged{"Customer.Customer_id|Customer_id|-", "Customer.name|name|-",
+                                "Customer||Customer_id"};
+    // The key is saved on its own, then with the other properties.
+    const QStringList rowsOnce{"UPDATE t_entity SET",        "UPDATE t_property_type SET",
+                               "UPDATE t_property SET",      "UPDATE t_property_type SET",
+                               "UPDATE t_property SET",      "UPDATE t_property_type SET",
+                               "UPDATE t_property SET"};
+    QTest::newRow("a stored entity saved again writes each row once, links with it")
+        << "none" << unchanged << rowsOnce;
+    QTest::newRow("a new type of a stored property is linked to it")
+        << "new type"
+        << unchanged
+        << QStringList{"UPDATE t_entity SET",        "UPDATE t_property_type SET",
+                       "UPDATE t_property SET",      "UPDATE t_property_type SET",
+                       "UPDATE t_property SET",      "INSERT INTO t_property_type",
+                       "UPDATE t_property SET",      "UPDATE t_property_type SET"};
+    QTest::newRow("a type pointing at another property is linked to its own")
+        << "misdirected type" << unchanged
+        << QStringList{"UPDATE t_entity SET",        "UPDATE t_property_type SET",
+                       "UPDATE t_property SET",      "UPDATE t_property_type SET",
+                       "UPDATE t_property SET",      "UPDATE t_property_type SET",
+                       "UPDATE t_property SET",      "UPDATE t_property_type SET"};
+    QTest::newRow("another stored property made the key is stored as the key")
+        << "other key"
+        << QStringList{"Customer.Customer_id|Customer_id|-", "Customer.name|name|-", "Customer||name"}
+        << QStringList{"UPDATE t_entity SET",        "UPDATE t_property_type SET",
+                       "UPDATE t_property SET",      "UPDATE t_property_type SET",
+                       "UPDATE t_property SET",      "UPDATE t_property_type SET",
+                       "UPDATE t_property SET"};
+    QTest::newRow("a new key is stored as the key once it exists")
+        << "new key"
+        << QStringList{"Customer.Customer_id|Customer_id|-", "Customer.code|code|-", "Customer.name|name|-",
+                       "Customer||code"}
+        << QStringList{"UPDATE t_entity SET",        "INSERT INTO t_property_type",
+                       "INSERT INTO t_property",     "UPDATE t_entity SET",
+                       "UPDATE t_property_type SET", "UPDATE t_property_type SET",
+                       "UPDATE t_property SET",      "UPDATE t_property_type SET",
+                       "UPDATE t_property SET",      "UPDATE t_property_type SET",
+                       "UPDATE t_property SET"};
+}
+
+void ModelHelperSaveTest::linksAreStoredOnceTheirRowsExist()
+{
+    QFETCH(QString, change);
+    const services_test::project_file file;
+    const model::entity_ptr customer = storedCustomer();
+    const model::list_of_property_ptr own = customer->getListOfPropertyHelper(true);
+    const model::property_ptr name = own->getByPosition(own->count() - 1);
+    if (change == QLatin1String("new type")) {
+        const auto type = std::make_shared<model::property_type>();
+        type->setPrimitiveType(name->getType()->getPrimitiveType());
+        name->setType(type);
+    } else if (change == QLatin1String("misdirected type")) {
+        name->getType()->setProperty(customer->getPropertyId(false));
+    } else if (change == QLatin1String("other key")) {
+        customer->setPropertyId(name);
+    } else if (change == QLatin1String("new key")) {
+        customer->setPropertyId(entity_test::addProperty(customer, entity_test::keyProperty("code")));
+    }
+
+    QStringList writes;
+    {
+        const tvltest::DebugCapture capture;
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+        QCOMPARE(saveWithRemoved(customer, nullptr).text(), QString());
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
+        writes = tracedWrites(capture.lines());
+    }
+    QStringList lines = file.lines(
+        "SELECT e.name || '|' || coalesce(e.description, '') || '|' || k.name AS line "
+        "FROM t_entity e JOIN t_property k ON k.id = e.property_id");
+    lines += file.lines(
+        "SELECT e.name || '.' || p.name || '|' || "
+        "coalesce((SELECT q.name FROM t_property q WHERE q.id = t.property_id), '-') || '|-' AS line "
+        "FROM t_property p JOIN t_entity e ON e.id = p.entity_id "
+        "LEFT JOIN t_property_type t ON t.id = p.property_type_id");
+    lines.sort();
+    QTEST(lines, "stored");
+    QTEST(writes, "writes");
 }
 
 #include "model_helper_save_test.moc"

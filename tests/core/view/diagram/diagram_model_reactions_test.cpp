@@ -11,6 +11,8 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/namespace_item.h"
+#include "core/view/diagram/transparent_rect_item.h"
+#include "entity_fixtures.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
 #include "support/test_registry.h"
@@ -71,6 +73,57 @@ QString sceneSummary(view::scene *scene)
     return parts.join(QLatin1Char(' '));
 }
 
+// What a user reads and sees of an entity box: title, rows, tool tip, look.
+QStringList boxLook(const view::entity_item *box)
+{
+    QStringList look;
+    const auto texts = [&look](const QGraphicsItem *parent) {
+        QList<QGraphicsItem *> children = parent->childItems();
+        std::sort(children.begin(), children.end(),
+                  [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->y() < b->y(); });
+        for (const QGraphicsItem *child : children)
+            if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(child))
+                look << text->toPlainText().remove(QChar(0xFFFC)).simplified()
+                     << text->defaultTextColor().name();
+    };
+    texts(box);
+    texts(box->getRectAllProperties());
+    texts(box->getRectAllRelations());
+    QRectF rect = box->rect();
+    look << box->toolTip() << box->pen().color().name()
+         << QString::number(box->brush() == view::entity_item(box->getEntity()).brush())
+         << QStringLiteral("%1x%2").arg(rect.width()).arg(rect.height());
+    return look;
+}
+
+enum class entity_change { rename_property, rename_entity, make_abstract, add_property, wrap_property };
+
+void changeEntity(const model::entity_ptr &entity, entity_change change)
+{
+    const model::list_of_property_ptr properties = entity->getListOfProperty(false, true, false);
+    model::property_ptr label;
+    for (long i = 0; i < properties->count(); ++i)
+        if (properties->getByPosition(i)->getName() == QStringLiteral("label"))
+            label = properties->getByPosition(i);
+    switch (change) {
+    case entity_change::rename_property:
+        label->setName(QStringLiteral("caption"));
+        break;
+    case entity_change::rename_entity:
+        entity->setName(QStringLiteral("Shipment"));
+        break;
+    case entity_change::make_abstract:
+        entity->setIsAbstract(true);
+        break;
+    case entity_change::add_property:
+        entity_test::addProperty(entity, entity_test::plainProperty(QStringLiteral("extra"), 0, 9));
+        break;
+    case entity_change::wrap_property:
+        label->setName(QStringLiteral("a label whose name is far too long to stay on one line of the box"));
+        break;
+    }
+}
+
 } // namespace
 
 class DiagramModelReactionsTest : public QObject
@@ -80,6 +133,8 @@ class DiagramModelReactionsTest : public QObject
 private slots:
     void insertEntity();
     void updateEntityNamespace();
+    void updateEntityContent_data();
+    void updateEntityContent();
     void updateWhilePluginRuns();
     void deleteEntity();
     void deleteComment();
@@ -90,6 +145,8 @@ private slots:
 };
 
 TVL_TEST_CLASS(DiagramModelReactionsTest);
+
+Q_DECLARE_METATYPE(entity_change)
 
 void DiagramModelReactionsTest::insertEntity()
 {
@@ -145,6 +202,68 @@ void DiagramModelReactionsTest::updateEntityNamespace()
     QVERIFY(link->getPath().elementCount() >= 2);
     QCOMPARE(diagram.entityBox(QStringLiteral("T"))->getAllLinks(), QList<view::relationship_item *>{
                                                                         const_cast<view::relationship_item *>(link)});
+    QCOMPARE(diagram.scene()->getListOfRelationshipItems().count(), 1L);
+}
+
+void DiagramModelReactionsTest::updateEntityContent_data()
+{
+    QTest::addColumn<entity_change>("change");
+    QTest::addColumn<bool>("sameBox");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a renamed property is shown by the same box") << entity_change::rename_property << true
+                                                                  << QStringLiteral("caption");
+    QTest::newRow("a renamed entity is shown by the same box") << entity_change::rename_entity << true
+                                                                << QStringLiteral("Shipment");
+    QTest::newRow("an entity made abstract takes its colours in the same box") << entity_change::make_abstract
+                                                                                << true << QString();
+    QTest::newRow("an added property makes a new box") << entity_change::add_property << false
+                                                        << QStringLiteral("extra");
+    QTest::newRow("a row that needs two lines makes a new box") << entity_change::wrap_property << false
+                                                                 << QStringLiteral("far too long");
+}
+
+void DiagramModelReactionsTest::updateEntityContent()
+{
+    QFETCH(entity_change, change);
+    QFETCH(bool, sameBox);
+    QFETCH(QString, shown);
+    diagram_project diagram;
+    fillReactionsProject(diagram);
+    QPointer<view::entity_item> old = diagram.entityBox(QStringLiteral("S"));
+    old->setPos(200.0, 300.0);
+    old->setExpandHeaderAllRelations(false);
+    const double z = old->zValue();
+    Avoid::ShapeRef *obstacle = old->data(2).value<Avoid::ShapeRef *>();
+    const QPointer<view::relationship_item> oldLink = diagram.connector(QStringLiteral("S"), QStringLiteral("T"));
+    const model::entity_ptr entity = old->getEntity();
+
+    changeEntity(entity, change);
+    emit diagram.window->onUpdateEntity(entity);
+    dropDeferred();
+
+    QCOMPARE(!old.isNull(), sameBox);
+    QVERIFY(!oldLink);
+    view::entity_item *box = diagram.entityBox(entity->getName());
+    QVERIFY(box);
+    QVERIFY(box->scene());
+    QCOMPARE(box->getEntity(), entity);
+    QCOMPARE(box->data(0).value<model::entity_ptr>(), entity);
+    view::entity_item rebuilt(entity);
+    rebuilt.setExpandHeaderAllRelations(false);
+    QCOMPARE(boxLook(box), boxLook(&rebuilt));
+    QVERIFY(boxLook(box).join(QLatin1Char(' ')).contains(shown));
+    QCOMPARE(box->pos(), QPointF(200.0, 300.0));
+    QCOMPARE(box->zValue(), z);
+    QVERIFY(box->getExpandHeaderAllProperties());
+    QVERIFY(!box->getExpandHeaderAllRelations());
+    QCOMPARE(box->data(2).value<Avoid::ShapeRef *>(), obstacle);
+    QVERIFY(diagram_project_test::obstacleOnBox(box));
+    QVERIFY(frameHolds(diagram.scene(), QStringLiteral("app"), QStringLiteral("ENTITY"), box));
+    QCOMPARE(diagram.scene()->selectedItems(), QList<QGraphicsItem *>{box});
+    const view::relationship_item *link = diagram.connector(entity->getName(), QStringLiteral("T"));
+    QVERIFY(link);
+    QVERIFY(link->getPath().elementCount() >= 2);
+    QCOMPARE(box->getAllLinks(), QList<view::relationship_item *>{const_cast<view::relationship_item *>(link)});
     QCOMPARE(diagram.scene()->getListOfRelationshipItems().count(), 1L);
 }
 

@@ -2,6 +2,7 @@
 // two key/value grids), as one table of cases over the four of them.
 #include "key_value_grid_fixture.h"
 #include "row_grid_fixture.h"
+#include "core/view/editors/editor_table.h"
 #include "tests/support/test_registry.h"
 
 #include <QStandardPaths>
@@ -146,7 +147,47 @@ private Q_SLOTS:
     void movesOnlyRefocusAtTheEdges();
     void returnMovesTheFocus_data();
     void returnMovesTheFocus();
+    void fitsMeasureAsThePlainDelegate_data();
+    void fitsMeasureAsThePlainDelegate();
 };
+
+void editor_grids_test::fitsMeasureAsThePlainDelegate_data()
+{
+    egRowsForAllKinds("a fit gives the sizes that measuring every cell gives");
+}
+
+void editor_grids_test::fitsMeasureAsThePlainDelegate()
+{
+    QFETCH(eg_kind, kind);
+    eg_grid grid(kind);
+    egFillWithTwoStored(grid);
+    grid.nameEdit(1)->setText(QStringLiteral("a much longer name than the others"));
+    QTableWidget *table = grid.table();
+    // A cell with an item is measured by its text, also where a widget lies.
+    table->setItem(0, table->columnCount() - 1,
+                   new QTableWidgetItem(QStringLiteral("a text wider than the widget of its cell")));
+    const auto sizes = [table]() {
+        table->resizeRowsToContents();
+        table->resizeColumnsToContents();
+        QList<int> measured;
+        for (int row = 0; row < table->rowCount(); ++row)
+            measured << table->rowHeight(row);
+        for (int column = 0; column < table->columnCount(); ++column)
+            measured << table->columnWidth(column);
+        return measured;
+    };
+    auto *delegate = dynamic_cast<view::editor_table::grid_delegate *>(table->itemDelegate());
+    QVERIFY(delegate);
+    // Wrapped texts take their height from the widths of the pass before.
+    sizes();
+    delegate->beginFit();
+    const QList<int> fitted = sizes();
+    delegate->endFit();
+    QStyledItemDelegate plain;
+    table->setItemDelegate(&plain);
+    QCOMPARE(fitted, sizes());
+    table->setItemDelegate(delegate);
+}
 
 void editor_grids_test::emptyGridShowsOneEmptyRow_data()
 {
