@@ -352,8 +352,8 @@ void CppServicesBuilderRunTest::reExportRewritesNothing()
     const QStringList calls = QString::fromUtf8(qgetenv("TVL_CPP_SCRIPT_LOG")).split(QChar(0x1e), Qt::SkipEmptyParts);
     QStringList closed;
     for (const QString &call : calls)
-        if (call.startsWith(QLatin1String("AFTER_CLOSING_FILE|")))
-            closed << QDir(dir).relativeFilePath(call.section(QLatin1Char('|'), 2, 2));
+        if (call.startsWith(QLatin1String("AFTER_CLOSING_FILE|"))) // the text may hold '|'
+            closed << QDir(dir).relativeFilePath(call.section(QLatin1Char('|'), -3, -3));
     closed.sort();
     QStringList expected = servicesRunSorted(services_test::projectFiles()
                                              + services_test::entityFiles(QStringLiteral("Customer"), false)
