@@ -3,6 +3,7 @@
 #include "cpp_services_builder_helper.h"
 #include "cpp_services_export.h"
 
+#include "engine_checks.h"
 #include "engine_files.h"
 #include "engine_paths.h"
 #include "engine_walk.h"
@@ -113,17 +114,7 @@ bool cpp_services_builder::isSame(const QString &oldText, const QString &newText
 
 bool cpp_services_builder::isSameLocation(const QString &first, const QString &second)
 {
-    if (first.toUpper() == second.toUpper())
-        return true;
-    if (first.isEmpty() || second.isEmpty())
-        return false;
-    const QFileInfo firstInfo(first);
-    const QFileInfo secondInfo(second);
-    const QString canonicalFirst = firstInfo.canonicalFilePath();
-    const QString canonicalSecond = secondInfo.canonicalFilePath();
-    if (!canonicalFirst.isEmpty() && !canonicalSecond.isEmpty())
-        return canonicalFirst == canonicalSecond;
-    return QDir::cleanPath(firstInfo.absoluteFilePath()) == QDir::cleanPath(secondInfo.absoluteFilePath());
+    return tools::cpp_engine::isSameLocation(first, second);
 }
 
 cpp_services_builder::type_parser_ptr cpp_services_builder::cachedParser(enum_slot slot, const QString &resource)

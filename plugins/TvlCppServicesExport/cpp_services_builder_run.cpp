@@ -5,18 +5,16 @@
 
 #include "cpp_services_export.h"
 
+#include "engine_checks.h"
 #include "engine_files.h"
 
-#include "core/context/ctx_global.h"
 #include "core/model/entity.h"
-#include "core/model/global_params.h"
 #include "core/model/project.h"
 #include "core/tools/file_name_helper.h"
 #include "core/tools/wait_cursor.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -82,8 +80,7 @@ kz_bool cpp_services_builder::checkRun(model::project &project) const
                                   + QStringLiteral("' is not valid (0=default, 1=custom)"));
     // The namespace lands in generated code and macros.
     const QString nameSpace = m_pPlugin->getServicesNamespace();
-    static const QRegularExpression validNamespace(QStringLiteral("\\A[A-Za-z0-9_:]+\\z"));
-    if (!nameSpace.isEmpty() && !validNamespace.match(nameSpace).hasMatch())
+    if (!nameSpace.isEmpty() && !tools::cpp_engine::isValidNamespace(nameSpace))
         return cppServicesFailure(QStringLiteral("Namespace for services is not valid : '") + nameSpace
                                   + QStringLiteral("'"));
     if (!tools::file_name_helper::isFileName(project.getName()))
@@ -119,17 +116,7 @@ kz_bool cpp_services_builder::checkRun(model::project &project) const
         return cppServicesFailure(QStringLiteral("C++ services project location cannot be equal to C++ server "
                                                  "application project location : '")
                                   + servicesDir + QStringLiteral("'"));
-    const std::shared_ptr<model::global_params> globalParams = context::ctx_global::getGlobalParams();
-    if (!globalParams)
-        return cppServicesFailure(QStringLiteral("Cannot access to global parameters"));
-    const QString kzeronPath = globalParams->getKzeronPath(true);
-    if (kzeronPath.isEmpty())
-        return cppServicesFailure(QStringLiteral("You must define a Kzeron library path in Tavrelo global settings "
-                                                 "(menu 'Tools >> Global settings') before exporting to C++ "
-                                                 "services project"));
-    if (!QFileInfo(kzeronPath).isDir())
-        return cppServicesFailure(QStringLiteral("Kzeron library path is not valid : ") + kzeronPath);
-    return kz_bool(true);
+    return tools::cpp_engine::checkKzeronPath(QStringLiteral("C++ services project"));
 }
 
 kz_bool cpp_services_builder::build(model::project &project)

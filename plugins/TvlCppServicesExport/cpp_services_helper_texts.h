@@ -4,6 +4,9 @@
 // an entity, its opening and closing lines, flat keys and the entity's
 // primary key as the generated classes see it.
 
+#include "engine_namespaces.h"
+#include "engine_project_lists.h"
+
 #include "core/model/model_fwd.h"
 
 #include <QString>
@@ -22,10 +25,8 @@ QString flatKey(const QString &key);
 // namespace alone when the entity has none.
 QString servicesNamespaceOf(const plugin::cpp_services_builder &builder, const model::entity &entity);
 
-// One "namespace x {" line per part, joined by line feeds, and the closing
-// lines in reverse order; both empty when the first part is empty.
-QString namespaceBegin(const QString &nameSpace);
-QString namespaceEnd(const QString &nameSpace);
+using cpp_engine::namespaceBegin;
+using cpp_engine::namespaceEnd;
 
 // The primary key of the entity or of its nearest base entity; null when
 // neither has one.
@@ -51,14 +52,8 @@ void eachProperty(const model::list_of_property_ptr &list, F visit)
 
 // The flat keys of the project's entities as the project files list them:
 // saved entities that get services, and those of them that also get custom
-// files (only while the custom-files setting is on); `any` tells whether
-// the project holds at least one entity, listed or not.
-struct listed_entities
-{
-    bool any = false;
-    QStringList generated;
-    QStringList custom;
-};
+// files (only while the custom-files setting is on).
+using cpp_engine::listed_entities;
 listed_entities listedEntities(const plugin::cpp_services_builder &builder, const model::project &project);
 
 } // namespace tools::cpp_services_texts
