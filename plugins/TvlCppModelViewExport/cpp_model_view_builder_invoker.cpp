@@ -7,6 +7,7 @@
 #include "cpp_model_view_export.h"
 #include "cpp_model_view_helper_texts.h"
 
+#include "engine_entity_code.h"
 #include "engine_entity_texts.h"
 #include "engine_project_lists.h"
 
@@ -215,6 +216,53 @@ bool cppModelViewClassText(const plugin::cpp_model_view_builder &builder, QStrin
     }
 }
 
+// The member, registration and constructor texts of custom templates,
+// which the services export writes alike; false when the action is not one
+// of them.
+bool cppModelViewEntityCode(const plugin::cpp_model_view_builder &builder, QString &text, model::project &project,
+                            model::entity &entity, cpp_model_view_template_parser::enum_action action)
+{
+    switch (action) {
+    case cpp_model_view_template_parser::LIST_PROPERTIES_DEFINITION:
+        engine::appendPropertiesDefinition(text, entity);
+        return true;
+    case cpp_model_view_template_parser::LIST_PROPERTIES_GETTER:
+        engine::appendPropertiesGetter(text, entity);
+        return true;
+    case cpp_model_view_template_parser::LIST_PROPERTIES_SETTER:
+        engine::appendPropertiesSetter(text, entity);
+        return true;
+    case cpp_model_view_template_parser::IMPLEMENT_LIST_PROPERTIES_GETTER:
+        engine::appendImplementPropertiesGetter(text, entity);
+        return true;
+    case cpp_model_view_template_parser::IMPLEMENT_LIST_PROPERTIES_SETTER:
+        engine::appendImplementPropertiesSetter(text, entity);
+        return true;
+    case cpp_model_view_template_parser::IMPLEMENT_KZ_REGISTER_CLASS:
+        engine::appendRegisterClass(text, entity);
+        return true;
+    case cpp_model_view_template_parser::LIST_STATIC_RELATIONS_KEYS:
+        engine::appendStaticRelationsKeys(text, entity);
+        return true;
+    case cpp_model_view_template_parser::IMPLEMENT_CONSTRUCTOR:
+        engine::appendConstructor(text, project, entity);
+        return true;
+    case cpp_model_view_template_parser::IMPL_CONSTRUCTOR_WITH_PRIMARY_KEY:
+        engine::appendConstructorWithKey(text, project, entity);
+        return true;
+    case cpp_model_view_template_parser::LIST_FORWARD_DECLARATION:
+        engine::appendForwardDeclarations(text, entity, [&builder](const model::entity &target) {
+            return texts::modelViewNamespaceOf(builder, target);
+        });
+        return true;
+    case cpp_model_view_template_parser::INCLUDE_FORWARD_DECLARATION:
+        engine::appendIncludeForwardDeclarations(text, entity, QStringLiteral(".model_view.gen.h"));
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The placeholders that run a generator; false when the action is not one
 // of them.
 bool cppModelViewGenerated(const plugin::cpp_model_view_builder &builder, QString &text, model::project &project,
@@ -272,6 +320,7 @@ void cpp_model_view_builder_invoker<T>::invoke(const plugin::cpp_model_view_buil
     cppModelViewNameText(builder, text, project, element, action)
         || cppModelViewIncludeText(builder, text, project, element, action)
         || cppModelViewClassText(builder, text, project, element, action)
+        || cppModelViewEntityCode(builder, text, project, element, action)
         || cppModelViewGenerated(builder, text, project, element, action);
 }
 

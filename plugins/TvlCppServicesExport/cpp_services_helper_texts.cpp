@@ -20,21 +20,6 @@ QString servicesNamespaceOf(const plugin::cpp_services_builder &builder, const m
                          : own + QStringLiteral("::") + builder.getServicesNamespace();
 }
 
-model::property_ptr idProperty(const model::entity &entity)
-{
-    return entity.getPropertyId(true);
-}
-
-bool isSameProperty(const model::property *key, const model::property &item)
-{
-    return key && (key == &item || (key->getId() != 0 && key->getId() == item.getId()));
-}
-
-model::list_of_property_ptr sortedOwnProperties(const model::entity &entity)
-{
-    return entity.getListOfProperty(false, true, true);
-}
-
 listed_entities listedEntities(const plugin::cpp_services_builder &builder, const model::project &project)
 {
     return cpp_engine::listedEntities(project, builder.getGenerateCustomFiles(),
