@@ -5,6 +5,7 @@
 
 #include "engine_files.h"
 #include "engine_paths.h"
+#include "engine_script_calls.h"
 #include "engine_piece_walk.h"
 
 #include "core/model/entity.h"
@@ -83,11 +84,8 @@ QString cpp_model_view_builder::getKzeronPath(bool expand, bool qmakePwd) const
 
 QHash<QString, QVariant> cpp_model_view_builder::scriptParams(const QString &currentFile) const
 {
-    QHash<QString, QVariant> params;
-    params.insert(QStringLiteral("plugin_name"), m_pPlugin ? m_pPlugin->getName() : QString());
-    params.insert(QStringLiteral("current_file"), currentFile);
-    params.insert(QStringLiteral("output_location"), m_pPlugin ? m_pPlugin->getCppExportPath(true) : QString());
-    return params;
+    return tools::cpp_engine::scriptParameters(m_pPlugin ? m_pPlugin->getName() : QString(), currentFile,
+                                               m_pPlugin ? m_pPlugin->getCppExportPath(true) : QString());
 }
 
 kz_bool cpp_model_view_builder::executeScript(model::project *project, model::entity *entity,
@@ -97,13 +95,8 @@ kz_bool cpp_model_view_builder::executeScript(model::project *project, model::en
 {
     if (!m_pPlugin)
         return kz_bool(false, 0, QStringLiteral("There is no plugin associated to the C++ model/view builder class"));
-    const std::shared_ptr<tools::custom_javascript> engine = m_pPlugin->getCustomScript();
-    if (!engine)
-        return kz_bool(true);
-    QHash<QString, QVariant> params = scriptParams(currentFile);
-    params.insert(QStringLiteral("action"), action);
-    params.insert(QStringLiteral("default_value"), defaultValue);
-    return engine->executeScript(project, entity, property, enumeration, params);
+    return tools::cpp_engine::callScript(m_pPlugin->getCustomScript(), scriptParams(currentFile), project, entity,
+                                         property, enumeration, action, defaultValue);
 }
 
 QString cpp_model_view_builder::getFileText(const QString &path) const

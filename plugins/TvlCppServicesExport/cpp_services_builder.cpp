@@ -6,6 +6,7 @@
 #include "engine_checks.h"
 #include "engine_files.h"
 #include "engine_paths.h"
+#include "engine_script_calls.h"
 #include "engine_walk.h"
 
 #include "core/model/entity.h"
@@ -79,11 +80,8 @@ void cpp_services_builder::setKzeronPathBase(const QString &directory)
 
 QHash<QString, QVariant> cpp_services_builder::scriptParams(const QString &currentFile) const
 {
-    QHash<QString, QVariant> params;
-    params.insert(QStringLiteral("plugin_name"), m_pPlugin ? m_pPlugin->getName() : QString());
-    params.insert(QStringLiteral("current_file"), currentFile);
-    params.insert(QStringLiteral("output_location"), m_pPlugin ? m_pPlugin->getCppExportPath(true) : QString());
-    return params;
+    return tools::cpp_engine::scriptParameters(m_pPlugin ? m_pPlugin->getName() : QString(), currentFile,
+                                               m_pPlugin ? m_pPlugin->getCppExportPath(true) : QString());
 }
 
 kz_bool cpp_services_builder::executeScript(model::project *project, model::entity *entity,
@@ -93,13 +91,8 @@ kz_bool cpp_services_builder::executeScript(model::project *project, model::enti
 {
     if (!m_pPlugin)
         return kz_bool(false, 0, QStringLiteral("There is no plugin associated to the C++ services builder class"));
-    const std::shared_ptr<tools::custom_javascript> engine = m_pPlugin->getCustomScript();
-    if (!engine)
-        return kz_bool(true);
-    QHash<QString, QVariant> params = scriptParams(currentFile);
-    params.insert(QStringLiteral("action"), action);
-    params.insert(QStringLiteral("default_value"), defaultValue);
-    return engine->executeScript(project, entity, property, enumeration, params);
+    return tools::cpp_engine::callScript(m_pPlugin->getCustomScript(), scriptParams(currentFile), project, entity,
+                                         property, enumeration, action, defaultValue);
 }
 
 QString cpp_services_builder::getFileText(const QString &path) const
