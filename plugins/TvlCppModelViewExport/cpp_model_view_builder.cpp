@@ -177,19 +177,13 @@ QString cpp_model_view_builder::buildHelper(model::project &project, model::enti
     m_bReadOnlySection = false;
     const kz_bool walked = tools::cpp_engine::walkPieces(pieces, walk, output, [&](qsizetype i) {
         const parser_type::enum_action action = actions.at(i);
-        if (action == parser_type::IF_NOT_IS_READ_ONLY_BEGIN) {
-            m_bReadOnlySection = true;
-            if (readOnly)
-                return tools::cpp_engine::piece_kind::skipped;
-        } else if (action == parser_type::IF_NOT_IS_READ_ONLY_END) {
-            m_bReadOnlySection = false;
-        } else if (m_bReadOnlySection && readOnly) {
+        if (tools::cpp_engine::dropForReadOnly(action == parser_type::IF_NOT_IS_READ_ONLY_BEGIN,
+                                               action == parser_type::IF_NOT_IS_READ_ONLY_END, readOnly,
+                                               m_bReadOnlySection))
             return tools::cpp_engine::piece_kind::skipped;
-        }
         tools::cpp_model_view_builder_invoker<model::entity>::invoke(*this, output, project, entity, pieces.at(i),
                                                                      action);
-        return action == parser_type::plain_text ? tools::cpp_engine::piece_kind::text
-                                                 : tools::cpp_engine::piece_kind::placeholder;
+        return tools::cpp_engine::appendedKind(action == parser_type::plain_text);
     });
     if (!walked) {
         Q_EMIT onMessage(walked.getDescription(), 3, 10000);
@@ -221,8 +215,7 @@ kz_bool cpp_model_view_builder::build_Generic(model::project &project, type_pars
     const kz_bool walked = tools::cpp_engine::walkPieces(pieces, walk, output, [&](qsizetype i) {
         tools::cpp_model_view_builder_invoker<model::entity>::invoke(*this, output, project, element, pieces.at(i),
                                                                      actions.at(i));
-        return actions.at(i) == parser_type::plain_text ? tools::cpp_engine::piece_kind::text
-                                                        : tools::cpp_engine::piece_kind::placeholder;
+        return tools::cpp_engine::appendedKind(actions.at(i) == parser_type::plain_text);
     });
     if (!walked)
         return tools::cpp_engine::scriptFailure(path, walked);

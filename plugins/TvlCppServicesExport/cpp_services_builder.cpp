@@ -7,7 +7,7 @@
 #include "engine_files.h"
 #include "engine_paths.h"
 #include "engine_script_calls.h"
-#include "engine_walk.h"
+#include "engine_piece_walk.h"
 
 #include "core/model/entity.h"
 #include "core/tools/custom_javascript.h"
@@ -178,32 +178,19 @@ QString cpp_services_builder::buildHelper(model::project &project, model::entity
     output.reserve(parser->getInputTextSize() * 10);
     const bool readOnly = entity.isReadOnly();
     m_bReadOnlySection = false;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const tools::cpp_services_template_parser::enum_action action = actions.at(i);
-        if (action == tools::cpp_services_template_parser::IF_NOT_IS_READ_ONLY_BEGIN) {
-            m_bReadOnlySection = true;
-            if (readOnly)
-                continue;
-        } else if (action == tools::cpp_services_template_parser::IF_NOT_IS_READ_ONLY_END) {
-            m_bReadOnlySection = false;
-        } else if (m_bReadOnlySection && readOnly) {
-            continue;
-        }
+    const kz_bool walked = tools::cpp_engine::walkPieces(pieces, walk, output, [&](qsizetype i) {
+        typedef tools::cpp_services_template_parser parser_type;
+        const parser_type::enum_action action = actions.at(i);
+        if (tools::cpp_engine::dropForReadOnly(action == parser_type::IF_NOT_IS_READ_ONLY_BEGIN,
+                                               action == parser_type::IF_NOT_IS_READ_ONLY_END, readOnly,
+                                               m_bReadOnlySection))
+            return tools::cpp_engine::piece_kind::skipped;
         tools::cpp_services_builder_invoker<model::entity>::invoke(*this, output, project, entity, pieces.at(i),
                                                                    action);
-        if (!walk.hasScript())
-            continue;
-        if (action == tools::cpp_services_template_parser::plain_text) {
-            walk.keepText(output);
-            continue;
-        }
-        const kz_bool result = walk.offerPiece(output, pieces.at(i));
-        if (!result)
-            return fail(result);
-    }
-    const kz_bool closed = walk.closeText(output);
-    if (!closed)
-        return fail(closed);
+        return tools::cpp_engine::appendedKind(action == parser_type::plain_text);
+    });
+    if (!walked)
+        return fail(walked);
     return output;
 }
 
@@ -224,22 +211,13 @@ kz_bool cpp_services_builder::build_Generic(model::project &project, type_parser
 
     QString output;
     output.reserve(parser->getInputTextSize() * 10);
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
+    const kz_bool walked = tools::cpp_engine::walkPieces(pieces, walk, output, [&](qsizetype i) {
         tools::cpp_services_builder_invoker<model::entity>::invoke(*this, output, project, element, pieces.at(i),
                                                                    actions.at(i));
-        if (!walk.hasScript())
-            continue;
-        if (actions.at(i) == tools::cpp_services_template_parser::plain_text) {
-            walk.keepText(output);
-            continue;
-        }
-        const kz_bool result = walk.offerPiece(output, pieces.at(i));
-        if (!result)
-            return tools::cpp_engine::scriptFailure(path, result);
-    }
-    const kz_bool closed = walk.closeText(output);
-    if (!closed)
-        return tools::cpp_engine::scriptFailure(path, closed);
+        return tools::cpp_engine::appendedKind(actions.at(i) == tools::cpp_services_template_parser::plain_text);
+    });
+    if (!walked)
+        return tools::cpp_engine::scriptFailure(path, walked);
     const QString failure =
         tools::cpp_engine::writeIfChanged(path, old, output, QStringLiteral("An error occurred opening file : "),
                                           QStringLiteral("An error occurred writing file : "));

@@ -12,6 +12,29 @@ namespace tools::cpp_engine {
 
 enum class piece_kind { skipped, text, placeholder };
 
+// The read-only rule of an entity's class walk: a begin marker opens the
+// section (and is dropped for a read-only entity), an end marker closes it,
+// and every other piece inside it is dropped for a read-only entity. True
+// when the piece is dropped.
+inline bool dropForReadOnly(bool isBegin, bool isEnd, bool readOnly, bool &section)
+{
+    if (isBegin) {
+        section = true;
+        return readOnly;
+    }
+    if (isEnd) {
+        section = false;
+        return false;
+    }
+    return section && readOnly;
+}
+
+// The kind of a piece that was appended.
+inline piece_kind appendedKind(bool plainText)
+{
+    return plainText ? piece_kind::text : piece_kind::placeholder;
+}
+
 // `visit(i)` appends the text of piece i and tells what it was. A failing
 // script call ends the walk with the script's result.
 template <class Visit>
