@@ -7,6 +7,7 @@
 
 #include "engine_checks.h"
 #include "engine_files.h"
+#include "engine_run.h"
 
 #include "core/model/entity.h"
 #include "core/model/project.h"
@@ -28,37 +29,6 @@ kz_bool cppModelViewFailure(const QString &text)
 kz_bool cppModelViewNoPlugin()
 {
     return cppModelViewFailure(QStringLiteral("There is no plugin associated to the C++ model/view builder class"));
-}
-
-// The file-name part of every per-entity file: the key with "::" as "_".
-QString cppModelViewBaseName(const QString &key)
-{
-    return QString(key).replace(QStringLiteral("::"), QStringLiteral("_"));
-}
-
-// Creates the sub-directories of `root` in order; false with the message
-// of the first that cannot be made.
-kz_bool cppModelViewMakeDirectories(const QString &root, std::initializer_list<const char *> directories)
-{
-    for (const char *directory : directories) {
-        if (!QDir(root).mkpath(QLatin1String(directory)))
-            return cppModelViewFailure(QStringLiteral("Cannot create '") + QLatin1String(directory)
-                                       + QStringLiteral("' directory"));
-    }
-    return kz_bool(true);
-}
-
-// The entities that get a model class, in the project's order.
-QList<model::entity_ptr> cppModelViewExportedEntities(const model::list_of_entity &entities,
-                                                      const plugin::cpp_model_view_builder &builder)
-{
-    QList<model::entity_ptr> exported;
-    for (const auto &pair : entities) {
-        const model::entity_ptr entity = pair.second;
-        if (entity && entity->getId() != 0 && builder.canCreateModelView(*entity))
-            exported.append(entity);
-    }
-    return exported;
 }
 
 } // namespace
@@ -89,8 +59,9 @@ kz_bool cpp_model_view_builder::checkRun(model::project &project) const
     const model::list_of_entity_ptr entities = project.getListOfAllEntities();
     if (!entities)
         return cppModelViewFailure(QStringLiteral("This project doesn't have a valid list of entities"));
-    for (const model::entity_ptr &entity : cppModelViewExportedEntities(*entities, *this)) {
-        if (!tools::file_name_helper::isFileName(cppModelViewBaseName(entity->getKey())))
+    const auto exported = [this](model::entity &entity) { return canCreateModelView(entity); };
+    for (const model::entity_ptr &entity : tools::cpp_engine::exportedEntities(*entities, exported)) {
+        if (!tools::file_name_helper::isFileName(tools::cpp_engine::flatKey(entity->getKey())))
             return cppModelViewFailure(QStringLiteral("Cannot export entity '") + entity->getKey()
                                        + QStringLiteral("' to C++ model/view files : its key cannot be used as a "
                                                         "file name"));
@@ -132,11 +103,13 @@ kz_bool cpp_model_view_builder::build(model::project &project)
     if (!checked)
         return checked;
     const QString modelViewDir = m_pPlugin->getCppExportPath(true);
-    const kz_bool made = cppModelViewMakeDirectories(modelViewDir, {"include", "src", "bin", "build"});
+    const kz_bool made = tools::cpp_engine::makeDirectories(modelViewDir, {"include", "src", "bin", "build"});
     if (!made)
         return made;
     executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_START"), QString(), QString());
-    for (const model::entity_ptr &entity : cppModelViewExportedEntities(*project.getListOfAllEntities(), *this)) {
+    const auto exported = [this](model::entity &entity) { return canCreateModelView(entity); };
+    const model::list_of_entity &entities = *project.getListOfAllEntities();
+    for (const model::entity_ptr &entity : tools::cpp_engine::exportedEntities(entities, exported)) {
         const kz_bool built = buildEntity(project, *entity);
         if (!built)
             return built;
@@ -154,7 +127,7 @@ kz_bool cpp_model_view_builder::buildEntity(model::project &project, model::enti
 {
     const QString modelViewPath = m_pPlugin->getCppExportPath(true);
     const QDir modelViewDir(modelViewPath);
-    const QString base = cppModelViewBaseName(entity.getKey());
+    const QString base = tools::cpp_engine::flatKey(entity.getKey());
     m_sCurrentHeaderFile = modelViewDir.absoluteFilePath(QStringLiteral("include/") + base
                                                          + QStringLiteral(".model_view.gen.h"));
     m_sCurrentSourceFile = modelViewDir.absoluteFilePath(QStringLiteral("src/") + base
@@ -207,11 +180,11 @@ kz_bool cpp_model_view_builder::build_CustomFile(model::project &project, model:
     if (!m_pPlugin)
         return cppModelViewNoPlugin();
     const QString modelViewDir = m_pPlugin->getCppExportPath(true);
-    const kz_bool made = cppModelViewMakeDirectories(modelViewDir, {"custom", "custom/include", "custom/src"});
+    const kz_bool made = tools::cpp_engine::makeDirectories(modelViewDir, {"custom", "custom/include", "custom/src"});
     if (!made)
         return made;
     const QDir customDir(QDir(modelViewDir).absoluteFilePath(QStringLiteral("custom")));
-    const QString base = entity ? cppModelViewBaseName(entity->getKey()) : QString();
+    const QString base = entity ? tools::cpp_engine::flatKey(entity->getKey()) : QString();
     const kz_bool header = buildOnce(project, slot_custom_header, QStringLiteral("template_custom_header.h"),
                                      customDir.absoluteFilePath(QStringLiteral("include/") + base
                                                                 + QStringLiteral(".model_view.h")),

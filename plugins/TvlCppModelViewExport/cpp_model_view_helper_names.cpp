@@ -19,11 +19,6 @@ namespace tools {
 
 namespace cpp_model_view_texts {
 
-QString flatKey(const QString &key)
-{
-    return QString(key).replace(QStringLiteral("::"), QStringLiteral("_"));
-}
-
 QString modelViewNamespaceOf(const plugin::cpp_model_view_builder &builder, const model::entity &entity)
 {
     const QString own = entity.getNamespace();

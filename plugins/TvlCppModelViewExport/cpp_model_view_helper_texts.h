@@ -2,6 +2,8 @@
 
 // Texts that several model/view generators and the dispatch share.
 
+#include "engine_run.h"
+
 #include "core/model/model_fwd.h"
 
 #include <QString>
@@ -12,8 +14,7 @@ class cpp_model_view_builder;
 
 namespace tools::cpp_model_view_texts {
 
-// The key with every "::" written "_".
-QString flatKey(const QString &key);
+using cpp_engine::flatKey;
 
 // The entity namespace + "::" + the model/view namespace, or the
 // model/view namespace alone when the entity has none.

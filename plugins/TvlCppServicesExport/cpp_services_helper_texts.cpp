@@ -8,11 +8,6 @@
 
 namespace tools::cpp_services_texts {
 
-QString flatKey(const QString &key)
-{
-    return QString(key).replace(QStringLiteral("::"), QStringLiteral("_"));
-}
-
 QString servicesNamespaceOf(const plugin::cpp_services_builder &builder, const model::entity &entity)
 {
     const QString own = entity.getNamespace();

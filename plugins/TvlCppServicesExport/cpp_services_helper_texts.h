@@ -7,6 +7,7 @@
 #include "engine_members.h"
 #include "engine_namespaces.h"
 #include "engine_project_lists.h"
+#include "engine_run.h"
 
 #include "core/model/model_fwd.h"
 
@@ -19,8 +20,7 @@ class cpp_services_builder;
 
 namespace tools::cpp_services_texts {
 
-// The key with every "::" written "_".
-QString flatKey(const QString &key);
+using cpp_engine::flatKey;
 
 // The entity namespace + "::" + the services namespace, or the services
 // namespace alone when the entity has none.

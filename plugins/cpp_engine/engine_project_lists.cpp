@@ -1,5 +1,7 @@
 #include "engine_project_lists.h"
 
+#include "engine_run.h"
+
 #include "core/model/entity.h"
 #include "core/model/project.h"
 
@@ -17,7 +19,7 @@ listed_entities listedEntities(const model::project &project, bool customFiles,
         listed.any = true;
         if (item->getId() == 0 || !exported(*item))
             continue;
-        const QString key = QString(item->getKey()).replace(QStringLiteral("::"), QStringLiteral("_"));
+        const QString key = flatKey(item->getKey());
         listed.generated << key;
         if (customFiles)
             listed.custom << key;

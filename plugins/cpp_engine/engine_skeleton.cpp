@@ -6,6 +6,7 @@
 
 #include "engine_members.h"
 #include "engine_namespaces.h"
+#include "engine_run.h"
 #include "engine_texts.h"
 
 #include "core/model/entity.h"
@@ -119,7 +120,7 @@ void appendIncludeForwardDeclarations(QString &text, model::entity &element, con
 {
     engineEachTarget(element, [&text, &suffix](const model::entity &target) {
         text += QStringLiteral("#include \"../include/")
-                + QString(target.getKey()).replace(QStringLiteral("::"), QStringLiteral("_")) + suffix
+                + flatKey(target.getKey()) + suffix
                 + QStringLiteral("\"\n");
     });
 }
