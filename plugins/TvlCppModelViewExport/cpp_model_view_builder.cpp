@@ -4,6 +4,7 @@
 #include "cpp_model_view_export.h"
 
 #include "engine_files.h"
+#include "engine_parser_cache.h"
 #include "engine_paths.h"
 #include "engine_script_calls.h"
 #include "engine_piece_walk.h"
@@ -130,13 +131,8 @@ cpp_model_view_builder::type_parser_ptr cpp_model_view_builder::getParser(bool h
     if (kind != cpp_model_view_template::custom)
         return nullptr;
     const QString text = header ? m_pPlugin->getCustomCppTemplate_HPP() : m_pPlugin->getCustomCppTemplate_CPP();
-    type_parser_ptr &parser = m_parsers[header ? slot_custom_model_view_h : slot_custom_model_view_cpp];
-    QString &parsedText = header ? m_sCustomHeaderText : m_sCustomSourceText;
-    if (!parser || text != parsedText) {
-        parsedText = text;
-        parser = std::make_shared<tools::cpp_model_view_template_parser>(text);
-    }
-    return parser;
+    return tools::cpp_engine::customParser(m_parsers[header ? slot_custom_model_view_h : slot_custom_model_view_cpp],
+                                           header ? m_sCustomHeaderText : m_sCustomSourceText, text);
 }
 
 QString cpp_model_view_builder::buildHelper(model::project &project, model::entity &entity, bool header)

@@ -5,6 +5,7 @@
 
 #include "engine_checks.h"
 #include "engine_files.h"
+#include "engine_parser_cache.h"
 #include "engine_paths.h"
 #include "engine_script_calls.h"
 #include "engine_piece_walk.h"
@@ -130,13 +131,8 @@ cpp_services_builder::type_parser_ptr cpp_services_builder::getParser(bool heade
     if (kind != cpp_services_template::custom)
         return nullptr;
     const QString text = header ? m_pPlugin->getCustomCppTemplate_HPP() : m_pPlugin->getCustomCppTemplate_CPP();
-    type_parser_ptr &parser = m_parsers[header ? slot_custom_services_h : slot_custom_services_cpp];
-    QString &parsedText = header ? m_sCustomHeaderText : m_sCustomSourceText;
-    if (!parser || text != parsedText) {
-        parsedText = text;
-        parser = std::make_shared<tools::cpp_services_template_parser>(text);
-    }
-    return parser;
+    return tools::cpp_engine::customParser(m_parsers[header ? slot_custom_services_h : slot_custom_services_cpp],
+                                           header ? m_sCustomHeaderText : m_sCustomSourceText, text);
 }
 
 QString cpp_services_builder::buildHelper(model::project &project, model::entity &entity, bool header)
