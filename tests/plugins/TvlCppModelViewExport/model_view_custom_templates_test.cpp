@@ -29,6 +29,7 @@ class ModelViewCustomTemplatesTest : public QObject
 private slots:
     void cleanup();
     void readOnlyStretchAndScript();
+    void unclosedStretchEndsWithItsWalk();
     void failingScript_data();
     void failingScript();
 };
@@ -63,6 +64,20 @@ void ModelViewCustomTemplatesTest::readOnlyStretchAndScript()
              QByteArray("// header of Country\n// X\n\nend\n"));
     for (auto file = files.cbegin(); file != files.cend(); ++file)
         QVERIFY2(!file.value().contains("READ_ONLY"), qPrintable(file.key()));
+}
+
+void ModelViewCustomTemplatesTest::unclosedStretchEndsWithItsWalk()
+{
+    model_view_test::export_setup setup;
+    const model::entity_ptr country = setup.addEntity(1, QStringLiteral("Country"));
+    country->setIsReadOnly(true);
+    setup.plugin.setCppTemplate(plugin::cpp_model_view_template::custom);
+    setup.plugin.setCustomCppTemplate_HPP(QStringLiteral("top\n@@#_IF_NOT_IS_READ_ONLY_BEGIN_#@@hidden\n"));
+    setup.plugin.setCustomCppTemplate_CPP(QStringLiteral("shown\n"));
+    plugin::cpp_model_view_builder builder(&setup.plugin);
+
+    QCOMPARE(builder.buildHeader(*setup.project(), *country), QStringLiteral("top\n"));
+    QCOMPARE(builder.buildSource(*setup.project(), *country), QStringLiteral("shown\n"));
 }
 
 void ModelViewCustomTemplatesTest::failingScript_data()
