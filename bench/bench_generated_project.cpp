@@ -1,4 +1,5 @@
 #include "bench_generated_project.h"
+
 #include "bench_median.h"
 
 #include "core/context/ctx_project.h"
@@ -8,7 +9,10 @@
 #include "core/model/property_type.h"
 #include "core/tools/model_helper.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlError>
 
 #include <cstdio>
@@ -98,4 +102,16 @@ void benchPrintInterleavedRatio(const char *label, const char *oursName, int run
     std::printf("%-52s | %9s %9s | %s\n", "case", oursName, "reference", "ratio");
     std::printf("%-52s | %7.1fms %7.1fms | %6.2f (goal %.1f) %s\n", label, oursMs, referenceMs, ratio, goal,
                 ratio <= goal ? "ok" : "over");
+}
+
+QList<std::pair<QString, QByteArray>> benchFilesBelow(const QString &dir)
+{
+    QList<std::pair<QString, QByteArray>> files;
+    QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.append({QDir(dir).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
+    }
+    return files;
 }

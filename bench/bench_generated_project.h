@@ -6,16 +6,20 @@
 
 #include "core/model/model_fwd.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 // Makes the project file with the entities; their ids go to `ids` when given.
 // Null (and a line on standard output) when a save fails.
 model::project_ptr benchMakeProject(const QString &dir, int entities, int properties, QList<long> *ids = nullptr);
 // The project of the folder's "shop.tvl", read whole, made current.
 model::project_ptr benchLoadProject(const QString &dir);
+// Every file below the folder, relative path to bytes.
+QList<std::pair<QString, QByteArray>> benchFilesBelow(const QString &dir);
 // Milliseconds spent in `work`.
 double benchTime(const std::function<void()> &work);
 // Runs `ours` and `reference` once untimed, then `runs` times each in turn,

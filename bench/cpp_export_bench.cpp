@@ -25,7 +25,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -131,19 +130,6 @@ bool benchCppMakeProject(const QString &dir)
     return true;
 }
 
-// Every file below the folder, relative path to bytes.
-QList<std::pair<QString, QByteArray>> benchCppFiles(const QString &dir)
-{
-    QList<std::pair<QString, QByteArray>> files;
-    QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        files.append({QDir(dir).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
-    }
-    return files;
-}
-
 double benchCppElapsed(QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e6;
@@ -190,7 +176,7 @@ int main(int argc, char *argv[])
             second = benchCppElapsed(timer);
         }
 
-        const QList<std::pair<QString, QByteArray>> files = benchCppFiles(target);
+        const QList<std::pair<QString, QByteArray>> files = benchFilesBelow(target);
         const QDir plain(QDir(work.path()).filePath(QStringLiteral("plain_%1").arg(run)));
         timer.restart();
         for (const auto &[name, bytes] : files) {

@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -35,19 +34,6 @@ namespace {
 
 const int benchModelViewEntities = 1000;
 const int benchModelViewRuns = 5;
-
-// Every file below the folder, relative path to bytes.
-QList<std::pair<QString, QByteArray>> benchModelViewFiles(const QString &dir)
-{
-    QList<std::pair<QString, QByteArray>> files;
-    QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        files.append({QDir(dir).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
-    }
-    return files;
-}
 
 // The same bytes to the same relative paths below `dir`; false on failure.
 bool benchModelViewPlainWrites(const QList<std::pair<QString, QByteArray>> &files, const QDir &dir)
@@ -94,7 +80,7 @@ bool benchModelViewKind(const QString &work, model::project &project, plugin::cp
             builder.build(project);
             second = benchModelViewElapsed(timer);
         }
-        const QList<std::pair<QString, QByteArray>> files = benchModelViewFiles(target);
+        const QList<std::pair<QString, QByteArray>> files = benchFilesBelow(target);
         const QDir plain(QDir(work).filePath(QStringLiteral("plain_%1_%2").arg(kind).arg(run)));
         timer.restart();
         if (!benchModelViewPlainWrites(files, plain))
