@@ -6,6 +6,8 @@
 
 #include "template_parser.h"
 
+#include "engine_namespaces.h"
+
 #include <QString>
 
 #include <memory>
@@ -89,11 +91,8 @@ public:
 
 namespace cpp_texts {
 
-// The lines opening ("namespace a {" ...) or closing ("} // namespace b" ...)
-// a namespace such as "a::b", without a final line feed; nothing for an
-// empty namespace or one that begins with "::".
-QString namespaceBegin(const QString &nameSpace);
-QString namespaceEnd(const QString &nameSpace);
+using cpp_engine::namespaceBegin;
+using cpp_engine::namespaceEnd;
 
 // The initialiser of one property from its type's default value ("m_x(0)",
 // "m_s(\"...\")"); empty when none applies or without type object.

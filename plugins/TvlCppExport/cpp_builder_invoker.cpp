@@ -4,6 +4,7 @@
 #include "cpp_builder_helper.h"
 #include "cpp_builder_project_texts.h"
 
+#include "engine_namespaces.h"
 #include "engine_texts.h"
 
 #include "core/model/entity.h"
@@ -21,16 +22,6 @@ using tools::template_parser;
 QString cppBaseNameOf(const QString &key)
 {
     return QString(key).replace(QStringLiteral("::"), QStringLiteral("_"));
-}
-
-// Without a base class the template's " : public " (or the ": public " or
-// ", public " after a first base class) that precedes the placeholder goes.
-void cppRemoveInheritance(QString &text)
-{
-    if (text.endsWith(QLatin1String(" : public ")))
-        text.chop(10);
-    else if (text.endsWith(QLatin1String(": public ")) || text.endsWith(QLatin1String(", public ")))
-        text.chop(9);
 }
 
 // The class description block; "*/" inside it would end the comment early.
@@ -217,7 +208,7 @@ void cppEntityText(const plugin::cpp_builder &builder, QString &text, model::pro
         if (const model::entity_ptr base = baseOf())
             text += base->getKey();
         else
-            cppRemoveInheritance(text);
+            tools::cpp_engine::removeInheritance(text);
         break;
     case template_parser::KZ_REGISTER_BASE_CLASS:
         if (const model::entity_ptr base = baseOf())
@@ -324,7 +315,7 @@ void cppElementText(const plugin::cpp_builder &, QString &text, model::project &
         if (qt)
             text += QStringLiteral("QObject");
         else
-            cppRemoveInheritance(text);
+            tools::cpp_engine::removeInheritance(text);
         break;
     case template_parser::TYPEDEF_ENUM_ALL_VALUES:
         text += cppEnumValues(enumeration);

@@ -1,5 +1,5 @@
-// Texts that several placeholders of the C++ export share: namespaces,
-// the base entity, constructor initialisers and line comments.
+// Texts that several placeholders of the C++ export share: the base
+// entity, constructor initialisers and line comments.
 
 #include "cpp_builder_helper.h"
 
@@ -11,39 +11,8 @@
 #include "core/model/property_type.h"
 #include "core/tools/string_helper.h"
 
-#include <QStringList>
 
 namespace tools::cpp_texts {
-
-namespace {
-
-// The parts of a namespace, or none when it is empty or begins with "::".
-QStringList cppNamespaceParts(const QString &nameSpace)
-{
-    if (nameSpace.isEmpty())
-        return {};
-    const QStringList parts = nameSpace.split(QStringLiteral("::"), Qt::KeepEmptyParts, Qt::CaseSensitive);
-    return parts.first().isEmpty() ? QStringList() : parts;
-}
-
-} // namespace
-
-QString namespaceBegin(const QString &nameSpace)
-{
-    QStringList lines;
-    for (const QString &part : cppNamespaceParts(nameSpace))
-        lines << QStringLiteral("namespace ") + part + QStringLiteral(" {");
-    return lines.join(QLatin1Char('\n'));
-}
-
-QString namespaceEnd(const QString &nameSpace)
-{
-    QStringList lines;
-    const QStringList parts = cppNamespaceParts(nameSpace);
-    for (auto part = parts.crbegin(); part != parts.crend(); ++part)
-        lines << QStringLiteral("} // namespace ") + *part;
-    return lines.join(QLatin1Char('\n'));
-}
 
 QString propertyInitialiser(const plugin::cpp_builder &builder, model::property &property)
 {

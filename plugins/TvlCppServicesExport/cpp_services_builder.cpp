@@ -3,9 +3,12 @@
 #include "cpp_services_builder_helper.h"
 #include "cpp_services_export.h"
 
+#include "engine_checks.h"
 #include "engine_files.h"
+#include "engine_parser_cache.h"
 #include "engine_paths.h"
-#include "engine_walk.h"
+#include "engine_script_calls.h"
+#include "engine_piece_walk.h"
 
 #include "core/model/entity.h"
 #include "core/tools/custom_javascript.h"
@@ -78,11 +81,8 @@ void cpp_services_builder::setKzeronPathBase(const QString &directory)
 
 QHash<QString, QVariant> cpp_services_builder::scriptParams(const QString &currentFile) const
 {
-    QHash<QString, QVariant> params;
-    params.insert(QStringLiteral("plugin_name"), m_pPlugin ? m_pPlugin->getName() : QString());
-    params.insert(QStringLiteral("current_file"), currentFile);
-    params.insert(QStringLiteral("output_location"), m_pPlugin ? m_pPlugin->getCppExportPath(true) : QString());
-    return params;
+    return tools::cpp_engine::scriptParameters(m_pPlugin ? m_pPlugin->getName() : QString(), currentFile,
+                                               m_pPlugin ? m_pPlugin->getCppExportPath(true) : QString());
 }
 
 kz_bool cpp_services_builder::executeScript(model::project *project, model::entity *entity,
@@ -92,13 +92,8 @@ kz_bool cpp_services_builder::executeScript(model::project *project, model::enti
 {
     if (!m_pPlugin)
         return kz_bool(false, 0, QStringLiteral("There is no plugin associated to the C++ services builder class"));
-    const std::shared_ptr<tools::custom_javascript> engine = m_pPlugin->getCustomScript();
-    if (!engine)
-        return kz_bool(true);
-    QHash<QString, QVariant> params = scriptParams(currentFile);
-    params.insert(QStringLiteral("action"), action);
-    params.insert(QStringLiteral("default_value"), defaultValue);
-    return engine->executeScript(project, entity, property, enumeration, params);
+    return tools::cpp_engine::callScript(m_pPlugin->getCustomScript(), scriptParams(currentFile), project, entity,
+                                         property, enumeration, action, defaultValue);
 }
 
 QString cpp_services_builder::getFileText(const QString &path) const
@@ -113,17 +108,7 @@ bool cpp_services_builder::isSame(const QString &oldText, const QString &newText
 
 bool cpp_services_builder::isSameLocation(const QString &first, const QString &second)
 {
-    if (first.toUpper() == second.toUpper())
-        return true;
-    if (first.isEmpty() || second.isEmpty())
-        return false;
-    const QFileInfo firstInfo(first);
-    const QFileInfo secondInfo(second);
-    const QString canonicalFirst = firstInfo.canonicalFilePath();
-    const QString canonicalSecond = secondInfo.canonicalFilePath();
-    if (!canonicalFirst.isEmpty() && !canonicalSecond.isEmpty())
-        return canonicalFirst == canonicalSecond;
-    return QDir::cleanPath(firstInfo.absoluteFilePath()) == QDir::cleanPath(secondInfo.absoluteFilePath());
+    return tools::cpp_engine::isSameLocation(first, second);
 }
 
 cpp_services_builder::type_parser_ptr cpp_services_builder::cachedParser(enum_slot slot, const QString &resource)
@@ -146,13 +131,8 @@ cpp_services_builder::type_parser_ptr cpp_services_builder::getParser(bool heade
     if (kind != cpp_services_template::custom)
         return nullptr;
     const QString text = header ? m_pPlugin->getCustomCppTemplate_HPP() : m_pPlugin->getCustomCppTemplate_CPP();
-    type_parser_ptr &parser = m_parsers[header ? slot_custom_services_h : slot_custom_services_cpp];
-    QString &parsedText = header ? m_sCustomHeaderText : m_sCustomSourceText;
-    if (!parser || text != parsedText) {
-        parsedText = text;
-        parser = std::make_shared<tools::cpp_services_template_parser>(text);
-    }
-    return parser;
+    return tools::cpp_engine::customParser(m_parsers[header ? slot_custom_services_h : slot_custom_services_cpp],
+                                           header ? m_sCustomHeaderText : m_sCustomSourceText, text);
 }
 
 QString cpp_services_builder::buildHelper(model::project &project, model::entity &entity, bool header)
@@ -194,32 +174,19 @@ QString cpp_services_builder::buildHelper(model::project &project, model::entity
     output.reserve(parser->getInputTextSize() * 10);
     const bool readOnly = entity.isReadOnly();
     m_bReadOnlySection = false;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const tools::cpp_services_template_parser::enum_action action = actions.at(i);
-        if (action == tools::cpp_services_template_parser::IF_NOT_IS_READ_ONLY_BEGIN) {
-            m_bReadOnlySection = true;
-            if (readOnly)
-                continue;
-        } else if (action == tools::cpp_services_template_parser::IF_NOT_IS_READ_ONLY_END) {
-            m_bReadOnlySection = false;
-        } else if (m_bReadOnlySection && readOnly) {
-            continue;
-        }
+    const kz_bool walked = tools::cpp_engine::walkPieces(pieces, walk, output, [&](qsizetype i) {
+        typedef tools::cpp_services_template_parser parser_type;
+        const parser_type::enum_action action = actions.at(i);
+        if (tools::cpp_engine::dropForReadOnly(action == parser_type::IF_NOT_IS_READ_ONLY_BEGIN,
+                                               action == parser_type::IF_NOT_IS_READ_ONLY_END, readOnly,
+                                               m_bReadOnlySection))
+            return tools::cpp_engine::piece_kind::skipped;
         tools::cpp_services_builder_invoker<model::entity>::invoke(*this, output, project, entity, pieces.at(i),
                                                                    action);
-        if (!walk.hasScript())
-            continue;
-        if (action == tools::cpp_services_template_parser::plain_text) {
-            walk.keepText(output);
-            continue;
-        }
-        const kz_bool result = walk.offerPiece(output, pieces.at(i));
-        if (!result)
-            return fail(result);
-    }
-    const kz_bool closed = walk.closeText(output);
-    if (!closed)
-        return fail(closed);
+        return tools::cpp_engine::appendedKind(action == parser_type::plain_text);
+    });
+    if (!walked)
+        return fail(walked);
     return output;
 }
 
@@ -240,22 +207,13 @@ kz_bool cpp_services_builder::build_Generic(model::project &project, type_parser
 
     QString output;
     output.reserve(parser->getInputTextSize() * 10);
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
+    const kz_bool walked = tools::cpp_engine::walkPieces(pieces, walk, output, [&](qsizetype i) {
         tools::cpp_services_builder_invoker<model::entity>::invoke(*this, output, project, element, pieces.at(i),
                                                                    actions.at(i));
-        if (!walk.hasScript())
-            continue;
-        if (actions.at(i) == tools::cpp_services_template_parser::plain_text) {
-            walk.keepText(output);
-            continue;
-        }
-        const kz_bool result = walk.offerPiece(output, pieces.at(i));
-        if (!result)
-            return tools::cpp_engine::scriptFailure(path, result);
-    }
-    const kz_bool closed = walk.closeText(output);
-    if (!closed)
-        return tools::cpp_engine::scriptFailure(path, closed);
+        return tools::cpp_engine::appendedKind(actions.at(i) == tools::cpp_services_template_parser::plain_text);
+    });
+    if (!walked)
+        return tools::cpp_engine::scriptFailure(path, walked);
     const QString failure =
         tools::cpp_engine::writeIfChanged(path, old, output, QStringLiteral("An error occurred opening file : "),
                                           QStringLiteral("An error occurred writing file : "));

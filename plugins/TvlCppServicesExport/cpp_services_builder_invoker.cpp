@@ -6,12 +6,11 @@
 #include "cpp_services_builder.h"
 #include "cpp_services_helper_texts.h"
 
-#include "engine_texts.h"
+#include "engine_entity_texts.h"
 
 #include "core/model/entity.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
-#include "core/tools/string_helper.h"
 
 namespace {
 
@@ -25,70 +24,16 @@ void cppServicesRun(const plugin::cpp_services_builder &builder, QString &text, 
     tools::cpp_services_builder_helper<model::entity, N>::process(builder, text, project, entity);
 }
 
-// Without a base class the template's " : public " (or the ": public " or
-// ", public " after a first base class) that precedes the placeholder goes.
-void cppServicesRemoveInheritance(QString &text)
-{
-    if (text.endsWith(QLatin1String(" : public ")))
-        text.chop(10);
-    else if (text.endsWith(QLatin1String(": public ")) || text.endsWith(QLatin1String(", public ")))
-        text.chop(9);
-}
-
-// The key of the resolved base entity, else the fallback.
-QString cppServicesBaseOr(model::project &project, const model::entity &entity, const QString &fallback)
-{
-    const model::entity_ptr base = tools::cpp_engine::baseEntity(project, entity);
-    return base ? base->getKey() : fallback;
-}
-
-QString cppServicesClassDescription(const QString &description)
-{
-    if (description.isEmpty())
-        return QString();
-    return QStringLiteral("/*!\n * \\brief ") + tools::string_helper::toCppBlockComment(description)
-           + QStringLiteral("\n */");
-}
-
-QString cppServicesValidator(const QString &method)
-{
-    if (method.isEmpty())
-        return QString();
-    return QStringLiteral("private:\n\n   // The following validator method must be implemented in a custom code\n   void ")
-           + method + QStringLiteral("(kz::KzInvalidValueX & invalidValues);");
-}
-
+// The forward declarations of the trigger traits, the class declared in
+// its services namespace.
 QString cppServicesTriggersForward(const plugin::cpp_services_builder &builder, model::project &project,
                                    model::entity &entity)
 {
-    if (!entity.hasTriggers())
-        return QString();
-    QString text;
-    const bool inNamespace = !entity.getNamespace().isEmpty();
-    if (inNamespace) {
-        cppServicesRun<cpp_services_template_parser::NAMESPACE_BEGIN>(builder, text, project, entity);
-        text += QLatin1Char('\n');
-    }
-    text += QStringLiteral("class ") + entity.getName() + QStringLiteral(";\n");
-    if (inNamespace) {
-        cppServicesRun<cpp_services_template_parser::NAMESPACE_END>(builder, text, project, entity);
-        text += QLatin1Char('\n');
-    }
-    return text + tools::cpp_engine::detailNamespaceBegin() + QStringLiteral("\ntemplate <>\nstruct KzDao_Trigger<")
-           + entity.getKey() + QStringLiteral(">;\n") + tools::cpp_engine::detailNamespaceEnd();
-}
-
-QString cppServicesTriggersMethods(const model::entity &entity)
-{
-    if (!entity.hasTriggers())
-        return QString();
-    QString text = QStringLiteral("protected:\n\n   // The following triggers methods must be implemented in a custom code");
-    for (const tools::cpp_engine::trigger_event &event : tools::cpp_engine::triggerEvents) {
-        if ((entity.*event.isSet)())
-            text += QStringLiteral("\n   virtual void on") + QLatin1String(event.name)
-                    + QStringLiteral("(kz::dao::detail::JzDao_Helper * dao);");
-    }
-    return text;
+    QString begin;
+    QString end;
+    cppServicesRun<cpp_services_template_parser::NAMESPACE_BEGIN>(builder, begin, project, entity);
+    cppServicesRun<cpp_services_template_parser::NAMESPACE_END>(builder, end, project, entity);
+    return tools::cpp_engine::triggersForward(entity, begin, end);
 }
 
 // The getter of the id property when it has accessors, else empty.
@@ -237,16 +182,16 @@ bool cppServicesClassText(const plugin::cpp_services_builder &builder, QString &
             text += QStringLiteral("KZ_PERSISTABLE_CPP(") + name + QLatin1Char(')');
         return true;
     case cpp_services_template_parser::COMMENT_CLASS_DESCRIPTION:
-        text += cppServicesClassDescription(entity.getDescription());
+        text += tools::cpp_engine::classDescription(entity.getDescription());
         return true;
     case cpp_services_template_parser::KZ_VALIDATOR_METHOD:
-        text += cppServicesValidator(entity.getValidatorMethod());
+        text += tools::cpp_engine::validatorMethod(entity.getValidatorMethod());
         return true;
     case cpp_services_template_parser::FORWARD_DECLARATION_FOR_TRIGGERS:
         text += cppServicesTriggersForward(builder, project, entity);
         return true;
     case cpp_services_template_parser::LIST_TRIGGERS_METHODS:
-        text += cppServicesTriggersMethods(entity);
+        text += tools::cpp_engine::triggersMethods(entity);
         return true;
     default:
         return false;
@@ -313,34 +258,22 @@ void cpp_services_builder_invoker<T>::invoke(const plugin::cpp_services_builder 
         text += piece;
         break;
     case cpp_services_template_parser::INHERIT_FROM:
-        if (const model::entity_ptr base = cpp_engine::baseEntity(project, element))
-            text += base->getKey();
-        else
-            cppServicesRemoveInheritance(text);
+        tools::cpp_engine::appendInheritFrom(text, project, element);
         break;
-    case cpp_services_template_parser::KZ_REGISTER_BASE_CLASS: {
-        const bool qObject = text.contains(QLatin1String("Q_OBJECT\n"));
-        text += cppServicesBaseOr(project, element,
-                                  qObject ? QStringLiteral("QObject") : QStringLiteral("kz::trait::no_base_class_defined"));
+    case cpp_services_template_parser::KZ_REGISTER_BASE_CLASS:
+        tools::cpp_engine::appendRegisterBaseClass(text, project, element);
         break;
-    }
     case cpp_services_template_parser::INHERIT_FROM_JZ_PERSISTABLE:
-        text += cppServicesBaseOr(project, element, QStringLiteral("kz::JzPersistable"));
+        text += tools::cpp_engine::baseKeyOr(project, element, QStringLiteral("kz::JzPersistable"));
         break;
     case cpp_services_template_parser::INHERIT_FROM_KZ_PERSISTABLE:
-        text += cppServicesBaseOr(project, element, QStringLiteral("kz::KzPersistable"));
+        text += tools::cpp_engine::baseKeyOr(project, element, QStringLiteral("kz::KzPersistable"));
         break;
     case cpp_services_template_parser::INHERIT_FROM_JZ_PERSISTABLE_AND_Q_OBJECT:
-        text += cppServicesBaseOr(project, element, QStringLiteral("QObject, public kz::JzPersistable"));
+        text += tools::cpp_engine::baseKeyOr(project, element, QStringLiteral("QObject, public kz::JzPersistable"));
         break;
     case cpp_services_template_parser::FRIEND_FOR_TRIGGERS:
-        if (element.hasTriggers()) {
-            text += QStringLiteral("friend struct kz::dao::detail::KzDao_Trigger<") + element.getKey()
-                    + QStringLiteral(">;");
-        } else {
-            while (text.endsWith(QLatin1Char(' ')))
-                text.chop(1);
-        }
+        tools::cpp_engine::appendFriendForTriggers(text, element);
         break;
     default:
         // Custom placeholders, the enumeration placeholders, the read-only

@@ -5,18 +5,17 @@
 
 #include "cpp_services_export.h"
 
+#include "engine_checks.h"
 #include "engine_files.h"
+#include "engine_run.h"
 
-#include "core/context/ctx_global.h"
 #include "core/model/entity.h"
-#include "core/model/global_params.h"
 #include "core/model/project.h"
 #include "core/tools/file_name_helper.h"
 #include "core/tools/wait_cursor.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -37,37 +36,6 @@ kz_bool cppServicesNoPlugin()
     return cppServicesFailure(QStringLiteral("There is no plugin associated to the C++ services builder class"));
 }
 
-// The file-name part of every per-entity file: the key with "::" as "_".
-QString cppServicesBaseName(const QString &key)
-{
-    return QString(key).replace(QStringLiteral("::"), QStringLiteral("_"));
-}
-
-// Creates the sub-directories of `root` in order; false with the message
-// of the first that cannot be made.
-kz_bool cppServicesMakeDirectories(const QString &root, std::initializer_list<const char *> directories)
-{
-    for (const char *directory : directories) {
-        if (!QDir(root).mkpath(QLatin1String(directory)))
-            return cppServicesFailure(QStringLiteral("Cannot create '") + QLatin1String(directory)
-                                      + QStringLiteral("' directory"));
-    }
-    return kz_bool(true);
-}
-
-// The entities that get services classes, in the project's order.
-QList<model::entity_ptr> cppServicesExportedEntities(const model::list_of_entity &entities,
-                                                     const plugin::cpp_services_builder &builder)
-{
-    QList<model::entity_ptr> exported;
-    for (const auto &pair : entities) {
-        const model::entity_ptr entity = pair.second;
-        if (entity && entity->getId() != 0 && builder.canCreateService(*entity))
-            exported.append(entity);
-    }
-    return exported;
-}
-
 } // namespace
 
 namespace plugin {
@@ -82,8 +50,7 @@ kz_bool cpp_services_builder::checkRun(model::project &project) const
                                   + QStringLiteral("' is not valid (0=default, 1=custom)"));
     // The namespace lands in generated code and macros.
     const QString nameSpace = m_pPlugin->getServicesNamespace();
-    static const QRegularExpression validNamespace(QStringLiteral("\\A[A-Za-z0-9_:]+\\z"));
-    if (!nameSpace.isEmpty() && !validNamespace.match(nameSpace).hasMatch())
+    if (!nameSpace.isEmpty() && !tools::cpp_engine::isValidNamespace(nameSpace))
         return cppServicesFailure(QStringLiteral("Namespace for services is not valid : '") + nameSpace
                                   + QStringLiteral("'"));
     if (!tools::file_name_helper::isFileName(project.getName()))
@@ -92,8 +59,9 @@ kz_bool cpp_services_builder::checkRun(model::project &project) const
     const model::list_of_entity_ptr entities = project.getListOfAllEntities();
     if (!entities)
         return cppServicesFailure(QStringLiteral("This project doesn't have a valid list of entities"));
-    for (const model::entity_ptr &entity : cppServicesExportedEntities(*entities, *this)) {
-        if (!tools::file_name_helper::isFileName(cppServicesBaseName(entity->getKey())))
+    const auto exported = [this](model::entity &entity) { return canCreateService(entity); };
+    for (const model::entity_ptr &entity : tools::cpp_engine::exportedEntities(*entities, exported)) {
+        if (!tools::file_name_helper::isFileName(tools::cpp_engine::flatKey(entity->getKey())))
             return cppServicesFailure(QStringLiteral("Cannot export entity '") + entity->getKey()
                                       + QStringLiteral("' to C++ services files : its key cannot be used as a "
                                                        "file name"));
@@ -127,17 +95,7 @@ kz_bool cpp_services_builder::checkRun(model::project &project) const
         return cppServicesFailure(QStringLiteral("C++ services project location cannot be equal to C++ server "
                                                  "application project location : '")
                                   + servicesDir + QStringLiteral("'"));
-    const std::shared_ptr<model::global_params> globalParams = context::ctx_global::getGlobalParams();
-    if (!globalParams)
-        return cppServicesFailure(QStringLiteral("Cannot access to global parameters"));
-    const QString kzeronPath = globalParams->getKzeronPath(true);
-    if (kzeronPath.isEmpty())
-        return cppServicesFailure(QStringLiteral("You must define a Kzeron library path in Tavrelo global settings "
-                                                 "(menu 'Tools >> Global settings') before exporting to C++ "
-                                                 "services project"));
-    if (!QFileInfo(kzeronPath).isDir())
-        return cppServicesFailure(QStringLiteral("Kzeron library path is not valid : ") + kzeronPath);
-    return kz_bool(true);
+    return tools::cpp_engine::checkKzeronPath(QStringLiteral("C++ services project"));
 }
 
 kz_bool cpp_services_builder::build(model::project &project)
@@ -150,12 +108,15 @@ kz_bool cpp_services_builder::build(model::project &project)
     if (!checked)
         return checked;
     const QString servicesDir = m_pPlugin->getCppExportPath(true);
-    const kz_bool made = cppServicesMakeDirectories(servicesDir, {"include", "src", "bin", "client", "server", "build"});
+    const kz_bool made =
+        tools::cpp_engine::makeDirectories(servicesDir, {"include", "src", "bin", "client", "server", "build"});
     if (!made)
         return made;
 
     executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_START"), QString(), QString());
-    for (const model::entity_ptr &entity : cppServicesExportedEntities(*project.getListOfAllEntities(), *this)) {
+    const auto exported = [this](model::entity &entity) { return canCreateService(entity); };
+    const model::list_of_entity &entities = *project.getListOfAllEntities();
+    for (const model::entity_ptr &entity : tools::cpp_engine::exportedEntities(entities, exported)) {
         const kz_bool built = buildEntity(project, *entity);
         if (!built)
             return built;
@@ -173,7 +134,7 @@ kz_bool cpp_services_builder::buildEntity(model::project &project, model::entity
 {
     const QString servicesPath = m_pPlugin->getCppExportPath(true);
     const QDir servicesDir(servicesPath);
-    const QString base = cppServicesBaseName(entity.getKey());
+    const QString base = tools::cpp_engine::flatKey(entity.getKey());
     m_sCurrentHeaderFile = servicesDir.absoluteFilePath(QStringLiteral("include/") + base
                                                         + QStringLiteral(".services.gen.h"));
     m_sCurrentSourceFile = servicesDir.absoluteFilePath(QStringLiteral("src/") + base
@@ -228,11 +189,11 @@ kz_bool cpp_services_builder::build_CustomFile(model::project &project, model::e
     if (!m_pPlugin)
         return cppServicesNoPlugin();
     const QString servicesDir = m_pPlugin->getCppExportPath(true);
-    const kz_bool made = cppServicesMakeDirectories(servicesDir, {"custom", "custom/include", "custom/src"});
+    const kz_bool made = tools::cpp_engine::makeDirectories(servicesDir, {"custom", "custom/include", "custom/src"});
     if (!made)
         return made;
     const QDir customDir(QDir(servicesDir).absoluteFilePath(QStringLiteral("custom")));
-    const QString base = entity ? cppServicesBaseName(entity->getKey()) : QString();
+    const QString base = entity ? tools::cpp_engine::flatKey(entity->getKey()) : QString();
     const kz_bool header = buildOnce(project, slot_custom_header, QStringLiteral("template_custom_header.h"),
                                      customDir.absoluteFilePath(QStringLiteral("include/") + base
                                                                 + QStringLiteral(".services.h")),
@@ -249,11 +210,11 @@ kz_bool cpp_services_builder::build_AsyncFile(model::project &project, model::en
     if (!m_pPlugin)
         return cppServicesNoPlugin();
     const QString servicesDir = m_pPlugin->getCppExportPath(true);
-    const kz_bool made = cppServicesMakeDirectories(servicesDir, {"include", "src"});
+    const kz_bool made = tools::cpp_engine::makeDirectories(servicesDir, {"include", "src"});
     if (!made)
         return made;
     const QDir dir(servicesDir);
-    const QString base = entity ? cppServicesBaseName(entity->getKey()) : QString();
+    const QString base = entity ? tools::cpp_engine::flatKey(entity->getKey()) : QString();
     const kz_bool header = build_Generic(
         project, cachedParser(slot_async_h, QStringLiteral("template_services_async.h")),
         dir.absoluteFilePath(QStringLiteral("include/") + base + QStringLiteral(".services_async.gen.h")), entity);

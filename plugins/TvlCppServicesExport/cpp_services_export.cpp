@@ -4,6 +4,7 @@
 #include "cpp_services_export_settings.h"
 
 #include "engine_files.h"
+#include "engine_plugin_rows.h"
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
@@ -11,15 +12,10 @@
 #include "core/model/project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/export_run_helper.h"
-#include "core/plugin/plugin_settings_rows.h"
 #include "core/tools/prompter.h"
 #include "core/tools/trust_service.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/main_wnd/main_wnd.h"
-
-#include <QDir>
-
-#include <limits>
 
 namespace plugin {
 
@@ -146,30 +142,17 @@ bool cpp_services_export::canCreateService(const model::entity &entity) const
 
 QVariant cpp_services_export::getCppExportPluginParameterValue(const QString &key) const
 {
-    const tools::wait_cursor waiting;
-    settings_rows::type_rows rows;
-    if (settings_rows::load(QString::fromLatin1(guid::cpp_export), rows).isValid())
-        return QVariant();
-    for (const auto &[rowKey, value] : std::as_const(rows)) {
-        if (rowKey == key)
-            return value;
-    }
-    return QVariant();
+    return tools::cpp_engine::pluginParameterValue(QString::fromLatin1(guid::cpp_export), key);
 }
 
 QString cpp_services_export::getCppEntitiesExportPath() const
 {
-    return context::ctx_project::getPathFromProjectFile(
-        getCppExportPluginParameterValue(QStringLiteral("CPP_EXPORT_PATH")).toString());
+    return tools::cpp_engine::pluginDirectory(QString::fromLatin1(guid::cpp_export), QStringLiteral("CPP_EXPORT_PATH"));
 }
 
 QString cpp_services_export::getCppEntitiesRelativePath() const
 {
-    const QString servicesDir = getCppExportPath(true);
-    const QString entitiesDir = getCppEntitiesExportPath();
-    if (servicesDir.isEmpty() || entitiesDir.isEmpty())
-        return QString();
-    return QDir(servicesDir).relativeFilePath(entitiesDir);
+    return tools::cpp_engine::relativeDirectory(getCppExportPath(true), getCppEntitiesExportPath());
 }
 
 void cpp_services_export::readFile(const QString &path, QString &text) const
@@ -206,13 +189,9 @@ void cpp_services_export::applyCommandLineOptions(const view::main_wnd &window)
         m_sCppExportPath = path;
     if (!nameSpace.isEmpty())
         m_sServicesNamespace = nameSpace;
-    if (!templateType.isEmpty()) {
-        bool isNumber = false;
-        const qlonglong kind = templateType.toLongLong(&isNumber, 10);
-        const bool inRange = isNumber && kind >= std::numeric_limits<int>::min()
-                             && kind <= std::numeric_limits<int>::max();
-        m_eCppTemplate = static_cast<cpp_services_template::enum_template>(inRange ? int(kind) : 0);
-    }
+    if (!templateType.isEmpty())
+        m_eCppTemplate =
+            static_cast<cpp_services_template::enum_template>(tools::cpp_engine::templateKindOption(templateType));
     if (!templateHeader.isEmpty())
         readFile(templateHeader, m_sCustomCppTemplate_HPP);
     if (!templateSource.isEmpty())

@@ -13,20 +13,7 @@ namespace {
 
 namespace texts = tools::cpp_services_texts;
 
-// The lines of both passes: `generated` and `custom` make the lines of one
-// flat key; the blank line between the passes only with an entity.
-template <class G, class C>
-QString cppServicesPasses(const texts::listed_entities &listed, G generated, C custom, bool blankBetween)
-{
-    QString text;
-    for (const QString &key : listed.generated)
-        text += generated(key);
-    if (blankBetween && listed.any)
-        text += QLatin1Char('\n');
-    for (const QString &key : listed.custom)
-        text += custom(key);
-    return text;
-}
+using tools::cpp_engine::listPasses;
 
 } // namespace
 
@@ -36,7 +23,7 @@ template <>
 void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LIST_PRI_HEADERS_FILE>::process(
     const plugin::cpp_services_builder &builder, QString &text, model::project &project, model::entity &)
 {
-    text += cppServicesPasses(
+    text += listPasses(
         texts::listedEntities(builder, project),
         [](const QString &key) -> QString {
             return QStringLiteral("HEADERS += $$PWD/include/") + key + QStringLiteral(".services.gen.h\n")
@@ -54,7 +41,7 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LI
 {
     text += QStringLiteral("contains(DEFINES, _KZ_UNITY_BUILD) {\n\nSOURCES += $$PWD/src/") + project.getName()
             + QStringLiteral("_all.services.gen.cpp\n\n} else {\n\n");
-    text += cppServicesPasses(
+    text += listPasses(
         texts::listedEntities(builder, project),
         [](const QString &key) -> QString {
             return QStringLiteral("SOURCES += $$PWD/src/") + key + QStringLiteral(".services.gen.cpp\n")
@@ -77,7 +64,7 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LI
             + QStringLiteral("    ../include/") + name + QStringLiteral("_export.services.gen.h\n")
             + QStringLiteral("    ../include/") + name + QStringLiteral("_plugin.services.gen.h\n")
             + QStringLiteral("    ../include/plugin_interface.h\n");
-    text += cppServicesPasses(
+    text += listPasses(
         texts::listedEntities(builder, project),
         [](const QString &key) -> QString {
             return QStringLiteral("    ../include/") + key + QStringLiteral(".services.gen.h\n")
@@ -99,7 +86,7 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LI
     text += QStringLiteral("if(_KZ_UNITY_BUILD)\n\n   set(") + sources + QStringLiteral(" ../src/") + name
             + QStringLiteral("_all.services.gen.cpp)\n\nelse() # _KZ_UNITY_BUILD\n\n   set(") + sources
             + QLatin1Char('\n');
-    text += cppServicesPasses(
+    text += listPasses(
         texts::listedEntities(builder, project),
         [](const QString &key) -> QString {
             return QStringLiteral("       ../src/") + key + QStringLiteral(".services.gen.cpp\n")
@@ -121,7 +108,7 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::IN
     const auto include = [](const QString &path) -> QString {
         return QStringLiteral("#include \"") + path + QStringLiteral("\"\n");
     };
-    text += cppServicesPasses(
+    text += listPasses(
         texts::listedEntities(builder, project),
         [&include](const QString &key) -> QString {
             return include(QStringLiteral("../src/") + key + QStringLiteral(".services.gen.cpp"))

@@ -351,8 +351,9 @@ void CppServicesBuilderRunTest::reExportRewritesNothing()
     // Every file written or left alone is announced to the script.
     const QStringList calls = QString::fromUtf8(qgetenv("TVL_CPP_SCRIPT_LOG")).split(QChar(0x1e), Qt::SkipEmptyParts);
     QStringList closed;
+    // The file is the third field from the end: a default value may hold "|".
     for (const QString &call : calls)
-        if (call.startsWith(QLatin1String("AFTER_CLOSING_FILE|"))) // the text may hold '|'
+        if (call.startsWith(QLatin1String("AFTER_CLOSING_FILE|")))
             closed << QDir(dir).relativeFilePath(call.section(QLatin1Char('|'), -3, -3));
     closed.sort();
     QStringList expected = servicesRunSorted(services_test::projectFiles()

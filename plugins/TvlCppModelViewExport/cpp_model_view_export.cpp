@@ -1,0 +1,238 @@
+#include "cpp_model_view_export.h"
+
+#include "cpp_model_view_builder.h"
+#include "cpp_model_view_export_settings.h"
+
+#include "engine_files.h"
+#include "engine_plugin_rows.h"
+
+#include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "core/plugin/accepted_guids.h"
+#include "core/plugin/export_run_helper.h"
+#include "core/tools/prompter.h"
+#include "core/tools/trust_service.h"
+#include "core/tools/wait_cursor.h"
+#include "core/view/main_wnd/main_wnd.h"
+
+namespace plugin {
+
+cpp_model_view_export::cpp_model_view_export() = default;
+
+cpp_model_view_export::~cpp_model_view_export() = default;
+
+QString cpp_model_view_export::getGuid() const
+{
+    return QString::fromLatin1(guid::cpp_model_view_export);
+}
+
+QString cpp_model_view_export::getName() const
+{
+    return QStringLiteral("TvlCppModelViewExport");
+}
+
+QString cpp_model_view_export::getShortDesc() const
+{
+    return QStringLiteral("Export to C++ model/view project");
+}
+
+QString cpp_model_view_export::getDescription() const
+{
+    return QStringLiteral("This plugin exports current opened project to a C++ model/view project to use all "
+                          "entities with the Qt model/view architecture (Qt widgets and/or QML views) using "
+                          "KzModelView module of Kzeron library.");
+}
+
+QString cpp_model_view_export::getVersion() const
+{
+    return QStringLiteral("1.1.7");
+}
+
+QString cpp_model_view_export::getCommandLineInfos() const
+{
+    return QStringLiteral(
+               "\n  !!! Note : this plugin loads automatically previous parameters values before starting the "
+               "export process, but you can use following parameters to override them !!!")
+           + QStringLiteral("\n  --TvlCppModelViewExport_path=\"<Export Path>\" : [Optional] C++ model/view export "
+                            "path parameter")
+           + QStringLiteral("\n  --TvlCppModelViewExport_namespace=\"<Namespace>\" : [Optional] Namespace where to "
+                            "put all model/view classes")
+           + QStringLiteral("\n  --TvlCppModelViewExport_template_type=<numeric value> : [Optional] C++ model/view "
+                            "template type selected to build C++ files (0=default, 1=custom, 2=kz_model_service)")
+           + QStringLiteral("\n  --TvlCppModelViewExport_template_header=\"<Template Header>\" : [Optional] Custom "
+                            "C++ template header file path (TvlCppModelViewExport_template_type parameter must be "
+                            "equal to 1, which means custom)")
+           + QStringLiteral("\n  --TvlCppModelViewExport_template_source=\"<Template Source>\" : [Optional] Custom "
+                            "C++ template source file path (TvlCppModelViewExport_template_type parameter must be "
+                            "equal to 1, which means custom)")
+           + QStringLiteral("\n  --TvlCppModelViewExport_generate_custom_files=0/1 : [Optional] Generate a custom "
+                            "directory with custom files for each entity")
+           + QStringLiteral("\n  --TvlCppModelViewExport_custom_javacript=\"<Custom JS>\" : [Optional] Custom script "
+                            "(javascript file) to change the default behaviour of the export process");
+}
+
+QIcon cpp_model_view_export::getIcon() const
+{
+    return QIcon(QStringLiteral(":/cpp_model_view_export/images/cpp_model_view_export.png"));
+}
+
+QIcon cpp_model_view_export::getIconSettings() const
+{
+    return getIcon();
+}
+
+bool cpp_model_view_export::hasSettings() const
+{
+    return true;
+}
+
+bool cpp_model_view_export::showSettings()
+{
+    view::cpp_model_view_export_settings dialog(context::ctx_global::getMainWnd());
+    dialog.setPlugin(this);
+    return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
+}
+
+void cpp_model_view_export::clearSettings()
+{
+    m_sCppExportPath.clear();
+    m_eCppTemplate = cpp_model_view_template::built_in;
+    m_sCustomCppTemplate_HPP.clear();
+    m_sCustomCppTemplate_CPP.clear();
+    m_bUseRelativePath = true;
+    m_sModelViewNamespace = QStringLiteral("model_view");
+    m_bGenerateCustomFiles = true;
+    m_sCustomScriptFile.clear();
+}
+
+QWidget *cpp_model_view_export::getPreviewWidget()
+{
+    return nullptr;
+}
+
+void cpp_model_view_export::terminate()
+{
+    export_interface::terminate();
+}
+
+QString cpp_model_view_export::getCppExportPath(bool resolve) const
+{
+    return resolve ? context::ctx_project::getPathFromProjectFile(m_sCppExportPath) : m_sCppExportPath;
+}
+
+bool cpp_model_view_export::canCreateModelView(const model::entity &entity) const
+{
+    if (entity.isAbstract())
+        return false;
+    const QString value = entity.getMetaData(QStringLiteral("CPP_MODEL_VIEW_EXPORT")).toString().toUpper();
+    return value != QLatin1String("0") && value != QLatin1String("FALSE");
+}
+
+QVariant cpp_model_view_export::getCppExportPluginParameterValue(const QString &key) const
+{
+    return tools::cpp_engine::pluginParameterValue(QString::fromLatin1(guid::cpp_export), key);
+}
+
+QVariant cpp_model_view_export::getCppServicesExportPluginParameterValue(const QString &key) const
+{
+    return tools::cpp_engine::pluginParameterValue(QString::fromLatin1(guid::cpp_services_export), key);
+}
+
+QString cpp_model_view_export::getCppEntitiesExportPath() const
+{
+    return tools::cpp_engine::pluginDirectory(QString::fromLatin1(guid::cpp_export), QStringLiteral("CPP_EXPORT_PATH"));
+}
+
+QString cpp_model_view_export::getCppEntitiesRelativePath() const
+{
+    return tools::cpp_engine::relativeDirectory(getCppExportPath(true), getCppEntitiesExportPath());
+}
+
+QString cpp_model_view_export::getCppServicesExportPath() const
+{
+    return tools::cpp_engine::pluginDirectory(QString::fromLatin1(guid::cpp_services_export),
+                                              QStringLiteral("CPP_SERVICES_EXPORT_PATH"));
+}
+
+QString cpp_model_view_export::getCppServicesRelativePath() const
+{
+    return tools::cpp_engine::relativeDirectory(getCppExportPath(true), getCppServicesExportPath());
+}
+
+void cpp_model_view_export::readFile(const QString &path, QString &text) const
+{
+    tools::cpp_engine::readFile(path, text);
+}
+
+void cpp_model_view_export::readCommandLineOptions()
+{
+    static bool bCanGetAppArg = true;
+    const view::main_wnd *window = context::ctx_global::getMainWnd();
+    if (!bCanGetAppArg || !window)
+        return;
+    bCanGetAppArg = false;
+    applyCommandLineOptions(*window);
+}
+
+void cpp_model_view_export::applyCommandLineOptions(const view::main_wnd &window)
+{
+    const auto option = [&window](const char *name) {
+        return window.getAppArg(QStringLiteral("--TvlCppModelViewExport_") + QLatin1String(name)).value(0);
+    };
+    const QString path = option("path");
+    const QString nameSpace = option("namespace");
+    const QString templateType = option("template_type");
+    const QString templateHeader = option("template_header");
+    const QString templateSource = option("template_source");
+    const QString customFiles = option("generate_custom_files");
+    const QString script = option("custom_javacript");
+
+    if (!path.isEmpty())
+        m_sCppExportPath = path;
+    if (!nameSpace.isEmpty())
+        m_sModelViewNamespace = nameSpace;
+    if (!templateType.isEmpty())
+        m_eCppTemplate =
+            static_cast<cpp_model_view_template::enum_template>(tools::cpp_engine::templateKindOption(templateType));
+    if (!templateHeader.isEmpty())
+        readFile(templateHeader, m_sCustomCppTemplate_HPP);
+    if (!templateSource.isEmpty())
+        readFile(templateSource, m_sCustomCppTemplate_CPP);
+    if (!customFiles.isEmpty())
+        m_bGenerateCustomFiles = customFiles == QLatin1String("1");
+    if (!script.isEmpty()) {
+        m_sCustomScriptFile = script;
+        // A script named on this run's command line is the user's own choice.
+        tools::trust_service::instance().trustForRun(context::ctx_project::getPathFromProjectFile(script));
+    }
+}
+
+kz_bool cpp_model_view_export::exportProject(model::project &project)
+{
+    const QSqlError error = loadSettings();
+    if (error.isValid())
+        return kz_bool(false, 0, tr("Error loading plugin settings : ") + error.text());
+    if (project.getName().isEmpty())
+        return kz_bool(false, 0, tr("Cannot export project to C++ model/view files : project name is empty"));
+    readCommandLineOptions();
+
+    kz_bool result(true);
+    if (!export_run::checkExportDirectory(*this, m_sCppExportPath, project.getLocation(),
+                                          tr("Export path to create C++ model/view files doesn't exist : '"), result))
+        return result;
+    result = export_run::reloadCustomScript(*this, m_sCustomScriptFile);
+    if (!result)
+        return result;
+
+    if (!m_pBuilder) {
+        m_pBuilder = std::make_unique<cpp_model_view_builder>(this);
+        connect(m_pBuilder.get(), SIGNAL(onMessage(const QString &, int, int)), this,
+                SIGNAL(onMessage(const QString &, int, int)));
+    }
+    const tools::wait_cursor waiting;
+    return m_pBuilder->build(project);
+}
+
+} // namespace plugin

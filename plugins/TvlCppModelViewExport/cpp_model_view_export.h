@@ -1,0 +1,114 @@
+#pragma once
+
+// The C++ model/view export plug-in: keeps its settings (export directory,
+// template kind, custom templates, path form, namespace, custom files, user
+// script) in the project file, takes command-line options on its first
+// run, reads settings of the C++ entity export and of the services export,
+// and runs an export through its builder, which it keeps.
+
+#include "core/plugin/export_interface.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace view {
+class main_wnd;
+}
+
+namespace plugin {
+
+class cpp_model_view_builder;
+
+namespace cpp_model_view_template {
+enum enum_template { built_in = 0, custom = 1, kz_model_service = 2 };
+}
+
+class cpp_model_view_export : public export_interface
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "TvlCppModelViewExport" FILE "TvlCppModelViewExport.json")
+    Q_INTERFACES(plugin::export_interface)
+
+public:
+    cpp_model_view_export();
+    ~cpp_model_view_export() override;
+
+    // The export directory as stored, or resolved against the project file.
+    QString getCppExportPath(bool resolve) const;
+    void setCppExportPath(const QString &path) { m_sCppExportPath = path; }
+    cpp_model_view_template::enum_template getCppTemplate() const { return m_eCppTemplate; }
+    void setCppTemplate(cpp_model_view_template::enum_template kind) { m_eCppTemplate = kind; }
+    QString getCustomCppTemplate_HPP() const { return m_sCustomCppTemplate_HPP; }
+    void setCustomCppTemplate_HPP(const QString &text) { m_sCustomCppTemplate_HPP = text; }
+    QString getCustomCppTemplate_CPP() const { return m_sCustomCppTemplate_CPP; }
+    void setCustomCppTemplate_CPP(const QString &text) { m_sCustomCppTemplate_CPP = text; }
+    bool getUseRelativePath() const { return m_bUseRelativePath; }
+    void setUseRelativePath(bool relative) { m_bUseRelativePath = relative; }
+    QString getModelViewNamespace() const { return m_sModelViewNamespace; }
+    void setModelViewNamespace(const QString &nameSpace) { m_sModelViewNamespace = nameSpace; }
+    bool getGenerateCustomFiles() const { return m_bGenerateCustomFiles; }
+    void setGenerateCustomFiles(bool generate) { m_bGenerateCustomFiles = generate; }
+    QString getCustomScriptFile() const { return m_sCustomScriptFile; }
+    void setCustomScriptFile(const QString &file) { m_sCustomScriptFile = file; }
+
+    // Whether the entity gets a model class: not abstract, and its meta-data
+    // "CPP_MODEL_VIEW_EXPORT" is neither "0" nor "FALSE" (any case).
+    bool canCreateModelView(const model::entity &entity) const;
+
+    // One stored setting of the C++ entity export, or of the services
+    // export; invalid without an open project, without such a row, or when
+    // the rows cannot be read.
+    QVariant getCppExportPluginParameterValue(const QString &key) const;
+    QVariant getCppServicesExportPluginParameterValue(const QString &key) const;
+    // The entity export's directory resolved against the project file, and
+    // relative to this export's resolved directory; empty when unset.
+    QString getCppEntitiesExportPath() const;
+    QString getCppEntitiesRelativePath() const;
+    // The same for the services export's directory.
+    QString getCppServicesExportPath() const;
+    QString getCppServicesRelativePath() const;
+
+    // Assigns the file's text unless the file cannot be read or is empty.
+    void readFile(const QString &path, QString &text) const;
+
+    // Applies the command-line options of the window to the settings in
+    // memory (an export does it on its first run in the process only).
+    void applyCommandLineOptions(const view::main_wnd &window);
+
+public Q_SLOTS:
+    QString getGuid() const override;
+    QString getName() const override;
+    QString getShortDesc() const override;
+    QString getDescription() const override;
+    QString getVersion() const override;
+    QString getCommandLineInfos() const override;
+    QIcon getIcon() const override;
+    QIcon getIconSettings() const override;
+    bool hasSettings() const override;
+    bool showSettings() override;
+    QSqlError saveSettings() override;
+    QSqlError loadSettings() override;
+    void clearSettings() override;
+    QWidget *getPreviewWidget() override;
+    void terminate() override;
+    kz_bool exportProject(model::project &project) override;
+
+private:
+    // The first run of the process that finds the main window takes the
+    // command-line options; they are not saved.
+    void readCommandLineOptions();
+
+    QString m_sCppExportPath;
+    cpp_model_view_template::enum_template m_eCppTemplate = cpp_model_view_template::built_in;
+    QString m_sCustomCppTemplate_HPP;
+    QString m_sCustomCppTemplate_CPP;
+    bool m_bUseRelativePath = true;
+    QString m_sModelViewNamespace = QStringLiteral("model_view");
+    std::unique_ptr<cpp_model_view_builder> m_pBuilder;
+    bool m_bGenerateCustomFiles = true;
+    QString m_sCustomScriptFile;
+};
+
+} // namespace plugin

@@ -1,0 +1,5 @@
+#ifdef _KZ_UNITY_BUILD
+
+@@INCLUDE_ALL_CPP@@
+
+#endif // _KZ_UNITY_BUILD

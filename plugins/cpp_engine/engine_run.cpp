@@ -1,0 +1,36 @@
+#include "engine_run.h"
+
+#include "core/model/entity.h"
+
+#include <QDir>
+
+namespace tools::cpp_engine {
+
+QString flatKey(const QString &key)
+{
+    return QString(key).replace(QStringLiteral("::"), QStringLiteral("_"));
+}
+
+QList<model::entity_ptr> exportedEntities(const model::list_of_entity &entities,
+                                          const std::function<bool(model::entity &)> &exported)
+{
+    QList<model::entity_ptr> result;
+    for (const auto &pair : entities) {
+        const model::entity_ptr entity = pair.second;
+        if (entity && entity->getId() != 0 && exported(*entity))
+            result.append(entity);
+    }
+    return result;
+}
+
+kz_bool makeDirectories(const QString &root, std::initializer_list<const char *> directories)
+{
+    for (const char *directory : directories) {
+        if (!QDir(root).mkpath(QLatin1String(directory)))
+            return kz_bool(false, 0, QStringLiteral("Cannot create '") + QLatin1String(directory)
+                                         + QStringLiteral("' directory"));
+    }
+    return kz_bool(true);
+}
+
+} // namespace tools::cpp_engine

@@ -1,0 +1,29 @@
+#pragma once
+
+// Steps of an export run that the services and model/view builders share:
+// the entities they export, the folders they make and the file-name part
+// of an entity's files.
+
+#include "core/mapping/support/kz_bool.h"
+#include "core/model/model_fwd.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+namespace tools::cpp_engine {
+
+// The key with every "::" written "_": the file-name part of an entity's files.
+QString flatKey(const QString &key);
+
+// The saved entities of the list that `exported` accepts, in list order.
+QList<model::entity_ptr> exportedEntities(const model::list_of_entity &entities,
+                                          const std::function<bool(model::entity &)> &exported);
+
+// Creates the sub-directories of `root` in order; false with "Cannot create
+// '<directory>' directory" for the first that cannot be made.
+kz_bool makeDirectories(const QString &root, std::initializer_list<const char *> directories);
+
+} // namespace tools::cpp_engine
