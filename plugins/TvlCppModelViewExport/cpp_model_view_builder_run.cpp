@@ -142,14 +142,9 @@ kz_bool cpp_model_view_builder::buildEntity(model::project &project, model::enti
     const QString source = buildHelper(project, entity, false, &failure);
     if (!failure)
         return failure;
-    const QString writeFailure = QStringLiteral("An error occurred writing file : ");
-    QString written = tools::cpp_engine::writeIfChanged(m_sCurrentHeaderFile, oldHeader, header,
-                                                        QStringLiteral("An error occurred opening header file : "),
-                                                        writeFailure);
-    if (written.isEmpty())
-        written = tools::cpp_engine::writeIfChanged(m_sCurrentSourceFile, oldSource, source,
-                                                    QStringLiteral("An error occurred opening source file : "),
-                                                    writeFailure);
+    const QString written =
+        tools::cpp_engine::writeClassFiles(m_sCurrentHeaderFile, oldHeader, header, m_sCurrentSourceFile, oldSource,
+                                           source, QStringLiteral("An error occurred writing file : "));
     if (!written.isEmpty())
         return cppModelViewFailure(written);
     executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), header,

@@ -149,13 +149,9 @@ kz_bool cpp_services_builder::buildEntity(model::project &project, model::entity
     const QString source = buildHelper(project, entity, false, &failure);
     if (!failure)
         return failure;
-    QString written = tools::cpp_engine::writeIfChanged(m_sCurrentHeaderFile, oldHeader, header,
-                                                        QStringLiteral("An error occurred opening header file : "),
-                                                        cppServicesWriteFailure());
-    if (written.isEmpty())
-        written = tools::cpp_engine::writeIfChanged(m_sCurrentSourceFile, oldSource, source,
-                                                    QStringLiteral("An error occurred opening source file : "),
-                                                    cppServicesWriteFailure());
+    const QString written =
+        tools::cpp_engine::writeClassFiles(m_sCurrentHeaderFile, oldHeader, header, m_sCurrentSourceFile, oldSource,
+                                           source, cppServicesWriteFailure());
     if (!written.isEmpty())
         return cppServicesFailure(written);
     executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), header,
