@@ -4,14 +4,13 @@
 #include "cpp_export_preview.h"
 #include "cpp_export_settings.h"
 
+#include "engine_export_start.h"
 #include "engine_files.h"
 #include "engine_options.h"
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
-#include "core/model/project.h"
 #include "core/plugin/accepted_guids.h"
-#include "core/plugin/export_run_helper.h"
 #include "core/tools/prompter.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/main_wnd/main_wnd.h"
@@ -178,19 +177,13 @@ void cpp_export::applyCommandLineOptions(const view::main_wnd &window)
 
 kz_bool cpp_export::exportProject(model::project &project)
 {
-    const QSqlError error = loadSettings();
-    if (error.isValid())
-        return kz_bool(false, 0, tr("Error loading plugin settings : ") + error.text());
-    if (project.getName().isEmpty())
-        return kz_bool(false, 0, tr("Cannot export project to C++ files : project name is empty"));
-    readCommandLineOptions();
-
+    const tools::cpp_engine::export_start_texts texts{
+        tr("Error loading plugin settings : "),
+        tr("Cannot export project to C++ files : project name is empty"),
+        tr("Export path to create C++ files doesn't exist : '")};
     kz_bool result(true);
-    if (!export_run::checkExportDirectory(*this, m_sCppExportPath, project.getLocation(),
-                                          tr("Export path to create C++ files doesn't exist : '"), result))
-        return result;
-    result = export_run::reloadCustomScript(*this, m_sCustomScriptFile);
-    if (!result)
+    if (!tools::cpp_engine::startExport(*this, project, [this] { readCommandLineOptions(); }, m_sCppExportPath,
+                                        m_sCustomScriptFile, texts, result))
         return result;
 
     if (!m_pBuilder) {

@@ -3,6 +3,7 @@
 #include "cpp_services_builder.h"
 #include "cpp_services_export_settings.h"
 
+#include "engine_export_start.h"
 #include "engine_files.h"
 #include "engine_options.h"
 #include "engine_plugin_rows.h"
@@ -10,9 +11,7 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/entity.h"
-#include "core/model/project.h"
 #include "core/plugin/accepted_guids.h"
-#include "core/plugin/export_run_helper.h"
 #include "core/tools/prompter.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/main_wnd/main_wnd.h"
@@ -186,19 +185,13 @@ void cpp_services_export::applyCommandLineOptions(const view::main_wnd &window)
 
 kz_bool cpp_services_export::exportProject(model::project &project)
 {
-    const QSqlError error = loadSettings();
-    if (error.isValid())
-        return kz_bool(false, 0, tr("Error loading plugin settings : ") + error.text());
-    if (project.getName().isEmpty())
-        return kz_bool(false, 0, tr("Cannot export project to C++ services files : project name is empty"));
-    readCommandLineOptions();
-
+    const tools::cpp_engine::export_start_texts texts{
+        tr("Error loading plugin settings : "),
+        tr("Cannot export project to C++ services files : project name is empty"),
+        tr("Export path to create C++ services files doesn't exist : '")};
     kz_bool result(true);
-    if (!export_run::checkExportDirectory(*this, m_sCppExportPath, project.getLocation(),
-                                          tr("Export path to create C++ services files doesn't exist : '"), result))
-        return result;
-    result = export_run::reloadCustomScript(*this, m_sCustomScriptFile);
-    if (!result)
+    if (!tools::cpp_engine::startExport(*this, project, [this] { readCommandLineOptions(); }, m_sCppExportPath,
+                                        m_sCustomScriptFile, texts, result))
         return result;
 
     if (!m_pBuilder) {
