@@ -4,20 +4,16 @@
 #include "cpp_export_preview.h"
 #include "cpp_export_settings.h"
 
+#include "engine_export_start.h"
 #include "engine_files.h"
+#include "engine_options.h"
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
-#include "core/model/project.h"
 #include "core/plugin/accepted_guids.h"
-#include "core/plugin/export_run_helper.h"
 #include "core/tools/prompter.h"
-#include "core/tools/trust_service.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/main_wnd/main_wnd.h"
-
-
-#include <limits>
 
 namespace plugin {
 
@@ -168,59 +164,26 @@ void cpp_export::readCommandLineOptions()
 
 void cpp_export::applyCommandLineOptions(const view::main_wnd &window)
 {
-    const auto option = [&window](const char *name) {
-        return window.getAppArg(QStringLiteral("--TvlCppExport_") + QLatin1String(name)).value(0);
-    };
-    const QString path = option("path");
-    const QString templateType = option("template_type");
-    const QString templateHeader = option("template_header");
-    const QString templateSource = option("template_source");
-    const QString relativePath = option("kzeron_relative_path");
-    const QString customFiles = option("generate_custom_files");
-    const QString pimpl = option("generate_pimpl");
-    const QString script = option("custom_javacript");
-
-    if (!path.isEmpty())
-        m_sCppExportPath = path;
-    if (!templateType.isEmpty()) {
-        bool isNumber = false;
-        const qlonglong kind = templateType.toLongLong(&isNumber, 10);
-        const bool inRange = isNumber && kind >= std::numeric_limits<int>::min()
-                             && kind <= std::numeric_limits<int>::max();
-        m_eCppTemplate = static_cast<cpp_template::enum_template>(inRange ? int(kind) : 0);
-    }
-    if (!templateHeader.isEmpty())
-        readFile(templateHeader, m_sCustomCppTemplate_HPP);
-    if (!templateSource.isEmpty())
-        readFile(templateSource, m_sCustomCppTemplate_CPP);
-    if (!relativePath.isEmpty())
-        m_bRelativePathKzeron = relativePath == QLatin1String("1");
-    if (!customFiles.isEmpty())
-        m_bGenerateCustomFiles = customFiles == QLatin1String("1");
-    if (!pimpl.isEmpty())
-        m_bPImpl = pimpl == QLatin1String("1");
-    if (!script.isEmpty()) {
-        m_sCustomScriptFile = script;
-        // A script named on this run's command line is the user's own choice.
-        tools::trust_service::instance().trustForRun(context::ctx_project::getPathFromProjectFile(script));
-    }
+    const tools::cpp_engine::command_line_options options(window, QStringLiteral("TvlCppExport"));
+    options.applyText("path", m_sCppExportPath);
+    options.applyKind("template_type", m_eCppTemplate);
+    options.applyFileText("template_header", m_sCustomCppTemplate_HPP);
+    options.applyFileText("template_source", m_sCustomCppTemplate_CPP);
+    options.applyFlag("kzeron_relative_path", m_bRelativePathKzeron);
+    options.applyFlag("generate_custom_files", m_bGenerateCustomFiles);
+    options.applyFlag("generate_pimpl", m_bPImpl);
+    options.applyScript("custom_javacript", m_sCustomScriptFile);
 }
 
 kz_bool cpp_export::exportProject(model::project &project)
 {
-    const QSqlError error = loadSettings();
-    if (error.isValid())
-        return kz_bool(false, 0, tr("Error loading plugin settings : ") + error.text());
-    if (project.getName().isEmpty())
-        return kz_bool(false, 0, tr("Cannot export project to C++ files : project name is empty"));
-    readCommandLineOptions();
-
+    const tools::cpp_engine::export_start_texts texts{
+        tr("Error loading plugin settings : "),
+        tr("Cannot export project to C++ files : project name is empty"),
+        tr("Export path to create C++ files doesn't exist : '")};
     kz_bool result(true);
-    if (!export_run::checkExportDirectory(*this, m_sCppExportPath, project.getLocation(),
-                                          tr("Export path to create C++ files doesn't exist : '"), result))
-        return result;
-    result = export_run::reloadCustomScript(*this, m_sCustomScriptFile);
-    if (!result)
+    if (!tools::cpp_engine::startExport(*this, project, [this] { readCommandLineOptions(); }, m_sCppExportPath,
+                                        m_sCustomScriptFile, texts, result))
         return result;
 
     if (!m_pBuilder) {

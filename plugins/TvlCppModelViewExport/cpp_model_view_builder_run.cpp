@@ -142,14 +142,9 @@ kz_bool cpp_model_view_builder::buildEntity(model::project &project, model::enti
     const QString source = buildHelper(project, entity, false, &failure);
     if (!failure)
         return failure;
-    const QString writeFailure = QStringLiteral("An error occurred writing file : ");
-    QString written = tools::cpp_engine::writeIfChanged(m_sCurrentHeaderFile, oldHeader, header,
-                                                        QStringLiteral("An error occurred opening header file : "),
-                                                        writeFailure);
-    if (written.isEmpty())
-        written = tools::cpp_engine::writeIfChanged(m_sCurrentSourceFile, oldSource, source,
-                                                    QStringLiteral("An error occurred opening source file : "),
-                                                    writeFailure);
+    const QString written =
+        tools::cpp_engine::writeClassFiles(m_sCurrentHeaderFile, oldHeader, header, m_sCurrentSourceFile, oldSource,
+                                           source, QStringLiteral("An error occurred writing file : "));
     if (!written.isEmpty())
         return cppModelViewFailure(written);
     executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), header,
@@ -179,21 +174,18 @@ kz_bool cpp_model_view_builder::build_CustomFile(model::project &project, model:
         return kz_bool(true);
     if (!m_pPlugin)
         return cppModelViewNoPlugin();
-    const QString modelViewDir = m_pPlugin->getCppExportPath(true);
-    const kz_bool made = tools::cpp_engine::makeDirectories(modelViewDir, {"custom", "custom/include", "custom/src"});
+    const QString base = entity ? tools::cpp_engine::flatKey(entity->getKey()) : QString();
+    QString headerPath;
+    QString sourcePath;
+    const kz_bool made = tools::cpp_engine::customFilePaths(m_pPlugin->getCppExportPath(true), base,
+                                                            QStringLiteral(".model_view"), headerPath, sourcePath);
     if (!made)
         return made;
-    const QDir customDir(QDir(modelViewDir).absoluteFilePath(QStringLiteral("custom")));
-    const QString base = entity ? tools::cpp_engine::flatKey(entity->getKey()) : QString();
-    const kz_bool header = buildOnce(project, slot_custom_header, QStringLiteral("template_custom_header.h"),
-                                     customDir.absoluteFilePath(QStringLiteral("include/") + base
-                                                                + QStringLiteral(".model_view.h")),
-                                     entity);
+    const kz_bool header =
+        buildOnce(project, slot_custom_header, QStringLiteral("template_custom_header.h"), headerPath, entity);
     if (!header)
         return header;
-    return buildOnce(project, slot_custom_source, QStringLiteral("template_custom_source.cpp"),
-                     customDir.absoluteFilePath(QStringLiteral("src/") + base + QStringLiteral(".model_view.cpp")),
-                     entity);
+    return buildOnce(project, slot_custom_source, QStringLiteral("template_custom_source.cpp"), sourcePath, entity);
 }
 
 } // namespace plugin

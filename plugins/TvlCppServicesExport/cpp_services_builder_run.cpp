@@ -149,13 +149,9 @@ kz_bool cpp_services_builder::buildEntity(model::project &project, model::entity
     const QString source = buildHelper(project, entity, false, &failure);
     if (!failure)
         return failure;
-    QString written = tools::cpp_engine::writeIfChanged(m_sCurrentHeaderFile, oldHeader, header,
-                                                        QStringLiteral("An error occurred opening header file : "),
-                                                        cppServicesWriteFailure());
-    if (written.isEmpty())
-        written = tools::cpp_engine::writeIfChanged(m_sCurrentSourceFile, oldSource, source,
-                                                    QStringLiteral("An error occurred opening source file : "),
-                                                    cppServicesWriteFailure());
+    const QString written =
+        tools::cpp_engine::writeClassFiles(m_sCurrentHeaderFile, oldHeader, header, m_sCurrentSourceFile, oldSource,
+                                           source, cppServicesWriteFailure());
     if (!written.isEmpty())
         return cppServicesFailure(written);
     executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), header,
@@ -188,21 +184,18 @@ kz_bool cpp_services_builder::build_CustomFile(model::project &project, model::e
         return kz_bool(true);
     if (!m_pPlugin)
         return cppServicesNoPlugin();
-    const QString servicesDir = m_pPlugin->getCppExportPath(true);
-    const kz_bool made = tools::cpp_engine::makeDirectories(servicesDir, {"custom", "custom/include", "custom/src"});
+    const QString base = entity ? tools::cpp_engine::flatKey(entity->getKey()) : QString();
+    QString headerPath;
+    QString sourcePath;
+    const kz_bool made = tools::cpp_engine::customFilePaths(m_pPlugin->getCppExportPath(true), base,
+                                                            QStringLiteral(".services"), headerPath, sourcePath);
     if (!made)
         return made;
-    const QDir customDir(QDir(servicesDir).absoluteFilePath(QStringLiteral("custom")));
-    const QString base = entity ? tools::cpp_engine::flatKey(entity->getKey()) : QString();
-    const kz_bool header = buildOnce(project, slot_custom_header, QStringLiteral("template_custom_header.h"),
-                                     customDir.absoluteFilePath(QStringLiteral("include/") + base
-                                                                + QStringLiteral(".services.h")),
-                                     entity);
+    const kz_bool header =
+        buildOnce(project, slot_custom_header, QStringLiteral("template_custom_header.h"), headerPath, entity);
     if (!header)
         return header;
-    return buildOnce(project, slot_custom_source, QStringLiteral("template_custom_source.cpp"),
-                     customDir.absoluteFilePath(QStringLiteral("src/") + base + QStringLiteral(".services.cpp")),
-                     entity);
+    return buildOnce(project, slot_custom_source, QStringLiteral("template_custom_source.cpp"), sourcePath, entity);
 }
 
 kz_bool cpp_services_builder::build_AsyncFile(model::project &project, model::entity *entity)

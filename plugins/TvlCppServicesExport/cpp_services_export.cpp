@@ -3,17 +3,16 @@
 #include "cpp_services_builder.h"
 #include "cpp_services_export_settings.h"
 
+#include "engine_export_start.h"
 #include "engine_files.h"
+#include "engine_options.h"
 #include "engine_plugin_rows.h"
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/entity.h"
-#include "core/model/project.h"
 #include "core/plugin/accepted_guids.h"
-#include "core/plugin/export_run_helper.h"
 #include "core/tools/prompter.h"
-#include "core/tools/trust_service.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/main_wnd/main_wnd.h"
 
@@ -172,58 +171,27 @@ void cpp_services_export::readCommandLineOptions()
 
 void cpp_services_export::applyCommandLineOptions(const view::main_wnd &window)
 {
-    const auto option = [&window](const char *name) {
-        return window.getAppArg(QStringLiteral("--TvlCppServicesExport_") + QLatin1String(name)).value(0);
-    };
-    const QString path = option("path");
-    const QString nameSpace = option("namespace");
-    const QString templateType = option("template_type");
-    const QString templateHeader = option("template_header");
-    const QString templateSource = option("template_source");
-    const QString customFiles = option("generate_custom_files");
-    const QString script = option("custom_javacript");
-    const QString serverApp = option("generate_server_app");
-    const QString serverAppPath = option("server_app_path");
-
-    if (!path.isEmpty())
-        m_sCppExportPath = path;
-    if (!nameSpace.isEmpty())
-        m_sServicesNamespace = nameSpace;
-    if (!templateType.isEmpty())
-        m_eCppTemplate =
-            static_cast<cpp_services_template::enum_template>(tools::cpp_engine::templateKindOption(templateType));
-    if (!templateHeader.isEmpty())
-        readFile(templateHeader, m_sCustomCppTemplate_HPP);
-    if (!templateSource.isEmpty())
-        readFile(templateSource, m_sCustomCppTemplate_CPP);
-    if (!customFiles.isEmpty())
-        m_bGenerateCustomFiles = customFiles == QLatin1String("1");
-    if (!script.isEmpty()) {
-        m_sCustomScriptFile = script;
-        // A script named on this run's command line is the user's own choice.
-        tools::trust_service::instance().trustForRun(context::ctx_project::getPathFromProjectFile(script));
-    }
-    if (!serverApp.isEmpty())
-        m_bGenerateServerApp = serverApp == QLatin1String("1");
-    if (!serverAppPath.isEmpty())
-        m_sServerAppLocation = serverAppPath;
+    const tools::cpp_engine::command_line_options options(window, QStringLiteral("TvlCppServicesExport"));
+    options.applyText("path", m_sCppExportPath);
+    options.applyText("namespace", m_sServicesNamespace);
+    options.applyKind("template_type", m_eCppTemplate);
+    options.applyFileText("template_header", m_sCustomCppTemplate_HPP);
+    options.applyFileText("template_source", m_sCustomCppTemplate_CPP);
+    options.applyFlag("generate_custom_files", m_bGenerateCustomFiles);
+    options.applyScript("custom_javacript", m_sCustomScriptFile);
+    options.applyFlag("generate_server_app", m_bGenerateServerApp);
+    options.applyText("server_app_path", m_sServerAppLocation);
 }
 
 kz_bool cpp_services_export::exportProject(model::project &project)
 {
-    const QSqlError error = loadSettings();
-    if (error.isValid())
-        return kz_bool(false, 0, tr("Error loading plugin settings : ") + error.text());
-    if (project.getName().isEmpty())
-        return kz_bool(false, 0, tr("Cannot export project to C++ services files : project name is empty"));
-    readCommandLineOptions();
-
+    const tools::cpp_engine::export_start_texts texts{
+        tr("Error loading plugin settings : "),
+        tr("Cannot export project to C++ services files : project name is empty"),
+        tr("Export path to create C++ services files doesn't exist : '")};
     kz_bool result(true);
-    if (!export_run::checkExportDirectory(*this, m_sCppExportPath, project.getLocation(),
-                                          tr("Export path to create C++ services files doesn't exist : '"), result))
-        return result;
-    result = export_run::reloadCustomScript(*this, m_sCustomScriptFile);
-    if (!result)
+    if (!tools::cpp_engine::startExport(*this, project, [this] { readCommandLineOptions(); }, m_sCppExportPath,
+                                        m_sCustomScriptFile, texts, result))
         return result;
 
     if (!m_pBuilder) {

@@ -118,4 +118,16 @@ QString writeIfChanged(const QString &path, const QString &previous, const QStri
     return writeText(path, text, openFailure, writeFailure);
 }
 
+QString writeClassFiles(const QString &headerPath, const QString &previousHeader, const QString &header,
+                        const QString &sourcePath, const QString &previousSource, const QString &source,
+                        const QString &writeFailure)
+{
+    const QString written = writeIfChanged(headerPath, previousHeader, header,
+                                           QStringLiteral("An error occurred opening header file : "), writeFailure);
+    if (!written.isEmpty())
+        return written;
+    return writeIfChanged(sourcePath, previousSource, source,
+                          QStringLiteral("An error occurred opening source file : "), writeFailure);
+}
+
 } // namespace tools::cpp_engine

@@ -39,4 +39,12 @@ QString previousText(const QString &path);
 QString writeIfChanged(const QString &path, const QString &previous, const QString &text,
                        const QString &openFailure, const QString &writeFailure);
 
+// `writeIfChanged` on a class's header, then on its source when the header
+// succeeded: "An error occurred opening header file : " or "... source
+// file : " + path when one cannot be opened, `writeFailure` + path when
+// writing fails; empty on success.
+QString writeClassFiles(const QString &headerPath, const QString &previousHeader, const QString &header,
+                        const QString &sourcePath, const QString &previousSource, const QString &source,
+                        const QString &writeFailure);
+
 } // namespace tools::cpp_engine

@@ -33,4 +33,16 @@ kz_bool makeDirectories(const QString &root, std::initializer_list<const char *>
     return kz_bool(true);
 }
 
+kz_bool customFilePaths(const QString &exportDir, const QString &base, const QString &extension, QString &header,
+                        QString &source)
+{
+    const kz_bool made = makeDirectories(exportDir, {"custom", "custom/include", "custom/src"});
+    if (!made)
+        return made;
+    const QDir customDir(QDir(exportDir).absoluteFilePath(QStringLiteral("custom")));
+    header = customDir.absoluteFilePath(QStringLiteral("include/") + base + extension + QStringLiteral(".h"));
+    source = customDir.absoluteFilePath(QStringLiteral("src/") + base + extension + QStringLiteral(".cpp"));
+    return kz_bool(true);
+}
+
 } // namespace tools::cpp_engine
