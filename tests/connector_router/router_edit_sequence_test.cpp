@@ -26,16 +26,21 @@ public:
 
     Avoid::Router &router() { return m_router; }
 
-    // One random edit; without transaction use the router routes it at once.
-    void edit()
+    // One random edit, or only a box moved a little; without transaction use the router
+    // routes it at once.
+    void edit(bool onlyNearMoves)
     {
+        if (onlyNearMoves) {
+            moveBox(liveBox(), Bounds{0, 0, 0, 0}, true, true);
+            return;
+        }
         switch (next(9)) {
         case 0:
             addBox();
             break;
         case 1:
         case 2:
-            moveBox(liveBox(), Bounds{0, 0, 0, 0}, true);
+            moveBox(liveBox(), Bounds{0, 0, 0, 0}, true, false);
             break;
         case 3:
             resizeBox(liveBox());
@@ -176,11 +181,11 @@ private:
     }
 
     // Moves the box near by or far off (or to `target` when not random), and its ends along.
-    void moveBox(std::size_t box, const Bounds &target, bool random)
+    void moveBox(std::size_t box, const Bounds &target, bool random, bool near)
     {
         Bounds bounds = target;
         if (random) {
-            const bool far = next(4) == 0;
+            const bool far = !near && next(4) == 0;
             const double dx = far ? double(next(2400)) - m_boxes[box].bounds.left : double(next(161)) - 80.0;
             const double dy = far ? double(next(1600)) - m_boxes[box].bounds.top : double(next(121)) - 60.0;
             bounds = {m_boxes[box].bounds.left + dx, m_boxes[box].bounds.top + dy,
@@ -206,7 +211,7 @@ private:
         Bounds bounds = m_boxes[box].bounds;
         bounds.right = bounds.left + 60 + next(200);
         bounds.bottom = bounds.top + 40 + next(150);
-        moveBox(box, bounds, false);
+        moveBox(box, bounds, false, false);
     }
 
     void removeBox(std::size_t box)
@@ -290,15 +295,21 @@ private slots:
         QTest::addColumn<int>("steps");
         QTest::addColumn<bool>("transactions");
         QTest::addColumn<bool>("centred");
-        QTest::newRow("20 boxes, in transactions") << 20 << 3u << 40 << true << true;
-        QTest::newRow("50 boxes, in transactions") << 50 << 5u << 30 << true << true;
+        QTest::addColumn<bool>("onlyNearMoves");
+        QTest::newRow("20 boxes, in transactions") << 20 << 3u << 40 << true << true << false;
+        QTest::newRow("50 boxes, in transactions") << 50 << 5u << 30 << true << true << false;
         QTest::newRow("100 boxes, in transactions, spread round the routed lines")
-            << 100 << 8u << 20 << true << false;
-        QTest::newRow("30 boxes, each change routed at once") << 30 << 13u << 20 << false << true;
+            << 100 << 8u << 20 << true << false << false;
+        QTest::newRow("30 boxes, each change routed at once") << 30 << 13u << 20 << false << true << false;
+        // Boxes moved a little, one at a time: into the way of routes and out of the way of
+        // routes that went round them.
+        QTest::newRow("60 boxes, boxes moved into and out of detours") << 60 << 21u << 40 << true << true << true;
+        QTest::newRow("100 boxes, boxes moved into and out of detours, routed at once")
+            << 100 << 23u << 25 << false << false << true;
     }
 
     // After every routing each connector whose route changed got exactly one callback and
-    // the others none; at the end every route is the one a new router draws.
+    // the others none, and every route is the one a new router draws.
     void editsEndWithTheRoutesOfANewRouter()
     {
         QFETCH(int, boxCount);
@@ -306,6 +317,7 @@ private slots:
         QFETCH(int, steps);
         QFETCH(bool, transactions);
         QFETCH(bool, centred);
+        QFETCH(bool, onlyNearMoves);
 
         EditedDiagram diagram(std::size_t(boxCount), seed, transactions);
         diagram.router().setRoutingOption(Avoid::performUnifyingNudgingPreprocessingStep, centred);
@@ -313,12 +325,12 @@ private slots:
         QCOMPARE(diagram.callbackFault(), QString());
         for (int step = 0; step < steps; ++step) {
             for (int edit = 0; edit < 1 + step % 3; ++edit)
-                diagram.edit();
+                diagram.edit(onlyNearMoves);
             diagram.process();
             QCOMPARE(diagram.callbackFault(), QString());
+            QCOMPARE(diagram.freshRouterFault(centred), QString());
         }
         QCOMPARE(diagram.immediateFault(), QString());
-        QCOMPARE(diagram.freshRouterFault(centred), QString());
     }
 };
 
