@@ -1,0 +1,151 @@
+// The whole model/view tree of the "shop" project against golden files byte
+// for byte (banner dates and the temporary root masked), for the built-in
+// templates, the services-client kind and a custom class template that
+// uses every placeholder name: exactly these files, these texts, and the
+// run's messages in order. Kinds 0 and 2 differ only in the lines that
+// bring in the services client.
+
+#include "model_view_shop_fixture.h"
+
+#include "cpp_model_view_builder.h"
+
+#include "core/model/entity.h"
+#include "core/model/project.h"
+#include "plugin_project_fixture.h"
+#include "support/test_registry.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const char *const modelViewGoldenRoot = TVL_SOURCE_DIR "/tests/plugins/TvlCppModelViewExport/golden";
+
+// Every file below the folder with dates and the root masked.
+QMap<QString, QByteArray> modelViewMaskedTree(const QString &dir, const QString &root)
+{
+    QMap<QString, QByteArray> masked;
+    const QMap<QString, QByteArray> files = tvltest::tree(dir);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        masked.insert(it.key(), services_test::maskedDates(QString::fromUtf8(it.value()))
+                                    .replace(root, QStringLiteral("<root>"))
+                                    .toUtf8());
+    return masked;
+}
+
+// The run's messages in order: one per exported entity, one per project
+// file, and the project.
+QStringList modelViewRunMessages(const QString &dir)
+{
+    QStringList messages;
+    for (const QString &key : model_view_test::shopModelKeys())
+        messages << QStringLiteral("C++ model/view created for entity '%1' : '%2'").arg(key, dir);
+    messages << QStringLiteral("C++ model/view project file *.pri created")
+             << QStringLiteral("C++ model/view project file *.pro created")
+             << QStringLiteral("C++ model/view project file CMakeLists.txt created")
+             << QStringLiteral("C++ model/view unity build 'all.cpp' file created")
+             << QStringLiteral("C++ model/view precompiled header file created")
+             << QStringLiteral("C++ model/view 'export.h' file created")
+             << QStringLiteral("C++ model/view 'main.cpp' file created")
+             << QStringLiteral("C++ model/view all includes project header file created")
+             << QStringLiteral("C++ model/view project created : '%1'").arg(dir);
+    return messages;
+}
+
+// The lines of `second` missing from `first`, as a multiset difference.
+QStringList modelViewLinesOnlyIn(const QByteArray &first, const QByteArray &second)
+{
+    QStringList remaining = QString::fromUtf8(first).split(QLatin1Char('\n'));
+    QStringList extra;
+    for (const QString &line : QString::fromUtf8(second).split(QLatin1Char('\n'))) {
+        if (!remaining.removeOne(line))
+            extra << line;
+    }
+    return extra;
+}
+
+} // namespace
+
+class ModelViewGoldenTreeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void trees_data();
+    void trees();
+    void kindsZeroAndTwoDifferInTheServicesLines();
+};
+
+TVL_TEST_CLASS(ModelViewGoldenTreeTest);
+
+void ModelViewGoldenTreeTest::trees_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("golden");
+
+    QTest::newRow("built-in templates on the mapping library's model") << 0 << "kind0";
+    QTest::newRow("a custom class template using every name") << 1 << "kind1";
+    QTest::newRow("built-in templates on the generated services client") << 2 << "kind2";
+}
+
+void ModelViewGoldenTreeTest::trees()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, golden);
+
+    model_view_test::shop_setup setup;
+    const kz_bool others = setup.exportEntitiesAndServices();
+    QVERIFY2(others, qPrintable(others.getDescription()));
+    setup.modelView.setCppTemplate(static_cast<plugin::cpp_model_view_template::enum_template>(kind));
+    setup.modelView.setCustomCppTemplate_HPP(model_view_test::everyNameHeader());
+    setup.modelView.setCustomCppTemplate_CPP(model_view_test::everyNameSource());
+    plugin::cpp_model_view_builder builder(&setup.modelView);
+    QSignalSpy messages(&builder, &plugin::cpp_model_view_builder::onMessage);
+
+    const kz_bool result = builder.build(setup.project());
+
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    const QMap<QString, QByteArray> written =
+        modelViewMaskedTree(setup.modelViewDir(), QDir(setup.root()).canonicalPath());
+    const QMap<QString, QByteArray> expected =
+        tvltest::tree(QString::fromLatin1(modelViewGoldenRoot) + QLatin1Char('/') + golden);
+    QCOMPARE(written.keys(), expected.keys());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(written.value(it.key()) == it.value(), qPrintable(it.key()));
+    QStringList shown;
+    for (const QList<QVariant> &message : std::as_const(messages))
+        shown << message.at(0).toString();
+    QCOMPARE(shown, modelViewRunMessages(setup.modelView.getCppExportPath(true)));
+}
+
+void ModelViewGoldenTreeTest::kindsZeroAndTwoDifferInTheServicesLines()
+{
+    model_view_test::shop_setup setup;
+    const kz_bool others = setup.exportEntitiesAndServices();
+    QVERIFY2(others, qPrintable(others.getDescription()));
+    const QString kindTwoDir = QDir(setup.root()).filePath(QStringLiteral("model_view_client"));
+    QVERIFY(QDir().mkpath(kindTwoDir));
+    QVERIFY(plugin::cpp_model_view_builder(&setup.modelView).build(setup.project()));
+    setup.modelView.setCppTemplate(plugin::cpp_model_view_template::kz_model_service);
+    setup.modelView.setCppExportPath(kindTwoDir);
+    QVERIFY(plugin::cpp_model_view_builder(&setup.modelView).build(setup.project()));
+
+    // Per file, the lines that only one of the kinds has.
+    const QMap<QString, QByteArray> kindZero = modelViewMaskedTree(setup.modelViewDir(), setup.modelViewDir());
+    const QMap<QString, QByteArray> kindTwo = modelViewMaskedTree(kindTwoDir, kindTwoDir);
+    QCOMPARE(kindTwo.keys(), kindZero.keys());
+    QMap<QString, QStringList> differences;
+    for (auto it = kindZero.cbegin(); it != kindZero.cend(); ++it) {
+        const QStringList lines = modelViewLinesOnlyIn(it.value(), kindTwo.value(it.key()))
+                                  + modelViewLinesOnlyIn(kindTwo.value(it.key()), it.value());
+        if (!lines.isEmpty())
+            differences.insert(it.key(), lines);
+    }
+    QMap<QString, QStringList> expected;
+    qDebug() << differences;
+    QCOMPARE(differences, expected);
+}
+
+#include "model_view_golden_tree_test.moc"
