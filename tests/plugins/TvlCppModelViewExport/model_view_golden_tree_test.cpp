@@ -2,8 +2,9 @@
 // for byte (banner dates and the temporary root masked), for the built-in
 // templates, the services-client kind and a custom class template that
 // uses every placeholder name: exactly these files, these texts, and the
-// run's messages in order. Kinds 0 and 2 differ only in the lines that
-// bring in the services client.
+// run's messages in order; a user script that gives back every default
+// value, trusted through the question, changes nothing. Kinds 0 and 2
+// differ only in the lines that bring in the services client.
 
 #include "model_view_shop_fixture.h"
 
@@ -11,29 +12,19 @@
 
 #include "core/model/entity.h"
 #include "core/model/project.h"
+#include "core/tools/custom_javascript.h"
+#include "core/tools/trust_service.h"
 #include "plugin_project_fixture.h"
+#include "support/recording_prompter.h"
 #include "support/test_registry.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-const char *const modelViewGoldenRoot = TVL_SOURCE_DIR "/tests/plugins/TvlCppModelViewExport/golden";
-
-// Every file below the folder with dates and the root masked.
-QMap<QString, QByteArray> modelViewMaskedTree(const QString &dir, const QString &root)
-{
-    QMap<QString, QByteArray> masked;
-    const QMap<QString, QByteArray> files = tvltest::tree(dir);
-    for (auto it = files.cbegin(); it != files.cend(); ++it)
-        masked.insert(it.key(), services_test::maskedDates(QString::fromUtf8(it.value()))
-                                    .replace(root, QStringLiteral("<root>"))
-                                    .toUtf8());
-    return masked;
-}
 
 // The run's messages in order: one per exported entity, one per project
 // file, and the project.
@@ -73,6 +64,7 @@ class ModelViewGoldenTreeTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void trees_data();
     void trees();
     void kindsZeroAndTwoDifferInTheServicesLines();
@@ -80,24 +72,45 @@ private slots:
 
 TVL_TEST_CLASS(ModelViewGoldenTreeTest);
 
+void ModelViewGoldenTreeTest::cleanup()
+{
+    tools::trust_service::instance().resetForTests();
+}
+
 void ModelViewGoldenTreeTest::trees_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("echo");
     QTest::addColumn<QString>("golden");
 
-    QTest::newRow("built-in templates on the mapping library's model") << 0 << "kind0";
-    QTest::newRow("a custom class template using every name") << 1 << "kind1";
-    QTest::newRow("built-in templates on the generated services client") << 2 << "kind2";
+    QTest::newRow("built-in templates on the mapping library's model") << 0 << false << "kind0";
+    QTest::newRow("a script echoing every default value changes nothing") << 0 << true << "kind0";
+    QTest::newRow("a custom class template using every name") << 1 << false << "kind1";
+    QTest::newRow("built-in templates on the generated services client") << 2 << false << "kind2";
 }
 
 void ModelViewGoldenTreeTest::trees()
 {
     QFETCH(int, kind);
+    QFETCH(bool, echo);
     QFETCH(QString, golden);
 
     model_view_test::shop_setup setup;
     const kz_bool others = setup.exportEntitiesAndServices();
     QVERIFY2(others, qPrintable(others.getDescription()));
+    if (echo) {
+        // The script is trusted by answering the question that names it.
+        tvltest::recording_prompter prompter;
+        prompter.answers.enqueue(QMessageBox::Yes);
+        const QString script = QStringLiteral(TVL_CPP_SCRIPTS_DIR "/record.js");
+        auto engine = std::make_shared<tools::custom_javascript>();
+        const kz_bool loaded = engine->initEngine(script, &setup.modelView);
+        QVERIFY2(loaded, qPrintable(loaded.getDescription()));
+        QCOMPARE(prompter.texts(QStringLiteral("question")).count(), 1);
+        QVERIFY(prompter.texts(QStringLiteral("question")).first().contains(QFileInfo(script).canonicalFilePath()));
+        setup.modelView.setCustomScript(engine);
+        qputenv("TVL_CPP_SCRIPT_LOG", "");
+    }
     setup.modelView.setCppTemplate(static_cast<plugin::cpp_model_view_template::enum_template>(kind));
     setup.modelView.setCustomCppTemplate_HPP(model_view_test::everyNameHeader());
     setup.modelView.setCustomCppTemplate_CPP(model_view_test::everyNameSource());
@@ -107,10 +120,8 @@ void ModelViewGoldenTreeTest::trees()
     const kz_bool result = builder.build(setup.project());
 
     QVERIFY2(result, qPrintable(result.getDescription()));
-    const QMap<QString, QByteArray> written =
-        modelViewMaskedTree(setup.modelViewDir(), QDir(setup.root()).canonicalPath());
-    const QMap<QString, QByteArray> expected =
-        tvltest::tree(QString::fromLatin1(modelViewGoldenRoot) + QLatin1Char('/') + golden);
+    const QMap<QString, QByteArray> written = model_view_test::maskedTree(setup.modelViewDir(), setup.root());
+    const QMap<QString, QByteArray> expected = model_view_test::goldenTree(golden);
     QCOMPARE(written.keys(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QVERIFY2(written.value(it.key()) == it.value(), qPrintable(it.key()));
@@ -133,8 +144,8 @@ void ModelViewGoldenTreeTest::kindsZeroAndTwoDifferInTheServicesLines()
     QVERIFY(plugin::cpp_model_view_builder(&setup.modelView).build(setup.project()));
 
     // Per file, the lines that only one of the kinds has.
-    const QMap<QString, QByteArray> kindZero = modelViewMaskedTree(setup.modelViewDir(), setup.modelViewDir());
-    const QMap<QString, QByteArray> kindTwo = modelViewMaskedTree(kindTwoDir, kindTwoDir);
+    const QMap<QString, QByteArray> kindZero = model_view_test::maskedTree(setup.modelViewDir(), setup.modelViewDir());
+    const QMap<QString, QByteArray> kindTwo = model_view_test::maskedTree(kindTwoDir, kindTwoDir);
     QCOMPARE(kindTwo.keys(), kindZero.keys());
     QMap<QString, QStringList> differences;
     for (auto it = kindZero.cbegin(); it != kindZero.cend(); ++it) {

@@ -6,6 +6,7 @@
 
 #include "core/model/entity.h"
 #include "core/model/project.h"
+#include "plugin_project_fixture.h"
 
 #include <QDir>
 #include <QSqlError>
@@ -175,6 +176,23 @@ QStringList shopModelFlatKeys()
     QStringList flat = shopModelKeys();
     flat.replaceInStrings(QStringLiteral("::"), QStringLiteral("_"));
     return flat;
+}
+
+QMap<QString, QByteArray> maskedTree(const QString &dir, const QString &root)
+{
+    const QString canonical = QDir(root).canonicalPath();
+    QMap<QString, QByteArray> masked;
+    const QMap<QString, QByteArray> files = tvltest::tree(dir);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        masked.insert(it.key(), services_test::maskedDates(QString::fromUtf8(it.value()))
+                                    .replace(canonical, QStringLiteral("<root>"))
+                                    .toUtf8());
+    return masked;
+}
+
+QMap<QString, QByteArray> goldenTree(const QString &name)
+{
+    return tvltest::tree(QStringLiteral(TVL_SOURCE_DIR "/tests/plugins/TvlCppModelViewExport/golden/") + name);
 }
 
 shop_setup::shop_setup()

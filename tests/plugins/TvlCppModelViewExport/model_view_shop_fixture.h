@@ -12,6 +12,8 @@
 
 #include "core/mapping/support/kz_bool.h"
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,12 @@ QString everyNameSource();
 // the same with "::" as "_".
 QStringList shopModelKeys();
 QStringList shopModelFlatKeys();
+
+// Every file below the folder, its banner dates and the canonical form of
+// `root` masked ("<date>", "<root>").
+QMap<QString, QByteArray> maskedTree(const QString &dir, const QString &root);
+// The golden files of one case ("kind0", ...), relative path to bytes.
+QMap<QString, QByteArray> goldenTree(const QString &name);
 
 class shop_setup
 {
