@@ -15,6 +15,8 @@ public:
         : m_value(value), m_code(code), m_message(message)
     {
     }
+    // The flag with its message alone, as generated code writes it.
+    KzBool(bool value, const QString &message) : m_value(value), m_message(message) {}
     KzBool(const KzBool &other) = default;
     // Copying the shared message first keeps self-assignment harmless.
     KzBool &operator=(const KzBool &other) = default;
@@ -22,6 +24,8 @@ public:
     bool getValue() const { return m_value; }
     qint64 getCode() const { return m_code; }
     QString getDescription() const { return m_message; }
+    // The message under the name that generated code reads.
+    QString getDesc() const { return m_message; }
 
     void setValue(bool value) { m_value = value; }
     void setCode(qint64 code) { m_code = code; }

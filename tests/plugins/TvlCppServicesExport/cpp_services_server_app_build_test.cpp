@@ -43,7 +43,7 @@ QStringList serverCompilerArguments()
 {
     QStringList arguments{QStringLiteral("-std=c++17"), QStringLiteral("-fsyntax-only"), QStringLiteral("-fPIC"),
                           QStringLiteral("-D_BUILDING_TVL_GENERIC_SERVICES_SERVER"),
-                          QStringLiteral("-I" TVL_SERVER_APP_LIBRARY), QStringLiteral("-I" TVL_CPP_KZERON_FOLDER),
+                          QStringLiteral("-I" TVL_CPP_EXPORT_STUBS), QStringLiteral("-I" TVL_CPP_KZERON_FOLDER),
                           QStringLiteral("-I" TVL_SOURCE_DIR)};
     for (const QString &directory : QStringLiteral(TVL_QT_INCLUDE_DIRS).split(QLatin1Char('|'), Qt::SkipEmptyParts))
         arguments << QStringLiteral("-I") + directory;

@@ -15,6 +15,7 @@
 
 #include "core/mapping/members/kz_member_sql_type.h"
 #include "core/mapping/registration/kz_class.h"
+#include "core/mapping/registration/kz_function.h"
 #include "core/mapping/relations/kz_sql_relations.h"
 
 #include <QString>
@@ -102,6 +103,27 @@ public:
         if (member)
             member->setSqlType(sqlTypeOf<V>());
         return memberHandle(member);
+    }
+
+    // A member by key alone, as generated service parameters declare theirs:
+    // version 0, serialized and mapped.
+    template <typename V, typename U>
+    JzDataMember_Generated *data(V U::*pData, const QString &key)
+    {
+        return data(pData, key, 0, true, true);
+    }
+
+    // A member function without parameters, stored under the key in the
+    // member-function table, as generated services register their operations.
+    template <typename R, typename F>
+    JzFunction *fct_0(F fct, const QString &key)
+    {
+        auto call = [fct](T &owner, const std::vector<any> &, any *) {
+            fct(owner);
+            return KzBool(true);
+        };
+        std::shared_ptr<JzFunction> stored = bind_fct_member<T>(call);
+        return !key.isEmpty() && getFctMemberX()->insert(key, stored) ? stored.get() : nullptr;
     }
 
     template <typename V, typename U>
