@@ -75,6 +75,7 @@ TVL_TEST_CLASS(ModelViewGoldenTreeTest);
 void ModelViewGoldenTreeTest::cleanup()
 {
     tools::trust_service::instance().resetForTests();
+    qunsetenv("TVL_CPP_SCRIPT_LOG");
 }
 
 void ModelViewGoldenTreeTest::trees_data()
@@ -129,6 +130,9 @@ void ModelViewGoldenTreeTest::trees()
     for (const QList<QVariant> &message : std::as_const(messages))
         shown << message.at(0).toString();
     QCOMPARE(shown, modelViewRunMessages(setup.modelView.getCppExportPath(true)));
+    // The script saw every file.
+    if (echo)
+        QCOMPARE(qgetenv("TVL_CPP_SCRIPT_LOG").count("AFTER_CLOSING_FILE|"), qsizetype(expected.size()));
 }
 
 void ModelViewGoldenTreeTest::kindsZeroAndTwoDifferInTheServicesLines()
@@ -154,9 +158,33 @@ void ModelViewGoldenTreeTest::kindsZeroAndTwoDifferInTheServicesLines()
         if (!lines.isEmpty())
             differences.insert(it.key(), lines);
     }
-    QMap<QString, QStringList> expected;
-    qDebug() << differences;
-    QCOMPARE(differences, expected);
+    // The files that differ, each with the lines that it may differ in.
+    const QString typedefs = QStringLiteral("typedef kz::KzModel(Service)?<.*> \\w+_model_base_class;");
+    const QString servicesHeader = QStringLiteral("#include \"\\.\\./\\.\\./services/include/\\w+\\.services\\.gen\\.h\"");
+    const QString loading = QStringLiteral(" {6}(.* tmp;|tmp(\\.|->)set\\w+\\(id\\);|tmp\\.reset\\(new .*\\);|.* services;|"
+                                           "QStringList lstColumns;.*|this->m_lastError = .*;|value = tmp(\\.|->)get\\w+\\(\\);)");
+    const QString header = typedefs + QLatin1Char('|') + servicesHeader;
+    const QMap<QString, QString> allowed = {
+        {"include/sales_Order.model_view.gen.h", header},
+        {"include/Customer.model_view.gen.h", header},
+        {"include/VipCustomer.model_view.gen.h", header},
+        {"include/ref_Country.model_view.gen.h", header},
+        {"src/sales_Order.model_view.gen.cpp", loading},
+        {"src/Customer.model_view.gen.cpp", loading},
+        {"include/shop_export.model_view.gen.h", servicesHeader},
+        {"shop.model_view.gen.pro",
+         "|LIBS \\+= -L\"\\$\\$PWD/\\.\\./services/bin\"|CONFIG\\(debug, debug\\|release\\) \\{|LIBS \\+= -l\"shopServicesClientd?\"|"
+         "\\} else \\{|\\} # CONFIG\\(debug, debug\\|release\\)|DEFINES \\+= _SHOP_SERVICES_MODE_CLIENT"},
+        {"CMakeLists.txt",
+         "|(endif\\(\\) # )?(if\\()?NOT TARGET shopServicesClient\\)?|   add_subdirectory\\(\"\\.\\./services/\" \\./shopServicesClient\\)|"
+         "target_compile_definitions\\(shopModel PRIVATE -D_BUILDING_MODEL_VIEW_SHOP ?(-D_SHOP_SERVICES_MODE_CLIENT)?\\)|"
+         "target_link_libraries\\(shopModel \\$\\{KZ_LIBRARIES\\} Kzeron shop ?(shopServicesClient)?\\)"}};
+    QCOMPARE(differences.keys(), allowed.keys());
+    for (auto it = differences.cbegin(); it != differences.cend(); ++it) {
+        const QRegularExpression line(QRegularExpression::anchoredPattern(allowed.value(it.key())));
+        for (const QString &text : it.value())
+            QVERIFY2(line.match(text).hasMatch(), qPrintable(it.key() + QStringLiteral(": ") + text));
+    }
 }
 
 #include "model_view_golden_tree_test.moc"

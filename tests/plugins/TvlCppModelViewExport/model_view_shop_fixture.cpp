@@ -220,6 +220,7 @@ kz_bool shop_setup::exportEntitiesAndServices()
     const kz_bool entityTree = plugin::cpp_builder(&entities).build(project());
     if (!entityTree)
         return entityTree;
+    shop.plugin.setGenerateServerApp(false);
     const QSqlError stored = shop.plugin.saveSettings();
     if (stored.isValid())
         return kz_bool(false, 0, stored.text());
