@@ -143,10 +143,13 @@ void ModelViewRelationsTest::accessorBody_data()
     QTest::addColumn<QString>("modelViewNamespace");
     QTest::addColumn<QString>("childType");
 
+    // Named from the global namespace: the accessor of sales::Order lies in
+    // sales::model_view, where "model_view::" would name that namespace.
     QTest::newRow("kind 0, target in a namespace") << 0 << "crm::Customer" << "model_view"
-                                                   << "crm::model_view::Customer_model";
-    QTest::newRow("kind 2, target without namespace") << 2 << "Customer" << "model_view" << "model_view::Customer_model";
-    QTest::newRow("an empty model/view namespace") << 1 << "Customer" << "" << "Customer_model";
+                                                   << "::crm::model_view::Customer_model";
+    QTest::newRow("kind 2, target without namespace") << 2 << "Customer" << "model_view"
+                                                      << "::model_view::Customer_model";
+    QTest::newRow("an empty model/view namespace") << 1 << "Customer" << "" << "::Customer_model";
 }
 
 void ModelViewRelationsTest::accessorBody()

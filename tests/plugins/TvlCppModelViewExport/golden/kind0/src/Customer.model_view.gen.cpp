@@ -41,7 +41,7 @@ QObject * Customer_model::orders(int row, bool bLoadFromDatabase /* = false */, 
       ptr->setorders(value);
    }
 
-   sales::model_view::Order_model * pNewChild = NULL;
+   ::sales::model_view::Order_model * pNewChild = NULL;
    pChild = kz::model_view::create_nested_model_with_type(this, QModelIndex(), value, pNewChild);
    if (pChild) { this->insertChild(row, "orders", pChild); }
    return static_cast<QObject *>(pChild);

@@ -45,7 +45,7 @@ QObject * Order_model::customer(int row, bool bLoadFromDatabase /* = false */, c
       ptr->setcustomer(value);
    }
 
-   model_view::Customer_model * pNewChild = NULL;
+   ::model_view::Customer_model * pNewChild = NULL;
    pChild = kz::model_view::create_nested_model_with_type(this, QModelIndex(), value, pNewChild);
    if (pChild) { this->insertChild(row, "customer", pChild); }
    return static_cast<QObject *>(pChild);
