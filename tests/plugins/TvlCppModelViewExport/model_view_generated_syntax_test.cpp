@@ -43,7 +43,7 @@ struct model_view_check
 };
 
 // Runs the checks side by side, as many at a time as there are cores; the
-// output of each failed one, with its label.
+// labels of the failed ones, whose output goes to the test log.
 QStringList modelViewRunChecks(const std::vector<model_view_check> &checks)
 {
     QStringList failures;
@@ -60,9 +60,10 @@ QStringList modelViewRunChecks(const std::vector<model_view_check> &checks)
         for (std::size_t i = 0; i < running.size(); ++i) {
             QProcess &process = *running[i];
             const bool finished = process.waitForFinished(120000);
-            if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-                failures << checks[first + i].label + QStringLiteral(":\n")
-                                + QString::fromUtf8(process.readAll().left(3000));
+            if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+                failures << checks[first + i].label;
+                qWarning("%s:\n%s", qPrintable(checks[first + i].label), process.readAll().left(3000).constData());
+            }
         }
     }
     return failures;
@@ -120,7 +121,7 @@ void ModelViewGeneratedSyntaxTest::compiles()
 
     const QStringList failures = modelViewRunChecks(checks);
 
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral(", "))));
 }
 
 #include "model_view_generated_syntax_test.moc"

@@ -15,8 +15,11 @@ namespace model_view_test {
 
 namespace {
 
-// A custom model class: every name of the template language once or more;
-// the names that only project files use sit in a comment.
+// A custom model class and a row class beside it: every name of the
+// template language once or more. The names that only project files use sit
+// in a comment; those that write the mapping library's registration of the
+// entity class (already written by the entity project) are left out of the
+// compile, their text holding string literals.
 const char shopEveryNameHeader[] = R"(@@COMMENT_FILE_CREATED_BY@@
 
 /* Project-file names:
@@ -37,6 +40,15 @@ const char shopEveryNameHeader[] = R"(@@COMMENT_FILE_CREATED_BY@@
 @@INCLUDE_ITEM_HEADER@@
 @@INCLUDE_ITEM_HEADER_CUSTOM@@
 */
+
+#if 0 // registration names
+@@REGISTER_ABSTRACT_CLASS@@
+@@MACRO_KZ_PERSISTABLE_HPP@@
+@@MACRO_KZ_REGISTER_CLASS_HPP@@(@@FULL_CLASS_NAME_MODEL_VIEW@@, @@KZ_REGISTER_BASE_CLASS@@, @@CLASS_VERSION@@, @@COMPLEX_CLASS_NAME_MODEL_VIEW_HELPER@@)
+@@KZ_REGISTER_PRIMARY_KEY_TYPE@@
+@@LIST_TRIGGERS_SPECIALIZATIONS@@
+Other bases: @@INHERIT_FROM_JZ_PERSISTABLE@@ / @@INHERIT_FROM_KZ_PERSISTABLE@@ / @@INHERIT_FROM_JZ_PERSISTABLE_AND_Q_OBJECT@@
+#endif // registration names
 
 #ifndef @@INCLUDE_MACRO_GUARD@@
 #define @@INCLUDE_MACRO_GUARD@@
@@ -79,13 +91,14 @@ public:
 @@CUSTOM_MODEL_MEMBERS@@
 };
 
-// The row class that the model could hold, with the entity's members.
+// A row class with the entity's members, in a namespace of its own so that
+// the entity's class keeps its name in the model's code.
+namespace row {
+
 class @@CLASS_MACRO_EXPORT@@ @@CLASS_NAME@@ : public @@INHERIT_FROM@@
 {
 
-   @@REGISTER_ABSTRACT_CLASS@@
    @@FRIEND_FOR_TRIGGERS@@
-   @@MACRO_KZ_PERSISTABLE_HPP@@
 
 @@LIST_PROPERTIES_DEFINITION@@
 
@@ -99,17 +112,12 @@ public:
 @@LIST_PROPERTIES_SETTER@@
 @@LIST_STATIC_RELATIONS_KEYS@@
 @@LIST_TRIGGERS_METHODS@@
-@@KZ_VALIDATOR_METHOD@@
 
 };
 
-// Other bases: @@INHERIT_FROM_JZ_PERSISTABLE@@ / @@INHERIT_FROM_KZ_PERSISTABLE@@ / @@INHERIT_FROM_JZ_PERSISTABLE_AND_Q_OBJECT@@
+} // namespace row
 
 @@NAMESPACE_END@@
-
-@@MACRO_KZ_REGISTER_CLASS_HPP@@(@@FULL_CLASS_NAME_MODEL_VIEW@@, @@KZ_REGISTER_BASE_CLASS@@, @@CLASS_VERSION@@, @@COMPLEX_CLASS_NAME_MODEL_VIEW_HELPER@@)
-@@KZ_REGISTER_PRIMARY_KEY_TYPE@@
-@@LIST_TRIGGERS_SPECIALIZATIONS@@
 
 #endif // @@INCLUDE_MACRO_GUARD@@
 )";
@@ -123,9 +131,12 @@ const char shopEveryNameSource[] = R"(@@COMMENT_FILE_CREATED_BY@@
 
 #include <Kzeron_Impl.h>
 
+#if 0 // registration names
 @@MACRO_KZ_REGISTER_CLASS_CPP@@(@@FULL_CLASS_NAME_MODEL_VIEW@@, @@COMPLEX_CLASS_NAME_MODEL_VIEW_HELPER@@)
-
 @@IMPLEMENT_KZ_REGISTER_CLASS@@
+@@MACRO_KZ_PERSISTABLE_CPP@@
+@@KZ_VALIDATOR_METHOD@@
+#endif // registration names
 
 @@NAMESPACE_BEGIN@@
 
@@ -137,6 +148,8 @@ const char shopEveryNameSource[] = R"(@@COMMENT_FILE_CREATED_BY@@
 
 @@IMPLEMENT_SYNC_NESTED_MODEL@@
 
+namespace row {
+
 @@IMPLEMENT_CONSTRUCTOR@@
 
 @@IMPL_CONSTRUCTOR_WITH_PRIMARY_KEY@@
@@ -147,9 +160,9 @@ const char shopEveryNameSource[] = R"(@@COMMENT_FILE_CREATED_BY@@
 
 @@IMPLEMENT_LIST_PROPERTIES_SETTER@@
 
-@@MACRO_KZ_PERSISTABLE_CPP@@
-
 // key initialised by@@INIT_PRIMARY_KEY_CONSTRUCTOR_IMPL_INPUT@@
+
+} // namespace row
 
 @@NAMESPACE_END@@
 )";

@@ -98,6 +98,15 @@ endif() # _KZ_UNITY_BUILD
 
 */
 
+#if 0 // registration names
+
+KZ_PERSISTABLE_HPP(Customer)
+KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_SHOP_MODEL_VIEW(model_view::Customer, kz::trait::no_base_class_defined, 0, model_view_Customer)
+KZ_REGISTER_PRIMARY_KEY(Customer, QString)
+
+Other bases: kz::JzPersistable / kz::KzPersistable / QObject, public kz::JzPersistable
+#endif // registration names
+
 #ifndef _SHOP_CUSTOMER_MODEL_VIEW_H_
 #define _SHOP_CUSTOMER_MODEL_VIEW_H_
 
@@ -146,13 +155,12 @@ protected:
 
 };
 
-// The row class that the model could hold, with the entity's members.
+// A row class with the entity's members, in a namespace of its own so that
+// the entity's class keeps its name in the model's code.
+namespace row {
+
 class SHOP_MODEL_VIEW_EXPORT Customer
 {
-
-   
-
-   KZ_PERSISTABLE_HPP(Customer)
 
 protected:
 
@@ -179,11 +187,8 @@ public:
 
 };
 
-// Other bases: kz::JzPersistable / kz::KzPersistable / QObject, public kz::JzPersistable
+} // namespace row
 
 } // namespace model_view
-
-KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_SHOP_MODEL_VIEW(model_view::Customer, QObject, 0, model_view_Customer)
-KZ_REGISTER_PRIMARY_KEY(Customer, QString)
 
 #endif // _SHOP_CUSTOMER_MODEL_VIEW_H_

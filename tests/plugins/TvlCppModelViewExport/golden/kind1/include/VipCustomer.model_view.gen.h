@@ -98,6 +98,15 @@ endif() # _KZ_UNITY_BUILD
 
 */
 
+#if 0 // registration names
+
+KZ_PERSISTABLE_HPP(VipCustomer)
+KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_SHOP_MODEL_VIEW(model_view::VipCustomer, Customer, 0, model_view_VipCustomer)
+KZ_REGISTER_PRIMARY_KEY(VipCustomer, QString)
+
+Other bases: Customer / Customer / Customer
+#endif // registration names
+
 #ifndef _SHOP_VIPCUSTOMER_MODEL_VIEW_H_
 #define _SHOP_VIPCUSTOMER_MODEL_VIEW_H_
 
@@ -134,13 +143,12 @@ public:
 
 };
 
-// The row class that the model could hold, with the entity's members.
+// A row class with the entity's members, in a namespace of its own so that
+// the entity's class keeps its name in the model's code.
+namespace row {
+
 class SHOP_MODEL_VIEW_EXPORT VipCustomer : public Customer
 {
-
-   
-
-   KZ_PERSISTABLE_HPP(VipCustomer)
 
 protected:
 
@@ -158,11 +166,8 @@ public:
 
 };
 
-// Other bases: Customer / Customer / Customer
+} // namespace row
 
 } // namespace model_view
-
-KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_SHOP_MODEL_VIEW(model_view::VipCustomer, Customer, 0, model_view_VipCustomer)
-KZ_REGISTER_PRIMARY_KEY(VipCustomer, QString)
 
 #endif // _SHOP_VIPCUSTOMER_MODEL_VIEW_H_

@@ -98,6 +98,14 @@ endif() # _KZ_UNITY_BUILD
 
 */
 
+#if 0 // registration names
+
+KZ_PERSISTABLE_HPP(ref::Country)
+KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_SHOP_MODEL_VIEW(ref::model_view::Country, kz::trait::no_base_class_defined, 0, ref_model_view_Country)
+
+Other bases: kz::JzPersistable / kz::KzPersistable / QObject, public kz::JzPersistable
+#endif // registration names
+
 #ifndef _SHOP_REF_COUNTRY_MODEL_VIEW_H_
 #define _SHOP_REF_COUNTRY_MODEL_VIEW_H_
 
@@ -133,13 +141,12 @@ public:
 
 };
 
-// The row class that the model could hold, with the entity's members.
+// A row class with the entity's members, in a namespace of its own so that
+// the entity's class keeps its name in the model's code.
+namespace row {
+
 class SHOP_MODEL_VIEW_EXPORT Country
 {
-
-   
-
-   KZ_PERSISTABLE_HPP(ref::Country)
 
 protected:
 
@@ -160,11 +167,9 @@ public:
 
 };
 
-// Other bases: kz::JzPersistable / kz::KzPersistable / QObject, public kz::JzPersistable
+} // namespace row
 
 } // namespace model_view
 } // namespace ref
-
-KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_SHOP_MODEL_VIEW(ref::model_view::Country, QObject, 0, ref_model_view_Country)
 
 #endif // _SHOP_REF_COUNTRY_MODEL_VIEW_H_

@@ -98,6 +98,36 @@ endif() # _KZ_UNITY_BUILD
 
 */
 
+#if 0 // registration names
+
+KZ_PERSISTABLE_HPP(sales::Order)
+KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_SHOP_MODEL_VIEW(sales::model_view::Order, kz::trait::no_base_class_defined, 3, sales_model_view_Order)
+
+namespace kz {
+namespace dao {
+namespace detail {
+
+template <>
+struct KzDao_Trigger<sales::Order>
+{
+
+   static inline void onBeforeFetch(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { Q_UNUSED(t); Q_UNUSED(dao); }
+   static inline void onAfterFetch(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { Q_UNUSED(t); Q_UNUSED(dao); }
+   static inline void onBeforeInsert(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { if (t) { t->onBeforeInsert(dao); } }
+   static inline void onAfterInsert(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { Q_UNUSED(t); Q_UNUSED(dao); }
+   static inline void onBeforeUpdate(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { Q_UNUSED(t); Q_UNUSED(dao); }
+   static inline void onAfterUpdate(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { if (t) { t->onAfterUpdate(dao); } }
+   static inline void onBeforeDelete(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { Q_UNUSED(t); Q_UNUSED(dao); }
+   static inline void onAfterDelete(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { Q_UNUSED(t); Q_UNUSED(dao); }
+
+};
+
+} // namespace detail
+} // namespace dao
+} // namespace kz
+Other bases: kz::JzPersistable / kz::KzPersistable / QObject, public kz::JzPersistable
+#endif // registration names
+
 #ifndef _SHOP_SALES_ORDER_MODEL_VIEW_H_
 #define _SHOP_SALES_ORDER_MODEL_VIEW_H_
 
@@ -166,13 +196,14 @@ protected:
 
 };
 
-// The row class that the model could hold, with the entity's members.
+// A row class with the entity's members, in a namespace of its own so that
+// the entity's class keeps its name in the model's code.
+namespace row {
+
 class SHOP_MODEL_VIEW_EXPORT Order
 {
 
-   
    friend struct kz::dao::detail::KzDao_Trigger<sales::Order>;
-   KZ_PERSISTABLE_HPP(sales::Order)
 
 protected:
 
@@ -209,34 +240,9 @@ protected:
 
 };
 
-// Other bases: kz::JzPersistable / kz::KzPersistable / QObject, public kz::JzPersistable
+} // namespace row
 
 } // namespace model_view
 } // namespace sales
-
-KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_SHOP_MODEL_VIEW(sales::model_view::Order, QObject, 3, sales_model_view_Order)
-
-namespace kz {
-namespace dao {
-namespace detail {
-
-template <>
-struct KzDao_Trigger<sales::Order>
-{
-
-   static inline void onBeforeFetch(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { Q_UNUSED(t); Q_UNUSED(dao); }
-   static inline void onAfterFetch(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { Q_UNUSED(t); Q_UNUSED(dao); }
-   static inline void onBeforeInsert(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { if (t) { t->onBeforeInsert(dao); } }
-   static inline void onAfterInsert(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { Q_UNUSED(t); Q_UNUSED(dao); }
-   static inline void onBeforeUpdate(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { Q_UNUSED(t); Q_UNUSED(dao); }
-   static inline void onAfterUpdate(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { if (t) { t->onAfterUpdate(dao); } }
-   static inline void onBeforeDelete(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { Q_UNUSED(t); Q_UNUSED(dao); }
-   static inline void onAfterDelete(sales::Order * t, kz::dao::detail::JzDao_Helper * dao)  { Q_UNUSED(t); Q_UNUSED(dao); }
-
-};
-
-} // namespace detail
-} // namespace dao
-} // namespace kz
 
 #endif // _SHOP_SALES_ORDER_MODEL_VIEW_H_

@@ -11,8 +11,8 @@
 
 #include <Kzeron_Impl.h>
 
+#if 0 // registration names
 KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_SHOP_MODEL_VIEW(model_view::Customer, model_view_Customer)
-
    kz::JzDataMember * pData = NULL; Q_UNUSED(pData);
    kz::JzSqlRelation * pRelation = NULL; Q_UNUSED(pRelation);
    kz::JzFunction * pFct = NULL; Q_UNUSED(pFct);
@@ -25,6 +25,9 @@ KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_SHOP_MODEL_VIEW(model_view::Customer, model_v
    pRelation = t.relationOneToMany(& Customer::m_orders, "orders", "customer", 0);
 
    kz::KzValidatorX<Customer> * pAllValidator = t.getAllValidator(); Q_UNUSED(pAllValidator);
+KZ_PERSISTABLE_CPP(Customer)
+
+#endif // registration names
 
 namespace model_view {
 
@@ -87,6 +90,8 @@ void Customer_model::syncAllNestedModel(const QStringList & relation)
    { this->syncNestedModel(static_cast<int>(l), relation); }
 }
 
+namespace row {
+
 Customer::Customer() { ; }
 
 Customer::Customer(const QString & id) : m_code(id) { ; }
@@ -105,8 +110,8 @@ void Customer::setcode(const QString & val) { m_code = val; }
 
 void Customer::setorders(const std::vector<std::shared_ptr<sales::Order> > & val) { m_orders = val; }
 
-KZ_PERSISTABLE_CPP(Customer)
-
 // key initialised by
+
+} // namespace row
 
 } // namespace model_view

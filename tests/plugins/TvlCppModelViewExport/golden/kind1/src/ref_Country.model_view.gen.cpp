@@ -8,8 +8,8 @@
 
 #include <Kzeron_Impl.h>
 
+#if 0 // registration names
 KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_SHOP_MODEL_VIEW(ref::model_view::Country, ref_model_view_Country)
-
    kz::JzDataMember * pData = NULL; Q_UNUSED(pData);
    kz::JzSqlRelation * pRelation = NULL; Q_UNUSED(pRelation);
    kz::JzFunction * pFct = NULL; Q_UNUSED(pFct);
@@ -23,6 +23,9 @@ KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_SHOP_MODEL_VIEW(ref::model_view::Country, ref
    pData = t.data(& ref::Country::m_name, "name", 0, true, true);
 
    kz::KzValidatorX<ref::Country> * pAllValidator = t.getAllValidator(); Q_UNUSED(pAllValidator);
+KZ_PERSISTABLE_CPP(Country)
+
+#endif // registration names
 
 namespace ref {
 namespace model_view {
@@ -30,6 +33,8 @@ namespace model_view {
 Country_model::Country_model(QObject * parent /* = 0 */) : Country_model_base_class(parent) { ; }
 
 Country_model::~Country_model() { ; }
+
+namespace row {
 
 Country::Country() : m_id(0) { ; }
 
@@ -45,9 +50,9 @@ void Country::setid(const long & val) { m_id = val; }
 
 void Country::setname(const QString & val) { m_name = val; }
 
-KZ_PERSISTABLE_CPP(Country)
-
 // key initialised by, id(0)
+
+} // namespace row
 
 } // namespace model_view
 } // namespace ref

@@ -11,8 +11,8 @@
 
 #include <Kzeron_Impl.h>
 
+#if 0 // registration names
 KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_SHOP_MODEL_VIEW(sales::model_view::Order, sales_model_view_Order)
-
    kz::JzDataMember * pData = NULL; Q_UNUSED(pData);
    kz::JzSqlRelation * pRelation = NULL; Q_UNUSED(pRelation);
    kz::JzFunction * pFct = NULL; Q_UNUSED(pFct);
@@ -31,6 +31,9 @@ KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_SHOP_MODEL_VIEW(sales::model_view::Order, sal
    pRelation->getDataMember()->setName("customer_code");
 
    kz::KzValidatorX<sales::Order> * pAllValidator = t.getAllValidator(); Q_UNUSED(pAllValidator);
+KZ_PERSISTABLE_CPP(Order)
+
+#endif // registration names
 
 namespace sales {
 namespace model_view {
@@ -94,6 +97,8 @@ void Order_model::syncAllNestedModel(const QStringList & relation)
    { this->syncNestedModel(static_cast<int>(l), relation); }
 }
 
+namespace row {
+
 Order::Order() : m_id(0), m_note("a \"b\" \\c") { ; }
 
 Order::Order(const long & id) : m_id(id), m_note("a \"b\" \\c") { ; }
@@ -118,9 +123,9 @@ void Order::setquantity(const boost::optional<int> & val) { m_quantity = val; }
 
 void Order::setcustomer(const std::shared_ptr<Customer> & val) { m_customer = val; }
 
-KZ_PERSISTABLE_CPP(Order)
-
 // key initialised by, id(0)
+
+} // namespace row
 
 } // namespace model_view
 } // namespace sales
