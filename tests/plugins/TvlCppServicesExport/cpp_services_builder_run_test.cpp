@@ -223,6 +223,7 @@ void CppServicesBuilderRunTest::refusals_data()
         "C++ services project location cannot be equal to C++ server application project location : '<s>'");
     QTest::newRow("the server in the services folder") << "server <s>" << sameAsServer;
     QTest::newRow("the server in the services folder with a final slash") << "server <s>/" << sameAsServer;
+    QTest::newRow("no global settings record") << "global none" << "Cannot access to global parameters";
     QTest::newRow("no mapping-library path")
         << "kzeron " << "You must define a Kzeron library path in Tavrelo global settings (menu 'Tools >> Global "
                         "settings') before exporting to C++ services project";
@@ -272,6 +273,8 @@ void CppServicesBuilderRunTest::refusals()
         setup.setEntityExportRow(QStringLiteral("CPP_EXPORT_PATH"), value);
     else if (what == QLatin1String("server"))
         setup.plugin.setServerAppLocation(value);
+    else if (change == QLatin1String("global none"))
+        kz::KzSingleton<context::ctx_global>::deleteSingleton();
     else if (what == QLatin1String("kzeron"))
         QVERIFY(!context::ctx_global::getGlobalParams()->setKzeronPath(value).isValid());
     const QStringList before = servicesRunListing(setup.root());

@@ -1,141 +1,128 @@
-// The services classes generated from the built-in templates for the shop
-// are valid C++ in the client and the server library: every per-entity
-// source, its custom skeleton and the export and precompiled headers go
-// through the system's compiler (syntax only) against small stand-ins of
-// the mapping library's service module and of the entity classes.
+// The shop's generated services compile. The C++ entity export writes the
+// entity tree first; then both services trees (built-in templates and the
+// test template) and the sample server are written beside it, and every
+// source of each tree goes through the compiler's syntax check for the
+// client and for the server library, one by one and as the unity source,
+// against Qt's headers, the mapping layer and the tests' stubs of the
+// mapping library. Qt's meta-object compiler reads the plug-in header with
+// its JSON file and every asynchronous header.
 
+#include "services_compile_jobs.h"
+#include "services_golden.h"
 #include "services_shop_fixture.h"
 
-#include "core/model/entity.h"
+#include "core/plugin/accepted_guids.h"
+#include "core/plugin/export_interface.h"
+#include "core/plugin/plugin_settings_rows.h"
+#include "support/recording_prompter.h"
 #include "support/test_registry.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
-#include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
-// The names of the mapping library that the generated services use, with
-// the smallest shapes that let them compile.
-const char servicesStubKzeron[] = R"(#pragma once
-#include <QtCore>
-#include <QtSql>
-#include <functional>
-#include <memory>
-#define KZ_DLL_EXPORT_HELPER
-#define KZ_DLL_IMPORT_HELPER
-#define KZ_REGISTER_HPP_EXPORT_DLL(...)
-#define KZ_REGISTER_CPP_EXPORT_DLL(...)
-#define KZ_REGISTER_HPP_IMPORT_DLL(...)
-#define KZ_REGISTER_CPP_IMPORT_DLL(...)
-#define KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_EXPORT_DLL(...)
-#define KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_EXPORT_DLL(...)
-#define KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_IMPORT_DLL(...)
-#define KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_IMPORT_DLL(...)
-#define KZ_DLL_EXPORT_TEMPLATE_HPP(...)
-#define KZ_DLL_EXPORT_TEMPLATE_CPP(...)
-#define KZ_REGISTER_FRIEND_CLASS(name) friend void kz::register_class<kz::KzClass<name>>(kz::KzClass<name> &);
-#define qAssert(x) Q_ASSERT(x)
-class kz_bool
-{
-public:
-    kz_bool(bool flag = false) : m_flag(flag) {}
-    kz_bool(bool flag, const QString &desc) : m_flag(flag), m_desc(desc) {}
-    explicit operator bool() const { return m_flag; }
-    QString getDesc() const { return m_desc; }
-private:
-    bool m_flag;
-    QString m_desc;
-};
-class kz_query {};
-namespace kz {
-template <class K, class V> class KzCollection {};
-class KzInvalidValueX { public: void insert(const QString &) {} };
-template <class T> class KzClass
-{
-public:
-    template <class M> void data(M, const char *) {}
-    template <class R, class F> void fct_0(F, const char *) {}
-};
-template <class T> void register_class(T &t);
-template <class T> KzInvalidValueX validate(T &) { return KzInvalidValueX(); }
-namespace dao {
-template <class... A> kz_bool exist(A &&...) { return kz_bool(); }
-#define KZ_STUB_DAO(name) template <class... A> QSqlError name(A &&...) { return QSqlError(); }
-#define KZ_STUB_TYPED_DAO(name) template <class T, class... A> QSqlError name(A &&...) { return QSqlError(); }
-KZ_STUB_DAO(fetch_by_id) KZ_STUB_DAO(fetch_by_id_with_relation) KZ_STUB_DAO(fetch_all)
-KZ_STUB_DAO(fetch_all_with_relation) KZ_STUB_DAO(fetch_by_query) KZ_STUB_DAO(fetch_by_query_with_relation)
-KZ_STUB_DAO(insert) KZ_STUB_DAO(insert_with_relation) KZ_STUB_DAO(update_by_query)
-KZ_STUB_DAO(update_by_query_with_relation) KZ_STUB_DAO(save) KZ_STUB_DAO(save_with_relation)
-KZ_STUB_DAO(delete_by_id) KZ_STUB_DAO(destroy_by_id) KZ_STUB_DAO(call_query)
-KZ_STUB_TYPED_DAO(delete_all) KZ_STUB_TYPED_DAO(delete_by_query) KZ_STUB_TYPED_DAO(destroy_all)
-KZ_STUB_TYPED_DAO(destroy_by_query) KZ_STUB_TYPED_DAO(execute_query) KZ_STUB_TYPED_DAO(count)
-} // namespace dao
-} // namespace kz
-)";
+const QString syntaxKind1Folder = QStringLiteral("services_custom");
 
-const char servicesStubServices[] = R"(#pragma once
-#define KZ_SERVICE_JZ_PARAMETER_SERIALIZATION_HPP(name)
-#define KZ_SERVICE_JZ_PARAMETER_SERIALIZATION_CPP(name)
-namespace kz {
-namespace service {
-class JzParameter { public: virtual ~JzParameter() {} };
-class JzService
+// Runs the C++ entity export plug-in on the shop, into its entity folder.
+kz_bool syntaxExportEntities(services_test::shop_fixture &shop, QPluginLoader &loader)
 {
-public:
-    virtual ~JzService() {}
-    kz_bool getMessageReturn() const { return m_bMessageReturn; }
-    void setMessageReturn(bool flag) { m_bMessageReturn = flag; }
-    void setMessageReturn(long code, const QString &desc) { m_bMessageReturn = kz_bool(code != 0, desc); }
-protected:
-    kz_bool m_bMessageReturn;
-};
-template <class I, class O> class KzService : public JzService
-{
-public:
-    explicit KzService(const char *) {}
-    std::shared_ptr<I> getInputParameter() const { return m_pInputParameter; }
-    std::shared_ptr<O> getOutputParameter() const { return m_pOutputParameter; }
-    void setInputParameter(std::shared_ptr<I> p) { m_pInputParameter = p; }
-    void setOutputParameter(std::shared_ptr<O> p) { m_pOutputParameter = p; }
-    bool isValidWithOutput() const { return static_cast<bool>(m_pOutputParameter); }
-protected:
-    std::shared_ptr<I> m_pInputParameter;
-    std::shared_ptr<O> m_pOutputParameter;
-};
-template <class T> void execute_client(T *, const char *) {}
-class KzClientAsync : public QObject
-{
-public:
-    void setService(std::shared_ptr<JzService>, const char *) {}
-    std::shared_ptr<JzService> getService() const { return nullptr; }
-    QString getServiceMethodName() const { return QString(); }
-    void start() {}
-};
-typedef std::shared_ptr<KzClientAsync> KzClientAsync_ptr;
-} // namespace service
-} // namespace kz
-)";
+    plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_export),
+                                {{QStringLiteral("CPP_EXPORT_PATH"), shop.entitiesDir()},
+                                 {QStringLiteral("RELATIVE_PATH_KZERON"), true}});
+    auto *entityExport = qobject_cast<plugin::export_interface *>(loader.instance());
+    if (!entityExport)
+        return kz_bool(false, 0, loader.errorString());
+    tvltest::recording_prompter prompter;
+    return entityExport->exportProject(*shop.project());
+}
 
-// The entity classes of the shop as the services see them.
-const char *const servicesStubEntities[][2] = {
-    {"shop_export.gen.h", "#pragma once\n"},
-    {"sales_Order.gen.h", "#pragma once\nnamespace sales { class Order { public: Order() {} explicit Order(const "
-                          "long &) {} long getid() const { return 0; } }; }\n"},
-    {"Customer.gen.h", "#pragma once\nclass Customer { public: Customer() {} explicit Customer(const QString &) {} "
-                       "virtual ~Customer() {} QString getcode() const { return QString(); } };\n"},
-    {"VipCustomer.gen.h", "#pragma once\n#include \"Customer.gen.h\"\nclass VipCustomer : public Customer { public: "
-                          "VipCustomer() {} explicit VipCustomer(const QString &) {} };\n"},
-    {"ref_Country.gen.h", "#pragma once\nnamespace ref { class Country { public: Country() {} explicit "
-                          "Country(const long &) {} long getid() const { return 0; } }; }\n"}};
-
-bool servicesWrite(const QString &path, const QByteArray &bytes)
+QStringList syntaxIncludes()
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    QStringList arguments{QStringLiteral("-I" TVL_CPP_EXPORT_STUBS), QStringLiteral("-I" TVL_CPP_KZERON_FOLDER),
+                          QStringLiteral("-I" TVL_SOURCE_DIR)};
+    for (const QString &directory : QStringLiteral(TVL_QT_INCLUDE_DIRS).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        arguments << QStringLiteral("-I") + directory;
+    return arguments;
+}
+
+// The mapping library's headers, compiled once for every check; empty
+// when that fails.
+QString syntaxPrecompiledHeader(const QString &folder)
+{
+    const QString header = QDir(folder).filePath(QStringLiteral("mapping_library.h"));
+    QFile file(header);
+    if (!file.open(QIODevice::WriteOnly) || file.write("#include <Kzeron.h>\n#include <KzServices.h>\n") < 0)
+        return QString();
+    file.close();
+    QProcess compiler;
+    compiler.setProcessChannelMode(QProcess::MergedChannels);
+    compiler.start(QStringLiteral(TVL_CXX_COMPILER),
+                   QStringList{QStringLiteral("-std=c++17"), QStringLiteral("-fPIC")} + syntaxIncludes()
+                       + QStringList{QStringLiteral("-x"), QStringLiteral("c++-header"), header,
+                                     QStringLiteral("-o"), header + QStringLiteral(".gch")});
+    if (!compiler.waitForFinished(300000) || compiler.exitCode() != 0)
+        qWarning("%s", compiler.readAll().left(4000).constData());
+    return compiler.exitStatus() == QProcess::NormalExit && compiler.exitCode() == 0 ? header : QString();
+}
+
+// Every source of the tree, relative to it, sorted.
+QStringList syntaxSources(const QString &tree)
+{
+    QStringList sources;
+    QDirIterator it(tree, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        sources << QDir(tree).relativeFilePath(it.next());
+    sources.sort();
+    return sources;
+}
+
+// The syntax checks and generator runs of one services tree.
+void syntaxTreeJobs(std::vector<services_test::compile_job> &jobs, const QString &name, const QString &tree,
+                    const QString &precompiled, const QString &mocFolder)
+{
+    const QStringList common = QStringList{QStringLiteral("-std=c++17"), QStringLiteral("-fsyntax-only"),
+                                           QStringLiteral("-fPIC"), QStringLiteral("-D_BUILDING_SERVICES_SHOP"),
+                                           QStringLiteral("-include"), precompiled}
+                               + syntaxIncludes();
+    const QString client = QStringLiteral("-D_SHOP_SERVICES_MODE_CLIENT");
+    const QString compiler = QStringLiteral(TVL_CXX_COMPILER);
+    for (const QString &source : syntaxSources(tree)) {
+        jobs.push_back({name + QStringLiteral(", client: ") + source, compiler, common + QStringList{client, source},
+                        tree, QString(), QString()});
+        jobs.push_back({name + QStringLiteral(", server: ") + source, compiler, common + QStringList{source}, tree,
+                        QString(), QString()});
+    }
+    const QStringList unity{QStringLiteral("-D_KZ_UNITY_BUILD"), QStringLiteral("src/shop_all.services.gen.cpp")};
+    jobs.push_back({name + QStringLiteral(", client: unity source"), compiler, common + QStringList{client} + unity,
+                    tree, QString(), QString()});
+    jobs.push_back({name + QStringLiteral(", server: unity source"), compiler, common + unity, tree, QString(),
+                    QString()});
+
+    // Qt's headers let the meta-object compiler see Qt's version, as in a
+    // build of the generated projects.
+    const QString moc = QStringLiteral(TVL_MOC);
+    const QStringList mocIncludes = syntaxIncludes();
+    const QString pluginMoc = QDir(mocFolder).filePath(name + QStringLiteral("_moc_plugin.cpp"));
+    const QStringList pluginArguments{QStringLiteral("include/shop_plugin.services.gen.h"), QStringLiteral("-o"),
+                                      pluginMoc};
+    jobs.push_back({name + QStringLiteral(", moc: plug-in header"), moc, mocIncludes + pluginArguments, tree,
+                    pluginMoc, QStringLiteral("QT_MOC_EXPORT_PLUGIN")});
+    QDirIterator it(QDir(tree).filePath(QStringLiteral("include")), {QStringLiteral("*.services_async.gen.h")},
+                    QDir::Files);
+    while (it.hasNext()) {
+        const QString header = it.next();
+        const QString output = QDir(mocFolder).filePath(name + QStringLiteral("_moc_") + it.fileName() + ".cpp");
+        const QStringList arguments{client, header, QStringLiteral("-o"), output};
+        jobs.push_back({name + QStringLiteral(", moc: ") + it.fileName(), moc, mocIncludes + arguments, tree, output,
+                        QStringLiteral("onAsyncFinished")});
+    }
 }
 
 } // namespace
@@ -145,62 +132,59 @@ class CppServicesGeneratedSyntaxTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void compiles_data();
     void compiles();
+    void cleanupTestCase();
+
+private:
+    std::unique_ptr<services_test::shop_fixture> m_shop;
+    QPluginLoader m_entityExport{QStringLiteral(TVL_CPP_PLUGIN_FILE)};
+    QMap<QString, QString> m_failures;
 };
 
 TVL_TEST_CLASS(CppServicesGeneratedSyntaxTest);
 
+void CppServicesGeneratedSyntaxTest::initTestCase()
+{
+    m_shop = std::make_unique<services_test::shop_fixture>();
+    services_test::shop_fixture &shop = *m_shop;
+    const kz_bool entities = syntaxExportEntities(shop, m_entityExport);
+    QVERIFY2(entities, qPrintable(entities.getDescription()));
+    const QString custom = QDir(shop.root()).filePath(syntaxKind1Folder);
+    QVERIFY(QDir().mkpath(custom));
+    const kz_bool builtIn = services_test::exportShop(shop, plugin::cpp_services_template::built_in);
+    QVERIFY2(builtIn, qPrintable(builtIn.getDescription()));
+    const kz_bool testTemplate = services_test::exportShop(shop, plugin::cpp_services_template::custom, custom);
+    QVERIFY2(testTemplate, qPrintable(testTemplate.getDescription()));
+
+    const QString work = QDir(shop.root()).filePath(QStringLiteral("checks"));
+    QVERIFY(QDir().mkpath(work));
+    const QString precompiled = syntaxPrecompiledHeader(work);
+    QVERIFY(!precompiled.isEmpty());
+    std::vector<services_test::compile_job> jobs;
+    syntaxTreeJobs(jobs, QStringLiteral("built-in templates"), shop.servicesDir(), precompiled, work);
+    syntaxTreeJobs(jobs, QStringLiteral("test template"), custom, precompiled, work);
+    m_failures = services_test::runJobs(jobs);
+}
+
 void CppServicesGeneratedSyntaxTest::compiles_data()
 {
-    QTest::addColumn<bool>("client");
-    QTest::newRow("client library") << true;
-    QTest::newRow("server library") << false;
+    QTest::addColumn<QString>("failure");
+    for (auto it = m_failures.cbegin(); it != m_failures.cend(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.value();
 }
 
 void CppServicesGeneratedSyntaxTest::compiles()
 {
-    QFETCH(bool, client);
+    QFETCH(QString, failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
 
-    services_test::shop_fixture shop;
-    const QString kz = shop.kzeronDir();
-    QVERIFY(servicesWrite(kz + "/Kzeron.h", servicesStubKzeron));
-    QVERIFY(servicesWrite(kz + "/KzServices.h", servicesStubServices));
-    QVERIFY(servicesWrite(kz + "/Kzeron_Impl.h", "#pragma once\n"));
-    for (const auto &entity : servicesStubEntities)
-        QVERIFY(servicesWrite(shop.entitiesDir() + "/include/" + entity[0], entity[1]));
-
-    plugin::cpp_services_builder &builder = shop.builder();
-    model::project &project = *shop.project();
-    QVERIFY(QDir(shop.servicesDir()).mkpath(QStringLiteral("include")));
-    QVERIFY(builder.build_ExportFile(project));
-    QVERIFY(builder.build_PrecompiledHeader(project));
-    QString unity;
-    for (const QString key : {"sales::Order", "Customer", "VipCustomer", "ref::Country"}) {
-        model::entity &entity = *shop.entity(key);
-        const QString base = QString(key).replace(QStringLiteral("::"), QStringLiteral("_"));
-        QVERIFY(servicesWrite(shop.servicesDir() + "/include/" + base + ".services.gen.h",
-                              builder.buildHeader(project, entity).toUtf8()));
-        QVERIFY(servicesWrite(shop.servicesDir() + "/src/" + base + ".services.gen.cpp",
-                              builder.buildSource(project, entity).toUtf8()));
-        QVERIFY(builder.build_AsyncFile(project, &entity));
-        QVERIFY(builder.build_CustomFile(project, &entity));
-        unity += "#include \"src/" + base + ".services.gen.cpp\"\n#include \"src/" + base
-                 + ".services_async.gen.cpp\"\n#include \"custom/src/" + base + ".services.cpp\"\n";
-    }
-    QVERIFY(servicesWrite(shop.servicesDir() + "/unity.cpp", unity.toUtf8()));
-
-    const QString qt = QLibraryInfo::path(QLibraryInfo::HeadersPath);
-    QStringList arguments = {"-std=c++17", "-fsyntax-only", "-fPIC", "-D_BUILDING_SERVICES_SHOP", "-I" + kz,
-                             "-I" + qt, "-I" + qt + "/QtCore", "-I" + qt + "/QtSql", "unity.cpp"};
-    if (client)
-        arguments.prepend(QStringLiteral("-D_SHOP_SERVICES_MODE_CLIENT"));
-    QProcess compiler;
-    compiler.setWorkingDirectory(shop.servicesDir());
-    compiler.setProcessChannelMode(QProcess::MergedChannels);
-    compiler.start(QStringLiteral(TVL_CXX_COMPILER), arguments);
-    QVERIFY(compiler.waitForFinished(120000));
-    QVERIFY2(compiler.exitCode() == 0, compiler.readAll().left(4000).constData());
+void CppServicesGeneratedSyntaxTest::cleanupTestCase()
+{
+    m_shop.reset();
+    m_entityExport.unload();
 }
 
 #include "services_generated_syntax_test.moc"

@@ -1,44 +1,54 @@
-// The whole services tree and sample server of the "shop" project, built-in
-// templates, against golden files byte for byte (banner dates and the
-// temporary root masked): exactly these files, these texts, and the run's
-// messages ending with the created project.
+// The whole services tree and sample server of the "shop" project against
+// golden files byte for byte (banner dates and the temporary root masked),
+// with the built-in templates and with a test template that uses every
+// placeholder: exactly the files of the run, these texts, and the run's
+// messages in order, ending with the created project.
 
-#include "services_shop_fixture.h"
+#include "services_export_fixture.h"
+#include "services_golden.h"
 
-#include "cpp_services_builder.h"
-
-#include "core/plugin/accepted_guids.h"
-#include "core/plugin/plugin_settings_rows.h"
 #include "plugin_project_fixture.h"
 #include "support/test_registry.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
-const char *const servicesGoldenRoot = TVL_SOURCE_DIR "/tests/plugins/TvlCppServicesExport/golden/kind0";
-
-// Every generated file below the folder under `prefix`, dates and root
-// masked; pictures are copied bytes, checked by the server's own test.
-QMap<QString, QByteArray> servicesGoldenMasked(const QString &dir, const QString &prefix, const QString &root)
+// The messages of a whole run of the shop: its four exported entities in
+// the project's order, then every project-file step and the server.
+QStringList servicesGoldenMessages(const QString &dir)
 {
-    QMap<QString, QByteArray> masked;
-    const QMap<QString, QByteArray> files = tvltest::tree(dir);
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        if (it.key().endsWith(QLatin1String(".png")))
-            continue;
-        const QString text = services_test::maskedDates(QString::fromUtf8(it.value())).replace(root, QStringLiteral("<root>"));
-        masked.insert(prefix + it.key(), text.toUtf8());
-    }
-    return masked;
+    QStringList messages;
+    for (const char *key : {"sales::Order", "Customer", "VipCustomer", "ref::Country"})
+        messages << QStringLiteral("C++ services created for entity '%1' : '%2'").arg(QLatin1String(key), dir);
+    messages << QStringLiteral("C++ services project file *.pri created")
+             << QStringLiteral("C++ services project client/server common file *.pri created")
+             << QStringLiteral("C++ client services project file *.pro created")
+             << QStringLiteral("C++ server services project file *.pro created")
+             << QStringLiteral("C++ services project file *.pro created")
+             << QStringLiteral("C++ client services project file CMakeLists.txt created")
+             << QStringLiteral("C++ server services project file CMakeLists.txt created")
+             << QStringLiteral("C++ services project file CMakeLists.txt created")
+             << QStringLiteral("C++ services unity build 'all.cpp' file created")
+             << QStringLiteral("C++ services precompiled header file created")
+             << QStringLiteral("C++ services 'export.h' file created")
+             << QStringLiteral("C++ services 'main.cpp' file created")
+             << QStringLiteral("C++ services all includes project header file created")
+             << QStringLiteral("C++ services plugin JSON file created")
+             << QStringLiteral("C++ services plugin header file created")
+             << QStringLiteral("C++ services plugin source file created")
+             << QStringLiteral("C++ generic server application project created")
+             << QStringLiteral("C++ services project created : '%1'").arg(dir);
+    return messages;
 }
 
-QMap<QString, QByteArray> servicesGoldenFiles()
+QStringList servicesGoldenFileList()
 {
-    return tvltest::tree(QString::fromLatin1(servicesGoldenRoot));
+    QStringList files = services_test::projectFiles();
+    for (const char *flatKey : {"sales_Order", "Customer", "VipCustomer", "ref_Country"})
+        files << services_test::entityFiles(QLatin1String(flatKey), true);
+    files.sort();
+    return files;
 }
 
 } // namespace
@@ -48,35 +58,37 @@ class ServicesGoldenTreeTest : public QObject
     Q_OBJECT
 
 private slots:
-    void kindZeroWithServerAndRelativeLibraryPath();
+    void wholeTree_data();
+    void wholeTree();
 };
 
 TVL_TEST_CLASS(ServicesGoldenTreeTest);
 
-void ServicesGoldenTreeTest::kindZeroWithServerAndRelativeLibraryPath()
+void ServicesGoldenTreeTest::wholeTree_data()
 {
-    services_test::shop_fixture shop;
-    plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_export),
-                                {{QStringLiteral("CPP_EXPORT_PATH"), shop.entitiesDir()},
-                                 {QStringLiteral("RELATIVE_PATH_KZERON"), true}});
-    shop.plugin.setGenerateServerApp(true);
-    shop.plugin.setServerAppLocation(shop.serverDir());
-    plugin::cpp_services_builder builder(&shop.plugin);
-    QSignalSpy messages(&builder, &plugin::cpp_services_builder::onMessage);
+    QTest::addColumn<int>("kind");
 
-    const kz_bool result = builder.build(*shop.project());
+    QTest::newRow("built-in templates") << int(plugin::cpp_services_template::built_in);
+    QTest::newRow("a test template using every placeholder") << int(plugin::cpp_services_template::custom);
+}
+
+void ServicesGoldenTreeTest::wholeTree()
+{
+    QFETCH(int, kind);
+    const auto templateKind = static_cast<plugin::cpp_services_template::enum_template>(kind);
+
+    services_test::shop_fixture shop;
+    QStringList messages;
+    const kz_bool result = services_test::exportShop(shop, templateKind, QString(), &messages);
 
     QVERIFY2(result, qPrintable(result.getDescription()));
-    const QString root = QDir(shop.root()).canonicalPath();
-    QMap<QString, QByteArray> written = servicesGoldenMasked(shop.servicesDir(), QStringLiteral("services/"), root);
-    written.insert(servicesGoldenMasked(shop.serverDir(), QStringLiteral("server/"), root));
-    const QMap<QString, QByteArray> golden = servicesGoldenFiles();
+    QCOMPARE(tvltest::tree(shop.servicesDir()).keys(), servicesGoldenFileList());
+    const QMap<QString, QByteArray> written = services_test::writtenTrees(shop);
+    const QMap<QString, QByteArray> golden = services_test::goldenTrees(templateKind);
     QCOMPARE(written.keys(), golden.keys());
     for (auto it = golden.cbegin(); it != golden.cend(); ++it)
         QVERIFY2(written.value(it.key()) == it.value(), qPrintable(it.key()));
-    QVERIFY(!messages.isEmpty());
-    QCOMPARE(messages.last().at(0).toString(),
-             QStringLiteral("C++ services project created : '%1'").arg(shop.plugin.getCppExportPath(true)));
+    QCOMPARE(messages, servicesGoldenMessages(shop.plugin.getCppExportPath(true)));
 }
 
 #include "services_golden_tree_test.moc"
