@@ -1,39 +1,35 @@
-// The C++ model/view export of a large project file against plain QFile
-// writes of the same files and bytes: medians of five runs for template
-// kind 0 and kind 2, each into an empty folder, and the time of a second
-// export that finds every file unchanged.
+// The C++ model/view export of the services benchmark's project against
+// plain QFile writes of the same bytes to the same relative paths: medians
+// of five runs for template kind 0 and kind 2, each export into an empty
+// folder, then five re-exports that find every file unchanged against
+// rewriting the same files.
 //
-// Untimed set-up: 1000 entities in ten namespaces, each with a key and ten
-// properties; the entity and services folders set as those exports' (the
-// two plug-ins cannot share one program, so only the services export's
-// settings rows are stored: kind 2 reads nothing else of it).
+// Untimed set-up: the services benchmark's 1000-entity project, its
+// services tree exported first (kind 2 builds on it).
 
 #include "bench_cpp_project.h"
 #include "bench_generated_project.h"
 #include "bench_median.h"
+#include "bench_services_project.h"
 
-#include "cpp_model_view_builder.h"
 #include "cpp_model_view_export.h"
+#include "cpp_services_export.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
 #include "core/model/project.h"
-#include "core/plugin/accepted_guids.h"
-#include "core/plugin/plugin_settings_rows.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-const int benchModelViewEntities = 1000;
 const int benchModelViewRuns = 5;
 
 // The same bytes to the same relative paths below `dir`; false on failure.
@@ -49,53 +45,52 @@ bool benchModelViewPlainWrites(const QList<std::pair<QString, QByteArray>> &file
     return true;
 }
 
-double benchModelViewElapsed(const QElapsedTimer &timer)
+void benchModelViewRow(const QString &label, double ours, double plain, double goal)
 {
-    return timer.nsecsElapsed() / 1e6;
+    const double ratio = ours / plain;
+    std::printf("%-50s | %8.1fms %8.1fms | %6.2f (goal %.1f) %s\n", qPrintable(label), ours, plain, ratio, goal,
+                ratio <= goal ? "ok" : "over");
 }
 
-// One kind: medians of the exports and of the plain writes, and the second
-// export of the first run; false when an export fails.
-bool benchModelViewKind(const QString &work, model::project &project, plugin::cpp_model_view_export &modelView,
-                        int kind)
+// One kind: exports into empty folders and re-exports into the last one,
+// each against plain writes; false when an export fails.
+bool benchModelViewKind(const QDir &root, model::project &project, plugin::cpp_model_view_export &modelView, int kind)
 {
     modelView.setCppTemplate(static_cast<plugin::cpp_model_view_template::enum_template>(kind));
     std::vector<double> exports;
     std::vector<double> writes;
-    double second = 0.0;
-    for (int run = 0; run < benchModelViewRuns; ++run) {
-        const QString target = QDir(work).filePath(QStringLiteral("model_view_%1_%2").arg(kind).arg(run));
-        QDir().mkpath(target);
-        modelView.setCppExportPath(target);
-        plugin::cpp_model_view_builder builder(&modelView);
-        QElapsedTimer timer;
-        timer.start();
-        const kz_bool result = builder.build(project);
-        exports.push_back(benchModelViewElapsed(timer));
-        if (!result) {
-            std::printf("export failed: %s\n", qPrintable(result.getDescription()));
-            return false;
-        }
-        if (run == 0) {
-            timer.restart();
-            builder.build(project);
-            second = benchModelViewElapsed(timer);
-        }
-        const QList<std::pair<QString, QByteArray>> files = benchCppFiles(target);
-        const QDir plain(QDir(work).filePath(QStringLiteral("plain_%1_%2").arg(kind).arg(run)));
-        timer.restart();
-        if (!benchModelViewPlainWrites(files, plain))
-            return false;
-        writes.push_back(benchModelViewElapsed(timer));
+    bool exported = true;
+    QString last;
+    QList<std::pair<QString, QByteArray>> files;
+    for (int run = 0; run < benchModelViewRuns && exported; ++run) {
+        last = root.filePath(QStringLiteral("model_view_%1_%2").arg(kind).arg(run));
+        root.mkpath(last);
+        modelView.setCppExportPath(last);
+        modelView.saveSettings();
+        exports.push_back(benchTime([&] {
+            const kz_bool result = modelView.exportProject(project);
+            if (!result)
+                std::printf("export failed: %s\n", qPrintable(result.getDescription()));
+            exported = result;
+        }));
+        files = benchCppFiles(last);
+        const QDir plain(root.filePath(QStringLiteral("plain_%1_%2").arg(kind).arg(run)));
+        writes.push_back(benchTime([&] { benchModelViewPlainWrites(files, plain); }));
     }
-    const double exportMedian = benchMedian(exports);
-    const double writeMedian = benchMedian(writes);
-    std::printf("%-40s %10s\n", qPrintable(QStringLiteral("model/view export, kind %1").arg(kind)), "ms");
-    std::printf("%-40s %10.1f\n", "export (median of 5)", exportMedian);
-    std::printf("%-40s %10.1f\n", "QFile writes (median of 5)", writeMedian);
-    std::printf("%-40s %10.2f\n", "ratio export / QFile (goal <= 3)", exportMedian / writeMedian);
-    std::printf("%-40s %10.1f\n", "second export (nothing rewritten)", second);
-    std::printf("%-40s %10.2f\n", "ratio second / QFile (goal <= 2)", second / writeMedian);
+    if (!exported)
+        return false;
+    std::vector<double> reExports;
+    std::vector<double> rewrites;
+    for (int run = 0; run < benchModelViewRuns; ++run) {
+        reExports.push_back(benchTime([&] { modelView.exportProject(project); }));
+        rewrites.push_back(benchTime([&] { benchModelViewPlainWrites(files, QDir(last)); }));
+    }
+    std::printf("C++ model/view export, kind %d, %d entities, %lld files\n", kind, benchServicesEntities,
+                qlonglong(files.size()));
+    benchModelViewRow(QStringLiteral("kind %1 export into an empty folder (median of 5)").arg(kind),
+                      benchMedian(exports), benchMedian(writes), 3.0);
+    benchModelViewRow(QStringLiteral("kind %1 unchanged re-export (median of 5)").arg(kind), benchMedian(reExports),
+                      benchMedian(rewrites), 2.0);
     return true;
 }
 
@@ -108,23 +103,25 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir work;
     context::ctx_global::loadContext();
-    if (!benchMakeProject(work.path(), benchModelViewEntities, 10))
+    const model::project_ptr project = benchServicesProject(work.path());
+    if (!project)
         return 1;
-    const model::project_ptr project = benchLoadProject(work.path());
     const QDir root(work.path());
-    for (const char *folder : {"kz", "entities", "services"})
-        root.mkpath(QLatin1String(folder));
-    context::ctx_global::getGlobalParams()->setKzeronPath(root.filePath(QStringLiteral("kz")));
-    plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_export),
-                                {{QStringLiteral("CPP_EXPORT_PATH"), root.filePath(QStringLiteral("entities"))}});
 
-    plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_services_export),
-                                {{QStringLiteral("CPP_SERVICES_EXPORT_PATH"), root.filePath(QStringLiteral("services"))},
-                                 {QStringLiteral("CPP_SERVICES_NAMESPACE"), QStringLiteral("services")}});
+    plugin::cpp_services_export services;
+    services.setGenerateServerApp(false);
+    root.mkpath(QStringLiteral("services"));
+    services.setCppExportPath(root.filePath(QStringLiteral("services")));
+    services.saveSettings();
+    const kz_bool servicesTree = services.exportProject(*project);
+    if (!servicesTree) {
+        std::printf("services export failed: %s\n", qPrintable(servicesTree.getDescription()));
+        return 1;
+    }
 
     plugin::cpp_model_view_export modelView;
-    const bool done = benchModelViewKind(work.path(), *project, modelView, 0)
-                      && benchModelViewKind(work.path(), *project, modelView, 2);
+    std::printf("%-50s | %10s %10s | %s\n", "case", "export", "QFile", "ratio");
+    const bool done = benchModelViewKind(root, *project, modelView, 0) && benchModelViewKind(root, *project, modelView, 2);
     project->terminate();
     return done ? 0 : 1;
 }

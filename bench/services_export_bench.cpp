@@ -10,14 +10,12 @@
 #include "bench_cpp_project.h"
 #include "bench_generated_project.h"
 #include "bench_median.h"
+#include "bench_services_project.h"
 
 #include "cpp_services_export.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
 #include "core/model/project.h"
-#include "core/plugin/accepted_guids.h"
-#include "core/plugin/plugin_settings_rows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,7 +29,6 @@
 
 namespace {
 
-const int servicesBenchEntities = 1000;
 const int servicesBenchRuns = 5;
 
 // Writes every file of the list below the folder with plain QFile calls;
@@ -65,15 +62,10 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir work;
     context::ctx_global::loadContext();
-    if (!benchCppMakeProject(work.path(), servicesBenchEntities, 0, true))
+    const model::project_ptr project = benchServicesProject(work.path());
+    if (!project)
         return 1;
-    const model::project_ptr project = benchLoadProject(work.path());
     const QDir root(work.path());
-    root.mkpath(QStringLiteral("kz"));
-    root.mkpath(QStringLiteral("entities"));
-    context::ctx_global::getGlobalParams()->setKzeronPath(root.filePath(QStringLiteral("kz")));
-    plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_export),
-                                {{QStringLiteral("CPP_EXPORT_PATH"), root.filePath(QStringLiteral("entities"))}});
 
     plugin::cpp_services_export services;
     services.setGenerateServerApp(false);
@@ -102,7 +94,7 @@ int main(int argc, char *argv[])
         reExports.push_back(benchTime([&] { services.exportProject(*project); }));
         rewrites.push_back(benchTime([&] { servicesBenchPlainWrites(last, files); }));
     }
-    std::printf("C++ services export, %d entities, %lld files\n", servicesBenchEntities, qlonglong(files.size()));
+    std::printf("C++ services export, %d entities, %lld files\n", benchServicesEntities, qlonglong(files.size()));
     std::printf("%-44s | %10s %10s | %s\n", "case", "export", "QFile", "ratio");
     servicesBenchPrint("export into an empty folder (median of 5)", benchMedian(exports), benchMedian(writes), 3.0);
     servicesBenchPrint("unchanged re-export (median of 5)", benchMedian(reExports), benchMedian(rewrites), 2.0);

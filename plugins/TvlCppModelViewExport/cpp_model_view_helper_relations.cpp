@@ -57,13 +57,16 @@ QString cppModelViewValueType(const model::entity &entity, model::property &prop
     return property.getTypeDesc(false, true, entity.getKey() + QStringLiteral("::"));
 }
 
-// The target's model class with its namespace list.
+// The target's model class with its namespace list, named from the global
+// namespace: the accessor lies inside the entity's own namespace blocks,
+// where a bare "model_view::" would find the entity's model/view namespace.
 QString cppModelViewNestedModel(const plugin::cpp_model_view_builder &builder, const model::entity &target)
 {
     const QString own = target.getNamespace();
     const QString modelView = builder.getModelViewNamespace();
     const QString list = own.isEmpty() ? modelView : own + QStringLiteral("::") + modelView;
-    return (list.isEmpty() ? QString() : list + QStringLiteral("::")) + target.getName() + QStringLiteral("_model");
+    return QStringLiteral("::") + (list.isEmpty() ? QString() : list + QStringLiteral("::")) + target.getName()
+           + QStringLiteral("_model");
 }
 
 // The lines that load the row's object again with the relationship.

@@ -1,10 +1,14 @@
 // The real program without a window: a copy of it beside a plugins folder
 // holding the model/view export plug-in, run on a project whose settings
 // rows point at the entity and services folders, with a data folder whose
-// mapping-library path is the setup's.
+// mapping-library path is the setup's. On the shop project's file it writes
+// the kind-2 tree that an export in this process writes.
 
 #include "batch_program.h"
 #include "model_view_export_fixture.h"
+#include "model_view_shop_fixture.h"
+
+#include "cpp_model_view_builder.h"
 
 #include "core/model/entity.h"
 #include "kzeron/kz_sql_database.h"
@@ -24,8 +28,13 @@ private slots:
     void initTestCase();
     void run_data();
     void run();
+    void shopTreeOfKindTwo();
 
 private:
+    // The program's data folder gets a copy of this installation's global
+    // database (with its mapping-library path).
+    bool installGlobalDatabase();
+
     tvltest::batch_program m_program;
 };
 
@@ -35,6 +44,17 @@ void CppModelViewExportBatchTest::initTestCase()
 {
     QVERIFY(m_program.install(QStringLiteral(TVL_PROGRAM_FILE), QStringLiteral(TVL_LIBRARY_DIR),
                               {QStringLiteral(TVL_CPP_MODEL_VIEW_PLUGIN_FILE)}));
+}
+
+bool CppModelViewExportBatchTest::installGlobalDatabase()
+{
+    const QString globalFile = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+                                   .filePath(QStringLiteral("Tavrelo_1_2_1.db"));
+    kz::KzSqlDatabase::clearAllDatabases();
+    const QString globalDir = QDir(m_program.folder(QStringLiteral("data"))).filePath(QStringLiteral("Tavrelo/Tavrelo"));
+    const QString installed = QDir(globalDir).filePath(QStringLiteral("Tavrelo_1_2_1.db"));
+    QFile::remove(installed);
+    return QDir().mkpath(globalDir) && QFile::copy(globalFile, installed);
 }
 
 void CppModelViewExportBatchTest::run_data()
@@ -68,14 +88,7 @@ void CppModelViewExportBatchTest::run()
     QVERIFY(setup.save(customer));
     setup.plugin.setCppExportPath(QString());
     QVERIFY(!setup.plugin.saveSettings().isValid());
-    const QString globalFile = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-                                   .filePath(QStringLiteral("Tavrelo_1_2_1.db"));
-    kz::KzSqlDatabase::clearAllDatabases();
-    const QString globalDir = QDir(m_program.folder(QStringLiteral("data"))).filePath(QStringLiteral("Tavrelo/Tavrelo"));
-    QVERIFY(QDir().mkpath(globalDir));
-    const QString installed = QDir(globalDir).filePath(QStringLiteral("Tavrelo_1_2_1.db"));
-    QFile::remove(installed);
-    QVERIFY(QFile::copy(globalFile, installed));
+    QVERIFY(installGlobalDatabase());
     const QString modelView = setup.modelViewDir();
 
     QStringList arguments{QStringLiteral("--no_gui"), QStringLiteral("--project=") + setup.filePath(),
@@ -97,6 +110,38 @@ void CppModelViewExportBatchTest::run()
                     .contains("typedef kz::KzModelService<Customer, services::Customer_services> "
                               "Customer_model_base_class;"));
     QVERIFY(!QFileInfo::exists(QDir(setup.root()).filePath(QStringLiteral("missing"))));
+}
+
+void CppModelViewExportBatchTest::shopTreeOfKindTwo()
+{
+    model_view_test::shop_setup setup;
+    setup.shop.saveAndReload();
+    const kz_bool others = setup.exportEntitiesAndServices();
+    QVERIFY2(others, qPrintable(others.getDescription()));
+    // The same project exported in this process: the tree that the golden
+    // test checks, in the order of the project read back from its file.
+    const QString inProcess = QDir(setup.root()).filePath(QStringLiteral("model_view_in_process"));
+    QVERIFY(QDir().mkpath(inProcess));
+    setup.modelView.setCppExportPath(inProcess);
+    setup.modelView.setCppTemplate(plugin::cpp_model_view_template::kz_model_service);
+    QVERIFY(plugin::cpp_model_view_builder(&setup.modelView).build(setup.project()));
+    QVERIFY(installGlobalDatabase());
+    const QString modelView = setup.modelViewDir();
+
+    const tvltest::program_run done = m_program.run(
+        {QStringLiteral("--no_gui"), QStringLiteral("--project=") + QDir(setup.root()).filePath(QStringLiteral("shop.tvl")),
+         QStringLiteral("--plugin=TvlCppModelViewExport"), QStringLiteral("--TvlCppModelViewExport_path=") + modelView,
+         QStringLiteral("--TvlCppModelViewExport_template_type=2")},
+        setup.root());
+
+    QVERIFY(done.finished);
+    QVERIFY2(done.status == 0, qPrintable(done.errors));
+    const QMap<QString, QByteArray> written = model_view_test::maskedTree(modelView, modelView);
+    const QMap<QString, QByteArray> expected = model_view_test::maskedTree(inProcess, inProcess);
+    QCOMPARE(written.keys(), model_view_test::goldenTree(QStringLiteral("kind2")).keys());
+    QCOMPARE(written.keys(), expected.keys());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(written.value(it.key()) == it.value(), qPrintable(it.key()));
 }
 
 #include "cpp_model_view_export_batch_test.moc"

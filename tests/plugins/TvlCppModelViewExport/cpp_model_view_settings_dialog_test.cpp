@@ -1,13 +1,18 @@
 // The settings dialog of the C++ model/view export, offscreen: the three
 // template options with the built-in and the user's texts, what Ok stores
-// and refuses, and the manual page.
+// and refuses, a save that fails, the debug button and the manual page.
 
 #include "cpp_model_view_export_settings.h"
 #include "model_view_export_fixture.h"
 
+#include "core/context/ctx_global.h"
+#include "core/tools/custom_javascript.h"
 #include "core/tools/help_manual.h"
+#include "core/tools/trust_service.h"
+#include "main_wnd_fixture.h"
 #include "support/test_registry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,6 +55,9 @@ private slots:
     void unknownKind();
     void okRefuses_data();
     void okRefuses();
+    void failedSaveKeepsTheDialogOpen();
+    void debugButton_data();
+    void debugButton();
     void manualPage();
 };
 
@@ -58,6 +66,8 @@ TVL_TEST_CLASS(CppModelViewSettingsDialogTest);
 void CppModelViewSettingsDialogTest::cleanup()
 {
     tools::help_manual::setUrlOpener({});
+    tools::trust_service::instance().resetForTests();
+    context::ctx_global::setMainWnd(nullptr);
 }
 
 void CppModelViewSettingsDialogTest::storedServicesKind()
@@ -172,6 +182,68 @@ void CppModelViewSettingsDialogTest::okRefuses()
     QCOMPARE(setup.prompter.texts(QStringLiteral("warning")), QStringList{warning});
     QVERIFY(dialog.result() != QDialog::Accepted);
     QCOMPARE(tvltest::storedPluginRows(setup.filePath(), setup.plugin.getGuid()), QStringList());
+}
+
+void CppModelViewSettingsDialogTest::failedSaveKeepsTheDialogOpen()
+{
+    model_view_test::export_setup setup;
+    view::cpp_model_view_export_settings dialog;
+    dialog.setPlugin(&setup.plugin);
+    modelViewChild<QLineEdit>(dialog, "m_txtModelViewNamespace")->setText(QStringLiteral("views"));
+    // In viewer mode the project file is opened read-only.
+    view::main_wnd window;
+    view::main_wnd_test_access::setViewerMode(window, true);
+    context::ctx_global::setMainWnd(&window);
+
+    modelViewChild<QPushButton>(dialog, "m_btnOk")->click();
+
+    const QStringList warnings = setup.prompter.texts(QStringLiteral("warning"));
+    QCOMPARE(warnings.count(), 1);
+    QVERIFY2(warnings.first().startsWith(QStringLiteral("Error saving plugin settings : ")),
+             qPrintable(warnings.first()));
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    QCOMPARE(setup.plugin.getModelViewNamespace(), QStringLiteral("views"));
+    QCOMPARE(tvltest::storedPluginRows(setup.filePath(), setup.plugin.getGuid()), QStringList());
+}
+
+void CppModelViewSettingsDialogTest::debugButton_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("no script file") << "" << "Cannot debug custom script : custom script file location is empty";
+    QTest::newRow("a missing script file")
+        << "x.js" << "Cannot debug custom script : custom script file 'x.js' doesn't exist";
+    QTest::newRow("a script with a syntax error") << "broken.js" << "Script parsing error '";
+    QTest::newRow("a trusted script loads, but there is no debugger")
+        << "debug.js"
+        << "No javascript debugger with Qt6+.\n\nPlease use 'print()' or 'console.log()' functions to trace/debug "
+           "your custom js file.\nOr install Tavrelo 1.2.8 if you need an integrated javascript debugger.";
+}
+
+void CppModelViewSettingsDialogTest::debugButton()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, warning);
+
+    model_view_test::export_setup setup;
+    QVERIFY(tvltest::writeFile(QDir(setup.root()).filePath(QStringLiteral("debug.js")),
+                               "({ customProcess: function (args) { return args[0]; } })\n"));
+    QVERIFY(tvltest::writeFile(QDir(setup.root()).filePath(QStringLiteral("broken.js")), "function customProcess( {\n"));
+    tools::trust_service::instance().setExplicitTrust(true);
+    setup.plugin.setCustomScript(std::make_shared<tools::custom_javascript>());
+    view::cpp_model_view_export_settings dialog;
+    dialog.setPlugin(&setup.plugin);
+    modelViewChild<QLineEdit>(dialog, "m_txtCustomScript")->setText(script);
+
+    modelViewChild<QPushButton>(dialog, "m_btnDebugCustomScript")->click();
+
+    const QStringList warnings = setup.prompter.texts(QStringLiteral("warning"));
+    QCOMPARE(warnings.count(), 1);
+    QVERIFY2(warnings.first().startsWith(warning), qPrintable(warnings.first()));
+    QCOMPARE(setup.prompter.calls.first().title, QStringLiteral("TvlCppModelViewExport"));
+    // A script was tried: the plug-in is left without one.
+    QCOMPARE(setup.plugin.getCustomScript() == nullptr, !script.isEmpty() && script != QStringLiteral("x.js"));
 }
 
 void CppModelViewSettingsDialogTest::manualPage()

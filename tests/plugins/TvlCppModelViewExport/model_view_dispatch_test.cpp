@@ -2,7 +2,6 @@
 // kind-dependent generators append for one entity, per template kind.
 
 #include "cpp_model_view_builder.h"
-#include "cpp_model_view_builder_helper.h"
 #include "model_view_export_fixture.h"
 
 #include "core/model/entity.h"
@@ -16,17 +15,7 @@
 
 namespace {
 
-// The text that the dispatch appends for one placeholder name, after `before`.
-QString modelViewDispatch(const plugin::cpp_model_view_builder &builder, model::project &project,
-                          model::entity &entity, const QString &name, const QString &before = QString())
-{
-    const tools::cpp_model_view_template_parser parser(QStringLiteral("@@") + name + QStringLiteral("@@"));
-    QString text = before;
-    tools::cpp_model_view_builder_invoker<model::entity>::invoke(builder, text, project, entity,
-                                                                 parser.getListOfText().at(1),
-                                                                 parser.getListOfAction().at(1));
-    return text;
-}
+using model_view_test::dispatchText;
 
 } // namespace
 
@@ -99,7 +88,7 @@ void ModelViewDispatchTest::rows()
     entity->setDescription(QStringLiteral("An order */ of goods"));
     plugin::cpp_model_view_builder builder(&setup.plugin);
     builder.init();
-    QCOMPARE(modelViewDispatch(builder, *setup.project(), *entity, name), expected);
+    QCOMPARE(dispatchText(builder, *setup.project(), *entity, name), expected);
 }
 
 void ModelViewDispatchTest::kindRows_data()
@@ -147,11 +136,11 @@ void ModelViewDispatchTest::kindRows()
     const QStringList expected{kind0, kind1, kind2};
     for (int kind = 0; kind < 3; ++kind) {
         setup.plugin.setCppTemplate(static_cast<plugin::cpp_model_view_template::enum_template>(kind));
-        QCOMPARE(modelViewDispatch(builder, *setup.project(), *entity, name), expected.at(kind));
+        QCOMPARE(dispatchText(builder, *setup.project(), *entity, name), expected.at(kind));
     }
     // A builder without plug-in answers kind 0, with no services path.
     const plugin::cpp_model_view_builder alone;
-    QCOMPARE(modelViewDispatch(alone, *setup.project(), *entity, name),
+    QCOMPARE(dispatchText(alone, *setup.project(), *entity, name),
              QString(kind0).replace(QStringLiteral("../entities/"), QString()));
 }
 
@@ -178,7 +167,7 @@ void ModelViewDispatchTest::includesOfRelations()
     relate(12, order);
     plugin::cpp_model_view_builder builder(&setup.plugin);
     builder.init();
-    QCOMPARE(modelViewDispatch(builder, *setup.project(), *order, QStringLiteral("LIST_INCLUDE_DEPENDENCIES_CPP")),
+    QCOMPARE(dispatchText(builder, *setup.project(), *order, QStringLiteral("LIST_INCLUDE_DEPENDENCIES_CPP")),
              QStringLiteral("#include \"../include/sales_Order.model_view.gen.h\"\n"
                             "#include \"../include/Customer.model_view.gen.h\"\n"
                             "#include \"../include/Customer.model_view.gen.h\"\n"
@@ -194,11 +183,11 @@ void ModelViewDispatchTest::allIncludeList()
     setup.addEntity(3, QStringLiteral("Customer"));
     plugin::cpp_model_view_builder builder(&setup.plugin);
     model::entity empty;
-    QCOMPARE(modelViewDispatch(builder, *setup.project(), empty, QStringLiteral("LIST_PROJECT_ALL_INCLUDE")),
+    QCOMPARE(dispatchText(builder, *setup.project(), empty, QStringLiteral("LIST_PROJECT_ALL_INCLUDE")),
              QStringLiteral("#include \"../include/sales_Order.model_view.gen.h\"\n"
                             "#include \"../include/Customer.model_view.gen.h\"\n"));
     const plugin::cpp_model_view_builder alone;
-    QCOMPARE(modelViewDispatch(alone, *setup.project(), empty, QStringLiteral("LIST_PROJECT_ALL_INCLUDE")), QString());
+    QCOMPARE(dispatchText(alone, *setup.project(), empty, QStringLiteral("LIST_PROJECT_ALL_INCLUDE")), QString());
 }
 
 #include "model_view_dispatch_test.moc"

@@ -1,5 +1,7 @@
 #include "model_view_export_fixture.h"
 
+#include "cpp_model_view_builder_helper.h"
+
 #include "core/context/ctx_global.h"
 #include "core/model/entity.h"
 #include "core/model/global_params.h"
@@ -66,6 +68,17 @@ void export_setup::setEntityExportRow(const QString &key, const QString &value)
 void export_setup::setServicesExportRow(const QString &key, const QString &value)
 {
     storeRow(plugin::guid::cpp_services_export, key, value);
+}
+
+QString dispatchText(const plugin::cpp_model_view_builder &builder, model::project &project, model::entity &entity,
+                     const QString &name, const QString &before)
+{
+    const tools::cpp_model_view_template_parser parser(QStringLiteral("@@") + name + QStringLiteral("@@"));
+    QString text = before;
+    tools::cpp_model_view_builder_invoker<model::entity>::invoke(builder, text, project, entity,
+                                                                 parser.getListOfText().at(1),
+                                                                 parser.getListOfAction().at(1));
+    return text;
 }
 
 } // namespace model_view_test

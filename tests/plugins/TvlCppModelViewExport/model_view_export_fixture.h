@@ -7,6 +7,7 @@
 // in the global settings; the plug-in exports there.
 
 #include "cpp_model_view_export.h"
+#include "cpp_model_view_builder.h"
 
 #include "plugin_project_fixture.h"
 
@@ -39,5 +40,10 @@ private:
     // A folder of the root, made on first use.
     QString folder(const QString &name) const;
 };
+
+// The text that the dispatch appends for one placeholder name, after
+// `before`.
+QString dispatchText(const plugin::cpp_model_view_builder &builder, model::project &project, model::entity &entity,
+                     const QString &name, const QString &before = QString());
 
 } // namespace model_view_test

@@ -3,7 +3,6 @@
 // entities with and without key, relationships and targets.
 
 #include "cpp_model_view_builder.h"
-#include "cpp_model_view_builder_helper.h"
 #include "model_view_export_fixture.h"
 
 #include "core/model/entity.h"
@@ -35,16 +34,7 @@ model::property_ptr modelViewRelate(const model::entity_ptr &owner, long id, con
     return carrier;
 }
 
-QString modelViewGenerated(const plugin::cpp_model_view_builder &builder, model::project &project,
-                           model::entity &entity, const QString &name)
-{
-    const tools::cpp_model_view_template_parser parser(QStringLiteral("@@") + name + QStringLiteral("@@"));
-    QString text;
-    tools::cpp_model_view_builder_invoker<model::entity>::invoke(builder, text, project, entity,
-                                                                 parser.getListOfText().at(1),
-                                                                 parser.getListOfAction().at(1));
-    return text;
-}
+using model_view_test::dispatchText;
 
 } // namespace
 
@@ -108,12 +98,12 @@ void ModelViewRelationsTest::whatEachCaseGets()
     builder.init();
     model::project &project = *setup.project();
 
-    QCOMPARE(modelViewGenerated(builder, project, *order, QStringLiteral("LIST_RELATIONS_Q_INVOKABLE")), declarations);
-    QCOMPARE(!modelViewGenerated(builder, project, *order, QStringLiteral("IMPLEMENT_LIST_RELATIONS_Q_INVOKABLE"))
+    QCOMPARE(dispatchText(builder, project, *order, QStringLiteral("LIST_RELATIONS_Q_INVOKABLE")), declarations);
+    QCOMPARE(!dispatchText(builder, project, *order, QStringLiteral("IMPLEMENT_LIST_RELATIONS_Q_INVOKABLE"))
                   .isEmpty(),
              bodies);
-    QCOMPARE(!modelViewGenerated(builder, project, *order, QStringLiteral("SYNC_NESTED_MODEL")).isEmpty(), sync);
-    QCOMPARE(!modelViewGenerated(builder, project, *order, QStringLiteral("IMPLEMENT_SYNC_NESTED_MODEL")).isEmpty(),
+    QCOMPARE(!dispatchText(builder, project, *order, QStringLiteral("SYNC_NESTED_MODEL")).isEmpty(), sync);
+    QCOMPARE(!dispatchText(builder, project, *order, QStringLiteral("IMPLEMENT_SYNC_NESTED_MODEL")).isEmpty(),
              sync);
 }
 
@@ -132,7 +122,7 @@ void ModelViewRelationsTest::exposedProperties()
     modelViewRelate(order, 10, QStringLiteral("customer"), base);
     plugin::cpp_model_view_builder builder(&setup.plugin);
 
-    const QString text = modelViewGenerated(builder, *setup.project(), *order,
+    const QString text = dispatchText(builder, *setup.project(), *order,
                                             QStringLiteral("COMMENT_LIST_PROPERTIES_EXPOSED_BY_MODEL"));
 
     // Five counted, the obsolete one not listed, the relationship neither.
@@ -142,7 +132,7 @@ void ModelViewRelationsTest::exposedProperties()
     QVERIFY(!text.contains(QStringLiteral("customer")));
     QVERIFY(text.endsWith(QStringLiteral("   */\n")));
     model::entity bare;
-    QCOMPARE(modelViewGenerated(builder, *setup.project(), bare, QStringLiteral("COMMENT_LIST_PROPERTIES_EXPOSED_BY_MODEL")),
+    QCOMPARE(dispatchText(builder, *setup.project(), bare, QStringLiteral("COMMENT_LIST_PROPERTIES_EXPOSED_BY_MODEL")),
              QString());
 }
 
@@ -153,10 +143,13 @@ void ModelViewRelationsTest::accessorBody_data()
     QTest::addColumn<QString>("modelViewNamespace");
     QTest::addColumn<QString>("childType");
 
+    // Named from the global namespace: the accessor of sales::Order lies in
+    // sales::model_view, where "model_view::" would name that namespace.
     QTest::newRow("kind 0, target in a namespace") << 0 << "crm::Customer" << "model_view"
-                                                   << "crm::model_view::Customer_model";
-    QTest::newRow("kind 2, target without namespace") << 2 << "Customer" << "model_view" << "model_view::Customer_model";
-    QTest::newRow("an empty model/view namespace") << 1 << "Customer" << "" << "Customer_model";
+                                                   << "::crm::model_view::Customer_model";
+    QTest::newRow("kind 2, target without namespace") << 2 << "Customer" << "model_view"
+                                                      << "::model_view::Customer_model";
+    QTest::newRow("an empty model/view namespace") << 1 << "Customer" << "" << "::Customer_model";
 }
 
 void ModelViewRelationsTest::accessorBody()
@@ -176,7 +169,7 @@ void ModelViewRelationsTest::accessorBody()
     plugin::cpp_model_view_builder builder(&setup.plugin);
     builder.init();
 
-    const QString text = modelViewGenerated(builder, *setup.project(), *order,
+    const QString text = dispatchText(builder, *setup.project(), *order,
                                             QStringLiteral("IMPLEMENT_LIST_RELATIONS_Q_INVOKABLE"));
 
     QVERIFY2(text.startsWith(QStringLiteral("\nQObject * Order_model::customer(int row, bool bLoadFromDatabase /* = "
@@ -206,7 +199,7 @@ void ModelViewRelationsTest::syncBodies()
     modelViewRelate(order, 11, QStringLiteral("second"), customer);
     plugin::cpp_model_view_builder builder(&setup.plugin);
 
-    const QString text = modelViewGenerated(builder, *setup.project(), *order, QStringLiteral("IMPLEMENT_SYNC_NESTED_MODEL"));
+    const QString text = dispatchText(builder, *setup.project(), *order, QStringLiteral("IMPLEMENT_SYNC_NESTED_MODEL"));
 
     QCOMPARE(text.count(QStringLiteral("\nvoid Order_model::syncNestedModel(int row, const QStringList & relation)\n")), 1);
     QCOMPARE(text.count(QStringLiteral("kz::model_view::sync_nested_model(pNestedModel, value);")), 2);
@@ -215,7 +208,7 @@ void ModelViewRelationsTest::syncBodies()
                                          "   if (this->m_lstChild.count() <= 0) { return; }\n"
                                          "   for (long l = 0; l < this->rowCount(); l++)\n"
                                          "   { this->syncNestedModel(static_cast<int>(l), relation); }\n}\n")));
-    QCOMPARE(modelViewGenerated(builder, *setup.project(), *order, QStringLiteral("SYNC_NESTED_MODEL")),
+    QCOMPARE(dispatchText(builder, *setup.project(), *order, QStringLiteral("SYNC_NESTED_MODEL")),
              QStringLiteral("protected:\n\n   virtual void syncNestedModel(int row, const QStringList & relation);\n"
                             "   virtual void syncAllNestedModel(const QStringList & relation);\n"));
 }

@@ -1,0 +1,27 @@
+#include "bench_services_project.h"
+
+#include "bench_cpp_project.h"
+#include "bench_generated_project.h"
+
+#include "core/context/ctx_global.h"
+#include "core/model/global_params.h"
+#include "core/plugin/accepted_guids.h"
+#include "core/plugin/plugin_settings_rows.h"
+
+#include <QDir>
+
+const int benchServicesEntities = 1000;
+
+model::project_ptr benchServicesProject(const QString &dir)
+{
+    if (!benchCppMakeProject(dir, benchServicesEntities, 0, true))
+        return nullptr;
+    const model::project_ptr project = benchLoadProject(dir);
+    const QDir root(dir);
+    root.mkpath(QStringLiteral("kz"));
+    root.mkpath(QStringLiteral("entities"));
+    context::ctx_global::getGlobalParams()->setKzeronPath(root.filePath(QStringLiteral("kz")));
+    plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_export),
+                                {{QStringLiteral("CPP_EXPORT_PATH"), root.filePath(QStringLiteral("entities"))}});
+    return project;
+}

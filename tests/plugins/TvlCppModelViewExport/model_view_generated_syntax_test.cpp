@@ -1,0 +1,127 @@
+// The model/view trees of the shop project are valid C++: every source of
+// the kind 0, kind 1 (the every-name class template) and kind 2 trees, and
+// each tree's unity source, go through the system's compiler (syntax only)
+// with Qt, the mapping templates, the exported entity tree and, for kind 2,
+// the exported services tree in client mode, against small stand-ins of the
+// mapping library's services and model classes; moc accepts every model
+// header. The compiles run side by side.
+
+#include "model_view_shop_fixture.h"
+
+#include "cpp_model_view_builder.h"
+
+#include "plugin_project_fixture.h"
+#include "support/test_registry.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The names of the mapping library's stand-in folder, of the program's
+// sources and of the stubs, then Qt's header folders.
+QStringList modelViewIncludeOptions()
+{
+    QStringList options{QStringLiteral("-I" TVL_CPP_KZERON_FOLDER), QStringLiteral("-I" TVL_SOURCE_DIR),
+                        QStringLiteral("-I" TVL_CPP_EXPORT_STUBS)};
+    for (const QString &dir : QStringLiteral(TVL_QT_INCLUDE_DIRS).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        options << QStringLiteral("-I") + dir;
+    return options;
+}
+
+struct model_view_check
+{
+    QString label;
+    QString program;
+    QStringList arguments;
+    QString dir;
+};
+
+// Runs the checks side by side, as many at a time as there are cores; the
+// labels of the failed ones, whose output goes to the test log.
+QStringList modelViewRunChecks(const std::vector<model_view_check> &checks)
+{
+    QStringList failures;
+    const std::size_t width = std::max(1, QThread::idealThreadCount());
+    for (std::size_t first = 0; first < checks.size(); first += width) {
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (std::size_t i = first; i < std::min(checks.size(), first + width); ++i) {
+            auto process = std::make_unique<QProcess>();
+            process->setWorkingDirectory(checks[i].dir);
+            process->setProcessChannelMode(QProcess::MergedChannels);
+            process->start(checks[i].program, checks[i].arguments);
+            running.push_back(std::move(process));
+        }
+        for (std::size_t i = 0; i < running.size(); ++i) {
+            QProcess &process = *running[i];
+            const bool finished = process.waitForFinished(120000);
+            if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+                failures << checks[first + i].label;
+                qWarning("%s:\n%s", qPrintable(checks[first + i].label), process.readAll().left(3000).constData());
+            }
+        }
+    }
+    return failures;
+}
+
+// The compiles of one tree: every source, and the unity source once more
+// with the unity build on; moc over every model header.
+void modelViewTreeChecks(const QString &dir, int kind, std::vector<model_view_check> &checks)
+{
+    QStringList options = QStringList{"-std=c++17", "-fsyntax-only", "-fPIC"} + modelViewIncludeOptions();
+    if (kind == 2)
+        options << QStringLiteral("-D_SHOP_SERVICES_MODE_CLIENT");
+    const QString label = QStringLiteral("kind %1 ").arg(kind);
+    for (const QString &file : tvltest::tree(dir).keys()) {
+        if (file.endsWith(QLatin1String(".cpp")))
+            checks.push_back({label + file, QStringLiteral(TVL_CXX_COMPILER), options + QStringList{file}, dir});
+    }
+    for (const QString &flat : model_view_test::shopModelFlatKeys()) {
+        const QString header = "include/" + flat + ".model_view.gen.h";
+        checks.push_back({label + "moc " + header, QStringLiteral(TVL_MOC), {header, "-o", header + ".moc"}, dir});
+    }
+    checks.push_back({label + "unity build", QStringLiteral(TVL_CXX_COMPILER),
+                      options + QStringList{"-D_KZ_UNITY_BUILD", "src/shop_all.model_view.gen.cpp"}, dir});
+}
+
+} // namespace
+
+class ModelViewGeneratedSyntaxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void compiles();
+};
+
+TVL_TEST_CLASS(ModelViewGeneratedSyntaxTest);
+
+void ModelViewGeneratedSyntaxTest::compiles()
+{
+    model_view_test::shop_setup setup;
+    const kz_bool others = setup.exportEntitiesAndServices();
+    QVERIFY2(others, qPrintable(others.getDescription()));
+    setup.modelView.setCustomCppTemplate_HPP(model_view_test::everyNameHeader());
+    setup.modelView.setCustomCppTemplate_CPP(model_view_test::everyNameSource());
+    std::vector<model_view_check> checks;
+    for (int kind : {0, 1, 2}) {
+        const QString dir = QDir(setup.root()).filePath(QStringLiteral("model_view_%1").arg(kind));
+        QVERIFY(QDir().mkpath(dir));
+        setup.modelView.setCppExportPath(dir);
+        setup.modelView.setCppTemplate(static_cast<plugin::cpp_model_view_template::enum_template>(kind));
+        const kz_bool result = plugin::cpp_model_view_builder(&setup.modelView).build(setup.project());
+        QVERIFY2(result, qPrintable(result.getDescription()));
+        modelViewTreeChecks(dir, kind, checks);
+    }
+
+    const QStringList failures = modelViewRunChecks(checks);
+
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral(", "))));
+}
+
+#include "model_view_generated_syntax_test.moc"
