@@ -7,9 +7,7 @@
 
 #include <QByteArray>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
-#include <climits>
 #include <utility>
 
 using boost::archive::archive_exception;
@@ -18,50 +16,9 @@ namespace kz {
 
 namespace {
 
-// The largest class id boost can hold (a 16-bit signed integer); -1 marks a
-// null pointer.
-constexpr int maxClassId = 32767;
-
 [[noreturn]] void failRead(const QString &detail)
 {
     throw archive_exception(archive_exception::input_stream_error, detail.toUtf8().constData());
-}
-
-// The attributes boost writes, each with the form of its value; null for
-// any other attribute.
-const QRegularExpression *attributeForm(QStringView name)
-{
-    static const QRegularExpression classId(QStringLiteral("^(-1|\\d{1,5})$"));
-    static const QRegularExpression count(QStringLiteral("^\\d{1,9}$"));
-    static const QRegularExpression objectId(QStringLiteral("^_\\d{1,9}$"));
-    static const QRegularExpression className(QStringLiteral("^[^\\s<>&\"']{1,127}$"));
-    if (name == QLatin1String("class_id") || name == QLatin1String("class_id_reference"))
-        return &classId;
-    if (name == QLatin1String("tracking_level") || name == QLatin1String("version"))
-        return &count;
-    if (name == QLatin1String("object_id") || name == QLatin1String("object_id_reference"))
-        return &objectId;
-    if (name == QLatin1String("class_name"))
-        return &className;
-    return nullptr;
-}
-
-QString attributeFault(const QXmlStreamAttributes &attributes, bool headerElement)
-{
-    for (const QXmlStreamAttribute &attribute : attributes) {
-        const QStringView name = attribute.name();
-        if (headerElement && (name == QLatin1String("signature") || name == QLatin1String("version")))
-            continue;
-        const QRegularExpression *form = attributeForm(name);
-        if (!form)
-            return QStringLiteral("unknown attribute '%1'").arg(name);
-        const QString value = attribute.value().toString();
-        if (!form->match(value).hasMatch()
-            || (name.startsWith(QLatin1String("class_id")) && value.toInt() > maxClassId)
-            || (name == QLatin1String("tracking_level") && value.toInt() > 1))
-            return QStringLiteral("attribute %1=\"%2\" out of range").arg(name, value);
-    }
-    return QString();
 }
 
 enum class IdKind { Class, Object };
@@ -87,57 +44,6 @@ bool idOfTag(const std::string &tag, IdKind kind, int &id, bool &reference)
 detail::ArchiveTextSource::ArchiveTextSource(std::string text)
     : m_text(std::move(text)), m_stream(m_text, std::ios_base::in | std::ios_base::binary)
 {
-}
-
-QString archiveTextFault(const std::string &text, const char *rootTag, unsigned int flags)
-{
-    const bool header = (flags & boost::archive::no_header) == 0;
-    if (!header && (text.empty() || text.front() != '<'))
-        return QStringLiteral("the text does not start with its root element");
-    const QLatin1String root(header ? "boost_serialization" : rootTag);
-    QXmlStreamReader reader(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
-    int depth = 0;
-    int roots = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            ++depth;
-            if (depth == 1 && (++roots > 1 || reader.name() != root))
-                return QStringLiteral("the root element is not '%1'").arg(root);
-            if (header && depth == 2 && reader.name() != QLatin1String(rootTag))
-                return QStringLiteral("the value element is not '%1'").arg(QLatin1String(rootTag));
-            const QString fault = attributeFault(reader.attributes(), header && depth == 1);
-            if (!fault.isEmpty())
-                return fault;
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        case QXmlStreamReader::Characters:
-            if (reader.isCDATA())
-                return QStringLiteral("character data section in an archive");
-            break;
-        case QXmlStreamReader::DTD:
-            if (!header)
-                return QStringLiteral("document type in an archive without header");
-            break;
-        case QXmlStreamReader::Comment:
-        case QXmlStreamReader::ProcessingInstruction:
-        case QXmlStreamReader::EntityReference:
-            return QStringLiteral("comment, processing instruction or entity in an archive");
-        default:
-            break;
-        }
-    }
-    if (reader.hasError())
-        return QStringLiteral("%1 (line %2, column %3)")
-            .arg(reader.errorString())
-            .arg(reader.lineNumber())
-            .arg(reader.columnNumber());
-    if (roots == 0)
-        return QStringLiteral("the text holds no element");
-    return QString();
 }
 
 KzCheckedXmlIArchive::KzCheckedXmlIArchive(std::string text, unsigned int flags)
