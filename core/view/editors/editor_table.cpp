@@ -4,6 +4,7 @@
 #include "core/tools/wait_cursor.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -32,9 +33,26 @@ void grid_delegate::endFit()
     m_emptyCell.reset();
 }
 
+QSize grid_line_edit::sizeHint() const
+{
+    if (!m_sizeHint)
+        m_sizeHint = QLineEdit::sizeHint();
+    return *m_sizeHint;
+}
+
+void grid_line_edit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_sizeHint.reset();
+    QLineEdit::changeEvent(event);
+}
+
 void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<int> &hiddenColumns)
 {
-    pTable->setItemDelegate(new grid_delegate(pTable));
+    // A table set up again keeps its delegate: a new one each time would
+    // pile up as children of the table.
+    if (!dynamic_cast<grid_delegate *>(pTable->itemDelegate()))
+        pTable->setItemDelegate(new grid_delegate(pTable));
     pTable->setAlternatingRowColors(true);
     pTable->verticalHeader()->setVisible(false);
     pTable->setColumnCount(static_cast<int>(headers.size()));

@@ -4,6 +4,7 @@
 // re-fitting the columns when the vertical scroll bar comes or goes, and
 // splitting the free width between the columns that grow.
 
+#include <QLineEdit>
 #include <QList>
 #include <QSize>
 #include <QStringList>
@@ -37,6 +38,24 @@ public:
 private:
     bool m_bFitting = false;
     mutable std::optional<QSize> m_emptyCell;
+};
+
+// A line edit of a grid cell. Its size hint follows its font, style and
+// frame but not its text, and every fit of the grid asks each cell for it:
+// it is worked out once, and again after a change of font or style. The
+// frame is set before the hint is first asked for.
+class grid_line_edit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+    QSize sizeHint() const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    mutable std::optional<QSize> m_sizeHint;
 };
 
 // Alternating row colours, no vertical header, the columns with their

@@ -388,7 +388,7 @@ QPushButton *row_grid_params::newButton(const QString &iconPath, const char *slo
 
 QLineEdit *row_grid_params::newLineEdit(bool withNameRule)
 {
-    auto *pLineEdit = new QLineEdit(poolParent());
+    auto *pLineEdit = new editor_table::grid_line_edit(poolParent());
     pLineEdit->setFrame(false);
     if (withNameRule)
         tools::validator_helper::setValidator_Name(pLineEdit);

@@ -149,6 +149,10 @@ private Q_SLOTS:
     void returnMovesTheFocus();
     void fitsMeasureAsThePlainDelegate_data();
     void fitsMeasureAsThePlainDelegate();
+    void cellLineEditsMeasureAsPlainOnes_data();
+    void cellLineEditsMeasureAsPlainOnes();
+    void refillsKeepTheirDelegate_data();
+    void refillsKeepTheirDelegate();
 };
 
 void editor_grids_test::fitsMeasureAsThePlainDelegate_data()
@@ -334,6 +338,54 @@ void editor_grids_test::returnMovesTheFocus()
     grid.valueEdit(2)->setFocus();
     QTest::keyClick(grid.valueEdit(2), Qt::Key_Return);
     QVERIFY(grid.valueEdit(2)->hasFocus());
+}
+
+void editor_grids_test::refillsKeepTheirDelegate_data()
+{
+    egRowsForAllKinds("refills add no delegate to the table");
+}
+
+void editor_grids_test::refillsKeepTheirDelegate()
+{
+    QFETCH(eg_kind, kind);
+    eg_grid grid(kind);
+    egFillWithTwoStored(grid);
+    const auto delegates = [&grid]() {
+        return grid.table()->findChildren<QAbstractItemDelegate *>(Qt::FindDirectChildrenOnly).size();
+    };
+    const auto afterFirstFill = delegates();
+    grid.fill();
+    grid.fill();
+    QCOMPARE(delegates(), afterFirstFill);
+    QVERIFY(dynamic_cast<view::editor_table::grid_delegate *>(grid.table()->itemDelegate()));
+}
+
+void editor_grids_test::cellLineEditsMeasureAsPlainOnes_data()
+{
+    QTest::addColumn<bool>("largerFont");
+    QTest::newRow("another text: the same size") << false;
+    QTest::newRow("a larger font: the size follows") << true;
+}
+
+void editor_grids_test::cellLineEditsMeasureAsPlainOnes()
+{
+    QFETCH(bool, largerFont);
+    view::editor_table::grid_line_edit cell;
+    QLineEdit plain;
+    const QSize before = plain.sizeHint();
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(&cell), &plain})
+        edit->setFrame(false);
+    QCOMPARE(cell.sizeHint(), plain.sizeHint());
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(&cell), &plain}) {
+        edit->setText(QStringLiteral("a text much wider than the cell's own width"));
+        if (largerFont) {
+            QFont font = edit->font();
+            font.setPointSize(font.pointSize() * 3);
+            edit->setFont(font);
+        }
+    }
+    QCOMPARE(cell.sizeHint(), plain.sizeHint());
+    QCOMPARE(cell.sizeHint().height() > before.height(), largerFont);
 }
 
 TVL_TEST_CLASS(editor_grids_test);
