@@ -153,6 +153,8 @@ private Q_SLOTS:
     void cellLineEditsMeasureAsPlainOnes();
     void refillsKeepTheirDelegate_data();
     void refillsKeepTheirDelegate();
+    void refilledRowsPointToTheirElements_data();
+    void refilledRowsPointToTheirElements();
 };
 
 void editor_grids_test::fitsMeasureAsThePlainDelegate_data()
@@ -358,6 +360,49 @@ void editor_grids_test::refillsKeepTheirDelegate()
     grid.fill();
     QCOMPARE(delegates(), afterFirstFill);
     QVERIFY(dynamic_cast<view::editor_table::grid_delegate *>(grid.table()->itemDelegate()));
+}
+
+void editor_grids_test::refilledRowsPointToTheirElements_data()
+{
+    QTest::addColumn<eg_kind>("kind");
+    for (const eg_kind kind : {eg_kind::properties, eg_kind::relations})
+        QTest::newRow(egRowName(kind, "a refill with other elements: every widget finds its row's element"))
+            << kind;
+}
+
+void editor_grids_test::refilledRowsPointToTheirElements()
+{
+    QFETCH(eg_kind, kind);
+    tvltest::row_grid_fixture rows(kind == eg_kind::properties ? tvltest::row_grid_fixture::properties
+                                                               : tvltest::row_grid_fixture::relations);
+    rows.addStored(QStringLiteral("title"), 31);
+    rows.addStored(QStringLiteral("price"), 32);
+    rows.grid()->fill();
+    rows.entity->getListOfPropertyHelper(true)->removeByKey(31);
+    rows.addStored(QStringLiteral("isbn"), 33);
+    rows.grid()->fill();
+
+    QTableWidget *table = rows.table;
+    QCOMPARE(rows.names(), (QStringList{"price", "isbn", ""}));
+    const QStringList ids{"32", "33", "0"};
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem *identity = table->item(row, 0);
+        QCOMPARE(identity->text(), ids.at(row));
+        QCOMPARE(identity->flags(), QTableWidgetItem().flags());
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QWidget *widget = table->cellWidget(row, column);
+            if (!widget)
+                continue;
+            QCOMPARE(widget->property("TVL_TABLE_KEY_ROW_ID").value<QTableWidgetItem *>(), identity);
+            if (const QCheckBox *box = widget->findChild<QCheckBox *>())
+                QCOMPARE(box->property("TVL_TABLE_KEY_ROW_ID").value<QTableWidgetItem *>(), identity);
+        }
+    }
+    QTest::mouseClick(rows.deleteButton(0), Qt::LeftButton);
+    QCOMPARE(rows.names(), (QStringList{"isbn", ""}));
+    const auto deleted = kind == eg_kind::properties ? rows.propertyGrid->getListOfPropertiesToDelete()->count()
+                                                     : rows.relationGrid->getListOfRelationsToDelete()->count();
+    QCOMPARE(deleted, 1L);
 }
 
 void editor_grids_test::cellLineEditsMeasureAsPlainOnes_data()
