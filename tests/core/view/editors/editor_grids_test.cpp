@@ -155,6 +155,8 @@ private Q_SLOTS:
     void refillsKeepTheirDelegate();
     void refilledRowsPointToTheirElements_data();
     void refilledRowsPointToTheirElements();
+    void rowHeaderMeasuresAsAPlainOne_data();
+    void rowHeaderMeasuresAsAPlainOne();
 };
 
 void editor_grids_test::fitsMeasureAsThePlainDelegate_data()
@@ -403,6 +405,39 @@ void editor_grids_test::refilledRowsPointToTheirElements()
     const auto deleted = kind == eg_kind::properties ? rows.propertyGrid->getListOfPropertiesToDelete()->count()
                                                      : rows.relationGrid->getListOfRelationsToDelete()->count();
     QCOMPARE(deleted, 1L);
+}
+
+void editor_grids_test::rowHeaderMeasuresAsAPlainOne_data()
+{
+    QTest::addColumn<bool>("largerFont");
+    QTest::newRow("labels of one and two digits") << false;
+    QTest::newRow("a larger font: the sizes follow") << true;
+}
+
+void editor_grids_test::rowHeaderMeasuresAsAPlainOne()
+{
+    QFETCH(bool, largerFont);
+    QTableWidget grid(12, 2);
+    QTableWidget plain(12, 2);
+    view::editor_table::setUpColumns(&grid, {QStringLiteral("a"), QStringLiteral("b")}, {});
+    QVERIFY(dynamic_cast<view::editor_table::grid_row_header *>(grid.verticalHeader()));
+    const auto sizes = [](const QTableWidget &table) {
+        QList<int> hints;
+        for (int row = 0; row < table.rowCount(); ++row)
+            hints << table.verticalHeader()->sectionSizeHint(row);
+        return hints;
+    };
+    const QList<int> before = sizes(plain);
+    QCOMPARE(sizes(grid), before);
+    if (largerFont) {
+        for (QTableWidget *table : {&grid, &plain}) {
+            QFont font = table->verticalHeader()->font();
+            font.setPointSize(font.pointSize() * 3);
+            table->verticalHeader()->setFont(font);
+        }
+    }
+    QCOMPARE(sizes(grid), sizes(plain));
+    QCOMPARE(sizes(grid).first() > before.first(), largerFont);
 }
 
 void editor_grids_test::cellLineEditsMeasureAsPlainOnes_data()
