@@ -150,7 +150,8 @@ int row_grid_params::addRowItems(long id, const QVariant &object, int row)
         m_pTableWidget->setRowCount(row + 1);
     }
     // A row shown again keeps its identity item, to which its widgets point:
-    // it takes the text, object and flags that a new item would have.
+    // it takes the text, object and flags that a new item would have. Its
+    // picture item, the same in every row, is kept likewise.
     if (QTableWidgetItem *pKept = m_pTableWidget->item(row, row_grid_col_id)) {
         pKept->setFlags(QTableWidgetItem().flags());
         pKept->setText(QString::number(id));
@@ -159,6 +160,10 @@ int row_grid_params::addRowItems(long id, const QVariant &object, int row)
         auto *pIdentity = new QTableWidgetItem(QString::number(id));
         pIdentity->setData(row_grid_identity_role, object);
         m_pTableWidget->setItem(row, row_grid_col_id, pIdentity);
+    }
+    if (QTableWidgetItem *pKeptIcon = m_pTableWidget->item(row, row_grid_col_icon)) {
+        pKeptIcon->setFlags(Qt::ItemIsEnabled);
+        return row;
     }
     auto *pIcon = new QTableWidgetItem(icon(m_values.icon), QString());
     pIcon->setFlags(Qt::ItemIsEnabled);

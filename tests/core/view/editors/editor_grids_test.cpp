@@ -391,6 +391,8 @@ void editor_grids_test::refilledRowsPointToTheirElements()
         QTableWidgetItem *identity = table->item(row, 0);
         QCOMPARE(identity->text(), ids.at(row));
         QCOMPARE(identity->flags(), QTableWidgetItem().flags());
+        QCOMPARE(table->item(row, 1)->flags(), Qt::ItemIsEnabled);
+        QVERIFY(!table->item(row, 1)->icon().isNull());
         for (int column = 0; column < table->columnCount(); ++column) {
             const QWidget *widget = table->cellWidget(row, column);
             if (!widget)
