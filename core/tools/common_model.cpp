@@ -78,6 +78,27 @@ QStandardItemModel *fixedComboModel(QStandardItemModel *&stored, Fill fill)
     return stored;
 }
 
+// Whether the entity list holds the empty row, then one row per entity of
+// the list, in its order, each with that entity and its id: a rebuild would
+// then change no more than the rows' texts.
+bool holdsEntitiesInOrder(const QStandardItemModel &model, const model::list_of_entity &entities)
+{
+    if (model.rowCount() != entities.count() + 1 || model.columnCount() != 1)
+        return false;
+    const QStandardItem *none = model.item(0);
+    if (!none || none->data(comboValueRole).value<model::entity_ptr>()
+        || none->data(comboIdRole).toLongLong() != 0)
+        return false;
+    for (long i = 0; i < entities.count(); ++i) {
+        const model::entity_ptr entity = entities.getByPosition(i);
+        const QStandardItem *item = model.item(static_cast<int>(i) + 1);
+        if (!entity || !item || item->data(comboValueRole).value<model::entity_ptr>() != entity
+            || item->data(comboIdRole).toLongLong() != entity->getId())
+            return false;
+    }
+    return true;
+}
+
 // The model to fill, or null when the existing one is to be kept as it is.
 QStandardItemModel *projectComboModelToFill(QStandardItemModel *&stored, bool reset)
 {
@@ -215,6 +236,23 @@ QStandardItemModel *common_model::getModelAllEntities(bool reset)
         model->appendRow(item);
     }
     return model;
+}
+
+void common_model::refreshModelAllEntities()
+{
+    QStandardItemModel *model = m_pModelAllEntities;
+    const model::project_ptr project = context::ctx_project::getProject();
+    const model::list_of_entity_ptr entities = project ? project->getListOfAllEntities() : nullptr;
+    if (!model || !entities || !holdsEntitiesInOrder(*model, *entities)) {
+        getModelAllEntities(true);
+        return;
+    }
+    for (long i = 0; i < entities->count(); ++i) {
+        QStandardItem *item = model->item(static_cast<int>(i) + 1);
+        const QString key = entities->getByPosition(i)->getKey();
+        if (item->text() != key)
+            item->setText(key);
+    }
 }
 
 } // namespace tools

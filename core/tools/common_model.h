@@ -22,6 +22,11 @@ public:
     static QStandardItemModel *getModelKeyValueCollection();
     static QStandardItemModel *getModelAllCollection();
     static QStandardItemModel *getModelAllEntities(bool reset);
+    // Brings the entity list in line with the project as a rebuild would,
+    // but when its rows already hold the project's entities in order, only
+    // the texts of the rows whose key changed are set: the boxes that show
+    // the list keep their selection.
+    static void refreshModelAllEntities();
     static QStandardItemModel *getModelDecorationForRelationship();
 
 private:

@@ -4,6 +4,7 @@
 #include "core/tools/wait_cursor.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -32,9 +33,56 @@ void grid_delegate::endFit()
     m_emptyCell.reset();
 }
 
+QSize grid_line_edit::sizeHint() const
+{
+    if (!m_sizeHint)
+        m_sizeHint = QLineEdit::sizeHint();
+    return *m_sizeHint;
+}
+
+void grid_line_edit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_sizeHint.reset();
+    QLineEdit::changeEvent(event);
+}
+
+grid_row_header::grid_row_header(QWidget *parent) : QHeaderView(Qt::Vertical, parent)
+{
+    // As the table's own row header.
+    setSectionsClickable(true);
+    setHighlightSections(true);
+}
+
+QSize grid_row_header::sectionSizeFromContents(int logicalIndex) const
+{
+    const QAbstractItemModel *pModel = model();
+    if (!pModel || isSortIndicatorShown()
+        || pModel->headerData(logicalIndex, orientation(), Qt::FontRole).isValid()
+        || pModel->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
+    const QString label = pModel->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    auto found = m_labelSizes.constFind(label);
+    if (found == m_labelSizes.constEnd())
+        found = m_labelSizes.insert(label, QHeaderView::sectionSizeFromContents(logicalIndex));
+    return found.value();
+}
+
+void grid_row_header::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_labelSizes.clear();
+    QHeaderView::changeEvent(event);
+}
+
 void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<int> &hiddenColumns)
 {
-    pTable->setItemDelegate(new grid_delegate(pTable));
+    // A table set up again keeps its delegate: a new one each time would
+    // pile up as children of the table.
+    if (!dynamic_cast<grid_delegate *>(pTable->itemDelegate()))
+        pTable->setItemDelegate(new grid_delegate(pTable));
+    if (!dynamic_cast<grid_row_header *>(pTable->verticalHeader()))
+        pTable->setVerticalHeader(new grid_row_header(pTable));
     pTable->setAlternatingRowColors(true);
     pTable->verticalHeader()->setVisible(false);
     pTable->setColumnCount(static_cast<int>(headers.size()));

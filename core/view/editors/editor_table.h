@@ -4,6 +4,9 @@
 // re-fitting the columns when the vertical scroll bar comes or goes, and
 // splitting the free width between the columns that grow.
 
+#include <QHash>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QList>
 #include <QSize>
 #include <QStringList>
@@ -39,9 +42,44 @@ private:
     mutable std::optional<QSize> m_emptyCell;
 };
 
+// A line edit of a grid cell. Its size hint follows its font, style and
+// frame but not its text, and every fit of the grid asks each cell for it:
+// it is worked out once, and again after a change of font or style. The
+// frame is set before the hint is first asked for.
+class grid_line_edit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+    QSize sizeHint() const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    mutable std::optional<QSize> m_sizeHint;
+};
+
+// The hidden row header of the grids. A fit asks it for the size of every
+// row's label, which follows the label's text, the header's font and style
+// only (no font, picture or sort mark of its own): each text is measured
+// once, and again after a change of font or style.
+class grid_row_header : public QHeaderView
+{
+public:
+    explicit grid_row_header(QWidget *parent);
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    mutable QHash<QString, QSize> m_labelSizes;
+};
+
 // Alternating row colours, no vertical header, the columns with their
 // header texts, the hidden ones hidden, every edit trigger, rows sized to
-// their contents, the grid delegate.
+// their contents, the grid delegate and the grid row header.
 void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<int> &hiddenColumns);
 
 // Prepares every row with `clearRow`, from the last to the first, then

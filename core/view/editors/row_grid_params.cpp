@@ -149,26 +149,44 @@ int row_grid_params::addRowItems(long id, const QVariant &object, int row)
         row = m_pTableWidget->rowCount();
         m_pTableWidget->setRowCount(row + 1);
     }
-    auto *pIdentity = new QTableWidgetItem(QString::number(id));
-    pIdentity->setData(row_grid_identity_role, object);
-    m_pTableWidget->setItem(row, row_grid_col_id, pIdentity);
+    // A row shown again keeps its identity item, to which its widgets point:
+    // it takes the text, object and flags that a new item would have. Its
+    // picture item, the same in every row, is kept likewise.
+    if (QTableWidgetItem *pKept = m_pTableWidget->item(row, row_grid_col_id)) {
+        pKept->setFlags(QTableWidgetItem().flags());
+        pKept->setText(QString::number(id));
+        pKept->setData(row_grid_identity_role, object);
+    } else {
+        auto *pIdentity = new QTableWidgetItem(QString::number(id));
+        pIdentity->setData(row_grid_identity_role, object);
+        m_pTableWidget->setItem(row, row_grid_col_id, pIdentity);
+    }
+    if (QTableWidgetItem *pKeptIcon = m_pTableWidget->item(row, row_grid_col_icon)) {
+        pKeptIcon->setFlags(Qt::ItemIsEnabled);
+        return row;
+    }
     auto *pIcon = new QTableWidgetItem(icon(m_values.icon), QString());
     pIcon->setFlags(Qt::ItemIsEnabled);
     m_pTableWidget->setItem(row, row_grid_col_icon, pIcon);
     return row;
 }
 
+// A widget already in its cell points to the row's identity item, which is
+// never replaced while the row lives: it is left as it is.
 void row_grid_params::setRowWidget(int row, int column, QWidget *pWidget)
 {
+    if (m_pTableWidget->cellWidget(row, column) == pWidget)
+        return;
     pWidget->setProperty(row_grid_row_property,
                          QVariant::fromValue(m_pTableWidget->item(row, row_grid_col_id)));
-    if (m_pTableWidget->cellWidget(row, column) != pWidget)
-        m_pTableWidget->setCellWidget(row, column, pWidget);
+    m_pTableWidget->setCellWidget(row, column, pWidget);
 }
 
 void row_grid_params::setRowCheckBox(int row, int column, const type_centred_check_box &checkBox,
                                      const char *referenceProperty)
 {
+    if (m_pTableWidget->cellWidget(row, column) == checkBox.second)
+        return;
     checkBox.first->setProperty(row_grid_row_property,
                                 QVariant::fromValue(m_pTableWidget->item(row, row_grid_col_id)));
     checkBox.second->setProperty(referenceProperty, QVariant::fromValue(checkBox.first));
@@ -388,7 +406,7 @@ QPushButton *row_grid_params::newButton(const QString &iconPath, const char *slo
 
 QLineEdit *row_grid_params::newLineEdit(bool withNameRule)
 {
-    auto *pLineEdit = new QLineEdit(poolParent());
+    auto *pLineEdit = new editor_table::grid_line_edit(poolParent());
     pLineEdit->setFrame(false);
     if (withNameRule)
         tools::validator_helper::setValidator_Name(pLineEdit);

@@ -145,7 +145,7 @@ bool main_wnd::doUpdateEntity_Impl(model::entity_ptr e)
         return false;
     }
     if (!m_bExecutingPlugin)
-        tools::common_model::getModelAllEntities(true);
+        tools::common_model::refreshModelAllEntities();
     return true;
 }
 

@@ -150,7 +150,9 @@ QTreeWidgetItem *project_tree::insertEntityToTree(model::entity_ptr entity)
     if (!entity || !m_pItemAllEntities)
         return nullptr;
     QTreeWidgetItem *parent = getEntityNamespaceItem(entity->getNamespace());
-    QTreeWidgetItem *item = newTreeNode(parent, node_entity, entity->getName(),
+    // The node gets its children before it joins the tree, which then hears
+    // of one new row instead of one per child and per text or picture.
+    QTreeWidgetItem *item = newTreeNode(nullptr, node_entity, entity->getName(),
                                         ":/images/entity.png", QVariant::fromValue(entity));
     item->setToolTip(0, entity_item::buildToolTip(entity));
 
@@ -176,6 +178,8 @@ QTreeWidgetItem *project_tree::insertEntityToTree(model::entity_ptr entity)
         if (const model::relationship_ptr relation = property->getRelation())
             newPropertyNode(item, relationshipNodeText(property, relation),
                             ":/images/relationship.png", property);
+    if (parent)
+        parent->addChild(item);
     return item;
 }
 

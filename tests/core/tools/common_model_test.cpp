@@ -7,6 +7,8 @@
 #include "kzeron/kz_sql_database.h"
 #include "support/test_registry.h"
 
+#include <QComboBox>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +80,8 @@ private slots:
     void entitiesListTheProjectsEntitiesWithTheirIds();
     void aResetRefillsTheSameModel_data();
     void aResetRefillsTheSameModel();
+    void aRefreshOfTheEntitiesRebuildsOnlyWhenTheRowsDiffer_data();
+    void aRefreshOfTheEntitiesRebuildsOnlyWhenTheRowsDiffer();
 
 private:
     // Makes a project with two entities and three enumerations current.
@@ -231,6 +235,67 @@ void CommonModelTest::aResetRefillsTheSameModel()
     QCOMPARE(second, first);
     const QString added = entities ? QStringLiteral("invoice") : QStringLiteral("State::enum_State");
     QCOMPARE(comboTexts(second), reset ? before + QStringList{added} : before);
+}
+
+void CommonModelTest::aRefreshOfTheEntitiesRebuildsOnlyWhenTheRowsDiffer_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("rebuilt");
+    QTest::newRow("nothing changed: no rebuild") << "none" << QStringList{"", "shop::order", "customer"} << false;
+    QTest::newRow("a renamed entity: its row's text follows, no rebuild")
+        << "rename" << QStringList{"", "shop::order", "sales::client"} << false;
+    QTest::newRow("an added entity: rebuilt with its row")
+        << "add" << QStringList{"", "shop::order", "customer", "invoice"} << true;
+    QTest::newRow("a removed entity: rebuilt without its row") << "remove" << QStringList{"", "customer"} << true;
+    QTest::newRow("another object under the same id: rebuilt with it")
+        << "replace" << QStringList{"", "shop::order", "client"} << true;
+    QTest::newRow("a missing entity in the list: rebuilt, the gap skipped")
+        << "null" << QStringList{"", "shop::order", "customer"} << true;
+}
+
+void CommonModelTest::aRefreshOfTheEntitiesRebuildsOnlyWhenTheRowsDiffer()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, rebuilt);
+    auto project = std::make_shared<model::project>();
+    auto entities = std::make_shared<model::list_of_entity>();
+    entities->insert(12, newEntity(12, QStringLiteral("shop"), QStringLiteral("order")));
+    entities->insert(11, newEntity(11, QString(), QStringLiteral("customer")));
+    project->setListOfAllEntities(entities);
+    context::ctx_project::setProject(project);
+    QStandardItemModel *model = tools::common_model::getModelAllEntities(true);
+    QComboBox shown;
+    shown.setModel(model);
+    shown.setCurrentIndex(2);
+    const QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+
+    if (change == "rename") {
+        entities->getByKey(11)->setNamespace(QStringLiteral("sales"));
+        entities->getByKey(11)->setName(QStringLiteral("client"));
+    } else if (change == "add") {
+        entities->insert(14, newEntity(14, QString(), QStringLiteral("invoice")));
+    } else if (change == "remove") {
+        entities->removeByKey(12);
+    } else if (change == "replace") {
+        entities->removeByKey(11);
+        entities->insert(11, newEntity(11, QString(), QStringLiteral("client")));
+    } else if (change == "null") {
+        entities->insert(13, nullptr);
+    }
+    tools::common_model::refreshModelAllEntities();
+
+    QCOMPARE(tools::common_model::getModelAllEntities(false), model);
+    QCOMPARE(comboTexts(model), texts);
+    QCOMPARE(resets.count() > 0, rebuilt);
+    for (int row = 1; row < model->rowCount(); ++row) {
+        const auto entity = model->item(row)->data(comboModelValueRole).value<model::entity_ptr>();
+        QCOMPARE(entity, entities->getByPosition(row - 1));
+        QCOMPARE(model->item(row)->data(comboModelIdRole).toLongLong(), entity->getId());
+    }
+    if (!rebuilt)
+        QCOMPARE(shown.currentIndex(), 2);
 }
 
 TVL_TEST_CLASS(CommonModelTest);

@@ -149,6 +149,14 @@ private Q_SLOTS:
     void returnMovesTheFocus();
     void fitsMeasureAsThePlainDelegate_data();
     void fitsMeasureAsThePlainDelegate();
+    void cellLineEditsMeasureAsPlainOnes_data();
+    void cellLineEditsMeasureAsPlainOnes();
+    void refillsKeepTheirDelegate_data();
+    void refillsKeepTheirDelegate();
+    void refilledRowsPointToTheirElements_data();
+    void refilledRowsPointToTheirElements();
+    void rowHeaderMeasuresAsAPlainOne_data();
+    void rowHeaderMeasuresAsAPlainOne();
 };
 
 void editor_grids_test::fitsMeasureAsThePlainDelegate_data()
@@ -334,6 +342,132 @@ void editor_grids_test::returnMovesTheFocus()
     grid.valueEdit(2)->setFocus();
     QTest::keyClick(grid.valueEdit(2), Qt::Key_Return);
     QVERIFY(grid.valueEdit(2)->hasFocus());
+}
+
+void editor_grids_test::refillsKeepTheirDelegate_data()
+{
+    egRowsForAllKinds("refills add no delegate to the table");
+}
+
+void editor_grids_test::refillsKeepTheirDelegate()
+{
+    QFETCH(eg_kind, kind);
+    eg_grid grid(kind);
+    egFillWithTwoStored(grid);
+    const auto delegates = [&grid]() {
+        return grid.table()->findChildren<QAbstractItemDelegate *>(Qt::FindDirectChildrenOnly).size();
+    };
+    const auto afterFirstFill = delegates();
+    grid.fill();
+    grid.fill();
+    QCOMPARE(delegates(), afterFirstFill);
+    QVERIFY(dynamic_cast<view::editor_table::grid_delegate *>(grid.table()->itemDelegate()));
+}
+
+void editor_grids_test::refilledRowsPointToTheirElements_data()
+{
+    QTest::addColumn<eg_kind>("kind");
+    for (const eg_kind kind : {eg_kind::properties, eg_kind::relations})
+        QTest::newRow(egRowName(kind, "a refill with other elements: every widget finds its row's element"))
+            << kind;
+}
+
+void editor_grids_test::refilledRowsPointToTheirElements()
+{
+    QFETCH(eg_kind, kind);
+    tvltest::row_grid_fixture rows(kind == eg_kind::properties ? tvltest::row_grid_fixture::properties
+                                                               : tvltest::row_grid_fixture::relations);
+    rows.addStored(QStringLiteral("title"), 31);
+    rows.addStored(QStringLiteral("price"), 32);
+    rows.grid()->fill();
+    rows.entity->getListOfPropertyHelper(true)->removeByKey(31);
+    rows.addStored(QStringLiteral("isbn"), 33);
+    rows.grid()->fill();
+
+    QTableWidget *table = rows.table;
+    QCOMPARE(rows.names(), (QStringList{"price", "isbn", ""}));
+    const QStringList ids{"32", "33", "0"};
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem *identity = table->item(row, 0);
+        QCOMPARE(identity->text(), ids.at(row));
+        QCOMPARE(identity->flags(), QTableWidgetItem().flags());
+        QCOMPARE(table->item(row, 1)->flags(), Qt::ItemIsEnabled);
+        QVERIFY(!table->item(row, 1)->icon().isNull());
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QWidget *widget = table->cellWidget(row, column);
+            if (!widget)
+                continue;
+            QCOMPARE(widget->property("TVL_TABLE_KEY_ROW_ID").value<QTableWidgetItem *>(), identity);
+            if (const QCheckBox *box = widget->findChild<QCheckBox *>())
+                QCOMPARE(box->property("TVL_TABLE_KEY_ROW_ID").value<QTableWidgetItem *>(), identity);
+        }
+    }
+    QTest::mouseClick(rows.deleteButton(0), Qt::LeftButton);
+    QCOMPARE(rows.names(), (QStringList{"isbn", ""}));
+    const auto deleted = kind == eg_kind::properties ? rows.propertyGrid->getListOfPropertiesToDelete()->count()
+                                                     : rows.relationGrid->getListOfRelationsToDelete()->count();
+    QCOMPARE(deleted, 1L);
+}
+
+void editor_grids_test::rowHeaderMeasuresAsAPlainOne_data()
+{
+    QTest::addColumn<bool>("largerFont");
+    QTest::newRow("labels of one and two digits") << false;
+    QTest::newRow("a larger font: the sizes follow") << true;
+}
+
+void editor_grids_test::rowHeaderMeasuresAsAPlainOne()
+{
+    QFETCH(bool, largerFont);
+    QTableWidget grid(12, 2);
+    QTableWidget plain(12, 2);
+    view::editor_table::setUpColumns(&grid, {QStringLiteral("a"), QStringLiteral("b")}, {});
+    QVERIFY(dynamic_cast<view::editor_table::grid_row_header *>(grid.verticalHeader()));
+    const auto sizes = [](const QTableWidget &table) {
+        QList<int> hints;
+        for (int row = 0; row < table.rowCount(); ++row)
+            hints << table.verticalHeader()->sectionSizeHint(row);
+        return hints;
+    };
+    const QList<int> before = sizes(plain);
+    QCOMPARE(sizes(grid), before);
+    if (largerFont) {
+        for (QTableWidget *table : {&grid, &plain}) {
+            QFont font = table->verticalHeader()->font();
+            font.setPointSize(font.pointSize() * 3);
+            table->verticalHeader()->setFont(font);
+        }
+    }
+    QCOMPARE(sizes(grid), sizes(plain));
+    QCOMPARE(sizes(grid).first() > before.first(), largerFont);
+}
+
+void editor_grids_test::cellLineEditsMeasureAsPlainOnes_data()
+{
+    QTest::addColumn<bool>("largerFont");
+    QTest::newRow("another text: the same size") << false;
+    QTest::newRow("a larger font: the size follows") << true;
+}
+
+void editor_grids_test::cellLineEditsMeasureAsPlainOnes()
+{
+    QFETCH(bool, largerFont);
+    view::editor_table::grid_line_edit cell;
+    QLineEdit plain;
+    const QSize before = plain.sizeHint();
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(&cell), &plain})
+        edit->setFrame(false);
+    QCOMPARE(cell.sizeHint(), plain.sizeHint());
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(&cell), &plain}) {
+        edit->setText(QStringLiteral("a text much wider than the cell's own width"));
+        if (largerFont) {
+            QFont font = edit->font();
+            font.setPointSize(font.pointSize() * 3);
+            edit->setFont(font);
+        }
+    }
+    QCOMPARE(cell.sizeHint(), plain.sizeHint());
+    QCOMPARE(cell.sizeHint().height() > before.height(), largerFont);
 }
 
 TVL_TEST_CLASS(editor_grids_test);
