@@ -166,6 +166,9 @@ private:
     QString m_sKzeronPathBase;
     // The services folder of the running export; empty between runs.
     QString m_sRunServicesDir;
+    // The running export's first entity made the folders of every entity's
+    // files; false between runs.
+    bool m_bRunFoldersMade = false;
 };
 
 } // namespace plugin

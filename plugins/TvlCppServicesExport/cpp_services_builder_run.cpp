@@ -31,18 +31,29 @@ QString cppServicesWriteFailure()
     return QStringLiteral("An error occurred writing file : ");
 }
 
-// Holds the services folder of a run in the builder while the run lasts:
-// every file of the run is placed from it without resolving it again.
-class cppServicesRunFolder
+// Holds the services folder of a run in the builder while the run lasts,
+// so that every file of the run is placed from it without resolving it
+// again, and whether the entity files' folders were made in this run.
+class cppServicesRunState
 {
 public:
-    cppServicesRunFolder(QString &held, const QString &folder) : m_held(held) { m_held = folder; }
-    ~cppServicesRunFolder() { m_held.clear(); }
-    cppServicesRunFolder(const cppServicesRunFolder &) = delete;
-    cppServicesRunFolder &operator=(const cppServicesRunFolder &) = delete;
+    cppServicesRunState(QString &folder, bool &foldersMade, const QString &value)
+        : m_folder(folder), m_foldersMade(foldersMade)
+    {
+        m_folder = value;
+        m_foldersMade = false;
+    }
+    ~cppServicesRunState()
+    {
+        m_folder.clear();
+        m_foldersMade = false;
+    }
+    cppServicesRunState(const cppServicesRunState &) = delete;
+    cppServicesRunState &operator=(const cppServicesRunState &) = delete;
 
 private:
-    QString &m_held;
+    QString &m_folder;
+    bool &m_foldersMade;
 };
 
 kz_bool cppServicesNoPlugin()
@@ -122,7 +133,7 @@ kz_bool cpp_services_builder::build(model::project &project)
     if (!checked)
         return checked;
     const QString services = servicesDir();
-    const cppServicesRunFolder runFolder(m_sRunServicesDir, services);
+    const cppServicesRunState runState(m_sRunServicesDir, m_bRunFoldersMade, services);
     const kz_bool made =
         tools::cpp_engine::makeDirectories(services, {"include", "src", "bin", "client", "server", "build"});
     if (!made)
@@ -150,10 +161,10 @@ kz_bool cpp_services_builder::buildEntity(model::project &project, model::entity
     const QString servicesPath = servicesDir();
     const QDir services(servicesPath);
     const QString base = tools::cpp_engine::flatKey(entity.getKey());
-    m_sCurrentHeaderFile = services.absoluteFilePath(QStringLiteral("include/") + base
-                                                        + QStringLiteral(".services.gen.h"));
-    m_sCurrentSourceFile = services.absoluteFilePath(QStringLiteral("src/") + base
-                                                        + QStringLiteral(".services.gen.cpp"));
+    m_sCurrentHeaderFile =
+        services.absoluteFilePath(QStringLiteral("include/") + base + QStringLiteral(".services.gen.h"));
+    m_sCurrentSourceFile =
+        services.absoluteFilePath(QStringLiteral("src/") + base + QStringLiteral(".services.gen.cpp"));
     const QString oldHeader = tools::cpp_engine::previousText(m_sCurrentHeaderFile);
     const QString oldSource = tools::cpp_engine::previousText(m_sCurrentSourceFile);
     // A failing script leaves both files of the entity as they were.
@@ -179,6 +190,7 @@ kz_bool cpp_services_builder::buildEntity(model::project &project, model::entity
     const kz_bool async = build_AsyncFile(project, &entity);
     if (!async)
         return async;
+    m_bRunFoldersMade = !m_sRunServicesDir.isEmpty();
     Q_EMIT onMessage(QStringLiteral("C++ services created for entity '") + entity.getKey() + QStringLiteral("' : '")
                          + servicesPath + QStringLiteral("'"),
                      1, cppServicesMessageTimeout);
@@ -202,8 +214,8 @@ kz_bool cpp_services_builder::build_CustomFile(model::project &project, model::e
     const QString base = entity ? tools::cpp_engine::flatKey(entity->getKey()) : QString();
     QString headerPath;
     QString sourcePath;
-    const kz_bool made = tools::cpp_engine::customFilePaths(servicesDir(), base,
-                                                            QStringLiteral(".services"), headerPath, sourcePath);
+    const kz_bool made = tools::cpp_engine::customFilePaths(servicesDir(), base, QStringLiteral(".services"),
+                                                            headerPath, sourcePath, !m_bRunFoldersMade);
     if (!made)
         return made;
     const kz_bool header =
@@ -218,7 +230,8 @@ kz_bool cpp_services_builder::build_AsyncFile(model::project &project, model::en
     if (!m_pPlugin)
         return cppServicesNoPlugin();
     const QString services = servicesDir();
-    const kz_bool made = tools::cpp_engine::makeDirectories(services, {"include", "src"});
+    const kz_bool made =
+        m_bRunFoldersMade ? kz_bool(true) : tools::cpp_engine::makeDirectories(services, {"include", "src"});
     if (!made)
         return made;
     const QDir dir(services);
