@@ -56,11 +56,11 @@ QString cpp_services_builder::getEntitiesPathFromCMake() const
 {
     if (!m_pPlugin || !m_pPlugin->getUseRelativePath())
         return getEntitiesPath();
-    const QString servicesDir = m_pPlugin->getCppExportPath(true);
+    const QString services = servicesDir();
     const QString entitiesDir = m_pPlugin->getCppEntitiesExportPath();
-    if (servicesDir.isEmpty() || entitiesDir.isEmpty())
+    if (services.isEmpty() || entitiesDir.isEmpty())
         return getEntitiesPath();
-    const QString clientDir = tools::cpp_engine::withFinalSlash(servicesDir) + QStringLiteral("client/");
+    const QString clientDir = tools::cpp_engine::withFinalSlash(services) + QStringLiteral("client/");
     return tools::cpp_engine::withFinalSlash(QDir(clientDir).relativeFilePath(entitiesDir));
 }
 
@@ -68,9 +68,7 @@ QString cpp_services_builder::getKzeronPath(bool expand, bool qmakePwd) const
 {
     const bool relative =
         m_pPlugin && m_pPlugin->getCppExportPluginParameterValue(QStringLiteral("RELATIVE_PATH_KZERON")).toBool();
-    const QString base = !m_sKzeronPathBase.isEmpty() ? m_sKzeronPathBase
-                         : m_pPlugin                  ? m_pPlugin->getCppExportPath(true)
-                                                      : QString();
+    const QString base = !m_sKzeronPathBase.isEmpty() ? m_sKzeronPathBase : servicesDir();
     return tools::cpp_engine::kzeronPath(expand, qmakePwd, relative, base);
 }
 
@@ -79,10 +77,17 @@ void cpp_services_builder::setKzeronPathBase(const QString &directory)
     m_sKzeronPathBase = directory;
 }
 
+QString cpp_services_builder::servicesDir() const
+{
+    if (!m_sRunServicesDir.isEmpty())
+        return m_sRunServicesDir;
+    return m_pPlugin ? m_pPlugin->getCppExportPath(true) : QString();
+}
+
 QHash<QString, QVariant> cpp_services_builder::scriptParams(const QString &currentFile) const
 {
     return tools::cpp_engine::scriptParameters(m_pPlugin ? m_pPlugin->getName() : QString(), currentFile,
-                                               m_pPlugin ? m_pPlugin->getCppExportPath(true) : QString());
+                                               servicesDir());
 }
 
 kz_bool cpp_services_builder::executeScript(model::project *project, model::entity *entity,

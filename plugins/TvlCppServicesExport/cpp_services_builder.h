@@ -135,6 +135,9 @@ private:
     QString buildHelper(model::project &project, model::entity &entity, bool header, kz_bool *failure);
     // The script's parameters of one file.
     QHash<QString, QVariant> scriptParams(const QString &currentFile) const;
+    // The services folder: the one resolved when the running export began,
+    // else the plug-in's (empty without a plug-in).
+    QString servicesDir() const;
     // The template of a cache slot, parsed from its resource on first use.
     type_parser_ptr cachedParser(enum_slot slot, const QString &resource);
     // The checks of a run that come before anything is created; true when
@@ -161,6 +164,11 @@ private:
     QString m_sCurrentHeaderFile;
     QString m_sCurrentSourceFile;
     QString m_sKzeronPathBase;
+    // The services folder of the running export; empty between runs.
+    QString m_sRunServicesDir;
+    // The running export's first entity made the folders of every entity's
+    // files; false between runs.
+    bool m_bRunFoldersMade = false;
 };
 
 } // namespace plugin

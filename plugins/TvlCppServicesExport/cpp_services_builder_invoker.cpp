@@ -47,45 +47,45 @@ QString cppServicesIdGetter(const model::entity &entity)
 bool cppServicesNameText(const plugin::cpp_services_builder &builder, QString &text, model::project &project,
                          model::entity &entity, cpp_services_template_parser::enum_action action)
 {
-    const QString upper = project.getName().toUpper();
-    const QString name = entity.getName();
-    const QString flat = texts::flatKey(entity.getKey());
+    // Each text is made only for the placeholders that use it: most pieces
+    // are of other kinds.
+    const auto upper = [&project] { return project.getName().toUpper(); };
     switch (action) {
     case cpp_services_template_parser::CLASS_NAME:
-        text += name;
+        text += entity.getName();
         return true;
     case cpp_services_template_parser::CLASS_MACRO_EXPORT:
-        text += upper + QStringLiteral("_SERVICES_EXPORT");
+        text += upper() + QStringLiteral("_SERVICES_EXPORT");
         return true;
     case cpp_services_template_parser::FULL_CLASS_NAME:
         text += entity.getKey();
         return true;
     case cpp_services_template_parser::COMPLEX_CLASS_NAME_HELPER:
-        text += flat;
+        text += texts::flatKey(entity.getKey());
         return true;
     case cpp_services_template_parser::CLASS_VERSION:
         text += QString::number(entity.getVersion());
         return true;
     case cpp_services_template_parser::MACRO_KZ_REGISTER_CLASS_HPP:
-        text += QStringLiteral("KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_") + upper + QStringLiteral("_SERVICES");
+        text += QStringLiteral("KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_") + upper() + QStringLiteral("_SERVICES");
         return true;
     case cpp_services_template_parser::MACRO_KZ_REGISTER_CLASS_CPP:
-        text += QStringLiteral("KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_") + upper + QStringLiteral("_SERVICES");
+        text += QStringLiteral("KZ_REGISTER_COMPLEX_CLASS_NAME_CPP_") + upper() + QStringLiteral("_SERVICES");
         return true;
     case cpp_services_template_parser::PROJECT_NAME:
         text += project.getName();
         return true;
     case cpp_services_template_parser::PROJECT_NAME_UPPER:
-        text += upper;
+        text += upper();
         return true;
     case cpp_services_template_parser::BUILD_SERVICES_MODE_CLIENT:
-        text += QLatin1Char('_') + upper + QStringLiteral("_SERVICES_MODE_CLIENT");
+        text += QLatin1Char('_') + upper() + QStringLiteral("_SERVICES_MODE_CLIENT");
         return true;
     case cpp_services_template_parser::FULL_CLASS_NAME_SERVICES:
-        text += texts::servicesNamespaceOf(builder, entity) + QStringLiteral("::") + name;
+        text += texts::servicesNamespaceOf(builder, entity) + QStringLiteral("::") + entity.getName();
         return true;
     case cpp_services_template_parser::COMPLEX_CLASS_NAME_SERVICES_HELPER:
-        text += texts::flatKey(texts::servicesNamespaceOf(builder, entity)) + QLatin1Char('_') + name;
+        text += texts::flatKey(texts::servicesNamespaceOf(builder, entity)) + QLatin1Char('_') + entity.getName();
         return true;
     case cpp_services_template_parser::KZERON_LIBRARY_PRI_FILE_PATH:
         text += builder.getKzeronPath(false, true) + QStringLiteral("Kzeron.pri");
@@ -115,24 +115,24 @@ bool cppServicesNameText(const plugin::cpp_services_builder &builder, QString &t
 bool cppServicesIncludeText(const plugin::cpp_services_builder &builder, QString &text, model::project &project,
                             model::entity &entity, cpp_services_template_parser::enum_action action)
 {
-    const QString flat = texts::flatKey(entity.getKey());
+    const auto flat = [&entity] { return texts::flatKey(entity.getKey()); };
     switch (action) {
     case cpp_services_template_parser::LIST_INCLUDE_DEPENDENCIES:
-        text += QStringLiteral("#include \"../") + builder.getEntitiesPath() + QStringLiteral("include/") + flat
+        text += QStringLiteral("#include \"../") + builder.getEntitiesPath() + QStringLiteral("include/") + flat()
                 + QStringLiteral(".gen.h\"\n");
         return true;
     case cpp_services_template_parser::LIST_INCLUDE_DEPENDENCIES_CPP:
-        text += QStringLiteral("#include \"../include/") + flat + QStringLiteral(".services.gen.h\"\n");
+        text += QStringLiteral("#include \"../include/") + flat() + QStringLiteral(".services.gen.h\"\n");
         return true;
     case cpp_services_template_parser::LIST_INCLUDE_DEPENDENCIES_CPP_ASYNC:
-        text += QStringLiteral("#include \"../include/") + flat + QStringLiteral(".services_async.gen.h\"\n");
+        text += QStringLiteral("#include \"../include/") + flat() + QStringLiteral(".services_async.gen.h\"\n");
         return true;
     case cpp_services_template_parser::INCLUDE_ITEM_HEADER:
-        text += QStringLiteral("#include \"../../include/") + flat + QStringLiteral(".services.gen.h\"\n");
+        text += QStringLiteral("#include \"../../include/") + flat() + QStringLiteral(".services.gen.h\"\n");
         return true;
     case cpp_services_template_parser::INCLUDE_ITEM_HEADER_CUSTOM:
         if (builder.getGenerateCustomFiles())
-            text += QStringLiteral("#include \"../custom/include/") + flat + QStringLiteral(".services.h\"\n");
+            text += QStringLiteral("#include \"../custom/include/") + flat() + QStringLiteral(".services.h\"\n");
         return true;
     default:
         return false;
@@ -248,15 +248,16 @@ void cpp_services_builder_invoker<T>::invoke(const plugin::cpp_services_builder 
                                              model::project &project, T &element, const QString &piece,
                                              cpp_services_template_parser::enum_action action)
 {
+    if (action == cpp_services_template_parser::plain_text) {
+        text += piece;
+        return;
+    }
     if (cppServicesNameText(builder, text, project, element, action)
         || cppServicesIncludeText(builder, text, project, element, action)
         || cppServicesClassText(builder, text, project, element, action)
         || cppServicesGenerated(builder, text, project, element, action))
         return;
     switch (action) {
-    case cpp_services_template_parser::plain_text:
-        text += piece;
-        break;
     case cpp_services_template_parser::INHERIT_FROM:
         tools::cpp_engine::appendInheritFrom(text, project, element);
         break;

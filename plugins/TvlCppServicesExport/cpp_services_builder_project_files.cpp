@@ -24,7 +24,7 @@ kz_bool cpp_services_builder::buildProjectFile(model::project &project, enum_slo
 {
     if (!m_pPlugin)
         return kz_bool(false, 0, QStringLiteral("There is no plugin associated to the C++ services builder class"));
-    const QString path = QDir(m_pPlugin->getCppExportPath(true)).absoluteFilePath(relativePath);
+    const QString path = QDir(servicesDir()).absoluteFilePath(relativePath);
     return build_Generic(project, cachedParser(slot, resource), path, nullptr);
 }
 
@@ -35,11 +35,11 @@ kz_bool cpp_services_builder::build_PriFile(model::project &project)
                                                name + QStringLiteral("_include.services.gen.pri"));
     if (!generated)
         return generated;
-    const QDir servicesDir(m_pPlugin->getCppExportPath(true));
-    if (!servicesDir.mkpath(QStringLiteral("custom")))
+    const QDir services(servicesDir());
+    if (!services.mkpath(QStringLiteral("custom")))
         return kz_bool(false, 0, QStringLiteral("Cannot create 'custom' directory"));
     return buildOnce(project, slot_custom_qmake_pri, QStringLiteral("template_custom_qmake_pri.pri"),
-                     servicesDir.absoluteFilePath(QStringLiteral("custom/") + name + QStringLiteral(".services.pri")),
+                     services.absoluteFilePath(QStringLiteral("custom/") + name + QStringLiteral(".services.pri")),
                      nullptr);
 }
 
@@ -99,12 +99,12 @@ kz_bool cpp_services_builder::build_PrecompiledHeader(model::project &project)
                          QStringLiteral("include/") + name + QStringLiteral("_precompiled_header.services.gen.h"));
     if (!generated)
         return generated;
-    const QDir servicesDir(m_pPlugin->getCppExportPath(true));
-    if (!servicesDir.mkpath(QStringLiteral("custom/include")))
+    const QDir services(servicesDir());
+    if (!services.mkpath(QStringLiteral("custom/include")))
         return kz_bool(false, 0, QStringLiteral("Cannot create 'custom/include' directory"));
     return buildOnce(project, slot_custom_precompiled_header,
                      QStringLiteral("template_custom_precompiled_header.h"),
-                     servicesDir.absoluteFilePath(QStringLiteral("custom/include/") + name
+                     services.absoluteFilePath(QStringLiteral("custom/include/") + name
                                                   + QStringLiteral("_precompiled_header.services.h")),
                      nullptr);
 }
@@ -146,7 +146,7 @@ kz_bool cpp_services_builder::build_PluginHPP(model::project &project)
     const auto parser = std::make_shared<tools::cpp_services_template_parser>(
         getFileText(QStringLiteral(":/cpp_services_export/documents/template_server_app_plugin_interface.h")));
     return build_Generic(project, parser,
-                         QDir(m_pPlugin->getCppExportPath(true)).absoluteFilePath(QStringLiteral("include/plugin_interface.h")),
+                         QDir(servicesDir()).absoluteFilePath(QStringLiteral("include/plugin_interface.h")),
                          nullptr);
 }
 

@@ -31,6 +31,31 @@ QString cppServicesWriteFailure()
     return QStringLiteral("An error occurred writing file : ");
 }
 
+// Holds the services folder of a run in the builder while the run lasts,
+// so that every file of the run is placed from it without resolving it
+// again, and whether the entity files' folders were made in this run.
+class cppServicesRunState
+{
+public:
+    cppServicesRunState(QString &folder, bool &foldersMade, const QString &value)
+        : m_folder(folder), m_foldersMade(foldersMade)
+    {
+        m_folder = value;
+        m_foldersMade = false;
+    }
+    ~cppServicesRunState()
+    {
+        m_folder.clear();
+        m_foldersMade = false;
+    }
+    cppServicesRunState(const cppServicesRunState &) = delete;
+    cppServicesRunState &operator=(const cppServicesRunState &) = delete;
+
+private:
+    QString &m_folder;
+    bool &m_foldersMade;
+};
+
 kz_bool cppServicesNoPlugin()
 {
     return cppServicesFailure(QStringLiteral("There is no plugin associated to the C++ services builder class"));
@@ -67,22 +92,22 @@ kz_bool cpp_services_builder::checkRun(model::project &project) const
                                                        "file name"));
     }
 
-    const QString servicesDir = m_pPlugin->getCppExportPath(true);
-    if (servicesDir.isEmpty() || !QFileInfo(servicesDir).isDir())
-        return cppServicesFailure(QStringLiteral("Directory to generate C++ services doesn't exist : ") + servicesDir);
+    const QString services = servicesDir();
+    if (services.isEmpty() || !QFileInfo(services).isDir())
+        return cppServicesFailure(QStringLiteral("Directory to generate C++ services doesn't exist : ") + services);
     // A folder of the tree that is a link leading elsewhere would carry the
     // output out of the services folder.
     for (const char *folder : {"include", "src", "client", "server", "custom", "custom/include", "custom/src"}) {
-        if (!tools::file_name_helper::staysInside(servicesDir, QLatin1String(folder)))
+        if (!tools::file_name_helper::staysInside(services, QLatin1String(folder)))
             return cppServicesFailure(QStringLiteral("Cannot export project to C++ services files : '")
-                                      + QDir(servicesDir).filePath(QLatin1String(folder))
+                                      + QDir(services).filePath(QLatin1String(folder))
                                       + QStringLiteral("' cannot be used as a file name"));
     }
     const QString entitiesDir = m_pPlugin->getCppEntitiesExportPath();
-    if (isSameLocation(entitiesDir, servicesDir))
+    if (isSameLocation(entitiesDir, services))
         return cppServicesFailure(
             QStringLiteral("C++ services project location cannot be equal to C++ entities project location : '")
-            + servicesDir + QStringLiteral("'"));
+            + services + QStringLiteral("'"));
     const bool serverApp = m_pPlugin->getGenerateServerApp();
     const QString serverDir = m_pPlugin->getServerAppLocation(true);
     if (serverApp && (serverDir.isEmpty() || !QFileInfo(serverDir).isDir()))
@@ -91,10 +116,10 @@ kz_bool cpp_services_builder::checkRun(model::project &project) const
     if (entitiesDir.isEmpty())
         return cppServicesFailure(QStringLiteral("You must define a valid C++ entities project location before "
                                                  "exporting to C++ services project"));
-    if (serverApp && isSameLocation(serverDir, servicesDir))
+    if (serverApp && isSameLocation(serverDir, services))
         return cppServicesFailure(QStringLiteral("C++ services project location cannot be equal to C++ server "
                                                  "application project location : '")
-                                  + servicesDir + QStringLiteral("'"));
+                                  + services + QStringLiteral("'"));
     return tools::cpp_engine::checkKzeronPath(QStringLiteral("C++ services project"));
 }
 
@@ -107,9 +132,10 @@ kz_bool cpp_services_builder::build(model::project &project)
     const kz_bool checked = checkRun(project);
     if (!checked)
         return checked;
-    const QString servicesDir = m_pPlugin->getCppExportPath(true);
+    const QString services = servicesDir();
+    const cppServicesRunState runState(m_sRunServicesDir, m_bRunFoldersMade, services);
     const kz_bool made =
-        tools::cpp_engine::makeDirectories(servicesDir, {"include", "src", "bin", "client", "server", "build"});
+        tools::cpp_engine::makeDirectories(services, {"include", "src", "bin", "client", "server", "build"});
     if (!made)
         return made;
 
@@ -125,20 +151,20 @@ kz_bool cpp_services_builder::build(model::project &project)
     if (!projectFiles)
         return projectFiles;
     executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());
-    Q_EMIT onMessage(QStringLiteral("C++ services project created : '") + servicesDir + QStringLiteral("'"), 1,
+    Q_EMIT onMessage(QStringLiteral("C++ services project created : '") + services + QStringLiteral("'"), 1,
                      cppServicesMessageTimeout);
     return kz_bool(true);
 }
 
 kz_bool cpp_services_builder::buildEntity(model::project &project, model::entity &entity)
 {
-    const QString servicesPath = m_pPlugin->getCppExportPath(true);
-    const QDir servicesDir(servicesPath);
+    const QString servicesPath = servicesDir();
+    const QDir services(servicesPath);
     const QString base = tools::cpp_engine::flatKey(entity.getKey());
-    m_sCurrentHeaderFile = servicesDir.absoluteFilePath(QStringLiteral("include/") + base
-                                                        + QStringLiteral(".services.gen.h"));
-    m_sCurrentSourceFile = servicesDir.absoluteFilePath(QStringLiteral("src/") + base
-                                                        + QStringLiteral(".services.gen.cpp"));
+    m_sCurrentHeaderFile =
+        services.absoluteFilePath(QStringLiteral("include/") + base + QStringLiteral(".services.gen.h"));
+    m_sCurrentSourceFile =
+        services.absoluteFilePath(QStringLiteral("src/") + base + QStringLiteral(".services.gen.cpp"));
     const QString oldHeader = tools::cpp_engine::previousText(m_sCurrentHeaderFile);
     const QString oldSource = tools::cpp_engine::previousText(m_sCurrentSourceFile);
     // A failing script leaves both files of the entity as they were.
@@ -164,6 +190,7 @@ kz_bool cpp_services_builder::buildEntity(model::project &project, model::entity
     const kz_bool async = build_AsyncFile(project, &entity);
     if (!async)
         return async;
+    m_bRunFoldersMade = !m_sRunServicesDir.isEmpty();
     Q_EMIT onMessage(QStringLiteral("C++ services created for entity '") + entity.getKey() + QStringLiteral("' : '")
                          + servicesPath + QStringLiteral("'"),
                      1, cppServicesMessageTimeout);
@@ -187,8 +214,8 @@ kz_bool cpp_services_builder::build_CustomFile(model::project &project, model::e
     const QString base = entity ? tools::cpp_engine::flatKey(entity->getKey()) : QString();
     QString headerPath;
     QString sourcePath;
-    const kz_bool made = tools::cpp_engine::customFilePaths(m_pPlugin->getCppExportPath(true), base,
-                                                            QStringLiteral(".services"), headerPath, sourcePath);
+    const kz_bool made = tools::cpp_engine::customFilePaths(servicesDir(), base, QStringLiteral(".services"),
+                                                            headerPath, sourcePath, !m_bRunFoldersMade);
     if (!made)
         return made;
     const kz_bool header =
@@ -202,11 +229,12 @@ kz_bool cpp_services_builder::build_AsyncFile(model::project &project, model::en
 {
     if (!m_pPlugin)
         return cppServicesNoPlugin();
-    const QString servicesDir = m_pPlugin->getCppExportPath(true);
-    const kz_bool made = tools::cpp_engine::makeDirectories(servicesDir, {"include", "src"});
+    const QString services = servicesDir();
+    const kz_bool made =
+        m_bRunFoldersMade ? kz_bool(true) : tools::cpp_engine::makeDirectories(services, {"include", "src"});
     if (!made)
         return made;
-    const QDir dir(servicesDir);
+    const QDir dir(services);
     const QString base = entity ? tools::cpp_engine::flatKey(entity->getKey()) : QString();
     const kz_bool header = build_Generic(
         project, cachedParser(slot_async_h, QStringLiteral("template_services_async.h")),

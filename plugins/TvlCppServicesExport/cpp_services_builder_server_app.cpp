@@ -77,12 +77,12 @@ kz_bool cpp_services_builder::build_ServerApp(model::project &project)
     if (!m_pPlugin->getGenerateServerApp())
         return kz_bool(true);
     const QString root = m_pPlugin->getServerAppLocation(true);
-    const QString servicesDir = m_pPlugin->getCppExportPath(true);
-    if (isSameLocation(root, servicesDir))
+    const QString services = servicesDir();
+    if (isSameLocation(root, services))
         return kz_bool(false, 0,
                        QStringLiteral("C++ services project location cannot be equal to C++ server application "
                                       "project location : '")
-                           + servicesDir + QStringLiteral("'"));
+                           + services + QStringLiteral("'"));
     if (root.isEmpty() || !QFileInfo(root).isDir())
         return kz_bool(false, 0,
                        QStringLiteral("Directory to generate C++ server application project doesn't exist : ") + root);

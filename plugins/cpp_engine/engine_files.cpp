@@ -1,7 +1,5 @@
 #include "engine_files.h"
 
-#include "core/tools/string_helper.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -25,14 +23,23 @@ QString engineWithoutBanner(QString text)
     return text;
 }
 
-// Writes the whole text (UTF-8, no byte-order mark); false on any error.
+// Writes the whole text (UTF-8, no byte-order mark) in one piece; false on
+// any error.
 bool engineWriteAll(QFileDevice &file, const QString &text)
 {
-    QTextStream stream(&file);
-    tools::string_helper::initTextStream(&stream);
-    stream << text;
-    stream.flush();
-    return stream.status() == QTextStream::Ok && file.flush();
+    const QByteArray bytes = text.toUtf8();
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Writes a file just created; it is removed when the write fails.
+QString engineFinishNew(QFile &file, const QString &text, const QString &failure)
+{
+    const bool written = engineWriteAll(file, text);
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return QString();
+    file.remove();
+    return failure;
 }
 
 QString engineReadAll(QFile &file)
@@ -51,7 +58,7 @@ namespace tools::cpp_engine {
 QString getFileText(const QString &path)
 {
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
     return engineReadAll(file);
 }
@@ -70,29 +77,33 @@ bool isSame(const QString &previous, const QString &generated)
 {
     if (previous == generated)
         return true;
+    // Without a banner marker nothing is cut from a text: an empty text
+    // equals only an empty one.
+    if (previous.isEmpty() || generated.isEmpty())
+        return false;
     return engineWithoutBanner(previous) == engineWithoutBanner(generated);
 }
 
 QString writeText(const QString &path, const QString &text, const QString &openFailure,
                   const QString &writeFailure)
 {
-    // A link, even a dangling one, is replaced, never written through: the
-    // output stays where the export writes.
+    // Most files of a run are new: an exclusive creation fails whenever
+    // anything has the name already, a link (even a dangling one) included.
+    QFile fresh(path);
+    if (fresh.open(QIODevice::NewOnly | QIODevice::Text))
+        return engineFinishNew(fresh, text, writeFailure + path);
+    // A link is replaced, never written through: the output stays where
+    // the export writes.
     const QFileInfo info(path);
     if (info.isSymLink() && !QFile::remove(path))
         return openFailure + path;
     // A new file has no earlier text to keep whole: it is written in place
-    // (no temporary copy, no sync to disk) and removed when the write fails.
+    // (no temporary copy, no sync to disk).
     if (info.isSymLink() || !info.exists()) {
         QFile file(path);
         if (!file.open(QIODevice::NewOnly | QIODevice::Text))
             return openFailure + path;
-        const bool written = engineWriteAll(file, text);
-        file.close();
-        if (written && file.error() == QFileDevice::NoError)
-            return QString();
-        file.remove();
-        return writeFailure + path;
+        return engineFinishNew(file, text, writeFailure + path);
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
@@ -113,7 +124,7 @@ QString previousText(const QString &path)
 QString writeIfChanged(const QString &path, const QString &previous, const QString &text,
                        const QString &openFailure, const QString &writeFailure)
 {
-    if (QFileInfo::exists(path) && isSame(previous, text))
+    if (isSame(previous, text) && QFileInfo::exists(path))
         return QString();
     return writeText(path, text, openFailure, writeFailure);
 }

@@ -34,9 +34,10 @@ kz_bool makeDirectories(const QString &root, std::initializer_list<const char *>
 }
 
 kz_bool customFilePaths(const QString &exportDir, const QString &base, const QString &extension, QString &header,
-                        QString &source)
+                        QString &source, bool makeFolders)
 {
-    const kz_bool made = makeDirectories(exportDir, {"custom", "custom/include", "custom/src"});
+    const kz_bool made =
+        makeFolders ? makeDirectories(exportDir, {"custom", "custom/include", "custom/src"}) : kz_bool(true);
     if (!made)
         return made;
     const QDir customDir(QDir(exportDir).absoluteFilePath(QStringLiteral("custom")));

@@ -26,11 +26,30 @@ const QString &detailNamespaceEnd()
     return text;
 }
 
+namespace {
+
+// The local time of the current minute as banners show it; made again only
+// when the minute changes, since an export writes thousands of banners.
+QString engineBannerTime()
+{
+    thread_local qint64 minute = -1;
+    thread_local QString shown;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const qint64 current = now.toSecsSinceEpoch() / 60;
+    if (current != minute) {
+        minute = current;
+        shown = now.toLocalTime().toString(QStringLiteral("yyyy/MM/dd hh:mm"));
+    }
+    return shown;
+}
+
+} // namespace
+
 QString banner(banner_kind kind)
 {
     const QString created = QStringLiteral(" File created by ") + context::ctx_global::getAppName()
                             + QLatin1Char(' ') + context::ctx_global::getAppVersionStr() + QStringLiteral(" (")
-                            + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm"))
+                            + engineBannerTime()
                             + QStringLiteral(") : please, do NOT modify this file ! ");
     if (kind == banner_kind::source)
         return QLatin1Char('/') + QString(96, QLatin1Char('*')) + QLatin1Char('\n') + QStringLiteral("**") + created

@@ -6,17 +6,26 @@
 
 namespace {
 
+// How far the next line feed in [from, end) is from `from`; the whole
+// length without one. Qt's search of one character is vectorised, unlike
+// a plain loop over QChar.
+qsizetype engineToNextFeed(const QChar *from, const QChar *end)
+{
+    const qsizetype found = QStringView(from, end).indexOf(QLatin1Char('\n'));
+    return found < 0 ? end - from : found;
+}
+
 // The position of the first run of three or more line feeds; -1 without one.
 qsizetype engineFirstLongRun(const QString &text)
 {
     const QChar *begin = text.constData();
     const QChar *end = begin + text.size();
-    const QChar *feed = std::find(begin, end, QLatin1Char('\n'));
+    const QChar *feed = begin + engineToNextFeed(begin, end);
     while (end - feed > 2) {
         if (feed[1] != QLatin1Char('\n'))
-            feed = std::find(feed + 1, end, QLatin1Char('\n'));
+            feed += 1 + engineToNextFeed(feed + 1, end);
         else if (feed[2] != QLatin1Char('\n'))
-            feed = std::find(feed + 2, end, QLatin1Char('\n'));
+            feed += 2 + engineToNextFeed(feed + 2, end);
         else
             return feed - begin;
     }
@@ -87,7 +96,7 @@ void collapseEmptyLines(QString &text)
             if (run < 2)
                 *kept++ = QLatin1Char('\n');
         }
-        QChar *const feed = std::find(next, end, QLatin1Char('\n'));
+        QChar *const feed = next + engineToNextFeed(next, end);
         kept = std::copy(next, feed, kept);
         next = feed;
     }

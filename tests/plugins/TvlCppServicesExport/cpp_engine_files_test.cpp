@@ -23,6 +23,8 @@ private slots:
     void collapseEmptyLines();
     void writeText_data();
     void writeText();
+    void writeIfChanged_data();
+    void writeIfChanged();
 };
 
 TVL_TEST_CLASS(CppEngineFilesTest);
@@ -39,6 +41,12 @@ void CppEngineFilesTest::collapseEmptyLines_data()
     QTest::newRow("runs at both ends and between") << "\n\n\na\n\n\n\n\nb\n\n\n" << "\n\na\n\nb\n\n";
     QTest::newRow("carriage returns break a run") << "a\n\r\n\nb" << "a\n\r\n\nb";
     QTest::newRow("an empty text") << "" << "";
+    QTest::newRow("runs after long lines")
+        << QString(300, QLatin1Char('a')) + QStringLiteral("\n\n\n\n") + QString(70, QLatin1Char('b'))
+               + QStringLiteral("\n\n\n")
+        << QString(300, QLatin1Char('a')) + QStringLiteral("\n\n") + QString(70, QLatin1Char('b'))
+               + QStringLiteral("\n\n");
+    QTest::newRow("a long run ends the text") << QStringLiteral("a") + QString(100, QLatin1Char('\n')) << "a\n\n";
 }
 
 void CppEngineFilesTest::collapseEmptyLines()
@@ -94,6 +102,45 @@ void CppEngineFilesTest::writeText()
     QCOMPARE(tvltest::tree(dir.path()).value(QStringLiteral("target.h")),
              before == QLatin1String("link") ? QByteArray("target\n") : QByteArray());
     QCOMPARE(QFileInfo::exists(target), before == QLatin1String("link"));
+}
+
+void CppEngineFilesTest::writeIfChanged_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("a missing file is made even for an empty text") << false << QByteArray() << "" << QByteArray();
+    QTest::newRow("a missing file is made") << false << QByteArray() << "x\n" << QByteArray("x\n");
+    QTest::newRow("only the banner differs: the file is left as it was")
+        << true << QByteArray("/* 1999 ****/\n\nbody\n") << "/* 2026 ****/\n\nbody\n"
+        << QByteArray("/* 1999 ****/\n\nbody\n");
+    QTest::newRow("a changed body is written") << true << QByteArray("/* 1999 ****/\n\nold\n")
+                                               << "/* 2026 ****/\n\nnew\n"
+                                               << QByteArray("/* 2026 ****/\n\nnew\n");
+    QTest::newRow("an empty text empties a file") << true << QByteArray("x\n") << "" << QByteArray();
+    QTest::newRow("a text fills an empty file") << true << QByteArray() << "x\n" << QByteArray("x\n");
+}
+
+void CppEngineFilesTest::writeIfChanged()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, before);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, after);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.h"));
+    if (exists)
+        QVERIFY(tvltest::writeFile(path, before));
+    const QString previous = tools::cpp_engine::previousText(path);
+
+    QCOMPARE(tools::cpp_engine::writeIfChanged(path, previous, text, QStringLiteral("open : "),
+                                               QStringLiteral("write : ")),
+             QString());
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(tvltest::tree(dir.path()).value(QStringLiteral("out.h")), after);
 }
 
 #include "cpp_engine_files_test.moc"
