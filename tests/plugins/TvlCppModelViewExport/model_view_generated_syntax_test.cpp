@@ -7,6 +7,7 @@
 // header. The compiles run side by side.
 
 #include "model_view_shop_fixture.h"
+#include "services_compile_jobs.h"
 
 #include "cpp_model_view_builder.h"
 
@@ -14,11 +15,8 @@
 #include "support/test_registry.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QThread>
 #include <QtTest>
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -34,44 +32,9 @@ QStringList modelViewIncludeOptions()
     return options;
 }
 
-struct model_view_check
-{
-    QString label;
-    QString program;
-    QStringList arguments;
-    QString dir;
-};
-
-// Runs the checks side by side, as many at a time as there are cores; the
-// labels of the failed ones, whose output goes to the test log.
-QStringList modelViewRunChecks(const std::vector<model_view_check> &checks)
-{
-    QStringList failures;
-    const std::size_t width = std::max(1, QThread::idealThreadCount());
-    for (std::size_t first = 0; first < checks.size(); first += width) {
-        std::vector<std::unique_ptr<QProcess>> running;
-        for (std::size_t i = first; i < std::min(checks.size(), first + width); ++i) {
-            auto process = std::make_unique<QProcess>();
-            process->setWorkingDirectory(checks[i].dir);
-            process->setProcessChannelMode(QProcess::MergedChannels);
-            process->start(checks[i].program, checks[i].arguments);
-            running.push_back(std::move(process));
-        }
-        for (std::size_t i = 0; i < running.size(); ++i) {
-            QProcess &process = *running[i];
-            const bool finished = process.waitForFinished(120000);
-            if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-                failures << checks[first + i].label;
-                qWarning("%s:\n%s", qPrintable(checks[first + i].label), process.readAll().left(3000).constData());
-            }
-        }
-    }
-    return failures;
-}
-
 // The compiles of one tree: every source, and the unity source once more
 // with the unity build on; moc over every model header.
-void modelViewTreeChecks(const QString &dir, int kind, std::vector<model_view_check> &checks)
+void modelViewTreeChecks(const QString &dir, int kind, std::vector<services_test::compile_job> &checks)
 {
     QStringList options = QStringList{"-std=c++17", "-fsyntax-only", "-fPIC"} + modelViewIncludeOptions();
     if (kind == 2)
@@ -79,14 +42,14 @@ void modelViewTreeChecks(const QString &dir, int kind, std::vector<model_view_ch
     const QString label = QStringLiteral("kind %1 ").arg(kind);
     for (const QString &file : tvltest::tree(dir).keys()) {
         if (file.endsWith(QLatin1String(".cpp")))
-            checks.push_back({label + file, QStringLiteral(TVL_CXX_COMPILER), options + QStringList{file}, dir});
+            checks.push_back({label + file, QStringLiteral(TVL_CXX_COMPILER), options + QStringList{file}, dir, {}, {}});
     }
     for (const QString &flat : model_view_test::shopModelFlatKeys()) {
         const QString header = "include/" + flat + ".model_view.gen.h";
-        checks.push_back({label + "moc " + header, QStringLiteral(TVL_MOC), {header, "-o", header + ".moc"}, dir});
+        checks.push_back({label + "moc " + header, QStringLiteral(TVL_MOC), {header, "-o", header + ".moc"}, dir, {}, {}});
     }
     checks.push_back({label + "unity build", QStringLiteral(TVL_CXX_COMPILER),
-                      options + QStringList{"-D_KZ_UNITY_BUILD", "src/shop_all.model_view.gen.cpp"}, dir});
+                      options + QStringList{"-D_KZ_UNITY_BUILD", "src/shop_all.model_view.gen.cpp"}, dir, {}, {}});
 }
 
 } // namespace
@@ -108,7 +71,7 @@ void ModelViewGeneratedSyntaxTest::compiles()
     QVERIFY2(others, qPrintable(others.getDescription()));
     setup.modelView.setCustomCppTemplate_HPP(model_view_test::everyNameHeader());
     setup.modelView.setCustomCppTemplate_CPP(model_view_test::everyNameSource());
-    std::vector<model_view_check> checks;
+    std::vector<services_test::compile_job> checks;
     for (int kind : {0, 1, 2}) {
         const QString dir = QDir(setup.root()).filePath(QStringLiteral("model_view_%1").arg(kind));
         QVERIFY(QDir().mkpath(dir));
@@ -119,9 +82,11 @@ void ModelViewGeneratedSyntaxTest::compiles()
         modelViewTreeChecks(dir, kind, checks);
     }
 
-    const QStringList failures = modelViewRunChecks(checks);
+    const QMap<QString, QString> results = services_test::runJobs(checks);
 
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral(", "))));
+    QCOMPARE(results.size(), qsizetype(checks.size()));
+    for (auto it = results.cbegin(); it != results.cend(); ++it)
+        QVERIFY2(it.value().isEmpty(), qPrintable(it.key() + QStringLiteral(":\n") + it.value()));
 }
 
 #include "model_view_generated_syntax_test.moc"

@@ -205,7 +205,12 @@ QMap<QString, QByteArray> maskedTree(const QString &dir, const QString &root)
 
 QMap<QString, QByteArray> goldenTree(const QString &name)
 {
-    return tvltest::tree(QStringLiteral(TVL_SOURCE_DIR "/tests/plugins/TvlCppModelViewExport/golden/") + name);
+    const QString root = QStringLiteral(TVL_SOURCE_DIR "/tests/plugins/TvlCppModelViewExport/golden/");
+    QMap<QString, QByteArray> files;
+    if (name == QLatin1String("kind1"))
+        files = tvltest::tree(root + QStringLiteral("kind0"));
+    files.insert(tvltest::tree(root + name));
+    return files;
 }
 
 shop_setup::shop_setup()

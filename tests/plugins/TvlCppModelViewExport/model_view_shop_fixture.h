@@ -33,7 +33,9 @@ QStringList shopModelFlatKeys();
 // Every file below the folder, its banner dates and the canonical form of
 // `root` masked ("<date>", "<root>").
 QMap<QString, QByteArray> maskedTree(const QString &dir, const QString &root);
-// The golden files of one case ("kind0", ...), relative path to bytes.
+// The golden files of one case ("kind0", ...), relative path to bytes. The
+// custom kind's folder holds only the entities' model pairs: its other
+// files are the built-in kind's.
 QMap<QString, QByteArray> goldenTree(const QString &name);
 
 class shop_setup
