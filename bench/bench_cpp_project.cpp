@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 
 #include <cstdio>
@@ -121,4 +122,24 @@ QList<std::pair<QString, QByteArray>> benchCppFiles(const QString &dir)
         files.append({QDir(dir).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
     }
     return files;
+}
+
+bool benchCppPlainWrites(const QList<std::pair<QString, QByteArray>> &files, const QString &dir)
+{
+    const QDir target(dir);
+    for (const auto &[name, bytes] : files) {
+        const QString path = target.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+void benchCppRatioRow(const QString &label, double ours, double plain, double goal)
+{
+    const double ratio = ours / plain;
+    std::printf("%-50s | %8.1fms %8.1fms | %6.2f (goal %.1f) %s\n", qPrintable(label), ours, plain, ratio, goal,
+                ratio <= goal ? "ok" : "over");
 }

@@ -19,3 +19,10 @@ bool benchCppMakeProject(const QString &dir, int entityCount, int enumerationCou
 
 // Every file below the folder, relative path to bytes.
 QList<std::pair<QString, QByteArray>> benchCppFiles(const QString &dir);
+
+// Writes the files below the folder with plain QFile calls, the reference of
+// the export benchmarks; false when one fails.
+bool benchCppPlainWrites(const QList<std::pair<QString, QByteArray>> &files, const QString &dir);
+
+// One result row: both times, their ratio and the goal.
+void benchCppRatioRow(const QString &label, double ours, double plain, double goal);

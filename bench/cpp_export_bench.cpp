@@ -20,8 +20,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -82,13 +80,8 @@ int main(int argc, char *argv[])
         const QList<std::pair<QString, QByteArray>> files = benchCppFiles(target);
         const QDir plain(QDir(work.path()).filePath(QStringLiteral("plain_%1").arg(run)));
         timer.restart();
-        for (const auto &[name, bytes] : files) {
-            const QString path = plain.filePath(name);
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-                return 1;
-        }
+        if (!benchCppPlainWrites(files, plain.path()))
+            return 1;
         writes.push_back(benchCppElapsed(timer));
     }
     const double exportMedian = benchMedian(exports);

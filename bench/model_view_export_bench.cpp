@@ -20,8 +20,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -31,26 +29,6 @@
 namespace {
 
 const int benchModelViewRuns = 5;
-
-// The same bytes to the same relative paths below `dir`; false on failure.
-bool benchModelViewPlainWrites(const QList<std::pair<QString, QByteArray>> &files, const QDir &dir)
-{
-    for (const auto &[name, bytes] : files) {
-        const QString path = dir.filePath(name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            return false;
-    }
-    return true;
-}
-
-void benchModelViewRow(const QString &label, double ours, double plain, double goal)
-{
-    const double ratio = ours / plain;
-    std::printf("%-50s | %8.1fms %8.1fms | %6.2f (goal %.1f) %s\n", qPrintable(label), ours, plain, ratio, goal,
-                ratio <= goal ? "ok" : "over");
-}
 
 // One kind: exports into empty folders and re-exports into the last one,
 // each against plain writes; false when an export fails.
@@ -75,7 +53,7 @@ bool benchModelViewKind(const QDir &root, model::project &project, plugin::cpp_m
         }));
         files = benchCppFiles(last);
         const QDir plain(root.filePath(QStringLiteral("plain_%1_%2").arg(kind).arg(run)));
-        writes.push_back(benchTime([&] { benchModelViewPlainWrites(files, plain); }));
+        writes.push_back(benchTime([&] { benchCppPlainWrites(files, plain.path()); }));
     }
     if (!exported)
         return false;
@@ -83,13 +61,13 @@ bool benchModelViewKind(const QDir &root, model::project &project, plugin::cpp_m
     std::vector<double> rewrites;
     for (int run = 0; run < benchModelViewRuns; ++run) {
         reExports.push_back(benchTime([&] { modelView.exportProject(project); }));
-        rewrites.push_back(benchTime([&] { benchModelViewPlainWrites(files, QDir(last)); }));
+        rewrites.push_back(benchTime([&] { benchCppPlainWrites(files, last); }));
     }
     std::printf("C++ model/view export, kind %d, %d entities, %lld files\n", kind, benchServicesEntities,
                 qlonglong(files.size()));
-    benchModelViewRow(QStringLiteral("kind %1 export into an empty folder (median of 5)").arg(kind),
+    benchCppRatioRow(QStringLiteral("kind %1 export into an empty folder (median of 5)").arg(kind),
                       benchMedian(exports), benchMedian(writes), 3.0);
-    benchModelViewRow(QStringLiteral("kind %1 unchanged re-export (median of 5)").arg(kind), benchMedian(reExports),
+    benchCppRatioRow(QStringLiteral("kind %1 unchanged re-export (median of 5)").arg(kind), benchMedian(reExports),
                       benchMedian(rewrites), 2.0);
     return true;
 }

@@ -19,8 +19,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -30,28 +28,6 @@
 namespace {
 
 const int servicesBenchRuns = 5;
-
-// Writes every file of the list below the folder with plain QFile calls;
-// false when one fails.
-bool servicesBenchPlainWrites(const QString &dir, const QList<std::pair<QString, QByteArray>> &files)
-{
-    const QDir target(dir);
-    for (const auto &[name, bytes] : files) {
-        const QString path = target.filePath(name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            return false;
-    }
-    return true;
-}
-
-void servicesBenchPrint(const char *label, double ours, double plain, double goal)
-{
-    const double ratio = ours / plain;
-    std::printf("%-44s | %8.1fms %8.1fms | %6.2f (goal %.1f) %s\n", label, ours, plain, ratio, goal,
-                ratio <= goal ? "ok" : "over");
-}
 
 } // namespace
 
@@ -86,18 +62,18 @@ int main(int argc, char *argv[])
         exports.push_back(ours);
         files = benchCppFiles(last);
         const QString plain = root.filePath(QStringLiteral("plain_%1").arg(run));
-        writes.push_back(benchTime([&] { servicesBenchPlainWrites(plain, files); }));
+        writes.push_back(benchTime([&] { benchCppPlainWrites(files, plain); }));
     }
     std::vector<double> reExports;
     std::vector<double> rewrites;
     for (int run = 0; run < servicesBenchRuns; ++run) {
         reExports.push_back(benchTime([&] { services.exportProject(*project); }));
-        rewrites.push_back(benchTime([&] { servicesBenchPlainWrites(last, files); }));
+        rewrites.push_back(benchTime([&] { benchCppPlainWrites(files, last); }));
     }
     std::printf("C++ services export, %d entities, %lld files\n", benchServicesEntities, qlonglong(files.size()));
-    std::printf("%-44s | %10s %10s | %s\n", "case", "export", "QFile", "ratio");
-    servicesBenchPrint("export into an empty folder (median of 5)", benchMedian(exports), benchMedian(writes), 3.0);
-    servicesBenchPrint("unchanged re-export (median of 5)", benchMedian(reExports), benchMedian(rewrites), 2.0);
+    std::printf("%-50s | %10s %10s | %s\n", "case", "export", "QFile", "ratio");
+    benchCppRatioRow(QStringLiteral("export into an empty folder (median of 5)"), benchMedian(exports), benchMedian(writes), 3.0);
+    benchCppRatioRow(QStringLiteral("unchanged re-export (median of 5)"), benchMedian(reExports), benchMedian(rewrites), 2.0);
     project->terminate();
     return 0;
 }
