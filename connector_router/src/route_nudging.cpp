@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace Avoid {
 
@@ -27,11 +29,29 @@ struct WorkRoute {
     std::vector<Point> points;
     std::size_t sourceStep = 0;
     std::size_t targetStep = 0;
-    // The obstacles the route leaves its ends through, when the ends lie in one.
-    const Box *sourceObstacle = nullptr;
-    const Box *targetObstacle = nullptr;
+    // The obstacles the route leaves its ends through, when the ends lie in one; copies, so
+    // that a work route kept for the next nudging does not refer into a rebuilt index.
+    std::optional<Box> sourceObstacle;
+    std::optional<Box> targetObstacle;
     bool frozen = true;
 };
+
+bool sameBox(const Box &a, const Box &b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool sameObstacle(const std::optional<Box> &a, const std::optional<Box> &b)
+{
+    return a.has_value() == b.has_value() && (!a || sameBox(*a, *b));
+}
+
+bool sameWorkRoute(const WorkRoute &a, const WorkRoute &b)
+{
+    return a.points == b.points && a.sourceStep == b.sourceStep && a.targetStep == b.targetStep
+        && a.frozen == b.frozen && sameObstacle(a.sourceObstacle, b.sourceObstacle)
+        && sameObstacle(a.targetObstacle, b.targetObstacle);
+}
 
 // Coordinate along the axis a segment runs on, and across it.
 double along(const Point &point, bool horizontal) { return horizontal ? point.x : point.y; }
@@ -175,8 +195,10 @@ WorkRoute workRouteOf(const NudgingRoute &input, const ObstacleIndex &index)
     work.points.insert(work.points.end(), points.begin() + 1, points.end() - 1);
     work.targetStep = work.points.size();
     work.points.insert(work.points.end(), {target.point, target.point, points[last]});
-    work.sourceObstacle = source.obstacle;
-    work.targetObstacle = target.obstacle;
+    if (source.obstacle)
+        work.sourceObstacle = *source.obstacle;
+    if (target.obstacle)
+        work.targetObstacle = *target.obstacle;
     work.frozen = false;
     cutPinnedSegments(work, index);
     return work;
@@ -205,29 +227,32 @@ bool movable(const WorkRoute &route, std::size_t first)
     return !route.frozen && first >= route.sourceStep && first + 1 <= route.targetStep;
 }
 
-std::vector<Segment> segmentsAlong(const std::vector<WorkRoute> &routes, bool horizontal)
+// Appends the segments of one route that run along the axis.
+void appendSegmentsAlong(const WorkRoute &work, std::size_t route, bool horizontal,
+                         std::vector<Segment> &segments)
 {
-    std::vector<Segment> segments;
-    segments.reserve(routes.size() * 4);
-    for (std::size_t route = 0; route < routes.size(); ++route) {
-        const WorkRoute &work = routes[route];
-        for (std::size_t first = 0; first + 1 < work.points.size(); ++first) {
-            const Point &a = work.points[first];
-            const Point &b = work.points[first + 1];
-            if (a == b || across(a, horizontal) != across(b, horizontal))
-                continue;
-            const bool forwards = along(b, horizontal) > along(a, horizontal);
-            const std::size_t lowPoint = forwards ? first : first + 1;
-            const std::size_t highPoint = forwards ? first + 1 : first;
-            segments.push_back({route, first, across(a, horizontal),
-                                std::min(along(a, horizontal), along(b, horizontal)),
-                                std::max(along(a, horizontal), along(b, horizontal)),
-                                turnBeyond(work, lowPoint, !forwards, horizontal),
-                                turnBeyond(work, highPoint, forwards, horizontal),
-                                movable(work, first)});
-        }
+    for (std::size_t first = 0; first + 1 < work.points.size(); ++first) {
+        const Point &a = work.points[first];
+        const Point &b = work.points[first + 1];
+        if (a == b || across(a, horizontal) != across(b, horizontal))
+            continue;
+        const bool forwards = along(b, horizontal) > along(a, horizontal);
+        const std::size_t lowPoint = forwards ? first : first + 1;
+        const std::size_t highPoint = forwards ? first + 1 : first;
+        segments.push_back({route, first, across(a, horizontal),
+                            std::min(along(a, horizontal), along(b, horizontal)),
+                            std::max(along(a, horizontal), along(b, horizontal)),
+                            turnBeyond(work, lowPoint, !forwards, horizontal),
+                            turnBeyond(work, highPoint, forwards, horizontal),
+                            movable(work, first)});
     }
-    return segments;
+}
+
+// The order segments are grouped and spread in; total, as no two segments share route and
+// first point.
+bool segmentBefore(const Segment &a, const Segment &b)
+{
+    return std::tie(a.line, a.low, a.route, a.first) < std::tie(b.line, b.low, b.route, b.first);
 }
 
 // Votes for `a` lying on the lower side of `b`: where one of them ends inside the other's
@@ -250,15 +275,30 @@ int lowerSideVotes(const Segment &a, const Segment &b)
     return votes;
 }
 
+// The reach of a group: how far from its lines it looks for obstacles and other groups.
+double reachOf(std::size_t memberCount, const NudgingSettings &settings)
+{
+    return settings.spacing * reachPerSegment * double(memberCount + 1);
+}
+
+// The band beside a segment whose obstacles bound its free space.
+Box freeSpaceBand(const Segment &segment, bool horizontal, double reach)
+{
+    return horizontal ? Box{segment.low, segment.line - reach, segment.high, segment.line + reach}
+                      : Box{segment.line - reach, segment.low, segment.line + reach, segment.high};
+}
+
 // The free space beside a segment's span: from the nearest obstacle side on the lower
 // side to the nearest on the upper side, within the reach.
-std::pair<double, double> freeSpace(const ObstacleIndex &index, bool horizontal, double line,
-                                    double low, double high, double reach)
+std::pair<double, double> freeSpace(const ObstacleIndex &index, bool horizontal,
+                                    const Segment &segment, double reach)
 {
+    const double line = segment.line;
+    const double low = segment.low;
+    const double high = segment.high;
     double lower = line - reach;
     double upper = line + reach;
-    const Box band = horizontal ? Box{low, lower, high, upper} : Box{lower, low, upper, high};
-    index.visitObstaclesTouching(band, [&](const Box &box) {
+    index.visitObstaclesTouching(freeSpaceBand(segment, horizontal, reach), [&](const Box &box) {
         const double boxLow = horizontal ? box.left : box.top;
         const double boxHigh = horizontal ? box.right : box.bottom;
         if (boxHigh <= low || boxLow >= high)
@@ -365,29 +405,43 @@ void keepClearOfOtherGroups(const AxisSegments &all, std::size_t member, double 
         narrow(at->second);
 }
 
-// Spreads one group; false when nothing moved.
-bool nudgeGroup(std::vector<WorkRoute> &routes, AxisSegments &all,
-                const std::vector<std::size_t> &members, bool horizontal,
-                const ObstacleIndex &index, const NudgingSettings &settings)
+// The moves that spread one group: which member (by its place in the group) goes to which
+// line, in the order they are made.
+using GroupMoves = std::vector<std::pair<std::size_t, double>>;
+
+// A member's free space beside its span, and what keepClearOfOtherGroups left of it.
+struct MemberRanges {
+    std::pair<double, double> free;
+    std::pair<double, double> clear;
+};
+
+// How one group spreads, from the routes and the lines of the other groups as they are now.
+GroupMoves spreadGroup(const std::vector<WorkRoute> &routes, const AxisSegments &all,
+                       const std::vector<std::size_t> &members, bool horizontal,
+                       const ObstacleIndex &index, const NudgingSettings &settings,
+                       std::vector<MemberRanges> &memberRanges)
 {
     std::vector<Segment> group;
     for (std::size_t member : members)
         group.push_back(all.segments[member]);
     // Members are sorted by line: the middle of their lines stands for the group.
     const double line = (group.front().line + group.back().line) / 2;
-    const double reach = settings.spacing * reachPerSegment * double(group.size() + 1);
+    const double reach = reachOf(group.size(), settings);
 
     // Each member's range: the free space beside its own span, clear of other groups;
     // fixed parts stay on their line; a segment that leaves an end obstacle steps aside
     // along its side, so it stays level with that side. The members spread over the space
     // they all share.
+    memberRanges.clear();
     std::vector<std::pair<double, double>> ranges;
     std::pair<double, double> space{-infinity, infinity};
     std::pair<double, double> anySpace{infinity, -infinity};
     for (std::size_t member = 0; member < group.size(); ++member) {
         const Segment &segment = group[member];
-        ranges.push_back(freeSpace(index, horizontal, segment.line, segment.low, segment.high, reach));
+        ranges.push_back(freeSpace(index, horizontal, segment, reach));
+        const std::pair<double, double> free = ranges.back();
         keepClearOfOtherGroups(all, members[member], reach, settings.spacing, ranges.back());
+        memberRanges.push_back({free, ranges.back()});
         space.first = std::max(space.first, ranges.back().first);
         space.second = std::min(space.second, ranges.back().second);
         anySpace.first = std::min(anySpace.first, ranges.back().first);
@@ -396,7 +450,7 @@ bool nudgeGroup(std::vector<WorkRoute> &routes, AxisSegments &all,
     if (space.first >= space.second)
         space = anySpace;
     // Where that leaves no room, it steps beyond the side's corner instead.
-    auto keepLevelWith = [&](std::pair<double, double> &range, const Box *obstacle) {
+    auto keepLevelWith = [&](std::pair<double, double> &range, const std::optional<Box> &obstacle) {
         if (!obstacle)
             return;
         const std::pair<double, double> level{
@@ -482,19 +536,26 @@ bool nudgeGroup(std::vector<WorkRoute> &routes, AxisSegments &all,
         });
         place();
     }
-    bool moved = false;
+    GroupMoves moves;
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
         const Segment &segment = group[order[rank]];
-        if (!segment.movable || lines[rank] == segment.line)
-            continue;
-        WorkRoute &route = routes[segment.route];
-        acrossRef(route.points[segment.first], horizontal) = lines[rank];
-        acrossRef(route.points[segment.first + 1], horizontal) = lines[rank];
-        all.segments[members[order[rank]]].line = lines[rank];
-        all.moved.emplace(lines[rank], members[order[rank]]);
-        moved = true;
+        if (segment.movable && lines[rank] != segment.line)
+            moves.emplace_back(order[rank], lines[rank]);
     }
-    return moved;
+    return moves;
+}
+
+void makeMoves(std::vector<WorkRoute> &routes, AxisSegments &all,
+               const std::vector<std::size_t> &members, bool horizontal, const GroupMoves &moves)
+{
+    for (const auto &[member, line] : moves) {
+        Segment &segment = all.segments[members[member]];
+        WorkRoute &route = routes[segment.route];
+        acrossRef(route.points[segment.first], horizontal) = line;
+        acrossRef(route.points[segment.first + 1], horizontal) = line;
+        segment.line = line;
+        all.moved.emplace(line, members[member]);
+    }
 }
 
 // Whether the group holds segments of two routes or more, one of them movable.
@@ -509,65 +570,360 @@ bool worthSpreading(const AxisSegments &all, const std::vector<std::size_t> &mem
     return anyMovable && twoRoutes;
 }
 
-// Spreads the groups along one axis; false when nothing moved.
-bool nudgeAxis(std::vector<WorkRoute> &routes, bool horizontal, const ObstacleIndex &index,
-               const NudgingSettings &settings)
+constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+
+// One pass as it was made, for the next nudging to compare with and take over.
+struct PassRecord {
+    // Each route's points at the start of the pass.
+    std::vector<std::vector<Point>> startPoints;
+    // The segments, sorted, on their lines at the start of the pass, and the root of the
+    // group of each.
+    std::vector<Segment> segments;
+    std::vector<std::size_t> groupOf;
+    // Each segment's line at the end of the pass.
+    std::vector<double> endLines;
+    // The moves of the spread groups one group after another, and where each group's lie
+    // among them, by the group's root.
+    GroupMoves moves;
+    std::vector<std::pair<std::size_t, std::size_t>> movesOfGroup;
+    // The ranges of the members of spread groups.
+    std::vector<MemberRanges> ranges;
+};
+
+// What changed since the same pass of the last nudging: the routes whose segments differ
+// from the recorded ones, and the obstacles added or removed.
+struct PassChanges {
+    const PassRecord &base;
+    const std::vector<char> &dirtyRoutes;
+    const std::vector<std::size_t> &dirtyList;
+    const std::vector<Box> &changedObstacles;
+};
+
+// The segments of the pass, sorted. With changes, those of unchanged routes are the recorded
+// ones, merged with the new ones of the changed routes; `baseIndex` tells where each segment
+// lies in the recorded pass, or none for a new one.
+std::vector<Segment> sortedSegments(const std::vector<WorkRoute> &routes, bool horizontal,
+                                    const PassChanges *changes, std::vector<std::size_t> &baseIndex)
 {
-    bool moved = false;
-    AxisSegments all;
-    std::vector<Segment> &segments = all.segments;
-    segments = segmentsAlong(routes, horizontal);
-    std::sort(segments.begin(), segments.end(), [](const Segment &a, const Segment &b) {
-        if (a.line != b.line)
-            return a.line < b.line;
-        if (a.low != b.low)
-            return a.low < b.low;
-        if (a.route != b.route)
-            return a.route < b.route;
-        return a.first < b.first;
-    });
-    // Groups: segments linked by lying closer than the spacing with spans that overlap
-    // for more than a point.
-    std::vector<std::size_t> parent(segments.size());
-    for (std::size_t segment = 0; segment < segments.size(); ++segment)
+    std::vector<Segment> fresh;
+    if (!changes) {
+        fresh.reserve(routes.size() * 4);
+        for (std::size_t route = 0; route < routes.size(); ++route)
+            appendSegmentsAlong(routes[route], route, horizontal, fresh);
+        std::sort(fresh.begin(), fresh.end(), segmentBefore);
+        baseIndex.assign(fresh.size(), none);
+        return fresh;
+    }
+    for (std::size_t route : changes->dirtyList)
+        appendSegmentsAlong(routes[route], route, horizontal, fresh);
+    std::sort(fresh.begin(), fresh.end(), segmentBefore);
+    const std::vector<Segment> &kept = changes->base.segments;
+    std::vector<Segment> segments;
+    segments.reserve(kept.size() + fresh.size());
+    baseIndex.reserve(kept.size() + fresh.size());
+    std::size_t next = 0;
+    for (std::size_t old = 0; old < kept.size(); ++old) {
+        if (changes->dirtyRoutes[kept[old].route])
+            continue;
+        for (; next < fresh.size() && segmentBefore(fresh[next], kept[old]); ++next) {
+            segments.push_back(fresh[next]);
+            baseIndex.push_back(none);
+        }
+        segments.push_back(kept[old]);
+        baseIndex.push_back(old);
+    }
+    for (; next < fresh.size(); ++next) {
+        segments.push_back(fresh[next]);
+        baseIndex.push_back(none);
+    }
+    return segments;
+}
+
+// The groups of a pass: the members of the group rooted at r are members[start[r]] to
+// members[start[r + 1] - 1], ascending.
+struct Groups {
+    std::vector<std::size_t> start;
+    std::vector<std::size_t> members;
+};
+
+// Groups the sorted segments: segments linked by lying closer than the spacing with spans
+// that overlap for more than a point. Fills in their start lines and group roots.
+Groups groupSegments(AxisSegments &all, const NudgingSettings &settings)
+{
+    const std::vector<Segment> &segments = all.segments;
+    const std::size_t count = segments.size();
+    std::vector<std::size_t> parent(count);
+    for (std::size_t segment = 0; segment < count; ++segment)
         parent[segment] = segment;
     auto root = [&parent](std::size_t segment) {
         while (parent[segment] != segment)
             segment = parent[segment] = parent[parent[segment]];
         return segment;
     };
-    for (std::size_t a = 0; a < segments.size(); ++a)
-        for (std::size_t b = a + 1;
-             b < segments.size() && segments[b].line - segments[a].line <= settings.spacing; ++b)
+    for (std::size_t a = 0; a < count; ++a)
+        for (std::size_t b = a + 1; b < count && segments[b].line - segments[a].line <= settings.spacing; ++b)
             if (segments[b].low < segments[a].high && segments[a].low < segments[b].high)
                 parent[root(b)] = root(a);
-    // The groups in the order of their roots, each with its members in ascending order:
-    // members of the group rooted at r are grouped[groupStart[r]] to grouped[groupStart[r + 1] - 1].
-    const std::size_t count = segments.size();
+    Groups groups;
     all.startLines.resize(count);
     all.groupOf.resize(count);
-    std::vector<std::size_t> groupStart(count + 1, 0);
+    groups.start.assign(count + 1, 0);
     for (std::size_t segment = 0; segment < count; ++segment) {
         all.startLines[segment] = segments[segment].line;
         all.groupOf[segment] = root(segment);
-        ++groupStart[all.groupOf[segment] + 1];
+        ++groups.start[all.groupOf[segment] + 1];
     }
     for (std::size_t group = 0; group < count; ++group)
-        groupStart[group + 1] += groupStart[group];
-    std::vector<std::size_t> grouped(count);
-    std::vector<std::size_t> fill(groupStart.begin(), groupStart.end() - 1);
+        groups.start[group + 1] += groups.start[group];
+    groups.members.resize(count);
+    std::vector<std::size_t> fill(groups.start.begin(), groups.start.end() - 1);
     for (std::size_t segment = 0; segment < count; ++segment)
-        grouped[fill[all.groupOf[segment]]++] = segment;
-    std::vector<std::size_t> members;
-    for (std::size_t group = 0; group < count; ++group) {
-        // A group of one segment has nothing to spread.
-        if (groupStart[group + 1] - groupStart[group] < 2)
-            continue;
-        members.assign(grouped.begin() + std::ptrdiff_t(groupStart[group]),
-                       grouped.begin() + std::ptrdiff_t(groupStart[group + 1]));
-        if (worthSpreading(all, members))
-            moved = nudgeGroup(routes, all, members, horizontal, index, settings) || moved;
+        groups.members[fill[all.groupOf[segment]]++] = segment;
+    return groups;
+}
+
+// A segment that a group may read otherwise than in the recorded pass: one of a changed
+// route, new or gone, or one whose line may be read otherwise. Sorted by start line; a
+// segment of an unchanged route starts on the same line and has the same span in both.
+struct Watched {
+    double startLine;
+    std::size_t segment;     // in this pass, or none for a gone one
+    std::size_t baseSegment; // in the recorded pass, or none for a new one
+};
+
+// A segment as a group reads it in keepClearOfOtherGroups.
+struct ReadSegment {
+    double startLine;
+    double line;
+    double low;
+    double high;
+};
+
+// Finds the groups of a pass that spread exactly as in the recorded pass. Such a group has
+// the same members (all of unchanged routes, forming a whole recorded group), so the same
+// start lines, spans and routes, and no changed obstacle in the free-space band of any
+// member, so the same free space; then each member's range clear of other groups is the
+// recorded one when every segment read otherwise than there leaves it so: a segment read
+// there and no longer (a gone one, or one on another line now) did not bound the range,
+// and one read now and not there does not cut into it. The groups are spread in the order
+// of their roots, and a group whose members stay the same keeps its root, so groups whose
+// members stay the same keep their order among each other: only the lines of segments in
+// changed groups, and in unchanged groups that came out otherwise, can be read otherwise.
+class RecordedPass {
+public:
+    RecordedPass(const AxisSegments &all, const std::vector<std::size_t> &baseIndex,
+                 const Groups &groups, const PassChanges &changes, bool horizontal,
+                 const NudgingSettings &settings)
+        : m_all(all), m_baseIndex(baseIndex), m_changes(changes), m_horizontal(horizontal),
+          m_settings(settings)
+    {
+        const PassRecord &base = changes.base;
+        std::vector<char> changedBaseGroup(base.segments.size(), 0);
+        for (std::size_t segment = 0; segment < base.segments.size(); ++segment) {
+            if (!changes.dirtyRoutes[base.segments[segment].route])
+                continue;
+            changedBaseGroup[base.groupOf[segment]] = 1;
+            m_watched.push_back({base.segments[segment].line, none, segment});
+        }
+        m_sameMembers.assign(all.segments.size(), 0);
+        for (std::size_t group = 0; group < all.segments.size(); ++group) {
+            const std::size_t begin = groups.start[group];
+            const std::size_t end = groups.start[group + 1];
+            if (begin == end)
+                continue;
+            bool same = true;
+            for (std::size_t at = begin; at < end && same; ++at)
+                same = baseIndex[groups.members[at]] != none;
+            same = same && !changedBaseGroup[base.groupOf[baseIndex[groups.members[begin]]]];
+            m_sameMembers[group] = same;
+            for (std::size_t at = begin; at < end && !same; ++at)
+                m_watched.push_back(watchedOf(groups.members[at]));
+        }
+        std::sort(m_watched.begin(), m_watched.end(),
+                  [](const Watched &a, const Watched &b) { return a.startLine < b.startLine; });
     }
+
+    // Whether the group rooted at `root` has the members of a recorded group.
+    bool hasSameMembers(std::size_t root) const { return m_sameMembers[root]; }
+
+    // The root of the group in the recorded pass when it spreads as there; else none.
+    std::size_t recordedGroup(const std::vector<std::size_t> &members) const
+    {
+        if (!m_sameMembers[m_all.groupOf[members.front()]])
+            return none;
+        const std::size_t baseRoot = m_changes.base.groupOf[m_baseIndex[members.front()]];
+        const double reach = reachOf(members.size(), m_settings);
+        for (std::size_t member : members) {
+            const Segment &segment = m_all.segments[member];
+            const Box band = freeSpaceBand(segment, m_horizontal, reach);
+            for (const Box &obstacle : m_changes.changedObstacles)
+                if (obstacle.touches(band))
+                    return none;
+            const MemberRanges &ranges = m_changes.base.ranges[m_baseIndex[member]];
+            auto keepsRange = [&](const Watched &watched) {
+                return keepsRangeOf(segment, reach, ranges, watched, baseRoot);
+            };
+            const double lowest = segment.line - 2 * reach;
+            const double highest = segment.line + 2 * reach;
+            const auto begin = std::lower_bound(m_watched.begin(), m_watched.end(), lowest,
+                                                [](const Watched &watched, double line) { return watched.startLine < line; });
+            for (auto at = begin; at != m_watched.end() && at->startLine <= highest; ++at)
+                if (!keepsRange(*at))
+                    return none;
+            for (auto at = m_movedOtherwise.lower_bound(lowest);
+                 at != m_movedOtherwise.end() && at->first <= highest; ++at)
+                if (!keepsRange(at->second))
+                    return none;
+        }
+        return baseRoot;
+    }
+
+    // After a group with the same members as in the recorded pass was spread afresh:
+    // watches the members that ended on other lines than there.
+    void noteSpreadAfresh(const std::vector<std::size_t> &members)
+    {
+        if (!m_sameMembers[m_all.groupOf[members.front()]])
+            return;
+        for (std::size_t member : members)
+            if (m_all.segments[member].line != m_changes.base.endLines[m_baseIndex[member]])
+                m_movedOtherwise.emplace(m_all.startLines[member], watchedOf(member));
+    }
+
+private:
+    Watched watchedOf(std::size_t segment) const
+    {
+        return {m_all.startLines[segment], segment, m_baseIndex[segment]};
+    }
+
+    // Whether a watched segment leaves a member's recorded range clear of other groups as
+    // it is (see the class comment).
+    bool keepsRangeOf(const Segment &member, double reach, const MemberRanges &ranges,
+                      const Watched &watched, std::size_t baseRoot) const
+    {
+        std::optional<ReadSegment> before;
+        if (watched.baseSegment != none) {
+            const PassRecord &base = m_changes.base;
+            const Segment &segment = base.segments[watched.baseSegment];
+            // Its end line when its group was spread before, else its start line.
+            const double line = base.groupOf[watched.baseSegment] < baseRoot
+                ? base.endLines[watched.baseSegment]
+                : segment.line;
+            before = ReadSegment{segment.line, line, segment.low, segment.high};
+        }
+        std::optional<ReadSegment> now;
+        if (watched.segment != none) {
+            const Segment &segment = m_all.segments[watched.segment];
+            now = ReadSegment{m_all.startLines[watched.segment], segment.line, segment.low, segment.high};
+        }
+        if (before && now && before->line == now->line)
+            return true;
+        const auto [lower, upper] = ranges.clear;
+        double bound = 0.0;
+        if (before && boundOn(member, reach, ranges.free, *before, bound)
+            && (before->line <= member.line ? bound >= lower && bound > ranges.free.first
+                                            : bound <= upper && bound < ranges.free.second))
+            return false;
+        if (now && boundOn(member, reach, ranges.free, *now, bound))
+            return now->line <= member.line ? bound <= lower : bound >= upper;
+        return true;
+    }
+
+    // Whether keepClearOfOtherGroups bounds a member's range by a segment of another group
+    // beside its span, given the member's free space, and to which line.
+    bool boundOn(const Segment &member, double reach, std::pair<double, double> free,
+                 const ReadSegment &read, double &bound) const
+    {
+        const double spacing = m_settings.spacing;
+        const double startLine = member.line;
+        const double lowest = free.first - spacing;
+        const double highest = free.second + spacing;
+        if (read.low >= member.high || member.low >= read.high || read.startLine < startLine - 2 * reach
+            || read.startLine > startLine + 2 * reach)
+            return false;
+        const bool listedByStart = read.startLine >= std::max(startLine - 2 * reach, lowest)
+            && read.startLine <= std::min(startLine + 2 * reach, highest);
+        const bool listedAsMoved = read.line != read.startLine && read.line >= lowest && read.line <= highest;
+        if (!listedByStart && !listedAsMoved)
+            return false;
+        bound = read.line <= member.line ? std::min(member.line, read.line + spacing)
+                                         : std::max(member.line, read.line - spacing);
+        return true;
+    }
+
+    const AxisSegments &m_all;
+    const std::vector<std::size_t> &m_baseIndex;
+    const PassChanges &m_changes;
+    const bool m_horizontal;
+    const NudgingSettings &m_settings;
+    // By the root of each group in this pass.
+    std::vector<char> m_sameMembers;
+    std::vector<Watched> m_watched;
+    std::multimap<double, Watched> m_movedOtherwise;
+};
+
+// Spreads the groups along one axis, recording the pass; false when nothing moved. With
+// changes, a group that spreads as in the recorded pass makes the recorded moves; the
+// routes with a segment in a group spread afresh, or in a group whose members changed, are
+// marked in `touched`.
+bool nudgeAxis(std::vector<WorkRoute> &routes, bool horizontal, const ObstacleIndex &index,
+               const NudgingSettings &settings, const PassChanges *changes, PassRecord &record,
+               std::vector<char> &touched, std::size_t &spreadAfresh)
+{
+    record.startPoints.reserve(routes.size());
+    for (const WorkRoute &route : routes)
+        record.startPoints.push_back(route.points);
+    AxisSegments all;
+    std::vector<std::size_t> baseIndex;
+    all.segments = sortedSegments(routes, horizontal, changes, baseIndex);
+    record.segments = all.segments;
+    const Groups groups = groupSegments(all, settings);
+    record.groupOf = all.groupOf;
+    const std::size_t count = all.segments.size();
+    record.movesOfGroup.assign(count, {0, 0});
+    record.ranges.resize(count);
+    std::optional<RecordedPass> recorded;
+    if (changes)
+        recorded.emplace(all, baseIndex, groups, *changes, horizontal, settings);
+    bool moved = false;
+    std::vector<std::size_t> members;
+    GroupMoves moves;
+    std::vector<MemberRanges> memberRanges;
+    for (std::size_t group = 0; group < count; ++group) {
+        if (recorded && !recorded->hasSameMembers(group))
+            for (std::size_t at = groups.start[group]; at < groups.start[group + 1]; ++at)
+                touched[all.segments[groups.members[at]].route] = 1;
+        // A group of one segment has nothing to spread.
+        if (groups.start[group + 1] - groups.start[group] < 2)
+            continue;
+        members.assign(groups.members.begin() + std::ptrdiff_t(groups.start[group]),
+                       groups.members.begin() + std::ptrdiff_t(groups.start[group + 1]));
+        if (!worthSpreading(all, members))
+            continue;
+        const std::size_t baseRoot = recorded ? recorded->recordedGroup(members) : none;
+        if (baseRoot != none) {
+            const PassRecord &base = changes->base;
+            const auto [from, to] = base.movesOfGroup[baseRoot];
+            moves.assign(base.moves.begin() + std::ptrdiff_t(from), base.moves.begin() + std::ptrdiff_t(to));
+            for (std::size_t member : members)
+                record.ranges[member] = base.ranges[baseIndex[member]];
+        } else {
+            moves = spreadGroup(routes, all, members, horizontal, index, settings, memberRanges);
+            ++spreadAfresh;
+            for (std::size_t member = 0; member < members.size(); ++member) {
+                touched[all.segments[members[member]].route] = 1;
+                record.ranges[members[member]] = memberRanges[member];
+            }
+        }
+        makeMoves(routes, all, members, horizontal, moves);
+        if (baseRoot == none && recorded)
+            recorded->noteSpreadAfresh(members);
+        record.movesOfGroup[group] = {record.moves.size(), record.moves.size() + moves.size()};
+        record.moves.insert(record.moves.end(), moves.begin(), moves.end());
+        moved = moved || !moves.empty();
+    }
+    record.endLines.resize(count);
+    for (std::size_t segment = 0; segment < count; ++segment)
+        record.endLines[segment] = all.segments[segment].line;
     return moved;
 }
 
@@ -594,30 +950,139 @@ std::vector<Point> withoutStraightPoints(const std::vector<Point> &points)
 
 } // namespace
 
-std::vector<PolyLine> nudgedRoutes(const std::vector<NudgingRoute> &routes,
-                                   const ObstacleIndex &index, const NudgingSettings &settings)
-{
+// The last nudging: its input, its work routes and its passes.
+struct RouteNudging::Record {
+    NudgingSettings settings;
+    std::vector<std::vector<Point>> routePoints;
+    std::vector<std::vector<Box>> endObstacles;
+    // Sorted, to find the obstacles added or removed since.
+    std::vector<Box> obstacles;
     std::vector<WorkRoute> work;
-    work.reserve(routes.size());
-    for (const NudgingRoute &route : routes)
-        work.push_back(workRouteOf(route, index));
+    std::vector<PassRecord> passes;
+};
+
+namespace {
+
+bool boxBefore(const Box &a, const Box &b)
+{
+    return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+}
+
+bool sameBoxes(const std::vector<Box> &a, const std::vector<Box> &b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), sameBox);
+}
+
+// Whether a changed obstacle meets the route: only then can its exits and cuts change.
+bool meetsRoute(const std::vector<Point> &points, const std::vector<Box> &obstacles)
+{
+    for (std::size_t first = 0; first + 1 < points.size(); ++first) {
+        const Box span = Box::spanning(points[first], points[first + 1]);
+        for (const Box &obstacle : obstacles)
+            if (obstacle.touches(span))
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+RouteNudging::RouteNudging() = default;
+
+RouteNudging::~RouteNudging() = default;
+
+std::vector<PolyLine> RouteNudging::nudged(const std::vector<NudgingRoute> &routes,
+                                           const ObstacleIndex &index, const NudgingSettings &settings)
+{
+    const std::size_t count = routes.size();
+    auto record = std::make_unique<Record>();
+    record->settings = settings;
+    record->routePoints.reserve(count);
+    record->endObstacles.reserve(count);
+    for (const NudgingRoute &route : routes) {
+        record->routePoints.push_back(route.route->ps);
+        std::vector<Box> &ends = record->endObstacles.emplace_back();
+        for (std::size_t obstacle : *route.endObstacles)
+            ends.push_back(index.obstacles()[obstacle]);
+    }
+    record->obstacles = index.obstacles();
+    std::sort(record->obstacles.begin(), record->obstacles.end(), boxBefore);
+
+    const Record *last = m_record && m_record->settings.spacing == settings.spacing
+            && m_record->settings.centreInFreeSpace == settings.centreInFreeSpace
+            && m_record->routePoints.size() == count
+        ? m_record.get()
+        : nullptr;
+    std::vector<Box> changedObstacles;
+    if (last)
+        std::set_symmetric_difference(last->obstacles.begin(), last->obstacles.end(),
+                                      record->obstacles.begin(), record->obstacles.end(),
+                                      std::back_inserter(changedObstacles), boxBefore);
+
+    std::vector<WorkRoute> work;
+    work.reserve(count);
+    std::vector<char> changedWork(count, 1);
+    for (std::size_t route = 0; route < count; ++route) {
+        const bool sameInput = last && last->routePoints[route] == record->routePoints[route]
+            && sameBoxes(last->endObstacles[route], record->endObstacles[route])
+            && !meetsRoute(record->routePoints[route], changedObstacles);
+        work.push_back(sameInput ? last->work[route] : workRouteOf(routes[route], index));
+        changedWork[route] = !last || !sameWorkRoute(work[route], last->work[route]);
+    }
+    record->work = work;
+
     // Steps taken at end obstacles in one pass can meet segments of the other axis, and a
     // spread group can land on a line another route runs on, so the passes take turns
     // until neither axis moves anything.
+    m_groupsSpreadAfresh = 0;
+    std::vector<char> mayDiffer = changedWork;
+    std::vector<char> dirty(count);
+    std::vector<std::size_t> dirtyList;
     bool horizontal = true;
     bool lastMoved = true;
-    for (int pass = 0; settings.spacing > 0.0 && pass < maximumPasses; ++pass) {
-        const bool moved = nudgeAxis(work, horizontal, index, settings);
+    for (std::size_t pass = 0; settings.spacing > 0.0 && pass < std::size_t(maximumPasses); ++pass) {
+        const PassRecord *base = last && pass < last->passes.size() ? &last->passes[pass] : nullptr;
+        std::vector<char> touched(count, 0);
+        PassRecord &passRecord = record->passes.emplace_back();
+        bool moved = false;
+        if (base) {
+            dirtyList.clear();
+            for (std::size_t route = 0; route < count; ++route) {
+                dirty[route] = mayDiffer[route]
+                    && (changedWork[route] || work[route].points != base->startPoints[route]);
+                if (dirty[route])
+                    dirtyList.push_back(route);
+            }
+            const PassChanges changes{*base, dirty, dirtyList, changedObstacles};
+            moved = nudgeAxis(work, horizontal, index, settings, &changes, passRecord, touched,
+                              m_groupsSpreadAfresh);
+        } else {
+            std::fill(dirty.begin(), dirty.end(), 1);
+            moved = nudgeAxis(work, horizontal, index, settings, nullptr, passRecord, touched,
+                              m_groupsSpreadAfresh);
+        }
+        for (std::size_t route = 0; route < count; ++route)
+            mayDiffer[route] = changedWork[route] || dirty[route] || touched[route];
         if (!moved && !lastMoved)
             break;
         lastMoved = moved;
         horizontal = !horizontal;
     }
-    std::vector<PolyLine> nudged(routes.size());
-    for (std::size_t route = 0; route < routes.size(); ++route)
+    m_record = std::move(record);
+
+    std::vector<PolyLine> nudged(count);
+    for (std::size_t route = 0; route < count; ++route)
         nudged[route].ps = routes[route].route->ps.size() < 2 ? routes[route].route->ps
                                                               : withoutStraightPoints(work[route].points);
     return nudged;
+}
+
+std::size_t RouteNudging::groupsSpreadAfresh() const { return m_groupsSpreadAfresh; }
+
+std::vector<PolyLine> nudgedRoutes(const std::vector<NudgingRoute> &routes,
+                                   const ObstacleIndex &index, const NudgingSettings &settings)
+{
+    return RouteNudging().nudged(routes, index, settings);
 }
 
 } // namespace Avoid

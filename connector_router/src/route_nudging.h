@@ -2,6 +2,7 @@
 
 #include "obstacle_index.h"
 
+#include <memory>
 #include <vector>
 
 namespace Avoid {
@@ -28,5 +29,30 @@ struct NudgingRoute {
 // and the obstacles, so that the same input always gives the same result.
 std::vector<PolyLine> nudgedRoutes(const std::vector<NudgingRoute> &routes,
                                    const ObstacleIndex &index, const NudgingSettings &settings);
+
+// Nudges the routes again after each change, with the same result as nudgedRoutes on the
+// same input, redoing only what the change reaches: it keeps each pass of the last nudging
+// (the routes at its start, the sorted segments, their groups and moves), and a group with
+// the same members, no added or removed obstacle beside it and the same lines of other
+// groups to keep clear of makes the recorded moves. Changed settings or a changed number
+// of routes start afresh.
+class RouteNudging {
+public:
+    RouteNudging();
+    ~RouteNudging();
+    RouteNudging(const RouteNudging &) = delete;
+    RouteNudging &operator=(const RouteNudging &) = delete;
+
+    std::vector<PolyLine> nudged(const std::vector<NudgingRoute> &routes, const ObstacleIndex &index,
+                                 const NudgingSettings &settings);
+
+    // How many groups the last nudging spread afresh instead of making the recorded moves.
+    std::size_t groupsSpreadAfresh() const;
+
+private:
+    struct Record;
+    std::unique_ptr<Record> m_record;
+    std::size_t m_groupsSpreadAfresh = 0;
+};
 
 } // namespace Avoid

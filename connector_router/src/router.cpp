@@ -57,6 +57,7 @@ struct Router::State {
 
     ObstacleIndex index;
     RouteSearches searches;
+    RouteNudging nudging;
 
     // A connector was deleted, so the others may be spread differently.
     bool spreadStale = false;
@@ -100,7 +101,7 @@ struct Router::State {
     }
 
     std::vector<std::size_t> exemptObstacles(const ConnRef &connector) const;
-    std::vector<PolyLine> spreadRoutes() const;
+    std::vector<PolyLine> spreadRoutes();
 };
 
 UnsatisfiableException::UnsatisfiableException(std::vector<ConnRef *> blockedConnectors)
@@ -243,7 +244,7 @@ std::vector<std::size_t> Router::State::exemptObstacles(const ConnRef &connector
     return exempt;
 }
 
-std::vector<PolyLine> Router::State::spreadRoutes() const
+std::vector<PolyLine> Router::State::spreadRoutes()
 {
     std::vector<std::vector<std::size_t>> endObstacles;
     endObstacles.reserve(connectors.size());
@@ -257,7 +258,7 @@ std::vector<PolyLine> Router::State::spreadRoutes() const
     NudgingSettings settings;
     settings.spacing = parameters.at(idealNudgingDistance);
     settings.centreInFreeSpace = options.at(performUnifyingNudgingPreprocessingStep);
-    return nudgedRoutes(routes, index, settings);
+    return nudging.nudged(routes, index, settings);
 }
 
 std::vector<ConnRef *> Router::routePendingChanges()
