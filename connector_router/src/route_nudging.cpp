@@ -574,8 +574,8 @@ constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
 
 // One pass as it was made, for the next nudging to compare with and take over.
 struct PassRecord {
-    // Each route's points at the start of the pass.
-    std::vector<std::vector<Point>> startPoints;
+    // The routes' points at the start of the pass, one route after another.
+    std::vector<Point> startPoints;
     // The segments, sorted, on their lines at the start of the pass, and the root of the
     // group of each.
     std::vector<Segment> segments;
@@ -590,20 +590,36 @@ struct PassRecord {
     std::vector<MemberRanges> ranges;
 };
 
-// What changed since the same pass of the last nudging: the routes whose segments differ
-// from the recorded ones, and the obstacles added or removed.
+// What changed since the same pass of the last nudging: the routes whose points differ
+// from the recorded ones at the start of the pass, among them those whose work route
+// changed, no segment of which counts as recorded, and the obstacles added or removed.
 struct PassChanges {
     const PassRecord &base;
     const std::vector<char> &dirtyRoutes;
     const std::vector<std::size_t> &dirtyList;
+    const std::vector<char> &changedWork;
     const std::vector<Box> &changedObstacles;
 };
 
+// Where each segment of a pass lies in the recorded pass, or none for a new one, and the
+// recorded segments that are gone.
+struct BaseMatch {
+    std::vector<std::size_t> baseIndex;
+    std::vector<std::size_t> gone;
+};
+
+bool sameSegment(const Segment &a, const Segment &b)
+{
+    return a.route == b.route && a.first == b.first && a.line == b.line && a.low == b.low
+        && a.high == b.high && a.lowTurn == b.lowTurn && a.highTurn == b.highTurn
+        && a.movable == b.movable;
+}
+
 // The segments of the pass, sorted. With changes, those of unchanged routes are the recorded
-// ones, merged with the new ones of the changed routes; `baseIndex` tells where each segment
-// lies in the recorded pass, or none for a new one.
+// ones, merged with those of the changed routes; a segment of a changed route that is as
+// recorded, on a work route that stayed, counts as the recorded one.
 std::vector<Segment> sortedSegments(const std::vector<WorkRoute> &routes, bool horizontal,
-                                    const PassChanges *changes, std::vector<std::size_t> &baseIndex)
+                                    const PassChanges *changes, BaseMatch &match)
 {
     std::vector<Segment> fresh;
     if (!changes) {
@@ -611,30 +627,58 @@ std::vector<Segment> sortedSegments(const std::vector<WorkRoute> &routes, bool h
         for (std::size_t route = 0; route < routes.size(); ++route)
             appendSegmentsAlong(routes[route], route, horizontal, fresh);
         std::sort(fresh.begin(), fresh.end(), segmentBefore);
-        baseIndex.assign(fresh.size(), none);
+        match.baseIndex.assign(fresh.size(), none);
         return fresh;
     }
     for (std::size_t route : changes->dirtyList)
         appendSegmentsAlong(routes[route], route, horizontal, fresh);
     std::sort(fresh.begin(), fresh.end(), segmentBefore);
     const std::vector<Segment> &kept = changes->base.segments;
+    // The recorded segments of the changed routes, by route and first point.
+    std::vector<std::size_t> recorded;
+    for (std::size_t old = 0; old < kept.size(); ++old)
+        if (changes->dirtyRoutes[kept[old].route])
+            recorded.push_back(old);
+    auto byPlace = [&kept](std::size_t a, std::size_t b) {
+        return std::tie(kept[a].route, kept[a].first) < std::tie(kept[b].route, kept[b].first);
+    };
+    std::sort(recorded.begin(), recorded.end(), byPlace);
+    std::vector<char> found(recorded.size(), 0);
+    std::vector<std::size_t> freshBase(fresh.size(), none);
+    for (std::size_t at = 0; at < fresh.size(); ++at) {
+        if (changes->changedWork[fresh[at].route])
+            continue;
+        const auto place = std::lower_bound(recorded.begin(), recorded.end(), fresh[at],
+                                            [&kept](std::size_t old, const Segment &segment) {
+                                                return std::tie(kept[old].route, kept[old].first)
+                                                    < std::tie(segment.route, segment.first);
+                                            });
+        if (place != recorded.end() && sameSegment(kept[*place], fresh[at])) {
+            freshBase[at] = *place;
+            found[std::size_t(place - recorded.begin())] = 1;
+        }
+    }
+    for (std::size_t at = 0; at < recorded.size(); ++at)
+        if (!found[at])
+            match.gone.push_back(recorded[at]);
+
     std::vector<Segment> segments;
     segments.reserve(kept.size() + fresh.size());
-    baseIndex.reserve(kept.size() + fresh.size());
+    match.baseIndex.reserve(kept.size() + fresh.size());
     std::size_t next = 0;
     for (std::size_t old = 0; old < kept.size(); ++old) {
         if (changes->dirtyRoutes[kept[old].route])
             continue;
         for (; next < fresh.size() && segmentBefore(fresh[next], kept[old]); ++next) {
             segments.push_back(fresh[next]);
-            baseIndex.push_back(none);
+            match.baseIndex.push_back(freshBase[next]);
         }
         segments.push_back(kept[old]);
-        baseIndex.push_back(old);
+        match.baseIndex.push_back(old);
     }
     for (; next < fresh.size(); ++next) {
         segments.push_back(fresh[next]);
-        baseIndex.push_back(none);
+        match.baseIndex.push_back(freshBase[next]);
     }
     return segments;
 }
@@ -683,12 +727,81 @@ Groups groupSegments(AxisSegments &all, const NudgingSettings &settings)
 }
 
 // A segment that a group may read otherwise than in the recorded pass: one of a changed
-// route, new or gone, or one whose line may be read otherwise. Sorted by start line; a
-// segment of an unchanged route starts on the same line and has the same span in both.
+// route, new or gone, or one whose line may be read otherwise. A segment of an unchanged
+// route starts on the same line and has the same span in both passes.
 struct Watched {
     double startLine;
+    double low;
+    double high;
     std::size_t segment;     // in this pass, or none for a gone one
     std::size_t baseSegment; // in the recorded pass, or none for a new one
+};
+
+// Watched segments in a grid of start lines and spans, to find those beside a member's span
+// within a window of start lines without looking at the others.
+class WatchedGrid {
+public:
+    explicit WatchedGrid(const std::vector<Watched> &watched)
+    {
+        if (watched.empty())
+            return;
+        m_lines = {watched.front().startLine, watched.front().startLine};
+        m_spans = {watched.front().low, watched.front().high};
+        for (const Watched &each : watched) {
+            m_lines = {std::min(m_lines.first, each.startLine), std::max(m_lines.second, each.startLine)};
+            m_spans = {std::min(m_spans.first, each.low), std::max(m_spans.second, each.high)};
+        }
+        m_cellStart.assign(rows * columns + 1, 0);
+        auto forCells = [&](const Watched &each, auto use) {
+            const std::size_t row = cellOf(each.startLine, m_lines, rows);
+            for (std::size_t column = cellOf(each.low, m_spans, columns);
+                 column <= cellOf(each.high, m_spans, columns); ++column)
+                use(row * columns + column);
+        };
+        for (const Watched &each : watched)
+            forCells(each, [&](std::size_t cell) { ++m_cellStart[cell + 1]; });
+        for (std::size_t cell = 0; cell < rows * columns; ++cell)
+            m_cellStart[cell + 1] += m_cellStart[cell];
+        m_entries.resize(m_cellStart.back());
+        std::vector<std::size_t> fill(m_cellStart.begin(), m_cellStart.end() - 1);
+        for (const Watched &each : watched)
+            forCells(each, [&](std::size_t cell) { m_entries[fill[cell]++] = each; });
+    }
+
+    // Whether `check` holds for every watched segment that starts on a line from `lowest`
+    // to `highest` with a span that meets `low` to `high`; it may also be asked about
+    // others, and about some more than once.
+    template <typename Check>
+    bool all(double lowest, double highest, double low, double high, Check check) const
+    {
+        if (m_entries.empty() || highest < m_lines.first || lowest > m_lines.second
+            || high < m_spans.first || low > m_spans.second)
+            return true;
+        const std::size_t lastRow = cellOf(highest, m_lines, rows);
+        const std::size_t firstColumn = cellOf(low, m_spans, columns);
+        const std::size_t lastColumn = cellOf(high, m_spans, columns);
+        for (std::size_t row = cellOf(lowest, m_lines, rows); row <= lastRow; ++row)
+            for (std::size_t cell = row * columns + firstColumn; cell <= row * columns + lastColumn; ++cell)
+                for (std::size_t at = m_cellStart[cell]; at < m_cellStart[cell + 1]; ++at)
+                    if (!check(m_entries[at]))
+                        return false;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t rows = 48;
+    static constexpr std::size_t columns = 16;
+
+    static std::size_t cellOf(double value, std::pair<double, double> extent, std::size_t count)
+    {
+        const double share = (value - extent.first) / std::max(1e-9, extent.second - extent.first);
+        return std::size_t(std::clamp(std::floor(share * double(count)), 0.0, double(count - 1)));
+    }
+
+    std::pair<double, double> m_lines;
+    std::pair<double, double> m_spans;
+    std::vector<std::size_t> m_cellStart;
+    std::vector<Watched> m_entries;
 };
 
 // A segment as a group reads it in keepClearOfOtherGroups.
@@ -711,19 +824,19 @@ struct ReadSegment {
 // changed groups, and in unchanged groups that came out otherwise, can be read otherwise.
 class RecordedPass {
 public:
-    RecordedPass(const AxisSegments &all, const std::vector<std::size_t> &baseIndex,
-                 const Groups &groups, const PassChanges &changes, bool horizontal,
-                 const NudgingSettings &settings)
-        : m_all(all), m_baseIndex(baseIndex), m_changes(changes), m_horizontal(horizontal),
+    RecordedPass(const AxisSegments &all, const BaseMatch &match, const Groups &groups,
+                 const PassChanges &changes, bool horizontal, const NudgingSettings &settings)
+        : m_all(all), m_baseIndex(match.baseIndex), m_changes(changes), m_horizontal(horizontal),
           m_settings(settings)
     {
         const PassRecord &base = changes.base;
+        const std::vector<std::size_t> &baseIndex = match.baseIndex;
         std::vector<char> changedBaseGroup(base.segments.size(), 0);
-        for (std::size_t segment = 0; segment < base.segments.size(); ++segment) {
-            if (!changes.dirtyRoutes[base.segments[segment].route])
-                continue;
+        std::vector<Watched> watched;
+        for (std::size_t segment : match.gone) {
             changedBaseGroup[base.groupOf[segment]] = 1;
-            m_watched.push_back({base.segments[segment].line, none, segment});
+            const Segment &gone = base.segments[segment];
+            watched.push_back({gone.line, gone.low, gone.high, none, segment});
         }
         m_sameMembers.assign(all.segments.size(), 0);
         for (std::size_t group = 0; group < all.segments.size(); ++group) {
@@ -737,10 +850,9 @@ public:
             same = same && !changedBaseGroup[base.groupOf[baseIndex[groups.members[begin]]]];
             m_sameMembers[group] = same;
             for (std::size_t at = begin; at < end && !same; ++at)
-                m_watched.push_back(watchedOf(groups.members[at]));
+                watched.push_back(watchedOf(groups.members[at]));
         }
-        std::sort(m_watched.begin(), m_watched.end(),
-                  [](const Watched &a, const Watched &b) { return a.startLine < b.startLine; });
+        m_grid.emplace(watched);
     }
 
     // Whether the group rooted at `root` has the members of a recorded group.
@@ -765,11 +877,8 @@ public:
             };
             const double lowest = segment.line - 2 * reach;
             const double highest = segment.line + 2 * reach;
-            const auto begin = std::lower_bound(m_watched.begin(), m_watched.end(), lowest,
-                                                [](const Watched &watched, double line) { return watched.startLine < line; });
-            for (auto at = begin; at != m_watched.end() && at->startLine <= highest; ++at)
-                if (!keepsRange(*at))
-                    return none;
+            if (!m_grid->all(lowest, highest, segment.low, segment.high, keepsRange))
+                return none;
             for (auto at = m_movedOtherwise.lower_bound(lowest);
                  at != m_movedOtherwise.end() && at->first <= highest; ++at)
                 if (!keepsRange(at->second))
@@ -792,7 +901,8 @@ public:
 private:
     Watched watchedOf(std::size_t segment) const
     {
-        return {m_all.startLines[segment], segment, m_baseIndex[segment]};
+        const Segment &watched = m_all.segments[segment];
+        return {m_all.startLines[segment], watched.low, watched.high, segment, m_baseIndex[segment]};
     }
 
     // Whether a watched segment leaves a member's recorded range clear of other groups as
@@ -800,6 +910,9 @@ private:
     bool keepsRangeOf(const Segment &member, double reach, const MemberRanges &ranges,
                       const Watched &watched, std::size_t baseRoot) const
     {
+        if (watched.low >= member.high || member.low >= watched.high
+            || watched.startLine < member.line - 2 * reach || watched.startLine > member.line + 2 * reach)
+            return true;
         std::optional<ReadSegment> before;
         if (watched.baseSegment != none) {
             const PassRecord &base = m_changes.base;
@@ -857,7 +970,7 @@ private:
     const NudgingSettings &m_settings;
     // By the root of each group in this pass.
     std::vector<char> m_sameMembers;
-    std::vector<Watched> m_watched;
+    std::optional<WatchedGrid> m_grid;
     std::multimap<double, Watched> m_movedOtherwise;
 };
 
@@ -869,12 +982,12 @@ bool nudgeAxis(std::vector<WorkRoute> &routes, bool horizontal, const ObstacleIn
                const NudgingSettings &settings, const PassChanges *changes, PassRecord &record,
                std::vector<char> &touched, std::size_t &spreadAfresh)
 {
-    record.startPoints.reserve(routes.size());
     for (const WorkRoute &route : routes)
-        record.startPoints.push_back(route.points);
+        record.startPoints.insert(record.startPoints.end(), route.points.begin(), route.points.end());
     AxisSegments all;
-    std::vector<std::size_t> baseIndex;
-    all.segments = sortedSegments(routes, horizontal, changes, baseIndex);
+    BaseMatch match;
+    all.segments = sortedSegments(routes, horizontal, changes, match);
+    const std::vector<std::size_t> &baseIndex = match.baseIndex;
     record.segments = all.segments;
     const Groups groups = groupSegments(all, settings);
     record.groupOf = all.groupOf;
@@ -883,7 +996,7 @@ bool nudgeAxis(std::vector<WorkRoute> &routes, bool horizontal, const ObstacleIn
     record.ranges.resize(count);
     std::optional<RecordedPass> recorded;
     if (changes)
-        recorded.emplace(all, baseIndex, groups, *changes, horizontal, settings);
+        recorded.emplace(all, match, groups, *changes, horizontal, settings);
     bool moved = false;
     std::vector<std::size_t> members;
     GroupMoves moves;
@@ -958,6 +1071,8 @@ struct RouteNudging::Record {
     // Sorted, to find the obstacles added or removed since.
     std::vector<Box> obstacles;
     std::vector<WorkRoute> work;
+    // Where each route's points start among the points of a pass.
+    std::vector<std::size_t> pointStart;
     std::vector<PassRecord> passes;
 };
 
@@ -1008,7 +1123,7 @@ std::vector<PolyLine> RouteNudging::nudged(const std::vector<NudgingRoute> &rout
     record->obstacles = index.obstacles();
     std::sort(record->obstacles.begin(), record->obstacles.end(), boxBefore);
 
-    const Record *last = m_record && m_record->settings.spacing == settings.spacing
+    Record *last = m_record && m_record->settings.spacing == settings.spacing
             && m_record->settings.centreInFreeSpace == settings.centreInFreeSpace
             && m_record->routePoints.size() == count
         ? m_record.get()
@@ -1026,10 +1141,14 @@ std::vector<PolyLine> RouteNudging::nudged(const std::vector<NudgingRoute> &rout
         const bool sameInput = last && last->routePoints[route] == record->routePoints[route]
             && sameBoxes(last->endObstacles[route], record->endObstacles[route])
             && !meetsRoute(record->routePoints[route], changedObstacles);
-        work.push_back(sameInput ? last->work[route] : workRouteOf(routes[route], index));
-        changedWork[route] = !last || !sameWorkRoute(work[route], last->work[route]);
+        work.push_back(sameInput ? std::move(last->work[route]) : workRouteOf(routes[route], index));
+        changedWork[route] = !sameInput && (!last || !sameWorkRoute(work[route], last->work[route]));
     }
     record->work = work;
+    record->pointStart.assign(count + 1, 0);
+    for (std::size_t route = 0; route < count; ++route)
+        record->pointStart[route + 1] = record->pointStart[route] + work[route].points.size();
+    record->passes.reserve(std::size_t(maximumPasses));
 
     // Steps taken at end obstacles in one pass can meet segments of the other axis, and a
     // spread group can land on a line another route runs on, so the passes take turns
@@ -1048,12 +1167,16 @@ std::vector<PolyLine> RouteNudging::nudged(const std::vector<NudgingRoute> &rout
         if (base) {
             dirtyList.clear();
             for (std::size_t route = 0; route < count; ++route) {
+                const auto start = base->startPoints.begin();
                 dirty[route] = mayDiffer[route]
-                    && (changedWork[route] || work[route].points != base->startPoints[route]);
+                    && (changedWork[route]
+                        || !std::equal(work[route].points.begin(), work[route].points.end(),
+                                       start + std::ptrdiff_t(last->pointStart[route]),
+                                       start + std::ptrdiff_t(last->pointStart[route + 1])));
                 if (dirty[route])
                     dirtyList.push_back(route);
             }
-            const PassChanges changes{*base, dirty, dirtyList, changedObstacles};
+            const PassChanges changes{*base, dirty, dirtyList, changedWork, changedObstacles};
             moved = nudgeAxis(work, horizontal, index, settings, &changes, passRecord, touched,
                               m_groupsSpreadAfresh);
         } else {
