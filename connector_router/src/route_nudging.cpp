@@ -751,11 +751,13 @@ public:
             m_lines = {std::min(m_lines.first, each.startLine), std::max(m_lines.second, each.startLine)};
             m_spans = {std::min(m_spans.first, each.low), std::max(m_spans.second, each.high)};
         }
+        m_rowScale = double(rows) / std::max(1e-9, m_lines.second - m_lines.first);
+        m_columnScale = double(columns) / std::max(1e-9, m_spans.second - m_spans.first);
         m_cellStart.assign(rows * columns + 1, 0);
         auto forCells = [&](const Watched &each, auto use) {
-            const std::size_t row = cellOf(each.startLine, m_lines, rows);
-            for (std::size_t column = cellOf(each.low, m_spans, columns);
-                 column <= cellOf(each.high, m_spans, columns); ++column)
+            const std::size_t row = rowOf(each.startLine);
+            const std::size_t lastColumn = columnOf(each.high);
+            for (std::size_t column = columnOf(each.low); column <= lastColumn; ++column)
                 use(row * columns + column);
         };
         for (const Watched &each : watched)
@@ -777,10 +779,10 @@ public:
         if (m_entries.empty() || highest < m_lines.first || lowest > m_lines.second
             || high < m_spans.first || low > m_spans.second)
             return true;
-        const std::size_t lastRow = cellOf(highest, m_lines, rows);
-        const std::size_t firstColumn = cellOf(low, m_spans, columns);
-        const std::size_t lastColumn = cellOf(high, m_spans, columns);
-        for (std::size_t row = cellOf(lowest, m_lines, rows); row <= lastRow; ++row)
+        const std::size_t lastRow = rowOf(highest);
+        const std::size_t firstColumn = columnOf(low);
+        const std::size_t lastColumn = columnOf(high);
+        for (std::size_t row = rowOf(lowest); row <= lastRow; ++row)
             for (std::size_t cell = row * columns + firstColumn; cell <= row * columns + lastColumn; ++cell)
                 for (std::size_t at = m_cellStart[cell]; at < m_cellStart[cell + 1]; ++at)
                     if (!check(m_entries[at]))
@@ -792,14 +794,21 @@ private:
     static constexpr std::size_t rows = 48;
     static constexpr std::size_t columns = 16;
 
-    static std::size_t cellOf(double value, std::pair<double, double> extent, std::size_t count)
+    // The cell along one side that a value falls in; `scale` is cells per unit.
+    static std::size_t cellOf(double value, std::pair<double, double> extent, double scale, std::size_t count)
     {
-        const double share = (value - extent.first) / std::max(1e-9, extent.second - extent.first);
-        return std::size_t(std::clamp(std::floor(share * double(count)), 0.0, double(count - 1)));
+        const double cell = (value - extent.first) * scale;
+        if (!(cell > 0.0))
+            return 0;
+        return cell >= double(count) ? count - 1 : std::size_t(cell);
     }
+    std::size_t rowOf(double line) const { return cellOf(line, m_lines, m_rowScale, rows); }
+    std::size_t columnOf(double along) const { return cellOf(along, m_spans, m_columnScale, columns); }
 
     std::pair<double, double> m_lines;
     std::pair<double, double> m_spans;
+    double m_rowScale = 1.0;
+    double m_columnScale = 1.0;
     std::vector<std::size_t> m_cellStart;
     std::vector<Watched> m_entries;
 };
@@ -849,8 +858,11 @@ public:
                 same = baseIndex[groups.members[at]] != none;
             same = same && !changedBaseGroup[base.groupOf[baseIndex[groups.members[begin]]]];
             m_sameMembers[group] = same;
+            // A member of an unchanged route still on its start line is read there in both
+            // passes until it moves (see noteSpread).
             for (std::size_t at = begin; at < end && !same; ++at)
-                watched.push_back(watchedOf(groups.members[at]));
+                if (!stayedInBase(groups.members[at]))
+                    watched.push_back(watchedOf(groups.members[at]));
         }
         m_grid.emplace(watched);
     }
@@ -887,18 +899,31 @@ public:
         return baseRoot;
     }
 
-    // After a group with the same members as in the recorded pass was spread afresh:
-    // watches the members that ended on other lines than there.
-    void noteSpreadAfresh(const std::vector<std::size_t> &members)
+    // After a group was spread afresh: watches the members that may now be read otherwise,
+    // those of a group with the same members as recorded that ended on other lines than
+    // there, and those of unchanged routes in a changed group that moved now and not there.
+    void noteSpread(const std::vector<std::size_t> &members)
     {
-        if (!m_sameMembers[m_all.groupOf[members.front()]])
-            return;
-        for (std::size_t member : members)
-            if (m_all.segments[member].line != m_changes.base.endLines[m_baseIndex[member]])
+        const bool sameMembers = m_sameMembers[m_all.groupOf[members.front()]];
+        for (std::size_t member : members) {
+            const double line = m_all.segments[member].line;
+            const bool readOtherwise = sameMembers
+                ? line != m_changes.base.endLines[m_baseIndex[member]]
+                : stayedInBase(member) && line != m_all.startLines[member];
+            if (readOtherwise)
                 m_movedOtherwise.emplace(m_all.startLines[member], watchedOf(member));
+        }
     }
 
 private:
+    // Whether the segment was recorded and ended the recorded pass on its start line.
+    bool stayedInBase(std::size_t segment) const
+    {
+        const std::size_t baseSegment = m_baseIndex[segment];
+        return baseSegment != none
+            && m_changes.base.endLines[baseSegment] == m_changes.base.segments[baseSegment].line;
+    }
+
     Watched watchedOf(std::size_t segment) const
     {
         const Segment &watched = m_all.segments[segment];
@@ -1029,7 +1054,7 @@ bool nudgeAxis(std::vector<WorkRoute> &routes, bool horizontal, const ObstacleIn
         }
         makeMoves(routes, all, members, horizontal, moves);
         if (baseRoot == none && recorded)
-            recorded->noteSpreadAfresh(members);
+            recorded->noteSpread(members);
         record.movesOfGroup[group] = {record.moves.size(), record.moves.size() + moves.size()};
         record.moves.insert(record.moves.end(), moves.begin(), moves.end());
         moved = moved || !moves.empty();
