@@ -1,0 +1,566 @@
+#include "group_spreading.h"
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+namespace Avoid {
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+// How far, in spacings per segment, a group looks for the obstacles that bound it.
+constexpr double reachPerSegment = 4.0;
+// How often a group's spacing may halve to fit its members' ranges.
+constexpr int maximumSpacingHalvings = 6;
+
+bool sameObstacle(const std::optional<Box> &a, const std::optional<Box> &b)
+{
+    return a.has_value() == b.has_value() && (!a || sameBox(*a, *b));
+}
+
+// Coordinate along the axis a segment runs on, and across it.
+double along(const Point &point, bool horizontal) { return horizontal ? point.x : point.y; }
+double across(const Point &point, bool horizontal) { return horizontal ? point.y : point.x; }
+double &acrossRef(Point &point, bool horizontal) { return horizontal ? point.y : point.x; }
+
+// Where the first segment of a route, walked from one end, leaves the last of the
+// obstacles that hold that end (at most at the segment's other end), and the obstacle it
+// leaves through; an end in no obstacle is its own exit.
+struct EndExit {
+    Point point;
+    const Box *obstacle = nullptr;
+};
+
+EndExit endExitOf(const Point &end, const Point &next, const ObstacleIndex &index,
+                  const std::vector<std::size_t> &endObstacles)
+{
+    const bool horizontal = end.y == next.y;
+    const bool forwards = along(next, horizontal) >= along(end, horizontal);
+    EndExit exit;
+    double reach = along(end, horizontal);
+    for (std::size_t obstacle : endObstacles) {
+        const Box &box = index.obstacles()[obstacle];
+        if (!box.contains(end))
+            continue;
+        const double side = horizontal ? (forwards ? box.right : box.left)
+                                       : (forwards ? box.bottom : box.top);
+        if (forwards ? side > reach : side < reach) {
+            reach = side;
+            exit.obstacle = &box;
+        }
+    }
+    const double limit = along(next, horizontal);
+    reach = forwards ? std::min(reach, limit) : std::max(reach, limit);
+    exit.point = horizontal ? Point(reach, end.y) : Point(end.x, reach);
+    return exit;
+}
+
+// Where a segment can be cut so that its parts can move apart: it runs along the side of
+// obstacles on one side and further on along obstacles on the other side, so that, whole,
+// it has no room to move either way. Each cut lies midway in the gap between two such
+// obstacles, in the order from `from` to `to`.
+std::vector<double> cutsBetweenSides(const Point &from, const Point &to, const ObstacleIndex &index)
+{
+    const bool horizontal = from.y == to.y;
+    const double line = across(from, horizontal);
+    const double low = std::min(along(from, horizontal), along(to, horizontal));
+    const double high = std::max(along(from, horizontal), along(to, horizontal));
+    // Along the span: where an obstacle side lies on the line, and which side it holds.
+    std::vector<std::pair<std::pair<double, double>, bool>> touching;
+    for (std::size_t obstacle : index.obstaclesTouching(Box::spanning(from, to))) {
+        const Box &box = index.obstacles()[obstacle];
+        const double boxLow = std::max(low, horizontal ? box.left : box.top);
+        const double boxHigh = std::min(high, horizontal ? box.right : box.bottom);
+        if (boxHigh <= boxLow)
+            continue;
+        const double sideLow = horizontal ? box.top : box.left;
+        const double sideHigh = horizontal ? box.bottom : box.right;
+        if (sideHigh == line || sideLow == line)
+            touching.push_back({{boxLow, boxHigh}, sideHigh == line});
+    }
+    std::sort(touching.begin(), touching.end());
+    std::vector<double> cuts;
+    for (std::size_t at = 1; at < touching.size(); ++at) {
+        const auto &[span, below] = touching[at];
+        if (below == touching[at - 1].second)
+            continue;
+        // The last obstacle on the other side must end before this one starts.
+        double end = -infinity;
+        for (std::size_t before = 0; before < at; ++before)
+            if (touching[before].second != below)
+                end = std::max(end, touching[before].first.second);
+        bool sameSideBetween = false;
+        for (std::size_t before = 0; before < at; ++before)
+            sameSideBetween = sameSideBetween
+                || (touching[before].second == below && touching[before].first.second > end);
+        if (end < span.first && !sameSideBetween)
+            cuts.push_back((end + span.first) / 2);
+    }
+    if (along(to, horizontal) < along(from, horizontal))
+        std::reverse(cuts.begin(), cuts.end());
+    return cuts;
+}
+
+// Cuts the movable segments that have no room as a whole (cutsBetweenSides): each cut is
+// two points on one spot, which become a short step across when the parts move apart.
+void cutPinnedSegments(WorkRoute &work, const ObstacleIndex &index)
+{
+    std::vector<Point> points(work.points.begin(), work.points.begin() + std::ptrdiff_t(work.sourceStep) + 1);
+    for (std::size_t first = work.sourceStep; first < work.targetStep; ++first) {
+        const Point &from = work.points[first];
+        const Point &to = work.points[first + 1];
+        if (from != to) {
+            const bool horizontal = from.y == to.y;
+            for (double cut : cutsBetweenSides(from, to, index)) {
+                const Point point = horizontal ? Point(cut, from.y) : Point(from.x, cut);
+                points.insert(points.end(), {point, point});
+            }
+        }
+        points.push_back(to);
+    }
+    const std::size_t added = points.size() - (work.targetStep + 1);
+    points.insert(points.end(), work.points.begin() + std::ptrdiff_t(work.targetStep) + 1, work.points.end());
+    work.points = std::move(points);
+    work.targetStep += added;
+}
+
+// Which way the route leaves the line of point `at`, looking on from it forwards or
+// backwards along the route.
+int turnBeyond(const WorkRoute &route, std::size_t at, bool forwards, bool horizontal)
+{
+    const double line = across(route.points[at], horizontal);
+    for (std::size_t next = at; forwards ? next + 1 < route.points.size() : next > 0;) {
+        next = forwards ? next + 1 : next - 1;
+        const double offset = across(route.points[next], horizontal) - line;
+        if (offset != 0.0)
+            return offset < 0 ? -1 : 1;
+        // Going on along the line: the route ends that way.
+        if (along(route.points[next], horizontal) != along(route.points[at], horizontal))
+            return 0;
+    }
+    return 0;
+}
+
+// Only segments between the two step points move.
+bool movable(const WorkRoute &route, std::size_t first)
+{
+    return !route.frozen && first >= route.sourceStep && first + 1 <= route.targetStep;
+}
+
+// Votes for `a` lying on the lower side of `b`: where one of them ends inside the other's
+// span, or both end together, the one that turns to the lower side goes there.
+int lowerSideVotes(const Segment &a, const Segment &b)
+{
+    int votes = 0;
+    if (a.low > b.low)
+        votes -= a.lowTurn;
+    else if (b.low > a.low)
+        votes += b.lowTurn;
+    else
+        votes += (b.lowTurn - a.lowTurn) / 2;
+    if (a.high < b.high)
+        votes -= a.highTurn;
+    else if (b.high < a.high)
+        votes += b.highTurn;
+    else
+        votes += (b.highTurn - a.highTurn) / 2;
+    return votes;
+}
+
+// The free space beside a segment's span: from the nearest obstacle side on the lower
+// side to the nearest on the upper side, within the reach.
+std::pair<double, double> freeSpace(const ObstacleIndex &index, bool horizontal,
+                                    const Segment &segment, double reach)
+{
+    const double line = segment.line;
+    const double low = segment.low;
+    const double high = segment.high;
+    double lower = line - reach;
+    double upper = line + reach;
+    index.visitObstaclesTouching(freeSpaceBand(segment, horizontal, reach), [&](const Box &box) {
+        const double boxLow = horizontal ? box.left : box.top;
+        const double boxHigh = horizontal ? box.right : box.bottom;
+        if (boxHigh <= low || boxLow >= high)
+            return;
+        const double sideLow = horizontal ? box.top : box.left;
+        const double sideHigh = horizontal ? box.bottom : box.right;
+        if (sideHigh <= line)
+            lower = std::max(lower, sideHigh);
+        else if (sideLow >= line)
+            upper = std::min(upper, sideLow);
+    });
+    return {lower, upper};
+}
+
+// New lines for the members of one group, given in their order from the lower side, each
+// within its own range, the spacing apart except where `together` lets a member share the
+// line of the one before (parts that cannot move, on one line). The group is first spread
+// evenly (around `line` or the middle of the space, or from `line` at the `anchor` member
+// when there is one: the first that cannot move, else one that should keep its line);
+// then each line is pushed into its range and past its lower neighbour, and back below
+// its upper neighbour. Where the ranges leave too little room the spacing shrinks; false
+// when even that does not fit them all, and the lines are then only kept within the ranges.
+bool placeLines(double line, std::pair<double, double> space,
+                const std::vector<std::pair<double, double>> &ranges,
+                const std::vector<bool> &together, std::size_t anchor,
+                const NudgingSettings &settings, std::vector<double> &lines)
+{
+    const std::size_t count = ranges.size();
+    std::vector<double> slot(count, 0.0);
+    for (std::size_t rank = 1; rank < count; ++rank)
+        slot[rank] = slot[rank - 1] + (together[rank] ? 0.0 : 1.0);
+    const double gaps = count > 0 ? slot.back() : 0.0;
+    const double width = space.second - space.first;
+    double spacing = gaps > 0 ? std::min(settings.spacing, width / gaps) : 0.0;
+    lines.assign(count, line);
+    for (int attempt = 0; attempt < maximumSpacingHalvings; ++attempt, spacing /= 2) {
+        const double spread = spacing * gaps;
+        double start = settings.centreInFreeSpace ? (space.first + space.second - spread) / 2
+                                                  : line - spread / 2;
+        if (anchor < count)
+            start = line - spacing * slot[anchor];
+        start = std::min(std::max(start, space.first), space.second - spread);
+        for (std::size_t rank = 0; rank < count; ++rank) {
+            lines[rank] = std::max(start + spacing * slot[rank], ranges[rank].first);
+            if (rank > 0)
+                lines[rank] = std::max(lines[rank], lines[rank - 1] + (together[rank] ? 0.0 : spacing));
+        }
+        bool fits = true;
+        for (std::size_t rank = count; rank-- > 0;) {
+            lines[rank] = std::min(lines[rank], ranges[rank].second);
+            if (rank + 1 < count)
+                lines[rank] = std::min(lines[rank],
+                                       lines[rank + 1] - (together[rank + 1] ? 0.0 : spacing));
+            fits = fits && lines[rank] >= ranges[rank].first;
+        }
+        if (fits)
+            return true;
+    }
+    for (std::size_t rank = 0; rank < count; ++rank)
+        lines[rank] = std::min(std::max(lines[rank], ranges[rank].first), ranges[rank].second);
+    return false;
+}
+
+// Narrows a member's range so that it keeps the spacing from the segments of other groups
+// beside its span, wherever they have moved in this pass: those that started the pass
+// within twice the reach of its line. Only segments on a line less than the spacing
+// outside the range can narrow it, so only those are looked at: the ones still on their
+// first line by that line, the moved ones by their new line.
+void keepClearOfOtherGroups(const AxisSegments &all, std::size_t member, double reach,
+                            double spacing, std::pair<double, double> &range)
+{
+    const Segment &segment = all.segments[member];
+    const double startLine = all.startLines[member];
+    const double lowest = range.first - spacing;
+    const double highest = range.second + spacing;
+    auto narrow = [&](std::size_t other) {
+        const Segment &beside = all.segments[other];
+        if (all.groupOf[other] == all.groupOf[member] || beside.low >= segment.high
+            || segment.low >= beside.high || all.startLines[other] < startLine - 2 * reach
+            || all.startLines[other] > startLine + 2 * reach)
+            return;
+        if (beside.line <= segment.line)
+            range.first = std::max(range.first, std::min(segment.line, beside.line + spacing));
+        else
+            range.second = std::min(range.second, std::max(segment.line, beside.line - spacing));
+    };
+    const auto begin = std::lower_bound(all.startLines.begin(), all.startLines.end(),
+                                        std::max(startLine - 2 * reach, lowest));
+    const auto end = std::upper_bound(all.startLines.begin(), all.startLines.end(),
+                                      std::min(startLine + 2 * reach, highest));
+    for (auto at = begin; at < end; ++at)
+        narrow(std::size_t(at - all.startLines.begin()));
+    for (auto at = all.moved.lower_bound(lowest); at != all.moved.end() && at->first <= highest; ++at)
+        narrow(at->second);
+}
+
+} // namespace
+
+bool sameBox(const Box &a, const Box &b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool sameWorkRoute(const WorkRoute &a, const WorkRoute &b)
+{
+    return a.points == b.points && a.sourceStep == b.sourceStep && a.targetStep == b.targetStep
+        && a.frozen == b.frozen && sameObstacle(a.sourceObstacle, b.sourceObstacle)
+        && sameObstacle(a.targetObstacle, b.targetObstacle);
+}
+
+WorkRoute workRouteOf(const NudgingRoute &input, const ObstacleIndex &index)
+{
+    const std::vector<Point> &points = input.route->ps;
+    WorkRoute work;
+    work.points = points;
+    if (points.size() < 2 || points.front() == points.back())
+        return work;
+    const std::size_t last = points.size() - 1;
+    const EndExit source = endExitOf(points[0], points[1], index, *input.endObstacles);
+    const EndExit target = endExitOf(points[last], points[last - 1], index, *input.endObstacles);
+    // Exits on one straight route that pass each other leave nothing to move.
+    if (last == 1) {
+        const bool horizontal = points[0].y == points[1].y;
+        const double direction = along(points[1], horizontal) >= along(points[0], horizontal) ? 1.0 : -1.0;
+        if ((along(source.point, horizontal) - along(target.point, horizontal)) * direction > 0)
+            return work;
+    }
+    work.points = {points[0], source.point, source.point};
+    work.sourceStep = 2;
+    work.points.insert(work.points.end(), points.begin() + 1, points.end() - 1);
+    work.targetStep = work.points.size();
+    work.points.insert(work.points.end(), {target.point, target.point, points[last]});
+    if (source.obstacle)
+        work.sourceObstacle = *source.obstacle;
+    if (target.obstacle)
+        work.targetObstacle = *target.obstacle;
+    work.frozen = false;
+    cutPinnedSegments(work, index);
+    return work;
+}
+
+void appendSegmentsAlong(const WorkRoute &work, std::size_t route, bool horizontal,
+                         std::vector<Segment> &segments)
+{
+    for (std::size_t first = 0; first + 1 < work.points.size(); ++first) {
+        const Point &a = work.points[first];
+        const Point &b = work.points[first + 1];
+        if (a == b || across(a, horizontal) != across(b, horizontal))
+            continue;
+        const bool forwards = along(b, horizontal) > along(a, horizontal);
+        const std::size_t lowPoint = forwards ? first : first + 1;
+        const std::size_t highPoint = forwards ? first + 1 : first;
+        segments.push_back({route, first, across(a, horizontal),
+                            std::min(along(a, horizontal), along(b, horizontal)),
+                            std::max(along(a, horizontal), along(b, horizontal)),
+                            turnBeyond(work, lowPoint, !forwards, horizontal),
+                            turnBeyond(work, highPoint, forwards, horizontal),
+                            movable(work, first)});
+    }
+}
+
+bool segmentBefore(const Segment &a, const Segment &b)
+{
+    return std::tie(a.line, a.low, a.route, a.first) < std::tie(b.line, b.low, b.route, b.first);
+}
+
+double reachOf(std::size_t memberCount, const NudgingSettings &settings)
+{
+    return settings.spacing * reachPerSegment * double(memberCount + 1);
+}
+
+Box freeSpaceBand(const Segment &segment, bool horizontal, double reach)
+{
+    return horizontal ? Box{segment.low, segment.line - reach, segment.high, segment.line + reach}
+                      : Box{segment.line - reach, segment.low, segment.line + reach, segment.high};
+}
+
+GroupMoves spreadGroup(const std::vector<WorkRoute> &routes, const AxisSegments &all,
+                       const std::vector<std::size_t> &members, bool horizontal,
+                       const ObstacleIndex &index, const NudgingSettings &settings,
+                       std::vector<MemberRanges> &memberRanges)
+{
+    std::vector<Segment> group;
+    for (std::size_t member : members)
+        group.push_back(all.segments[member]);
+    // Members are sorted by line: the middle of their lines stands for the group.
+    const double line = (group.front().line + group.back().line) / 2;
+    const double reach = reachOf(group.size(), settings);
+
+    // Each member's range: the free space beside its own span, clear of other groups;
+    // fixed parts stay on their line; a segment that leaves an end obstacle steps aside
+    // along its side, so it stays level with that side. The members spread over the space
+    // they all share.
+    memberRanges.clear();
+    std::vector<std::pair<double, double>> ranges;
+    std::pair<double, double> space{-infinity, infinity};
+    std::pair<double, double> anySpace{infinity, -infinity};
+    for (std::size_t member = 0; member < group.size(); ++member) {
+        const Segment &segment = group[member];
+        ranges.push_back(freeSpace(index, horizontal, segment, reach));
+        const std::pair<double, double> free = ranges.back();
+        keepClearOfOtherGroups(all, members[member], reach, settings.spacing, ranges.back());
+        memberRanges.push_back({free, ranges.back()});
+        space.first = std::max(space.first, ranges.back().first);
+        space.second = std::min(space.second, ranges.back().second);
+        anySpace.first = std::min(anySpace.first, ranges.back().first);
+        anySpace.second = std::max(anySpace.second, ranges.back().second);
+    }
+    if (space.first >= space.second)
+        space = anySpace;
+    // Where that leaves no room, it steps beyond the side's corner instead.
+    auto keepLevelWith = [&](std::pair<double, double> &range, const std::optional<Box> &obstacle) {
+        if (!obstacle)
+            return;
+        const std::pair<double, double> level{
+            std::max(range.first, horizontal ? obstacle->top : obstacle->left),
+            std::min(range.second, horizontal ? obstacle->bottom : obstacle->right)};
+        if (level.first < level.second)
+            range = level;
+    };
+    for (std::size_t member = 0; member < group.size(); ++member) {
+        const Segment &segment = group[member];
+        const WorkRoute &route = routes[segment.route];
+        if (!segment.movable)
+            ranges[member] = {segment.line, segment.line};
+        if (segment.movable && segment.first == route.sourceStep)
+            keepLevelWith(ranges[member], route.sourceObstacle);
+        if (segment.movable && segment.first + 1 == route.targetStep)
+            keepLevelWith(ranges[member], route.targetObstacle);
+    }
+
+    // Members that cannot move, or have no room to.
+    auto pinned = [&](std::size_t member) {
+        return !group[member].movable || ranges[member].first == ranges[member].second;
+    };
+    // Members whose segment starts where the route leaves the box of an end.
+    auto leavesEndBox = [&](std::size_t member) {
+        const Segment &segment = group[member];
+        const WorkRoute &route = routes[segment.route];
+        return segment.movable && (segment.first == route.sourceStep || segment.first + 1 == route.targetStep);
+    };
+    // Members keep the order of their lines. On one line, those that can only go to one
+    // side go first or last, the others by their turns, then in route order.
+    auto side = [&](std::size_t member) {
+        const auto [lower, upper] = ranges[member];
+        const double own = group[member].line;
+        if (lower == own && upper == own)
+            return own == space.first ? 0 : own == space.second ? 2 : 1;
+        return upper == own ? 0 : lower == own ? 2 : 1;
+    };
+    std::vector<int> score(group.size(), 0);
+    for (std::size_t a = 0; a < group.size(); ++a)
+        for (std::size_t b = 0; b < group.size(); ++b)
+            if (a != b)
+                score[a] += lowerSideVotes(group[a], group[b]);
+    std::vector<std::size_t> order(group.size());
+    for (std::size_t member = 0; member < order.size(); ++member)
+        order[member] = member;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (group[a].line != group[b].line)
+            return group[a].line < group[b].line;
+        if (side(a) != side(b))
+            return side(a) < side(b);
+        if (pinned(a) != pinned(b))
+            return pinned(a);
+        if (score[a] != score[b])
+            return score[a] > score[b];
+        return group[a].route < group[b].route;
+    });
+    std::vector<double> lines;
+    auto place = [&]() {
+        std::vector<std::pair<double, double>> orderedRanges;
+        std::vector<bool> together;
+        std::size_t anchor = group.size();
+        for (std::size_t rank = 0; rank < order.size(); ++rank) {
+            orderedRanges.push_back(ranges[order[rank]]);
+            together.push_back(rank > 0 && pinned(order[rank]) && pinned(order[rank - 1])
+                               && group[order[rank]].line == group[order[rank - 1]].line);
+            if (anchor == group.size() && pinned(order[rank]))
+                anchor = rank;
+        }
+        // Spread round the routed lines with nothing pinned, a member that would have to
+        // step aside at the box of its end keeps its line: a step is two bends.
+        for (std::size_t rank = 0; anchor == group.size() && !settings.centreInFreeSpace && rank < order.size(); ++rank)
+            if (leavesEndBox(order[rank]))
+                anchor = rank;
+        const double centre = anchor < group.size() ? group[order[anchor]].line : line;
+        return placeLines(centre, space, orderedRanges, together, anchor, settings, lines);
+    };
+    // A crowded corridor whose ranges do not fit that order: the members that must stay
+    // lowest go first.
+    if (!place()) {
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return ranges[a].second < ranges[b].second;
+        });
+        place();
+    }
+    GroupMoves moves;
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const Segment &segment = group[order[rank]];
+        if (segment.movable && lines[rank] != segment.line)
+            moves.emplace_back(order[rank], lines[rank]);
+    }
+    return moves;
+}
+
+void makeMoves(std::vector<WorkRoute> &routes, AxisSegments &all,
+               const std::vector<std::size_t> &members, bool horizontal, const GroupMoves &moves)
+{
+    for (const auto &[member, line] : moves) {
+        Segment &segment = all.segments[members[member]];
+        WorkRoute &route = routes[segment.route];
+        acrossRef(route.points[segment.first], horizontal) = line;
+        acrossRef(route.points[segment.first + 1], horizontal) = line;
+        segment.line = line;
+        all.moved.emplace(line, members[member]);
+    }
+}
+
+bool worthSpreading(const AxisSegments &all, const std::vector<std::size_t> &members)
+{
+    bool anyMovable = false;
+    bool twoRoutes = false;
+    for (std::size_t member : members) {
+        anyMovable = anyMovable || all.segments[member].movable;
+        twoRoutes = twoRoutes || all.segments[member].route != all.segments[members.front()].route;
+    }
+    return anyMovable && twoRoutes;
+}
+
+Groups groupSegments(AxisSegments &all, const NudgingSettings &settings)
+{
+    const std::vector<Segment> &segments = all.segments;
+    const std::size_t count = segments.size();
+    std::vector<std::size_t> parent(count);
+    for (std::size_t segment = 0; segment < count; ++segment)
+        parent[segment] = segment;
+    auto root = [&parent](std::size_t segment) {
+        while (parent[segment] != segment)
+            segment = parent[segment] = parent[parent[segment]];
+        return segment;
+    };
+    for (std::size_t a = 0; a < count; ++a)
+        for (std::size_t b = a + 1; b < count && segments[b].line - segments[a].line <= settings.spacing; ++b)
+            if (segments[b].low < segments[a].high && segments[a].low < segments[b].high)
+                parent[root(b)] = root(a);
+    Groups groups;
+    all.startLines.resize(count);
+    all.groupOf.resize(count);
+    groups.start.assign(count + 1, 0);
+    for (std::size_t segment = 0; segment < count; ++segment) {
+        all.startLines[segment] = segments[segment].line;
+        all.groupOf[segment] = root(segment);
+        ++groups.start[all.groupOf[segment] + 1];
+    }
+    for (std::size_t group = 0; group < count; ++group)
+        groups.start[group + 1] += groups.start[group];
+    groups.members.resize(count);
+    std::vector<std::size_t> fill(groups.start.begin(), groups.start.end() - 1);
+    for (std::size_t segment = 0; segment < count; ++segment)
+        groups.members[fill[all.groupOf[segment]]++] = segment;
+    return groups;
+}
+
+std::vector<Point> withoutStraightPoints(const std::vector<Point> &points)
+{
+    std::vector<Point> kept;
+    for (const Point &point : points) {
+        if (!kept.empty() && kept.back() == point)
+            continue;
+        if (kept.size() >= 2) {
+            const Point &before = kept[kept.size() - 2];
+            const Point &middle = kept.back();
+            if ((before.x == middle.x && middle.x == point.x)
+                || (before.y == middle.y && middle.y == point.y))
+                kept.pop_back();
+        }
+        kept.push_back(point);
+    }
+    if (kept.size() == 1)
+        kept.push_back(kept.front());
+    return kept;
+}
+
+} // namespace Avoid
