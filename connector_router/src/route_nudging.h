@@ -32,10 +32,10 @@ std::vector<PolyLine> nudgedRoutes(const std::vector<NudgingRoute> &routes,
 
 // Nudges the routes again after each change, with the same result as nudgedRoutes on the
 // same input, redoing only what the change reaches: it keeps each pass of the last nudging
-// (the routes at its start, the sorted segments, their groups and moves), and a group with
-// the same members, no added or removed obstacle beside it and the same lines of other
-// groups to keep clear of makes the recorded moves. Changed settings or a changed number
-// of routes start afresh.
+// (the routes at its start, the sorted segments, their groups, moves and ranges), and a
+// group with the same members, no added or removed obstacle beside it, and no segment read
+// otherwise than then that bounded its members' ranges or would cut into them, makes the
+// recorded moves. Changed settings or a changed number of routes start afresh.
 class RouteNudging {
 public:
     RouteNudging();
