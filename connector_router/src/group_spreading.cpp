@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <tuple>
 
 namespace Avoid {
 
@@ -342,7 +341,13 @@ void appendSegmentsAlong(const WorkRoute &work, std::size_t route, bool horizont
 
 bool segmentBefore(const Segment &a, const Segment &b)
 {
-    return std::tie(a.line, a.low, a.route, a.first) < std::tie(b.line, b.low, b.route, b.first);
+    if (a.line != b.line)
+        return a.line < b.line;
+    if (a.low != b.low)
+        return a.low < b.low;
+    if (a.route != b.route)
+        return a.route < b.route;
+    return a.first < b.first;
 }
 
 double reachOf(std::size_t memberCount, const NudgingSettings &settings)
