@@ -527,10 +527,12 @@ std::vector<PolyLine> RouteNudging::nudged(const std::vector<NudgingRoute> &rout
     record->obstacles = index.obstacles();
     std::sort(record->obstacles.begin(), record->obstacles.end(), boxBefore);
 
-    Record *last = m_record && m_record->settings.spacing == settings.spacing
-            && m_record->settings.centreInFreeSpace == settings.centreInFreeSpace
-            && m_record->routePoints.size() == count
-        ? m_record.get()
+    // Taken over here, so that a nudging cut short leaves none to start from.
+    const std::unique_ptr<Record> previous = std::move(m_record);
+    Record *last = previous && previous->settings.spacing == settings.spacing
+            && previous->settings.centreInFreeSpace == settings.centreInFreeSpace
+            && previous->routePoints.size() == count
+        ? previous.get()
         : nullptr;
     std::vector<Box> changedObstacles;
     if (last)
