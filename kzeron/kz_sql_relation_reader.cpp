@@ -138,20 +138,23 @@ void KzSqlRelationReader::readRow(void *object, QSqlQuery &query)
     // The rows of one object mostly follow each other: the last one read
     // answers without a lookup.
     const bool sameAsLast = id.valid && object == m_lastRoot.object && id == m_lastRoot.id;
-    if (!sameAsLast && (!id.valid || m_objectsById.value(id) != object)) {
-        readOwnColumns(object, params);
-        if (id.valid)
-            m_objectsById.insert(id, object);
-    }
-    params.setOffset(m_idCount + m_ownColumnCount);
     bool first = false;
     if (!sameAsLast) {
-        const auto root = m_rootSlots.constFind(object);
-        first = root == m_rootSlots.constEnd();
-        m_lastRoot = Built{object, first ? m_nextSlot++ : root.value(), id};
+        auto root = m_roots.find(object);
+        first = root == m_roots.end();
         if (first)
-            m_rootSlots.insert(object, m_lastRoot.slot);
+            root = m_roots.insert(object, Root{m_nextSlot++, IdKey()});
+        // An object's own columns are read once for its id; two objects of
+        // one id (an object and its copy) each read them.
+        if (!id.valid || !(root->ownId == id)) {
+            readOwnColumns(object, params);
+            root->ownId = id;
+            if (id.valid)
+                m_objectsById.insert(id, object);
+        }
+        m_lastRoot = Built{object, root->slot, id};
     }
+    params.setOffset(m_idCount + m_ownColumnCount);
     readNodes(0, m_nodes.count(), object, m_lastRoot.slot, first, params);
 }
 

@@ -126,8 +126,16 @@ private:
     int m_idCount = 0;
     QList<OwnColumn> m_ownColumns;
     long m_ownColumnCount = 0;
+    // A fetched object: the number that stands for it in the keys of the
+    // objects below it, and the id its own columns were read for.
+    struct Root
+    {
+        int slot = -1;
+        IdKey ownId;
+    };
+
     QHash<IdKey, void *> m_objectsById;
-    QHash<const void *, int> m_rootSlots;
+    QHash<const void *, Root> m_roots;
     QHash<ChildKey, Built> m_children;
     // A many-to-one node holds one object per owner: the last one read.
     QHash<ChildKey, Built> m_single;

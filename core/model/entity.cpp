@@ -6,6 +6,7 @@
 #include "core/mapping/persistable/kz_persistable_impl.h"
 #include "core/mapping/registration/kz_register.h"
 #include "core/mapping/relations/kz_sql_relations.h"
+#include "core/model/entity_copy_request.h"
 #include "core/model/entity_historic.h"
 #include "core/model/function.h"
 #include "core/model/link_compare.h"
@@ -206,10 +207,24 @@ QSqlError entity::kzFetchById(bool onlyIfModified, QSqlDatabase *database)
             return QSqlError();
     }
     terminate();
-    const QSqlError error = kz::dao::fetch_by_id_with_relation(
-        {QStringLiteral("property_id->*"), QStringLiteral("list_properties->*")}, *this, database);
-    if (!error.isValid())
-        sortListOfProperties();
+    const QList<QString> relations = {QStringLiteral("property_id->*"),
+                                      QStringLiteral("list_properties->*")};
+    entity_copy_request *request = entity_copy_request::waitingFor(getId());
+    if (!request) {
+        const QSqlError error = kz::dao::fetch_by_id_with_relation(relations, *this, database);
+        if (!error.isValid())
+            sortListOfProperties();
+        return error;
+    }
+    const auto copy = std::make_shared<entity>(getId());
+    const QSqlError error = kz::dao::fetch_by_id_with_relation(relations, *this, *copy, database);
+    if (error.isValid()) {
+        copy->terminate();
+        return error;
+    }
+    sortListOfProperties();
+    copy->sortListOfProperties();
+    request->serve(copy);
     return error;
 }
 

@@ -27,11 +27,12 @@ void readRelationRow(T &object, JzDao_Helper &helper)
         JzSqlQueryBuilder::resolveOutput_FetchAll(&object, helper.query(), helper.builder());
 }
 
-// The rows of one run of the statement into the object: all of them when the
-// joined relations can repeat its row, else the first. No row records the
-// no-data error; a row that leaves an error ends the reading.
+// The rows of one run of the statement into the object, and into its copy
+// when there is one: all of them when the joined relations can repeat its
+// row, else the first. No row records the no-data error; a row that leaves
+// an error ends the reading.
 template <class T>
-void readRelationRows(T &object, JzDao_Helper &helper)
+void readRelationRows(T &object, T *copy, JzDao_Helper &helper)
 {
     if (!helper.nextRecord()) {
         helper.errNoData();
@@ -41,14 +42,18 @@ void readRelationRows(T &object, JzDao_Helper &helper)
     do {
         const KzDao_TimerScope timer(helper, JzDao_Helper::timer_read);
         readRelationRow(object, helper);
+        if (copy && helper.isValid())
+            readRelationRow(*copy, helper);
     } while (cartesian && helper.isValid() && helper.nextRecord());
 }
 
 // One object's turn on a prepared fetch-by-id statement with relations: its
 // id bound, the statement run, the before-fetch hook, its rows and then its
-// after-fetch hook. False, with the error recorded, when it failed.
+// after-fetch hook. A copy of the same id, when given, takes the same hooks
+// and rows beside it, each object building its own related objects. False,
+// with the error recorded, when it failed.
 template <class T>
-bool readObjectWithRelations(T &object, JzDao_Helper &helper)
+bool readObjectWithRelations(T &object, JzDao_Helper &helper, T *copy = nullptr)
 {
     {
         const KzDao_TimerScope timer(helper, JzDao_Helper::timer_bind);
@@ -60,12 +65,16 @@ bool readObjectWithRelations(T &object, JzDao_Helper &helper)
         return false;
     }
     callOnBeforeFetch(object, helper);
+    if (copy && helper.isValid())
+        callOnBeforeFetch(*copy, helper);
     if (!helper.isValid())
         return false;
-    readRelationRows(object, helper);
+    readRelationRows(object, copy, helper);
     if (!helper.isValid())
         return false;
     callOnAfterFetch(object, helper);
+    if (copy && helper.isValid())
+        callOnAfterFetch(*copy, helper);
     return helper.isValid();
 }
 
@@ -91,11 +100,14 @@ inline bool prepareFetchByIdWithRelations(JzDao_Helper &helper, const QList<QStr
 
 // Reads one object of mapped class T by the id it holds, with the named
 // relations, in one statement: every row it returns goes into the object and
-// its related objects. A failure leaves what the rows before it gave.
+// its related objects, and into the copy's when one is given (an object of
+// the same id, which ends up as a read of its own would leave it). A failure
+// leaves what the rows before it gave.
 template <class T>
 struct KzDao_FetchById_WithRelation_Generic
 {
-    static QSqlError fetchById(const QList<QString> &relations, T &object, QSqlDatabase *database)
+    static QSqlError fetchById(const QList<QString> &relations, T &object, QSqlDatabase *database,
+                               T *copy = nullptr)
     {
         KzDao_Helper<T> helper(new KzSqlQueryBuilder_FetchById_WithRelation<T>(), nullptr);
         helper.init(database, QStringLiteral("fetch by id with relation"));
@@ -104,7 +116,7 @@ struct KzDao_FetchById_WithRelation_Generic
         if (!helper.isValidPrimaryKey(object))
             return helper.errInvalidId();
         if (prepareFetchByIdWithRelations(helper, relations))
-            readObjectWithRelations(object, helper);
+            readObjectWithRelations(object, helper, copy);
         return helper.finish();
     }
 };

@@ -68,6 +68,17 @@ QSqlError fetch_by_id_with_relation(const QList<QString> &relations, T &target,
                                                                          database);
 }
 
+// One object and a copy of it (an object of the same id) from the one
+// statement: each gets its own related objects, the copy as equal to the
+// object as a second read of the same rows would make it.
+template <class T>
+QSqlError fetch_by_id_with_relation(const QList<QString> &relations, T &target, T &copy,
+                                    QSqlDatabase *database)
+{
+    return detail::KzDao_FetchById_WithRelation_Generic<T>::fetchById(relations, target, database,
+                                                                     &copy);
+}
+
 // One object: filled from every row that the user query selects (a project
 // with its whole graph). A container: its contents replaced with the objects
 // selected.

@@ -16,29 +16,43 @@ public:
     explicit KzDateTimeNeutral(const QDateTime &dateTime) { setDateTime(dateTime); }
     virtual ~KzDateTimeNeutral() = default;
 
-    QDateTime toDateTime() const { return m_dateTime; }
+    QDateTime toDateTime() const
+    {
+        parsePending();
+        return m_dateTime;
+    }
     QString toString() const { return m_text; }
-    bool isValid() const { return m_dateTime.isValid(); }
+    bool isValid() const
+    {
+        parsePending();
+        return m_dateTime.isValid();
+    }
 
     // Stamps a date-time: the text is rebuilt from it.
     void setDateTime(const QDateTime &dateTime)
     {
         m_text.clear();
         m_dateTime = dateTime;
+        m_bParsePending = false;
         update();
     }
 
-    // Sets the stored text: the date-time is parsed from it.
+    // Sets the stored text: the date-time is parsed from it when first asked
+    // for (a read sets the stamps of every row, and few are ever looked at).
     void setString(const QString &text)
     {
         m_text = text;
         m_dateTime = QDateTime();
-        update();
+        m_bParsePending = !text.isEmpty();
     }
 
     // A valid date-time wins over the text; otherwise the text is parsed.
     void update()
     {
+        if (m_bParsePending) {
+            parsePending();
+            return;
+        }
         if (m_text.isEmpty() && !m_dateTime.isValid())
             return;
         if (m_dateTime.isValid())
@@ -84,8 +98,17 @@ private:
         return QDateTime::fromString(text, QString::fromLatin1(format()));
     }
 
-    QDateTime m_dateTime;
+    void parsePending() const
+    {
+        if (!m_bParsePending)
+            return;
+        m_dateTime = parse(m_text);
+        m_bParsePending = false;
+    }
+
+    mutable QDateTime m_dateTime;
     QString m_text;
+    mutable bool m_bParsePending = false;
 };
 
 } // namespace kz

@@ -4,6 +4,7 @@
 #include "core/context/ctx_project.h"
 #include "core/mapping/registration/kz_register.h"
 #include "core/model/entity.h"
+#include "core/model/entity_copy_request.h"
 #include "core/model/project.h"
 #include "core/model/project_params.h"
 #include "core/model/property.h"
@@ -190,9 +191,19 @@ void entity_params::terminateEntity()
 
 void entity_params::doSelectEntity(model::entity_ptr p)
 {
+    selectEntity(p, nullptr);
+}
+
+void entity_params::selectEntity(const model::entity_ptr &p, model::entity_ptr pFresh)
+{
+    // A copy that is not shown is released.
+    const auto unused = [&pFresh] {
+        if (pFresh)
+            pFresh->terminate();
+    };
     const main_wnd *pMainWnd = context::ctx_global::getMainWnd();
     if (pMainWnd && pMainWnd->isExecutingPlugin())
-        return;
+        return unused();
     const tools::wait_cursor waiting;
     bool bTake = !m_pEntity;
     if (m_pEntity && m_bInEvent)
@@ -200,10 +211,13 @@ void entity_params::doSelectEntity(model::entity_ptr p)
     else if (m_pEntity)
         bTake = !(p && p->getId() != 0 && p->getId() == m_pEntity->getId());
     if (!bTake)
-        return;
+        return unused();
     terminateEntity();
     m_pEntity = p;
-    if (p && p->getId() != 0) {
+    if (p && p->getId() != 0 && pFresh && pFresh->getId() == p->getId()) {
+        m_pEntity = std::move(pFresh);
+    } else if (p && p->getId() != 0) {
+        unused();
         m_pEntity = std::make_shared<model::entity>(p->getId());
         const QSqlError error = m_pEntity->kzFetchById(false, nullptr);
         if (error.isValid()) {
@@ -220,6 +234,7 @@ void entity_params::doSelectEntity(model::entity_ptr p)
             return;
         }
     } else {
+        unused();
         m_pListPropertiesParams->clear();
         m_pListRelationsParams->clear();
         m_pMetaDataParams->clear();
@@ -406,7 +421,7 @@ bool entity_params::isValid()
     return detail::isValidForEditor(this, m_pEntity.get(), tr("Unable to save the entity :"));
 }
 
-bool entity_params::doSaveEntity_Impl(bool bNewEntity)
+bool entity_params::doSaveEntity_Impl(bool bNewEntity, model::entity_ptr *pSavedCopy)
 {
     if (!m_pEntity || !m_pProject)
         return false;
@@ -422,28 +437,32 @@ bool entity_params::doSaveEntity_Impl(bool bNewEntity)
     return detail::runEditorSave(
         this, m_pProject, stepText, "view::entity_params::doSaveEntity_Impl()",
         [this] { return m_pEntity->kzSave(m_lstPropertiesToDelete, nullptr); },
-        [this, bNewEntity] {
+        [this, bNewEntity, pSavedCopy] {
+            model::entity_copy_request request(pSavedCopy ? m_pEntity : nullptr);
             if (bNewEntity)
                 emit onInsertEntity(m_pEntity);
             else
                 emit onUpdateEntity(m_pEntity);
+            if (pSavedCopy)
+                *pSavedCopy = request.take();
         });
 }
 
-bool entity_params::saveCurrentPage()
+bool entity_params::saveCurrentPage(model::entity_ptr *pSavedCopy)
 {
     file();
     const bool bNewEntity = m_pEntity && m_pEntity->getId() == 0;
-    return isValid() && doSaveEntity_Impl(bNewEntity);
+    return isValid() && doSaveEntity_Impl(bNewEntity, pSavedCopy);
 }
 
 void entity_params::doSaveEntity()
 {
     const tools::wait_cursor waiting;
     const tools::scoped_in_event saving(m_bInEvent, true, -1);
-    if (!saveCurrentPage())
+    model::entity_ptr pSavedCopy;
+    if (!saveCurrentPage(&pSavedCopy))
         return;
-    doSelectEntity(m_pEntity);
+    selectEntity(m_pEntity, std::move(pSavedCopy));
     emit onTerminate();
 }
 

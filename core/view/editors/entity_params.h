@@ -109,9 +109,14 @@ private:
     void fileListRelations();
     void fileListMetaData();
     bool isValid();
-    bool doSaveEntity_Impl(bool bNewEntity);
+    // With `pSavedCopy`, the main window's re-read of the saved entity also
+    // gives, from the same rows, the copy that the page shows next.
+    bool doSaveEntity_Impl(bool bNewEntity, model::entity_ptr *pSavedCopy = nullptr);
     // Files, validates and saves the page; true when the entity was saved.
-    bool saveCurrentPage();
+    bool saveCurrentPage(model::entity_ptr *pSavedCopy = nullptr);
+    // The selection; a saved entity is shown from `pFresh`, a copy read from
+    // the project file, when it has that id, else from a read of its own.
+    void selectEntity(const model::entity_ptr &p, model::entity_ptr pFresh);
     model::entity_ptr getSelectedParentEntity() const;
     void terminateEntity();
     void addPropertyToDelete(const model::property_ptr &pProperty);

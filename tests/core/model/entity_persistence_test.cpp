@@ -2,6 +2,7 @@
 // and links that the save writes, the properties it deletes, the re-read, the
 // version raised once per project version and the derived entities read back.
 
+#include "core/model/entity_copy_request.h"
 #include "core/model/entity_fixtures.h"
 #include "core/model/model_test_fixture.h"
 #include "core/model/model_test_helpers.h"
@@ -14,6 +15,22 @@
 #include <QtTest>
 
 using namespace entity_test;
+
+namespace {
+
+// An unsaved "Order" (key "Order_id", "total", and "customer", a
+// relationship to `customer`), the project open on `customer`.
+model::entity_ptr unsavedOrderOf(const model::entity_ptr &customer)
+{
+    const model::entity_ptr order = makeEntity(0, "", "Order");
+    addProperty(order, keyProperty("Order_id"));
+    addProperty(order, plainProperty("total", 0, 1));
+    addProperty(order, relationProperty("customer", customer, 0, 2));
+    openProject({customer});
+    return order;
+}
+
+} // namespace
 
 class EntityPersistenceTest : public QObject
 {
@@ -30,6 +47,7 @@ private slots:
     void versionRisesOncePerProjectVersion_data();
     void versionRisesOncePerProjectVersion();
     void childrenAreReadFromTheFile();
+    void aCopyRequestIsServedByTheNextFullRead();
 };
 
 TVL_TEST_CLASS(EntityPersistenceTest);
@@ -95,11 +113,8 @@ void EntityPersistenceTest::saveStoresTheRelationshipOfAProperty()
 {
     model_test::model_database database;
     const model::entity_ptr customer = savedEntity("", "Customer", {QStringLiteral("name")});
-    const model::entity_ptr order = makeEntity(0, "", "Order");
-    addProperty(order, keyProperty("Order_id"));
-    addProperty(order, plainProperty("total", 0, 1));
-    const model::property_ptr link = addProperty(order, relationProperty("customer", customer, 0, 2));
-    openProject({customer});
+    const model::entity_ptr order = unsavedOrderOf(customer);
+    const model::property_ptr link = order->getListOfPropertyHelper(true)->getByPosition(2);
     QVERIFY(!order->kzSave(model::list_of_property_ptr(), nullptr).isValid());
 
     const long relationId = link->getRelation()->getId();
@@ -222,6 +237,57 @@ void EntityPersistenceTest::childrenAreReadFromTheFile()
     QCOMPARE(ids->count(), 2L);
     QCOMPARE(ids->getByPosition(0)->getName(), QString());
     QCOMPARE(ids->getByPosition(0)->getParent()->getId(), base->getId());
+}
+
+void EntityPersistenceTest::aCopyRequestIsServedByTheNextFullRead()
+{
+    model_test::model_database database;
+    const model::entity_ptr customer = savedEntity("", "Customer", {QStringLiteral("name")});
+    const model::entity_ptr order = unsavedOrderOf(customer);
+    // The id that the source holds when the read runs counts: here the insert gives it.
+    model::entity_copy_request outer(order);
+    model::entity_copy_request request(order);
+    model::entity_copy_request nothing(nullptr);
+    QVERIFY(!order->kzSave(model::list_of_property_ptr(), nullptr).isValid());
+    QVERIFY(!request.take());
+
+    auto other = std::make_shared<model::entity>(customer->getId());
+    QVERIFY(!other->kzFetchById(false, nullptr).isValid());
+    QVERIFY(!request.take());
+    auto reread = std::make_shared<model::entity>(order->getId());
+    QVERIFY(!reread->kzFetchById(false, nullptr).isValid());
+    const model::entity_ptr copy = request.take();
+    QVERIFY(copy && copy != reread);
+    QVERIFY(!nothing.take());
+    QVERIFY(!outer.take());
+
+    auto alone = std::make_shared<model::entity>(order->getId());
+    QVERIFY(!alone->kzFetchById(false, nullptr).isValid());
+    QVERIFY(*copy == *alone);
+    QVERIFY(*copy == *reread);
+    QCOMPARE(namesOf(copy->getListOfPropertyHelper(true)), (QStringList{"Order_id", "total", "customer"}));
+    QVERIFY(copy->getDateFetched().isValid());
+    const model::list_of_property_ptr copied = copy->getListOfProperty(false, true, false);
+    const model::list_of_property_ptr read = reread->getListOfProperty(false, true, false);
+    for (long index = 0; index < copied->count(); ++index) {
+        const model::property_ptr item = copied->getByPosition(index);
+        QVERIFY(item != read->getByPosition(index));
+        QVERIFY(item->getType() && item->getType() != read->getByPosition(index)->getType());
+        QVERIFY(item->getEntity() && item->getEntity() != read->getByPosition(index)->getEntity());
+    }
+    const model::property_ptr link = copy->getListOfPropertyHelper(true)->getByPosition(2);
+    QVERIFY(link->getRelation()
+            && link->getRelation() != reread->getListOfPropertyHelper(true)->getByPosition(2)->getRelation());
+    QCOMPARE(link->getRelation()->getEntityTargetId(), customer->getId());
+
+    // The innermost request waiting for the id was served; the next read serves the outer one.
+    QVERIFY(!reread->kzFetchById(false, nullptr).isValid());
+    const model::entity_ptr outerCopy = outer.take();
+    QVERIFY(outerCopy && *outerCopy == *alone);
+    QVERIFY(!reread->kzFetchById(false, nullptr).isValid());
+    QVERIFY(!outer.take() && !request.take());
+    for (const model::entity_ptr &each : {copy, outerCopy, alone, reread, other})
+        each->terminate();
 }
 
 #include "entity_persistence_test.moc"

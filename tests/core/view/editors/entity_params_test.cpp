@@ -8,6 +8,9 @@
 #include "core/model/global_params.h"
 #include "core/model/project.h"
 #include "core/model/project_params.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
 #include "support/debug_capture.h"
 
 #include <QCheckBox>
@@ -57,6 +60,34 @@ QWidget *epCurrentPage(const entity_params_fixture &fixture)
     return fixture.widget<QStackedWidget>("m_stackedWidget")->currentWidget();
 }
 
+// Where the property's linked objects lead: the property its type names (the
+// property itself, or another object), the entity it names, and its
+// relationship's carrier and inverse.
+QStringList epPropertyLinks(const model::property_ptr &item)
+{
+    const model::property_type_ptr type = item->getType();
+    const model::relationship_ptr relation = item->getRelation();
+    const model::property_ptr inverse = relation ? relation->getInverse() : nullptr;
+    return {QString::number(item->getId()), QString::number(type ? type->getId() : -1),
+            type && type->getProperty() == item ? QStringLiteral("type names it") : QStringLiteral("type names other"),
+            QString::number(item->getEntity() ? item->getEntity()->getId() : -1),
+            QString::number(relation ? relation->getId() : -1),
+            relation && relation->getProperty() == item ? QStringLiteral("carried by it") : QStringLiteral("not carried"),
+            QString::number(inverse ? inverse->getId() : -1), item->getDateFetched().isValid() ? "fetched" : "unfetched"};
+}
+
+// Every property of the entity, key first, with its links.
+QList<QStringList> epEntityLinks(const model::entity_ptr &entity)
+{
+    QList<QStringList> links;
+    links << epPropertyLinks(entity->getPropertyId(false));
+    const model::list_of_property_ptr properties = entity->getListOfProperty(false, true, false);
+    for (long index = 0; properties && index < properties->count(); ++index)
+        links << QStringList{QString::number(properties->getKeyByPosition(index))}
+                     + epPropertyLinks(properties->getByPosition(index));
+    return links;
+}
+
 } // namespace
 
 class entity_params_test : public QObject
@@ -72,6 +103,8 @@ private Q_SLOTS:
     void baseWithKeyReplacesTheOwnKey();
     void saveNewThenModifyWithUndoAndRedo();
     void saveAndCreateEndsOnANewEntity();
+    void savedPageShowsAFreshRead_data();
+    void savedPageShowsAFreshRead();
     void emptyForeignKeyFollowsTheKeyName_data();
     void emptyForeignKeyFollowsTheKeyName();
     void validationFailuresAreListed();
@@ -226,6 +259,78 @@ void entity_params_test::saveAndCreateEndsOnANewEntity()
     QCOMPARE(shown->getId(), 0L);
     QVERIFY(fixture.widget<QLineEdit>("m_txtClassName")->text().isEmpty());
     QCOMPARE(epCurrentPage(fixture), fixture.widget<QWidget>("m_widgetEntity"));
+}
+
+void entity_params_test::savedPageShowsAFreshRead_data()
+{
+    QTest::addColumn<bool>("newEntity");
+    QTest::newRow("a new entity, its rows inserted") << true;
+    QTest::newRow("a stored entity with a renamed, a new and two new relationship rows") << false;
+}
+
+// After Save the page shows its own copy of the stored entity, equal to a
+// read of the file: the ids that the inserts gave, the stamps, the types and
+// the relationships with the inverse that the save added on the target.
+void entity_params_test::savedPageShowsAFreshRead()
+{
+    QFETCH(bool, newEntity);
+    entity_params_fixture fixture(!newEntity);
+    QSignalSpy selected(fixture.panel, SIGNAL(onSelectEntity(model::entity_ptr)));
+    if (newEntity) {
+        epTypeNewBook(fixture);
+    } else {
+        fixture.select(QStringLiteral("Book"));
+        fixture.gridEdit(fixture.properties(), 0, 3)->setText(QStringLiteral("heading"));
+        fixture.typeNewRow(fixture.properties(), QStringLiteral("isbn"));
+    }
+    const QStringList targets{QStringLiteral("shop::Author"), QStringLiteral("shop::Base")};
+    for (const QString &target : targets) {
+        const int row = fixture.relations()->rowCount() - 1;
+        fixture.typeNewRow(fixture.relations(), QStringLiteral("link_") + target.section(':', -1).toLower());
+        auto *combo = qobject_cast<QComboBox *>(fixture.relations()->cellWidget(row, 4));
+        combo->setCurrentIndex(combo->findText(target));
+    }
+    selected.clear();
+    fixture.clickSave();
+    QVERIFY2(fixture.install.prompter.calls.isEmpty(), qPrintable(fixture.install.prompter.texts("warning").join('|')));
+    // The page shows one of the entities it selected; every copy it left was
+    // released (terminated, without its property list).
+    model::entity_ptr shown;
+    for (const QList<QVariant> &arguments : std::as_const(selected)) {
+        const auto each = arguments.at(0).value<model::entity_ptr>();
+        QVERIFY(each);
+        if (each->getListOfPropertyHelper(true)) {
+            QVERIFY(!shown);
+            shown = each;
+        }
+    }
+    QVERIFY(shown);
+    const long id = epEntityId(fixture, QStringLiteral("Book"));
+    QCOMPARE(shown->getId(), id);
+    QVERIFY(fixture.value(QStringLiteral("SELECT count(*) FROM t_relationship WHERE inverse_property_id IN "
+                                         "(SELECT id FROM t_property WHERE entity_id = %1)")
+                              .arg(id))
+                .toInt()
+            >= 2);
+
+    auto fresh = std::make_shared<model::entity>(id);
+    QVERIFY(!fresh->kzFetchById(false, nullptr).isValid());
+    QCOMPARE(epEntityLinks(shown), epEntityLinks(fresh));
+    QVERIFY(*shown == *fresh);
+    QCOMPARE(shown->getDateFetched().isValid(), true);
+    // The copy is the page's own: no object of it is the project's.
+    const model::entity_ptr own = fixture.entity(QStringLiteral("Book"));
+    QVERIFY(own && own != shown && *own == *shown);
+    const model::list_of_property_ptr ownProperties = own->getListOfProperty(false, true, false);
+    const model::list_of_property_ptr shownProperties = shown->getListOfProperty(false, true, false);
+    QCOMPARE(shownProperties->count(), ownProperties->count());
+    for (long index = 0; index < shownProperties->count(); ++index) {
+        QVERIFY(shownProperties->getByPosition(index) != ownProperties->getByPosition(index));
+        QVERIFY(shownProperties->getByPosition(index)->getType() != ownProperties->getByPosition(index)->getType());
+    }
+    QCOMPARE(fixture.gridEdit(fixture.properties(), 0, 3)->text(),
+             newEntity ? QStringLiteral("title") : QStringLiteral("heading"));
+    fresh->terminate();
 }
 
 void entity_params_test::emptyForeignKeyFollowsTheKeyName_data()
