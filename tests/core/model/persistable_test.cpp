@@ -247,6 +247,7 @@ void PersistableTest::stampsAreThePresentLocalTime()
         QTest::qSleep(2);
         kz::dao::detail::JzDao_Helper *const noHelper = nullptr;
         note.kzOnBeforeInsert(noHelper);
+        const QDateTime inserted = note.getDateModification();
         note.kzOnBeforeUpdate(noHelper);
         note.kzOnAfterFetch(noHelper);
         QTest::qSleep(2);
@@ -260,8 +261,10 @@ void PersistableTest::stampsAreThePresentLocalTime()
         }
         QVERIFY(note.getDateModification() > stamped);
         stamped = note.getDateModification();
+        // The first insert stamps its modification with its creation; the
+        // update after it may fall in a later millisecond.
         if (round == 0)
-            QCOMPARE(note.getDateCreation(), stamped);
+            QCOMPARE(note.getDateCreation(), inserted);
         else
             QVERIFY(note.getDateCreation() < stamped);
     }
