@@ -34,6 +34,9 @@ function(tvl_add_test_group target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE Qt6::Test ${T_LIBS})
   target_compile_definitions(${target} PRIVATE TVL_TEST_APPLICATION=${app_${T_APPLICATION}})
+  # The tests' own code needs no full optimisation: -O1 compiles the mapping
+  # templates they instantiate in two thirds of the time of -O2.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
   # Test sources compile in unity batches: the mapping templates are costly.
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   foreach(test_class IN LISTS T_CLASSES)
