@@ -35,10 +35,12 @@ function(tvl_add_test_group target)
   target_link_libraries(${target} PRIVATE Qt6::Test ${T_LIBS})
   target_compile_definitions(${target} PRIVATE TVL_TEST_APPLICATION=${app_${T_APPLICATION}})
   # The tests' own code needs no full optimisation: -O1 compiles the mapping
-  # templates they instantiate in two thirds of the time of -O2.
+  # templates they instantiate in about three quarters of the time of -O2.
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
-  # Test sources compile in unity batches: the mapping templates are costly.
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # Test sources compile in unity batches: the mapping templates and the
+  # headers are costly. Batches of 16 read them half as often as batches of 8:
+  # two batches merged into one compile in about a third less time.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   foreach(test_class IN LISTS T_CLASSES)
     add_test(NAME ${target}.${test_class} COMMAND ${target} --only ${test_class})
     set_tests_properties(${target}.${test_class} PROPERTIES

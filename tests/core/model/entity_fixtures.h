@@ -6,10 +6,16 @@
 #include "core/model/entity.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace entity_test {
+
+// A change made to an entity, as a column of the entity tests' data tables.
+typedef std::function<void(model::entity &)> entity_change;
 
 // A primary-key property ("long") or a plain one ("QString"), with that id
 // and order level; id 0 makes a new one.
@@ -43,3 +49,5 @@ model::entity_ptr savedEntity(const QString &nameSpace, const QString &name,
                               const QStringList &plainNames);
 
 } // namespace entity_test
+
+Q_DECLARE_METATYPE(entity_test::entity_change)

@@ -41,11 +41,7 @@ struct inheritance_sample
     }
 };
 
-typedef std::function<void(model::entity &)> entity_change;
-
 } // namespace
-
-Q_DECLARE_METATYPE(entity_change)
 
 class EntityModelTest : public QObject
 {

@@ -19,8 +19,6 @@ using namespace entity_test;
 
 namespace {
 
-typedef std::function<void(model::entity &)> entity_change;
-
 // Stores an entity ("entity") or an enumeration ("enumeration") with that
 // namespace and name through its own save; no namespace is a null text, as an
 // editor leaves it.
@@ -56,8 +54,6 @@ const QString noOtherProperty = QStringLiteral(
     "An entity must contain at least 1 property (without taking into account the primary key)");
 
 } // namespace
-
-Q_DECLARE_METATYPE(entity_change)
 
 class EntityValidationTest : public QObject
 {
