@@ -207,12 +207,6 @@ QCheckBox *row_grid_params::checkBoxAt(int row, int column, const char *referenc
     return pContainer ? pContainer->property(referenceProperty).value<QCheckBox *>() : nullptr;
 }
 
-void row_grid_params::setLineText(QLineEdit *pLineEdit, const QString &text)
-{
-    if (pLineEdit->text() != text)
-        pLineEdit->setText(text);
-}
-
 void row_grid_params::selectComboValue(QComboBox *pCombo, int value)
 {
     const int index = pCombo->findData(value, row_grid_identity_role, Qt::MatchExactly);

@@ -149,9 +149,6 @@ protected:
     QTableWidgetItem *identityOfSender() const;
     int rowOf(const QObject *pWidget) const;
     QCheckBox *checkBoxAt(int row, int column, const char *referenceProperty) const;
-    // Sets a row editor's text; an editor that shows it already is left
-    // alone, as laying out a text again is the costly part of a row.
-    static void setLineText(QLineEdit *pLineEdit, const QString &text);
     // Selects the item whose value (role 257) is `value`; else keeps the current one.
     static void selectComboValue(QComboBox *pCombo, int value);
     // The value (role 257) of the current item of a row's combo box; 0 without one.
