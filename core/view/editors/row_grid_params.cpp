@@ -425,6 +425,16 @@ row_grid_params::type_centred_check_box row_grid_params::pooled(const type_centr
     return checkBox;
 }
 
+void row_grid_params::unpooled(QWidget *pWidget)
+{
+    pWidget->setUpdatesEnabled(true);
+}
+
+void row_grid_params::unpooled(const type_centred_check_box &checkBox)
+{
+    unpooled(checkBox.second);
+}
+
 void row_grid_params::freePool(QList<type_centred_check_box> &pool)
 {
     for (const type_centred_check_box &checkBox : pool)
