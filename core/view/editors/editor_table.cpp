@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace view::editor_table {
 
 QSize grid_delegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -75,6 +77,12 @@ void grid_row_header::changeEvent(QEvent *event)
     QHeaderView::changeEvent(event);
 }
 
+void setLineText(QLineEdit *pLineEdit, const QString &text)
+{
+    if (pLineEdit->text() != text)
+        pLineEdit->setText(text);
+}
+
 void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<int> &hiddenColumns)
 {
     // A table set up again keeps its delegate: a new one each time would
@@ -90,7 +98,14 @@ void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<
     for (const int column : hiddenColumns)
         pTable->setColumnHidden(column, true);
     pTable->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    pTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Setting the mode has the header measure every row again later, also
+    // when all of them have it already.
+    QHeaderView *pRows = pTable->verticalHeader();
+    bool bRowsFitContents = pRows->count() > 0;
+    for (int row = 0; bRowsFitContents && row < pRows->count(); ++row)
+        bRowsFitContents = pRows->sectionResizeMode(row) == QHeaderView::ResizeToContents;
+    if (!bRowsFitContents)
+        pRows->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 void removeAllRows(QTableWidget *pTable, const std::function<void(int)> &clearRow)
@@ -112,18 +127,12 @@ tools::event_filter *watchVerticalScrollBar(QObject *pGrid, QTableWidget *pTable
     return pFilter;
 }
 
-void fitColumns(QTableWidget *pTable, const QList<int> &keptColumns, const QList<int> &growingColumns)
+namespace {
+
+void fitSizes(QTableWidget *pTable, const QList<int> &keptColumns, const QList<int> &growingColumns)
 {
-    tools::wait_cursor waiting;
-    if (!pTable)
-        return;
-    auto *pDelegate = dynamic_cast<grid_delegate *>(pTable->itemDelegate());
-    if (pDelegate)
-        pDelegate->beginFit();
     pTable->resizeRowsToContents();
     pTable->resizeColumnsToContents();
-    if (pDelegate)
-        pDelegate->endFit();
     int available = pTable->width() - 5;
     const QScrollBar *pScrollBar = pTable->verticalScrollBar();
     if (pScrollBar && pScrollBar->isVisible())
@@ -135,6 +144,27 @@ void fitColumns(QTableWidget *pTable, const QList<int> &keptColumns, const QList
     const int share = available / static_cast<int>(growingColumns.size());
     for (const int column : growingColumns)
         pTable->setColumnWidth(column, share);
+}
+
+} // namespace
+
+void fitColumns(QTableWidget *pTable, const QList<int> &keptColumns, const QList<int> &growingColumns)
+{
+    tools::wait_cursor waiting;
+    if (!pTable)
+        return;
+    auto *pDelegate = dynamic_cast<grid_delegate *>(pTable->itemDelegate());
+    if (!pDelegate) {
+        fitSizes(pTable, keptColumns, growingColumns);
+        return;
+    }
+    fit_inputs inputs = fit_inputs::of(*pTable, keptColumns, growingColumns);
+    if (pDelegate->lastFit().isCurrent(inputs, *pTable))
+        return;
+    pDelegate->beginFit();
+    fitSizes(pTable, keptColumns, growingColumns);
+    pDelegate->endFit();
+    pDelegate->lastFit().remember(std::move(inputs), *pTable);
 }
 
 } // namespace view::editor_table

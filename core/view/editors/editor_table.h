@@ -4,6 +4,8 @@
 // re-fitting the columns when the vertical scroll bar comes or goes, and
 // splitting the free width between the columns that grow.
 
+#include "core/view/editors/editor_table_fit.h"
+
 #include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -26,7 +28,8 @@ namespace view::editor_table {
 
 // The item delegate of the grids. While their rows and columns are fitted,
 // a cell without item (a widget shows its value) measures alike in every
-// row and column, so it is measured once per fit.
+// row and column, so it is measured once per fit. It keeps the record of
+// its table's last fit.
 class grid_delegate : public QStyledItemDelegate
 {
 public:
@@ -36,10 +39,12 @@ public:
     // Starts, respectively ends, a fit of the table's rows and columns.
     void beginFit();
     void endFit();
+    fit_record &lastFit() { return m_lastFit; }
 
 private:
     bool m_bFitting = false;
     mutable std::optional<QSize> m_emptyCell;
+    fit_record m_lastFit;
 };
 
 // A line edit of a grid cell. Its size hint follows its font, style and
@@ -77,6 +82,10 @@ private:
     mutable QHash<QString, QSize> m_labelSizes;
 };
 
+// Sets a cell editor's text; an editor that shows it already is left alone,
+// as laying out a text again is the costly part of a row.
+void setLineText(QLineEdit *pLineEdit, const QString &text);
+
 // Alternating row colours, no vertical header, the columns with their
 // header texts, the hidden ones hidden, every edit trigger, rows sized to
 // their contents, the grid delegate and the grid row header.
@@ -92,7 +101,8 @@ tools::event_filter *watchVerticalScrollBar(QObject *pGrid, QTableWidget *pTable
 
 // Fits rows and columns to their contents, then shares what the kept columns
 // and a visible vertical scroll bar leave of the width (less 5) equally
-// between the growing columns, when more than 10 pixels are left.
+// between the growing columns, when more than 10 pixels are left. A table
+// of the grid delegate that is as its last fit left it is not fitted again.
 void fitColumns(QTableWidget *pTable, const QList<int> &keptColumns, const QList<int> &growingColumns);
 
 } // namespace view::editor_table

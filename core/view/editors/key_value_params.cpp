@@ -32,6 +32,11 @@ key_value_params::~key_value_params() = default;
 void key_value_params::initTableWidget()
 {
     clearTableWidget();
+    setUpTableWidget();
+}
+
+void key_value_params::setUpTableWidget()
+{
     if (!m_pTableWidget)
         return;
     editor_table::setUpColumns(m_pTableWidget,
@@ -62,15 +67,20 @@ void key_value_params::clear()
     clearTableWidget();
 }
 
+// A refill builds its rows on the widgets that the rows already hold: making
+// and styling new ones is most of a fill.
 void key_value_params::fill()
 {
-    initTableWidget();
     if (!m_pTableWidget)
         return;
+    setUpTableWidget();
     tools::scoped_in_event filling(m_bInEvent, true, -1);
     const type_pairs pairs = readOwnerPairs();
     m_pTableWidget->setUpdatesEnabled(false);
-    m_pTableWidget->setRowCount(static_cast<int>(pairs.size()) + 1);
+    const int rows = static_cast<int>(pairs.size()) + 1;
+    for (int surplus = m_pTableWidget->rowCount() - 1; surplus >= rows; --surplus)
+        clearTableWidgetRow(surplus);
+    m_pTableWidget->setRowCount(rows);
     const bool bWasHidden = m_pTableWidget->isHidden();
     m_pTableWidget->hide();
     int row = 0;
@@ -81,8 +91,10 @@ void key_value_params::fill()
         ++row;
     }
     addTableRow(QString(), QString(), row);
-    for (int surplus = m_pTableWidget->rowCount() - 1; surplus > row; --surplus)
+    for (int surplus = m_pTableWidget->rowCount() - 1; surplus > row; --surplus) {
+        clearTableWidgetRow(surplus);
         m_pTableWidget->removeRow(surplus);
+    }
     m_pTableWidget->setUpdatesEnabled(true);
     if (!bWasHidden)
         m_pTableWidget->show();
@@ -131,6 +143,8 @@ void key_value_params::addTableRow(const QString &key, const QString &value, int
     if (row < 0) {
         row = m_pTableWidget->rowCount();
         m_pTableWidget->setRowCount(row + 1);
+    } else if (refillRow(key, value, row)) {
+        return;
     }
     auto *pIdentity = new QTableWidgetItem();
     pIdentity->setData(kv_identity_role, key);
@@ -148,6 +162,22 @@ void key_value_params::addTableRow(const QString &key, const QString &value, int
     connect(pDelete, SIGNAL(clicked()), this, SLOT(doBtnDeleteClicked()));
     pDelete->setIcon(QIcon(QStringLiteral(":/images/delete.png")));
     m_pTableWidget->setCellWidget(row, kv_col_delete, pDelete);
+}
+
+// The row's widgets point to its identity item, which stays: it takes the
+// key that a new item would hold.
+bool key_value_params::refillRow(const QString &key, const QString &value, int row)
+{
+    QTableWidgetItem *pIdentity = m_pTableWidget->item(row, kv_col_id);
+    QLineEdit *pKey = lineEditAt(row, kv_col_key);
+    QLineEdit *pValue = lineEditAt(row, kv_col_value);
+    if (!pIdentity || !m_pTableWidget->item(row, kv_col_blank) || !pKey || !pValue
+        || !qobject_cast<QPushButton *>(m_pTableWidget->cellWidget(row, kv_col_delete)))
+        return false;
+    pIdentity->setData(kv_identity_role, key);
+    editor_table::setLineText(pKey, key);
+    editor_table::setLineText(pValue, value);
+    return true;
 }
 
 void key_value_params::checkTableRowNew()

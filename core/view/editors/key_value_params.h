@@ -79,6 +79,11 @@ private:
     QLineEdit *lineEditAt(int row, int column) const;
     // A frameless key or value editor tied to its row, connected before its text is set.
     QLineEdit *createLineEdit(const QVariant &rowId, bool bKey, const QString &text);
+    // The columns and the scroll bar watch, the rows left as they are.
+    void setUpTableWidget();
+    // Shows the pair on the widgets that the row holds already; false when
+    // the row lacks one of its cells.
+    bool refillRow(const QString &key, const QString &value, int row);
 
     QTableWidget *m_pTableWidget = nullptr;
     QGroupBox *m_pGroupBox = nullptr;

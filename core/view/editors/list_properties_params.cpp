@@ -9,6 +9,7 @@
 #include "core/tools/common_model.h"
 #include "core/tools/validator_helper.h"
 #include "core/view/editors/editor_panel_tools.h"
+#include "core/view/editors/editor_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -293,7 +294,7 @@ void list_properties_params::addTableRow(std::shared_ptr<model::property> pPrope
 
     QLineEdit *pName = keptOr<QLineEdit>(row, pg_col_name, [this] { return getTxtName(); });
     setRowNameEditor(row, pName);
-    setLineText(pName, pProperty ? pProperty->getName() : QString());
+    editor_table::setLineText(pName, pProperty ? pProperty->getName() : QString());
 
     QComboBox *pCboType = keptOr<QComboBox>(row, pg_col_type, [this] { return getCboType(); });
     setRowWidget(row, pg_col_type, pCboType);
@@ -313,7 +314,7 @@ void list_properties_params::addTableRow(std::shared_ptr<model::property> pPrope
 
     QLineEdit *pDefaultValue = keptOr<QLineEdit>(row, pg_col_default_value, [this] { return getTxtDefaultValue(); });
     setRowWidget(row, pg_col_default_value, pDefaultValue);
-    setLineText(pDefaultValue, pType ? pType->getDefaultValue() : QString());
+    editor_table::setLineText(pDefaultValue, pType ? pType->getDefaultValue() : QString());
 
     const type_centred_check_box index =
         keptCheckBoxOr(row, pg_col_index, pg_index_reference, [this] { return getChkIndex(); });

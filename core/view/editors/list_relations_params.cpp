@@ -9,6 +9,7 @@
 #include "core/tools/common_model.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/editors/editor_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -338,7 +339,7 @@ void list_relations_params::addTableRow(std::shared_ptr<model::relationship> pRe
 
     QLineEdit *pName = getTxtName();
     setRowNameEditor(row, pName);
-    setLineText(pName, pRelation ? pRelation->getName() : QString());
+    editor_table::setLineText(pName, pRelation ? pRelation->getName() : QString());
 
     QComboBox *pTarget = getCboTarget();
     setRowWidget(row, rg_col_target, pTarget);
@@ -367,13 +368,13 @@ void list_relations_params::addTableRow(std::shared_ptr<model::relationship> pRe
 
     QLineEdit *pForeignKey = getTxtForeignKey();
     setRowWidget(row, rg_col_foreign_key, pForeignKey);
-    setLineText(pForeignKey, pRelation ? pRelation->getForeignKey() : QString());
+    editor_table::setLineText(pForeignKey, pRelation ? pRelation->getForeignKey() : QString());
     QLineEdit *pForeignKeyOwner = getTxtForeignKeyOwner();
     setRowWidget(row, rg_col_foreign_key_owner, pForeignKeyOwner);
-    setLineText(pForeignKeyOwner, pRelation ? pRelation->getForeignKeyOwner() : QString());
+    editor_table::setLineText(pForeignKeyOwner, pRelation ? pRelation->getForeignKeyOwner() : QString());
     QLineEdit *pExtraTable = getTxtExtraTable();
     setRowWidget(row, rg_col_extra_table, pExtraTable);
-    setLineText(pExtraTable, pRelation ? pRelation->getExtraTable() : QString());
+    editor_table::setLineText(pExtraTable, pRelation ? pRelation->getExtraTable() : QString());
 
     const type_centred_check_box index = getChkIndex();
     setRowCheckBox(row, rg_col_index, index, rg_index_reference);

@@ -207,12 +207,6 @@ QCheckBox *row_grid_params::checkBoxAt(int row, int column, const char *referenc
     return pContainer ? pContainer->property(referenceProperty).value<QCheckBox *>() : nullptr;
 }
 
-void row_grid_params::setLineText(QLineEdit *pLineEdit, const QString &text)
-{
-    if (pLineEdit->text() != text)
-        pLineEdit->setText(text);
-}
-
 void row_grid_params::selectComboValue(QComboBox *pCombo, int value)
 {
     const int index = pCombo->findData(value, row_grid_identity_role, Qt::MatchExactly);
@@ -429,6 +423,16 @@ row_grid_params::type_centred_check_box row_grid_params::pooled(const type_centr
 {
     pooled(checkBox.second);
     return checkBox;
+}
+
+void row_grid_params::unpooled(QWidget *pWidget)
+{
+    pWidget->setUpdatesEnabled(true);
+}
+
+void row_grid_params::unpooled(const type_centred_check_box &checkBox)
+{
+    unpooled(checkBox.second);
 }
 
 void row_grid_params::freePool(QList<type_centred_check_box> &pool)

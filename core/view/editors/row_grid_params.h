@@ -149,9 +149,6 @@ protected:
     QTableWidgetItem *identityOfSender() const;
     int rowOf(const QObject *pWidget) const;
     QCheckBox *checkBoxAt(int row, int column, const char *referenceProperty) const;
-    // Sets a row editor's text; an editor that shows it already is left
-    // alone, as laying out a text again is the costly part of a row.
-    static void setLineText(QLineEdit *pLineEdit, const QString &text);
     // Selects the item whose value (role 257) is `value`; else keeps the current one.
     static void selectComboValue(QComboBox *pCombo, int value);
     // The value (role 257) of the current item of a row's combo box; 0 without one.
@@ -167,21 +164,32 @@ protected:
     // A pool widget kept hidden until a fill shows it, styled and sized in
     // advance, so that showing it in a cell neither styles it nor measures
     // its content.
+    // Its updates stay off while it waits: switching the table's updates
+    // around a fill then passes it by instead of visiting it and its
+    // children twice.
     template <class W>
     static W *pooled(W *pWidget)
     {
         pWidget->hide();
         pWidget->ensurePolished();
         pWidget->adjustSize();
+        pWidget->setUpdatesEnabled(false);
         return pWidget;
     }
     static type_centred_check_box pooled(const type_centred_check_box &checkBox);
-    // The first widget of a pool, or a new one from the maker.
+    // The first widget of a pool, its updates on again (as soon as the
+    // table's are), or a new one from the maker.
     template <class W, class Maker>
     static W takeFrom(QList<W> &pool, Maker make)
     {
-        return pool.isEmpty() ? make() : pool.takeFirst();
+        if (pool.isEmpty())
+            return make();
+        W taken = pool.takeFirst();
+        unpooled(taken);
+        return taken;
     }
+    static void unpooled(QWidget *pWidget);
+    static void unpooled(const type_centred_check_box &checkBox);
     template <class W>
     static void freePool(QList<W *> &pool)
     {

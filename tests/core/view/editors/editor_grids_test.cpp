@@ -13,10 +13,13 @@
 namespace {
 
 enum class eg_kind { properties, relations, meta_data, enum_values };
+// What changes in a grid between two fits.
+enum class eg_change { nothing, wider_item, column_resized_by_hand, larger_font, narrower_table, one_more_row };
 
 } // namespace
 
 Q_DECLARE_METATYPE(eg_kind)
+Q_DECLARE_METATYPE(eg_change)
 
 namespace {
 
@@ -54,6 +57,13 @@ public:
             m_rows->addStored(name, id);
         else
             m_pairs->addOwnerPair(name, QStringLiteral("1"));
+    }
+    void resize()
+    {
+        if (m_rows)
+            m_rows->grid()->resizeTableWidget();
+        else
+            m_pairs->grid->resizeTableWidget();
     }
     QLineEdit *nameEdit(int row) const { return m_rows ? m_rows->nameEdit(row) : m_pairs->keyEdit(row); }
     // The value, or a property's default value; a new relationship row
@@ -121,6 +131,17 @@ void egRowsForAllKinds(const char *behaviour)
         QTest::newRow(egRowName(kind, behaviour)) << kind;
 }
 
+// The row heights and column widths of a table.
+QList<int> egSizes(const QTableWidget *table)
+{
+    QList<int> sizes;
+    for (int row = 0; row < table->rowCount(); ++row)
+        sizes << table->rowHeight(row);
+    for (int column = 0; column < table->columnCount(); ++column)
+        sizes << table->columnWidth(column);
+    return sizes;
+}
+
 // Fills a grid that holds the stored "title" (31) and "price" (32).
 void egFillWithTwoStored(eg_grid &grid)
 {
@@ -157,6 +178,10 @@ private Q_SLOTS:
     void refilledRowsPointToTheirElements();
     void rowHeaderMeasuresAsAPlainOne_data();
     void rowHeaderMeasuresAsAPlainOne();
+    void refitsFollowWhatChanged_data();
+    void refitsFollowWhatChanged();
+    void refilledPairRowsPointToTheirKeys_data();
+    void refilledPairRowsPointToTheirKeys();
 };
 
 void editor_grids_test::fitsMeasureAsThePlainDelegate_data()
@@ -177,12 +202,7 @@ void editor_grids_test::fitsMeasureAsThePlainDelegate()
     const auto sizes = [table]() {
         table->resizeRowsToContents();
         table->resizeColumnsToContents();
-        QList<int> measured;
-        for (int row = 0; row < table->rowCount(); ++row)
-            measured << table->rowHeight(row);
-        for (int column = 0; column < table->columnCount(); ++column)
-            measured << table->columnWidth(column);
-        return measured;
+        return egSizes(table);
     };
     auto *delegate = dynamic_cast<view::editor_table::grid_delegate *>(table->itemDelegate());
     QVERIFY(delegate);
@@ -468,6 +488,114 @@ void editor_grids_test::cellLineEditsMeasureAsPlainOnes()
     }
     QCOMPARE(cell.sizeHint(), plain.sizeHint());
     QCOMPARE(cell.sizeHint().height() > before.height(), largerFont);
+}
+
+void editor_grids_test::refitsFollowWhatChanged_data()
+{
+    QTest::addColumn<eg_kind>("kind");
+    QTest::addColumn<eg_change>("change");
+    const std::pair<eg_change, const char *> changes[] = {
+        {eg_change::nothing, "nothing changed"},
+        {eg_change::wider_item, "a wider item"},
+        {eg_change::column_resized_by_hand, "a column resized by hand"},
+        {eg_change::larger_font, "a larger font"},
+        {eg_change::narrower_table, "a narrower table"},
+        {eg_change::one_more_row, "a refill with one more row"},
+    };
+    for (const eg_kind kind : eg_all_kinds)
+        for (const auto &change : changes)
+            QTest::newRow(egRowName(kind, change.second)) << kind << change.first;
+}
+
+// A grid fitted once and changed is fitted again to the sizes that
+// measuring every cell gives.
+void editor_grids_test::refitsFollowWhatChanged()
+{
+    QFETCH(eg_kind, kind);
+    QFETCH(eg_change, change);
+    eg_grid grid(kind);
+    egFillWithTwoStored(grid);
+    QTableWidget *table = grid.table();
+    table->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(table->window()));
+    grid.resize();
+    switch (change) {
+    case eg_change::nothing:
+        break;
+    case eg_change::wider_item:
+        // One word: its height does not follow the widths of the fit before.
+        table->item(0, 1)->setText(QStringLiteral("a_text_wider_than_the_column_was"));
+        break;
+    case eg_change::column_resized_by_hand:
+        table->setColumnWidth(1, table->columnWidth(1) + 40);
+        break;
+    case eg_change::larger_font: {
+        QFont font = table->font();
+        font.setPointSize(font.pointSize() * 2);
+        table->setFont(font);
+        break;
+    }
+    case eg_change::narrower_table:
+        table->window()->resize(table->window()->width() - 120, table->window()->height());
+        QTest::qWait(0);
+        break;
+    case eg_change::one_more_row:
+        grid.addStored(QStringLiteral("isbn"), 33);
+        grid.fill();
+        break;
+    }
+    grid.resize();
+    const QList<int> refitted = egSizes(table);
+
+    QAbstractItemDelegate *delegate = table->itemDelegate();
+    QStyledItemDelegate plain;
+    table->setItemDelegate(&plain);
+    grid.resize();
+    const QList<int> measured = egSizes(table);
+    table->setItemDelegate(delegate);
+    QCOMPARE(refitted, measured);
+}
+
+void editor_grids_test::refilledPairRowsPointToTheirKeys_data()
+{
+    QTest::addColumn<eg_kind>("kind");
+    for (const eg_kind kind : {eg_kind::meta_data, eg_kind::enum_values})
+        QTest::newRow(egRowName(kind, "a refill with other pairs: every widget finds its row's key")) << kind;
+}
+
+void editor_grids_test::refilledPairRowsPointToTheirKeys()
+{
+    QFETCH(eg_kind, kind);
+    tvltest::key_value_grid_fixture pairs(kind == eg_kind::meta_data ? tvltest::key_value_grid_fixture::meta_data
+                                                                     : tvltest::key_value_grid_fixture::enum_values);
+    for (const char *key : {"A", "B", "C"})
+        pairs.addOwnerPair(QString::fromLatin1(key), QStringLiteral("1"));
+    pairs.grid->fill();
+    QTest::keyClicks(pairs.keyEdit(3), QStringLiteral("typed"));
+    if (kind == eg_kind::meta_data)
+        pairs.owner->clearMetaData();
+    else
+        pairs.owner->removeAllKeyValue();
+    pairs.addOwnerPair(QStringLiteral("D"), QStringLiteral("4"));
+    pairs.grid->fill();
+
+    QTableWidget *table = pairs.table;
+    QCOMPARE(pairs.rows(), (QStringList{"D=4", "="}));
+    const char *rowProperty = kind == eg_kind::meta_data ? "TVL_TABLE_META_DATA_KEY_ROW_ID"
+                                                         : "TVL_TABLE_ENUM_VALUE_KEY_ROW_ID";
+    const QStringList keys{"D", ""};
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem *identity = table->item(row, 0);
+        QCOMPARE(identity->data(Qt::UserRole + 1).toString(), keys.at(row));
+        QCOMPARE(table->item(row, 1)->flags(), Qt::ItemIsEnabled);
+        for (int column = 2; column < 5; ++column)
+            QCOMPARE(table->cellWidget(row, column)->property(rowProperty).value<QTableWidgetItem *>(), identity);
+    }
+    QCOMPARE(pairs.groupBox->title(), pairs.baseTitle() + QStringLiteral(" (1)"));
+    QTest::keyClicks(pairs.keyEdit(1), QStringLiteral("E"));
+    QCOMPARE(table->rowCount(), 3);
+    QTest::mouseClick(pairs.deleteButton(0), Qt::LeftButton);
+    QCOMPARE(pairs.rows(), (QStringList{"E=", "="}));
 }
 
 TVL_TEST_CLASS(editor_grids_test);

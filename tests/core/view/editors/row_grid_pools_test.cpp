@@ -38,6 +38,8 @@ private Q_SLOTS:
     void fillWithinThePoolsCreatesNoWidget();
     void largeFillCreatesTheRestAndTheTimerRefills();
     void twoGridsServeTheirOwnRows();
+    void pooledWidgetsShownInRowsTakeUpdates_data();
+    void pooledWidgetsShownInRowsTakeUpdates();
 };
 
 void row_grid_pools_test::gridsPrepareTheirPools_data()
@@ -130,6 +132,41 @@ void row_grid_pools_test::twoGridsServeTheirOwnRows()
     QTest::keyClicks(first.nameEdit(0), QStringLiteral("title"));
     QCOMPARE(first.table->rowCount(), 2);
     QCOMPARE(secondTable->rowCount(), 2);
+}
+
+void row_grid_pools_test::pooledWidgetsShownInRowsTakeUpdates_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("typed");
+    for (const int kind : {int(row_grid_fixture::properties), int(row_grid_fixture::relations)}) {
+        const QByteArray grid = kind == row_grid_fixture::properties ? "property grid: " : "relationship grid: ";
+        QTest::newRow(grid + "rows of a fill") << kind << false;
+        QTest::newRow(grid + "the row added by typing") << kind << true;
+    }
+}
+
+// Pooled widgets wait with their updates off; in a row they paint again.
+void row_grid_pools_test::pooledWidgetsShownInRowsTakeUpdates()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, typed);
+    row_grid_fixture fixture(static_cast<row_grid_fixture::grid_kind>(kind));
+    fixture.addStored(QStringLiteral("title"), 31);
+    fixture.grid()->fill();
+    if (typed)
+        QTest::keyClicks(fixture.nameEdit(1), QStringLiteral("price"));
+    QCOMPARE(fixture.table->rowCount(), typed ? 3 : 2);
+    QVERIFY(fixture.table->updatesEnabled());
+    for (int row = 0; row < fixture.table->rowCount(); ++row) {
+        for (int column = 0; column < fixture.table->columnCount(); ++column) {
+            QWidget *widget = fixture.table->cellWidget(row, column);
+            if (!widget)
+                continue;
+            QVERIFY2(widget->updatesEnabled(), qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+            for (const QWidget *child : widget->findChildren<QWidget *>())
+                QVERIFY(child->updatesEnabled());
+        }
+    }
 }
 
 TVL_TEST_CLASS(row_grid_pools_test);
