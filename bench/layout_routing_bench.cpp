@@ -70,8 +70,10 @@ int main(int argc, char **argv)
                 timedRuns);
     std::printf("Goals: ours/fdp <= 0.5, move/route <= 0.05, bends/optimum <= 1.10, shared < 2%%,\n"
                 "       length and crossings of our layout no worse than fdp's (ratios <= 1).\n\n");
-    std::printf("%6s %6s | %8s %8s %8s | %8s %8s | %7s %7s %8s | %7s %7s %6s | %6s %6s\n", "boxes",
-                "edges", "layout", "route", "ours", "fdp", "ours/fdp", "move", "changed", "move/rt",
+    std::printf("own/rt: the same moves when only the moved box's own connectors are routed, the\n"
+                "        least a router routing as a fresh one must do.\n\n");
+    std::printf("%6s %6s | %8s %8s %8s | %8s %8s | %7s %7s %8s %7s | %7s %7s %6s | %6s %6s\n", "boxes",
+                "edges", "layout", "route", "ours", "fdp", "ours/fdp", "move", "changed", "move/rt", "own/rt",
                 "bends", "optimum", "ratio", "length", "cross");
     for (unsigned boxCount : boxCounts) {
         const layouttest::GeneratedDiagram diagram = layouttest::generateDiagram(boxCount, diagramSeed);
@@ -105,11 +107,12 @@ int main(int argc, char **argv)
         const RouteQuality theirQuality = measureRoutes(theirs);
         const BendComparison bends = compareBends(ours, bendSample);
 
-        std::printf("%6u %6zu | %8.1f %8.1f %8.1f | %8.1f %8.3f | %7.2f %7.1f %8.3f | %7.2f %7.2f %6.3f | "
+        std::printf("%6u %6zu | %8.1f %8.1f %8.1f | %8.1f %8.3f | %7.2f %7.1f %8.3f %7.3f | %7.2f %7.2f %6.3f | "
                     "%6.3f %6.3f\n",
                     boxCount, edges.size(), benchMedian(layoutTimes), benchMedian(routeTimes), ourTime,
                     fdp.milliseconds, ourTime / fdp.milliseconds, ours.moveRerouteMs,
                     ours.meanConnectorsReroutedPerMove, ours.moveRerouteMs / benchMedian(routeTimes),
+                    ours.ownConnectorsMoveMs / benchMedian(routeTimes),
                     bends.ours, bends.optimum, bends.optimum > 0 ? bends.ours / bends.optimum : 0.0,
                     ourQuality.totalLength / theirQuality.totalLength,
                     theirQuality.crossings > 0 ? double(ourQuality.crossings) / double(theirQuality.crossings)

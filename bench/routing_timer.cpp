@@ -19,6 +19,36 @@ routetest::Bounds grownBy(const routetest::Bounds &box, double margin)
 
 void countCallback(void *counter) { ++*static_cast<int *>(counter); }
 
+// Where the obstacles and connector ends are while boxes move.
+struct Placement {
+    std::vector<routetest::Bounds> obstacles;
+    std::vector<std::pair<Avoid::Point, Avoid::Point>> ends;
+};
+
+routetest::Bounds movedBy(const routetest::Bounds &box)
+{
+    return {box.left + moveDistance, box.top + moveDistance, box.right + moveDistance, box.bottom + moveDistance};
+}
+
+Avoid::Point movedBy(const Avoid::Point &point) { return {point.x + moveDistance, point.y + moveDistance}; }
+
+// Moves a box a little more than a grid gap; the ends of its connectors move along.
+void moveBox(Avoid::Router &router, const std::vector<Avoid::ShapeRef *> &shapes,
+             const std::vector<Avoid::ConnRef *> &connectors, const Placement &placed,
+             const std::vector<std::pair<unsigned, unsigned>> &edges, std::size_t moved)
+{
+    router.moveShape(shapes[moved], movedBy(placed.obstacles[moved]).rectangle());
+    for (std::size_t edge = 0; edge < edges.size(); ++edge) {
+        if (!connectors[edge])
+            continue;
+        const auto &[source, target] = placed.ends[edge];
+        if (edges[edge].first == moved)
+            connectors[edge]->setSourceEndpoint(Avoid::ConnEnd(movedBy(source)));
+        if (edges[edge].second == moved)
+            connectors[edge]->setDestEndpoint(Avoid::ConnEnd(movedBy(target)));
+    }
+}
+
 // The blocked connectors of one processing; each still gets a route.
 std::size_t process(Avoid::Router &router)
 {
@@ -28,6 +58,31 @@ std::size_t process(Avoid::Router &router)
         return error.blockedConnectors().size();
     }
     return 0;
+}
+
+// The least a move asks of any router that routes as a fresh one would: the moved box's own
+// connectors searched again, their ends having moved. Timed on a router that holds every
+// obstacle and only those connectors.
+double timeOwnConnectorsMove(const Placement &placed, const std::vector<std::pair<unsigned, unsigned>> &edges,
+                             std::size_t moved)
+{
+    Avoid::Router router(Avoid::OrthogonalRouting);
+    router.setRoutingParameter(Avoid::clusterCrossingPenalty, 0.0);
+    router.setRoutingOption(Avoid::performUnifyingNudgingPreprocessingStep, false);
+    router.setTransactionUse(true);
+    std::vector<Avoid::ShapeRef *> shapes;
+    for (const routetest::Bounds &obstacle : placed.obstacles)
+        shapes.push_back(new Avoid::ShapeRef(&router, obstacle.rectangle()));
+    std::vector<Avoid::ConnRef *> connectors(edges.size(), nullptr);
+    for (std::size_t edge = 0; edge < edges.size(); ++edge)
+        if (edges[edge].first == moved || edges[edge].second == moved)
+            connectors[edge] = new Avoid::ConnRef(&router, Avoid::ConnEnd(placed.ends[edge].first),
+                                                  Avoid::ConnEnd(placed.ends[edge].second));
+    process(router);
+    const auto start = std::chrono::steady_clock::now();
+    moveBox(router, shapes, connectors, placed, edges, moved);
+    process(router);
+    return millisecondsSince(start);
 }
 
 } // namespace
@@ -69,30 +124,29 @@ RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
     if (!timeMoves)
         return routed;
 
-    // Moves spread over the diagram, each by a little more than a grid gap; the ends of the
-    // moved box's connectors move along.
+    // Moves spread over the diagram; the places of the boxes and ends as they move.
+    Placement placed{routed.obstacles, routed.ends};
     double totalMs = 0.0;
+    double floorMs = 0.0;
     callbacks = 0;
     for (int move = 0; move < movedBoxCount; ++move) {
         const std::size_t moved = (std::size_t(move) * 7919u) % boxes.size();
+        floorMs += timeOwnConnectorsMove(placed, edges, moved);
         const auto moveStart = std::chrono::steady_clock::now();
-        const routetest::Bounds &obstacle = routed.obstacles[moved];
-        const routetest::Bounds movedObstacle{obstacle.left + moveDistance, obstacle.top + moveDistance,
-                                              obstacle.right + moveDistance, obstacle.bottom + moveDistance};
-        router.moveShape(shapes[moved], movedObstacle.rectangle());
-        for (std::size_t edge = 0; edge < edges.size(); ++edge) {
-            const auto &[source, target] = routed.ends[edge];
-            if (edges[edge].first == moved)
-                connectors[edge]->setSourceEndpoint(
-                    Avoid::ConnEnd(Avoid::Point(source.x + moveDistance, source.y + moveDistance)));
-            if (edges[edge].second == moved)
-                connectors[edge]->setDestEndpoint(
-                    Avoid::ConnEnd(Avoid::Point(target.x + moveDistance, target.y + moveDistance)));
-        }
+        moveBox(router, shapes, connectors, placed, edges, moved);
         process(router);
         totalMs += millisecondsSince(moveStart);
+        placed.obstacles[moved] = movedBy(placed.obstacles[moved]);
+        for (std::size_t edge = 0; edge < edges.size(); ++edge) {
+            auto &[source, target] = placed.ends[edge];
+            if (edges[edge].first == moved)
+                source = movedBy(source);
+            if (edges[edge].second == moved)
+                target = movedBy(target);
+        }
     }
     routed.moveRerouteMs = totalMs / movedBoxCount;
+    routed.ownConnectorsMoveMs = floorMs / movedBoxCount;
     routed.meanConnectorsReroutedPerMove = double(callbacks) / movedBoxCount;
     return routed;
 }

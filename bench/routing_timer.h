@@ -20,6 +20,8 @@ struct RoutedDiagram {
     // Mean over several single-box moves, each processed as one transaction.
     double moveRerouteMs = 0.0;
     double meanConnectorsReroutedPerMove = 0.0;
+    // Mean time of the same moves when only the moved box's own connectors are routed.
+    double ownConnectorsMoveMs = 0.0;
 };
 
 // Routes every edge around the boxes' obstacles as the diagram does (transaction use on,
