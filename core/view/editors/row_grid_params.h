@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <memory>
@@ -26,8 +27,6 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
-class QTableWidget;
-class QTableWidgetItem;
 class QWidget;
 
 namespace model {

@@ -236,7 +236,7 @@ void UpgradeChainTest::globalDatabasesReachTheCurrentSchema()
     QCOMPARE(storedVersion(path), current);
     QTEST(capture.count(QStringLiteral("[Tavrelo] context::ctx_global : update database schema ")), "stepsRun");
     const file_probe probe(path);
-    for (const QString &column : {"display_property_type_in_entities_viewer", "entity_width",
+    for (const char *column : {"display_property_type_in_entities_viewer", "entity_width",
                                   "enumeration_width", "comment_width",
                                   "use_old_style_to_draw_relationship", "disable_undo_redo"})
         QVERIFY2(probe.columns("t_global_params").contains(column), qPrintable(QString(column)));
