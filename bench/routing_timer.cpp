@@ -19,6 +19,23 @@ routetest::Bounds grownBy(const routetest::Bounds &box, double margin)
 
 void countCallback(void *counter) { ++*static_cast<int *>(counter); }
 
+// Transaction use on, with the diagram's routing parameter and option.
+void setUpAsTheDiagram(Avoid::Router &router)
+{
+    router.setRoutingParameter(Avoid::clusterCrossingPenalty, 0.0);
+    router.setRoutingOption(Avoid::performUnifyingNudgingPreprocessingStep, false);
+    router.setTransactionUse(true);
+}
+
+// One shape per obstacle; the router owns them.
+std::vector<Avoid::ShapeRef *> addObstacles(Avoid::Router &router, const std::vector<routetest::Bounds> &obstacles)
+{
+    std::vector<Avoid::ShapeRef *> shapes;
+    for (const routetest::Bounds &obstacle : obstacles)
+        shapes.push_back(new Avoid::ShapeRef(&router, obstacle.rectangle()));
+    return shapes;
+}
+
 // Where the obstacles and connector ends are while boxes move.
 struct Placement {
     std::vector<routetest::Bounds> obstacles;
@@ -67,12 +84,8 @@ double timeOwnConnectorsMove(const Placement &placed, const std::vector<std::pai
                              std::size_t moved)
 {
     Avoid::Router router(Avoid::OrthogonalRouting);
-    router.setRoutingParameter(Avoid::clusterCrossingPenalty, 0.0);
-    router.setRoutingOption(Avoid::performUnifyingNudgingPreprocessingStep, false);
-    router.setTransactionUse(true);
-    std::vector<Avoid::ShapeRef *> shapes;
-    for (const routetest::Bounds &obstacle : placed.obstacles)
-        shapes.push_back(new Avoid::ShapeRef(&router, obstacle.rectangle()));
+    setUpAsTheDiagram(router);
+    const std::vector<Avoid::ShapeRef *> shapes = addObstacles(router, placed.obstacles);
     std::vector<Avoid::ConnRef *> connectors(edges.size(), nullptr);
     for (std::size_t edge = 0; edge < edges.size(); ++edge)
         if (edges[edge].first == moved || edges[edge].second == moved)
@@ -102,15 +115,11 @@ RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
     routed.ends = routetest::linkEnds(diagram, true);
 
     Avoid::Router router(Avoid::OrthogonalRouting);
-    router.setRoutingParameter(Avoid::clusterCrossingPenalty, 0.0);
-    router.setRoutingOption(Avoid::performUnifyingNudgingPreprocessingStep, false);
-    router.setTransactionUse(true);
+    setUpAsTheDiagram(router);
     int callbacks = 0;
 
     const auto start = std::chrono::steady_clock::now();
-    std::vector<Avoid::ShapeRef *> shapes;
-    for (const routetest::Bounds &obstacle : routed.obstacles)
-        shapes.push_back(new Avoid::ShapeRef(&router, obstacle.rectangle()));
+    const std::vector<Avoid::ShapeRef *> shapes = addObstacles(router, routed.obstacles);
     std::vector<Avoid::ConnRef *> connectors;
     for (const auto &[source, target] : routed.ends) {
         auto *connector = new Avoid::ConnRef(&router, Avoid::ConnEnd(source), Avoid::ConnEnd(target));
