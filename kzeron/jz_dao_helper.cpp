@@ -204,6 +204,15 @@ QSqlError JzDao_Helper::errUnboundValues()
                      QSqlError::StatementError);
 }
 
+QSqlError JzDao_Helper::errUnreadValue(const QString &what, const QString &cause)
+{
+    QString detail = what + QStringLiteral(", file '") + m_database.databaseName() + QLatin1Char('\'');
+    if (!cause.isEmpty())
+        detail += QStringLiteral(": ") + cause;
+    return recordOwn(QStringLiteral("Unable to read a stored value"), detail,
+                     QSqlError::StatementError);
+}
+
 bool JzDao_Helper::isReadOnly() const
 {
     return KzSqlDatabase::getSingleton()->isReadOnly()

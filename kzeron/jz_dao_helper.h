@@ -74,6 +74,9 @@ public:
     QSqlError errReadOnly();
     QSqlError errNoRowUpdated();
     QSqlError errUnboundValues();
+    // A stored value that its member could not take: `what` names the class,
+    // the member and the row, the error adds the file and then the cause.
+    QSqlError errUnreadValue(const QString &what, const QString &cause);
     // Records a valid error (a nested operation's result); an invalid one
     // changes nothing.
     QSqlError updateError(const QSqlError &error);

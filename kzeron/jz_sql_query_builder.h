@@ -18,6 +18,7 @@ namespace dao::detail {
 class JzDao_Helper;
 } // namespace dao::detail
 
+class JzClass;
 class JzDataMember;
 class JzDataMemberX;
 class JzSqlRelation;
@@ -141,6 +142,16 @@ public:
                                            JzSqlQueryBuilder &builder);
     static void sql_Count_WithRelation(KzSqlRelationLinked *relation, QString &sql,
                                        JzSqlQueryBuilder &builder);
+
+    // Hands one column value of the current row to the member of `object`, an
+    // object of class `rowClass`. A value that the member cannot take fails
+    // the operation (null and empty values leave the member as it was made):
+    // the data-access helper then records the class, the member, the row id
+    // and the file. False then.
+    bool readColumn(const JzClass *rowClass, JzDataMember &member, void *object,
+                    const QVariant &value, const QString &format, int index);
+    bool readColumn(const JzClass *rowClass, JzDataMember &member, void *object,
+                    const QVariant &value, int index);
 
     // Row reader: the current row of a fetch statement into the object, in
     // the column order of the statement built with the same column list.

@@ -4,7 +4,10 @@
 #include "kzeron/jz_sql_query_builder.h"
 
 #include "core/mapping/support/kz_primary_key.h"
+#include "kzeron/jz_class.h"
+#include "kzeron/jz_dao_helper.h"
 #include "kzeron/jz_data_member.h"
+#include "kzeron/jz_data_member_x.h"
 #include "kzeron/jz_sql_relation.h"
 #include "kzeron/kz_sql_column_plan.h"
 #include "kzeron/kz_sql_relation_params.h"
@@ -17,14 +20,38 @@ namespace {
 using detail::KzSqlColumnPlan;
 using detail::KzSqlPlannedMember;
 
+// A column that holds nothing: the member keeps the value it was made with.
+bool holdsNoValue(const QVariant &value)
+{
+    return value.isNull() || value.toString().isEmpty();
+}
+
+// "member 'm' of class 'c', row id n": the class of the row's object (the
+// member's own class without one), the row's id as the object holds it, read
+// before the other members (the value itself when the id is the member).
+QString describeMember(const JzClass *rowClass, const JzDataMember &member, const void *object,
+                       const QVariant &value)
+{
+    const JzClass *descriptor =
+        rowClass ? rowClass : member.getParent() ? member.getParent()->getClass() : nullptr;
+    const JzDataMemberX *registry = descriptor ? descriptor->getDataMemberX() : member.getParent();
+    const JzDataMember *id = registry ? registry->getId_WithDaoStrategy() : nullptr;
+    const QString row = !id || id == &member
+                            ? value.toString()
+                            : id->toVariant(object, -1, cvt::context::e_ctx_database).toString();
+    return QStringLiteral("member '%1' of class '%2', row id %3")
+        .arg(member.getKey(), descriptor ? descriptor->getKey() : QString(), row);
+}
+
 // Reads the member's columns from `column` on and returns the next column.
-long readMember(const KzSqlPlannedMember &planned, void *object, QSqlQuery &query, long column)
+long readMember(const KzSqlPlannedMember &planned, void *object, QSqlQuery &query, long column,
+                JzSqlQueryBuilder &builder)
 {
     const int count = planned.columnCount;
     for (int i = 0; i < count; ++i)
-        planned.member->fromVariant(object, query.value(static_cast<int>(column++)),
-                                    planned.format, count > 1 ? i : -1,
-                                    cvt::context::e_ctx_database);
+        builder.readColumn(builder.getDataMemberX()->getClass(), *planned.member, object,
+                           query.value(static_cast<int>(column++)), planned.format,
+                           count > 1 ? i : -1);
     return column;
 }
 
@@ -35,10 +62,10 @@ void readRow(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
         return;
     long column = 0;
     if (plan.id())
-        column = readMember(plan.plannedId(), object, query, column);
+        column = readMember(plan.plannedId(), object, query, column, builder);
     for (const KzSqlPlannedMember &planned : plan.plannedMembers()) {
         if (!planned.relation) {
-            column = readMember(planned, object, query, column);
+            column = readMember(planned, object, query, column, builder);
             continue;
         }
         KzSqlRelationParams params(0, column, nullptr, &builder, &query, object);
@@ -89,6 +116,28 @@ void bindUpdate(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
 }
 
 } // namespace
+
+bool JzSqlQueryBuilder::readColumn(const JzClass *rowClass, JzDataMember &member, void *object,
+                                   const QVariant &value, const QString &format, int index)
+{
+    const KzBool read = member.fromVariant(object, value, format, index,
+                                           cvt::context::e_ctx_database);
+    if (read || holdsNoValue(value))
+        return true;
+    const QString what = describeMember(rowClass, member, object, value);
+    if (m_pDaoHelper)
+        m_pDaoHelper->errUnreadValue(what, read.getDescription());
+    else
+        qWarning("[Kzeron] Unable to read a stored value: %s: %s", qPrintable(what),
+                 qPrintable(read.getDescription()));
+    return false;
+}
+
+bool JzSqlQueryBuilder::readColumn(const JzClass *rowClass, JzDataMember &member, void *object,
+                                   const QVariant &value, int index)
+{
+    return readColumn(rowClass, member, object, value, member.getFormat(), index);
+}
 
 void JzSqlQueryBuilder::resolveOutput_FetchAll(void *object, QSqlQuery &query,
                                                JzSqlQueryBuilder &builder)

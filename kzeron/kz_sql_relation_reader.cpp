@@ -168,10 +168,11 @@ void *KzSqlRelationReader::findObject(const QVariant &id) const
 void KzSqlRelationReader::readOwnColumns(void *object, KzSqlRelationParams &params)
 {
     QSqlQuery &query = params.query();
+    const JzClass *rowClass = m_builder.getDataMemberX()->getClass();
     long column = 0;
     for (int i = 0; i < m_idCount; ++i)
-        m_id->fromVariant(object, query.value(static_cast<int>(column++)), m_idCount > 1 ? i : -1,
-                          cvt::context::e_ctx_database);
+        m_builder.readColumn(rowClass, *m_id, object, query.value(static_cast<int>(column++)),
+                             m_idCount > 1 ? i : -1);
     for (const OwnColumn &own : m_ownColumns) {
         if (own.lazy) {
             params.setOffset(column);
@@ -181,8 +182,8 @@ void KzSqlRelationReader::readOwnColumns(void *object, KzSqlRelationParams &para
             continue;
         }
         for (int i = 0; i < own.count; ++i)
-            own.member->fromVariant(object, query.value(static_cast<int>(column++)),
-                                    own.count > 1 ? i : -1, cvt::context::e_ctx_database);
+            m_builder.readColumn(rowClass, *own.member, object,
+                                 query.value(static_cast<int>(column++)), own.count > 1 ? i : -1);
     }
 }
 

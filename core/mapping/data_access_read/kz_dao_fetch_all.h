@@ -55,7 +55,8 @@ struct KzDao_FetchAll_Container
     }
 
     // Turns the helper's current row into a new element and adds it, unless a
-    // hook recorded an error: the element is then dropped.
+    // hook recorded an error or a stored value did not read: the element is
+    // then dropped.
     static void insertNewItem(C &container, KzDao_Helper_Container<C> &helper)
     {
         auto element = std::make_shared<type_data>();
@@ -71,6 +72,8 @@ struct KzDao_FetchAll_Container
             return;
         KzSqlQueryHelper_FetchAll<type_data>::resolveOutput(*element, helper.query(),
                                                             helper.builder(), columns);
+        if (!helper.isValid())
+            return;
         callOnAfterFetch(*element, helper);
         if (!helper.isValid())
             return;

@@ -40,6 +40,8 @@ bool readObjectById(T &object, JzDao_Helper &helper, const QList<QString> &colum
     }
     const KzDao_TimerScope timer(helper, JzDao_Helper::timer_read);
     KzSqlQueryHelper_FetchAll<T>::resolveOutput(object, helper.query(), helper.builder(), columns);
+    if (!helper.isValid())
+        return false;
     callOnAfterFetch(object, helper);
     return helper.isValid();
 }

@@ -114,22 +114,26 @@ protected:
         return false;
     }
 
-    // Hands the values, one per column name, to the member of `object`.
-    static void assign(JzDataMember *member, void *object, const Values &values)
+    // Hands the values, one per column name, to the member of `object` (of
+    // class `rowClass`); a value the member cannot take fails the operation
+    // (see readColumn).
+    static void assign(const JzClass *rowClass, JzDataMember *member, void *object,
+                       const Values &values, KzSqlRelationParams &params)
     {
         const int count = static_cast<int>(values.count());
         for (int i = 0; i < count; ++i)
-            member->fromVariant(object, values.at(i), count > 1 ? i : -1,
-                                cvt::context::e_ctx_database);
+            params.builder().readColumn(rowClass, *member, object, values.at(i),
+                                        count > 1 ? i : -1);
     }
 
     // Hands the `count` columns from `column` on to the member of `object`.
-    static void readColumns(JzDataMember *member, void *object, KzSqlRelationParams &params,
-                            long column, int count)
+    static void readColumns(const JzClass *rowClass, JzDataMember *member, void *object,
+                            KzSqlRelationParams &params, long column, int count)
     {
         for (int i = 0; i < count; ++i)
-            member->fromVariant(object, params.query().value(static_cast<int>(column + i)),
-                                count > 1 ? i : -1, cvt::context::e_ctx_database);
+            params.builder().readColumn(rowClass, *member, object,
+                                        params.query().value(static_cast<int>(column + i)),
+                                        count > 1 ? i : -1);
     }
 
     // The related members that the column filter passes (but `skipped`),
@@ -142,7 +146,7 @@ protected:
             if (member == skipped || !params.checkColumns(member->getKey()))
                 continue;
             const int count = this->getDataColumns(position - 1);
-            readColumns(member, object, params, column, count);
+            readColumns(this->getClass(), member, object, params, column, count);
             column += count;
         }
         return column;

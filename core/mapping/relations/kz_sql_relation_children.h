@@ -69,9 +69,9 @@ protected:
         } else {
             for (const QVariant &value : ids)
                 key = this->template collectionKey<type_key>(value);
-            this->assign(this->getDataId(), child.get(), ids);
+            this->assign(this->getClass(), this->getDataId(), child.get(), ids, params);
             if (foreignKey)
-                this->assign(foreignKey, child.get(), keys);
+                this->assign(this->getClass(), foreignKey, child.get(), keys, params);
         }
         const long next = this->readRelatedMembers(child.get(), params,
                                                    start + idColumns + keyColumns, foreignKey);

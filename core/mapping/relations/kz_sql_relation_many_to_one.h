@@ -88,14 +88,14 @@ public:
             // owners share never has its id rewritten.
             const auto keys = this->readValues(params, start, keyColumns);
             if (this->holdsValidKey(keys))
-                this->assign(member, params.owner(), keys);
+                this->assign(this->getClassOwner(), member, params.owner(), keys, params);
             if (!this->holdsValidKey(ids))
                 return nullptr;
         }
         type_related &related = heldOrNew(params.owner());
         if (!this->callTriggerBeforeFetch(related, params))
             return nullptr;
-        this->assign(id, &related, ids);
+        this->assign(this->getClass(), id, &related, ids, params);
         const long next = this->readRelatedMembers(&related, params,
                                                    start + keyColumns + idColumns, nullptr);
         this->readNestedRelations(&related, params, next);
@@ -112,7 +112,7 @@ public:
             return;
         const auto keys = this->readValues(params, params.offset(), this->getMemberColumns());
         if (this->holdsValidKey(keys))
-            this->assign(this->getDataMember(), params.owner(), keys);
+            this->assign(this->getClassOwner(), this->getDataMember(), params.owner(), keys, params);
         this->updateOffset(false, params);
     }
 

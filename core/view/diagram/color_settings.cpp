@@ -9,6 +9,30 @@
 
 #include <QStringList>
 
+// A colour or font text that cannot be read leaves the member as it was and
+// fails nothing: the colour scheme is view state, which then keeps its
+// defaults, while a stored value of the model that does not read fails the
+// read.
+template <>
+kz::KzBool kz::KzDataMember<QColor, view::color_settings>::fromVariant(
+    void *owner, const QVariant &value, const QString &format, int index,
+    cvt::context::ctx_type ctx)
+{
+    cvt::detail::KzConvert_FromVariant<QColor>::fromVariant(value, *memberAddress(owner), format,
+                                                           index, ctx);
+    return KzBool(true);
+}
+
+template <>
+kz::KzBool kz::KzDataMember<QFont, view::color_settings>::fromVariant(
+    void *owner, const QVariant &value, const QString &format, int index,
+    cvt::context::ctx_type ctx)
+{
+    cvt::detail::KzConvert_FromVariant<QFont>::fromVariant(value, *memberAddress(owner), format,
+                                                          index, ctx);
+    return KzBool(true);
+}
+
 template <>
 void kz::register_class(kz::KzClass<view::color_settings> &descriptor)
 {

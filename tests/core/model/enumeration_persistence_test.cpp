@@ -75,6 +75,8 @@ private slots:
     void deletionDetachesThePropertyTypes_data();
     void deletionDetachesThePropertyTypes();
     void aFailedDeletionChangesNothing();
+    void aDamagedValueListFailsTheRead_data();
+    void aDamagedValueListFailsTheRead();
 };
 
 TVL_TEST_CLASS(EnumerationPersistenceTest);
@@ -243,3 +245,43 @@ void EnumerationPersistenceTest::aFailedDeletionChangesNothing()
 }
 
 #include "enumeration_persistence_test.moc"
+
+void EnumerationPersistenceTest::aDamagedValueListFailsTheRead_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::newRow("fetch by id") << false;
+    QTest::newRow("fetch of all enumerations") << true;
+}
+
+void EnumerationPersistenceTest::aDamagedValueListFailsTheRead()
+{
+    QFETCH(bool, all);
+    const model_database database;
+    const model::enumeration_ptr enumeration = newEnumeration(kValues);
+    QCOMPARE(enumeration->kzSave(nullptr).text(), QString());
+    const QString id = QString::number(enumeration->getId());
+    // One byte of the stored list's closing tag flipped.
+    QByteArray stored =
+        database.value(QStringLiteral("SELECT list_of_key_value FROM t_enumeration")).toByteArray();
+    QVERIFY(stored.size() > 4);
+    stored[stored.size() - 3] = char(stored.at(stored.size() - 3) ^ 0x01);
+    QVERIFY(database.exec(QStringLiteral("UPDATE t_enumeration SET list_of_key_value = ?"),
+                          {QString::fromLatin1(stored)}));
+
+    QSqlError error;
+    if (all) {
+        model::list_of_enumeration read;
+        error = kz::dao::fetch_all(read, nullptr);
+    } else {
+        model::enumeration read(enumeration->getId());
+        error = read.kzFetchById(nullptr);
+    }
+
+    QVERIFY(error.isValid());
+    const QString text = error.text();
+    for (const QString &part : {QStringLiteral("member 'list_of_key_value'"),
+                                QStringLiteral("class 'model::enumeration'"),
+                                QStringLiteral("row id ") + id,
+                                QStringLiteral("file '") + database.path() + QLatin1Char('\'')})
+        QVERIFY2(text.contains(part), qPrintable(text));
+}

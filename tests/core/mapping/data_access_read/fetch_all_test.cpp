@@ -85,14 +85,13 @@ private slots:
         QCOMPARE(hookJournal().entries, QStringList());
     }
 
-    // A table whose id column is no key: repeated and non-numeric ids.
-    void idsAsKeysOfACollection()
+    // A table whose id column is no key: repeated ids key two elements, the
+    // later one indexed.
+    void repeatedIdsAsKeysOfACollection()
     {
         SqliteFile file;
         QVERIFY(file.exec(QStringLiteral("CREATE TABLE t_note (id, title TEXT, rank INTEGER)")));
-        const QList<QVariantList> rows{{2, QStringLiteral("first"), 1},
-                                       {2, QStringLiteral("second"), 2},
-                                       {QStringLiteral("abc"), QStringLiteral("text"), 3}};
+        const QList<QVariantList> rows{{2, QStringLiteral("first"), 1}, {2, QStringLiteral("second"), 2}};
         for (const QVariantList &row : rows)
             QVERIFY(file.exec(QStringLiteral("INSERT INTO t_note VALUES (?, ?, ?)"), row));
         resetHookJournal();
@@ -100,11 +99,39 @@ private slots:
         note_list list;
         QVERIFY(!kz::dao::fetch_all(notes).isValid());
         QVERIFY(!kz::dao::fetch_all(list).isValid());
-        QCOMPARE(notes.count(), 3L);
-        QCOMPARE(list.count(), 3);
+        QCOMPARE(notes.count(), 2L);
+        QCOMPARE(list.count(), 2);
         QCOMPARE(notes.getByKey(2)->m_title, QStringLiteral("second"));
-        QCOMPARE(notes.getKeyByPosition(2), 0L);
-        QCOMPARE(notes.getByKey(0)->m_title, QStringLiteral("text"));
+    }
+
+    // A stored value that its member cannot take (a text in a numeric id,
+    // or in a number) fails the read, naming the member, its class, the row
+    // and the file; the rows before it stay.
+    void aValueItsMemberCannotTakeFailsTheRead_data()
+    {
+        QTest::addColumn<QVariantList>("row");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a text id") << QVariantList{QStringLiteral("abc"), QStringLiteral("text"), 3}
+                                   << "member 'id' of class 'read_test::note', row id abc";
+        QTest::newRow("a text rank") << QVariantList{5, QStringLiteral("text"), QStringLiteral("high")}
+                                     << "member 'rank' of class 'read_test::note', row id 5";
+    }
+
+    void aValueItsMemberCannotTakeFailsTheRead()
+    {
+        QFETCH(QVariantList, row);
+        QFETCH(QString, named);
+        SqliteFile file;
+        QVERIFY(file.exec(QStringLiteral("CREATE TABLE t_note (id, title TEXT, rank INTEGER)")));
+        QVERIFY(file.exec(QStringLiteral("INSERT INTO t_note VALUES (1, 'kept', 1)")));
+        QVERIFY(file.exec(QStringLiteral("INSERT INTO t_note VALUES (?, ?, ?)"), row));
+        note_collection notes;
+        const QSqlError error = kz::dao::fetch_all(notes);
+        QVERIFY(error.isValid());
+        QCOMPARE(error.driverText(), QStringLiteral("Unable to read a stored value (fetch all)"));
+        QVERIFY2(error.databaseText().startsWith(named + QStringLiteral(", file '")), qPrintable(error.text()));
+        QCOMPARE(notes.count(), 1L);
+        QCOMPARE(notes.getByPosition(0)->m_title, QStringLiteral("kept"));
     }
 
 private:

@@ -167,9 +167,9 @@ protected:
         if (!this->callTriggerBeforeFetch(*child, params))
             return nullptr;
         if (!keyless) {
-            this->assign(this->getDataId(), child.get(), ids);
+            this->assign(this->getClass(), this->getDataId(), child.get(), ids, params);
             if (foreignKey)
-                this->assign(foreignKey, child.get(), keys);
+                this->assign(this->getClass(), foreignKey, child.get(), keys, params);
         }
         const long next = this->readRelatedMembers(child.get(), params, start + idColumns + keyColumns, foreignKey);
         this->readNestedRelations(child.get(), params, next);
