@@ -215,7 +215,8 @@ QJsonValue KzConvert_ToJson<model::property::enum_accessibility>::toJson(
     model::property::enum_accessibility value, const QString &)
 {
     const QStringList &texts = accessibilityTexts();
-    return QJsonValue(value >= 0 && value < texts.count() ? texts.at(value) : texts.first());
+    // A number outside the listed values is written as it is, and read back so.
+    return value >= 0 && value < texts.count() ? QJsonValue(texts.at(value)) : QJsonValue(value);
 }
 
 KzBool KzConvert_FromJson<model::property::enum_accessibility>::fromJson(

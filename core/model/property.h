@@ -31,7 +31,7 @@ class property : public model::persistable, public std::enable_shared_from_this<
 
 public:
     // C++ access of the member; JSON "public", "protected", "private".
-    enum enum_accessibility {
+    enum enum_accessibility : qint32 {
         accessibility_public = 0,
         accessibility_protected = 1,
         accessibility_private = 2

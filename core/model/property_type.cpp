@@ -125,9 +125,10 @@ namespace names = model::property_type_names;
 
 namespace {
 
+// A number outside the listed values is written as it is, and read back so.
 QJsonValue textAt(const QStringList &texts, int value)
 {
-    return QJsonValue(value >= 0 && value < texts.count() ? texts.at(value) : QString());
+    return value >= 0 && value < texts.count() ? QJsonValue(texts.at(value)) : QJsonValue(value);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ class property_type : public model::persistable, public std::enable_shared_from_
 public:
     // The pointer wrapper; its JSON text (followed by "<") opens the wrapper
     // in the type text.
-    enum enum_decoration {
+    enum enum_decoration : qint32 {
         decoration_none = 0,
         decoration_boost_shared_ptr = 1,
         decoration_qt_shared_pointer = 2,
@@ -38,7 +38,7 @@ public:
     };
 
     // The container; keyed containers also name the key type in the type text.
-    enum enum_collection {
+    enum enum_collection : qint32 {
         collection_none = 0,
         collection_kz_collection = 1,
         collection_std_vector = 2,

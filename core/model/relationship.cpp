@@ -78,8 +78,8 @@ QString relationship::getName() const
 
 QString relationship::getTypeDesc() const
 {
-    return isKnownKind(m_eType) ? kindTexts().at(m_eType).at(1)
-                                : QStringLiteral("<unknown relation type>");
+    // A kind outside the listed ones, kept as read, shows its number.
+    return isKnownKind(m_eType) ? kindTexts().at(m_eType).at(1) : QString::number(m_eType);
 }
 
 int relationship::getColumnNameCount() const
@@ -199,8 +199,9 @@ namespace kz::cvt::detail {
 QJsonValue KzConvert_ToJson<model::relationship::type_relation>::toJson(
     model::relationship::type_relation value, const QString &)
 {
-    const int kind = model::isKnownKind(value) ? value : model::relationship::many_to_one;
-    return QJsonValue(model::kindTexts().at(kind).at(0));
+    // A kind outside the listed ones is written as its number, which reads back as it is.
+    return model::isKnownKind(value) ? QJsonValue(model::kindTexts().at(value).at(0))
+                                     : QJsonValue(value);
 }
 
 KzBool KzConvert_FromJson<model::relationship::type_relation>::fromJson(

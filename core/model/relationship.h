@@ -30,7 +30,7 @@ class relationship : public model::persistable, public std::enable_shared_from_t
 public:
     // Short texts "1-1", "1-n", "n-1", "n-n"; JSON "one-to-one",
     // "one-to-many", "many-to-one", "many-to-many".
-    enum type_relation {
+    enum type_relation : qint32 {
         one_to_one = 0,
         one_to_many = 1,
         many_to_one = 2,
@@ -58,7 +58,7 @@ public:
 
     // The carrying property's name; a null text without property.
     QString getName() const;
-    // The short text of the kind, "<unknown relation type>" outside the four.
+    // The short text of the kind; a kind outside the four shows its number.
     QString getTypeDesc() const;
     int getColumnNameCount() const;
     // The carrying property's column name at that index, or its name when it

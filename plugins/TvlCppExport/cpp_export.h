@@ -22,7 +22,7 @@ namespace plugin {
 class cpp_builder;
 
 namespace cpp_template {
-enum enum_template { no_inheritance = 0, jz_persistable = 1, kz_persistable = 2,
+enum enum_template : qint32 { no_inheritance = 0, jz_persistable = 1, kz_persistable = 2,
                      jz_persistable_and_q_object = 3, custom = 4 };
 }
 

@@ -22,7 +22,7 @@ namespace plugin {
 class cpp_model_view_builder;
 
 namespace cpp_model_view_template {
-enum enum_template { built_in = 0, custom = 1, kz_model_service = 2 };
+enum enum_template : qint32 { built_in = 0, custom = 1, kz_model_service = 2 };
 }
 
 class cpp_model_view_export : public export_interface

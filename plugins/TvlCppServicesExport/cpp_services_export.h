@@ -22,7 +22,7 @@ namespace plugin {
 class cpp_services_builder;
 
 namespace cpp_services_template {
-enum enum_template { built_in = 0, custom = 1 };
+enum enum_template : qint32 { built_in = 0, custom = 1 };
 }
 
 class cpp_services_export : public export_interface

@@ -25,9 +25,9 @@ class ddl_export : public export_interface
     Q_INTERFACES(plugin::export_interface)
 
 public:
-    enum database_type { default_db = 0, sqlite = 1, mysql = 2, postgresql = 3, oracle = 4,
+    enum database_type : qint32 { default_db = 0, sqlite = 1, mysql = 2, postgresql = 3, oracle = 4,
                          mssqlserver = 5 };
-    enum export_db_schema { full = 0, evolution = 1, full_and_evolution = 2 };
+    enum export_db_schema : qint32 { full = 0, evolution = 1, full_and_evolution = 2 };
     typedef kz::KzCollection<QString, QString> type_lst_type_mapping;
 
     ddl_export();

@@ -19,8 +19,13 @@ source_control_export_builder::type_json_val scMemberValue(const kz::JzDataMembe
                                                            source_control_export_builder::type_json_doc &doc)
 {
     typedef source_control_export_builder sc;
-    if (lstJsonText.contains(member.getKey()))
-        return sc::cvtQStringToJsonVal(member.toJson(pOwner, member.getFormat()).toString(), doc);
+    if (lstJsonText.contains(member.getKey())) {
+        // A number outside an enumeration's listed values is written as that number.
+        const QJsonValue json = member.toJson(pOwner, member.getFormat());
+        if (json.isDouble())
+            return source_control_export_builder::type_json_val(static_cast<int64_t>(json.toInteger()));
+        return sc::cvtQStringToJsonVal(json.toString(), doc);
+    }
     // A member that cannot be read as its type gives the default colour or
     // font.
     if (member.getType() == QLatin1String("QColor")) {

@@ -181,7 +181,10 @@ kz_bool source_control_import_process::importKzRegisteredClassFromJson(kz::JzCla
         }
         const QString type = member->getType();
         if (readAsJson.contains(name)) {
-            result = member->fromJson(pOwner, QJsonValue(cvtJsonValToQString(item->value)), member->getFormat());
+            // A number (an enumeration's value outside its listed ones) is read as it is.
+            const QJsonValue json = item->value.IsNumber() ? QJsonValue(item->value.GetDouble())
+                                                           : QJsonValue(cvtJsonValToQString(item->value));
+            result = member->fromJson(pOwner, json, member->getFormat());
             if (!result)
                 return result;
         } else if (type == QLatin1String("QColor")) {

@@ -138,20 +138,37 @@ struct KzConvert_FromVariant<KzDateTimeNeutral>
     }
 };
 
-// Enumerations: the enumerator's 32 bits, taken unsigned, as a qlonglong;
-// read back cut to 32 bits.
+// Whether enumeration T has a fixed underlying type: only then is T{n}
+// well-formed for a number n, and every number of that type a value of T.
+template <class T, class Enable = void>
+struct has_fixed_underlying_type : std::false_type
+{
+};
+
+template <class T>
+struct has_fixed_underlying_type<T, std::void_t<decltype(T{std::underlying_type_t<T>()})>>
+    : std::true_type
+{
+};
+
+// Enumerations (each with a fixed underlying type, so that any stored number
+// is a value of it): the number as a qlonglong; read back cut to 32 bits and
+// kept as read, listed among the enumerators or not.
 template <class T>
 struct KzConvert_ToVariant<T, std::enable_if_t<std::is_enum_v<T>>>
 {
     static QVariant toVariant(T value, const QString &, int, context::ctx_type)
     {
-        return QVariant(static_cast<qlonglong>(static_cast<quint32>(value)));
+        return QVariant(static_cast<qlonglong>(static_cast<std::underlying_type_t<T>>(value)));
     }
 };
 
 template <class T>
 struct KzConvert_FromVariant<T, std::enable_if_t<std::is_enum_v<T>>>
 {
+    static_assert(has_fixed_underlying_type<T>::value,
+                  "a stored enumeration needs a fixed underlying type");
+
     static KzBool fromVariant(const QVariant &value, T &member, const QString &, int,
                               context::ctx_type)
     {

@@ -96,7 +96,7 @@ void RelationshipTest::newRelationship()
     QVERIFY(!fresh.getEntityTarget());
     QCOMPARE(fresh.getColumnNameCount(), 0);
     fresh.setType(static_cast<relationship::type_relation>(9));
-    QCOMPARE(fresh.getTypeDesc(), QStringLiteral("<unknown relation type>"));
+    QCOMPARE(fresh.getTypeDesc(), QStringLiteral("9"));
 }
 
 void RelationshipTest::validation_data()
@@ -263,28 +263,33 @@ void RelationshipTest::jsonTextsWritten_data()
 {
     QTest::addColumn<QString>("member");
     QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QJsonValue>("text");
 
-    QTest::newRow("kind one-to-many") << "type_relation" << 1 << "one-to-many";
-    QTest::newRow("kind many-to-many") << "type_relation" << 3 << "many-to-many";
-    QTest::newRow("a kind out of range reads many-to-one") << "type_relation" << 7
-                                                           << "many-to-one";
-    QTest::newRow("accessibility private") << "accessibility" << 2 << "private";
-    QTest::newRow("an accessibility out of range reads public") << "accessibility" << 5
-                                                                << "public";
-    QTest::newRow("no decoration is the empty text") << "decoration" << 0 << "";
-    QTest::newRow("decoration kz::dao::ptr") << "decoration" << 4 << "kz::dao::ptr";
-    QTest::newRow("a decoration out of range is empty") << "decoration" << 6 << "";
-    QTest::newRow("collection QLinkedList") << "collection" << 9 << "QLinkedList";
-    QTest::newRow("collection std::unordered_set") << "collection" << 17 << "std::unordered_set";
-    QTest::newRow("a collection out of range is empty") << "collection" << 18 << "";
+    // A number outside the listed values is written as the number, which the
+    // JSON reader takes back as it is.
+    QTest::newRow("kind one-to-many") << "type_relation" << 1 << QJsonValue("one-to-many");
+    QTest::newRow("kind many-to-many") << "type_relation" << 3 << QJsonValue("many-to-many");
+    QTest::newRow("a kind out of range is its number") << "type_relation" << 7 << QJsonValue(7);
+    QTest::newRow("a negative kind is its number") << "type_relation" << -1 << QJsonValue(-1);
+    QTest::newRow("accessibility private") << "accessibility" << 2 << QJsonValue("private");
+    QTest::newRow("an accessibility out of range is its number") << "accessibility" << 5
+                                                                 << QJsonValue(5);
+    QTest::newRow("no decoration is the empty text") << "decoration" << 0 << QJsonValue("");
+    QTest::newRow("decoration kz::dao::ptr") << "decoration" << 4 << QJsonValue("kz::dao::ptr");
+    QTest::newRow("a decoration out of range is its number") << "decoration" << 6
+                                                             << QJsonValue(6);
+    QTest::newRow("collection QLinkedList") << "collection" << 9 << QJsonValue("QLinkedList");
+    QTest::newRow("collection std::unordered_set") << "collection" << 17
+                                                   << QJsonValue("std::unordered_set");
+    QTest::newRow("a collection out of range is its number") << "collection" << 18
+                                                             << QJsonValue(18);
 }
 
 void RelationshipTest::jsonTextsWritten()
 {
     QFETCH(QString, member);
     QFETCH(int, value);
-    QFETCH(QString, text);
+    QFETCH(QJsonValue, text);
 
     QJsonValue written;
     if (member == QLatin1String("type_relation")) {
@@ -302,7 +307,22 @@ void RelationshipTest::jsonTextsWritten()
         written = writtenMember(object, member);
     }
 
-    QCOMPARE(written, QJsonValue(text));
+    QCOMPARE(written, text);
+    // Read back, the number is kept.
+    if (text.isDouble()) {
+        const QJsonObject object{{member, written}};
+        relationship kind;
+        model::property access;
+        property_type type;
+        QVERIFY(kind.fromJson_(object, QString()).getValue());
+        QVERIFY(access.fromJson_(object, QString()).getValue());
+        QVERIFY(type.fromJson_(object, QString()).getValue());
+        const int read = member == QLatin1String("type_relation")   ? int(kind.getType())
+                         : member == QLatin1String("accessibility") ? int(access.getAccessibility())
+                         : member == QLatin1String("decoration")    ? int(type.getDecoration())
+                                                                    : int(type.getCollection());
+        QCOMPARE(read, value);
+    }
 }
 
 void RelationshipTest::jsonTextsRead_data()
