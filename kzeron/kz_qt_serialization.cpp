@@ -38,7 +38,7 @@ constexpr qint64 maxItemCount = qint64(1) << 28;     // items of one list or map
 constexpr qint64 maxByteCount = qint64(1) << 30;     // bytes of one text or byte array
 constexpr qint64 reserveLimit = 1024;                // items reserved ahead of reading
 constexpr qint64 readChunk = qint64(1) << 16;        // bytes taken from a binary stream at once
-constexpr int maxVariantDepth = 64;                  // variants nested in variant containers
+using kz::serialization::maxVariantDepth;           // variants nested in variant containers
 
 // XML text forms of texts and byte arrays: empty for a null value, otherwise
 // a one-character marker followed by the value.

@@ -55,5 +55,13 @@ KZ_DECLARE_QT_ARCHIVE_FORM(QObject)
 
 #undef KZ_DECLARE_QT_ARCHIVE_FORM
 
+namespace kz::serialization {
+// The deepest nesting of variants (in lists and maps of variants) that the
+// archive and byte-array forms write and read: the one limit, also checked
+// on a JSON file where it is read, since meta data nested deeper could not
+// be stored.
+constexpr int maxVariantDepth = 64;
+} // namespace kz::serialization
+
 // Texts are values: an archive never stores one text once and refers to it.
 BOOST_CLASS_TRACKING(QString, boost::serialization::track_never)

@@ -2,6 +2,7 @@
 
 #include "kzeron/jz_class.h"
 #include "kzeron/jz_data_member.h"
+#include "kzeron/kz_qt_serialization.h"
 #include "kzeron/kz_registered_members.h"
 
 #include <QDataStream>
@@ -27,7 +28,7 @@ constexpr qint32 maxEntryCount = 4096;
 // Items of one list or map, and items reserved ahead of reading them.
 constexpr quint32 maxItemCount = quint32(1) << 28;
 constexpr quint32 reserveLimit = 1024;
-constexpr int maxVariantDepth = 64;
+using kz::serialization::maxVariantDepth;
 
 // Values of these types are read by Qt without allocating what the data
 // claims; lists and maps are read here, item by item. Qt's own list reader

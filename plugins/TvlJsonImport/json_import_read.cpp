@@ -2,6 +2,7 @@
 
 #include "core/mapping/support/kz_singleton.h"
 #include "core/model/project.h"
+#include "kzeron/kz_qt_serialization.h"
 #include "kzeron/kz_serialize_json_registered.h"
 
 #include <QFile>
@@ -11,6 +12,33 @@
 #include <QJsonObject>
 
 namespace plugin::json_import_read {
+
+namespace {
+
+// Whether the value holds arrays or objects nested more than `levels` deep
+// (the value itself being the first level).
+bool nestedDeeperThan(const QJsonValue &value, int levels)
+{
+    if (!value.isArray() && !value.isObject())
+        return false;
+    if (levels <= 0)
+        return true;
+    if (value.isArray()) {
+        for (const QJsonValue &item : value.toArray()) {
+            if (nestedDeeperThan(item, levels - 1))
+                return true;
+        }
+        return false;
+    }
+    const QJsonObject object = value.toObject();
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        if (nestedDeeperThan(it.value(), levels - 1))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 kz_bool readProject(const QString &file, model::project &project)
 {
@@ -30,6 +58,12 @@ kz_bool readProject(const QString &file, model::project &project)
     if (error.error != QJsonParseError::NoError)
         return kz_bool(false, long(error.error), error.errorString());
     const QJsonValue value = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    // Meta data nested deeper than the archive forms store would be lost on saving.
+    if (nestedDeeperThan(value, kz::serialization::maxVariantDepth))
+        return kz_bool(false, 0,
+                       QStringLiteral("JSON file '%1' is nested deeper than %2 levels")
+                           .arg(file)
+                           .arg(kz::serialization::maxVariantDepth));
     return kz::cvt::detail::KzSerializeJsonRegistered_Helper::load(
         value, kz::KzSingleton<kz::KzClass<model::project>>::getSingleton(), &project, QString());
 }

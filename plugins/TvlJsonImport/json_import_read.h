@@ -2,8 +2,9 @@
 
 // Reading the JSON file of the JSON import into a new project: the file is
 // refused over 64 MiB before it is read, parsed by Qt's JSON reader (whose
-// error number and text a parse failure keeps) and handed to the JSON
-// conversion of registered classes.
+// error number and text a parse failure keeps), refused when nested deeper
+// than the archive forms store, and handed to the JSON conversion of
+// registered classes.
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/model/model_fwd.h"

@@ -122,6 +122,8 @@ void JiProcessTest::hostileFile_data()
     QTest::newRow("a file over 64 MiB is refused before it is read")
         << QStringLiteral("large") << QStringLiteral("JSON import file '%1' is too large");
     QTest::newRow("5000 nested arrays give Qt's nesting error") << QStringLiteral("nested") << QString();
+    QTest::newRow("meta data nested past what the archive stores is refused")
+        << QStringLiteral("deepMetaData") << QStringLiteral("JSON file '%1' is nested deeper than 64 levels");
 }
 
 void JiProcessTest::hostileFile()
@@ -140,6 +142,17 @@ void JiProcessTest::hostileFile()
         bytes = "[\n]\n";
     } else if (kind == QLatin1String("nested")) {
         bytes = QByteArray(5000, '[') + QByteArray(5000, ']');
+    } else if (kind == QLatin1String("deepMetaData")) {
+        bytes = ji_test::edited(valid, [](QJsonObject &root) {
+            QJsonValue deep = QJsonArray{1};
+            for (int i = 0; i < 64; ++i)
+                deep = QJsonArray{deep};
+            ji_test::editElement(root, QStringLiteral("list_comments"), 0, [&deep](QJsonObject &c) {
+                c.insert(QStringLiteral("list_meta_data_new"),
+                         QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("deep")},
+                                                {QStringLiteral("value"), deep}}});
+            });
+        });
     } else if (kind == QLatin1String("entityName")) {
         bytes = ji_test::edited(valid, [](QJsonObject &root) {
             ji_test::editElement(root, QStringLiteral("list_all_entities"), 0,
