@@ -212,8 +212,10 @@ QSqlError entity::kzFetchById(bool onlyIfModified, QSqlDatabase *database)
     entity_copy_request *request = entity_copy_request::waitingFor(getId());
     if (!request) {
         const QSqlError error = kz::dao::fetch_by_id_with_relation(relations, *this, database);
-        if (!error.isValid())
+        if (!error.isValid()) {
             sortListOfProperties();
+            linkReadRelationships();
+        }
         return error;
     }
     const auto copy = std::make_shared<entity>(getId());
@@ -223,7 +225,9 @@ QSqlError entity::kzFetchById(bool onlyIfModified, QSqlDatabase *database)
         return error;
     }
     sortListOfProperties();
+    linkReadRelationships();
     copy->sortListOfProperties();
+    copy->linkReadRelationships();
     request->serve(copy);
     return error;
 }

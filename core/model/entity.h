@@ -111,10 +111,14 @@ public:
     // a new collection of the own properties without relationship.
     list_of_property_ptr getListOfPropertyHelper(bool all) const;
     // The primary key first, then the plain properties, then the
-    // relationship properties, each group in the given order.
+    // relationship properties, each group in the given order and each
+    // property under the key it has in the given list.
     list_of_property_ptr getListOfPropertySorted(const list_of_property &properties) const;
     // Orders the own collection by order level.
     void sortListOfProperties();
+    // Links each own property's relationship, as a read leaves it, back to
+    // the property that carries it.
+    void linkReadRelationships();
     // The relationships carried by the own properties, keyed by their id
     // (the complement of the position for unsaved ones); never null.
     list_of_relationship_ptr getListOfRelation() const;
@@ -136,9 +140,12 @@ public:
     virtual QSqlError kzSave(list_of_property_ptr propertiesToDelete, QSqlDatabase *database);
     // Stores a copy of the saved entity under the next free "_copy_N" name.
     virtual QSqlError kzClone(entity_ptr &clone, QSqlDatabase *database);
-    // Deletes the saved entity with its properties, the properties of other
-    // entities typed with it, and detaches its derived entities; `changed`
-    // receives the project's entities that the cascades modified.
+    // Deletes the saved entity with every row of it in the file (its stored
+    // properties, their types and relationships, its box, group memberships
+    // and history, whether read into memory or not), the properties of other
+    // entities typed with it, and detaches its derived entities, in one
+    // session; `changed` receives the project's entities that the cascades
+    // modified.
     virtual QSqlError kzDeleteById(QSqlDatabase *database, list_of_entity &changed);
 
     // The two cascades of the delete, each adding the entities it changed:

@@ -6,11 +6,60 @@
 #include "core/model/project_params.h"
 #include "core/model/property.h"
 #include "core/model/property_type.h"
+#include "kzeron/kz_dao_call_query.h"
 #include "kzeron/kz_session.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace model {
+
+namespace {
+
+// The rows of the entity's stored properties (with their types, their
+// relationships and the links of other relationships to them) and the rows
+// that name the entity (its box, its group memberships, its history), as the
+// file holds them, whatever the entity holds in memory. Tables that a file
+// lacks are passed over.
+QSqlError deleteOwnRows(long id, QSqlDatabase *database)
+{
+    static const QString own = QStringLiteral("(SELECT id FROM t_property WHERE entity_id = :id)");
+    static const QList<QPair<QString, QString>> statements = {
+        {QStringLiteral("t_property_type"),
+         QStringLiteral("DELETE FROM t_property_type WHERE property_id IN %1 OR id IN "
+                        "(SELECT property_type_id FROM t_property WHERE entity_id = :id)")},
+        {QStringLiteral("t_relationship"),
+         QStringLiteral("DELETE FROM t_relationship WHERE property_id IN %1 OR id IN "
+                        "(SELECT relation_id FROM t_property WHERE entity_id = :id)")},
+        {QStringLiteral("t_relationship"),
+         QStringLiteral("UPDATE t_relationship SET inverse_property_id = NULL "
+                        "WHERE inverse_property_id IN %1")},
+        {QStringLiteral("t_property"), QStringLiteral("DELETE FROM t_property WHERE entity_id = :id")},
+        {QStringLiteral("t_group_entity"),
+         QStringLiteral("DELETE FROM t_group_entity WHERE entity_id = :id")},
+        {QStringLiteral("t_entity_historic"),
+         QStringLiteral("DELETE FROM t_entity_historic WHERE id_ref = :id")},
+        {QStringLiteral("t_view_entity_item"),
+         QStringLiteral("DELETE FROM t_view_entity_item WHERE key = :box")},
+    };
+    const QStringList tables = database->tables();
+    for (const auto &[table, sql] : statements) {
+        if (!tables.contains(table))
+            continue;
+        const QString text = sql.contains(QLatin1String("%1")) ? sql.arg(own) : sql;
+        kz::KzSqlQuery statement(text);
+        if (text.contains(QLatin1String(":id")))
+            statement.bind(QStringLiteral(":id"), qlonglong(id));
+        if (text.contains(QLatin1String(":box")))
+            statement.bind(QStringLiteral(":box"), QStringLiteral("ITEM_") + QString::number(id));
+        const QSqlError error = kz::dao::call_query(statement, database);
+        if (error.isValid())
+            return error;
+    }
+    return QSqlError();
+}
+
+} // namespace
 
 QSqlError entity::kzDeleteById(QSqlDatabase *database, list_of_entity &changed)
 {
@@ -18,11 +67,8 @@ QSqlError entity::kzDeleteById(QSqlDatabase *database, list_of_entity &changed)
     if (getId() == 0)
         return QSqlError();
     kz::KzSession session(database ? *database : QSqlDatabase());
-    // The properties' delete hooks remove their types and relationships.
-    if (session.isValid() && m_properties)
-        session += kz::dao::delete_by_id(*m_properties, session.database());
-    if (session.isValid() && m_propertyId)
-        session += kz::dao::delete_by_id(*m_propertyId, session.database());
+    if (session.isValid())
+        session += deleteOwnRows(getId(), session.database());
     if (session.isValid())
         session += kz::dao::delete_by_id(*this, session.database());
     if (session.isValid())

@@ -101,19 +101,30 @@ list_of_property_ptr entity::getListOfPropertySorted(const list_of_property &pro
     const property_ptr key = getPropertyId(true);
     auto sorted = std::make_shared<list_of_property>();
     list_of_property relationships;
+    // Each property keeps the key it has in the given list: unsaved ones (id 0)
+    // are told apart by it.
     for (long i = 0; i < properties.count(); ++i) {
         const property_ptr item = properties.getByPosition(i);
         if (!item)
             continue;
+        const long itemKey = properties.getKeyByPosition(i);
         if (isKeyProperty(item, key))
-            sorted->insert(0, item->getId(), item);
+            sorted->insert(0, itemKey, item);
         else if (item->hasRelationship())
-            relationships.insert(item->getId(), item);
+            relationships.insert(itemKey, item);
         else
-            sorted->insert(item->getId(), item);
+            sorted->insert(itemKey, item);
     }
     sorted->insert(relationships);
     return sorted;
+}
+
+void entity::linkReadRelationships()
+{
+    for (long i = 0; m_properties && i < m_properties->count(); ++i) {
+        if (const property_ptr item = m_properties->getByPosition(i))
+            item->linkRelationToThis();
+    }
 }
 
 list_of_property_ptr entity::getListOfProperty(bool withBase, bool withRelationships,

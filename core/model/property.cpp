@@ -98,6 +98,16 @@ void property::setEntityId(long id)
         m_pEntity = std::make_shared<entity>(id);
 }
 
+void property::linkRelationToThis()
+{
+    if (!m_pRelation)
+        return;
+    const property_ptr self = getThis();
+    const property_ptr carrier = m_pRelation->getProperty();
+    if (self && (!carrier || (carrier != self && carrier->getId() == getId() && getId() != 0)))
+        m_pRelation->setProperty(self);
+}
+
 relationship_ptr property::getRelation()
 {
     if (m_pRelation) {

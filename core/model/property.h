@@ -113,6 +113,10 @@ public:
     // is missing or a stub, and re-reading the type's entity target when the
     // type has none.
     relationship_ptr getRelation();
+    // Points the relationship back to this property when its link is missing
+    // or a stub holding only this property's id (as a read leaves it), so
+    // that it validates and saves as it was read. Reads nothing.
+    void linkRelationToThis();
     void setRelation(relationship_ptr relation) { m_pRelation = std::move(relation); }
     bool hasRelationship() const { return m_pRelation != nullptr; }
 

@@ -96,8 +96,10 @@ QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *
 
     const model::list_of_entity_ptr entities = project->getListOfAllEntities();
     for (long i = 0; i < entities->count(); ++i) {
-        if (const model::entity_ptr entity = entities->getByPosition(i))
+        if (const model::entity_ptr entity = entities->getByPosition(i)) {
             entity->sortListOfProperties();
+            entity->linkReadRelationships();
+        }
     }
 
     const model::list_of_comment_ptr comments = std::make_shared<model::list_of_comment>();

@@ -104,6 +104,23 @@ QStringList fileState(const model_test::model_database &database)
     return state;
 }
 
+// The ids a column holds, over every table of the file that has a column of
+// that name.
+QList<qlonglong> idsInColumns(const model_test::model_database &database, const QString &column)
+{
+    QList<qlonglong> ids;
+    const QVariantList tables =
+        database.column(QStringLiteral("SELECT m.name FROM sqlite_master m JOIN pragma_table_info(m.name) c "
+                                       "WHERE m.type = 'table' AND c.name = ?"),
+                        {column});
+    for (const QVariant &table : tables) {
+        for (const QVariant &id : database.column(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL")
+                                                      .arg(column, table.toString())))
+            ids.append(id.toLongLong());
+    }
+    return ids;
+}
+
 } // namespace
 
 class EntityDeleteTest : public QObject
@@ -119,6 +136,7 @@ private slots:
     void anUnsavedEntityDeletesNothing();
     void anyFailureRollsBackEverything_data();
     void anyFailureRollsBackEverything();
+    void rowsNeverReadInMemoryGoToo();
 };
 
 TVL_TEST_CLASS(EntityDeleteTest);
@@ -279,3 +297,52 @@ void EntityDeleteTest::anyFailureRollsBackEverything()
 }
 
 #include "entity_delete_test.moc"
+
+void EntityDeleteTest::rowsNeverReadInMemoryGoToo()
+{
+    model_test::model_database database;
+    sample_project sample;
+    QVERIFY(sample.saveTyped());
+    const qlonglong customerId = sample.customer->getId();
+    // A box and a group membership of Customer, as the diagram and the groups store them.
+    QVERIFY(database.exec("CREATE TABLE IF NOT EXISTS t_view_entity_item (key TEXT PRIMARY KEY, "
+                          "expand_all_properties INTEGER, expand_all_relations INTEGER, pos_x REAL, pos_y REAL)"));
+    QVERIFY(database.exec("CREATE TABLE IF NOT EXISTS t_group_entity (group_id INTEGER, entity_id INTEGER)"));
+    QVERIFY(database.exec("INSERT INTO t_view_entity_item (key, pos_x, pos_y) VALUES (?, 1, 2), (?, 3, 4)",
+                          {QStringLiteral("ITEM_%1").arg(customerId),
+                           QStringLiteral("ITEM_%1").arg(sample.order->getId())}));
+    QVERIFY(database.exec("INSERT INTO t_group_entity (group_id, entity_id) VALUES (1, ?), (1, ?)",
+                          {customerId, qlonglong(sample.order->getId())}));
+    const QVariantList properties =
+        database.column("SELECT id FROM t_property WHERE entity_id = ?", {customerId});
+    const QVariantList types = database.column(
+        "SELECT property_type_id FROM t_property WHERE entity_id = ? AND property_type_id IS NOT NULL",
+        {customerId});
+    const QVariantList relations = database.column(
+        "SELECT relation_id FROM t_property WHERE entity_id = ? AND relation_id IS NOT NULL", {customerId});
+    QVERIFY(properties.size() >= 3); // key, name and the inverse of Order's buyer
+    QVERIFY(!relations.isEmpty());
+
+    // An entity of that id whose properties were never read.
+    const auto unread = std::make_shared<model::entity>(customerId);
+    model::list_of_entity changed;
+    const QSqlError error = unread->kzDeleteById(nullptr, changed);
+    QVERIFY2(!error.isValid(), qPrintable(error.text()));
+
+    for (const QString &column : {QStringLiteral("entity_id"), QStringLiteral("parent_id")})
+        QVERIFY2(!idsInColumns(database, column).contains(customerId), qPrintable(column));
+    for (const QString &column : {QStringLiteral("property_id"), QStringLiteral("inverse_property_id")}) {
+        const QList<qlonglong> held = idsInColumns(database, column);
+        for (const QVariant &property : properties)
+            QVERIFY2(!held.contains(property.toLongLong()), qPrintable(column));
+    }
+    for (const QVariant &type : types)
+        QCOMPARE(database.value("SELECT count(*) FROM t_property_type WHERE id = ?", {type}).toInt(), 0);
+    for (const QVariant &relation : relations)
+        QCOMPARE(database.value("SELECT count(*) FROM t_relationship WHERE id = ?", {relation}).toInt(), 0);
+    QCOMPARE(model_test::textsOf(database.column("SELECT key FROM t_view_entity_item")),
+             QStringList{QStringLiteral("ITEM_%1").arg(sample.order->getId())});
+    QCOMPARE(database.value("SELECT count(*) FROM t_entity WHERE id = ?", {customerId}).toInt(), 0);
+    // Order's relationship to Customer went with its property.
+    QCOMPARE(database.value("SELECT count(*) FROM t_property WHERE name = 'buyer'").toInt(), 0);
+}

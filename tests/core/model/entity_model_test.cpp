@@ -62,6 +62,7 @@ private slots:
     void ownListWithoutPlainPropertiesIsANewEmptyList();
     void relationshipsAreKeyedByIdOrByPosition();
     void sortingFollowsTheOrderLevel();
+    void sortedListKeepsEachUnsavedPropertyUnderItsOwnKey();
     void basesInACycleEndEveryWalk();
     void jsonNamesTheProjectAndTheBaseByIdOnly();
     void terminateReleasesTheHistoryThatHoldsTheEntity();
@@ -291,6 +292,28 @@ void EntityModelTest::sortingFollowsTheOrderLevel()
     // A null entry sorts behind the others.
     QCOMPARE(namesOf(own), (QStringList{"zero", "one", "two", "-"}));
     QCOMPARE(own->getByKey(12)->getName(), QStringLiteral("two"));
+}
+
+void EntityModelTest::sortedListKeepsEachUnsavedPropertyUnderItsOwnKey()
+{
+    // None of them saved yet (id 0): the list keys them -1, -2, ...
+    const model::entity_ptr owner = makeEntity(1, "", "Owner");
+    const model::entity_ptr target = makeEntity(2, "", "Target");
+    addProperty(owner, relationProperty("to_target", target, 0, 1));
+    addProperty(owner, plainProperty("second", 0, 3));
+    addProperty(owner, keyProperty("owner_id"));
+    addProperty(owner, plainProperty("first", 0, 2));
+    addProperty(owner, relationProperty("to_owner", owner, 0, 4));
+    const model::list_of_property_ptr own = owner->getListOfPropertyHelper(true);
+
+    const model::list_of_property_ptr sorted = owner->getListOfPropertySorted(*own);
+
+    QCOMPARE(namesOf(sorted),
+             (QStringList{"owner_id", "second", "first", "to_target", "to_owner"}));
+    for (long i = 0; i < own->count(); ++i) {
+        const long key = own->getKeyByPosition(i);
+        QVERIFY2(sorted->getByKey(key) == own->getByPosition(i), qPrintable(QString::number(key)));
+    }
 }
 
 void EntityModelTest::basesInACycleEndEveryWalk()

@@ -9,6 +9,7 @@
 #include "core/model/project_params.h"
 #include "core/model/property.h"
 #include "core/model/relationship.h"
+#include "core/model/property_type.h"
 #include "core/tools/model_helper.h"
 #include "core/tools/project_file_fixture.h"
 #include "kzeron/kz_sql_database.h"
@@ -81,6 +82,8 @@ private slots:
     void parametersAreMadeOnce();
     void aReadOnlyFileLoadsWithoutWriting_data();
     void aReadOnlyFileLoadsWithoutWriting();
+    void aLoadedEntitySavesAgainWithItsRelationship_data();
+    void aLoadedEntitySavesAgainWithItsRelationship();
 };
 
 TVL_TEST_CLASS(ModelHelperLoadTest);
@@ -184,3 +187,60 @@ void ModelHelperLoadTest::aReadOnlyFileLoadsWithoutWriting()
 }
 
 #include "model_helper_load_test.moc"
+
+void ModelHelperLoadTest::aLoadedEntitySavesAgainWithItsRelationship_data()
+{
+    QTest::addColumn<int>("kind");
+
+    QTest::newRow("many-to-one") << int(model::relationship::many_to_one);
+    QTest::newRow("one-to-one") << int(model::relationship::one_to_one);
+    QTest::newRow("one-to-many") << int(model::relationship::one_to_many);
+    QTest::newRow("many-to-many") << int(model::relationship::many_to_many);
+}
+
+// An entity read back from the file, its relationship as the load links it,
+// saves again through the entity save: nothing relinked by hand.
+void ModelHelperLoadTest::aLoadedEntitySavesAgainWithItsRelationship()
+{
+    QFETCH(int, kind);
+    const services_test::project_file file;
+    const model::entity_ptr zeta = saveLoadedEntity("Zeta", {{"alpha_id", 1}});
+    const model::entity_ptr alpha = entity_test::makeEntity(0, QString(), "Alpha");
+    alpha->setProject(context::ctx_project::getProject());
+    entity_test::addProperty(alpha, entity_test::keyProperty("Alpha_id"));
+    const model::property_ptr link =
+        entity_test::addProperty(alpha, entity_test::relationProperty("to_Zeta", zeta, 0, 2));
+    link->getRelation()->setType(static_cast<model::relationship::type_relation>(kind));
+    if (kind == model::relationship::one_to_many || kind == model::relationship::many_to_many) {
+        link->getType()->setCollection(model::property_type::collection_qt_list);
+        link->getRelation()->setForeignKey(QStringLiteral("alpha_id"));
+    }
+    if (kind == model::relationship::many_to_many) {
+        link->getRelation()->setForeignKeyOwner(QStringLiteral("zeta_id"));
+        link->getRelation()->setExtraTable(QStringLiteral("t_alpha_zeta"));
+    }
+    model::list_of_property_ptr none;
+    QCOMPARE(tools::model_helper::saveEntity(alpha.get(), &none, nullptr).text(), QString());
+
+    const model::project_ptr loaded = openedProject(file, "shop");
+    QCOMPARE(tools::model_helper::fetchByIdProject(loaded.get(), nullptr).text(), QString());
+    context::ctx_project::setProject(loaded);
+    const model::entity_ptr again = loadedEntity(loaded, "Alpha");
+    QVERIFY(again);
+    again->setDescription(QStringLiteral("saved again"));
+    QCOMPARE(tools::model_helper::saveEntity(again.get(), &none, nullptr).text(), QString());
+
+    QCOMPARE(file.probe().value("SELECT description FROM t_entity WHERE name = 'Alpha'").toString(),
+             QStringLiteral("saved again"));
+    QCOMPARE(file.probe()
+                 .value("SELECT r.type_relation FROM t_relationship r JOIN t_property p "
+                        "ON p.id = r.property_id WHERE p.name = 'to_Zeta'")
+                 .toInt(),
+             kind);
+    QCOMPARE(file.probe()
+                 .value("SELECT t.entity_id FROM t_property_type t JOIN t_property p "
+                        "ON p.property_type_id = t.id WHERE p.name = 'to_Zeta'")
+                 .toLongLong(),
+             qlonglong(zeta->getId()));
+    loaded->terminate();
+}

@@ -178,12 +178,6 @@ void project_on_disk::saveChanged(const model::entity_ptr &owner, const QList<mo
         removed->insert(item->getId(), item);
         owner->getListOfPropertyHelper(true)->removeByKey(item->getId());
     }
-    // A relationship read from the file links a property without type; the
-    // editor saves relationships linked to their live property.
-    for (const auto &pair : *owner->getListOfPropertyHelper(true)) {
-        if (pair.second && pair.second->getRelation())
-            pair.second->getRelation()->setProperty(pair.second);
-    }
     const QSqlError error = tools::model_helper::saveEntity(owner.get(), &removed, nullptr);
     if (error.isValid())
         qWarning("saving %s: %s", qPrintable(owner->getName()), qPrintable(error.text()));
