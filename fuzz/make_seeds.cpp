@@ -73,5 +73,7 @@ int main(int argc, char **argv)
     index = 0;
     for (const archive_test::Sample &sample : samples())
         written &= write(dir, QStringLiteral("byte_array"), index++, kz::serialization::qt::to_byte_array(sample));
+    written &= write(dir, QStringLiteral("byte_array"), index++,
+                     kz::serialization::qt::to_byte_array(archive_test::childList()));
     return written ? 0 : 1;
 }

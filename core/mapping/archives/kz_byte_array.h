@@ -11,9 +11,11 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QIODevice>
+#include <QList>
 #include <QString>
 #include <QtDebug>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <type_traits>
@@ -22,6 +24,10 @@
 namespace kz::serialization::qt {
 
 constexpr qint32 byteArrayMagic = 9438;
+// Items of one list that a byte array may hold, and items reserved ahead of
+// reading them.
+constexpr qint64 maxListCount = qint64(1) << 28;
+constexpr qint64 listReserveLimit = 1024;
 
 namespace detail {
 
@@ -178,5 +184,41 @@ QDataStream &operator>>(QDataStream &stream, std::shared_ptr<T> &pointer)
     stream >> *read;
     if (stream.status() == QDataStream::Ok)
         pointer = std::move(read);
+    return stream;
+}
+
+// A list of shared pointers in a data stream, in Qt's list form: the count as
+// an unsigned 32-bit integer, then each pointer. Qt's own list reader
+// reserves whatever count the data states; this one refuses a count past the
+// bound (ReadCorruptData) or past the bytes left, each pointer taking at
+// least its flag byte (ReadPastEnd), before it reserves at most 1024 items,
+// and replaces the list only when every item has been read.
+template <class T, std::enable_if_t<kz::trait::has_stream_form<T>::value, int> = 0>
+QDataStream &operator>>(QDataStream &stream, QList<std::shared_ptr<T>> &list)
+{
+    quint32 stated = 0;
+    stream >> stated;
+    if (stream.status() != QDataStream::Ok)
+        return stream;
+    const qint64 count = stated;
+    if (count > kz::serialization::qt::maxListCount) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return stream;
+    }
+    const QIODevice *device = stream.device();
+    if (device && !device->isSequential() && count > device->bytesAvailable()) {
+        stream.setStatus(QDataStream::ReadPastEnd);
+        return stream;
+    }
+    QList<std::shared_ptr<T>> read;
+    read.reserve(qsizetype(std::min(count, kz::serialization::qt::listReserveLimit)));
+    for (qint64 i = 0; i < count; ++i) {
+        std::shared_ptr<T> item;
+        stream >> item;
+        if (stream.status() != QDataStream::Ok)
+            return stream;
+        read.append(std::move(item));
+    }
+    list = std::move(read);
     return stream;
 }

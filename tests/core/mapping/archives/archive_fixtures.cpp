@@ -111,6 +111,17 @@ std::shared_ptr<Owner> ownerWithChildren(long id, const QString &name, const QLi
     return owner;
 }
 
+QList<std::shared_ptr<Child>> childList()
+{
+    auto first = std::make_shared<Child>();
+    first->id = 1;
+    first->label = QStringLiteral("one");
+    auto third = std::make_shared<Child>();
+    third->id = 3;
+    third->label = QStringLiteral("three");
+    return {first, nullptr, third};
+}
+
 Sample filledSample()
 {
     Sample sample;

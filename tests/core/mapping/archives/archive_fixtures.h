@@ -77,6 +77,9 @@ std::shared_ptr<Owner> ownerWithChildren(long id, const QString &name, const QLi
 // A sample whose members all hold values other than the defaults.
 Sample filledSample();
 
+// Three children (ids 1 and 3 with labels, a null pointer between them).
+QList<std::shared_ptr<Child>> childList();
+
 // Whether every archived member holds equal values in both objects.
 bool sameSample(const Sample &first, const Sample &second);
 

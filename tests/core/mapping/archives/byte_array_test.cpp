@@ -287,6 +287,52 @@ private slots:
         QCOMPARE(held, kept);
     }
 
+    // A list of shared pointers comes back in order, null ones included.
+    void sharedPointerListRoundTrip()
+    {
+        QList<std::shared_ptr<Child>> read;
+        const kz::KzBool result = from_byte_array(read, to_byte_array(childList()));
+        QVERIFY2(result.getValue(), qPrintable(result.getDescription()));
+        QCOMPARE(read.size(), 3);
+        QCOMPARE(read.at(0)->label, QStringLiteral("one"));
+        QVERIFY(!read.at(1));
+        QCOMPARE(read.at(2)->id, 3L);
+    }
+
+    // The two reproducers of the list reader (a count that asked for 64 GB in
+    // 8 bytes, and one past the bound followed by a null pointer), and counts
+    // above the bytes left: refused before anything is reserved, the list
+    // kept as it was.
+    void sharedPointerListForgedCount_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("message");
+        const QString corrupted = QStringLiteral("deserialization error 'input binary data is corrupted'");
+        QTest::newRow("reproducer: 8 bytes, a count of 4294967295") << magicAnd(QByteArray::fromHex("ffffffff"))
+                                                                   << corrupted;
+        QTest::newRow("reproducer: a count past 2^28, then a null pointer")
+            << magicAnd(QByteArray::fromHex("10000001" "01")) << corrupted;
+        const QString truncated = QStringLiteral("deserialization error 'input binary data is truncated'");
+        QTest::newRow("a count of 100000000 with two pointers left")
+            << magicAnd(QByteArray::fromHex("05f5e100" "0101")) << truncated;
+        QTest::newRow("a count of 3 with two pointers left") << magicAnd(QByteArray::fromHex("00000003" "0101"))
+                                                             << truncated;
+    }
+
+    void sharedPointerListForgedCount()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, message);
+        auto kept = std::make_shared<Child>();
+        QList<std::shared_ptr<Child>> target{kept};
+        const tvltest::DebugCapture capture;
+        const kz::KzBool result = from_byte_array(target, data);
+        QVERIFY(!result.getValue());
+        QCOMPARE(result.getDescription(), message);
+        QCOMPARE(target.size(), 1);
+        QCOMPARE(target.first(), kept);
+    }
+
     // The binary archive form of the graph and of the containers.
     void binaryArchives()
     {
