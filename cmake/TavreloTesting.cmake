@@ -7,6 +7,10 @@
 #
 # One executable per group keeps the number of links small; each test class
 # still shows up as its own ctest entry through the runner's --only option.
+# The time each test class may take; the sanitized build (scripts/sanitize.sh)
+# runs several times slower and raises it.
+set(TVL_TEST_TIMEOUT 300 CACHE STRING "Seconds each test class may take")
+
 function(tvl_add_test_group target)
   cmake_parse_arguments(T "" "APPLICATION" "SOURCES;CLASSES;LIBS" ${ARGN})
   if(NOT T_SOURCES)
@@ -45,6 +49,6 @@ function(tvl_add_test_group target)
     add_test(NAME ${target}.${test_class} COMMAND ${target} --only ${test_class})
     set_tests_properties(${target}.${test_class} PROPERTIES
       ENVIRONMENT "TZ=UTC;QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-      TIMEOUT 300)
+      TIMEOUT ${TVL_TEST_TIMEOUT})
   endforeach()
 endfunction()

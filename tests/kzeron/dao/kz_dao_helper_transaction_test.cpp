@@ -93,11 +93,12 @@ private slots:
         QFETCH(bool, joinDefault);
         QFETCH(bool, fail);
         QFETCH(int, rows);
+        // A rollback gives the objects back their ids: they outlive the session.
+        note first = newNote(QStringLiteral("first"));
+        note second = newNote(QStringLiteral("second"));
         {
             kz::KzSession session;
-            note first = newNote(QStringLiteral("first"));
             session += insertNote(first, session.database());
-            note second = newNote(QStringLiteral("second"));
             session += insertNote(second, joinDefault ? nullptr : session.database(), fail);
             QVERIFY(kz::KzTransactionScope::isInTransaction(*session.database()));
             QCOMPARE(noteCount(*session.database()), 2);
@@ -119,15 +120,16 @@ private slots:
     {
         QFETCH(bool, innerFails);
         QFETCH(int, rows);
+        // A rollback gives the objects back their ids: they outlive the sessions.
+        note first = newNote(QStringLiteral("outer"));
+        note second = newNote(QStringLiteral("inner"));
+        note third = newNote(QStringLiteral("inner too"));
         {
             kz::KzSession outer;
-            note first = newNote(QStringLiteral("outer"));
             outer += insertNote(first, outer.database());
             {
                 kz::KzSession inner(*outer.database());
-                note second = newNote(QStringLiteral("inner"));
                 inner += insertNote(second, nullptr);
-                note third = newNote(QStringLiteral("inner too"));
                 inner += insertNote(third, inner.database(), innerFails);
                 QCOMPARE(inner.isValid(), !innerFails);
             }

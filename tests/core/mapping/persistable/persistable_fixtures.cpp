@@ -63,7 +63,21 @@ QString &failAt()
 
 std::shared_ptr<kz::JzPersistableCollection> newShelves(bool asList)
 {
-    return kz::newPersistableCollection<shelf>(asList);
+    // Shelves and their parts point at each other: when the list goes, its
+    // shelves' parts let go of their shelf, so that both are freed.
+    std::shared_ptr<kz::JzPersistableCollection> made = kz::newPersistableCollection<shelf>(asList);
+    kz::JzPersistableCollection *shelves = made.get();
+    return std::shared_ptr<kz::JzPersistableCollection>(
+        shelves, [made](kz::JzPersistableCollection *list) mutable {
+            for (long i = 0; i < list->__count(); ++i) {
+                const std::shared_ptr<shelf> owner = shelfAt(*list, i);
+                for (long j = 0; owner && owner->m_parts && j < owner->m_parts->count(); ++j) {
+                    if (const auto &item = owner->m_parts->getByPosition(j))
+                        item->m_shelf.reset();
+                }
+            }
+            made.reset();
+        });
 }
 
 std::shared_ptr<kz::JzPersistableCollection> newParts(bool asList)

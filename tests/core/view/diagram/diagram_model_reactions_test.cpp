@@ -40,13 +40,20 @@ void fillReactionsProject(diagram_project &diagram)
     diagram.load();
 }
 
-bool frameHolds(view::scene *scene, const QString &ns, const QString &kind, const view::base_item *box)
+// The box that the namespace frame lists under that kind and key, or null.
+const view::base_item *frameMember(view::scene *scene, const QString &ns, const QString &kind,
+                                   const QString &key)
 {
     if (!scene->getListOfNamespaceItems().contains(ns))
-        return false;
+        return nullptr;
     const auto &items = scene->getListOfNamespaceItems().getByKey(ns)->getListOfItems();
-    const auto key = std::make_pair(kind, box->getKey());
-    return items.contains(key) && items.getByKey(key) == box;
+    const auto entry = std::make_pair(kind, key);
+    return items.contains(entry) ? items.getByKey(entry) : nullptr;
+}
+
+bool frameHolds(view::scene *scene, const QString &ns, const QString &kind, const view::base_item *box)
+{
+    return frameMember(scene, ns, kind, box->getKey()) == box;
 }
 
 long rowCount(const diagram_project &diagram, const QString &table)
@@ -296,6 +303,7 @@ void DiagramModelReactionsTest::deleteEntity()
     QVERIFY(!box->saveState(false).isValid());
     QCOMPARE(rowCount(diagram, QStringLiteral("t_view_entity_item")), 1L);
     const QPointer<view::entity_item> gone = box;
+    const QString key = box->getKey();
 
     emit diagram.window->onDeleteEntity(box->getEntity());
     dropDeferred();
@@ -304,7 +312,7 @@ void DiagramModelReactionsTest::deleteEntity()
     QVERIFY(!diagram.entityBox(QStringLiteral("S")));
     QCOMPARE(diagram.scene()->getListOfRelationshipItems().count(), 0L);
     QVERIFY(diagram.entityBox(QStringLiteral("T"))->getAllLinks().isEmpty());
-    QVERIFY(!frameHolds(diagram.scene(), QStringLiteral("app"), QStringLiteral("ENTITY"), box));
+    QVERIFY(!frameMember(diagram.scene(), QStringLiteral("app"), QStringLiteral("ENTITY"), key));
     QCOMPARE(rowCount(diagram, QStringLiteral("t_view_entity_item")), 0L);
     QVERIFY(diagram.installation.prompter.calls.isEmpty());
 }
