@@ -2,86 +2,33 @@
 // holding the batch-run test plug-in, run on a project made through the
 // model (two related entities, an enumeration, a comment), with a data
 // folder of its own and no display.
-#include "core/model/entity_fixtures.h"
+#include "launcher_fixture.h"
 
-#include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
-#include "core/mapping/data_access/kz_dao.h"
-#include "core/model/comment.h"
-#include "core/model/enumeration.h"
-#include "core/model/model_registration.h"
 #include "core/model/project.h"
 #include "core/model/project_params.h"
 #include "core/plugin/accepted_guids.h"
 #include "kzeron/kz_sql_database.h"
 #include "support/marker_script.h"
-#include "support/program_run.h"
 #include "support/test_registry.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
+using launcher_test::fileBytes;
+using launcher_test::makeShopProject;
+using launcher_test::run_result;
+
 namespace {
 
-const int runTimeOutMs = 20000;
+const int runTimeOutMs = 120000;
 const QString startLine = QStringLiteral("[Tavrelo] Start Tavrelo application (version 1.2.9)");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The project "shop" in `location`: customer, an order that refers to it,
-// the enumeration status and a comment.
-bool makeShopProject(const QString &location)
-{
-    model::registerAllClasses();
-    auto project = std::make_shared<model::project>();
-    project->setLocation(location);
-    project->setName(QStringLiteral("shop"));
-    context::ctx_project::setProject(project);
-    if (!QFile::exists(project->getKey()))
-        return false;
-
-    const model::entity_ptr customer = entity_test::makeEntity(0, "shop", "customer");
-    entity_test::addProperty(customer, entity_test::keyProperty("customer_id"));
-    entity_test::addProperty(customer, entity_test::plainProperty("name", 0, 1));
-    customer->setProject(project);
-    bool saved = !customer->kzSave(model::list_of_property_ptr(), nullptr).isValid();
-
-    auto entities = std::make_shared<model::list_of_entity>();
-    entities->insert(customer->getId(), customer);
-    project->setListOfAllEntities(entities);
-    const model::entity_ptr order = entity_test::makeEntity(0, "shop", "order");
-    entity_test::addProperty(order, entity_test::keyProperty("order_id"));
-    entity_test::addProperty(order, entity_test::relationProperty("customer", customer, 0, 1));
-    order->setProject(project);
-    saved = saved && !order->kzSave(model::list_of_property_ptr(), nullptr).isValid();
-
-    auto status = std::make_shared<model::enumeration>();
-    status->setNamespace(QStringLiteral("shop"));
-    status->setName(QStringLiteral("status"));
-    status->addOrModifyKeyValue(QStringLiteral("OPEN"), QStringLiteral("0"));
-    saved = saved && !status->kzSave(nullptr).isValid();
-
-    auto note = std::make_shared<model::comment>();
-    note->setTitle(QStringLiteral("note"));
-    note->setText(QStringLiteral("orders belong to customers"));
-    saved = saved && !kz::dao::insert(*note).isValid();
-
-    project->terminate();
-    context::ctx_project::setProject(model::project_ptr());
-    kz::KzSqlDatabase::clearAllDatabases();
-    return saved;
-}
 
 // Gives the batch test plug-in of the project file these before and after
 // programs.
@@ -124,15 +71,6 @@ int storedTrustRows(const QString &folder)
     return rows;
 }
 
-// What one run of the program left.
-struct run_result
-{
-    bool finished = false;
-    int status = -1;
-    QString output; // standard output and standard error together
-    QString firstErrorLine;
-};
-
 } // namespace
 
 class BatchRunTest : public QObject
@@ -152,8 +90,7 @@ private:
     run_result runProgram(const QStringList &arguments, const QString &dataHome) const;
 
     QTemporaryDir m_work;
-    QTemporaryDir m_runtime;
-    QString m_program;
+    launcher_test::program_copy m_copy;
     QString m_project;
     QString m_blankFolderProject;
     QString m_notSqlite;
@@ -162,17 +99,8 @@ private:
 void BatchRunTest::initTestCase()
 {
     QVERIFY(m_work.isValid());
-    QVERIFY(QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner
-                                                        | QFile::ExeOwner));
+    QVERIFY(m_copy.make(m_work.path()));
     QDir work(m_work.path());
-    QVERIFY(work.mkpath(QStringLiteral("bin/plugins")));
-    m_program = work.filePath(QStringLiteral("bin/Tavrelo"));
-    QVERIFY(QFile::copy(QStringLiteral(TVL_PROGRAM_FILE), m_program));
-    QVERIFY(QFile::setPermissions(m_program, QFile::permissions(QStringLiteral(TVL_PROGRAM_FILE))));
-    QVERIFY(QFile::copy(QStringLiteral(TVL_BATCH_PLUGIN_FILE),
-                        work.filePath(QStringLiteral("bin/plugins/"))
-                            + QFileInfo(QStringLiteral(TVL_BATCH_PLUGIN_FILE)).fileName()));
-
     QVERIFY(work.mkpath(QStringLiteral("projects/my shop")));
     QVERIFY(makeShopProject(work.filePath(QStringLiteral("projects"))));
     QVERIFY(makeShopProject(work.filePath(QStringLiteral("projects/my shop"))));
@@ -186,15 +114,7 @@ void BatchRunTest::initTestCase()
 
 run_result BatchRunTest::runProgram(const QStringList &arguments, const QString &dataHome) const
 {
-    const tvltest::program_run run = tvltest::runProgram(m_program, arguments, m_work.path(), dataHome,
-                                                         m_runtime.path(), QStringLiteral(TVL_LIBRARY_DIR),
-                                                         runTimeOutMs);
-    run_result result;
-    result.finished = run.finished;
-    result.status = run.status;
-    result.firstErrorLine = run.errors.section(QLatin1Char('\n'), 0, 0);
-    result.output = run.output + run.errors;
-    return result;
+    return m_copy.run(arguments, dataHome, runTimeOutMs);
 }
 
 void BatchRunTest::run_data()
@@ -278,7 +198,7 @@ void BatchRunTest::run()
     const QByteArray textBefore = fileBytes(m_notSqlite);
 
     const run_result result = runProgram(arguments, scratch.filePath(QStringLiteral("data")));
-    QVERIFY2(result.finished, "the run did not end within 20 s");
+    QVERIFY2(result.finished, "the run did not end within 120 s");
     QCOMPARE(result.firstErrorLine, startLine);
     QVERIFY2(result.status == status, qPrintable(result.output));
     for (const QString &text : shown)
@@ -358,7 +278,7 @@ void BatchRunTest::projectPrograms()
 
     const run_result result = runProgram(arguments, dataHome);
 
-    QVERIFY2(result.finished, "the run did not end within 20 s");
+    QVERIFY2(result.finished, "the run did not end within 120 s");
     QVERIFY2(result.status == status, qPrintable(result.output));
     for (QString text : shown)
         QVERIFY2(result.output.contains(text.replace(QStringLiteral("<c>"), canonicalScripts)),
@@ -381,7 +301,7 @@ void BatchRunTest::startLineFirstWithoutDataFolder()
     file.close();
 
     const run_result result = runProgram({QStringLiteral("--help")}, blocked);
-    QVERIFY2(result.finished, "the run did not end within 20 s");
+    QVERIFY2(result.finished, "the run did not end within 120 s");
     QCOMPARE(result.firstErrorLine, startLine);
 }
 

@@ -156,11 +156,10 @@ void SciRoundTripTest::sameModelAndSameTree()
                                          "(SELECT id FROM t_entity)")));
         QVERIFY(disk.exec(QStringLiteral("DELETE FROM t_view_color_settings WHERE color_level = 'ENTITY' AND "
                                          "CAST(substr(color_key, instr(color_key, '|') + 1) AS INTEGER) NOT IN (SELECT id FROM t_entity)")));
-        // What the export does not write: properties it leaves out, an
-        // accessibility out of range, and the second of two boxes whose
-        // file names meet.
+        // What the export does not write: properties it leaves out and the
+        // second of two boxes whose file names meet. An accessibility out of
+        // range comes back as it was.
         QVERIFY(disk.exec(QStringLiteral("DELETE FROM t_property WHERE name IN ('flagged', 'untyped')")));
-        QVERIFY(disk.exec(QStringLiteral("UPDATE t_property SET accessibility = 0 WHERE accessibility NOT IN (0, 1, 2)")));
         const QStringList boxes = sciBoxKeys(firstTree);
         for (const QString &row : sci_test::fileRows(disk.filePath(), QStringLiteral("SELECT b.key, e.namespace, e.name FROM "
                                                                                      "t_view_entity_item b JOIN t_entity e ON b.key = 'ITEM_' || e.id"))) {

@@ -1,0 +1,216 @@
+// The real program without a window on damaged copies of a good project file
+// (a flipped byte inside each kind of stored list, an out-of-range number in
+// each enumeration column, a NULL key, a missing table, a missing column):
+// each load either refuses the file with a message naming what it could not
+// read, and the export then stops with status 1 and writes nothing, or loads
+// it keeping the stored numbers as they were. A refused file keeps its bytes.
+// The run prints one table row per damage.
+#include "launcher_fixture.h"
+
+#include "support/test_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using launcher_test::fileBytes;
+
+namespace {
+
+// Runs statements on a project file through a connection of its own.
+class file_edit
+{
+public:
+    explicit file_edit(const QString &path)
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        database.setDatabaseName(path);
+        database.open();
+    }
+    ~file_edit() { QSqlDatabase::removeDatabase(name()); }
+
+    bool exec(const QString &sql, const QVariantList &values = {}) const
+    {
+        QSqlQuery query(QSqlDatabase::database(name()));
+        if (!query.prepare(sql))
+            return false;
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        return query.exec();
+    }
+
+    QVariant value(const QString &sql) const
+    {
+        QSqlQuery query(QSqlDatabase::database(name()));
+        return query.exec(sql) && query.next() ? query.value(0) : QVariant();
+    }
+
+    // One byte of the stored text's closing tag flipped, in the rows the
+    // condition selects.
+    bool flipByte(const QString &table, const QString &column, const QString &where) const
+    {
+        QByteArray text =
+            value(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(column, table, where)).toByteArray();
+        if (text.size() < 4)
+            return false;
+        text[text.size() - 3] = char(text.at(text.size() - 3) ^ 0x01);
+        return exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(table, column, where),
+                    {QString::fromUtf8(text)});
+    }
+
+private:
+    static QString name() { return QStringLiteral("damaged_project_edit"); }
+};
+
+// The line after the load's headline in batch mode, or the first line that
+// names a plug-in error.
+QString loadMessage(const QString &output)
+{
+    const QStringList lines = output.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).contains(QLatin1String("An error occurred loading the project")))
+            return i + 1 < lines.size() ? lines.at(i + 1).trimmed() : QString();
+    }
+    return QString();
+}
+
+} // namespace
+
+class DamagedProjectTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void damagedFile_data();
+    void damagedFile();
+    void cleanupTestCase();
+
+private:
+    QTemporaryDir m_work;
+    launcher_test::program_copy m_copy;
+    QString m_good;
+    QStringList m_table;
+};
+
+TVL_TEST_CLASS(DamagedProjectTest);
+
+void DamagedProjectTest::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+    QVERIFY(m_copy.make(m_work.path()));
+    QVERIFY(QDir(m_work.path()).mkpath(QStringLiteral("good")));
+    QVERIFY(launcher_test::makeShopProject(QDir(m_work.path()).filePath(QStringLiteral("good"))));
+    m_good = QDir(m_work.path()).filePath(QStringLiteral("good/shop.tvl"));
+    m_table << QStringLiteral("| damage | load | message | export status | file unchanged |")
+            << QStringLiteral("|---|---|---|---|---|");
+}
+
+void DamagedProjectTest::damagedFile_data()
+{
+    // Damage: "flip:<table>:<column>:<where>" or SQL statements; after a
+    // load, `kept` is a statement whose first value must come out as
+    // `keptValue`.
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("keptValue");
+
+    QTest::newRow("enumeration value list, a byte flipped")
+        << "flip:t_enumeration:list_of_key_value:name = 'status'" << 1
+        << "member 'list_of_key_value' of class 'model::enumeration', row id 1" << QString() << QString();
+    QTest::newRow("entity meta data, a byte flipped")
+        << "flip:t_entity:list_meta_data_new:name = 'customer'" << 1
+        << "member 'list_meta_data_new' of class 'model::entity', row id 1" << QString() << QString();
+    QTest::newRow("property meta data, a byte flipped")
+        << "flip:t_property:list_meta_data_new:name = 'name'" << 1
+        << "member 'list_meta_data_new' of class 'model::property', row id 2" << QString() << QString();
+    QTest::newRow("comment meta data, a byte flipped")
+        << "flip:t_comment:list_meta_data_new:1 = 1" << 1
+        << "member 'list_meta_data_new' of class 'model::comment', row id 1" << QString() << QString();
+    QTest::newRow("relationship kind 7")
+        << "UPDATE t_relationship SET type_relation = 7" << 0 << QString()
+        << "SELECT group_concat(DISTINCT type_relation) FROM t_relationship" << "7";
+    QTest::newRow("accessibility 7")
+        << "UPDATE t_property SET accessibility = 7 WHERE name = 'name'" << 0 << QString()
+        << "SELECT accessibility FROM t_property WHERE name = 'name'" << "7";
+    QTest::newRow("decoration 9")
+        << "UPDATE t_property_type SET decoration = 9" << 0 << QString()
+        << "SELECT group_concat(DISTINCT decoration) FROM t_property_type" << "9";
+    QTest::newRow("collection 40")
+        << "UPDATE t_property_type SET collection = 40" << 0 << QString()
+        << "SELECT group_concat(DISTINCT collection) FROM t_property_type" << "40";
+    QTest::newRow("NULL key of a property's entity")
+        << "UPDATE t_property SET entity_id = NULL WHERE name = 'name'" << 0 << QString()
+        << "SELECT count(*) FROM t_property WHERE name = 'name' AND entity_id IS NULL" << "1";
+    QTest::newRow("missing table t_comment") << "DROP TABLE t_comment" << 1 << "no such table" << QString()
+                                             << QString();
+    QTest::newRow("missing column t_entity.description")
+        << "ALTER TABLE t_entity DROP COLUMN description" << 1 << "no such column" << QString() << QString();
+}
+
+void DamagedProjectTest::damagedFile()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(QString, kept);
+    QFETCH(QString, keptValue);
+
+    const QTemporaryDir scratch;
+    const QString project = scratch.filePath(QStringLiteral("shop.tvl"));
+    QVERIFY(QFile::copy(m_good, project));
+    QVERIFY(QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner));
+    {
+        const file_edit edit(project);
+        if (damage.startsWith(QLatin1String("flip:"))) {
+            const QStringList parts = damage.mid(5).split(QLatin1Char(':'));
+            QVERIFY(edit.flipByte(parts.at(0), parts.at(1), parts.at(2)));
+        } else {
+            QVERIFY2(edit.exec(damage), qPrintable(damage));
+        }
+    }
+    const QByteArray before = fileBytes(project);
+    const QString output = scratch.filePath(QStringLiteral("lines.txt"));
+
+    const launcher_test::run_result result =
+        m_copy.run({QStringLiteral("--no_gui"), QStringLiteral("--project=") + project,
+                    QStringLiteral("--plugin=TestBatchExport"),
+                    QStringLiteral("--TestBatchExport_path=") + output},
+                   scratch.filePath(QStringLiteral("data")));
+
+    QVERIFY2(result.finished, "the run did not end within 120 s");
+    const bool unchanged = fileBytes(project) == before;
+    const QString shown = loadMessage(result.output);
+    m_table << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |")
+                   .arg(QString::fromLatin1(QTest::currentDataTag()),
+                        shown.isEmpty() ? QStringLiteral("loaded") : QStringLiteral("refused"),
+                        shown.isEmpty() ? QStringLiteral("-") : shown)
+                   .arg(result.status)
+                   .arg(unchanged ? QStringLiteral("yes") : QStringLiteral("no"));
+    QVERIFY2(result.status == status, qPrintable(result.output));
+    if (status != 0) {
+        QVERIFY2(shown.contains(message), qPrintable(result.output));
+        QVERIFY2(shown.contains(project) || !message.startsWith(QLatin1String("member")),
+                 qPrintable(shown));
+        QVERIFY(!QFile::exists(output));
+        return;
+    }
+    QVERIFY2(shown.isEmpty(), qPrintable(result.output));
+    QVERIFY(QFile::exists(output));
+    const file_edit after(project);
+    QCOMPARE(after.value(kept).toString(), keptValue);
+}
+
+void DamagedProjectTest::cleanupTestCase()
+{
+    // Rows for an inheritance cycle, a missing base and empty names come with
+    // the checks of those.
+    qInfo("%s", qPrintable(m_table.join(QLatin1Char('\n'))));
+}
+
+#include "damaged_project_test.moc"
