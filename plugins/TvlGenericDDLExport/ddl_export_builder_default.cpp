@@ -53,8 +53,10 @@ QString ddl_export_builder_default::createTable(model::entity_ptr entity)
     QString sql = QStringLiteral("CREATE TABLE ") + getSqlTableName(entity, true) + QStringLiteral(" (");
     QSet<QString> written;
 
+    // A transient key (the importer's stand-in for a table without one) has
+    // no column.
     const model::property_ptr key = entity->getPropertyId(true);
-    const bool hasKey = key && key->getType();
+    const bool hasKey = key && key->getType() && !key->isTransient();
     const int keyCount = hasKey ? key->getColumnNameCount() : 0;
     const bool composite = keyCount > 1;
     const QString keyClause = hasKey ? getPrimaryKeyClause(key) : QString();

@@ -77,6 +77,11 @@ QString ddlDialectCaseStatement(ddl_statement_db db, const QString &which, bool 
     } else if (which == QLatin1String("string key")) {
         ddl_test::property(t, 31, QStringLiteral("id"), QStringLiteral("QString"), QString(), true);
         sql = builder->createTable(t);
+    } else if (which == QLatin1String("transient key")) {
+        ddl_test::property(t, 31, QStringLiteral("tvl_no_id"), QStringLiteral("long"), QString(), true)
+            ->setIsTransient(true);
+        ddl_test::property(t, 32, QStringLiteral("a"), QStringLiteral("int"));
+        sql = builder->createTable(t);
     } else if (which == QLatin1String("pair key")) {
         ddl_test::property(t, 31, QStringLiteral("key"), QStringLiteral("std::pair<long, QString>"),
                            QStringLiteral("k1|k2"), true);
@@ -380,6 +385,10 @@ void DdlDialectStatementsTest::statements_data()
     const ddl_statement_db mysql = plugin::ddl_export::mysql;
     const ddl_statement_db postgresql = plugin::ddl_export::postgresql;
 
+    QTest::newRow("sqlite: a transient key (a table imported without one) has no column")
+        << plugin::ddl_export::sqlite << "transient key" << true << "CREATE TABLE t (a INTEGER);";
+    QTest::newRow("mysql: a transient key has no column, no key clause")
+        << mysql << "transient key" << true << "CREATE TABLE `t` (`a` INTEGER);";
     QTest::newRow("mysql: names in backticks, AUTO_INCREMENT, the key in its own clause")
         << mysql << "book" << false
         << "CREATE TABLE `t_book` (`id` INTEGER NOT NULL AUTO_INCREMENT, `title` TEXT, PRIMARY KEY (`id`));";
