@@ -13,6 +13,7 @@
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
 #include "core/tools/common_model.h"
+#include "core/tools/file_name_helper.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
@@ -21,6 +22,7 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
+#include "core/view/project_tree/project_file_name.h"
 #include "kzeron/kz_sql_database.h"
 
 #include <QAction>
@@ -193,6 +195,16 @@ void main_wnd::doNewProject()
     const main_wnd_dialogs &dialogs = main_wnd_dialogs::current();
     if (!dialogs.projectParams || dialogs.projectParams(this, created) != QDialog::Accepted) {
         m_pProject = previous;
+        return;
+    }
+    // The name becomes the file's name: the file is never made under another.
+    const bool nameUsable = tools::file_name_helper::isFileName(created->getName());
+    if (!nameUsable || !tools::file_name_helper::hasNoControlCharacter(created->getLocation())) {
+        m_pProject = previous;
+        tools::prompter::current().warning(
+            this, QStringLiteral("Tavrelo"),
+            nameUsable ? tr("Project location '%1' cannot be used as a path").arg(created->getLocation())
+                       : projectNameError(*created));
         return;
     }
 
