@@ -56,6 +56,13 @@ QString app_arguments::readFlag(const QString &key, const QStringList &values, b
     return QString();
 }
 
+QString app_arguments::readPluginFlag(const QString &key, const QStringList &values, bool &flag)
+{
+    if (values.isEmpty() || values.first().isEmpty())
+        return QString();
+    return readFlag(key, values, flag);
+}
+
 const QStringList &app_arguments::bareFlags()
 {
     static const QStringList flags{

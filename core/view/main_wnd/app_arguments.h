@@ -48,6 +48,10 @@ public:
     // Any other value leaves `flag` as it was and returns the message naming
     // the option.
     static QString readFlag(const QString &key, const QStringList &values, bool &flag);
+    // A plug-in's yes/no option, which cannot stand bare (a bare word is the
+    // project): not given or given empty, `flag` keeps its stored value;
+    // otherwise as `readFlag`.
+    static QString readPluginFlag(const QString &key, const QStringList &values, bool &flag);
 
     // Whether a run with these arguments (program path first) works without
     // a window: help was asked, or no-GUI mode with a start-up project.
