@@ -145,9 +145,7 @@ QStringList configureArguments(const QString &source, const QString &build)
                           QStringLiteral("-DCMAKE_CXX_FLAGS_DEBUG=-O0"),
                           QStringLiteral("-DCMAKE_CXX_FLAGS=-D_KZ_UNITY_BUILD -D_KZ_NO_PRECOMPILED_HEADER"),
                           QStringLiteral("-D_KZ_UNITY_BUILD=ON"),
-                          QStringLiteral("-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON"),
-                          QStringLiteral("-DTVL_KZERON_LIBRARY=" TVL_KZERON_LIBRARY),
-                          QStringLiteral("-DTVL_SOURCE_DIR=" TVL_SOURCE_DIR)};
+                          QStringLiteral("-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON")};
     if (!QStringLiteral(TVL_CXX_LAUNCHER).isEmpty())
         arguments << QStringLiteral("-DCMAKE_CXX_COMPILER_LAUNCHER=" TVL_CXX_LAUNCHER);
     return arguments;

@@ -8,9 +8,8 @@
 // the three relation kinds, members of a private implementation struct, a
 // description and the class's validator set.
 
-#include "kz_generated/kz_generated_member.h"
 #include "kz_generated/kz_generated_validators.h"
-#include "kz_generated/kz_optional_member.h"
+#include "core/mapping/members/kz_convert_optional.h"
 #include "kz_generated/kz_pimpl_member.h"
 
 #include "core/mapping/members/kz_member_sql_type.h"
@@ -91,13 +90,13 @@ public:
     void setDescription(const QString &description) { m_description = description; }
 
     template <typename V, typename U>
-    JzDataMember_Generated *id(V U::*pId, const QString &key, long version)
+    JzDataMember *id(V U::*pId, const QString &key, long version)
     {
         return memberHandle(dataMemberX()->id(pId, key, version));
     }
 
     template <typename V, typename U>
-    JzDataMember_Generated *data(V U::*pData, const QString &key, long version, bool serialize, bool dao)
+    JzDataMember *data(V U::*pData, const QString &key, long version, bool serialize, bool dao)
     {
         JzDataMember *member = dataMemberX()->add(pData, key, version, serialize, dao);
         if (member)
@@ -108,7 +107,7 @@ public:
     // A member by key alone, as generated service parameters declare theirs:
     // version 0, serialized and mapped.
     template <typename V, typename U>
-    JzDataMember_Generated *data(V U::*pData, const QString &key)
+    JzDataMember *data(V U::*pData, const QString &key)
     {
         return data(pData, key, 0, true, true);
     }
@@ -127,20 +126,20 @@ public:
     }
 
     template <typename V, typename U>
-    JzSqlRelation_Generated *relationManyToOne(V U::*pRelation, const QString &key, long version)
+    JzSqlRelation *relationManyToOne(V U::*pRelation, const QString &key, long version)
     {
         return relationHandle(dataMemberX()->relationManyToOne(pRelation, key, version));
     }
 
     template <typename V, typename U>
-    JzSqlRelation_Generated *relationOneToMany(V U::*pRelation, const QString &key, const QString &foreignKey,
+    JzSqlRelation *relationOneToMany(V U::*pRelation, const QString &key, const QString &foreignKey,
                                                long version)
     {
         return relationHandle(dataMemberX()->relationOneToMany(pRelation, key, foreignKey, version));
     }
 
     template <typename V, typename U>
-    JzSqlRelation_Generated *relationManyToMany(V U::*pRelation, const QString &key, const QString &extraTable,
+    JzSqlRelation *relationManyToMany(V U::*pRelation, const QString &key, const QString &extraTable,
                                                 const QString &foreignKeyOwner,
                                                 const QString &foreignKeyDataType, long version)
     {
@@ -151,22 +150,22 @@ public:
     // The private-implementation forms: the implementation struct's pointer
     // member first, then the struct's members, each reached through it.
     template <typename Impl>
-    JzDataMember_Generated *pimpl(std::unique_ptr<Impl> T::*pImpl)
+    JzDataMember *pimpl(std::unique_ptr<Impl> T::*pImpl)
     {
         m_pImpl = pImpl;
         return memberHandle(nullptr);
     }
 
     template <typename V, typename U>
-    JzDataMember_Generated *id(V U::*pId, const QString &key, long version, JzDataMember_Generated *)
+    JzDataMember *id(V U::*pId, const QString &key, long version, JzDataMember *)
     {
         JzDataMember *member = implMember(pId, key, version, true, true);
         return memberHandle(member ? dataMemberX()->initId(member, version) : nullptr);
     }
 
     template <typename V, typename U>
-    JzDataMember_Generated *data(V U::*pData, const QString &key, long version, bool serialize, bool dao,
-                                 JzDataMember_Generated *)
+    JzDataMember *data(V U::*pData, const QString &key, long version, bool serialize, bool dao,
+                                 JzDataMember *)
     {
         JzDataMember *member = implMember(pData, key, version, serialize, dao);
         if (member)
@@ -175,16 +174,16 @@ public:
     }
 
     template <typename V, typename U>
-    JzSqlRelation_Generated *relationManyToOne(V U::*pRelation, const QString &key, long version,
-                                               JzDataMember_Generated *)
+    JzSqlRelation *relationManyToOne(V U::*pRelation, const QString &key, long version,
+                                               JzDataMember *)
     {
         return relationHandle(
             implRelation<KzSqlRelation_ManyToOne<V, T>>(pRelation, key, version, trait::get_sql_type<long>()));
     }
 
     template <typename V, typename U>
-    JzSqlRelation_Generated *relationOneToMany(V U::*pRelation, const QString &key, const QString &foreignKey,
-                                               long version, JzDataMember_Generated *)
+    JzSqlRelation *relationOneToMany(V U::*pRelation, const QString &key, const QString &foreignKey,
+                                               long version, JzDataMember *)
     {
         JzSqlRelation *relation = implRelation<KzSqlRelation_OneToMany<V, T>>(pRelation, key, version, QString());
         if (relation)
@@ -193,10 +192,10 @@ public:
     }
 
     template <typename V, typename U>
-    JzSqlRelation_Generated *relationManyToMany(V U::*pRelation, const QString &key, const QString &extraTable,
+    JzSqlRelation *relationManyToMany(V U::*pRelation, const QString &key, const QString &extraTable,
                                                 const QString &foreignKeyOwner,
                                                 const QString &foreignKeyDataType, long version,
-                                                JzDataMember_Generated *)
+                                                JzDataMember *)
     {
         JzSqlRelation *relation = implRelation<KzSqlRelation_ManyToMany<V, T>>(pRelation, key, version, QString());
         if (relation) {
@@ -251,22 +250,30 @@ private:
         return result;
     }
 
-    JzDataMember_Generated *memberHandle(JzDataMember *member)
+    // A declaration refused by the member registry (its key taken) answers
+    // a member that belongs to no registry, kept here, so that the body's
+    // calls on it change nothing.
+    JzDataMember *memberHandle(JzDataMember *member)
     {
-        m_members.push_back(std::make_unique<JzDataMember_Generated>(member));
-        return m_members.back().get();
+        if (member)
+            return member;
+        m_refused.push_back(std::make_unique<KzDataMember<long, T>>(QString(), 0, false, false, nullptr,
+                                                                    nullptr));
+        return m_refused.back().get();
     }
 
-    JzSqlRelation_Generated *relationHandle(JzSqlRelation *relation)
+    JzSqlRelation *relationHandle(JzSqlRelation *relation)
     {
-        m_relations.push_back(std::make_unique<JzSqlRelation_Generated>(relation));
-        return m_relations.back().get();
+        if (relation)
+            return relation;
+        JzDataMember *detached = memberHandle(nullptr);
+        detached->setSqlRelation(new JzSqlRelation(detached));
+        return detached->getSqlRelation();
     }
 
     QString m_description;
     std::any m_pImpl;
-    std::vector<std::unique_ptr<JzDataMember_Generated>> m_members;
-    std::vector<std::unique_ptr<JzSqlRelation_Generated>> m_relations;
+    std::vector<std::unique_ptr<JzDataMember>> m_refused;
 };
 
 } // namespace kz

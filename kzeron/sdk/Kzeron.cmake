@@ -1,7 +1,9 @@
 # What a generated C++ project takes from the mapping library besides the
-# target Kzeron: the libraries to link and the grouping of its sources.
+# target Kzeron: the packages the target links, the libraries to link and
+# the grouping of its sources.
 
-find_package(Qt6 REQUIRED COMPONENTS Core Sql)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Sql)
+find_package(Boost REQUIRED COMPONENTS serialization)
 
 set(KZ_LIBRARIES Qt6::Core Qt6::Sql)
 
