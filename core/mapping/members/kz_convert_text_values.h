@@ -55,16 +55,18 @@ struct text_form<QUuid>
     }
 };
 
-// QDate, QTime and QDateTime share their ISO text form.
+// QDate, QTime and QDateTime share their ISO text form (a date has no
+// milliseconds to keep).
 template <class T>
 struct iso_text_form
 {
     static constexpr bool exists = true;
+    static constexpr Qt::DateFormat format = std::is_same_v<T, QDate> ? Qt::ISODate : Qt::ISODateWithMs;
     static bool isNull(const T &value) { return !value.isValid(); }
-    static QString toText(const T &value) { return value.toString(Qt::ISODateWithMs); }
+    static QString toText(const T &value) { return value.toString(format); }
     static bool fromText(const QString &text, T &value)
     {
-        value = T::fromString(text, Qt::ISODateWithMs);
+        value = T::fromString(text, format);
         return value.isValid() || text.isEmpty();
     }
 };

@@ -7,6 +7,9 @@
 
 #include <QtCore>
 #include <QtSql>
+#if __has_include(<QLinkedList>)
+#include <QLinkedList>
+#endif
 
 #include <boost/optional.hpp>
 

@@ -1,104 +1,43 @@
 #pragma once
 
-// The class descriptor of a generated class. The registration macro of a
-// generated header makes kz::KzClass<Class> derive from KzClass_Generated,
-// which is the mapping layer's descriptor (same singleton, member registry,
-// base chain and one-time registration) plus the calls that a generated
-// registration body makes: members by pointer with their version and flags,
-// the three relation kinds, members of a private implementation struct, a
-// description and the class's validator set.
-
-#include "kz_generated/kz_generated_validators.h"
+#include "core/mapping/members/kz_data_member_pimpl.h"
 #include "core/mapping/members/kz_convert_optional.h"
-#include "kz_generated/kz_pimpl_member.h"
-
 #include "core/mapping/members/kz_member_sql_type.h"
-#include "core/mapping/registration/kz_class.h"
 #include "core/mapping/registration/kz_function.h"
-#include "core/mapping/relations/kz_sql_relations.h"
+#include "core/mapping/relations/kz_sql_relation_fwd.h"
+#include "kzeron/jz_sql_relation.h"
 
 #include <QString>
 #include <QtDebug>
 
 #include <any>
 #include <memory>
-#include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 namespace kz {
 
 template <class T>
-class KzClass_Generated : public JzClass, public KzSingleton<KzClass<T>>
+class KzDataMemberX;
+
+// The declarations that generated registration bodies make on the class
+// descriptor `Descriptor` of T, besides those of the descriptor itself:
+// members by pointer with their version and flags (their column type from
+// their value type), the three relation kinds by pointer, members of a
+// private implementation struct, a description, and parameterless member
+// functions. A declaration the member registry refuses (its key taken)
+// answers a member that belongs to no registry, so that the body's calls on
+// it change nothing.
+template <class Descriptor, class T>
+class KzClassDeclarations
 {
 public:
-    using type_base_class = typename trait::get_base_class<T>::type;
-
-protected:
-    KzClass_Generated()
-        : KzSingleton<KzClass<T>>(QStringLiteral("kz::KzClass_")
-                                  + QString::fromUtf8(trait::get_class_name<T>::get_xml_tag()))
-    {
-    }
-
-    // Run by the descriptor once it is whole: the base chain's descriptors,
-    // the class's own set-up, then its registration body exactly once.
-    void init(KzClass<T> &descriptor)
-    {
-        setDataMemberX(KzSingleton<KzDataMemberX<T>>::getSingleton());
-        getDataMemberX()->setClass(this);
-        setFctMemberX(new type_fct_table());
-        setFctStaticX(new type_fct_table());
-        setVersion(trait::get_class_version<T>::value);
-        setKey(QString::fromUtf8(trait::get_class_name<T>::get()));
-        setDaoStrategy(KzSingleton<KzClass<type_base_class>>::getSingleton()->getDaoStrategy());
-        setName(QString::fromUtf8(trait::get_class_name<T>::get_xml_tag()));
-        updateClassX();
-        if (isRegistered())
-            return;
-        setRegistered(true);
-        register_class(descriptor);
-    }
-
-public:
-    bool isAbstract() const override { return std::is_abstract_v<T>; }
-    bool implementJzPersistable() const override { return std::is_base_of_v<JzPersistable, T>; }
-
-    JzClass *getBaseClass() const override
-    {
-        if constexpr (std::is_same_v<type_base_class, trait::no_base_class_defined>)
-            return nullptr;
-        else
-            return KzSingleton<KzClass<type_base_class>>::getSingleton();
-    }
-
-    KzValidatorX<T> *getAllValidator() override
-    {
-        std::shared_ptr<JzValidatorX> &slot = getAllValidatorRef();
-        if (!slot) {
-            slot = std::shared_ptr<JzValidatorX>(new KzValidatorX<T>());
-            JzClass::getAllValidator();
-        }
-        return static_cast<KzValidatorX<T> *>(slot.get());
-    }
-
-    const std::type_info &typeInfo() const override { return typeid(T); }
-
-    KzDataMemberX<T> *dataMemberX() const { return static_cast<KzDataMemberX<T> *>(getDataMemberX()); }
-
     const QString &getDescription() const { return m_description; }
     void setDescription(const QString &description) { m_description = description; }
 
     template <typename V, typename U>
-    JzDataMember *id(V U::*pId, const QString &key, long version)
-    {
-        return memberHandle(dataMemberX()->id(pId, key, version));
-    }
-
-    template <typename V, typename U>
     JzDataMember *data(V U::*pData, const QString &key, long version, bool serialize, bool dao)
     {
-        JzDataMember *member = dataMemberX()->add(pData, key, version, serialize, dao);
+        JzDataMember *member = self().dataMemberX()->add(pData, key, version, serialize, dao);
         if (member)
             member->setSqlType(sqlTypeOf<V>());
         return memberHandle(member);
@@ -122,20 +61,20 @@ public:
             return KzBool(true);
         };
         std::shared_ptr<JzFunction> stored = bind_fct_member<T>(call);
-        return !key.isEmpty() && getFctMemberX()->insert(key, stored) ? stored.get() : nullptr;
+        return !key.isEmpty() && self().fctMemberX()->insert(key, stored) ? stored.get() : nullptr;
     }
 
     template <typename V, typename U>
     JzSqlRelation *relationManyToOne(V U::*pRelation, const QString &key, long version)
     {
-        return relationHandle(dataMemberX()->relationManyToOne(pRelation, key, version));
+        return relationHandle(self().dataMemberX()->relationManyToOne(pRelation, key, version));
     }
 
     template <typename V, typename U>
     JzSqlRelation *relationOneToMany(V U::*pRelation, const QString &key, const QString &foreignKey,
                                                long version)
     {
-        return relationHandle(dataMemberX()->relationOneToMany(pRelation, key, foreignKey, version));
+        return relationHandle(self().dataMemberX()->relationOneToMany(pRelation, key, foreignKey, version));
     }
 
     template <typename V, typename U>
@@ -143,7 +82,7 @@ public:
                                                 const QString &foreignKeyOwner,
                                                 const QString &foreignKeyDataType, long version)
     {
-        return relationHandle(dataMemberX()->relationManyToMany(pRelation, key, extraTable, foreignKeyOwner,
+        return relationHandle(self().dataMemberX()->relationManyToMany(pRelation, key, extraTable, foreignKeyOwner,
                                                                 foreignKeyDataType, version));
     }
 
@@ -160,7 +99,7 @@ public:
     JzDataMember *id(V U::*pId, const QString &key, long version, JzDataMember *)
     {
         JzDataMember *member = implMember(pId, key, version, true, true);
-        return memberHandle(member ? dataMemberX()->initId(member, version) : nullptr);
+        return memberHandle(member ? self().dataMemberX()->initId(member, version) : nullptr);
     }
 
     template <typename V, typename U>
@@ -170,7 +109,7 @@ public:
         JzDataMember *member = implMember(pData, key, version, serialize, dao);
         if (member)
             member->setSqlType(sqlTypeOf<V>());
-        return memberHandle(member ? dataMemberX()->initData(member, version) : nullptr);
+        return memberHandle(member ? self().dataMemberX()->initData(member, version) : nullptr);
     }
 
     template <typename V, typename U>
@@ -229,7 +168,7 @@ private:
                      trait::get_class_name<T>::get(), qPrintable(key));
             return nullptr;
         }
-        if (dataMemberX()->exist_WithDaoStrategy(key))
+        if (self().dataMemberX()->exist_WithDaoStrategy(key))
             return nullptr;
         return new KzDataMember_PImpl<V, U, T>(key, version, serialize, dao, *pImpl, pMember);
     }
@@ -243,16 +182,13 @@ private:
         if (!member)
             return nullptr;
         member->setSqlType(sqlType);
-        dataMemberX()->initData(member, version);
+        self().dataMemberX()->initData(member, version);
         auto relation = std::make_unique<Relation>(member);
         JzSqlRelation *result = relation.get();
         member->setSqlRelation(relation.release());
         return result;
     }
 
-    // A declaration refused by the member registry (its key taken) answers
-    // a member that belongs to no registry, kept here, so that the body's
-    // calls on it change nothing.
     JzDataMember *memberHandle(JzDataMember *member)
     {
         if (member)
@@ -270,6 +206,8 @@ private:
         detached->setSqlRelation(new JzSqlRelation(detached));
         return detached->getSqlRelation();
     }
+
+    Descriptor &self() { return static_cast<Descriptor &>(*this); }
 
     QString m_description;
     std::any m_pImpl;
