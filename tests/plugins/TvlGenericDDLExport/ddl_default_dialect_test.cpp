@@ -191,12 +191,12 @@ void DdlDefaultDialectTest::statements_data()
     QTest::newRow("two column names give two statements")
         << "add two columns"
         << "ALTER TABLE t ADD COLUMN a INTEGER NOT NULL;\nALTER TABLE t ADD COLUMN b TEXT NOT NULL;";
-    QTest::newRow("an added many-to-one column takes the target key's type, no constraint")
-        << "add many-to-one column" << "ALTER TABLE t_book ADD COLUMN author_id INTEGER;";
+    QTest::newRow("an added many-to-one column takes the target key's type and its NOT NULL")
+        << "add many-to-one column" << "ALTER TABLE t_book ADD COLUMN author_id INTEGER NOT NULL;";
     QTest::newRow("a many-to-one column added by a rename takes the target key's types")
         << "rename many-to-one to two columns"
-        << "ALTER TABLE t_book DROP COLUMN writer;\nALTER TABLE t_book ADD COLUMN author_id INTEGER;\n"
-           "ALTER TABLE t_book ADD COLUMN author_rev TEXT;";
+        << "ALTER TABLE t_book DROP COLUMN writer;\nALTER TABLE t_book ADD COLUMN author_id INTEGER NOT NULL;\n"
+           "ALTER TABLE t_book ADD COLUMN author_rev TEXT NOT NULL;";
     QTest::newRow("a many-to-one foreign key")
         << "add foreign key"
         << "ALTER TABLE t_book ADD CONSTRAINT fk_t_book_author_id FOREIGN KEY (author_id) REFERENCES t_author (id);";
