@@ -358,6 +358,10 @@ public slots:
     void doOrganizeLayoutFromPlugin();
 
 private:
+    // One warning listing the loaded project's entities that no class can be
+    // made of (bases in a cycle or missing, empty names); nothing when none.
+    void reportEntityStructureProblems(const model::project &project);
+
     // Menus of the menu bar, in their order, and the other menus.
     QMenu *m_pMenuFile = nullptr;
     QMenu *m_pMenuImport = nullptr;

@@ -6,6 +6,7 @@
 #include "core/context/project_file_check.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/entity.h"
+#include "core/model/entity_structure.h"
 #include "core/model/global_params.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
@@ -115,6 +116,9 @@ void main_wnd::doLoadProject(model::project_ptr p)
     }
     const bool failed = p && !m_pProject;
 
+    if (m_pProject && !m_bReloadingProject)
+        reportEntityStructureProblems(*m_pProject);
+
     if (m_pProject) {
         const QSqlError colors = view::color_settings::fetchAll();
         if (colors.isValid())
@@ -153,6 +157,19 @@ void main_wnd::doLoadProject(model::project_ptr p)
     emit onProjectLoaded(m_pProject);
     updateMainTitle();
     updateAction(false);
+}
+
+void main_wnd::reportEntityStructureProblems(const model::project &project)
+{
+    const model::list_of_entity_ptr entities = project.getListOfAllEntities();
+    const QStringList problems =
+        entities ? model::findEntityStructureProblems(*entities) : QStringList();
+    if (problems.isEmpty())
+        return;
+    tools::prompter::current().warning(
+        this, QStringLiteral("Tavrelo"),
+        tr("Some entities of project file '") + project.getKey() + tr("' are not valid :")
+            + QStringLiteral("\n- ") + problems.join(QStringLiteral("\n- ")));
 }
 
 void main_wnd::doLoadProject(const QString &sFullFileName)
