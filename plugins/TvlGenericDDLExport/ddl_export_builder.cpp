@@ -235,6 +235,20 @@ QString ddl_export_builder::createSchema(const QString &) const
     return QString();
 }
 
+bool ddl_export_builder::dropsColumns() const
+{
+    return true;
+}
+
+QString ddl_export_builder::keptColumnNote(model::property_ptr property, const QString &table) const
+{
+    // A line break inside a name would end the comment and leave the rest as SQL.
+    QString line = QStringLiteral("-- Column '") + getSqlColumnName(property, -1, false) + QStringLiteral("' of table '")
+                   + table + QStringLiteral("' is there already: it was kept when it was dropped");
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
 model::entity_ptr ddl_export_builder::getCurrentEntityById(long id) const
 {
     return m_pCurrentProject ? m_pCurrentProject->getEntityById(id) : model::entity_ptr();
