@@ -71,6 +71,9 @@ public:
     // The dialect's quoted form of a name: between its quote characters, a
     // quote inside doubled. The default dialect uses double quotes.
     virtual QString quoteSqlIdentifier(const QString &name) const;
+    // Whether the dialect reserves the word (case ignored), so that a name
+    // spelled so is quoted; none in the default dialect.
+    virtual bool isReservedWord(const QString &name) const;
 
     bool canCreateTable(model::entity_ptr entity) const;
     // A name as written into a statement: a plain identifier (ASCII letters,
