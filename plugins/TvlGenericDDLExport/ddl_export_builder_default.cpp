@@ -73,7 +73,7 @@ QString ddl_export_builder_default::createTable(model::entity_ptr entity)
     }
 
     QList<model::property_ptr> relations;
-    const model::list_of_property_ptr properties = entity->getListOfProperty(true, true, false);
+    const model::list_of_property_ptr properties = entity->getListOfTableProperty();
     const model::list_of_property noProperties;
     for (const auto &pair : properties ? *properties : noProperties) {
         const model::property_ptr property = pair.second;
