@@ -20,6 +20,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QSet>
 #include <QtMath>
 
 #include <functional>
@@ -43,13 +44,41 @@ TVL_VIEW_RECORD_STREAM_OPERATORS(entity_item)
 namespace {
 
 // The properties that a box shows: the key first, then the plain
-// properties; the relationship ends only when a property carries one.
+// properties; then the relationships, its own first, then those of its base
+// entities, nearest first, as inherited properties are.
 struct box_rows
 {
     QList<model::property_ptr> properties;
     QList<model::property_ptr> relations;
     bool hasRelationship = false;
 };
+
+void addRelations(const model::entity_ptr &entity, box_rows &rows)
+{
+    const model::list_of_relationship_ptr relations = entity->getListOfRelation();
+    for (long i = 0; relations && i < relations->count(); ++i) {
+        const model::relationship_ptr relation = relations->getByPosition(i);
+        if (relation && relation->getProperty())
+            rows.relations.append(relation->getProperty());
+    }
+}
+
+// The base entities' relationships; the project's copy of a base is read
+// when it is known, and a base met twice (a cycle) ends the walk.
+void addInheritedRelations(const model::entity_ptr &entity, box_rows &rows)
+{
+    const model::project_ptr project = context::ctx_project::getProject();
+    QSet<long> seen{entity->getId()};
+    for (model::entity_ptr base = entity->getParent(); base && base->getId() != 0 && !seen.contains(base->getId());
+         base = base->getParent()) {
+        seen.insert(base->getId());
+        if (const model::entity_ptr known = project ? project->getEntityById(base->getId()) : nullptr)
+            base = known;
+        const qsizetype before = rows.relations.size();
+        addRelations(base, rows);
+        rows.hasRelationship = rows.hasRelationship || rows.relations.size() > before;
+    }
+}
 
 box_rows rowsOfEntity(const model::entity_ptr &entity)
 {
@@ -68,14 +97,9 @@ box_rows rowsOfEntity(const model::entity_ptr &entity)
         else
             rows.properties.append(property);
     }
-    if (!rows.hasRelationship)
-        return rows;
-    const model::list_of_relationship_ptr relations = entity->getListOfRelation();
-    for (long i = 0; relations && i < relations->count(); ++i) {
-        const model::relationship_ptr relation = relations->getByPosition(i);
-        if (relation && relation->getProperty())
-            rows.relations.append(relation->getProperty());
-    }
+    if (rows.hasRelationship)
+        addRelations(entity, rows);
+    addInheritedRelations(entity, rows);
     return rows;
 }
 

@@ -133,11 +133,10 @@ void BoxContentTest::entitySections_data()
     QTest::newRow("key listed once and first, placeholder column neither shown nor counted")
         << box_entity_case::key_listed_and_dummy << "<center><b>Imported</b></center>" << "properties (2)"
         << QStringList{"id : long", "label : QString"} << QString() << QStringList();
-    // The base entity's relationships are not among the inherited properties.
-    QTest::newRow("only inherited relationships: relationships hidden")
+    QTest::newRow("only inherited relationships: shown and counted as inherited properties are")
         << box_entity_case::only_inherited_relations << "<center><b>Vip</b></center>" << "properties (4)"
-        << QStringList{"id : long", "level : int", "name : QString", "email : QString"} << QString()
-        << QStringList();
+        << QStringList{"id : long", "level : int", "name : QString", "email : QString"} << "relationships (1)"
+        << QStringList{"orders (1-n)"};
 }
 
 void BoxContentTest::entitySections()
