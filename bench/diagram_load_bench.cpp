@@ -18,6 +18,7 @@
 // entity with their inverses, and a saved box row per entity on a grid.
 
 #include "bench_long_comment.h"
+#include "bench_prompter.h"
 #include "bench_median.h"
 #include "bench_plain_boxes.h"
 #include "bench_project_window.h"
@@ -237,6 +238,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
+    const bench_prompter unattended;
     QApplication::setApplicationName(QStringLiteral("diagram_load_bench"));
 
     QTemporaryDir dir;
