@@ -40,6 +40,7 @@ class import_interface;
 
 namespace view {
 
+class editor_changes;
 class main_wnd_private;
 
 class main_wnd : public QMainWindow, public undo_redo::undo_host
@@ -155,6 +156,9 @@ protected:
     bool doSelectEntity_Impl(model::entity_ptr p);
     bool doSelectProperty_Impl(model::property_ptr p);
     bool doSelectEnumeration_Impl(model::enumeration_ptr p);
+    // The entity and enumeration editor tabs named after the selected
+    // elements as they are now (a rename shows once saved).
+    void updateEditorCaptions();
     // The editor panels as the "Entity", "Property", "Relationship" and
     // "Enumeration" pages, connected to the window; their layout states are
     // read at start-up and written at close in the global database.
@@ -214,6 +218,18 @@ protected:
     bool namingConventionProperties(const QString &type);
     bool namingConventionForeignKeys(const QString &type);
     bool namingConventionEnumerations(const QString &type);
+
+    // Before the user leaves an editor page whose values differ from what is
+    // stored (main_wnd_unsaved_changes.cpp): asks "Save the changes to
+    // <kind> '<name>'?" with Save, Discard and Cancel. True when the road may
+    // go on: saved as the page's Save button does, or discarded (with
+    // `showStored` the page shows the stored element again). Never asks in
+    // batch mode, while a project loads, or when nothing changed.
+    bool confirmLeavingEditor(editor_changes *editor, bool showStored);
+    // The same for every editor page, before the project is left.
+    bool confirmLeavingEditors();
+    // The entity editor page, left for the entity `p` (empty: none).
+    bool confirmLeavingEntityEditor(const model::entity_ptr &p);
 
     // The diagram (main_wnd_diagram.cpp): the zoom and layout actions
     // connected; the zoom tool enabled only on the diagram tab with a

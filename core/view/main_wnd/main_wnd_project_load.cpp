@@ -52,6 +52,8 @@ void main_wnd::doLoadProject(model::project_ptr p)
     const tools::wait_cursor wait;
     if (m_bLoadingProject || m_bExecutingPlugin)
         return;
+    if (m_pProject && m_pProject != p && !m_bReloadingProject && !confirmLeavingEditors())
+        return;
     const tools::scoped_in_event loading(m_bLoadingProject, true, -1);
     const QString requestedName = p ? p->getName() : QString();
     doStatusBarMessage(tr("Loading project : ") + requestedName, 0, 0);
@@ -208,7 +210,7 @@ void main_wnd::doLoadProjectByAction()
 
 void main_wnd::doNewProject()
 {
-    if (m_bLoadingProject || m_bExecutingPlugin)
+    if (m_bLoadingProject || m_bExecutingPlugin || !confirmLeavingEditors())
         return;
     const model::project_ptr previous = m_pProject;
     auto created = std::make_shared<model::project>();
@@ -246,6 +248,8 @@ void main_wnd::doReloadProject()
 {
     if (g_bReloadProjectInProgress || m_bLoadingProject || !m_pProject || m_pProject->getId() == 0)
         return;
+    if (!m_pPrivate->m_bReloadAfterFileChange && !confirmLeavingEditors())
+        return;
     const tools::scoped_in_event guard(g_bReloadProjectInProgress, true, -1);
     const tools::scoped_in_event reloading(m_bReloadingProject, true, -1);
 
@@ -270,6 +274,7 @@ void main_wnd::doReloadProjectFromPlugin()
     m_pPrivate->endPluginViewBatch(nullptr);
     {
         const tools::scoped_in_event notRunning(m_bExecutingPlugin, false, -1);
+        const tools::scoped_in_event changed(m_pPrivate->m_bReloadAfterFileChange, true, -1);
         doReloadProject();
     }
     if (batched)
@@ -281,6 +286,7 @@ void main_wnd::doReloadProjectFromUndoRedo()
 {
     {
         const tools::scoped_in_event reloading(m_bReloadingProject, true, -1);
+        const tools::scoped_in_event changed(m_pPrivate->m_bReloadAfterFileChange, true, -1);
         doReloadProject();
     }
     updateAction(false);
