@@ -7,7 +7,7 @@
 namespace tools::cpp_engine {
 
 bool startExport(plugin::export_interface &plugin, const model::project &project,
-                 const std::function<void()> &readOptions, QString &exportPath, const QString &scriptFile,
+                 const std::function<QString()> &readOptions, QString &exportPath, const QString &scriptFile,
                  const export_start_texts &texts, kz_bool &result)
 {
     const QSqlError error = plugin.loadSettings();
@@ -19,7 +19,11 @@ bool startExport(plugin::export_interface &plugin, const model::project &project
         result = kz_bool(false, 0, texts.noProjectName);
         return false;
     }
-    readOptions();
+    const QString refused = readOptions();
+    if (!refused.isEmpty()) {
+        result = kz_bool(false, 0, refused);
+        return false;
+    }
 
     result = kz_bool(true);
     if (!plugin::export_run::checkExportDirectory(plugin, exportPath, project.getLocation(), texts.missingDirectory,

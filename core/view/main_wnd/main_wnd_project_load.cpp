@@ -3,6 +3,7 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
+#include "core/context/project_file_check.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/entity.h"
 #include "core/model/global_params.h"
@@ -13,6 +14,7 @@
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
 #include "core/tools/common_model.h"
+#include "core/tools/file_name_helper.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
@@ -21,6 +23,8 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
+#include "core/view/project_tree/project_file_name.h"
+#include "core/view/main_wnd/project_welcome.h"
 #include "kzeron/kz_sql_database.h"
 
 #include <QAction>
@@ -94,19 +98,22 @@ void main_wnd::doLoadProject(model::project_ptr p)
                 this, QStringLiteral("Tavrelo"),
                 tr("Project file doesn't exist '") + key + QStringLiteral("'."));
             m_pProject.reset();
+        } else if (const QString problem = context::projectFileProblem(key); !problem.isEmpty()) {
+            // A file that is no project of this version is neither opened nor written.
+            tools::prompter::current().critical(this, QStringLiteral("Tavrelo"), problem);
+            m_pProject.reset();
         } else {
             context::ctx_project::setProject(m_pProject);
             const QSqlError error = m_pProject->kzFetchById(nullptr);
             if (error.isValid()) {
-                tools::prompter::current().critical(
-                    this, QStringLiteral("Tavrelo"),
-                    tr("An error occurred loading the project :") + QStringLiteral("\n")
-                        + error.text());
+                tools::prompter::current().critical(this, QStringLiteral("Tavrelo"),
+                                                    tr("'%1' is damaged: %2").arg(key, error.text()));
                 m_pProject->terminate();
                 m_pProject.reset();
             }
         }
     }
+    const bool failed = p && !m_pProject;
 
     if (m_pProject) {
         const QSqlError colors = view::color_settings::fetchAll();
@@ -133,7 +140,8 @@ void main_wnd::doLoadProject(model::project_ptr p)
     restoreProjectTreeState();
 
     if (m_pCentralStackedWidget && m_pCentralTabWidget)
-        m_pCentralStackedWidget->setCurrentWidget(m_pCentralTabWidget);
+        m_pCentralStackedWidget->setCurrentWidget(
+            m_pProject ? static_cast<QWidget *>(m_pCentralTabWidget) : m_pPrivate->m_pProjectWelcome);
     updateZoomToolState();
     if (m_bModeSplitter && m_pParametersDock)
         m_pParametersDock->show();
@@ -141,7 +149,7 @@ void main_wnd::doLoadProject(model::project_ptr p)
     tools::common_model::getModelAllEntities(true);
     tools::common_model::getModelPrimitiveType(true);
 
-    doStatusBarMessage(tr("Project loaded : ") + requestedName, 0, 0);
+    doStatusBarMessage((failed ? tr("Project not opened : ") : tr("Project loaded : ")) + requestedName, 0, 0);
     emit onProjectLoaded(m_pProject);
     updateMainTitle();
     updateAction(false);
@@ -193,6 +201,16 @@ void main_wnd::doNewProject()
     const main_wnd_dialogs &dialogs = main_wnd_dialogs::current();
     if (!dialogs.projectParams || dialogs.projectParams(this, created) != QDialog::Accepted) {
         m_pProject = previous;
+        return;
+    }
+    // The name becomes the file's name: the file is never made under another.
+    const bool nameUsable = tools::file_name_helper::isFileName(created->getName());
+    if (!nameUsable || !tools::file_name_helper::hasNoControlCharacter(created->getLocation())) {
+        m_pProject = previous;
+        tools::prompter::current().warning(
+            this, QStringLiteral("Tavrelo"),
+            nameUsable ? tr("Project location '%1' cannot be used as a path").arg(created->getLocation())
+                       : projectNameError(*created));
         return;
     }
 
