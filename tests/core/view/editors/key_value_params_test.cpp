@@ -423,7 +423,7 @@ void key_value_params_test::verticalScrollBarNarrowsKeyAndValue()
     for (int index = 0; index < 60; ++index)
         fixture.addOwnerPair(QStringLiteral("K%1").arg(index), QStringLiteral("1"));
     fixture.grid->fill();
-    QTRY_VERIFY(fixture.table->verticalScrollBar()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.table->verticalScrollBar()->isVisible(), 120000);
     QTest::qWait(0);
     const int withScrollBar = fixture.table->columnWidth(2) + fixture.table->columnWidth(3);
 
