@@ -205,9 +205,7 @@ kz_bool ddl_export_builder::buildSchemaEvolutionCompare(model::project_ptr previ
         for (auto it = relations->begin(); result && it != relations->end(); ++it) {
             const model::relationship_ptr relation = it->second;
             const model::property_ptr property = relation ? relation->getProperty() : nullptr;
-            if (!property || kept->contains(relation->getId())
-                || relation->getType() == model::relationship::one_to_many
-                || relation->getEntityTargetId() == entity->getId())
+            if (!property || kept->contains(relation->getId()) || !writesForeignKey(relation, older->getId()))
                 continue;
             result = writeStatement(file, dropForeignKey(relation), QStringLiteral("DROP_FOREIGN_KEY"), project,
                                     entity, property,
@@ -225,6 +223,8 @@ kz_bool ddl_export_builder::buildSchemaEvolutionCompare(model::project_ptr previ
                                     + entity->getKey() + suffix);
     }
 
+    if (result)
+        result = writeSchemas(file, newerTables, olderTables, project, prefix);
     for (int i = 0; result && i < newerTables.count(); ++i) {
         const model::entity_ptr entity = newerTables.at(i);
         const model::entity_ptr older = ddlOlderTable(*this, *previous, entity);
@@ -279,6 +279,11 @@ kz_bool ddl_export_builder::buildSchemaEvolutionCompare(model::project_ptr previ
                                         project, entity, property,
                                         prefix + QStringLiteral("rename column DDL SQL script for property '")
                                             + key + suffix);
+            const QString typeChange = changeColumnType(before, property);
+            if (result && !typeChange.isEmpty())
+                result = writeStatement(file, typeChange, QStringLiteral("CHANGE_COLUMN_TYPE"), project, entity,
+                                        property, prefix + QStringLiteral("change column type DDL SQL script for property '")
+                                                      + key + suffix);
             if (result && property->isIndex() && !before->isIndex())
                 result = writeStatement(file, createIndex(property), QStringLiteral("CREATE_INDEX"), project,
                                         entity, property,
@@ -342,7 +347,7 @@ kz_bool ddl_export_builder::buildSchemaEvolutionCompare(model::project_ptr previ
             const model::property_ptr property = relation ? relation->getProperty() : nullptr;
             const model::entity_ptr target = relation ? relation->getEntityTarget() : nullptr;
             if (!property || !target || existing->contains(relation->getId())
-                || relation->getType() == model::relationship::one_to_many || target->getId() == entity->getId())
+                || !writesForeignKey(relation, entity->getId()))
                 continue;
             result = writeStatement(file, addForeignKey(relation), QStringLiteral("ADD_FOREIGN_KEY"), project,
                                     entity, property,

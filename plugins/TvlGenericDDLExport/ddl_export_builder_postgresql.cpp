@@ -9,6 +9,7 @@ namespace plugin {
 ddl_export_builder_postgresql::ddl_export_builder_postgresql(ddl_export *plugin)
     : ddl_export_builder_default(plugin)
 {
+    m_bSchemaQualifiedNames = true;
 }
 
 ddl_export_builder_postgresql::~ddl_export_builder_postgresql() = default;
@@ -21,6 +22,11 @@ ddl_export_builder::type_lst_type_mapping ddl_export_builder_postgresql::getDefa
 QString ddl_export_builder_postgresql::getBuilderName() const
 {
     return QStringLiteral("postgresql");
+}
+
+QString ddl_export_builder_postgresql::createSchema(const QString &schema) const
+{
+    return QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + getSqlName(schema) + QLatin1Char(';');
 }
 
 QString ddl_export_builder_postgresql::getKeyColumnType(model::property_ptr key, int index) const

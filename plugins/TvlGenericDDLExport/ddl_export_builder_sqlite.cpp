@@ -70,10 +70,9 @@ QString ddl_export_builder_sqlite::addConstraintFKInCreateTable(model::entity_pt
     QString clauses;
     for (long i = 0; i < relations->count(); ++i) {
         const model::relationship_ptr relation = relations->getByPosition(i);
-        if (!relation || !relation->getProperty() || !relation->getEntityTarget())
-            continue;
-        const model::relationship::type_relation kind = relation->getType();
-        if (kind != model::relationship::many_to_one && kind != model::relationship::one_to_one)
+        const model::relationship::type_relation kind = relation ? relation->getType() : model::relationship::one_to_many;
+        if ((kind != model::relationship::many_to_one && kind != model::relationship::one_to_one)
+            || !writesForeignKey(relation, entity->getId()))
             continue;
         model::property_ptr source = relation->getProperty();
         if (kind == model::relationship::one_to_one) {

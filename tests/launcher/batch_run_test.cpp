@@ -222,7 +222,7 @@ void BatchRunTest::run_data()
         << QStringList{"Project file doesn't exist '<m>'."} << QStringList() << false;
     QTest::newRow("file that is no database, left as it was")
         << QStringList{"--no_gui", "--project=<t>", plugin, path} << 1
-        << QStringList{"An error occurred loading the project :"} << QStringList() << false;
+        << QStringList{"' is not a project file of this program"} << QStringList() << false;
     QTest::newRow("unknown plug-in")
         << QStringList{"--no_gui", "--project=<p>", "--plugin=Nope", path} << 1
         << QStringList{"Plugin 'Nope' not found"} << QStringList() << false;

@@ -3,6 +3,7 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
+#include "core/context/project_file_check.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/entity.h"
 #include "core/model/global_params.h"
@@ -23,6 +24,7 @@
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_file_name.h"
+#include "core/view/main_wnd/project_welcome.h"
 #include "kzeron/kz_sql_database.h"
 
 #include <QAction>
@@ -96,19 +98,22 @@ void main_wnd::doLoadProject(model::project_ptr p)
                 this, QStringLiteral("Tavrelo"),
                 tr("Project file doesn't exist '") + key + QStringLiteral("'."));
             m_pProject.reset();
+        } else if (const QString problem = context::projectFileProblem(key); !problem.isEmpty()) {
+            // A file that is no project of this version is neither opened nor written.
+            tools::prompter::current().critical(this, QStringLiteral("Tavrelo"), problem);
+            m_pProject.reset();
         } else {
             context::ctx_project::setProject(m_pProject);
             const QSqlError error = m_pProject->kzFetchById(nullptr);
             if (error.isValid()) {
-                tools::prompter::current().critical(
-                    this, QStringLiteral("Tavrelo"),
-                    tr("An error occurred loading the project :") + QStringLiteral("\n")
-                        + error.text());
+                tools::prompter::current().critical(this, QStringLiteral("Tavrelo"),
+                                                    tr("'%1' is damaged: %2").arg(key, error.text()));
                 m_pProject->terminate();
                 m_pProject.reset();
             }
         }
     }
+    const bool failed = p && !m_pProject;
 
     if (m_pProject) {
         const QSqlError colors = view::color_settings::fetchAll();
@@ -135,7 +140,8 @@ void main_wnd::doLoadProject(model::project_ptr p)
     restoreProjectTreeState();
 
     if (m_pCentralStackedWidget && m_pCentralTabWidget)
-        m_pCentralStackedWidget->setCurrentWidget(m_pCentralTabWidget);
+        m_pCentralStackedWidget->setCurrentWidget(
+            m_pProject ? static_cast<QWidget *>(m_pCentralTabWidget) : m_pPrivate->m_pProjectWelcome);
     updateZoomToolState();
     if (m_bModeSplitter && m_pParametersDock)
         m_pParametersDock->show();
@@ -143,7 +149,7 @@ void main_wnd::doLoadProject(model::project_ptr p)
     tools::common_model::getModelAllEntities(true);
     tools::common_model::getModelPrimitiveType(true);
 
-    doStatusBarMessage(tr("Project loaded : ") + requestedName, 0, 0);
+    doStatusBarMessage((failed ? tr("Project not opened : ") : tr("Project loaded : ")) + requestedName, 0, 0);
     emit onProjectLoaded(m_pProject);
     updateMainTitle();
     updateAction(false);

@@ -2,6 +2,11 @@
 
 #include "support/db_server_fixture.h"
 
+#include "core/context/ctx_project.h"
+#include "core/model/model_registration.h"
+#include "core/model/project.h"
+#include "kzeron/kz_sql_database.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -92,6 +97,20 @@ QSqlDatabase freshSqliteDatabase(const QString &path, const QStringList &stateme
     if (database.open())
         runScript(database, statements);
     return database;
+}
+
+QString emptyProjectFile(const QString &folder, const QString &name)
+{
+    model::registerAllClasses();
+    auto project = std::make_shared<model::project>();
+    project->setLocation(folder);
+    project->setName(name);
+    context::ctx_project::setProject(project);
+    const QString file = project->getKey();
+    project->terminate();
+    context::ctx_project::setProject(model::project_ptr());
+    kz::KzSqlDatabase::clearAllDatabases();
+    return file;
 }
 
 } // namespace import_test

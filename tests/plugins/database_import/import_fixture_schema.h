@@ -27,4 +27,8 @@ QSqlDatabase freshServerDatabase(const QString &reader, const QString &databaseN
 QSqlDatabase freshSqliteDatabase(const QString &path, const QStringList &statements,
                                  const QString &connectionName);
 
+// A new empty project file of that name in the folder; its path. The
+// project context is left without a project.
+QString emptyProjectFile(const QString &folder, const QString &name);
+
 } // namespace import_test

@@ -225,7 +225,9 @@ void DiagramLoadingTest::failedStateRead()
     diagram.saveEnumeration(QStringLiteral("app"), QStringLiteral("N"));
     diagram.saveEntity(QStringLiteral("app"), QStringLiteral("E"));
     const context_test::file_probe probe(diagram.path());
+    // The table stays, so the file opens, but without the columns the state read needs.
     QVERIFY(probe.exec(QStringLiteral("ALTER TABLE t_view_enumeration_item RENAME TO t_renamed")));
+    QVERIFY(probe.exec(QStringLiteral("CREATE TABLE t_view_enumeration_item (id INTEGER PRIMARY KEY)")));
     diagram.load();
 
     const QStringList shown = diagram.installation.prompter.texts(QStringLiteral("critical"));

@@ -122,6 +122,7 @@ class NavigatorFrameTest : public QObject
     Q_OBJECT
 
 private slots:
+    void noFrameWithoutProject();
     void navigatorResize();
     void moverDrag_data();
     void moverDrag();
@@ -136,6 +137,22 @@ private slots:
 };
 
 TVL_TEST_CLASS(NavigatorFrameTest);
+
+void NavigatorFrameTest::noFrameWithoutProject()
+{
+    main_wnd_test::installation installation;
+    const std::unique_ptr<view::main_wnd> window = main_wnd_test::newWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const view::main_view_navigator *navigator = window->getPrivate()->m_pNavigator;
+    QVERIFY(navigator->getMover()->isHidden());
+
+    shown_navigator shown;
+    QVERIFY(!shown.navigator->getMover()->isHidden());
+    // A load of no project (the project closed) leaves the navigator empty.
+    emit shown.fixture.window->onLoadProject(model::project_ptr());
+    QVERIFY(shown.navigator->getMover()->isHidden());
+}
 
 void NavigatorFrameTest::navigatorResize()
 {
