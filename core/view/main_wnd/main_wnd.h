@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMultiHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -80,6 +81,9 @@ public:
     // Every command-line value given under exactly this key, the last one
     // first; empty when the key was never given.
     QStringList getAppArg(const QString &key) const;
+    // True the first time the named plug-in asks since this window read its
+    // command line: a plug-in's options count for its first run only.
+    bool takeAppArgs(const QString &pluginName);
 
     // Enables or disables every action from the window's state; busy
     // disables them all.
@@ -513,6 +517,7 @@ private:
     bool m_bExecutingProcess = false;
     bool m_bTrustProjectPrograms = false;
     QMultiHash<QString, QString> m_lstAppArgs;
+    QSet<QString> m_lstAppArgsTaken;
     bool m_bReloadingProject = false;
     // Batch run: a requested step (the start-up load, a start-up plug-in)
     // failed; the run has ended and asked the event loop to exit.
