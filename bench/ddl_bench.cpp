@@ -11,6 +11,7 @@
 // whose one-to-many inverse the save makes in the target; relationships are
 // exported as foreign keys.
 
+#include "bench_prompter.h"
 #include "bench_median.h"
 #include "ddl_real_database.h"
 #include "support/db_server_fixture.h"
@@ -122,6 +123,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const bench_prompter unattended;
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("ddl_bench"));
 

@@ -8,7 +8,9 @@
 //   save of every box row), against QSqlQuery code doing the same existence
 //   test and insert or update per row in one transaction.
 // Each case runs once to warm up, then the median of several runs counts.
+// The entities are stored in the project file first, untimed.
 
+#include "bench_prompter.h"
 #include "bench_plain_boxes.h"
 #include "bench_project_window.h"
 #include "core/context/ctx_project.h"
@@ -21,6 +23,8 @@
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "core/view/main_wnd/main_wnd_private.h"
+#include "kzeron/kz_session.h"
+#include "kzeron/kz_sql_database.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -100,13 +104,31 @@ QList<model::entity_ptr> benchEntities(const model::project_ptr &project)
         model::property_ptr link = benchProperty(owner, (i + 1) * 100 + 99, QStringLiteral("children"),
                                                  QString(), false);
         link->getType()->setEntity(entities.at((i + 1) % kEntities));
+        link->getType()->setDecoration(model::property_type::decoration_std_shared_ptr);
+        link->getType()->setCollection(model::property_type::collection_kz_collection);
         auto relation = std::make_shared<model::relationship>((i + 1) * 100 + 99);
         relation->setType(model::relationship::one_to_many);
+        relation->setForeignKey(QStringLiteral("parent"));
         relation->setProperty(link);
         link->setRelation(relation);
     }
     project->setListOfAllEntities(all);
     return entities;
+}
+
+// The entities stored in the project file, as the window expects of every
+// entity it shows: selecting a box reads its entity back. Untimed.
+bool storeEntities(const QList<model::entity_ptr> &entities)
+{
+    const kz::KzSession session(kz::KzSqlDatabase::getDatabase());
+    for (const model::entity_ptr &entity : entities) {
+        const QSqlError error = entity->kzSave(model::list_of_property_ptr(), nullptr);
+        if (error.isValid()) {
+            std::fprintf(stderr, "storing %s: %s\n", qPrintable(entity->getKey()), qPrintable(error.text()));
+            return false;
+        }
+    }
+    return true;
 }
 
 // The boxes, filed into the scene as a load files them.
@@ -212,6 +234,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
+    const bench_prompter unattended;
     QApplication::setApplicationName(QStringLiteral("diagram_boxes_bench"));
 
     QTemporaryDir dir;
@@ -224,6 +247,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QList<model::entity_ptr> entities = benchEntities(project);
+    if (!storeEntities(entities))
+        return 1;
 
     std::vector<QStringList> lines;
     for (const model::entity_ptr &entity : entities) {

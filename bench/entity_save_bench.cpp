@@ -9,6 +9,7 @@
 // and the page is refilled, (2) the entity's write alone, and (3) the plain
 // update of the entity's row, its 50 property rows and their 50 type rows.
 
+#include "bench_prompter.h"
 #include "bench_median.h"
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
@@ -212,6 +213,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const bench_prompter unattended;
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("entity_save_bench"));
     QTemporaryDir files(QDir::current().filePath(QStringLiteral("entity_save_bench-XXXXXX")));

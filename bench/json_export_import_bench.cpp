@@ -6,6 +6,7 @@
 // inserts in one transaction. Each side runs once to warm up, then the
 // median of several runs counts; both ratios are printed.
 
+#include "bench_prompter.h"
 #include "bench_generated_project.h"
 #include "bench_median.h"
 
@@ -133,6 +134,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const bench_prompter unattended;
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("TavreloJsonBench"));
     QTemporaryDir work;

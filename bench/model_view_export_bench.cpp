@@ -7,6 +7,7 @@
 // Untimed set-up: the services benchmark's 1000-entity project, its
 // services tree exported first (kind 2 builds on it).
 
+#include "bench_prompter.h"
 #include "bench_cpp_project.h"
 #include "bench_generated_project.h"
 #include "bench_median.h"
@@ -78,6 +79,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const bench_prompter unattended;
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir work;
     context::ctx_global::loadContext();

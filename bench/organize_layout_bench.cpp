@@ -16,6 +16,7 @@
 // of 5 properties in namespaces of 25, about 1.5 relationships per entity,
 // one comment per ten entities.
 
+#include "bench_prompter.h"
 #include "bench_median.h"
 #include "bench_project_window.h"
 #include "core/context/ctx_global.h"
@@ -251,6 +252,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
+    const bench_prompter unattended;
     QApplication::setApplicationName(QStringLiteral("organize_layout_bench"));
 
     QTemporaryDir dir;

@@ -5,6 +5,7 @@
 // alike and filtered by a recursive, case-insensitive prefix
 // QSortFilterProxyModel. Medians of 5 rounds in one run; ratios printed.
 
+#include "bench_prompter.h"
 #include "core/context/ctx_project.h"
 #include "core/model/entity.h"
 #include "core/model/project.h"
@@ -137,6 +138,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const bench_prompter unattended;
     const model::project_ptr project = generatedProject();
     context::ctx_project::setProject(project);
 

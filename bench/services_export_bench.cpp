@@ -7,6 +7,7 @@
 // and ten properties of mixed types, a many-to-one "next" to the next
 // entity and the one-to-many "previous" there as its inverse.
 
+#include "bench_prompter.h"
 #include "bench_cpp_project.h"
 #include "bench_generated_project.h"
 #include "bench_median.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const bench_prompter unattended;
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir work;
     context::ctx_global::loadContext();

@@ -5,6 +5,7 @@
 // project file, and prints the ratio. Each side runs once to warm up, then
 // the median of several runs counts.
 
+#include "bench_prompter.h"
 #include "bench_generated_project.h"
 
 #include "source_control_export.h"
@@ -196,6 +197,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const bench_prompter unattended;
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("TavreloSourceControlBench"));
     QTemporaryDir work;

@@ -5,6 +5,7 @@
 // a copy of the project file, and prints the ratio. Each side runs once to
 // warm up, then the median of several runs counts.
 
+#include "bench_prompter.h"
 #include "bench_generated_project.h"
 
 #include "source_control_import.h"
@@ -245,6 +246,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const bench_prompter unattended;
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("TavreloSourceControlImportBench"));
     QTemporaryDir work;

@@ -80,6 +80,12 @@ QString createTables(class_list<T...>, QSqlDatabase *database)
 }
 
 template <class... T>
+QStringList tableNames(class_list<T...>)
+{
+    return QStringList{kz::KzSingleton<kz::KzClass<T>>::getSingleton()->getName()...};
+}
+
+template <class... T>
 QString migrateMetaData(class_list<T...>)
 {
     QString errors;
@@ -113,6 +119,11 @@ QString createGlobalTables(QSqlDatabase *database)
 QString createProjectTables(QSqlDatabase *database)
 {
     return createTables(project_classes(), database);
+}
+
+QStringList projectTableNames()
+{
+    return tableNames(project_classes());
 }
 
 QString migrateGlobalMetaData()

@@ -16,6 +16,8 @@ namespace context::schema {
 // creation runs whatever failed before. A null database is the current one.
 QString createGlobalTables(QSqlDatabase *database);
 QString createProjectTables(QSqlDatabase *database);
+// The names of the tables that a project file of this version holds.
+QStringList projectTableNames();
 
 // Moves the meta data of every table of the database's list into its new
 // column, on the current database.

@@ -55,20 +55,15 @@ QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *
     project->setId(1);
     project->terminate();
 
-    // A file opened read-only (viewer mode) is only read: the load must
-    // neither fail on nor attempt the two writes below. The project then
-    // keeps the opened file's name and location in memory only.
+    // The project keeps the opened file's name and location; when they
+    // differ from the stored ones they are written into the file once
+    // everything was read (a failed read changes nothing), and never into a
+    // file opened read-only (viewer mode).
     const bool readOnly = isReadOnlyProjectConnection(
         database ? *database : kz::KzSqlDatabase::getDatabase());
     const QString openedName = project->getName();
     const QString openedLocation = project->getLocation();
     const bool opened = !openedName.isEmpty() && !openedLocation.isEmpty();
-    if (opened && !readOnly) {
-        const QSqlError error = kz::dao::update(
-            *project, database, QList<QString>{QStringLiteral("name"), QStringLiteral("location")});
-        if (error.isValid())
-            return error;
-    }
 
     kz::KzSqlQuery query;
     query.where(QStringLiteral("t_project.id"))
@@ -78,7 +73,8 @@ QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *
         QList<QString>{QStringLiteral("list_all_entities->property_id->*"),
                        QStringLiteral("list_all_entities->list_properties->*")},
         query, *project, database);
-    if (opened && readOnly) {
+    const bool moved = project->getName() != openedName || project->getLocation() != openedLocation;
+    if (opened) {
         project->setName(openedName);
         project->setLocation(openedLocation);
     }
@@ -108,7 +104,10 @@ QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *
     if (error.isValid())
         return error;
 
-    return fetchParams(*project, database, readOnly);
+    error = fetchParams(*project, database, readOnly);
+    if (error.isValid() || !opened || !moved || readOnly)
+        return error;
+    return kz::dao::update(*project, database, QList<QString>{QStringLiteral("name"), QStringLiteral("location")});
 }
 
 } // namespace tools

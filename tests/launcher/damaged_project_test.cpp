@@ -7,6 +7,7 @@
 // The run prints one table row per damage.
 #include "launcher_fixture.h"
 
+#include "support/program_run.h"
 #include "support/test_registry.h"
 
 #include <QDir>
@@ -181,9 +182,9 @@ void DamagedProjectTest::damagedFile()
         m_copy.run({QStringLiteral("--no_gui"), QStringLiteral("--project=") + project,
                     QStringLiteral("--plugin=TestBatchExport"),
                     QStringLiteral("--TestBatchExport_path=") + output},
-                   scratch.filePath(QStringLiteral("data")));
+                   scratch.filePath(QStringLiteral("data")), tvltest::programHangGuardMs);
 
-    QVERIFY2(result.finished, "the run did not end within 120 s");
+    QVERIFY2(result.finished, qPrintable(result.report));
     const bool unchanged = fileBytes(project) == before;
     const QString shown = loadMessage(result.output);
     m_table << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |")

@@ -42,6 +42,7 @@ run_result program_copy::run(const QStringList &arguments, const QString &dataHo
         tvltest::runProgram(m_program, arguments, m_work, dataHome, m_runtime.path(),
                             QStringLiteral(TVL_LIBRARY_DIR), timeOutMs);
     run_result result;
+    result.report = run.report();
     result.finished = run.finished;
     result.status = run.status;
     result.firstErrorLine = run.errors.section(QLatin1Char('\n'), 0, 0);

@@ -18,6 +18,7 @@ struct run_result
     int status = -1;
     QString output; // standard output and standard error together
     QString firstErrorLine;
+    QString report; // how it ended and all it printed
 };
 
 // The program's copy in `work`/bin with the test plug-in in bin/plugins.
@@ -27,7 +28,7 @@ public:
     // False when the copy could not be made.
     bool make(const QString &work);
     // Runs the copy with its own data folder; killed after the time-out.
-    run_result run(const QStringList &arguments, const QString &dataHome, int timeOutMs = 120000) const;
+    run_result run(const QStringList &arguments, const QString &dataHome, int timeOutMs) const;
 
 private:
     QString m_work;

@@ -419,7 +419,11 @@ void list_relations_params::updateRowByRelationType(int row)
     if (auto *pCollection = rgCellWidget<QComboBox>(m_pTableWidget, row, rg_col_collection))
         pCollection->setEnabled(bToMany);
     if (auto *pForeignKey = rgCellWidget<QLineEdit>(m_pTableWidget, row, rg_col_foreign_key)) {
+        // A to-one row stores no foreign key text: its cell shows that and takes no typing.
+        pForeignKey->setReadOnly(!bToMany);
         pForeignKey->setEnabled(bToMany);
+        if (!bToMany)
+            pForeignKey->clear();
         pForeignKey->setPlaceholderText(bToMany ? m_sDefaultForeignKey : QString());
     }
     if (auto *pOwner = rgCellWidget<QLineEdit>(m_pTableWidget, row, rg_col_foreign_key_owner))

@@ -3,8 +3,10 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
+#include "core/context/project_file_check.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/entity.h"
+#include "core/model/entity_structure.h"
 #include "core/model/global_params.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
@@ -13,6 +15,7 @@
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
 #include "core/tools/common_model.h"
+#include "core/tools/file_name_helper.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
@@ -21,6 +24,8 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
+#include "core/view/project_tree/project_file_name.h"
+#include "core/view/main_wnd/project_welcome.h"
 #include "kzeron/kz_sql_database.h"
 
 #include <QAction>
@@ -46,6 +51,8 @@ void main_wnd::doLoadProject(model::project_ptr p)
 {
     const tools::wait_cursor wait;
     if (m_bLoadingProject || m_bExecutingPlugin)
+        return;
+    if (m_pProject && m_pProject != p && !m_bReloadingProject && !confirmLeavingEditors())
         return;
     const tools::scoped_in_event loading(m_bLoadingProject, true, -1);
     const QString requestedName = p ? p->getName() : QString();
@@ -94,19 +101,25 @@ void main_wnd::doLoadProject(model::project_ptr p)
                 this, QStringLiteral("Tavrelo"),
                 tr("Project file doesn't exist '") + key + QStringLiteral("'."));
             m_pProject.reset();
+        } else if (const QString problem = context::projectFileProblem(key); !problem.isEmpty()) {
+            // A file that is no project of this version is neither opened nor written.
+            tools::prompter::current().critical(this, QStringLiteral("Tavrelo"), problem);
+            m_pProject.reset();
         } else {
             context::ctx_project::setProject(m_pProject);
             const QSqlError error = m_pProject->kzFetchById(nullptr);
             if (error.isValid()) {
-                tools::prompter::current().critical(
-                    this, QStringLiteral("Tavrelo"),
-                    tr("An error occurred loading the project :") + QStringLiteral("\n")
-                        + error.text());
+                tools::prompter::current().critical(this, QStringLiteral("Tavrelo"),
+                                                    tr("'%1' is damaged: %2").arg(key, error.text()));
                 m_pProject->terminate();
                 m_pProject.reset();
             }
         }
     }
+    const bool failed = p && !m_pProject;
+
+    if (m_pProject && !m_bReloadingProject)
+        reportEntityStructureProblems(*m_pProject);
 
     if (m_pProject) {
         const QSqlError colors = view::color_settings::fetchAll();
@@ -133,7 +146,8 @@ void main_wnd::doLoadProject(model::project_ptr p)
     restoreProjectTreeState();
 
     if (m_pCentralStackedWidget && m_pCentralTabWidget)
-        m_pCentralStackedWidget->setCurrentWidget(m_pCentralTabWidget);
+        m_pCentralStackedWidget->setCurrentWidget(
+            m_pProject ? static_cast<QWidget *>(m_pCentralTabWidget) : m_pPrivate->m_pProjectWelcome);
     updateZoomToolState();
     if (m_bModeSplitter && m_pParametersDock)
         m_pParametersDock->show();
@@ -141,10 +155,23 @@ void main_wnd::doLoadProject(model::project_ptr p)
     tools::common_model::getModelAllEntities(true);
     tools::common_model::getModelPrimitiveType(true);
 
-    doStatusBarMessage(tr("Project loaded : ") + requestedName, 0, 0);
+    doStatusBarMessage((failed ? tr("Project not opened : ") : tr("Project loaded : ")) + requestedName, 0, 0);
     emit onProjectLoaded(m_pProject);
     updateMainTitle();
     updateAction(false);
+}
+
+void main_wnd::reportEntityStructureProblems(const model::project &project)
+{
+    const model::list_of_entity_ptr entities = project.getListOfAllEntities();
+    const QStringList problems =
+        entities ? model::findEntityStructureProblems(*entities) : QStringList();
+    if (problems.isEmpty())
+        return;
+    tools::prompter::current().warning(
+        this, QStringLiteral("Tavrelo"),
+        tr("Some entities of project file '") + project.getKey() + tr("' are not valid :")
+            + QStringLiteral("\n- ") + problems.join(QStringLiteral("\n- ")));
 }
 
 void main_wnd::doLoadProject(const QString &sFullFileName)
@@ -183,7 +210,7 @@ void main_wnd::doLoadProjectByAction()
 
 void main_wnd::doNewProject()
 {
-    if (m_bLoadingProject || m_bExecutingPlugin)
+    if (m_bLoadingProject || m_bExecutingPlugin || !confirmLeavingEditors())
         return;
     const model::project_ptr previous = m_pProject;
     auto created = std::make_shared<model::project>();
@@ -193,6 +220,16 @@ void main_wnd::doNewProject()
     const main_wnd_dialogs &dialogs = main_wnd_dialogs::current();
     if (!dialogs.projectParams || dialogs.projectParams(this, created) != QDialog::Accepted) {
         m_pProject = previous;
+        return;
+    }
+    // The name becomes the file's name: the file is never made under another.
+    const bool nameUsable = tools::file_name_helper::isFileName(created->getName());
+    if (!nameUsable || !tools::file_name_helper::hasNoControlCharacter(created->getLocation())) {
+        m_pProject = previous;
+        tools::prompter::current().warning(
+            this, QStringLiteral("Tavrelo"),
+            nameUsable ? tr("Project location '%1' cannot be used as a path").arg(created->getLocation())
+                       : projectNameError(*created));
         return;
     }
 
@@ -210,6 +247,8 @@ void main_wnd::doNewProject()
 void main_wnd::doReloadProject()
 {
     if (g_bReloadProjectInProgress || m_bLoadingProject || !m_pProject || m_pProject->getId() == 0)
+        return;
+    if (!m_pPrivate->m_bReloadAfterFileChange && !confirmLeavingEditors())
         return;
     const tools::scoped_in_event guard(g_bReloadProjectInProgress, true, -1);
     const tools::scoped_in_event reloading(m_bReloadingProject, true, -1);
@@ -235,6 +274,7 @@ void main_wnd::doReloadProjectFromPlugin()
     m_pPrivate->endPluginViewBatch(nullptr);
     {
         const tools::scoped_in_event notRunning(m_bExecutingPlugin, false, -1);
+        const tools::scoped_in_event changed(m_pPrivate->m_bReloadAfterFileChange, true, -1);
         doReloadProject();
     }
     if (batched)
@@ -246,6 +286,7 @@ void main_wnd::doReloadProjectFromUndoRedo()
 {
     {
         const tools::scoped_in_event reloading(m_bReloadingProject, true, -1);
+        const tools::scoped_in_event changed(m_pPrivate->m_bReloadAfterFileChange, true, -1);
         doReloadProject();
     }
     updateAction(false);

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void manyToManyDefaults_data();
     void manyToManyDefaults();
     void emptyForeignKeyFilesTheDefault();
+    void foreignKeyCellShowsWhatIsStored_data();
+    void foreignKeyCellShowsWhatIsStored();
 };
 
 void list_relations_params_test::headers()
@@ -189,6 +191,39 @@ void list_relations_params_test::emptyForeignKeyFilesTheDefault()
     const auto filed = fixture.relationGrid->file();
     QCOMPARE(filed->count(), 3L);
     QCOMPARE(filed->getKeyByPosition(2), -2L);
+}
+
+void list_relations_params_test::foreignKeyCellShowsWhatIsStored_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("one-to-one: read-only and empty") << 0 << false << QString();
+    QTest::newRow("one-to-many: editable, keeps the typed key") << 1 << true << "owner_id";
+    QTest::newRow("many-to-one: read-only and empty") << 2 << false << QString();
+    QTest::newRow("many-to-many: editable, keeps the typed key") << 3 << true << "owner_id";
+}
+
+void list_relations_params_test::foreignKeyCellShowsWhatIsStored()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, editable);
+    QFETCH(QString, stored);
+    row_grid_fixture fixture(row_grid_fixture::relations);
+    fixture.grid()->fill();
+    QTest::keyClicks(fixture.nameEdit(0), QStringLiteral("link"));
+    QVERIFY(lrSelectTarget(fixture, 0, QStringLiteral("shop::Author")) > 0);
+    lrTick(fixture, 0, model::relationship::one_to_many);
+    QTest::keyClicks(fixture.cell<QLineEdit>(0, 11), QStringLiteral("owner_id"));
+    lrTick(fixture, 0, kind);
+
+    QLineEdit *foreignKey = fixture.cell<QLineEdit>(0, 11);
+    QCOMPARE(foreignKey->isReadOnly(), !editable);
+    QCOMPARE(foreignKey->isEnabled(), editable);
+    QCOMPARE(foreignKey->text(), stored);
+    const model::relationship_ptr filed = fixture.relationGrid->fileRow(0);
+    QVERIFY(filed);
+    QCOMPARE(filed->getForeignKey(), stored);
 }
 
 TVL_TEST_CLASS(list_relations_params_test);

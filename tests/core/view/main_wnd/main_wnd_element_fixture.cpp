@@ -10,9 +10,7 @@
 #include "core/model/project.h"
 #include "core/model/property.h"
 
-#include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 #include <QUndoStack>
 
@@ -167,38 +165,12 @@ model::comment_ptr sample_window::saveComment(const QString &title) const
 
 QStringList sample_window::read(const QString &sql) const
 {
-    QStringList rows;
-    const QString name = QStringLiteral("element_test_reader");
-    {
-        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        reader.setDatabaseName(m_path);
-        if (!reader.open())
-            return {QStringLiteral("cannot open")};
-        QSqlQuery query(reader);
-        if (!query.exec(sql))
-            return {query.lastError().text()};
-        while (query.next())
-            rows << query.value(0).toString();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return rows;
+    return main_wnd_test::readFromFile(m_path, sql);
 }
 
 QString sample_window::run(const QString &sql) const
 {
-    const QString name = QStringLiteral("element_test_writer");
-    QString error;
-    {
-        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        writer.setDatabaseName(m_path);
-        if (!writer.open())
-            return QStringLiteral("cannot open");
-        QSqlQuery query(writer);
-        if (!query.exec(sql))
-            error = query.lastError().text();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return error;
+    return main_wnd_test::runOnFile(m_path, sql);
 }
 
 } // namespace element_test

@@ -11,6 +11,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -177,6 +181,50 @@ QString makeProjectFile(const QString &location, const QString &name)
     context::ctx_project::setProject(model::project_ptr());
     kz::KzSqlDatabase::clearAllDatabases();
     return project->getKey();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+namespace {
+
+// Runs `sql` on the file; `rows` gets the first column of its rows.
+QString queryFile(const QString &path, const QString &sql, QStringList *rows)
+{
+    const QString name = QStringLiteral("main_wnd_test_file");
+    QString error;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        if (!database.open()) {
+            error = QStringLiteral("cannot open");
+        } else {
+            QSqlQuery query(database);
+            if (!query.exec(sql))
+                error = query.lastError().text();
+            while (rows && query.next())
+                *rows << query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error;
+}
+
+} // namespace
+
+QStringList readFromFile(const QString &path, const QString &sql)
+{
+    QStringList rows;
+    const QString error = queryFile(path, sql, &rows);
+    return error.isEmpty() ? rows : QStringList{error};
+}
+
+QString runOnFile(const QString &path, const QString &sql)
+{
+    return queryFile(path, sql, nullptr);
 }
 
 std::unique_ptr<view::main_wnd> newWindow()

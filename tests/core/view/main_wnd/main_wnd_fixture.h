@@ -82,6 +82,15 @@ private:
 // context; no project is current afterwards. Returns the file's path.
 QString makeProjectFile(const QString &location, const QString &name);
 
+// The bytes of a file; empty when it cannot be read.
+QByteArray fileBytes(const QString &path);
+// One column of the rows of `sql`, read from a database file through a
+// connection of its own, as texts (the error text when it fails).
+QStringList readFromFile(const QString &path, const QString &sql);
+// Runs one statement on a database file through a connection of its own;
+// the error text, empty on success.
+QString runOnFile(const QString &path, const QString &sql);
+
 // A window built by `init`, destroyed with the object.
 std::unique_ptr<view::main_wnd> newWindow();
 

@@ -32,12 +32,6 @@ using view::main_wnd_test_access;
 
 namespace {
 
-QByteArray projectFileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A project file holding one entity "shop::old" with a key, a plain property
 // and a relationship to itself.
 QString makeFilledProjectFile(const QString &location, const QString &name)
@@ -149,10 +143,11 @@ void MainWndProjectLoadTest::openByPath()
     QCOMPARE(finished.count(), 1);
     QVERIFY(!window->isLoadingProject());
     const model::project_ptr project = main_wnd_test_access::project(*window);
-    QCOMPARE(main_wnd_test_access::centralPage(*window),
-             static_cast<QWidget *>(main_wnd_test_access::centralTabs(*window)));
+    QCOMPARE(main_wnd_test_access::centralPage(*window) == main_wnd_test_access::centralTabs(*window),
+             missing.isEmpty());
     QCOMPARE(main_wnd_test_access::statusMessage(*window)->text(),
-             QStringLiteral("Project loaded : ") + name);
+             (missing.isEmpty() ? QStringLiteral("Project loaded : ") : QStringLiteral("Project not opened : "))
+                 + name);
     if (missing.isEmpty()) {
         QVERIFY(project);
         QCOMPARE(project->getName(), name);
@@ -293,7 +288,7 @@ void MainWndProjectLoadTest::cancelledNewProjectRestoresTheSameObject()
     window->doLoadProject(path);
     const model::project_ptr before = main_wnd_test_access::project(*window);
     QVERIFY(before);
-    const QByteArray bytes = projectFileBytes(path);
+    const QByteArray bytes = main_wnd_test::fileBytes(path);
     int asked = 0;
     view::main_wnd_dialogs::current().projectParams = [&asked](view::main_wnd *,
                                                                const model::project_ptr &project) {
@@ -309,7 +304,7 @@ void MainWndProjectLoadTest::cancelledNewProjectRestoresTheSameObject()
     QCOMPARE(main_wnd_test_access::project(*window), before);
     QCOMPARE(before->getName(), QStringLiteral("shop"));
     QCOMPARE(loaded.count(), 0);
-    QCOMPARE(projectFileBytes(path), bytes);
+    QCOMPARE(main_wnd_test::fileBytes(path), bytes);
 }
 
 void MainWndProjectLoadTest::recentProjects()
@@ -410,7 +405,7 @@ void MainWndProjectLoadTest::viewerModeLeavesTheFileAsItWas()
 {
     const QTemporaryDir dir;
     const QString path = makeFilledProjectFile(dir.path(), QStringLiteral("shop"));
-    const QByteArray bytes = projectFileBytes(path);
+    const QByteArray bytes = main_wnd_test::fileBytes(path);
     const auto window = main_wnd_test::newWindow();
     main_wnd_test_access::setViewerMode(*window, true);
 
@@ -421,7 +416,7 @@ void MainWndProjectLoadTest::viewerModeLeavesTheFileAsItWas()
     QVERIFY(project->getListOfAllEntities());
     QCOMPARE(project->getListOfAllEntities()->count(), 1L);
     QVERIFY(m_installation->prompter.calls.isEmpty());
-    QVERIFY(projectFileBytes(path) == bytes);
+    QVERIFY(main_wnd_test::fileBytes(path) == bytes);
 }
 
 void MainWndProjectLoadTest::colourSchemeReadOnLoad_data()

@@ -1,0 +1,16 @@
+#pragma once
+
+// The check a file passes before it is opened as a project: it must be an
+// SQLite file holding this program's project tables, written by this
+// version or an older one, and whole. The file is read through a read-only
+// connection of its own and never written.
+
+#include <QString>
+
+namespace context {
+
+// Empty when the file can be opened as a project, else the message that
+// names the file and says what is wrong with it.
+QString projectFileProblem(const QString &path);
+
+} // namespace context
