@@ -1,9 +1,11 @@
 // The real program without a window on damaged copies of a good project file
 // (a flipped byte inside each kind of stored list, an out-of-range number in
-// each enumeration column, a NULL key, a missing table, a missing column):
-// each load either refuses the file with a message naming what it could not
-// read, and the export then stops with status 1 and writes nothing, or loads
-// it keeping the stored numbers as they were. A refused file keeps its bytes.
+// each enumeration column, a NULL key, a missing table, a missing column, an
+// inheritance cycle, a missing base, an empty name): each load either refuses
+// the file with a message naming what it could not read, and the export then
+// stops with status 1 and writes nothing, or loads it keeping what it holds
+// (a structure problem named on standard error). A refused file keeps its
+// bytes.
 // The run prints one table row per damage.
 #include "launcher_fixture.h"
 
@@ -112,9 +114,9 @@ void DamagedProjectTest::initTestCase()
 
 void DamagedProjectTest::damagedFile_data()
 {
-    // Damage: "flip:<table>:<column>:<where>" or SQL statements; after a
-    // load, `kept` is a statement whose first value must come out as
-    // `keptValue`.
+    // Damage: "flip:<table>:<column>:<where>" or SQL statements; `message`:
+    // what the refusal names, or what a load prints; after a load, `kept` is
+    // a statement whose first value must come out as `keptValue`.
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
@@ -148,6 +150,17 @@ void DamagedProjectTest::damagedFile_data()
     QTest::newRow("NULL key of a property's entity")
         << "UPDATE t_property SET entity_id = NULL WHERE name = 'name'" << 0 << QString()
         << "SELECT count(*) FROM t_property WHERE name = 'name' AND entity_id IS NULL" << "1";
+    QTest::newRow("inheritance cycle")
+        << "UPDATE t_entity SET parent_id = id WHERE name = 'customer'" << 0
+        << "Entity 'shop::customer' derives from itself"
+        << "SELECT parent_id = id FROM t_entity WHERE name = 'customer'" << "1";
+    QTest::newRow("missing base")
+        << "UPDATE t_entity SET parent_id = 99 WHERE name = 'order'" << 0
+        << "from an entity missing from the project" << "SELECT parent_id FROM t_entity WHERE name = 'order'"
+        << "99";
+    QTest::newRow("empty entity name") << "UPDATE t_entity SET name = '' WHERE name = 'order'" << 0
+                                       << "An entity has no name"
+                                       << "SELECT count(*) FROM t_entity WHERE name = ''" << "1";
     QTest::newRow("missing table t_comment") << "DROP TABLE t_comment" << 1 << "no such table" << QString()
                                              << QString();
     QTest::newRow("missing column t_entity.description")
@@ -199,9 +212,11 @@ void DamagedProjectTest::damagedFile()
         QVERIFY2(shown.contains(project) || !message.startsWith(QLatin1String("member")),
                  qPrintable(shown));
         QVERIFY(!QFile::exists(output));
+        QVERIFY2(unchanged, "a refused file was written");
         return;
     }
     QVERIFY2(shown.isEmpty(), qPrintable(result.output));
+    QVERIFY2(result.output.contains(message), qPrintable(result.output));
     QVERIFY(QFile::exists(output));
     const file_edit after(project);
     QCOMPARE(after.value(kept).toString(), keptValue);
@@ -209,8 +224,6 @@ void DamagedProjectTest::damagedFile()
 
 void DamagedProjectTest::cleanupTestCase()
 {
-    // Rows for an inheritance cycle, a missing base and empty names come with
-    // the checks of those.
     qInfo("%s", qPrintable(m_table.join(QLatin1Char('\n'))));
 }
 
