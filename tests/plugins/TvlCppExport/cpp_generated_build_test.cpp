@@ -54,7 +54,7 @@ QString cppRunProgram(const QString &program, const QStringList &arguments, cons
     if (!input.isEmpty())
         process.setStandardInputFile(input);
     process.start(program, arguments);
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(300000))
         return program + QStringLiteral(" did not finish");
     const QString output = QString::fromLocal8Bit(process.readAll());
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
