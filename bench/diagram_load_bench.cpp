@@ -9,12 +9,15 @@
 // - one entity save with its refresh (a property renamed, saved with
 //   tools::model_helper::saveEntity and relayed by the window's
 //   doUpdateEntity: re-read, linked entities, box rebuilt, connectors
-//   re-routed), against the full load (goal 0.05 at most).
+//   re-routed), against the full load (goal 0.05 at most);
+// - the load of a project whose one comment is an unbroken line of 1 MB,
+//   against one of 256 KB (goal 5 at most: linear in the text).
 //
 // The project file, made through the model in a temporary folder: 1000
 // entities of 20 properties in 10 namespaces, about 1.5 relationships per
 // entity with their inverses, and a saved box row per entity on a grid.
 
+#include "bench_long_comment.h"
 #include "bench_prompter.h"
 #include "bench_median.h"
 #include "bench_plain_boxes.h"
@@ -292,6 +295,7 @@ int main(int argc, char *argv[])
     printLoadBenchRow("doLoadProject (old-style) vs plain read + plain items", benchMedian(oldStyle),
                       benchMedian(plain), 0.0);
     printLoadBenchRow("entity save + doUpdateEntity vs routed load", benchMedian(saves), load, kSaveGoal);
+    printLongCommentLoad(*window, dir.path());
     window.reset();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Writes the seed corpus of every fuzz target into DIR/<target>/, each seed
 // made by the writer of the form that the target reads.
 #include "fuzz_support.h"
+#include "tree_pack.h"
 
 #include "core/mapping/archives/archive_fixtures.h"
 #include "core/mapping/integration/record_fixtures.h"
@@ -11,8 +12,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTimeZone>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -52,6 +56,49 @@ bool write(const QDir &dir, const QString &target, int index, const QByteArray &
     return file.open(QIODevice::WriteOnly) && file.write(seed) == seed.size();
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The golden source-control tree, packed.
+QByteArray packedGoldenTree()
+{
+    const QDir root(QStringLiteral(TVL_SC_GOLDEN_DIR));
+    QList<QPair<QString, QByteArray>> files;
+    QDirIterator entries(root.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        files.append({root.relativeFilePath(path), fileBytes(path)});
+    }
+    std::sort(files.begin(), files.end());
+    return tvlfuzz::packTree(files);
+}
+
+bool writeReaderSeeds(const QDir &dir)
+{
+    bool written = true;
+    int index = 0;
+    for (const char *line : {"--no_gui\n--project=/tmp/a.tvl\n--plugin=TvlXmlExport\n--TvlXmlExport_as_json=yes",
+                             "--help", "--trust_project_programs=maybe\n--x_Password=s3cret",
+                             "--font=Courier New||14||50||1\n--style_sheet=\"QWidget { }\""})
+        written &= write(dir, QStringLiteral("command_line"), index++, QByteArray(line));
+    index = 0;
+    for (const char *json : {"{\"name\": \"shop\", \"list_all_entities\": [{\"id\": 3, \"name\": \"order\", "
+                             "\"namespace\": \"shop\"}]}\n",
+                             "{\"list_all_enumerations\": [{\"id\": 2, \"name\": \"status\", \"list_of_key_value\": "
+                             "{\"A\": \"1\"}}]}\n"})
+        written &= write(dir, QStringLiteral("json_import_file"), index++, QByteArray(json));
+    written &= write(dir, QStringLiteral("source_control_tree"), 0, packedGoldenTree());
+    written &= write(dir, QStringLiteral("source_control_tree"), 1,
+                     fileBytes(QDir(QStringLiteral(TVL_SC_GOLDEN_DIR)).filePath(QStringLiteral("shop.tvl.export.json"))));
+    index = 0;
+    for (const QFileInfo &entry : QDir(QStringLiteral(TVL_CPP_TEMPLATE_DIR)).entryInfoList(QDir::Files, QDir::Name))
+        written &= write(dir, QStringLiteral("cpp_template"), index++, fileBytes(entry.absoluteFilePath()));
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -73,5 +120,6 @@ int main(int argc, char **argv)
     index = 0;
     for (const archive_test::Sample &sample : samples())
         written &= write(dir, QStringLiteral("byte_array"), index++, kz::serialization::qt::to_byte_array(sample));
+    written &= writeReaderSeeds(dir);
     return written ? 0 : 1;
 }

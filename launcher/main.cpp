@@ -10,21 +10,26 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
+
 namespace {
 
 const char *const applicationName = "Tavrelo";
 const char *const applicationVersion = "1.2.9";
 
-// A run without a window (help, or no-GUI mode with a project) must not need
-// a display: unless the user chose a platform, it gets the offscreen one.
-void chooseOffscreenPlatformForBatchRun(int argc, char *argv[])
+QStringList argumentsOf(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return;
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments << QString::fromLocal8Bit(argv[index]);
-    if (view::app_arguments::isBatchRun(arguments))
+    return arguments;
+}
+
+// A run without a window (help, or no-GUI mode with a project) must not need
+// a display: unless the user chose a platform, it gets the offscreen one.
+void chooseOffscreenPlatformForBatchRun(const QStringList &arguments)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && view::app_arguments::isBatchRun(arguments))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
@@ -36,16 +41,23 @@ void loadSharedLibraries() {}
 
 int main(int argc, char *argv[])
 {
-    chooseOffscreenPlatformForBatchRun(argc, argv);
-    QApplication::setStyle(QStringLiteral("fusion"));
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QString::fromLatin1(applicationName));
-    QCoreApplication::setApplicationName(QString::fromLatin1(applicationName));
-
     const QString startText = QStringLiteral("Start ") + QString::fromLatin1(applicationName)
                               + QStringLiteral(" application (version ")
                               + QString::fromLatin1(applicationVersion) + QStringLiteral(")");
     qDebug("[Tavrelo] %s", startText.toLocal8Bit().constData());
+    const QStringList arguments = argumentsOf(argc, argv);
+    // A command line the program cannot follow ends the run before anything
+    // starts, with or without a display.
+    const QString refusal = view::app_arguments::refusal(arguments);
+    if (!refusal.isEmpty()) {
+        std::fprintf(stderr, "%s\n", refusal.toLocal8Bit().constData());
+        return 1;
+    }
+    chooseOffscreenPlatformForBatchRun(arguments);
+    QApplication::setStyle(QStringLiteral("fusion"));
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QString::fromLatin1(applicationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(applicationName));
 
     checkOS();
     loadSharedLibraries();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds one fuzz target (fuzz/NAME_fuzzer.cpp: archive_text, json_registered
-# or byte_array) with clang, libFuzzer, ASan, UBSan and leak detection in
+# Builds one fuzz target (fuzz/NAME_fuzzer.cpp: archive_text, json_registered,
+# byte_array, command_line, json_import_file, source_control_tree or
+# cpp_template) with clang, libFuzzer, ASan, UBSan and leak detection in
 # ./build-fuzz, writes the seed corpora with the writers, and runs the target
 # for SECONDS; further arguments go to libFuzzer (for example -fork=1
 # -ignore_crashes=1 to go on past a finding). Inputs that crash, leak, time

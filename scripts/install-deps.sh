@@ -4,13 +4,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-declarative-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-declarative-dev qt6-5compat-dev
   libgl-dev libglx-dev libopengl-dev
   libboost-serialization-dev rapidjson-dev libsqlite3-dev
   postgresql-15 mariadb-server mariadb-client sqlite3 libqt6sql6-psql libqt6sql6-mysql
   unixodbc odbcinst libqt6sql6-odbc odbc-postgresql odbc-mariadb libsqliteodbc
   fonts-dejavu-core poppler-utils
-  xvfb xauth desktop-file-utils shared-mime-info
+  xvfb xauth x11-apps xdotool desktop-file-utils shared-mime-info
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace Avoid {
 
@@ -15,28 +16,68 @@ std::size_t ObstacleIndex::clampedCell(double offset, double cellSize, std::size
 
 void ObstacleIndex::rebuild(const std::vector<Box> &obstacles)
 {
-    m_obstacles = obstacles;
+    m_obstacles = distinctBoxes(obstacles);
     m_buckets.clear();
     m_columns = m_rows = 0;
     if (m_obstacles.empty())
         return;
 
     m_extent = m_obstacles.front();
+    double widths = 0.0;
+    double heights = 0.0;
     for (const Box &box : m_obstacles) {
         m_extent.left = std::min(m_extent.left, box.left);
         m_extent.top = std::min(m_extent.top, box.top);
         m_extent.right = std::max(m_extent.right, box.right);
         m_extent.bottom = std::max(m_extent.bottom, box.bottom);
+        widths += box.right - box.left;
+        heights += box.bottom - box.top;
     }
-    // About one obstacle per bucket on a spread-out diagram.
-    const auto side = static_cast<std::size_t>(std::ceil(std::sqrt(double(m_obstacles.size()))));
-    m_columns = m_rows = std::max<std::size_t>(1, side);
-    m_cellWidth = std::max(1e-9, (m_extent.right - m_extent.left) / double(m_columns));
-    m_cellHeight = std::max(1e-9, (m_extent.bottom - m_extent.top) / double(m_rows));
+    // About one obstacle per bucket on a spread-out diagram; buckets no smaller than an
+    // average obstacle, so that obstacles piled on each other fill a few buckets each
+    // rather than every bucket.
+    const double count = double(m_obstacles.size());
+    const auto side = std::max(1.0, std::ceil(std::sqrt(count)));
+    const double width = m_extent.right - m_extent.left;
+    const double height = m_extent.bottom - m_extent.top;
+    m_columns = cellCount(width, std::max(width / side, widths / count));
+    m_rows = cellCount(height, std::max(height / side, heights / count));
+    m_cellWidth = std::max(1e-9, width / double(m_columns));
+    m_cellHeight = std::max(1e-9, height / double(m_rows));
     m_buckets.assign(m_columns * m_rows, {});
 
     for (std::size_t index = 0; index < m_obstacles.size(); ++index)
         forBucketsIn(m_obstacles[index], [&](std::size_t bucket) { m_buckets[bucket].push_back(index); });
+}
+
+std::vector<Box> ObstacleIndex::distinctBoxes(const std::vector<Box> &obstacles)
+{
+    const auto lessThan = [](const Box &a, const Box &b) {
+        return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+    };
+    // Kept in their first order, which fixes the order of every answer.
+    std::vector<std::size_t> firsts;
+    std::vector<std::size_t> order(obstacles.size());
+    for (std::size_t at = 0; at < order.size(); ++at)
+        order[at] = at;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return lessThan(obstacles[a], obstacles[b]); });
+    for (std::size_t at = 0; at < order.size(); ++at)
+        if (at == 0 || lessThan(obstacles[order[at - 1]], obstacles[order[at]]))
+            firsts.push_back(order[at]);
+    std::sort(firsts.begin(), firsts.end());
+    std::vector<Box> distinct;
+    distinct.reserve(firsts.size());
+    for (std::size_t first : firsts)
+        distinct.push_back(obstacles[first]);
+    return distinct;
+}
+
+std::size_t ObstacleIndex::cellCount(double length, double cellSize)
+{
+    if (!(cellSize > 0.0) || !(length > 0.0))
+        return 1;
+    return std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(length / cellSize)));
 }
 
 const std::vector<std::size_t> *ObstacleIndex::bucketAt(double x, double y) const

@@ -8,7 +8,9 @@
 namespace Avoid {
 
 // Uniform bucket grid over the obstacles, answering "which obstacles hold this point"
-// in constant time for the route search.
+// in constant time for the route search. Obstacles of the same bounds are held once: they
+// block, exempt and bound routes alike, and boxes piled on one place (a diagram without
+// positions) mostly share their bounds.
 class ObstacleIndex {
 public:
     void rebuild(const std::vector<Box> &obstacles);
@@ -56,6 +58,9 @@ private:
                 visit(row * m_columns + column);
     }
     static std::size_t clampedCell(double offset, double cellSize, std::size_t count);
+    // The obstacles without repeats, each where it first came.
+    static std::vector<Box> distinctBoxes(const std::vector<Box> &obstacles);
+    static std::size_t cellCount(double length, double cellSize);
 
     std::vector<Box> m_obstacles;
     std::vector<std::vector<std::size_t>> m_buckets;

@@ -56,6 +56,7 @@ struct Router::State {
     bool obstaclesStale = true;
 
     ObstacleIndex index;
+    std::size_t indexBuilds = 0;
     RouteSearches searches;
     RouteNudging nudging;
 
@@ -90,6 +91,7 @@ struct Router::State {
             boxes.push_back(obstacleOf(shape->polygon()));
         index.rebuild(boxes);
         obstaclesStale = false;
+        ++indexBuilds;
     }
 
     // Every route is searched again, and spread with the present settings.
@@ -261,9 +263,18 @@ std::vector<PolyLine> Router::State::spreadRoutes()
     return nudging.nudged(routes, index, settings);
 }
 
+std::size_t Router::obstacleIndexBuilds() const { return m_state->indexBuilds; }
+
 std::vector<ConnRef *> Router::routePendingChanges()
 {
     State &state = *m_state;
+    // Without connectors no route can change: shape changes wait, and the obstacle index
+    // is built once, when routing next needs it.
+    if (state.connectors.empty()) {
+        state.changedAreas.clear();
+        state.spreadStale = false;
+        return {};
+    }
     const ProcessingScope scope(state.processing);
     std::set<std::uint64_t> blocked;
     int round = 0;

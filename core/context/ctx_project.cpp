@@ -5,6 +5,7 @@
 #include "core/context/upgrade_chain.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/project.h"
+#include "core/tools/file_name_helper.h"
 #include "kzeron/kz_sql_database.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,14 @@ void ctx_project::load()
     if (!project || project->getLocation().isEmpty() || project->getName().isEmpty())
         return;
 
+    // A name that cannot be one file name, or a location holding a NUL,
+    // would let SQLite open or create some other file than the project's.
+    if (!tools::file_name_helper::isFileName(project->getName())
+        || !tools::file_name_helper::hasNoControlCharacter(project->getLocation())) {
+        log(QStringLiteral("project name '%1' or location '%2' cannot be used as a file name")
+                .arg(project->getName(), project->getLocation()));
+        return;
+    }
     const QString path = project->getKey();
     const bool creation = !QFileInfo::exists(path);
     if (creation && (!QDir().mkpath(project->getLocation()) || !QDir(project->getLocation()).exists())) {

@@ -107,6 +107,12 @@ public:
     // in display order with `sorted`; may be null.
     list_of_property_ptr getListOfProperty(bool withBase, bool withRelationships,
                                            bool sorted) const;
+    // The properties that give the entity's table its columns, as the
+    // mapping layer writes a derived class's table (every base member in
+    // it): getListOfProperty(true, true, false) with, behind the bases'
+    // plain properties, their many-to-one relationship properties, whose
+    // foreign-key columns each derived table carries too; may be null.
+    list_of_property_ptr getListOfTableProperty() const;
     // The own collection itself (`all`, or when it is null or empty), else
     // a new collection of the own properties without relationship.
     list_of_property_ptr getListOfPropertyHelper(bool all) const;
@@ -151,8 +157,13 @@ public:
 private:
     // The walks along the bases; `path` holds the ids met on the way.
     property_ptr findPropertyId(bool inherit, QSet<long> path) const;
+    // `baseManyToOne` keeps the many-to-one relationship properties of
+    // the bases.
     list_of_property_ptr collectProperties(bool withBase, bool withRelationships, bool sorted,
-                                           QSet<long> path) const;
+                                           bool baseManyToOne, QSet<long> path) const;
+    // The own properties without relationship, and with `manyToOne` those
+    // that carry a many-to-one relationship too.
+    list_of_property_ptr ownProperties(bool withRelationships, bool manyToOne) const;
     void raiseVersion(bool onUpdate);
     // Whether `item` is the primary-key property `key`: the same object, or
     // a stored one with its id (unsaved properties all carry id 0).

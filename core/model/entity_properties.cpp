@@ -119,13 +119,35 @@ list_of_property_ptr entity::getListOfPropertySorted(const list_of_property &pro
 list_of_property_ptr entity::getListOfProperty(bool withBase, bool withRelationships,
                                                bool sorted) const
 {
-    return collectProperties(withBase, withRelationships, sorted, QSet<long>());
+    return collectProperties(withBase, withRelationships, sorted, false, QSet<long>());
+}
+
+list_of_property_ptr entity::getListOfTableProperty() const
+{
+    return collectProperties(true, true, false, true, QSet<long>());
+}
+
+list_of_property_ptr entity::ownProperties(bool withRelationships, bool manyToOne) const
+{
+    if (withRelationships || !manyToOne)
+        return getListOfPropertyHelper(withRelationships);
+    if (!m_properties || m_properties->count() == 0)
+        return m_properties;
+    auto kept = std::make_shared<list_of_property>();
+    for (long i = 0; i < m_properties->count(); ++i) {
+        const property_ptr item = m_properties->getByPosition(i);
+        const relationship_ptr relation = item ? item->getRelation() : relationship_ptr();
+        if (item && (!item->hasRelationship()
+                     || (relation && relation->getType() == relationship::many_to_one)))
+            kept->insert(m_properties->getKeyByPosition(i), item);
+    }
+    return kept;
 }
 
 list_of_property_ptr entity::collectProperties(bool withBase, bool withRelationships, bool sorted,
-                                               QSet<long> path) const
+                                               bool baseManyToOne, QSet<long> path) const
 {
-    list_of_property_ptr own = getListOfPropertyHelper(withRelationships);
+    list_of_property_ptr own = ownProperties(withRelationships, baseManyToOne);
     if (sorted && own)
         own = getListOfPropertySorted(*own);
     if (!withBase || !m_parent || m_parent->getId() == 0)
@@ -133,10 +155,11 @@ list_of_property_ptr entity::collectProperties(bool withBase, bool withRelations
     path.insert(getId());
     if (path.contains(m_parent->getId()))
         return own;
-    list_of_property_ptr inherited = m_parent->collectProperties(true, false, sorted, path);
+    list_of_property_ptr inherited =
+        m_parent->collectProperties(true, false, sorted, baseManyToOne, path);
     if (!inherited || inherited->count() == 0) {
         if (const entity_ptr base = projectEntity(m_parent->getId()))
-            inherited = base->collectProperties(true, false, sorted, path);
+            inherited = base->collectProperties(true, false, sorted, baseManyToOne, path);
     }
     if (!inherited || inherited->count() == 0)
         return own;

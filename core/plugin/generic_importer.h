@@ -99,6 +99,11 @@ Q_SIGNALS:
 private:
     // A table name as an entity name: no brackets or double quotes, "." as "_".
     static QString cleanTableName(const QString &name);
+    // A name as a C++ identifier: every character outside [A-Za-z0-9_] as
+    // "_", a leading digit after a "_".
+    static QString cppName(const QString &name);
+    // The entity name made from a table name.
+    static QString entityName(const QString &tableName);
     // The namespace of an entity made from a table of this schema, imported
     // under that root namespace.
     static QString entityNamespace(const QString &schema, const QString &root);

@@ -22,10 +22,13 @@ namespace plugin {
 
 namespace {
 
-// "'<name>' (<namespace>)": how the messages name the table looked up.
-QString importerLookupText(const QString &name, const QString &nameSpace)
+// "'<name>' (<namespace>)": how the messages name the table looked up,
+// with ", table '<table>'" inside the brackets when the entity name was made
+// from another table name.
+QString importerLookupText(const QString &name, const QString &nameSpace, const QString &table)
 {
-    return QStringLiteral("'") + name + QStringLiteral("' (") + nameSpace + QStringLiteral(")");
+    const QString sqlName = table == name ? QString() : QStringLiteral(", table '") + table + QLatin1Char('\'');
+    return QStringLiteral("'") + name + QStringLiteral("' (") + nameSpace + sqlName + QStringLiteral(")");
 }
 
 // The first free name among base, base_1, base_2 ... ; `numbered` tells
@@ -194,27 +197,36 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
                                + QStringLiteral("' doesn't have any relationship"));
 
     const QString root = table->getMetaData(QStringLiteral("TABLE_ROOT_NAMESPACE")).toString();
-    const QString sourceName = cleanTableName(table->getName());
+    const QString sourceName = entityName(table->getName());
     const QString sourceSpace = entityNamespace(table->getNamespace(), root);
     const model::entity_ptr owner = findProjectEntity(sourceName, sourceSpace);
     if (!owner)
         return importerFailure(QStringLiteral("Relationship entity source not found : ")
-                               + importerLookupText(sourceName, sourceSpace));
+                               + importerLookupText(sourceName, sourceSpace, cleanTableName(table->getName())));
 
     QString errors;
     QSet<QString> usedNames;
+    if (const model::property_ptr key = owner->getPropertyId(false))
+        usedNames.insert(key->getName());
+    if (const model::list_of_property_ptr own = owner->getListOfProperty(false, false, false)) {
+        for (const auto &each : *own) {
+            if (each.second)
+                usedNames.insert(each.second->getName());
+        }
+    }
     QList<model::entity_ptr> updated;
     for (const auto &entry : *foreignKeys) {
         const model::app_foreign_key_ptr foreignKey = entry.second;
         if (!foreignKey)
             continue;
         const bool oneToOne = foreignKey->getRelationType() == QLatin1String("1-1");
-        const QString targetName = cleanTableName(foreignKey->getTargetTable());
+        const QString targetName = entityName(foreignKey->getTargetTable());
         const QString targetSpace = entityNamespace(foreignKey->getTargetTableNamespace(), root);
         const model::entity_ptr target = findProjectEntity(targetName, targetSpace);
         if (!target) {
             errors += QStringLiteral("\n\nRelationship entity target not found : ")
-                      + importerLookupText(targetName, targetSpace) + QStringLiteral(", entity source '")
+                      + importerLookupText(targetName, targetSpace, cleanTableName(foreignKey->getTargetTable()))
+                      + QStringLiteral(", entity source '")
                       + owner->getKey() + QLatin1Char('\'');
             continue;
         }
@@ -228,7 +240,8 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         QString base = foreignKey->getName();
         if (oneToOne)
             base += QLatin1Char('_') + targetName;
-        base.replace(QLatin1Char('|'), QLatin1Char('_'));
+        const bool renamed = cppName(base) != base;
+        base = cppName(base);
         bool numbered = false;
         const QString name = importerFreeName(base, usedNames, numbered);
         usedNames.insert(name);
@@ -240,8 +253,13 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         auto itemType = std::make_shared<model::property_type>();
         auto relation = std::make_shared<model::relationship>();
         item->setName(name);
-        if (oneToOne || foreignKey->isCompositeForeignKey() || numbered)
+        if (oneToOne || foreignKey->isCompositeForeignKey() || numbered || renamed)
             item->setColumnName(foreignKey->getName());
+        // A parent that every row must name allows no null.
+        bool mandatory = true;
+        for (const auto &column : *foreignKey->getListColumns())
+            mandatory = mandatory && column.second && column.second->getNotNull();
+        item->setAllowNull(!mandatory);
         item->setEntity(owner);
         item->setType(itemType);
         item->setRelation(relation);

@@ -26,13 +26,33 @@ QString generic_importer::cleanTableName(const QString &name)
     return clean;
 }
 
+QString generic_importer::cppName(const QString &name)
+{
+    QString made = name;
+    for (QChar &each : made) {
+        const char16_t code = each.unicode();
+        const bool plain = (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z')
+                           || (code >= u'0' && code <= u'9') || code == u'_';
+        if (!plain)
+            each = QLatin1Char('_');
+    }
+    if (!made.isEmpty() && made.at(0).isDigit())
+        made.prepend(QLatin1Char('_'));
+    return made;
+}
+
+QString generic_importer::entityName(const QString &tableName)
+{
+    return cppName(cleanTableName(tableName));
+}
+
 QString generic_importer::entityNamespace(const QString &schema, const QString &root)
 {
     if (schema.isEmpty())
         return root;
     if (root.isEmpty())
-        return schema;
-    return root + QStringLiteral("::") + schema;
+        return cppName(schema);
+    return root + QStringLiteral("::") + cppName(schema);
 }
 
 QString generic_importer::invalidEntityMessage(const QString &prefix, const QString &key,
@@ -65,6 +85,16 @@ static void importerAppendProperty(const model::list_of_property_ptr &properties
     properties->insert(~properties->count(), item);
 }
 
+// The first of name, name_2, name_3 ... that is not used yet, now used.
+static QString importerUnusedName(const QString &name, QSet<QString> &used)
+{
+    QString candidate = name;
+    for (int counter = 2; used.contains(candidate); ++counter)
+        candidate = name + QLatin1Char('_') + QString::number(counter);
+    used.insert(candidate);
+    return candidate;
+}
+
 static model::property_ptr importerDummyProperty(const QString &name, const QString &description,
                                                  const QString &type)
 {
@@ -90,7 +120,7 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
     created->setProject(m_pProject ? m_pProject->getThis() : model::project_ptr());
     created->setIsReadOnly(table->getIsView());
     created->setTableName(cleanName);
-    created->setName(cleanName);
+    created->setName(cppName(cleanName));
     created->setDescription(cvtFromCommentToDesc(table->getDescription()));
     markAsImported(*created);
 
@@ -99,6 +129,11 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
     created->setNamespace(entityNamespace(schema, root));
     if (!schema.isEmpty())
         created->setTableName(schema + QLatin1Char('.') + cleanName);
+    // What was renamed is told once the entity is saved.
+    QStringList renamed;
+    if (created->getName() != cleanName)
+        renamed << QStringLiteral("Table '") + cleanName + QStringLiteral("' imported as entity '")
+                       + created->getKey() + QLatin1Char('\'');
 
     const model::app_primary_key_ptr primaryKey = table->getPrimaryKey();
     model::list_of_app_column_ptr columns = table->getListOfColumns();
@@ -115,9 +150,9 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         auto keyType = std::make_shared<model::property_type>();
         key->setIsPrimaryKey(true);
         key->setEntity(created);
-        key->setName(primaryKey->getName().replace(QLatin1Char('|'), QLatin1Char('_')));
+        key->setName(cppName(primaryKey->getName()));
         const bool composite = primaryKey->isCompositeKey();
-        if (composite)
+        if (composite || key->getName() != primaryKey->getName())
             key->setColumnName(primaryKey->getName());
         key->setDescription(cvtFromCommentToDesc(primaryKey->getDescription()));
         key->setType(keyType);
@@ -141,6 +176,16 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         created->setPropertyId(key);
     }
 
+    // Names that are identifiers already keep them; those made from other
+    // names are numbered where they meet one.
+    QSet<QString> usedNames;
+    if (const model::property_ptr key = created->getPropertyId(false))
+        usedNames.insert(key->getName());
+    for (const auto &entry : *columns) {
+        if (entry.second && cppName(entry.second->getName()) == entry.second->getName())
+            usedNames.insert(entry.second->getName());
+    }
+
     for (const auto &entry : *columns) {
         const model::app_column_ptr column = entry.second;
         if (!column)
@@ -150,7 +195,15 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         const bool noAccessors = column->getMetaData(QStringLiteral("COLUMN_NO_ACCESSORS")).toBool();
         const bool notNull = column->getNotNull();
         item->setEntity(created);
-        item->setName(column->getName().replace(QLatin1Char('|'), QLatin1Char('_')));
+        const QString sqlName = column->getName();
+        item->setName(sqlName);
+        if (cppName(sqlName) != sqlName) {
+            item->setName(importerUnusedName(cppName(sqlName), usedNames));
+            item->setColumnName(sqlName);
+            renamed << QStringLiteral("Column '") + sqlName + QStringLiteral("' of table '") + cleanName
+                           + QStringLiteral("' imported as property '") + item->getName() + QLatin1Char('\'');
+        }
+        item->setAllowNull(!notNull);
         item->setDescription(cvtFromCommentToDesc(column->getDescription()));
         item->setType(itemType);
         if (noAccessors)
@@ -188,15 +241,20 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
     }
 
     const kz::KzInvalidValueX failures = kz::validate<std::shared_ptr<model::entity>>(created);
+    const QString tableText = created->getName() == cleanName
+                                  ? QString()
+                                  : QStringLiteral(" (table '") + cleanName + QStringLiteral("')");
     if (failures.count() > 0)
         return kz_bool(false, 0, invalidEntityMessage(QStringLiteral("Entity"), created->getKey(),
-                                                      QStringLiteral("is not valid"), failures));
+                                                      tableText.mid(1) + (tableText.isEmpty() ? QString() : QStringLiteral(" "))
+                                                          + QStringLiteral("is not valid"),
+                                                      failures));
 
     const QSqlError error = created->kzSave(model::list_of_property_ptr(), nullptr);
     m_bWriteFailed = m_bWriteFailed || error.isValid();
     if (error.isValid())
         return kz_bool(false, 0, QStringLiteral("Error saving entity '") + created->getKey()
-                                     + QStringLiteral("' : ") + error.text());
+                                     + QLatin1Char('\'') + tableText + QStringLiteral(" : ") + error.text());
 
     // The relationships of the imported tables are looked up in the project;
     // a new entity carries no relationship yet.
@@ -212,6 +270,8 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         }
     }
     m_hRelationCount.insert(created->getId(), 0);
+    for (const QString &message : std::as_const(renamed))
+        emitOnMessage(message, 1, 10000);
     announce([this, created] { Q_EMIT onInsertEntity(created); });
     return kz_bool(true, 0, QString());
 }

@@ -9,6 +9,10 @@
 namespace tools {
 namespace file_name_helper {
 
+// True when the text holds no NUL nor any other control character, which
+// the system calls would cut or take for something else.
+bool hasNoControlCharacter(const QString &text);
+
 // True when the name can be one part of a path: not empty, not "." or "..",
 // without "/", "\", NUL or another control character.
 bool isFileName(const QString &name);

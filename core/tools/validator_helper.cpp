@@ -16,8 +16,10 @@ const QString patternClassName = QStringLiteral("[A-Za-z0-9_<>]+");
 const QString patternType = QStringLiteral("[A-Za-z0-9_<>:,]+");
 const QString patternLong = QStringLiteral("[0-9-]+");
 const QString patternDouble = QStringLiteral("[0-9-.,]+");
-const QString patternTableName = QStringLiteral("[A-Za-z0-9_.]+");
-const QString patternColumnName = QStringLiteral("[A-Za-z0-9_|]+");
+// SQL names as real schemas have them (blanks, dashes, "$", "#", "@" and
+// letters beyond ASCII), never a quote, a semicolon or a line break.
+const QString patternTableName = QStringLiteral("[\\p{L}\\p{N}_.$#@ \\-]+");
+const QString patternColumnName = QStringLiteral("[\\p{L}\\p{N}_|$#@ \\-]+");
 const QString patternLongOrHex = QStringLiteral("[0-9a-fA-F-xX]+");
 const QString patternSql = QStringLiteral("[A-Za-z0-9_()]+");
 

@@ -152,17 +152,17 @@ void cpp_export::readFile(const QString &path, QString &text) const
     tools::cpp_engine::readFile(path, text);
 }
 
-void cpp_export::readCommandLineOptions()
+QString cpp_export::readCommandLineOptions()
 {
     static bool bCanGetAppArg = true;
     const view::main_wnd *window = context::ctx_global::getMainWnd();
     if (!bCanGetAppArg || !window)
-        return;
+        return QString();
     bCanGetAppArg = false;
-    applyCommandLineOptions(*window);
+    return applyCommandLineOptions(*window);
 }
 
-void cpp_export::applyCommandLineOptions(const view::main_wnd &window)
+QString cpp_export::applyCommandLineOptions(const view::main_wnd &window)
 {
     const tools::cpp_engine::command_line_options options(window, QStringLiteral("TvlCppExport"));
     options.applyText("path", m_sCppExportPath);
@@ -173,6 +173,7 @@ void cpp_export::applyCommandLineOptions(const view::main_wnd &window)
     options.applyFlag("generate_custom_files", m_bGenerateCustomFiles);
     options.applyFlag("generate_pimpl", m_bPImpl);
     options.applyScript("custom_javacript", m_sCustomScriptFile);
+    return options.error();
 }
 
 kz_bool cpp_export::exportProject(model::project &project)
@@ -182,7 +183,7 @@ kz_bool cpp_export::exportProject(model::project &project)
         tr("Cannot export project to C++ files : project name is empty"),
         tr("Export path to create C++ files doesn't exist : '")};
     kz_bool result(true);
-    if (!tools::cpp_engine::startExport(*this, project, [this] { readCommandLineOptions(); }, m_sCppExportPath,
+    if (!tools::cpp_engine::startExport(*this, project, [this] { return readCommandLineOptions(); }, m_sCppExportPath,
                                         m_sCustomScriptFile, texts, result))
         return result;
 

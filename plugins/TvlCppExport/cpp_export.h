@@ -59,8 +59,9 @@ public:
     void readFile(const QString &path, QString &text) const;
 
     // Applies the command-line options of the window to the settings in
-    // memory (an export does it on its first run in the process only).
-    void applyCommandLineOptions(const view::main_wnd &window);
+    // memory (an export does it on its first run in the process only); the
+    // message of a yes/no option given another value, else empty.
+    QString applyCommandLineOptions(const view::main_wnd &window);
 
 public Q_SLOTS:
     QString getGuid() const override;
@@ -85,8 +86,8 @@ private:
     // plug-in left in it.
     void resetPreviewWidget();
     // The first run of the process that finds the main window takes the
-    // command-line options; they are not saved.
-    void readCommandLineOptions();
+    // command-line options; they are not saved. Gives what applying them said.
+    QString readCommandLineOptions();
 
     QString m_sCppExportPath;
     cpp_template::enum_template m_eCppTemplate = cpp_template::no_inheritance;

@@ -159,17 +159,17 @@ void cpp_services_export::readFile(const QString &path, QString &text) const
     tools::cpp_engine::readFile(path, text);
 }
 
-void cpp_services_export::readCommandLineOptions()
+QString cpp_services_export::readCommandLineOptions()
 {
     static bool bCanGetAppArg = true;
     const view::main_wnd *window = context::ctx_global::getMainWnd();
     if (!bCanGetAppArg || !window)
-        return;
+        return QString();
     bCanGetAppArg = false;
-    applyCommandLineOptions(*window);
+    return applyCommandLineOptions(*window);
 }
 
-void cpp_services_export::applyCommandLineOptions(const view::main_wnd &window)
+QString cpp_services_export::applyCommandLineOptions(const view::main_wnd &window)
 {
     const tools::cpp_engine::command_line_options options(window, QStringLiteral("TvlCppServicesExport"));
     options.applyText("path", m_sCppExportPath);
@@ -181,6 +181,7 @@ void cpp_services_export::applyCommandLineOptions(const view::main_wnd &window)
     options.applyScript("custom_javacript", m_sCustomScriptFile);
     options.applyFlag("generate_server_app", m_bGenerateServerApp);
     options.applyText("server_app_path", m_sServerAppLocation);
+    return options.error();
 }
 
 kz_bool cpp_services_export::exportProject(model::project &project)
@@ -190,7 +191,7 @@ kz_bool cpp_services_export::exportProject(model::project &project)
         tr("Cannot export project to C++ services files : project name is empty"),
         tr("Export path to create C++ services files doesn't exist : '")};
     kz_bool result(true);
-    if (!tools::cpp_engine::startExport(*this, project, [this] { readCommandLineOptions(); }, m_sCppExportPath,
+    if (!tools::cpp_engine::startExport(*this, project, [this] { return readCommandLineOptions(); }, m_sCppExportPath,
                                         m_sCustomScriptFile, texts, result))
         return result;
 

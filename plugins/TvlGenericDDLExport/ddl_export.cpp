@@ -16,6 +16,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/trust_service.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/main_wnd/app_arguments.h"
 #include "core/view/main_wnd/main_wnd.h"
 
 
@@ -146,12 +147,12 @@ std::shared_ptr<ddl_export_builder> ddl_export::getBuilder(database_type type)
     return std::make_shared<ddl_export_builder_default>(this);
 }
 
-void ddl_export::readCommandLineOptions()
+QString ddl_export::readCommandLineOptions()
 {
     static bool bCanGetAppArg = true;
     const view::main_wnd *window = context::ctx_global::getMainWnd();
     if (!bCanGetAppArg || !window)
-        return;
+        return QString();
     bCanGetAppArg = false;
     const auto option = [window](const char *name) {
         return window->getAppArg(QStringLiteral("--TvlGenericDDLExport_") + QLatin1String(name)).value(0);
@@ -162,9 +163,9 @@ void ddl_export::readCommandLineOptions()
     const QString databaseType = option("db_type");
     if (!databaseType.isEmpty())
         m_eDatabaseType = static_cast<database_type>(databaseType.toInt());
-    const QString relationships = option("relation_as_fk");
-    if (!relationships.isEmpty())
-        m_bExportRelationships = relationships == QLatin1String("1");
+    const QString relationships = QStringLiteral("--TvlGenericDDLExport_relation_as_fk");
+    const QString refused =
+        view::app_arguments::readPluginFlag(relationships, window->getAppArg(relationships), m_bExportRelationships);
     const QString schema = option("schema_type");
     if (!schema.isEmpty())
         m_eExportDatabaseSchema = static_cast<export_db_schema>(schema.toInt());
@@ -174,6 +175,7 @@ void ddl_export::readCommandLineOptions()
         // A script named on this run's command line is the user's own choice.
         tools::trust_service::instance().trustForRun(context::ctx_project::getPathFromProjectFile(script));
     }
+    return refused;
 }
 
 kz_bool ddl_export::exportProject(model::project &project)
@@ -183,7 +185,9 @@ kz_bool ddl_export::exportProject(model::project &project)
         return kz_bool(false, 0, tr("Error loading plugin settings : ") + error.text());
     if (project.getName().isEmpty())
         return kz_bool(false, 0, tr("Cannot export project to DDL file : project name is empty"));
-    readCommandLineOptions();
+    const QString refused = readCommandLineOptions();
+    if (!refused.isEmpty())
+        return kz_bool(false, 0, refused);
 
     kz_bool result(true);
     if (!export_run::checkExportDirectory(*this, m_sDDLExportPath, project.getLocation(),

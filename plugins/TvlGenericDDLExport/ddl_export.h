@@ -77,7 +77,8 @@ public Q_SLOTS:
 
 private:
     // The first run of the process takes the command-line options.
-    void readCommandLineOptions();
+    // The message of a yes/no option given another value, else empty.
+    QString readCommandLineOptions();
 
     QString m_sDDLExportPath;
     database_type m_eDatabaseType = sqlite;

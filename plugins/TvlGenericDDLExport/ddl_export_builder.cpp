@@ -52,9 +52,14 @@ QString ddl_export_builder::quoteSqlIdentifier(const QString &name) const
     return QLatin1Char('"') + doubled + QLatin1Char('"');
 }
 
+bool ddl_export_builder::isReservedWord(const QString &) const
+{
+    return false;
+}
+
 QString ddl_export_builder::getSqlIdentifier(const QString &name) const
 {
-    return name.isEmpty() || isPlainSqlIdentifier(name) ? name : quoteSqlIdentifier(name);
+    return name.isEmpty() || (isPlainSqlIdentifier(name) && !isReservedWord(name)) ? name : quoteSqlIdentifier(name);
 }
 
 bool ddl_export_builder::canCreateTable(model::entity_ptr entity) const
@@ -68,7 +73,7 @@ bool ddl_export_builder::canCreateTable(model::entity_ptr entity) const
 
 QString ddl_export_builder::getSqlName(const QString &name) const
 {
-    if (!name.isEmpty() && !isPlainSqlIdentifier(name))
+    if (!name.isEmpty() && (!isPlainSqlIdentifier(name) || isReservedWord(name)))
         return quoteSqlIdentifier(name);
     return m_sNameDelimiter + name + m_sNameDelimiter;
 }
@@ -80,7 +85,12 @@ QString ddl_export_builder::getSqlTableName(model::entity_ptr entity, bool delim
     QString name = entity->getTableName();
     if (name.isEmpty())
         name = entity->getName();
-    return delimited && !name.isEmpty() ? getSqlName(name) : name;
+    if (!delimited || name.isEmpty())
+        return name;
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (m_bSchemaQualifiedNames && dot > 0)
+        return getSqlName(name.left(dot)) + QLatin1Char('.') + getSqlName(name.mid(dot + 1));
+    return getSqlName(name);
 }
 
 QString ddl_export_builder::getSqlColumnName(model::property_ptr property, int index,
@@ -187,6 +197,61 @@ bool ddl_export_builder::hasSqlColumn(model::property_ptr property) const
     const model::relationship_ptr relation = property->getRelation();
     return relation && relation->getType() == model::relationship::many_to_one
            && relation->getEntityTarget();
+}
+
+bool ddl_export_builder::writesForeignKey(model::relationship_ptr relation, long ownerId) const
+{
+    const model::entity_ptr target = relation ? relation->getEntityTarget() : nullptr;
+    if (!relation || !relation->getProperty() || !target)
+        return false;
+    switch (relation->getType()) {
+    case model::relationship::many_to_one:
+        return true;
+    case model::relationship::many_to_many:
+        return target->getId() != ownerId;
+    case model::relationship::one_to_many:
+        return false;
+    case model::relationship::one_to_one:
+        break;
+    }
+    if (target->getId() == ownerId)
+        return false;
+    const model::property_ptr inverse = relation->getInverse();
+    const model::list_of_relationship_ptr targetRelations = inverse ? target->getListOfRelation() : nullptr;
+    for (const auto &pair : targetRelations ? *targetRelations : model::list_of_relationship()) {
+        const model::relationship_ptr other = pair.second;
+        const model::property_ptr carrier = other ? other->getProperty() : nullptr;
+        if (carrier && carrier->getId() == inverse->getId())
+            return other->getType() != model::relationship::one_to_one || other->getId() == 0
+                   || relation->getId() < other->getId();
+    }
+    return true;
+}
+
+QString ddl_export_builder::getSqlSchemaName(model::entity_ptr entity) const
+{
+    const QString name = getSqlTableName(entity, false);
+    const int dot = name.indexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : QString();
+}
+
+QString ddl_export_builder::createSchema(const QString &) const
+{
+    return QString();
+}
+
+bool ddl_export_builder::dropsColumns() const
+{
+    return true;
+}
+
+QString ddl_export_builder::keptColumnNote(model::property_ptr property, const QString &table) const
+{
+    // A line break inside a name would end the comment and leave the rest as SQL.
+    QString line = QStringLiteral("-- Column '") + getSqlColumnName(property, -1, false) + QStringLiteral("' of table '")
+                   + table + QStringLiteral("' is there already: it was kept when it was dropped");
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
 }
 
 model::entity_ptr ddl_export_builder::getCurrentEntityById(long id) const

@@ -9,7 +9,10 @@
 #include "core/mapping/support/kz_collection.h"
 #include "core/model/model_fwd.h"
 
+#include <QHash>
 #include <QObject>
+#include <QSet>
+#include <QStringList>
 #include <QString>
 
 #include <memory>
@@ -52,10 +55,25 @@ public:
     virtual QString createIndex(model::property_ptr property) = 0;
     virtual QString dropIndex(model::property_ptr property) = 0;
     virtual QString createExtraTable(model::relationship_ptr relation) = 0;
+    // What changes the SQL type of the property's columns from their type in
+    // the older state; empty when it stays.
+    virtual QString changeColumnType(model::property_ptr before, model::property_ptr property) = 0;
+    // The statement that makes the schema of a table name; empty where the
+    // dialect has no schemas to make.
+    virtual QString createSchema(const QString &schema) const;
+    // Whether a dropped column is gone: SQLite keeps it (its drop is a
+    // warning), and an evolution step that gives the property its column
+    // again says so instead of adding it twice.
+    virtual bool dropsColumns() const;
+    // The comment written in place of ADD COLUMN for a column kept so.
+    QString keptColumnNote(model::property_ptr property, const QString &table) const;
 
     // The dialect's quoted form of a name: between its quote characters, a
     // quote inside doubled. The default dialect uses double quotes.
     virtual QString quoteSqlIdentifier(const QString &name) const;
+    // Whether the dialect reserves the word (case ignored), so that a name
+    // spelled so is quoted; none in the default dialect.
+    virtual bool isReservedWord(const QString &name) const;
 
     bool canCreateTable(model::entity_ptr entity) const;
     // A name as written into a statement: a plain identifier (ASCII letters,
@@ -76,6 +94,15 @@ public:
     // is typed, not transient, and carries no relationship or a many-to-one
     // one with a target.
     bool hasSqlColumn(model::property_ptr property) const;
+    // Whether the relationship of the entity's table writes a foreign key:
+    // a many-to-one (also to its own table), a many-to-many to another
+    // entity, and of a one-to-one pair the side that was drawn, never the
+    // inverse that the model made for it (the older row where the two look
+    // alike).
+    bool writesForeignKey(model::relationship_ptr relation, long ownerId) const;
+    // The schema of the entity's table name ("sales" of "sales.orders");
+    // empty without one.
+    QString getSqlSchemaName(model::entity_ptr entity) const;
 
     kz_bool build(model::project &project);
     kz_bool buildSchemaFull(model::project &project, bool firstVersion);
@@ -101,6 +128,13 @@ protected:
     model::project *m_pPreviousProject = nullptr;
     std::shared_ptr<tools::custom_javascript> m_pCustomScript;
     bool m_bAddForeignKeyByAlter = true;
+    // Whether "schema.table" names are schema and table, each quoted alone.
+    bool m_bSchemaQualifiedNames = false;
+    // Of an evolution run: the columns that a step could not drop ("<entity
+    // id>|<column>"), and the names that the run gave each property's
+    // indexes when it made them, by property id.
+    QSet<QString> m_setKeptColumns;
+    QHash<long, QStringList> m_hIndexNames;
     int m_iNameLengthLimit = -1;
     QString m_sNameDelimiter;
 
@@ -114,6 +148,11 @@ private:
     QString getSqlConstraintName(const QString &prefix, const QString &table,
                                  const QString &column, const QString &replaced) const;
     model::entity_ptr getEntityForName(model::property_ptr property, bool currentProject) const;
+    // Writes CREATE SCHEMA for each schema of the tables that the older
+    // tables did not use yet.
+    kz_bool writeSchemas(ddl_export_script_file &file, const QList<model::entity_ptr> &tables,
+                         const QList<model::entity_ptr> &olderTables, model::project *project,
+                         const QString &progress);
 };
 
 } // namespace plugin

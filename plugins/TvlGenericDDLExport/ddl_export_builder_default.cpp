@@ -53,8 +53,10 @@ QString ddl_export_builder_default::createTable(model::entity_ptr entity)
     QString sql = QStringLiteral("CREATE TABLE ") + getSqlTableName(entity, true) + QStringLiteral(" (");
     QSet<QString> written;
 
+    // A transient key (the importer's stand-in for a table without one) has
+    // no column.
     const model::property_ptr key = entity->getPropertyId(true);
-    const bool hasKey = key && key->getType();
+    const bool hasKey = key && key->getType() && !key->isTransient();
     const int keyCount = hasKey ? key->getColumnNameCount() : 0;
     const bool composite = keyCount > 1;
     const QString keyClause = hasKey ? getPrimaryKeyClause(key) : QString();
@@ -71,7 +73,7 @@ QString ddl_export_builder_default::createTable(model::entity_ptr entity)
     }
 
     QList<model::property_ptr> relations;
-    const model::list_of_property_ptr properties = entity->getListOfProperty(true, true, false);
+    const model::list_of_property_ptr properties = entity->getListOfTableProperty();
     const model::list_of_property noProperties;
     for (const auto &pair : properties ? *properties : noProperties) {
         const model::property_ptr property = pair.second;
@@ -110,7 +112,9 @@ QString ddl_export_builder_default::createTable(model::entity_ptr entity)
                 if (written.contains(column))
                     continue;
                 written.insert(column);
-                sql += column + QLatin1Char(' ') + getReferenceSqlType(targetKey, i) + QStringLiteral(", ");
+                sql += column + QLatin1Char(' ') + getReferenceSqlType(targetKey, i)
+                       + (isColumnNotNull(property) ? QStringLiteral(" NOT NULL") : QString())
+                       + QStringLiteral(", ");
             }
         } else if (relation->getType() == model::relationship::many_to_many) {
             const QString extraTable = relation->getExtraTable();
@@ -132,7 +136,7 @@ QString ddl_export_builder_default::createTable(model::entity_ptr entity)
 
 QString ddl_export_builder_default::getKeyColumnType(model::property_ptr key, int index) const
 {
-    return getSqlPropertyType(key, index);
+    return getIndexedColumnType(key, index);
 }
 
 QString ddl_export_builder_default::getKeyAutoIncrement(model::property_ptr key, const QString &,
@@ -153,7 +157,7 @@ QString ddl_export_builder_default::getPrimaryKeyClause(model::property_ptr key)
 
 QString ddl_export_builder_default::getReferenceSqlType(model::property_ptr key, int index) const
 {
-    return getSqlPropertyType(key, index);
+    return getIndexedColumnType(key, index);
 }
 
 QString ddl_export_builder_default::getJoinColumnType(model::property_ptr key, int index) const
@@ -174,21 +178,23 @@ QString ddl_export_builder_default::getColumnSqlType(model::property_ptr propert
 
 QString ddl_export_builder_default::getPlainColumnType(model::property_ptr property, int index) const
 {
-    return getSqlPropertyType(property, index);
+    return property && (property->isIndex() || property->getUnique()) ? getIndexedColumnType(property, index)
+                                                                      : getSqlPropertyType(property, index);
 }
 
-QString ddl_export_builder_default::getStringKeyColumnType(model::property_ptr key, int index,
-                                                           const QString &stringType) const
+QString ddl_export_builder_default::getIndexableType(const QString &, const QString &) const
 {
-    return key && key->isString(false, index) ? stringType : getSqlPropertyType(key, index);
+    return QString();
 }
 
-QString ddl_export_builder_default::getIndexedStringColumnType(model::property_ptr property, int index,
-                                                               const QString &stringType) const
+QString ddl_export_builder_default::getIndexedColumnType(model::property_ptr property, int index) const
 {
-    return property && (property->isIndex() || property->getUnique()) && property->isString(true, -1)
-               ? stringType
-               : getSqlPropertyType(property, index);
+    const QString sqlType = getSqlPropertyType(property, index);
+    if (!property || !property->getType() || !property->getForceSqlType().isEmpty()
+        || property->getType()->getEnumeration())
+        return sqlType;
+    const QString indexable = getIndexableType(property->getType()->getPrimitiveType(index), sqlType);
+    return indexable.isEmpty() ? sqlType : indexable;
 }
 
 QString ddl_export_builder_default::getConstraintPrimaryKeyClause(model::property_ptr key) const
@@ -206,7 +212,7 @@ QString ddl_export_builder_default::getAddColumnWords() const
 
 bool ddl_export_builder_default::isColumnNotNull(model::property_ptr property) const
 {
-    return property && !getManyToOneTargetKey(property) && !property->getAllowNull();
+    return property && !property->getAllowNull();
 }
 
 QString ddl_export_builder_default::addConstraintFKInCreateTable(model::entity_ptr)
@@ -245,8 +251,8 @@ QString ddl_export_builder_default::getStatementPerColumn(
 
 QString ddl_export_builder_default::addColumn(model::property_ptr property)
 {
-    // A many-to-one column is typed by the target's key and constrained by
-    // nothing, as its table creation writes it.
+    // A many-to-one column is typed by the target's key and is never unique,
+    // as its table creation writes it.
     const bool notNull = isColumnNotNull(property);
     const bool unique = property && !getManyToOneTargetKey(property) && property->getUnique();
     return getStatementPerColumn(property, [&](const QString &table, int i) {
@@ -292,6 +298,30 @@ QString ddl_export_builder_default::renameColumn(model::property_ptr oldProperty
         sql += getRenameColumnStatement(getSqlTableName(owner, true), before, after, newProperty, i);
     }
     return sql;
+}
+
+QString ddl_export_builder_default::getChangeColumnTypeStatement(const QString &, const QString &,
+                                                                 const QString &, bool) const
+{
+    return QString();
+}
+
+QString ddl_export_builder_default::changeColumnType(model::property_ptr before, model::property_ptr property)
+{
+    if (!before || !property || getManyToOneTargetKey(property)
+        || before->getColumnNameCount() != property->getColumnNameCount())
+        return QString();
+    const bool notNull = isColumnNotNull(property);
+    QStringList statements;
+    const QString all = getStatementPerColumn(property, [&](const QString &table, int i) {
+        const QString type = getPlainColumnType(property, i);
+        if (type == getPlainColumnType(before, i))
+            return QString();
+        return getChangeColumnTypeStatement(table, getSqlColumnName(property, i, true), type, notNull);
+    });
+    for (const QString &line : all.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        statements << line;
+    return statements.join(QLatin1Char('\n'));
 }
 
 QString ddl_export_builder_default::getRenameColumnStatement(const QString &table, const QString &before,
@@ -378,11 +408,24 @@ QString ddl_export_builder_default::createIndex(model::property_ptr property)
 {
     if (getSqlColumnName(property, -1, true).isEmpty())
         return QString();
-    return getStatementPerColumn(property, [&](const QString &table, int i) {
-        return QStringLiteral("CREATE INDEX ") + getSqlIdentifier(getSqlIndexName(property, true, i))
-               + QStringLiteral(" ON ") + table + QStringLiteral(" (") + getIndexedColumn(property, i)
-               + QStringLiteral(");");
+    QStringList names;
+    const QString statements = getStatementPerColumn(property, [&](const QString &table, int i) {
+        names << getSqlIndexName(property, true, i);
+        return QStringLiteral("CREATE INDEX ") + getSqlIdentifier(names.last()) + QStringLiteral(" ON ") + table
+               + QStringLiteral(" (") + getIndexedColumn(property, i) + QStringLiteral(");");
     });
+    if (property && !names.isEmpty())
+        m_hIndexNames.insert(property->getId(), names);
+    return statements;
+}
+
+QString ddl_export_builder_default::getCreatedIndexName(model::property_ptr property, int index) const
+{
+    const QStringList created = property ? m_hIndexNames.value(property->getId()) : QStringList();
+    const int position = index < 0 ? 0 : index;
+    if (position < created.count())
+        return created.at(position);
+    return getSqlIndexName(property, !m_pPreviousProject, index);
 }
 
 QString ddl_export_builder_default::getIndexedColumn(model::property_ptr property, int index) const
@@ -393,7 +436,7 @@ QString ddl_export_builder_default::getIndexedColumn(model::property_ptr propert
 QString ddl_export_builder_default::dropIndex(model::property_ptr property)
 {
     return getStatementPerColumn(property, [&](const QString &table, int i) {
-        return QStringLiteral("DROP INDEX ") + getSqlIdentifier(getSqlIndexName(property, true, i))
+        return QStringLiteral("DROP INDEX ") + getSqlIdentifier(getCreatedIndexName(property, i))
                + getDropIndexTable(table) + QLatin1Char(';');
     });
 }

@@ -32,8 +32,13 @@ public:
     QString addForeignKey(model::relationship_ptr relation) override;
     QString dropForeignKey(model::relationship_ptr relation) override;
     QString createIndex(model::property_ptr property) override;
+    // The index named as the run created it, else after the older state's
+    // table and column names when there is an older state.
     QString dropIndex(model::property_ptr property) override;
     QString createExtraTable(model::relationship_ptr relation) override;
+    // The type change of each column whose type differs between the two
+    // states of the property (a column that became unique or indexed).
+    QString changeColumnType(model::property_ptr before, model::property_ptr property) override;
 
 protected:
     // The SQL type of key column n in CREATE TABLE.
@@ -52,10 +57,16 @@ protected:
     virtual QString getJoinColumnType(model::property_ptr key, int index) const;
     // What closes CREATE TABLE after the column list.
     virtual QString getCreateTableEnd() const;
+    // The name of index n of the property as it was made (see dropIndex).
+    QString getCreatedIndexName(model::property_ptr property, int index) const;
     // Column n of the indexed property as CREATE INDEX lists it.
     virtual QString getIndexedColumn(model::property_ptr property, int index) const;
     // What follows the index name in DROP INDEX, before ";".
     virtual QString getDropIndexTable(const QString &table) const;
+    // The statement that gives an existing column of the table the type,
+    // keeping its values; empty where the dialect needs none.
+    virtual QString getChangeColumnTypeStatement(const QString &table, const QString &column, const QString &sqlType,
+                                                 bool notNull) const;
     // The statement that renames column n of the table from one name to the
     // other, for the property as it is now.
     virtual QString getRenameColumnStatement(const QString &table, const QString &before, const QString &after,
@@ -66,19 +77,20 @@ protected:
     // The SQL type of column n of a property without relationship, in
     // CREATE TABLE and in added columns.
     virtual QString getPlainColumnType(model::property_ptr property, int index) const;
-    // Type n of the key, or the string type when its column n holds a
-    // string.
-    QString getStringKeyColumnType(model::property_ptr key, int index, const QString &stringType) const;
-    // Type n of the property, or the string type for a unique or indexed
-    // string property.
-    QString getIndexedStringColumnType(model::property_ptr property, int index, const QString &stringType) const;
+    // The type that the dialect can index in place of the SQL type of a
+    // column of that C++ type; empty when the SQL type can be indexed.
+    virtual QString getIndexableType(const QString &cppType, const QString &sqlType) const;
+    // Type n of a key, unique or indexed column, or of one that a foreign key
+    // points at: the dialect's indexable type where its own type cannot be
+    // indexed, unless the user forced a type or it holds an enumeration.
+    QString getIndexedColumnType(model::property_ptr property, int index) const;
     // The composite key as the named constraint "CONSTRAINT pk_... PRIMARY
     // KEY (...), "; empty for a key of one column.
     QString getConstraintPrimaryKeyClause(model::property_ptr key) const;
     // The words between the table and the column of an added column.
     virtual QString getAddColumnWords() const;
     // Whether the property's columns are NOT NULL as CREATE TABLE writes
-    // them: never for a many-to-one column.
+    // them, many-to-one columns included.
     bool isColumnNotNull(model::property_ptr property) const;
     // The end of the statement that adds column n of a unique property to
     // the table, from where its type and NOT NULL stop.

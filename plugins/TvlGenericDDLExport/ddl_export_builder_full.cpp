@@ -10,6 +10,7 @@
 #include "core/tools/custom_javascript.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace plugin {
 
@@ -31,6 +32,27 @@ kz_bool ddl_export_builder::writeStatement(ddl_export_script_file &file, const Q
     file.writeLine(text);
     Q_EMIT onMessage(progress, 1, 10000);
     return kz_bool(true);
+}
+
+kz_bool ddl_export_builder::writeSchemas(ddl_export_script_file &file, const QList<model::entity_ptr> &tables,
+                                          const QList<model::entity_ptr> &olderTables, model::project *project,
+                                          const QString &progress)
+{
+    QSet<QString> written;
+    for (const model::entity_ptr &older : olderTables)
+        written.insert(getSqlSchemaName(older));
+    kz_bool result(true);
+    for (int i = 0; result && i < tables.count(); ++i) {
+        const QString schema = getSqlSchemaName(tables.at(i));
+        const QString statement = schema.isEmpty() ? QString() : createSchema(schema);
+        if (statement.isEmpty() || written.contains(schema))
+            continue;
+        written.insert(schema);
+        result = writeStatement(file, statement, QStringLiteral("CREATE_SCHEMA"), project, tables.at(i), nullptr,
+                                progress + QStringLiteral("create schema DDL SQL script for schema '") + schema
+                                    + QLatin1Char('\''));
+    }
+    return result;
 }
 
 kz_bool ddl_export_builder::buildSchemaFull(model::project &project, bool firstVersion)
@@ -68,6 +90,8 @@ kz_bool ddl_export_builder::buildSchemaFull(model::project &project, bool firstV
         if (entity && entity->getId() != 0 && canCreateTable(entity))
             tables.append(entity);
     }
+    if (result)
+        result = writeSchemas(file, tables, {}, &project, prefix);
     for (int i = 0; result && i < tables.count(); ++i) {
         const model::entity_ptr entity = tables.at(i);
         result = writeStatement(file, createTable(entity), QStringLiteral("CREATE_TABLE"), &project,
@@ -110,8 +134,7 @@ kz_bool ddl_export_builder::buildSchemaFull(model::project &project, bool firstV
                 const model::relationship_ptr relation = it->second;
                 const model::property_ptr property = relation ? relation->getProperty() : nullptr;
                 const model::entity_ptr target = relation ? relation->getEntityTarget() : nullptr;
-                if (!property || !target || relation->getType() == model::relationship::one_to_many
-                    || target->getId() == entity->getId())
+                if (!writesForeignKey(relation, entity->getId()))
                     continue;
                 result = writeStatement(
                     file, addForeignKey(relation), QStringLiteral("ADD_FOREIGN_KEY"), &project, entity,

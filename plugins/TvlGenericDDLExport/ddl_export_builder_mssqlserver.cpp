@@ -5,6 +5,8 @@
 #include "core/model/entity.h"
 #include "core/model/property.h"
 
+#include <QStringList>
+
 namespace plugin {
 
 namespace {
@@ -71,13 +73,8 @@ QString ddl_export_builder_mssqlserver::dropIndex(model::property_ptr property)
 {
     return getStatementPerColumn(property, [&](const QString &table, int i) {
         return QStringLiteral("DROP INDEX ") + table + QLatin1Char('.')
-               + getSqlIdentifier(getSqlIndexName(property, true, i)) + QLatin1Char(';');
+               + getSqlIdentifier(getCreatedIndexName(property, i)) + QLatin1Char(';');
     });
-}
-
-QString ddl_export_builder_mssqlserver::getKeyColumnType(model::property_ptr key, int index) const
-{
-    return getStringKeyColumnType(key, index, QStringLiteral("VARCHAR(255)"));
 }
 
 QString ddl_export_builder_mssqlserver::getKeyAutoIncrement(model::property_ptr key, const QString &,
@@ -91,14 +88,17 @@ QString ddl_export_builder_mssqlserver::getPrimaryKeyClause(model::property_ptr 
     return getConstraintPrimaryKeyClause(key);
 }
 
-QString ddl_export_builder_mssqlserver::getReferenceSqlType(model::property_ptr key, int index) const
+QString ddl_export_builder_mssqlserver::getIndexableType(const QString &, const QString &sqlType) const
 {
-    return getKeyColumnType(key, index);
+    static const QStringList unindexable = {QStringLiteral("TEXT"), QStringLiteral("NTEXT"), QStringLiteral("IMAGE")};
+    return unindexable.contains(sqlType.trimmed().toUpper()) ? QStringLiteral("VARCHAR(900)") : QString();
 }
 
-QString ddl_export_builder_mssqlserver::getPlainColumnType(model::property_ptr property, int index) const
+QString ddl_export_builder_mssqlserver::getChangeColumnTypeStatement(const QString &table, const QString &column,
+                                                                     const QString &sqlType, bool notNull) const
 {
-    return getIndexedStringColumnType(property, index, QStringLiteral("VARCHAR(900)"));
+    return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ALTER COLUMN ") + column + QLatin1Char(' ')
+           + sqlType + (notNull ? QStringLiteral(" NOT NULL") : QString()) + QLatin1Char(';');
 }
 
 QString ddl_export_builder_mssqlserver::getAddColumnWords() const

@@ -27,17 +27,13 @@ public:
     QString quoteSqlIdentifier(const QString &name) const override;
 
 protected:
-    // A string key column is VARCHAR(255): TEXT cannot be a key.
-    QString getKeyColumnType(model::property_ptr key, int index) const override;
     QString getKeyAutoIncrement(model::property_ptr key, const QString &sqlType, bool composite) const override;
     // A composite key is the constraint "pk_" + table + "_" + columns.
     QString getPrimaryKeyClause(model::property_ptr key) const override;
-    // A column referring to a string key column is typed as that column:
-    // SQL Server refuses a foreign key from TEXT.
-    QString getReferenceSqlType(model::property_ptr key, int index) const override;
-    // A unique or indexed string column is VARCHAR(900): TEXT can be
-    // neither.
-    QString getPlainColumnType(model::property_ptr property, int index) const override;
+    // TEXT and IMAGE can be neither a key, unique nor indexed: VARCHAR(900).
+    QString getIndexableType(const QString &cppType, const QString &sqlType) const override;
+    QString getChangeColumnTypeStatement(const QString &table, const QString &column, const QString &sqlType,
+                                         bool notNull) const override;
     QString getAddColumnWords() const override;
     QString getRenameColumnStatement(const QString &table, const QString &before, const QString &after,
                                      model::property_ptr property, int index) const override;

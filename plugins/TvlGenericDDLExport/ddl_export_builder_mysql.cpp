@@ -34,22 +34,12 @@ QString ddl_export_builder_mysql::quoteSqlIdentifier(const QString &name) const
     return QLatin1Char('`') + doubled + QLatin1Char('`');
 }
 
-bool ddl_export_builder_mysql::isExportRelationships() const
-{
-    return m_pPlugin && m_pPlugin->getExportRelationships();
-}
-
 QString ddl_export_builder_mysql::renameTable(model::entity_ptr oldEntity, model::entity_ptr newEntity)
 {
     if (!oldEntity || !newEntity)
         return QString();
     return QStringLiteral("RENAME TABLE ") + getSqlTableName(oldEntity, true) + QStringLiteral(" TO ")
            + getSqlTableName(newEntity, true) + QLatin1Char(';');
-}
-
-QString ddl_export_builder_mysql::getKeyColumnType(model::property_ptr key, int index) const
-{
-    return getReferenceSqlType(key, index);
 }
 
 QString ddl_export_builder_mysql::getKeyAutoIncrement(model::property_ptr key, const QString &, bool) const
@@ -59,27 +49,30 @@ QString ddl_export_builder_mysql::getKeyAutoIncrement(model::property_ptr key, c
 
 QString ddl_export_builder_mysql::getPrimaryKeyClause(model::property_ptr key) const
 {
-    const bool prefixed = !isExportRelationships();
     QStringList columns;
     for (int i = 0; i < key->getColumnNameCount(); ++i)
-        columns << getSqlColumnName(key, i, true)
-                       + (prefixed && key->isString(false, i) ? QStringLiteral("(255)") : QString());
+        columns << getSqlColumnName(key, i, true);
     return QStringLiteral("PRIMARY KEY (") + columns.join(QStringLiteral(", ")) + QStringLiteral("), ");
 }
 
-QString ddl_export_builder_mysql::getReferenceSqlType(model::property_ptr key, int index) const
+QString ddl_export_builder_mysql::getIndexableType(const QString &cppType, const QString &sqlType) const
 {
-    if (key && isExportRelationships() && key->isString(false, index))
-        return QStringLiteral("VARCHAR(255)");
-    return getSqlPropertyType(key, index);
+    static const QStringList unindexable = {
+        QStringLiteral("TEXT"), QStringLiteral("TINYTEXT"), QStringLiteral("MEDIUMTEXT"), QStringLiteral("LONGTEXT"),
+        QStringLiteral("BLOB"), QStringLiteral("TINYBLOB"), QStringLiteral("MEDIUMBLOB"), QStringLiteral("LONGBLOB")};
+    const QString type = sqlType.trimmed().toUpper();
+    if (!unindexable.contains(type))
+        return QString();
+    const bool bytes = type.endsWith(QLatin1String("BLOB")) || cppType == QLatin1String("QByteArray")
+                       || cppType == QLatin1String("QVariant");
+    return bytes ? QStringLiteral("VARBINARY(255)") : QStringLiteral("VARCHAR(255)");
 }
 
-QString ddl_export_builder_mysql::getIndexedColumn(model::property_ptr property, int index) const
+QString ddl_export_builder_mysql::getChangeColumnTypeStatement(const QString &table, const QString &column,
+                                                               const QString &sqlType, bool notNull) const
 {
-    // A many-to-one column holds the target key's values, typed as that key.
-    const model::property_ptr targetKey = getManyToOneTargetKey(property);
-    const bool text = targetKey ? targetKey->isString(false, index) : property->isString(false, index);
-    return getSqlColumnName(property, index, true) + (text ? QStringLiteral("(255)") : QString());
+    return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" MODIFY ") + column + QLatin1Char(' ') + sqlType
+           + (notNull ? QStringLiteral(" NOT NULL") : QString()) + QLatin1Char(';');
 }
 
 QString ddl_export_builder_mysql::getRenameColumnStatement(const QString &table, const QString &before,

@@ -24,24 +24,17 @@ public:
     QString quoteSqlIdentifier(const QString &name) const override;
 
 protected:
-    // A string key column is VARCHAR(255) when relationships are exported:
-    // a foreign key can refer to it.
-    QString getKeyColumnType(model::property_ptr key, int index) const override;
     QString getKeyAutoIncrement(model::property_ptr key, const QString &sqlType, bool composite) const override;
-    // Every key, also of one column; a string key column that stays TEXT is
-    // listed with the length "(255)".
+    // Every key, also of one column.
     QString getPrimaryKeyClause(model::property_ptr key) const override;
-    // A column that refers to a string key column takes its VARCHAR(255):
-    // MySQL refuses a foreign key from TEXT.
-    QString getReferenceSqlType(model::property_ptr key, int index) const override;
-    // A string column (or one referring to a string key) is indexed over its
-    // first 255 characters.
-    QString getIndexedColumn(model::property_ptr property, int index) const override;
+    // TEXT and BLOB columns take no key, unique constraint or index without
+    // a length: strings become VARCHAR(255), bytes and variants
+    // VARBINARY(255).
+    QString getIndexableType(const QString &cppType, const QString &sqlType) const override;
     QString getRenameColumnStatement(const QString &table, const QString &before, const QString &after,
                                      model::property_ptr property, int index) const override;
-
-private:
-    bool isExportRelationships() const;
+    QString getChangeColumnTypeStatement(const QString &table, const QString &column, const QString &sqlType,
+                                         bool notNull) const override;
 };
 
 } // namespace plugin

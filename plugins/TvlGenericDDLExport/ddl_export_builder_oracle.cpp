@@ -5,13 +5,9 @@
 #include "core/model/entity.h"
 #include "core/model/property.h"
 
+#include <QStringList>
+
 namespace plugin {
-
-namespace {
-
-const char *const oracleStringKeyType = "VARCHAR2(4000)";
-
-} // namespace
 
 ddl_export_builder_oracle::ddl_export_builder_oracle(ddl_export *plugin) : ddl_export_builder_default(plugin)
 {
@@ -55,11 +51,6 @@ QString ddl_export_builder_oracle::createTable(model::entity_ptr entity)
     return sql;
 }
 
-QString ddl_export_builder_oracle::getKeyColumnType(model::property_ptr key, int index) const
-{
-    return getStringKeyColumnType(key, index, QLatin1String(oracleStringKeyType));
-}
-
 QString ddl_export_builder_oracle::getKeyAutoIncrement(model::property_ptr, const QString &, bool) const
 {
     return QString();
@@ -70,14 +61,27 @@ QString ddl_export_builder_oracle::getPrimaryKeyClause(model::property_ptr key) 
     return getConstraintPrimaryKeyClause(key);
 }
 
-QString ddl_export_builder_oracle::getReferenceSqlType(model::property_ptr key, int index) const
+QString ddl_export_builder_oracle::getIndexableType(const QString &, const QString &sqlType) const
 {
-    return getKeyColumnType(key, index);
+    static const QStringList unindexable = {QStringLiteral("CLOB"), QStringLiteral("NCLOB"), QStringLiteral("BLOB")};
+    return unindexable.contains(sqlType.trimmed().toUpper()) ? QStringLiteral("VARCHAR2(4000)") : QString();
 }
 
-QString ddl_export_builder_oracle::getPlainColumnType(model::property_ptr property, int index) const
+QString ddl_export_builder_oracle::getChangeColumnTypeStatement(const QString &table, const QString &column,
+                                                                const QString &sqlType, bool notNull) const
 {
-    return getIndexedStringColumnType(property, index, QLatin1String(oracleStringKeyType));
+    const QString moved = getSqlName(QStringLiteral("tvl_moved_column"));
+    return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD ") + moved + QLatin1Char(' ') + sqlType
+           + QStringLiteral(";\nUPDATE ") + table + QStringLiteral(" SET ") + moved + QStringLiteral(" = ")
+           + (sqlType.startsWith(QLatin1String("VARCHAR2")) ? QStringLiteral("DBMS_LOB.SUBSTR(") + column
+                                                                  + QStringLiteral(", 4000, 1)")
+                                                            : QStringLiteral("TO_CLOB(") + column + QLatin1Char(')'))
+           + QStringLiteral(";\nALTER TABLE ") + table
+           + QStringLiteral(" DROP COLUMN ") + column + QStringLiteral(";\nALTER TABLE ") + table
+           + QStringLiteral(" RENAME COLUMN ") + moved + QStringLiteral(" TO ") + column + QLatin1Char(';')
+           + (notNull ? QStringLiteral("\nALTER TABLE ") + table + QStringLiteral(" MODIFY ") + column
+                            + QStringLiteral(" NOT NULL;")
+                      : QString());
 }
 
 QString ddl_export_builder_oracle::getAddColumnWords() const

@@ -26,17 +26,15 @@ public:
     QString createTable(model::entity_ptr entity) override;
 
 protected:
-    // A string key column is VARCHAR2(4000): CLOB cannot be a key.
-    QString getKeyColumnType(model::property_ptr key, int index) const override;
     QString getKeyAutoIncrement(model::property_ptr key, const QString &sqlType, bool composite) const override;
     // A composite key is the constraint "pk_" + table + "_" + columns.
     QString getPrimaryKeyClause(model::property_ptr key) const override;
-    // A column referring to a string key column is typed as that column:
-    // Oracle refuses a foreign key from CLOB.
-    QString getReferenceSqlType(model::property_ptr key, int index) const override;
-    // A unique or indexed string column is VARCHAR2(4000): CLOB can be
-    // neither.
-    QString getPlainColumnType(model::property_ptr property, int index) const override;
+    // CLOB and BLOB can be neither a key, unique nor indexed: VARCHAR2(4000).
+    QString getIndexableType(const QString &cppType, const QString &sqlType) const override;
+    // Oracle cannot modify a LOB column into another type: the values move
+    // to a new column of the type, which takes the old one's name.
+    QString getChangeColumnTypeStatement(const QString &table, const QString &column, const QString &sqlType,
+                                         bool notNull) const override;
     QString getAddColumnWords() const override;
     // An index is dropped by its name alone.
     QString getDropIndexTable(const QString &table) const override;

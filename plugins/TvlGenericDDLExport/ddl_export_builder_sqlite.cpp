@@ -70,10 +70,9 @@ QString ddl_export_builder_sqlite::addConstraintFKInCreateTable(model::entity_pt
     QString clauses;
     for (long i = 0; i < relations->count(); ++i) {
         const model::relationship_ptr relation = relations->getByPosition(i);
-        if (!relation || !relation->getProperty() || !relation->getEntityTarget())
-            continue;
-        const model::relationship::type_relation kind = relation->getType();
-        if (kind != model::relationship::many_to_one && kind != model::relationship::one_to_one)
+        const model::relationship::type_relation kind = relation ? relation->getType() : model::relationship::one_to_many;
+        if ((kind != model::relationship::many_to_one && kind != model::relationship::one_to_one)
+            || !writesForeignKey(relation, entity->getId()))
             continue;
         model::property_ptr source = relation->getProperty();
         if (kind == model::relationship::one_to_one) {
@@ -116,6 +115,11 @@ QString ddl_export_builder_sqlite::dropColumn(model::property_ptr property)
                       QStringLiteral("Cannot DROP COLUMN '") + getSqlColumnName(property, -1, false)
                           + QStringLiteral("' for table '") + getSqlTableName(owner, true)
                           + QLatin1Char('\''));
+}
+
+bool ddl_export_builder_sqlite::dropsColumns() const
+{
+    return false;
 }
 
 QString ddl_export_builder_sqlite::renameColumn(model::property_ptr oldProperty,

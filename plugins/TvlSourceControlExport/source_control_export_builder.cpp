@@ -2,6 +2,7 @@
 
 #include "source_control_export.h"
 #include "source_control_export_paths.h"
+#include "source_control_export_tree.h"
 
 #include "core/context/ctx_global.h"
 #include "core/model/project.h"
@@ -57,9 +58,12 @@ kz_bool source_control_export_builder::build(model::project &project)
     if (!result)
         return result;
 
-    // Only the files of an earlier tree go: the export directory may be the
-    // project's own folder.
-    source_control_paths::clearTree(exportDir);
+    // Only the files that the last run wrote go: the export directory may be
+    // the project's own folder, or hold files of the user's.
+    const source_control_tree::previous_tree previous = source_control_tree::readPreviousTree(exportDir);
+    source_control_tree::removePreviousTree(exportDir, previous);
+    m_lstWrittenFiles.clear();
+    m_sRootDateTime.clear();
     Q_EMIT onMessage(tr("Source Control repository : clear directory '") + exportDir + QStringLiteral("'"), 1,
                      scMessageTimeout);
 
@@ -79,6 +83,20 @@ kz_bool source_control_export_builder::build(model::project &project)
         if (!result)
             return result;
     }
+    // The root is written again, now listing every file of the run. The
+    // tree of an unchanged project keeps its export date, so that no byte
+    // of it changes.
+    if (source_control_tree::sameFiles(exportDir, previous, m_lstWrittenFiles))
+        m_sRootDateTime = previous.dateTime;
+    result = cvtProjectToJson();
+    if (!result)
+        return result;
+    QSet<QString> written = m_lstWrittenFiles;
+    written.insert(project.getName() + QStringLiteral(".tvl.export.json"));
+    written.insert(QDir(exportDir).relativeFilePath(project.getKey()));
+    for (const QString &kept : source_control_tree::foreignFiles(exportDir, written))
+        Q_EMIT onMessage(tr("Source Control repository : file '%1' was not written by this export, it is kept").arg(kept),
+                         2, scMessageTimeout);
 
     Q_EMIT onMessage(tr("Source Control repository : export to JSON files finished in directory '") + exportDir
                          + QStringLiteral("'"),
@@ -133,7 +151,14 @@ kz_bool source_control_export_builder::cvtProjectToJson()
     doc.AddMember("project", projectVal, doc.GetAllocator());
 
     type_json_val exportVal(rapidjson::kObjectType);
-    scAddText(exportVal, "date_time", scDateTimeText(QDateTime::currentDateTime()), doc);
+    scAddText(exportVal, "date_time",
+              m_sRootDateTime.isEmpty() ? scDateTimeText(QDateTime::currentDateTime()) : m_sRootDateTime, doc);
+    QStringList files(m_lstWrittenFiles.cbegin(), m_lstWrittenFiles.cend());
+    files.sort();
+    type_json_val filesVal(rapidjson::kArrayType);
+    for (const QString &file : std::as_const(files))
+        filesVal.PushBack(cvtQStringToJsonVal(file, doc), doc.GetAllocator());
+    exportVal.AddMember("files", filesVal, doc.GetAllocator());
     doc.AddMember("export", exportVal, doc.GetAllocator());
 
     type_json_val appVal(rapidjson::kObjectType);
@@ -201,6 +226,8 @@ kz_bool source_control_export_builder::writeFile(const QString &outputLocation, 
     file.close();
     if (!written || file.error() != QFileDevice::NoError)
         return kz_bool(false, 0, tr("An error occurred writing file : ") + path);
+    if (suffix != QLatin1String(".tvl.export.json"))
+        m_lstWrittenFiles.insert(QDir(QDir(m_pPlugin->getExportPath(true)).absolutePath()).relativeFilePath(path));
     Q_EMIT onMessage(messageLead + path + QStringLiteral(")"), 1, scMessageTimeout);
     return kz_bool(true);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-// One export of the open project into the source-control tree: clears the
-// old tree, then writes the root project file and one pretty-printed JSON
-// file per element, each through the same file step (user-script hook,
-// checked names and writes).
+// One export of the open project into the source-control tree: removes the
+// files of the last run, writes the root project file and one pretty-printed
+// JSON file per element, each through the same file step (user-script hook,
+// checked names and writes), then the root again listing them, and names the
+// files of the tree that it did not write.
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_collection.h"
@@ -14,6 +15,7 @@
 #include <QFont>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -168,6 +170,11 @@ private:
     QHash<qint64, QString> m_lstEntityIds;
     QHash<qint64, QString> m_lstEnumIds;
     QHash<qint64, QString> m_lstCommentIds;
+    // The files of this run below the kind directories, relative to the
+    // export directory; the root file lists them.
+    QSet<QString> m_lstWrittenFiles;
+    // The root's export date when it is kept; empty for the current time.
+    QString m_sRootDateTime;
 };
 
 } // namespace plugin

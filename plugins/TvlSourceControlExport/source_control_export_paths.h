@@ -1,8 +1,6 @@
 #pragma once
 
-// Names that become paths of the source-control tree, and the clearing of an
-// old tree: only the tree's own files go, never the export directory itself,
-// and symbolic links are removed as links, never followed.
+// Names that become paths of the source-control tree.
 
 #include "core/mapping/support/kz_bool.h"
 
@@ -28,10 +26,6 @@ kz_bool namespaceDirectory(const QString &kindDir, const QString &nameSpace, QSt
 
 // True when the cleaned path lies strictly inside the directory.
 bool isInside(const QString &dir, const QString &path);
-
-// Removes the root files ending ".tvl.export.json" and, inside the kind
-// directories, the files ending ".json", then the directories left empty.
-void clearTree(const QString &exportDir);
 
 } // namespace source_control_paths
 } // namespace plugin

@@ -161,13 +161,14 @@ kz_bool source_control_import::runImport(model::project &project)
             Q_EMIT onMessage(QStringLiteral("Source Control plugin import process to current project finished"), 1, 10000);
         } else {
             Q_EMIT onMessage(QStringLiteral("An error occurred during Source Control import process"), 1, 10000);
-            // Batch mode shows nothing: the failure becomes the plug-in step's.
+            // Batch mode shows nothing and reloads nothing: the failure
+            // becomes the plug-in step's, and the file is as it was.
             if (!window || !window->isNoGui()) {
                 view::wnd_source_control_import_result dialog(window);
                 dialog.setListOfErrors(QStringList{result.getDescription()});
                 tools::prompter::current().execDialog(&dialog);
+                Q_EMIT onReloadProject();
             }
-            Q_EMIT onReloadProject();
         }
     }
 

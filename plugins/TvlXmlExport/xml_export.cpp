@@ -13,6 +13,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/string_helper.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/main_wnd/app_arguments.h"
 #include "core/view/main_wnd/main_wnd.h"
 
 #include <QDir>
@@ -146,19 +147,18 @@ void xml_export::readFile(const QString &path, QString &text) const
         text = read;
 }
 
-void xml_export::readCommandLineOptions()
+QString xml_export::readCommandLineOptions()
 {
     static bool bCanGetAppArg = true;
     const view::main_wnd *window = context::ctx_global::getMainWnd();
     if (!bCanGetAppArg || !window)
-        return;
+        return QString();
     bCanGetAppArg = false;
     const QString path = window->getAppArg(QStringLiteral("--TvlXmlExport_path")).value(0);
     if (!path.isEmpty())
         m_sXmlExportPath = path;
-    const QString json = window->getAppArg(QStringLiteral("--TvlXmlExport_as_json")).value(0);
-    if (!json.isEmpty())
-        m_bExportJson = (json == QLatin1String("1"));
+    const QString json = QStringLiteral("--TvlXmlExport_as_json");
+    return view::app_arguments::readPluginFlag(json, window->getAppArg(json), m_bExportJson);
 }
 
 kz_bool xml_export::exportProject(model::project &project)
@@ -174,7 +174,9 @@ kz_bool xml_export::exportProject(model::project &project)
         return kz_bool(false, 0,
                        QStringLiteral("Cannot export project to XML or JSON file : project name '") + name
                            + QStringLiteral("' cannot be used as a file name"));
-    readCommandLineOptions();
+    const QString refused = readCommandLineOptions();
+    if (!refused.isEmpty())
+        return kz_bool(false, 0, refused);
 
     kz_bool result(true);
     if (!export_run::checkExportDirectory(*this, m_sXmlExportPath, project.getLocation(),

@@ -51,7 +51,8 @@ public Q_SLOTS:
 private:
     // The first run of the process with a main window takes the
     // command-line options, without storing them.
-    void readCommandLineOptions();
+    // The message of a yes/no option given another value, else empty.
+    QString readCommandLineOptions();
 
     QString m_sXmlExportPath;
     bool m_bExportJson = false;

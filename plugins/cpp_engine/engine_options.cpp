@@ -4,6 +4,7 @@
 
 #include "core/context/ctx_project.h"
 #include "core/tools/trust_service.h"
+#include "core/view/main_wnd/app_arguments.h"
 #include "core/view/main_wnd/main_wnd.h"
 
 namespace tools::cpp_engine {
@@ -27,9 +28,10 @@ void command_line_options::applyText(const char *name, QString &setting) const
 
 void command_line_options::applyFlag(const char *name, bool &setting) const
 {
-    const QString text = value(name);
-    if (!text.isEmpty())
-        setting = text == QLatin1String("1");
+    const QString key = m_prefix + QLatin1String(name);
+    const QString refused = view::app_arguments::readPluginFlag(key, m_window.getAppArg(key), setting);
+    if (m_error.isEmpty())
+        m_error = refused;
 }
 
 void command_line_options::applyFileText(const char *name, QString &text) const

@@ -23,7 +23,8 @@ public:
     QString value(const char *name) const;
 
     void applyText(const char *name, QString &setting) const;
-    // True for "1", false for any other value.
+    // A yes/no option given a value (see `app_arguments::readPluginFlag`); a
+    // value that is neither is kept in `error`.
     void applyFlag(const char *name, bool &setting) const;
     // The option names a file whose text replaces `text` (see `readFile`).
     void applyFileText(const char *name, QString &text) const;
@@ -39,9 +40,13 @@ public:
     // command line is the user's own choice.
     void applyScript(const char *name, QString &scriptFile) const;
 
+    // The message of the first refused value, empty when none.
+    QString error() const { return m_error; }
+
 private:
     const view::main_wnd &m_window;
     const QString m_prefix;
+    mutable QString m_error;
 };
 
 } // namespace tools::cpp_engine

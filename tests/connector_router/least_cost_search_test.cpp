@@ -207,9 +207,9 @@ private slots:
             const Avoid::SearchResult found = search.findRoute(index, source, target, exempt);
             if (!found.clear)
                 continue;
-            double least = bruteForceCost(obstacles, source, target, exempt, true, &found.searchArea);
+            double least = bruteForceCost(index.obstacles(), source, target, exempt, true, &found.searchArea);
             if (least == infinity)
-                least = bruteForceCost(obstacles, source, target, exempt, false, &found.searchArea);
+                least = bruteForceCost(index.obstacles(), source, target, exempt, false, &found.searchArea);
             const double cost = costOf(found.route);
             const QString context = QStringLiteral("trial %1: cost %2, least %3").arg(trial).arg(cost).arg(least);
             QVERIFY2(cost >= least - 1e-9 * std::max(1.0, least), qPrintable(context));
@@ -248,9 +248,9 @@ private slots:
 
             const Avoid::SearchResult found =
                 search.findRoute(index, ends[0], ends[1], exempt, OrthogonalSearch::Reach::LeastCost);
-            double expected = bruteForceCost(obstacles, ends[0], ends[1], exempt, true);
+            double expected = bruteForceCost(index.obstacles(), ends[0], ends[1], exempt, true);
             if (expected == infinity)
-                expected = bruteForceCost(obstacles, ends[0], ends[1], exempt, false);
+                expected = bruteForceCost(index.obstacles(), ends[0], ends[1], exempt, false);
             QVERIFY2(found.clear == (expected < infinity), qPrintable(QStringLiteral("trial %1").arg(trial)));
             if (!found.clear)
                 continue;
@@ -259,6 +259,48 @@ private slots:
                                     .arg(trial)
                                     .arg(costOf(found.route))
                                     .arg(expected)));
+        }
+    }
+
+    void repeatedObstaclesRouteAsOne_data()
+    {
+        QTest::addColumn<int>("repeats");
+        QTest::addColumn<unsigned>("seed");
+
+        QTest::newRow("each obstacle twice") << 2 << 5u;
+        QTest::newRow("boxes piled fifty deep") << 50 << 9u;
+    }
+
+    // A diagram without positions piles its boxes on one place: obstacles of the same
+    // bounds are one obstacle to the index, and routes are those of the obstacles alone.
+    void repeatedObstaclesRouteAsOne()
+    {
+        QFETCH(int, repeats);
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        OrthogonalSearch search;
+        for (int trial = 0; trial < 10; ++trial) {
+            const std::vector<Box> obstacles = randomObstacles(random, 12, 20, 20);
+            std::vector<Box> piled;
+            for (int copy = 0; copy < repeats; ++copy)
+                piled.insert(piled.end(), obstacles.begin(), obstacles.end());
+            std::shuffle(piled.begin(), piled.end(), random);
+            ObstacleIndex single;
+            single.rebuild(obstacles);
+            ObstacleIndex repeated;
+            repeated.rebuild(piled);
+            QCOMPARE(repeated.obstacles().size(), single.obstacles().size());
+
+            const Box &from = obstacles[random() % obstacles.size()];
+            const Box &to = obstacles[random() % obstacles.size()];
+            const Point source((from.left + from.right) / 2, (from.top + from.bottom) / 2);
+            const Point target((to.left + to.right) / 2, (to.top + to.bottom) / 2);
+            const Avoid::SearchResult alone =
+                search.findRoute(single, source, target, obstaclesHoldingEnds(single, source, target));
+            const Avoid::SearchResult fromPile =
+                search.findRoute(repeated, source, target, obstaclesHoldingEnds(repeated, source, target));
+            QCOMPARE(fromPile.clear, alone.clear);
+            QCOMPARE(fromPile.route.ps, alone.route.ps);
         }
     }
 };

@@ -230,6 +230,54 @@ private slots:
                  (std::vector<Avoid::Point>{Avoid::Point(0, 10), Avoid::Point(100, 10)}));
     }
 
+    // A diagram's load: every box is added at once, without transactions, before any
+    // connector exists; then the connectors come in one transaction.
+    void shapesAddedBeforeConnectorsBuildTheIndexOnce_data()
+    {
+        QTest::addColumn<bool>("shapesInTransaction");
+        QTest::addColumn<int>("shapes");
+
+        QTest::newRow("shapes routed at once, one by one") << false << 200;
+        QTest::newRow("shapes in a transaction") << true << 200;
+        QTest::newRow("a single shape") << false << 1;
+    }
+
+    void shapesAddedBeforeConnectorsBuildTheIndexOnce()
+    {
+        QFETCH(bool, shapesInTransaction);
+        QFETCH(int, shapes);
+        Avoid::Router router(Avoid::OrthogonalRouting);
+        router.setTransactionUse(shapesInTransaction);
+        std::vector<Bounds> boxes;
+        for (int i = 0; i < shapes; ++i) {
+            boxes.push_back({(i % 20) * 200.0, (i / 20) * 200.0, (i % 20) * 200.0 + 100.0,
+                             (i / 20) * 200.0 + 60.0});
+            new Avoid::ShapeRef(&router, boxes.back().rectangle());
+        }
+        QCOMPARE(router.obstacleIndexBuilds(), std::size_t(0));
+
+        router.setTransactionUse(true);
+        std::vector<Avoid::ConnRef *> connectors;
+        for (int i = 0; i + 1 < shapes; ++i)
+            connectors.push_back(new Avoid::ConnRef(&router, Avoid::ConnEnd(boxes[i].centre()),
+                                                    Avoid::ConnEnd(boxes[i + 1].centre())));
+        connectors.push_back(new Avoid::ConnRef(&router, Avoid::ConnEnd(boxes.front().centre()),
+                                                Avoid::ConnEnd(Avoid::Point(-500, -500))));
+        router.processTransaction();
+        QCOMPARE(router.obstacleIndexBuilds(), std::size_t(1));
+        for (Avoid::ConnRef *connector : connectors) {
+            QVERIFY(!connector->displayRoute().empty());
+            QCOMPARE(routetest::routeFault(connector->displayRoute(), connector->displayRoute().ps.front(),
+                                           connector->displayRoute().ps.back(), boxes),
+                     QString());
+        }
+
+        // Ends moved without shape changes route on the same index.
+        connectors.back()->setDestEndpoint(Avoid::ConnEnd(Avoid::Point(-600, -500)));
+        router.processTransaction();
+        QCOMPARE(router.obstacleIndexBuilds(), std::size_t(1));
+    }
+
     void routerNumbersShapesAndConnectors()
     {
         Avoid::Router router(Avoid::OrthogonalRouting);

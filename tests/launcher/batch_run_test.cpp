@@ -30,7 +30,6 @@
 
 namespace {
 
-const int runTimeOutMs = 20000;
 const QString startLine = QStringLiteral("[Tavrelo] Start Tavrelo application (version 1.2.9)");
 
 QByteArray fileBytes(const QString &path)
@@ -131,6 +130,7 @@ struct run_result
     int status = -1;
     QString output; // standard output and standard error together
     QString firstErrorLine;
+    QString report; // how it ended and all it printed
 };
 
 } // namespace
@@ -188,8 +188,9 @@ run_result BatchRunTest::runProgram(const QStringList &arguments, const QString 
 {
     const tvltest::program_run run = tvltest::runProgram(m_program, arguments, m_work.path(), dataHome,
                                                          m_runtime.path(), QStringLiteral(TVL_LIBRARY_DIR),
-                                                         runTimeOutMs);
+                                                         tvltest::programHangGuardMs);
     run_result result;
+    result.report = run.report();
     result.finished = run.finished;
     result.status = run.status;
     result.firstErrorLine = run.errors.section(QLatin1Char('\n'), 0, 0);
@@ -245,6 +246,37 @@ void BatchRunTest::run_data()
                        "and user scripts without asking (this run only)",
                        "\n\n*** Export plugin TestBatchExport ***\n"}
         << QStringList() << false;
+    QTest::newRow("--viewer_mode=0: the plug-in runs")
+        << QStringList{"--no_gui", "--viewer_mode=0", "--project=<p>", plugin, path} << 0 << QStringList()
+        << QStringList{"not run"} << true;
+    QTest::newRow("--viewer_mode=off: the plug-in runs")
+        << QStringList{"--no_gui", "--viewer_mode=off", "--project=<p>", plugin, path} << 0 << QStringList()
+        << QStringList{"not run"} << true;
+    QTest::newRow("--viewer_mode=yes: no plug-in")
+        << QStringList{"--no_gui", "--viewer_mode=yes", "--project=<p>", plugin, path} << 1
+        << QStringList{"Plugin 'TestBatchExport' not run"} << QStringList() << false;
+    QTest::newRow("--viewer_mode=maybe: refused, nothing run")
+        << QStringList{"--no_gui", "--viewer_mode=maybe", "--project=<p>", plugin, path} << 1
+        << QStringList{"Invalid value 'maybe' for option --viewer_mode : use 1/0, true/false, yes/no or on/off"}
+        << QStringList{"Plugin"} << false;
+    QTest::newRow("--log_sql=2: refused, nothing run")
+        << QStringList{"--no_gui", "--log_sql=2", "--project=<p>", plugin, path} << 1
+        << QStringList{"Invalid value '2' for option --log_sql : use 1/0, true/false, yes/no or on/off"}
+        << QStringList{"Plugin"} << false;
+    QTest::newRow("--no_gui=true: a batch run")
+        << QStringList{"--no_gui=true", "--project=<p>", plugin, path} << 0 << QStringList()
+        << QStringList{"Plugin error"} << true;
+    QTest::newRow("--no_gui without a project: refused at once")
+        << QStringList{"--no_gui", plugin, path} << 1
+        << QStringList{"No project given: use --project=<file>.tvl with --no_gui"} << QStringList{"Plugin"}
+        << false;
+    QTest::newRow("--no_gui with an empty project: refused at once")
+        << QStringList{"--no_gui", "--project="} << 1
+        << QStringList{"No project given: use --project=<file>.tvl with --no_gui"} << QStringList() << false;
+    QTest::newRow("--help without a project, beside --no_gui")
+        << QStringList{"--no_gui", "--help"} << 0
+        << QStringList{"\n*** Tavrelo 1.2.9 application global command line parameters ***\n"} << QStringList()
+        << false;
     QTest::newRow("password value never shown")
         << QStringList{"--no_gui", "--project=<p>", plugin, path, "--x_Password=s3cret"} << 0
         << QStringList{"--x_Password=********"} << QStringList{"s3cret"} << true;
@@ -278,7 +310,7 @@ void BatchRunTest::run()
     const QByteArray textBefore = fileBytes(m_notSqlite);
 
     const run_result result = runProgram(arguments, scratch.filePath(QStringLiteral("data")));
-    QVERIFY2(result.finished, "the run did not end within 20 s");
+    QVERIFY2(result.finished, qPrintable(result.report));
     QCOMPARE(result.firstErrorLine, startLine);
     QVERIFY2(result.status == status, qPrintable(result.output));
     for (const QString &text : shown)
@@ -298,33 +330,47 @@ void BatchRunTest::run()
 
 void BatchRunTest::projectPrograms_data()
 {
-    QTest::addColumn<bool>("trustSwitch");
+    QTest::addColumn<QString>("trustSwitch");
     QTest::addColumn<QStringList>("programs");
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("tags");
     QTest::addColumn<bool>("written");
 
+    const QString trust = QStringLiteral("--trust_project_programs");
+    const QStringList notTrusted{"[Tavrelo] [ERROR] Plugin error : Program '<c>/before.sh' is not trusted on "
+                                 "this installation"};
+    const QStringList both{"<s>/before.sh", "<s>/after.sh"};
     QTest::newRow("untrusted before program: not run, nor the plug-in")
-        << false << QStringList{"<s>/before.sh", "<s>/after.sh"} << 1
-        << QStringList{"[Tavrelo] [ERROR] Plugin error : Program '<c>/before.sh' is not trusted on "
-                       "this installation"}
-        << QStringList() << false;
+        << QString() << both << 1 << notTrusted << QStringList() << false;
     QTest::newRow("the switch: both programs run, nothing stored")
-        << true << QStringList{"<s>/before.sh", "<s>/after.sh"} << 0 << QStringList()
-        << QStringList{"before", "after"} << true;
+        << trust << both << 0 << QStringList() << QStringList{"before", "after"} << true;
+    for (const char *no : {"0", "false", "no", "off"})
+        QTest::addRow("the switch =%s: not trusted", no)
+            << trust + QLatin1Char('=') + QLatin1String(no) << both << 1 << notTrusted << QStringList() << false;
+    for (const char *yes : {"1", "true", "yes", "on"})
+        QTest::addRow("the switch =%s: trusted", yes)
+            << trust + QLatin1Char('=') + QLatin1String(yes) << both << 0 << QStringList()
+            << QStringList{"before", "after"} << true;
+    QTest::newRow("the switch =maybe: refused, nothing run")
+        << trust + QStringLiteral("=maybe") << both << 1
+        << QStringList{"Invalid value 'maybe' for option --trust_project_programs"} << QStringList() << false;
     QTest::newRow("the switch, a missing program: said, the plug-in runs, a failure")
-        << true << QStringList{"nope.sh"} << 1
+        << trust << QStringList{"nope.sh"} << 1
         << QStringList{"File 'nope.sh' doesn't exist : cannot execute script !"} << QStringList()
         << true;
     QTest::newRow("the switch, a before program exiting 3: the plug-in runs, a failure")
-        << true << QStringList{"<s>/exit3.sh"} << 1 << QStringList{"exit code : 3"}
+        << trust << QStringList{"<s>/exit3.sh"} << 1 << QStringList{"exit code : 3"}
         << QStringList{"exit3"} << true;
+    QTest::newRow("the switch, a before program reading its input: ends at once, its output logged")
+        << trust << QStringList{"<s>/reader.sh"} << 0
+        << QStringList{"[Tavrelo] process output : reading its input", "[Tavrelo] process output : input read"}
+        << QStringList{"reader"} << true;
 }
 
 void BatchRunTest::projectPrograms()
 {
-    QFETCH(bool, trustSwitch);
+    QFETCH(QString, trustSwitch);
     QFETCH(QStringList, programs);
     QFETCH(int, status);
     QFETCH(QStringList, shown);
@@ -343,6 +389,8 @@ void BatchRunTest::projectPrograms()
                                        QStringLiteral("after")));
     QVERIFY(tvltest::writeMarkerScript(scripts + QStringLiteral("/exit3.sh"), marker,
                                        QStringLiteral("exit3"), QStringLiteral("trap 'exit 3' EXIT")));
+    QVERIFY(tvltest::writeMarkerScript(scripts + QStringLiteral("/reader.sh"), marker, QStringLiteral("reader"),
+                                       QStringLiteral("echo reading its input; cat; echo input read")));
     const QString project = folder.filePath(QStringLiteral("shop.tvl"));
     QVERIFY(QFile::copy(m_project, project));
     for (QString &program : programs)
@@ -352,13 +400,13 @@ void BatchRunTest::projectPrograms()
     QStringList arguments{QStringLiteral("--no_gui"), QStringLiteral("--project=") + project,
                           QStringLiteral("--plugin=TestBatchExport"),
                           QStringLiteral("--TestBatchExport_path=") + output};
-    if (trustSwitch)
-        arguments << QStringLiteral("--trust_project_programs");
+    if (!trustSwitch.isEmpty())
+        arguments << trustSwitch;
     const QString dataHome = folder.filePath(QStringLiteral("data"));
 
     const run_result result = runProgram(arguments, dataHome);
 
-    QVERIFY2(result.finished, "the run did not end within 20 s");
+    QVERIFY2(result.finished, qPrintable(result.report));
     QVERIFY2(result.status == status, qPrintable(result.output));
     for (QString text : shown)
         QVERIFY2(result.output.contains(text.replace(QStringLiteral("<c>"), canonicalScripts)),
@@ -381,7 +429,7 @@ void BatchRunTest::startLineFirstWithoutDataFolder()
     file.close();
 
     const run_result result = runProgram({QStringLiteral("--help")}, blocked);
-    QVERIFY2(result.finished, "the run did not end within 20 s");
+    QVERIFY2(result.finished, qPrintable(result.report));
     QCOMPARE(result.firstErrorLine, startLine);
 }
 

@@ -28,12 +28,20 @@ program_run runProgram(const QString &program, const QStringList &arguments, con
     if (!result.finished) {
         process.kill();
         process.waitForFinished();
-        return result;
+    } else if (process.exitStatus() == QProcess::NormalExit) {
+        result.status = process.exitCode();
     }
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.output = QString::fromLocal8Bit(process.readAllStandardOutput());
     result.errors = QString::fromLocal8Bit(process.readAllStandardError());
     return result;
+}
+
+QString program_run::report() const
+{
+    const QString end = finished ? QStringLiteral("status %1").arg(status)
+                                 : QStringLiteral("no end within %1 s, killed").arg(programHangGuardMs / 1000);
+    return end + QStringLiteral("\n--- standard output:\n") + output + QStringLiteral("\n--- standard error:\n")
+           + errors;
 }
 
 } // namespace tvltest

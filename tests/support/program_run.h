@@ -9,12 +9,19 @@
 
 namespace tvltest {
 
+// How long a test waits for a run of the program before it takes it for a
+// hang: far beyond any run's time on a busy machine.
+const int programHangGuardMs = 180000;
+
 struct program_run
 {
     bool finished = false; // false: killed after the time-out
-    int status = -1;       // the exit code; -1 after a crash
-    QString output;        // standard output
-    QString errors;        // standard error
+    int status = -1;       // the exit code; -1 after a crash or a kill
+    QString output;        // standard output, also of a killed run
+    QString errors;        // standard error, also of a killed run
+
+    // What a failed check shows: how the run ended and all it printed.
+    QString report() const;
 };
 
 program_run runProgram(const QString &program, const QStringList &arguments, const QString &workDir,

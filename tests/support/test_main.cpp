@@ -1,5 +1,6 @@
-// Runner shared by every test executable: runs all registered QtTest classes,
-// or only the one named after --only (how ctest runs each class on its own).
+// Runner shared by every test executable: runs all registered QtTest classes
+// in the order of their names (after --reverse, the other way round), or
+// only the one named after --only (how ctest runs each class on its own).
 #include "support/test_registry.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QApplication>
 #endif
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -38,10 +40,15 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
 
     std::string only;
+    bool reverse = false;
     std::vector<char *> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
             only = argv[++i];
+            continue;
+        }
+        if (std::strcmp(argv[i], "--reverse") == 0) {
+            reverse = true;
             continue;
         }
         args.push_back(argv[i]);
@@ -59,8 +66,11 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    std::vector<std::pair<std::string, tvltest::TestFactory>> classes(registry().begin(), registry().end());
+    if (reverse)
+        std::reverse(classes.begin(), classes.end());
     int failures = 0;
-    for (const auto &[name, factory] : registry()) {
+    for (const auto &[name, factory] : classes) {
         if (!only.empty() && name != only)
             continue;
         std::unique_ptr<QObject> test(factory());

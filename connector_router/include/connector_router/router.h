@@ -4,6 +4,7 @@
 #include "connector_router/geometry.h"
 #include "connector_router/shape_ref.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -75,6 +76,10 @@ public:
     void moveShape(ShapeRef *shape, const Polygon &newPolygon, bool firstMove = false);
     void deleteShape(ShapeRef *shape);
     void deleteConnector(ConnRef *connector);
+
+    // How many times the obstacle index was built from the shapes. Shape changes only mark
+    // it out of date; it is built again when a routing with connectors needs it.
+    std::size_t obstacleIndexBuilds() const;
 
 private:
     friend class ShapeRef;

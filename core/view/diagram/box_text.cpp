@@ -3,7 +3,10 @@
 #include "core/tools/string_helper.h"
 #include "core/view/diagram/color_settings.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsTextItem>
+#include <QTextDocument>
 
 namespace view::box_text {
 
@@ -28,6 +31,100 @@ void applyFontColor(QGraphicsTextItem *item, const std::shared_ptr<color_setting
 {
     if (item && record)
         item->setDefaultTextColor(record->getFontColor());
+}
+
+qreal leastTextWidth(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    document.setTextWidth(10000.0);
+    const qreal oneLine = document.size().height();
+    qreal narrow = 1.0;
+    qreal wide = 2000.0;
+    while (wide - narrow > 0.5) {
+        const qreal middle = (narrow + wide) / 2.0;
+        document.setTextWidth(middle);
+        if (document.size().height() > oneLine + 0.5)
+            narrow = middle;
+        else
+            wide = middle;
+    }
+    return wide;
+}
+
+qreal widestWord(const QString &text, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    QString spaced = text;
+    spaced.replace(QLatin1String("::"), QStringLiteral(":: "));
+    qreal widest = 0.0;
+    for (const QString &word : spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+namespace {
+
+// The text cut to the shown length, with "…" after a cut.
+QString cutComment(const QString &text, bool html)
+{
+    if (text.size() <= shownCommentLength)
+        return text;
+    QString cut = text.left(shownCommentLength);
+    if (cut.back().isHighSurrogate())
+        cut.chop(1);
+    if (html) {
+        const qsizetype open = cut.lastIndexOf(QLatin1Char('<'));
+        if (open > cut.lastIndexOf(QLatin1Char('>')))
+            cut.truncate(open);
+    }
+    return cut + QChar(0x2026);
+}
+
+} // namespace
+
+QString shownCommentText(const QString &text, bool html, const QFontMetricsF &metrics, qreal lineWidth)
+{
+    const QString cut = cutComment(text, html);
+    const QChar breakHere(0x200B);
+    const qreal entityWidth = metrics.horizontalAdvance(QLatin1Char('W'));
+    QString shown;
+    shown.reserve(cut.size() + cut.size() / 16);
+    qreal wordWidth = 0.0;
+    bool inTag = false;
+    bool inEntity = false;
+    for (const QChar c : cut) {
+        if (html && inTag) {
+            inTag = c != QLatin1Char('>');
+            shown += c;
+            continue;
+        }
+        if (html && c == QLatin1Char('<')) {
+            inTag = true;
+            shown += c;
+            continue;
+        }
+        if (html && inEntity) {
+            inEntity = c != QLatin1Char(';');
+            shown += c;
+            continue;
+        }
+        if (c.isSpace()) {
+            wordWidth = 0.0;
+            shown += c;
+            continue;
+        }
+        const bool entity = html && c == QLatin1Char('&');
+        const qreal width = entity ? entityWidth : c.isLowSurrogate() ? 0.0 : metrics.horizontalAdvance(c);
+        if (wordWidth > 0.0 && wordWidth + width > lineWidth && !c.isLowSurrogate()) {
+            shown += breakHere;
+            wordWidth = 0.0;
+        }
+        wordWidth += width;
+        inEntity = entity;
+        shown += c;
+    }
+    return shown;
 }
 
 } // namespace view::box_text

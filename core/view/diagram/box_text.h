@@ -4,9 +4,12 @@
 // HTML tool tips, and the text colour of their items.
 
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 
+class QFont;
+class QFontMetricsF;
 class QGraphicsTextItem;
 
 namespace view {
@@ -22,6 +25,22 @@ QString toolTipHead(const QString &icon, const QString &boldName, const QString 
 QString toolTipRow(const QString &label, const QString &value);
 // Gives the item the record's text colour; nothing without record.
 void applyFontColor(QGraphicsTextItem *item, const std::shared_ptr<color_settings> &record);
+
+// The least text width at which `html` keeps as few lines as it has at
+// any width (found by halving, to half a unit).
+qreal leastTextWidth(const QString &html);
+// The advance of the widest word of `text` in `font`; words end at spaces
+// and after "::".
+qreal widestWord(const QString &text, const QFont &font);
+
+// The most of a comment's text that its box shows.
+inline constexpr int shownCommentLength = 64 * 1024;
+// The comment text as its box shows it: the first shownCommentLength
+// characters followed by "…" when it is longer (HTML cut before an unclosed
+// tag), and a break opportunity (an invisible zero-width space) wherever a
+// word would run past `lineWidth`, so that the layout wraps it there in
+// time linear in the text's length. Tags and entities of HTML stay whole.
+QString shownCommentText(const QString &text, bool html, const QFontMetricsF &metrics, qreal lineWidth);
 
 } // namespace box_text
 } // namespace view

@@ -15,7 +15,9 @@
 #include "core/view/diagram/transparent_rect_item.h"
 #include "core/view/view_record_stream.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
+#include <QTextDocument>
 
 template <>
 void kz::register_class(kz::KzClass<view::comment_item> &descriptor)
@@ -61,10 +63,14 @@ void comment_item::init()
     text->setPos(15.0, 0.0);
     text->setTextWidth(boundingRect().width() - 15.0);
     box_text::applyFontColor(text, colors);
-    if (m_pComment->getTextHtml())
-        text->setHtml(m_pComment->getText());
+    const bool html = m_pComment->getTextHtml();
+    const QString shown =
+        box_text::shownCommentText(m_pComment->getText(), html, QFontMetricsF(text->font()),
+                                   text->textWidth() - 2.0 * text->document()->documentMargin());
+    if (html)
+        text->setHtml(shown);
     else
-        text->setPlainText(m_pComment->getText());
+        text->setPlainText(shown);
     m_pRectComment->setRect(0.0, 0.0, m_iWidth, text->y() + text->boundingRect().height());
     m_rectComment = m_pRectComment->rect();
 

@@ -136,6 +136,9 @@ void main_view_navigator::init()
 
 void main_view_navigator::doSceneRectChanged(const QRectF &rect)
 {
+    // Without a project there is no view to show: no frame.
+    if (m_pMover)
+        m_pMover->setVisible(m_pScene && m_pScene->hasProject());
     if (m_bMoving || m_bInEvent || (m_pScene && m_pScene->isLoadingProject()))
         return;
     const tools::scoped_in_event inEvent(m_bInEvent, true, -1);

@@ -84,6 +84,9 @@ public:
     view::enumeration_item *fileEnumerationItem(const model::enumeration_ptr &enumeration);
     view::comment_item *fileCommentItem(const model::comment_ptr &comment);
 
+    // Whether a project is drawn (none before the first load and after a
+    // load of no project).
+    bool hasProject() const { return m_pProject != nullptr; }
     const type_lst_entity_item &getListOfEntityItems() const { return m_lstEntityItems; }
     const type_lst_enumeration_item &getListOfEnumerationItems() const { return m_lstEnumerationItems; }
     const type_lst_comment_item &getListOfCommentItems() const { return m_lstCommentItems; }

@@ -2,6 +2,8 @@
 
 #include "core/tools/connection_string_helper.h"
 
+#include <QMultiMap>
+
 namespace view {
 
 namespace {
@@ -16,7 +18,50 @@ int positiveIntOrDefault(const QStringList &parts, int index)
     return (ok && value > 0) ? value : -1;
 }
 
+// Every key of the command line with its values, in the order given.
+QMultiMap<QString, QString> keyedValues(const QStringList &arguments)
+{
+    QMultiMap<QString, QString> values;
+    for (int index = 1; index < arguments.size(); ++index) {
+        QString key;
+        QString value;
+        if (app_arguments::split(arguments.at(index), key, value))
+            values.insert(key.isEmpty() ? QStringLiteral("--project") : key, value);
+    }
+    return values;
+}
+
 } // namespace
+
+const QStringList &app_arguments::flagKeys()
+{
+    static const QStringList keys{QStringLiteral("--no_gui"), QStringLiteral("--viewer_mode"),
+                                  QStringLiteral("--log_sql"), QStringLiteral("--trust_project_programs")};
+    return keys;
+}
+
+QString app_arguments::readFlag(const QString &key, const QStringList &values, bool &flag)
+{
+    static const QStringList yes{QString(), QStringLiteral("1"), QStringLiteral("true"), QStringLiteral("yes"),
+                                 QStringLiteral("on")};
+    static const QStringList no{QStringLiteral("0"), QStringLiteral("false"), QStringLiteral("no"),
+                                QStringLiteral("off")};
+    for (const QString &value : values) {
+        const QString word = value.trimmed().toLower();
+        if (!yes.contains(word) && !no.contains(word))
+            return QStringLiteral("Invalid value '") + value + QStringLiteral("' for option ") + key
+                   + QStringLiteral(" : use 1/0, true/false, yes/no or on/off");
+    }
+    flag = !values.isEmpty() && yes.contains(values.first().trimmed().toLower());
+    return QString();
+}
+
+QString app_arguments::readPluginFlag(const QString &key, const QStringList &values, bool &flag)
+{
+    if (values.isEmpty() || values.first().isEmpty())
+        return QString();
+    return readFlag(key, values, flag);
+}
 
 const QStringList &app_arguments::bareFlags()
 {
@@ -86,21 +131,33 @@ app_arguments::font_value app_arguments::readFont(const QString &value)
 
 bool app_arguments::isBatchRun(const QStringList &arguments)
 {
-    bool noGui = false;
-    QString project;
-    for (int index = 1; index < arguments.size(); ++index) {
-        QString key;
-        QString value;
-        if (!split(arguments.at(index), key, value))
-            continue;
+    const QMultiMap<QString, QString> values = keyedValues(arguments);
+    for (const QString &key : values.keys())
         if (isHelpKey(key))
             return true;
-        if (key.isEmpty() || key == QLatin1String("--project"))
-            project = value;
-        else if (key == QLatin1String("--no_gui"))
-            noGui = true;
+    bool noGui = false;
+    readFlag(QStringLiteral("--no_gui"), values.values(QStringLiteral("--no_gui")), noGui);
+    return noGui && !values.value(QStringLiteral("--project")).isEmpty();
+}
+
+QString app_arguments::refusal(const QStringList &arguments)
+{
+    const QMultiMap<QString, QString> values = keyedValues(arguments);
+    bool noGui = false;
+    for (const QString &key : flagKeys()) {
+        bool flag = false;
+        const QString error = readFlag(key, values.values(key), flag);
+        if (!error.isEmpty())
+            return error;
+        if (key == QLatin1String("--no_gui"))
+            noGui = flag;
     }
-    return noGui && !project.isEmpty();
+    for (const QString &key : values.keys())
+        if (isHelpKey(key))
+            return QString();
+    if (noGui && values.value(QStringLiteral("--project")).isEmpty())
+        return QStringLiteral("No project given: use --project=<file>.tvl with --no_gui");
+    return QString();
 }
 
 } // namespace view

@@ -39,9 +39,28 @@ public:
 
     static font_value readFont(const QString &value);
 
+    // The program's own yes/no options.
+    static const QStringList &flagKeys();
+
+    // Reads a yes/no option from the values given for it: none given, "0",
+    // "false", "no" and "off" mean false; given bare (an empty value), "1",
+    // "true", "yes" and "on" mean true (any case); the first value decides.
+    // Any other value leaves `flag` as it was and returns the message naming
+    // the option.
+    static QString readFlag(const QString &key, const QStringList &values, bool &flag);
+    // A plug-in's yes/no option, which cannot stand bare (a bare word is the
+    // project): not given or given empty, `flag` keeps its stored value;
+    // otherwise as `readFlag`.
+    static QString readPluginFlag(const QString &key, const QStringList &values, bool &flag);
+
     // Whether a run with these arguments (program path first) works without
     // a window: help was asked, or no-GUI mode with a start-up project.
     static bool isBatchRun(const QStringList &arguments);
+
+    // Why the program refuses to start with these arguments (program path
+    // first), or empty: a yes/no option with a value that is neither, or
+    // no-GUI mode without a project (help asked excepted).
+    static QString refusal(const QStringList &arguments);
 };
 
 } // namespace view

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMultiHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -80,6 +81,9 @@ public:
     // Every command-line value given under exactly this key, the last one
     // first; empty when the key was never given.
     QStringList getAppArg(const QString &key) const;
+    // True the first time the named plug-in asks since this window read its
+    // command line: a plug-in's options count for its first run only.
+    bool takeAppArgs(const QString &pluginName);
 
     // Enables or disables every action from the window's state; busy
     // disables them all.
@@ -375,6 +379,10 @@ public slots:
     void doOrganizeLayoutFromPlugin();
 
 private:
+    // One warning listing the loaded project's entities that no class can be
+    // made of (bases in a cycle or missing, empty names); nothing when none.
+    void reportEntityStructureProblems(const model::project &project);
+
     // Menus of the menu bar, in their order, and the other menus.
     QMenu *m_pMenuFile = nullptr;
     QMenu *m_pMenuImport = nullptr;
@@ -510,6 +518,7 @@ private:
     bool m_bExecutingProcess = false;
     bool m_bTrustProjectPrograms = false;
     QMultiHash<QString, QString> m_lstAppArgs;
+    QSet<QString> m_lstAppArgsTaken;
     bool m_bReloadingProject = false;
     // Batch run: a requested step (the start-up load, a start-up plug-in)
     // failed; the run has ended and asked the event loop to exit.

@@ -79,6 +79,7 @@ void main_wnd::checkAppArguments()
 void main_wnd::checkAppArguments(const QStringList &arguments)
 {
     bool helpAsked = false;
+    m_lstAppArgsTaken.clear();
     for (int index = 0; index < arguments.size(); ++index) {
         qDebug("[Tavrelo] app arguments (%d) : %s", index,
                qPrintable(app_arguments::toLogText(arguments.at(index))));
@@ -94,16 +95,8 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
             QTimer::singleShot(appArgumentsStartupDelayMs, this, &main_wnd::doLoadProjectAtStartup);
         }
 
-        if (key == QLatin1String("--no_gui"))
-            m_bNoGui = true;
-        else if (key == QLatin1String("--viewer_mode"))
-            m_bViewerMode = true;
-        else if (key == QLatin1String("--log_sql"))
-            m_bLogSql = true;
-        else if (app_arguments::isHelpKey(key))
+        if (app_arguments::isHelpKey(key))
             helpAsked = true;
-        else if (key == QLatin1String("--trust_project_programs"))
-            m_bTrustProjectPrograms = true;
 
         if (key == QLatin1String("--plugin") && !value.trimmed().isEmpty())
             m_lstPluginToExecuteAtStartup.append(value);
@@ -124,6 +117,19 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
         }
 
         m_lstAppArgs.insert(key, value);
+    }
+
+    const std::pair<const char *, bool *> flags[] = {{"--no_gui", &m_bNoGui},
+                                                     {"--viewer_mode", &m_bViewerMode},
+                                                     {"--log_sql", &m_bLogSql},
+                                                     {"--trust_project_programs", &m_bTrustProjectPrograms}};
+    for (const auto &[key, flag] : flags) {
+        const QStringList values = m_lstAppArgs.values(QLatin1String(key));
+        const QString error = values.isEmpty() ? QString() : app_arguments::readFlag(QLatin1String(key), values, *flag);
+        if (!error.isEmpty()) {
+            qDebug("[Tavrelo] [ERROR] %s", qPrintable(error));
+            m_bBatchFailed = true;
+        }
     }
 
     if (m_bViewerMode)
@@ -163,6 +169,14 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
 QStringList main_wnd::getAppArg(const QString &key) const
 {
     return m_lstAppArgs.values(key);
+}
+
+bool main_wnd::takeAppArgs(const QString &pluginName)
+{
+    if (m_lstAppArgsTaken.contains(pluginName))
+        return false;
+    m_lstAppArgsTaken.insert(pluginName);
+    return true;
 }
 
 void main_wnd::doLoadProjectAtStartup()

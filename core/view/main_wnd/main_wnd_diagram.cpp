@@ -80,6 +80,9 @@ void main_wnd::updateZoomToolState()
 
 void main_wnd::saveMainViewState()
 {
+    // A batch run shows no view: the file keeps the state a window stored.
+    if (m_bNoGui)
+        return;
     if (main_view *view = m_pPrivate->m_pMainView)
         view->saveState();
 }

@@ -31,6 +31,14 @@ QSize pictureSizeOf(const QGraphicsScene &scene)
     return QSize(qRound(area.width()), qRound(area.height()));
 }
 
+// The diagram view's hints: the pictures in the boxes' texts are scaled as on
+// screen, whether or not the window drew them before.
+void setPictureRenderHints(QPainter &painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
 } // namespace
 
 kz_bool main_wnd::printAsPng(model::project &project, const QString &fileName)
@@ -43,7 +51,7 @@ kz_bool main_wnd::printAsPng(model::project &project, const QString &fileName)
     if (!image.isNull()) {
         image.fill(Qt::white);
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
+        setPictureRenderHints(painter);
         scene->render(&painter);
     }
     if (!image.isNull() && image.save(fileName))
@@ -67,7 +75,7 @@ kz_bool main_wnd::printAsPdf(model::project &project, const QString &fileName)
     // A file that cannot be written is a failure, not an empty success.
     if (!painter.begin(&printer))
         return kz_bool(false, 0, tr("Unable to save the PDF file : '%1'").arg(fileName));
-    painter.setRenderHint(QPainter::Antialiasing);
+    setPictureRenderHints(painter);
     scene->render(&painter);
     painter.end();
     return kz_bool(true);

@@ -6,6 +6,7 @@
 #include "core/context/project_file_check.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/entity.h"
+#include "core/model/entity_structure.h"
 #include "core/model/global_params.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
@@ -14,6 +15,7 @@
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
 #include "core/tools/common_model.h"
+#include "core/tools/file_name_helper.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
@@ -22,6 +24,7 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
+#include "core/view/project_tree/project_file_name.h"
 #include "core/view/main_wnd/project_welcome.h"
 #include "kzeron/kz_sql_database.h"
 
@@ -115,6 +118,9 @@ void main_wnd::doLoadProject(model::project_ptr p)
     }
     const bool failed = p && !m_pProject;
 
+    if (m_pProject && !m_bReloadingProject)
+        reportEntityStructureProblems(*m_pProject);
+
     if (m_pProject) {
         const QSqlError colors = view::color_settings::fetchAll();
         if (colors.isValid())
@@ -153,6 +159,19 @@ void main_wnd::doLoadProject(model::project_ptr p)
     emit onProjectLoaded(m_pProject);
     updateMainTitle();
     updateAction(false);
+}
+
+void main_wnd::reportEntityStructureProblems(const model::project &project)
+{
+    const model::list_of_entity_ptr entities = project.getListOfAllEntities();
+    const QStringList problems =
+        entities ? model::findEntityStructureProblems(*entities) : QStringList();
+    if (problems.isEmpty())
+        return;
+    tools::prompter::current().warning(
+        this, QStringLiteral("Tavrelo"),
+        tr("Some entities of project file '") + project.getKey() + tr("' are not valid :")
+            + QStringLiteral("\n- ") + problems.join(QStringLiteral("\n- ")));
 }
 
 void main_wnd::doLoadProject(const QString &sFullFileName)
@@ -201,6 +220,16 @@ void main_wnd::doNewProject()
     const main_wnd_dialogs &dialogs = main_wnd_dialogs::current();
     if (!dialogs.projectParams || dialogs.projectParams(this, created) != QDialog::Accepted) {
         m_pProject = previous;
+        return;
+    }
+    // The name becomes the file's name: the file is never made under another.
+    const bool nameUsable = tools::file_name_helper::isFileName(created->getName());
+    if (!nameUsable || !tools::file_name_helper::hasNoControlCharacter(created->getLocation())) {
+        m_pProject = previous;
+        tools::prompter::current().warning(
+            this, QStringLiteral("Tavrelo"),
+            nameUsable ? tr("Project location '%1' cannot be used as a path").arg(created->getLocation())
+                       : projectNameError(*created));
         return;
     }
 

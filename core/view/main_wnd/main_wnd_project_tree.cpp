@@ -38,8 +38,9 @@ void main_wnd::updateProjectTreeRecentProjects()
 
 void main_wnd::saveProjectTreeState()
 {
-    // The viewer's project file is read-only: its states are not stored.
-    if (m_bViewerMode)
+    // The viewer's project file is read-only, and a batch run shows no
+    // tree: their states are not stored.
+    if (m_bViewerMode || m_bNoGui)
         return;
     if (project_tree *tree = m_pPrivate->m_pProjectTree)
         tree->saveState();

@@ -51,7 +51,10 @@ plugin_process::result plugin_process::run(const QString &program, const QString
     result ran;
     QElapsedTimer clock;
     clock.start();
-    process.start(program, arguments, QIODevice::ReadWrite);
+    // Nothing is ever written to the program: a program that reads its
+    // input meets its end at once instead of waiting for the time limit.
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted(getTimeLimitMs())) {
         qDebug("[Tavrelo] process '%s' not started : %s", name.constData(),
                qPrintable(process.errorString()));

@@ -1,9 +1,10 @@
 #pragma once
 
 // One run of a program that a project names before or after a plug-in:
-// started without a shell, with its arguments as given, its output and its end
-// written to the debug log as they come, so that a full pipe never stalls it;
-// killed when it outlives the time limit.
+// started without a shell, with its arguments as given and its standard input
+// on the null device, its output and its end written to the debug log as they
+// come, so that a full pipe never stalls it; killed when it outlives the time
+// limit.
 
 #include <QString>
 #include <QStringList>

@@ -59,6 +59,7 @@ private slots:
     void canInheritFrom();
     void propertyList_data();
     void propertyList();
+    void tableListHoldsTheBasesManyToOneProperties();
     void ownListWithoutPlainPropertiesIsANewEmptyList();
     void relationshipsAreKeyedByIdOrByPosition();
     void sortingFollowsTheOrderLevel();
@@ -245,6 +246,39 @@ void EntityModelTest::propertyList()
              names);
 }
 
+// The mapping layer writes every base member into a derived class's table,
+// the base's foreign-key columns included.
+void EntityModelTest::tableListHoldsTheBasesManyToOneProperties()
+{
+    const model::entity_ptr target = makeEntity(9, "", "Target");
+    const model::entity_ptr grand = makeEntity(1, "", "Grand");
+    const model::entity_ptr base = makeEntity(2, "", "Base");
+    const model::entity_ptr derived = makeEntity(3, "", "Derived");
+    const auto relation = [&target](const QString &name, long id, model::relationship::type_relation kind) {
+        const model::property_ptr made = relationProperty(name, target, id);
+        made->getRelation()->setType(kind);
+        return made;
+    };
+    addProperty(grand, keyProperty("id", 11));
+    addProperty(grand, relation("g_owner", 12, model::relationship::many_to_one));
+    addProperty(base, plainProperty("b_plain", 21));
+    addProperty(base, relation("b_owner", 22, model::relationship::many_to_one));
+    addProperty(base, relation("b_lines", 23, model::relationship::one_to_many));
+    addProperty(base, relation("b_tags", 24, model::relationship::many_to_many));
+    addProperty(base, relation("b_twin", 25, model::relationship::one_to_one));
+    addProperty(derived, relation("d_lines", 31, model::relationship::one_to_many));
+    addProperty(derived, plainProperty("d_plain", 32));
+    base->setParent(std::make_shared<model::entity>(1));
+    derived->setParent(base);
+    openProject({target, grand, base, derived});
+
+    QCOMPARE(namesOf(derived->getListOfTableProperty()),
+             (QStringList{"d_lines", "d_plain", "b_plain", "b_owner", "id", "g_owner"}));
+    QCOMPARE(namesOf(grand->getListOfTableProperty()), (QStringList{"id", "g_owner"}));
+    QCOMPARE(namesOf(derived->getListOfProperty(true, true, false)),
+             (QStringList{"d_lines", "d_plain", "b_plain", "id"}));
+}
+
 void EntityModelTest::ownListWithoutPlainPropertiesIsANewEmptyList()
 {
     const model::entity_ptr target = makeEntity(1, "", "Target");
@@ -311,6 +345,7 @@ void EntityModelTest::basesInACycleEndEveryWalk()
     QCOMPARE(namesOf(a->getListOfProperty(true, true, true)), (QStringList{"a_plain", "b_plain"}));
     QCOMPARE(namesOf(c->getListOfProperty(true, false, false)),
              (QStringList{"c_plain", "a_plain", "b_plain"}));
+    QCOMPARE(namesOf(c->getListOfTableProperty()), (QStringList{"c_plain", "a_plain", "b_plain"}));
     // A base whose own bases run in a cycle is refused.
     QVERIFY(!c->canInheritFrom(a));
     QVERIFY(!a->canInheritFrom(b));

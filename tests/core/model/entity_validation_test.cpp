@@ -99,9 +99,11 @@ void EntityValidationTest::messages_data()
         << QStringList() << name("") << QStringList{"Entity name cannot be empty"};
     QTest::newRow("a table name with a schema passes")
         << QStringList() << tableName("sales.orders") << QStringList();
-    QTest::newRow("a table name with a blank")
-        << QStringList() << tableName("t order")
-        << QStringList{"Entity table name 't order' is not valid"};
+    QTest::newRow("a table name with a blank, as real schemas hold, passes")
+        << QStringList() << tableName("t order") << QStringList();
+    QTest::newRow("a table name with a quote")
+        << QStringList() << tableName("t\"order")
+        << QStringList{"Entity table name 't\"order' is not valid"};
     QTest::newRow("an empty table name and namespace pass")
         << QStringList()
         << entity_change([](model::entity &e) {

@@ -226,9 +226,11 @@ void RelationshipTest::propertyValidation_data()
         << "my-name" << "" << true << false << QStringList{"Property name 'my-name' is not valid"};
     QTest::newRow("an empty name") << "" << "" << true << false
                                    << QStringList{"Property name cannot be empty"};
-    QTest::newRow("a blank in the column name")
-        << "amount" << "a b" << true << false
-        << QStringList{"Property column name 'a b' is not valid"};
+    QTest::newRow("a blank in the column name, as real schemas hold, passes")
+        << "amount" << "a b" << true << false << QStringList();
+    QTest::newRow("a semicolon in the column name")
+        << "amount" << "a;b" << true << false
+        << QStringList{"Property column name 'a;b' is not valid"};
     QTest::newRow("no type object") << "amount" << "" << false << false
                                     << QStringList{"Property type is empty"};
     QTest::newRow("the relationship's messages follow")

@@ -43,7 +43,10 @@ QList<std::weak_ptr<void>> weakLinksOf(const std::shared_ptr<model::list_of_app_
 // line per failure.
 bool isInvalidEntityMessage(const QString &message, const QString &key, const QString &line)
 {
-    return message.startsWith(QStringLiteral("Entity '") + key + QStringLiteral("' is not valid :\n- "))
+    // A table name that is not the entity's own comes after the key.
+    const QString first = message.section(QLatin1Char('\n'), 0, 0);
+    return first.startsWith(QStringLiteral("Entity '") + key + QStringLiteral("' "))
+           && first.endsWith(QStringLiteral(" is not valid :"))
            && message.split(QLatin1Char('\n')).contains(QStringLiteral("- ") + line);
 }
 
@@ -156,15 +159,15 @@ void GenericImporterDriverTest::failuresGatheredOverTables()
     plugin::generic_importer importer;
     const signal_log log(importer);
     const kz_bool result = runDriver(
-        importer, tableList({makeTable("First", {"a"}), makeTable("bad one", {"a"}),
-                             makeTable("Second", {"a"}), makeTable("bad two", {"a"})}));
+        importer, tableList({makeTable("First", {"a"}), makeTable("bad;one", {"a"}),
+                             makeTable("Second", {"a"}), makeTable("bad;two", {"a"})}));
     QVERIFY(!result);
     QCOMPARE(result.getCode(), 0);
     const QStringList messages = result.getDescription().split(QStringLiteral("\n\n"));
     QCOMPARE(messages.count(), 2);
-    QVERIFY2(isInvalidEntityMessage(messages.at(0), "bad one", "Entity name 'bad one' is not valid"),
+    QVERIFY2(isInvalidEntityMessage(messages.at(0), "bad_one", "Entity table name 'bad;one' is not valid"),
              qPrintable(messages.at(0)));
-    QVERIFY2(isInvalidEntityMessage(messages.at(1), "bad two", "Entity name 'bad two' is not valid"),
+    QVERIFY2(isInvalidEntityMessage(messages.at(1), "bad_two", "Entity table name 'bad;two' is not valid"),
              qPrintable(messages.at(1)));
     QCOMPARE(importer.getImportCount(), 2);
     QCOMPARE(log.linesStartingWith("message "),
@@ -361,23 +364,24 @@ void GenericImporterDriverTest::outsideNamesAreRefused()
     const open_project opened;
     plugin::generic_importer importer;
     const QString hostileTable = QStringLiteral("x\"; DROP TABLE t_entity;--");
-    const QString hostileKey = QStringLiteral("x; DROP TABLE t_entity;--");
+    const QString hostileName = QStringLiteral("x; DROP TABLE t_entity;--");
+    const QString hostileKey = QStringLiteral("x__DROP_TABLE_t_entity___");
     const kz_bool result = runDriver(
         importer, tableList({makeTable("Before", {"a"}), makeTable(hostileTable, {"label"}),
-                             makeTable("Item", {"a b"}), makeTable("After", {"a"})}));
+                             makeTable("Item", {"a\"b"}), makeTable("After", {"a"})}));
     QVERIFY(!result);
     const QStringList messages = result.getDescription().split(QStringLiteral("\n\n"));
     QCOMPARE(messages.count(), 2);
     QVERIFY2(isInvalidEntityMessage(messages.at(0), hostileKey,
-                                    QStringLiteral("Entity name '%1' is not valid").arg(hostileKey)),
+                                    QStringLiteral("Entity table name '%1' is not valid").arg(hostileName)),
              qPrintable(messages.at(0)));
-    QVERIFY2(isInvalidEntityMessage(messages.at(1), "Item", "Property name 'a b' is not valid"),
+    QVERIFY2(isInvalidEntityMessage(messages.at(1), "Item", "Property column name 'a\"b' is not valid"),
              qPrintable(messages.at(1)));
     QCOMPARE(importer.getImportCount(), 2);
 
     QCOMPARE(opened.value("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 't_entity'").toInt(), 1);
     QCOMPARE(opened.value("SELECT COUNT(*) FROM t_entity").toInt(), 2);
-    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_property WHERE name IN ('label', 'a b')").toInt(), 0);
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_property WHERE name IN ('label', 'a_b')").toInt(), 0);
     QCOMPARE(entityKeys(opened.reload()), (QStringList{"After", "Before"}));
 }
 

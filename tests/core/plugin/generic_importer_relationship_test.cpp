@@ -55,6 +55,8 @@ private slots:
     void twoKeysOnOneColumn();
     void compositeKeyFollowsTheTargetKey();
     void mutualOneToOneMadeOnce();
+    void foreignKeyNullabilityAndNames_data();
+    void foreignKeyNullabilityAndNames();
     void unresolvedTargets_data();
     void unresolvedTargets();
     void dummyColumnGoesAndKindsApply_data();
@@ -165,6 +167,43 @@ void GenericImporterRelationshipTest::mutualOneToOneMadeOnce()
     QVERIFY(!passportSide.contains("id_Person"));
 }
 
+void GenericImporterRelationshipTest::foreignKeyNullabilityAndNames_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("notNull");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("columnName");
+    QTest::addColumn<bool>("allowNull");
+    QTest::newRow("a mandatory parent allows no null") << "customer_id" << true << "customer_id" << "" << false;
+    QTest::newRow("an optional parent allows null") << "customer_id" << false << "customer_id" << "" << true;
+    QTest::newRow("a dash: C++ name, SQL column kept") << "customer-id" << true << "customer_id"
+                                                       << "customer-id" << false;
+    QTest::newRow("a clash with a plain column is numbered as relationships are") << "label" << false << "label_1" << "label" << true;
+}
+
+void GenericImporterRelationshipTest::foreignKeyNullabilityAndNames()
+{
+    QFETCH(QString, column);
+    QFETCH(bool, notNull);
+    QFETCH(QString, name);
+    QFETCH(QString, columnName);
+    QFETCH(bool, allowNull);
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const model::app_table_ptr order = makeTable("Order", {"label"});
+    const model::app_foreign_key_ptr key = addForeignKey(order, oneColumn(column), "Customer");
+    key->getListColumns()->getByPosition(0)->setNotNull(notNull);
+    const kz_bool result = runDriver(importer, tableList({makeTable("Customer", {"name"}), order}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+
+    const model::entity_ptr made = entityByKey(opened.reload(), "Order");
+    QCOMPARE(relationshipNames(made), QStringList{name});
+    const model::property_ptr parent = propertyByName(made, name);
+    QCOMPARE(parent->getColumnName(-1), columnName);
+    QCOMPARE(parent->getAllowNull(), allowNull);
+}
+
 void GenericImporterRelationshipTest::unresolvedTargets_data()
 {
     QTest::addColumn<QStringList>("targets");
@@ -181,7 +220,8 @@ void GenericImporterRelationshipTest::unresolvedTargets_data()
         << QStringList{"customer_id"};
     QTest::newRow("a quoted name is looked up as a value")
         << QStringList{"x' OR '1'='1"}
-        << QStringLiteral("Relationship entity target not found : 'x' OR '1'='1' (shop), entity source 'shop::Order'")
+        << QStringLiteral("Relationship entity target not found : 'x__OR__1___1' (shop, table 'x' OR '1'='1'), "
+                          "entity source 'shop::Order'")
         << QStringList();
 }
 
@@ -258,12 +298,12 @@ void GenericImporterRelationshipTest::validationFailureStopsThePass()
     addForeignKey(order, oneColumn("customer_id"), "Customer");
     addForeignKey(order, oneColumn("missing_id"), "Missing");
     addForeignKey(order, oneColumn("client_id"), "Client");
-    addForeignKey(order, oneColumn("bad name"), "Customer");
+    addForeignKey(order, oneColumn("bad\"name"), "Customer");
     const kz_bool result = runDriver(importer, tableList({makeTable("Customer", {"name"}),
                                                           makeTable("Client", {"name"}), order}));
     QVERIFY(!result);
     QVERIFY2(result.getDescription().startsWith(
-                 "Entity 'Order' is not valid (saving relationship) :\n- Property name 'bad name' is not valid"),
+                 "Entity 'Order' is not valid (saving relationship) :\n- Property column name 'bad\"name' is not valid"),
              qPrintable(result.getDescription()));
     QVERIFY(!result.getDescription().contains("\n\n"));
     QCOMPARE(log.linesStartingWith("update "), QStringList());

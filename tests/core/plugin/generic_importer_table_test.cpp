@@ -45,6 +45,10 @@ private slots:
     void tableKinds();
     void columnOptions_data();
     void columnOptions();
+    void nullabilityKept_data();
+    void nullabilityKept();
+    void sqlNamesKept_data();
+    void sqlNamesKept();
     void enumerationLinks_data();
     void enumerationLinks();
     void processNameMarksEverything();
@@ -231,6 +235,92 @@ void GenericImporterTableTest::columnOptions()
     QCOMPARE(static_cast<int>(label->getType()->getDecoration()), decoration);
     QCOMPARE(label->getType()->getDefaultValue(), defaultValue);
     QCOMPARE(label->getWriteAccessors(), writeAccessors);
+}
+
+void GenericImporterTableTest::nullabilityKept_data()
+{
+    QTest::addColumn<bool>("notNull");
+    QTest::addColumn<bool>("allowNull");
+    QTest::newRow("a NOT NULL column allows no null") << true << false;
+    QTest::newRow("a nullable column allows null") << false << true;
+}
+
+void GenericImporterTableTest::nullabilityKept()
+{
+    QFETCH(bool, notNull);
+    QFETCH(bool, allowNull);
+    const open_project opened;
+    plugin::generic_importer importer;
+    const model::app_table_ptr table = makeTable("Item", {"label"});
+    table->getListOfColumns()->getByPosition(0)->setNotNull(notNull);
+    const model::entity_ptr made = importOne(opened, importer, table, "Item");
+    QVERIFY(made);
+    QCOMPARE(propertyByName(made, "label")->getAllowNull(), allowNull);
+    // The key stays as the importer always made it.
+    QCOMPARE(made->getPropertyId(false)->getAllowNull(), true);
+}
+
+void GenericImporterTableTest::sqlNamesKept_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("tableName");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("columnNames");
+    QTest::newRow("a dash in a column name")
+        << "identities" << QStringList{"reply-to", "label"} << "identities" << "identities"
+        << QStringList{"reply_to", "label"} << QStringList{"reply-to", ""};
+    QTest::newRow("a space in a view's column name")
+        << "v_address" << QStringList{"zip code"} << "v_address" << "v_address" << QStringList{"zip_code"}
+        << QStringList{"zip code"};
+    QTest::newRow("a leading digit gets an underscore")
+        << "t" << QStringList{"2fa"} << "t" << "t" << QStringList{"_2fa"} << QStringList{"2fa"};
+    QTest::newRow("clashes number from 2, valid names keep theirs")
+        << "t" << QStringList{"a-b", "a_b", "a b"} << "t" << "t" << QStringList{"a_b_2", "a_b", "a_b_3"}
+        << QStringList{"a-b", "", "a b"};
+    QTest::newRow("a table name: the entity's made from it, SQL keeps it")
+        << "order-items" << QStringList{"qty"} << "order_items" << "order-items" << QStringList{"qty"}
+        << QStringList{""};
+    QTest::newRow("a table name with a leading digit") << "3d model" << QStringList{"qty"} << "_3d_model"
+                                                       << "3d model" << QStringList{"qty"} << QStringList{""};
+}
+
+void GenericImporterTableTest::sqlNamesKept()
+{
+    QFETCH(QString, table);
+    QFETCH(QStringList, columns);
+    QFETCH(QString, key);
+    QFETCH(QString, tableName);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, columnNames);
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const kz_bool result = runDriver(importer, tableList({makeTable(table, columns)}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    const model::entity_ptr made = entityByKey(opened.reload(), key);
+    QVERIFY2(made, qPrintable(entityKeys(opened.reload()).join(", ")));
+    QCOMPARE(made->getTableName(), tableName);
+    QCOMPARE(propertyNames(made), names);
+    QStringList stored;
+    for (const QString &name : names)
+        stored << propertyByName(made, name)->getColumnName(-1);
+    QCOMPARE(stored, columnNames);
+    // Every name made from another is told, with both names.
+    for (int i = 0; i < names.count(); ++i) {
+        if (!columnNames.at(i).isEmpty())
+            QVERIFY2(!log.linesStartingWith(QStringLiteral("message Column '") + columnNames.at(i)
+                                            + QStringLiteral("' of table '") + table
+                                            + QStringLiteral("' imported as property '") + names.at(i))
+                          .isEmpty(),
+                     qPrintable(log.lines.join('\n')));
+    }
+    if (key != table)
+        QVERIFY2(!log.linesStartingWith(QStringLiteral("message Table '") + table
+                                        + QStringLiteral("' imported as entity '") + key)
+                      .isEmpty(),
+                 qPrintable(log.lines.join('\n')));
 }
 
 void GenericImporterTableTest::enumerationLinks_data()

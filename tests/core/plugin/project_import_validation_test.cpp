@@ -161,15 +161,15 @@ void ProjectImportValidationTest::entityRules_data()
     QTest::newRow("E3 a name with '::' fails, Item<T> passes")
         << builder([] { return objects{{makeEntity(1, QStringLiteral("a::b")), makeEntity(2, QStringLiteral("Item<T>"))}, {}, {}}; })
         << QStringList{QStringLiteral("Entity name 'a::b' is not valid")};
-    QTest::newRow("E4 a table name with '.' passes, with '-' fails")
+    QTest::newRow("E4 a table name with '.' or '-' passes, with ';' fails")
         << builder([] {
                const model::entity_ptr a = makeEntity(1, QStringLiteral("A"));
-               a->setTableName(QStringLiteral("s.t_a"));
+               a->setTableName(QStringLiteral("s.t-a"));
                const model::entity_ptr b = makeEntity(2, QStringLiteral("B"));
-               b->setTableName(QStringLiteral("t-b"));
+               b->setTableName(QStringLiteral("t;b"));
                return objects{{a, b}, {}, {}};
            })
-        << QStringList{QStringLiteral("Entity 'B' : entity table name 't-b' is not valid")};
+        << QStringList{QStringLiteral("Entity 'B' : entity table name 't;b' is not valid")};
     QTest::newRow("E5 a:b, a:::b and a blank fail once each; a::b, a::::b, ::a pass")
         << builder([] {
                return objects{{makeEntity(1, QStringLiteral("A"), QStringLiteral("a:b")),

@@ -84,6 +84,12 @@ void ValidatorHelperTest::checks_data()
     row("a double with a letter is refused", "Double", "1e5", false);
     row("a table name with its schema", "TableName", "main.t_entity", true);
     row("a column name of a composite key", "ColumnName", "a_id|b_id", true);
+    row("an SQL column name with a dash", "ColumnName", "reply-to", true);
+    row("an SQL column name with a blank", "ColumnName", "zip code", true);
+    row("a column name with a quote is refused", "ColumnName", "a\"b", false);
+    row("a column name with a semicolon is refused", "ColumnName", "a;b", false);
+    row("an SQL table name with a dash and a schema", "TableName", "sales.order-items", true);
+    row("a table name with a backtick is refused", "TableName", "a`b", false);
     row("an SQL name with parentheses", "Sql", "count(id)", true);
     row("a negative long", "Long", "-12", true);
     row("a long whose dash sits inside does not convert", "Long", "1-2", false);

@@ -220,7 +220,11 @@ void CppExportPluginTest::commandLineOptions_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("PIMPL 1 turns it on") << QStringList{"--TvlCppExport_generate_pimpl=1"} << "pimpl" << "1";
-    QTest::newRow("PIMPL true is not 1: off") << QStringList{"--TvlCppExport_generate_pimpl=true"} << "pimpl" << "0";
+    QTest::newRow("PIMPL true turns it on") << QStringList{"--TvlCppExport_generate_pimpl=true"} << "pimpl" << "1";
+    QTest::newRow("PIMPL yes turns it on") << QStringList{"--TvlCppExport_generate_pimpl=yes"} << "pimpl" << "1";
+    QTest::newRow("PIMPL off turns it off") << QStringList{"--TvlCppExport_generate_pimpl=off"} << "pimpl" << "0";
+    QTest::newRow("PIMPL maybe is refused, the stored value stays")
+        << QStringList{"--TvlCppExport_generate_pimpl=maybe"} << "pimpl" << "stored";
     QTest::newRow("PIMPL without a value changes nothing")
         << QStringList{"--TvlCppExport_generate_pimpl"} << "pimpl" << "stored";
     QTest::newRow("custom files 0 turns them off")
@@ -260,7 +264,11 @@ void CppExportPluginTest::commandLineOptions()
     view::main_wnd window;
     view::main_wnd_test_access::checkAppArguments(window, line);
 
-    cpp.applyCommandLineOptions(window);
+    const QString refused = cpp.applyCommandLineOptions(window);
+    QCOMPARE(refused, arguments.first().endsWith(QLatin1String("=maybe"))
+                          ? QStringLiteral("Invalid value 'maybe' for option --TvlCppExport_generate_pimpl : use "
+                                           "1/0, true/false, yes/no or on/off")
+                          : QString());
     const QHash<QString, QString> values{
         {QStringLiteral("pimpl"), cpp.getPImpl() ? QStringLiteral("1") : QStringLiteral("0")},
         {QStringLiteral("custom files"), cpp.getGenerateCustomFiles() ? QStringLiteral("1") : QStringLiteral("0")},

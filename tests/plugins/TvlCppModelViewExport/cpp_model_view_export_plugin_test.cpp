@@ -149,8 +149,8 @@ void CppModelViewExportPluginTest::commandLineOptions_data()
         << QStringList{"--TvlCppModelViewExport_template_type=7"} << "kind" << "7";
     QTest::newRow("custom files 0 turns them off")
         << QStringList{"--TvlCppModelViewExport_generate_custom_files=0"} << "custom files" << "0";
-    QTest::newRow("custom files true is not 1: off")
-        << QStringList{"--TvlCppModelViewExport_generate_custom_files=true"} << "custom files" << "0";
+    QTest::newRow("custom files off turns them off")
+        << QStringList{"--TvlCppModelViewExport_generate_custom_files=off"} << "custom files" << "0";
     QTest::newRow("an empty value changes nothing")
         << QStringList{"--TvlCppModelViewExport_namespace="} << "namespace" << "model_view";
     QTest::newRow("the export path") << QStringList{"--TvlCppModelViewExport_path=elsewhere"} << "path"

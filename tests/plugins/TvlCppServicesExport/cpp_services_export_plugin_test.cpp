@@ -193,8 +193,8 @@ void CppServicesExportPluginTest::commandLineOptions_data()
 
     QTest::newRow("server application 1 turns it on")
         << QStringList{"--TvlCppServicesExport_generate_server_app=1"} << "server" << "1";
-    QTest::newRow("server application true is not 1: off")
-        << QStringList{"--TvlCppServicesExport_generate_server_app=true"} << "server" << "0";
+    QTest::newRow("server application true turns it on")
+        << QStringList{"--TvlCppServicesExport_generate_server_app=true"} << "server" << "1";
     QTest::newRow("an empty value changes nothing")
         << QStringList{"--TvlCppServicesExport_generate_server_app="} << "server" << "stored";
     QTest::newRow("custom files 0 turns them off")

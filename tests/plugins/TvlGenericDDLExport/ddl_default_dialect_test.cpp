@@ -51,6 +51,11 @@ QString ddlDialectStatement(const QString &which, ddl_test::test_builder &builde
                            QStringLiteral("c1|c2"), true);
         ddl_test::property(t, 32, QStringLiteral("name"), QStringLiteral("QString"));
         sql = builder.createTable(t);
+    } else if (which == QLatin1String("derived from a many-to-one")) {
+        t->setTableName(QStringLiteral("t_novel"));
+        ddl_test::property(t, 31, QStringLiteral("genre"), QStringLiteral("QString"));
+        t->setParent(shop.book);
+        sql = builder.createTable(t);
     } else if (which == QLatin1String("empty")) {
         sql = builder.createTable(t);
     } else if (which == QLatin1String("soft delete")) {
@@ -164,6 +169,9 @@ void DdlDefaultDialectTest::statements_data()
     QTest::newRow("a composite key gets its clause after the columns")
         << "composite key" << "CREATE TABLE t (c1 INTEGER NOT NULL, c2 INTEGER NOT NULL, name TEXT, PRIMARY KEY (c1, c2));";
     QTest::newRow("an entity without columns") << "empty" << "CREATE TABLE t ();";
+    QTest::newRow("a derived table carries its base's many-to-one column")
+        << "derived from a many-to-one"
+        << "CREATE TABLE t_novel (id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, genre TEXT, author_id INTEGER);";
     QTest::newRow("the soft-delete column comes before the many-to-one columns")
         << "soft delete"
         << "CREATE TABLE t_book (id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, title TEXT, deleted TEXT, author_id INTEGER);";
@@ -183,12 +191,12 @@ void DdlDefaultDialectTest::statements_data()
     QTest::newRow("two column names give two statements")
         << "add two columns"
         << "ALTER TABLE t ADD COLUMN a INTEGER NOT NULL;\nALTER TABLE t ADD COLUMN b TEXT NOT NULL;";
-    QTest::newRow("an added many-to-one column takes the target key's type, no constraint")
-        << "add many-to-one column" << "ALTER TABLE t_book ADD COLUMN author_id INTEGER;";
+    QTest::newRow("an added many-to-one column takes the target key's type and its NOT NULL")
+        << "add many-to-one column" << "ALTER TABLE t_book ADD COLUMN author_id INTEGER NOT NULL;";
     QTest::newRow("a many-to-one column added by a rename takes the target key's types")
         << "rename many-to-one to two columns"
-        << "ALTER TABLE t_book DROP COLUMN writer;\nALTER TABLE t_book ADD COLUMN author_id INTEGER;\n"
-           "ALTER TABLE t_book ADD COLUMN author_rev TEXT;";
+        << "ALTER TABLE t_book DROP COLUMN writer;\nALTER TABLE t_book ADD COLUMN author_id INTEGER NOT NULL;\n"
+           "ALTER TABLE t_book ADD COLUMN author_rev TEXT NOT NULL;";
     QTest::newRow("a many-to-one foreign key")
         << "add foreign key"
         << "ALTER TABLE t_book ADD CONSTRAINT fk_t_book_author_id FOREIGN KEY (author_id) REFERENCES t_author (id);";

@@ -140,7 +140,8 @@ dialect_fixture::dialect_fixture()
 
     const model::entity_ptr storedEdition = entityNamed(QStringLiteral("edition"));
     ddlDialectLink(storedEdition, QStringLiteral("book"), entityNamed(QStringLiteral("book")),
-                   model::relationship::many_to_one, QStringLiteral("book_id"), 1);
+                   model::relationship::many_to_one, QStringLiteral("book_id"), 1)
+        ->setAllowNull(false);
     saveChanged(storedEdition);
 
     const model::entity_ptr storedCopy = entityNamed(QStringLiteral("copy"));

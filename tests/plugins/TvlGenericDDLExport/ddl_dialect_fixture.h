@@ -15,7 +15,7 @@
 //   many-to-one sequel (sequel_id) to book itself, many-to-many categories
 //   through t_book_category (book_id, category_code);
 // - edition (t_edition): pair key std::pair<long, QString> over
-//   edition_no|language, printed_on QDate, many-to-one book (book_id);
+//   edition_no|language, printed_on QDate, many-to-one book (book_id, not null);
 // - copy (t_copy): long key id, barcode QString unique, many-to-one edition
 //   over two columns (edition_no|edition_language);
 // - publisher (t_publisher): long key id, name QString, one-to-many books to

@@ -4,6 +4,7 @@
 // columns that refer to a string key included; the mends also run on the
 // real databases.
 
+#include "ddl_dialect_fixture.h"
 #include "ddl_real_database.h"
 #include "ddl_export_builder_mssqlserver.h"
 #include "ddl_export_builder_mysql.h"
@@ -16,6 +17,7 @@
 #include "core/model/property.h"
 #include "support/test_registry.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using ddl_statement_db = plugin::ddl_export::database_type;
@@ -74,6 +76,16 @@ QString ddlDialectCaseStatement(ddl_statement_db db, const QString &which, bool 
         sql = builder->createTable(book);
     } else if (which == QLatin1String("string key")) {
         ddl_test::property(t, 31, QStringLiteral("id"), QStringLiteral("QString"), QString(), true);
+        sql = builder->createTable(t);
+    } else if (which == QLatin1String("reserved names")) {
+        const model::entity_ptr user = ddl_test::entity(4, QStringLiteral("user"), QStringLiteral("user"));
+        ddl_test::property(user, 41, QStringLiteral("id"), QStringLiteral("long"), QString(), true);
+        ddl_test::property(user, 42, QStringLiteral("order"), QStringLiteral("int"));
+        sql = builder->createTable(user);
+    } else if (which == QLatin1String("transient key")) {
+        ddl_test::property(t, 31, QStringLiteral("tvl_no_id"), QStringLiteral("long"), QString(), true)
+            ->setIsTransient(true);
+        ddl_test::property(t, 32, QStringLiteral("a"), QStringLiteral("int"));
         sql = builder->createTable(t);
     } else if (which == QLatin1String("pair key")) {
         ddl_test::property(t, 31, QStringLiteral("key"), QStringLiteral("std::pair<long, QString>"),
@@ -248,6 +260,38 @@ QStringList ddlDialectExpectedMapping(const QStringList &sqlTypes)
     return rows;
 }
 
+// The SQL type that CREATE TABLE gives a column c of the C++ type in its
+// role: "key" of t, "unique" or "indexed" column of t, "plain" column, or
+// "foreign key": the many-to-one column t_c of r that points at t's key c.
+QString ddlIndexableColumnType(ddl_statement_db db, const QString &role, const QString &cppType)
+{
+    plugin::ddl_export ddl;
+    ddl.setExportRelationships(true);
+    const model::entity_ptr t = ddl_test::entity(1, QStringLiteral("t"), QStringLiteral("t"));
+    const model::entity_ptr r = ddl_test::entity(2, QStringLiteral("r"), QStringLiteral("r"));
+    const bool key = role == QLatin1String("key") || role == QLatin1String("foreign key");
+    if (!key)
+        ddl_test::property(t, 10, QStringLiteral("id"), QStringLiteral("long"), QString(), true);
+    const model::property_ptr c = ddl_test::property(t, 11, QStringLiteral("c"), cppType, QString(), key);
+    c->setUnique(role == QLatin1String("unique"));
+    c->setIsIndex(role == QLatin1String("indexed"));
+    ddl_test::property(r, 20, QStringLiteral("id"), QStringLiteral("long"), QString(), true);
+    ddl_test::relation(r, 21, QStringLiteral("parent"), t, model::relationship::many_to_one, 201)
+        ->setColumnName(QStringLiteral("t_c"));
+    const model::project_ptr project = ddl_test::memoryProject({t, r});
+    const std::unique_ptr<plugin::ddl_export_builder> builder = ddlStatementBuilder(db, &ddl, project.get());
+    const bool pointing = role == QLatin1String("foreign key");
+    QString sql = builder->createTable(pointing ? r : t);
+    sql.remove(QLatin1Char('`'));
+    static const QRegularExpression column(QStringLiteral("[ (](c|t_c) ([A-Z0-9]+(?:\\(\\d+\\))?)"));
+    for (auto it = column.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(1) == (pointing ? QLatin1String("t_c") : QLatin1String("c")))
+            return match.captured(2);
+    }
+    return sql;
+}
+
 } // namespace
 
 class DdlDialectStatementsTest : public QObject
@@ -262,6 +306,10 @@ private slots:
     void statements();
     void mendsOnRealDatabases_data();
     void mendsOnRealDatabases();
+    void indexableTypes_data();
+    void indexableTypes();
+    void schemasComeFirst_data();
+    void schemasComeFirst();
 };
 
 TVL_TEST_CLASS(DdlDialectStatementsTest);
@@ -342,31 +390,35 @@ void DdlDialectStatementsTest::statements_data()
     const ddl_statement_db mysql = plugin::ddl_export::mysql;
     const ddl_statement_db postgresql = plugin::ddl_export::postgresql;
 
+    QTest::newRow("sqlite: a transient key (a table imported without one) has no column")
+        << plugin::ddl_export::sqlite << "transient key" << true << "CREATE TABLE t (a INTEGER);";
+    QTest::newRow("mysql: a transient key has no column, no key clause")
+        << mysql << "transient key" << true << "CREATE TABLE `t` (`a` INTEGER);";
     QTest::newRow("mysql: names in backticks, AUTO_INCREMENT, the key in its own clause")
         << mysql << "book" << false
         << "CREATE TABLE `t_book` (`id` INTEGER NOT NULL AUTO_INCREMENT, `title` TEXT, PRIMARY KEY (`id`));";
     QTest::newRow("mysql: a string key is VARCHAR(255) when relationships are exported")
         << mysql << "string key" << true << "CREATE TABLE `t` (`id` VARCHAR(255) NOT NULL, PRIMARY KEY (`id`));";
-    QTest::newRow("mysql: a string key stays TEXT with a key length otherwise")
-        << mysql << "string key" << false << "CREATE TABLE `t` (`id` TEXT NOT NULL, PRIMARY KEY (`id`(255)));";
-    QTest::newRow("mysql: a pair key gives its string column the key length")
+    QTest::newRow("mysql: a string key is VARCHAR(255) also without foreign keys")
+        << mysql << "string key" << false << "CREATE TABLE `t` (`id` VARCHAR(255) NOT NULL, PRIMARY KEY (`id`));";
+    QTest::newRow("mysql: a pair key gives its string column VARCHAR(255)")
         << mysql << "pair key" << false
-        << "CREATE TABLE `t` (`k1` INTEGER NOT NULL, `k2` TEXT NOT NULL, PRIMARY KEY (`k1`, `k2`(255)));";
+        << "CREATE TABLE `t` (`k1` INTEGER NOT NULL, `k2` VARCHAR(255) NOT NULL, PRIMARY KEY (`k1`, `k2`));";
     QTest::newRow("mysql: a many-to-one to a string key is VARCHAR(255), created and added")
         << mysql << "many-to-one to a string key" << true
         << "CREATE TABLE `t_book` (`id` INTEGER NOT NULL AUTO_INCREMENT, `author_id` VARCHAR(255), "
            "PRIMARY KEY (`id`));\nALTER TABLE `t_book` ADD COLUMN `author_id` VARCHAR(255);";
-    QTest::newRow("mysql: without foreign keys it keeps the key's TEXT")
+    QTest::newRow("mysql: without foreign keys it takes the key's VARCHAR(255) too")
         << mysql << "many-to-one to a string key" << false
-        << "CREATE TABLE `t_book` (`id` INTEGER NOT NULL AUTO_INCREMENT, `author_id` TEXT, "
-           "PRIMARY KEY (`id`));\nALTER TABLE `t_book` ADD COLUMN `author_id` TEXT;";
-    QTest::newRow("mysql: CHANGE of a many-to-one takes the key's type, without NOT NULL")
+        << "CREATE TABLE `t_book` (`id` INTEGER NOT NULL AUTO_INCREMENT, `author_id` VARCHAR(255), "
+           "PRIMARY KEY (`id`));\nALTER TABLE `t_book` ADD COLUMN `author_id` VARCHAR(255);";
+    QTest::newRow("mysql: CHANGE of a many-to-one takes the key's type and its NOT NULL")
         << mysql << "many-to-one renamed" << true
-        << "ALTER TABLE `t_book` CHANGE `writer` `author_id` VARCHAR(255);";
-    QTest::newRow("mysql: string indexes, also of a many-to-one to a string key, get a length")
+        << "ALTER TABLE `t_book` CHANGE `writer` `author_id` VARCHAR(255) NOT NULL;";
+    QTest::newRow("mysql: indexed strings are VARCHAR(255), indexed without a length")
         << mysql << "indexes" << false
-        << "CREATE INDEX idx_t_c ON `t` (`c`(255));\nCREATE INDEX idx_t_n ON `t` (`n`);\n"
-           "CREATE INDEX idx_t_book_author_id ON `t_book` (`author_id`(255));";
+        << "CREATE INDEX idx_t_c ON `t` (`c`);\nCREATE INDEX idx_t_n ON `t` (`n`);\n"
+           "CREATE INDEX idx_t_book_author_id ON `t_book` (`author_id`);";
     QTest::newRow("mysql: a table is renamed by RENAME TABLE")
         << mysql << "rename table" << false << "RENAME TABLE `a` TO `b`;";
     QTest::newRow("mysql: a column is renamed by CHANGE with its type")
@@ -381,6 +433,9 @@ void DdlDialectStatementsTest::statements_data()
         << "CREATE TABLE t_author_book (author_id VARCHAR(255), book_id INTEGER);";
     QTest::newRow("mysql: a script has no opening or closing text") << mysql << "script" << true << "|";
 
+    QTest::newRow("postgresql: reserved words as names are quoted")
+        << postgresql << "reserved names" << true
+        << "CREATE TABLE \"user\" (id INTEGER NOT NULL PRIMARY KEY, \"order\" INTEGER) WITH (OIDS = FALSE);";
     QTest::newRow("postgresql: a numeric key is BIGSERIAL, every table WITH (OIDS = FALSE)")
         << postgresql << "book" << false
         << "CREATE TABLE t_book (id BIGSERIAL NOT NULL PRIMARY KEY, title TEXT) WITH (OIDS = FALSE);";
@@ -470,8 +525,8 @@ void DdlDialectStatementsTest::statements_data()
     QTest::newRow("mssqlserver: a long key is an IDENTITY, an indexed string VARCHAR(900)")
         << mssqlserver << "book with isbn" << false
         << "CREATE TABLE t_book (id INT NOT NULL PRIMARY KEY IDENTITY(1,1), title TEXT, isbn VARCHAR(900) NOT NULL);";
-    QTest::newRow("mssqlserver: a QString key is VARCHAR(255), without IDENTITY")
-        << mssqlserver << "string key" << false << "CREATE TABLE t (id VARCHAR(255) NOT NULL PRIMARY KEY);";
+    QTest::newRow("mssqlserver: a QString key is VARCHAR(900), without IDENTITY")
+        << mssqlserver << "string key" << false << "CREATE TABLE t (id VARCHAR(900) NOT NULL PRIMARY KEY);";
     QTest::newRow("mssqlserver: a pair key is a named constraint, without IDENTITY")
         << mssqlserver << "long pair key" << false
         << "CREATE TABLE t_customer_order_line (order_no INT NOT NULL, line_no INT NOT NULL, "
@@ -479,17 +534,17 @@ void DdlDialectStatementsTest::statements_data()
     QTest::newRow("mssqlserver: unique and indexed strings are VARCHAR(900), the others and the soft delete TEXT")
         << mssqlserver << "unique and indexed strings" << false
         << "CREATE TABLE t (a VARCHAR(900) UNIQUE, b VARCHAR(900), c TEXT, d INT UNIQUE, deleted TEXT);";
-    QTest::newRow("mssqlserver: a many-to-one to a string key is VARCHAR(255), created and added with ADD")
+    QTest::newRow("mssqlserver: a many-to-one to a string key is VARCHAR(900), created and added with ADD")
         << mssqlserver << "many-to-one to a string key" << false
-        << "CREATE TABLE t_book (id INT NOT NULL PRIMARY KEY IDENTITY(1,1), author_id VARCHAR(255));\n"
-           "ALTER TABLE t_book ADD author_id VARCHAR(255);";
+        << "CREATE TABLE t_book (id INT NOT NULL PRIMARY KEY IDENTITY(1,1), author_id VARCHAR(900));\n"
+           "ALTER TABLE t_book ADD author_id VARCHAR(900);";
     QTest::newRow("mssqlserver: an added unique string is ADD with VARCHAR(900), never ADD COLUMN")
         << mssqlserver << "added unique column" << false
         << "CREATE TABLE t_author (id INT NOT NULL PRIMARY KEY IDENTITY(1,1));\n"
            "ALTER TABLE t_author ADD c VARCHAR(900) NOT NULL UNIQUE;";
-    QTest::newRow("mssqlserver: join columns to a string key are VARCHAR(255)")
+    QTest::newRow("mssqlserver: join columns to a string key are VARCHAR(900)")
         << mssqlserver << "join table to a string key" << true
-        << "CREATE TABLE t_author_book (author_id VARCHAR(255), book_id INT);";
+        << "CREATE TABLE t_author_book (author_id VARCHAR(900), book_id INT);";
     QTest::newRow("mssqlserver: a column is renamed by sp_rename")
         << mssqlserver << "rename column" << false << "EXEC sp_rename 't.a', 'b', 'COLUMN';";
     QTest::newRow("mssqlserver: a table is renamed by sp_rename")
@@ -531,15 +586,15 @@ void DdlDialectStatementsTest::mendsOnRealDatabases_data()
                        "t_author: unique (c)"};
     QTest::newRow("mariadb: a NOT NULL unique column added to an empty table, without DEFAULT")
         << ddl_test::real_db::mariadb << "added unique column" << true
-        << QStringList{"t_author: c text NOT NULL", "t_author: id int(11) NOT NULL", "t_author: primary key (id)",
-                       "t_author: unique (c)"};
+        << QStringList{"t_author: c varchar(255) NOT NULL", "t_author: id int(11) NOT NULL",
+                       "t_author: primary key (id)", "t_author: unique (c)"};
     QTest::newRow("postgresql: a NOT NULL unique column added to an empty table, without DEFAULT")
         << ddl_test::real_db::postgresql << "added unique column" << true
         << QStringList{"t_author: c text NOT NULL", "t_author: id bigint NOT NULL", "t_author: primary key (id)",
                        "t_author: unique (c)"};
-    QTest::newRow("mariadb: an index on a many-to-one to a TEXT key has a length")
+    QTest::newRow("mariadb: an index on a many-to-one to a string key, both VARCHAR(255)")
         << ddl_test::real_db::mariadb << "indexed many-to-one to a string key" << false
-        << QStringList{"t_author: id text NOT NULL", "t_author: primary key (id)", "t_book: author_id text",
+        << QStringList{"t_author: id varchar(255) NOT NULL", "t_author: primary key (id)", "t_book: author_id varchar(255)",
                        "t_book: id int(11) NOT NULL", "t_book: index (author_id)", "t_book: primary key (id)"};
     QTest::newRow("mariadb: a foreign key to a QString key")
         << ddl_test::real_db::mariadb << "foreign key to a string key" << true
@@ -574,6 +629,94 @@ void DdlDialectStatementsTest::mendsOnRealDatabases()
     QVERIFY2(database.error().isEmpty(), qPrintable(database.error()));
     QCOMPARE(database.runScript(path), QString());
     QCOMPARE(database.catalog(), expected);
+}
+
+
+void DdlDialectStatementsTest::indexableTypes_data()
+{
+    QTest::addColumn<ddl_statement_db>("db");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("cppType");
+    QTest::addColumn<QString>("expected");
+
+    struct dialect_types
+    {
+        ddl_statement_db db;
+        const char *name;
+        const char *string;
+        const char *bytes;
+        const char *variant;
+    };
+    const dialect_types dialects[] = {
+        {plugin::ddl_export::mysql, "mysql", "VARCHAR(255)", "VARBINARY(255)", "VARBINARY(255)"},
+        {plugin::ddl_export::mssqlserver, "mssqlserver", "VARCHAR(900)", "VARCHAR(900)", "VARCHAR(900)"},
+        {plugin::ddl_export::oracle, "oracle", "VARCHAR2(4000)", "VARCHAR2(4000)", "VARCHAR2(4000)"},
+        {plugin::ddl_export::postgresql, "postgresql", "TEXT", "BYTEA", "TEXT"},
+        {plugin::ddl_export::sqlite, "sqlite", "TEXT", "BLOB", "TEXT"}};
+    for (const dialect_types &dialect : dialects) {
+        for (const char *role : {"key", "unique", "indexed", "foreign key"}) {
+            const QPair<const char *, const char *> types[] = {
+                {"QString", dialect.string}, {"QByteArray", dialect.bytes}, {"QVariant", dialect.variant}};
+            for (const auto &type : types)
+                QTest::addRow("%s: %s %s", dialect.name, role, type.first)
+                    << dialect.db << QString::fromLatin1(role) << QString::fromLatin1(type.first)
+                    << QString::fromLatin1(type.second);
+        }
+    }
+    QTest::newRow("mysql: a plain string stays TEXT") << plugin::ddl_export::mysql << "plain" << "QString" << "TEXT";
+    QTest::newRow("mysql: plain bytes stay LONGBLOB")
+        << plugin::ddl_export::mysql << "plain" << "QByteArray" << "LONGBLOB";
+    QTest::newRow("oracle: a plain string stays CLOB") << plugin::ddl_export::oracle << "plain" << "QString" << "CLOB";
+    QTest::newRow("mssqlserver: plain bytes stay IMAGE")
+        << plugin::ddl_export::mssqlserver << "plain" << "QByteArray" << "IMAGE";
+    QTest::newRow("mysql: a unique number keeps its type")
+        << plugin::ddl_export::mysql << "unique" << "int" << "INTEGER";
+}
+
+void DdlDialectStatementsTest::indexableTypes()
+{
+    QFETCH(ddl_statement_db, db);
+    QFETCH(QString, role);
+    QFETCH(QString, cppType);
+    QFETCH(QString, expected);
+    QCOMPARE(ddlIndexableColumnType(db, role, cppType), expected);
+}
+
+void DdlDialectStatementsTest::schemasComeFirst_data()
+{
+    QTest::addColumn<ddl_statement_db>("db");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("postgresql: each schema once, quoted as table names, before the first table")
+        << plugin::ddl_export::postgresql
+        << "CREATE SCHEMA IF NOT EXISTS sales;\nCREATE SCHEMA IF NOT EXISTS \"my-shop\";\n"
+           "CREATE TABLE sales.orders (id BIGSERIAL NOT NULL PRIMARY KEY) WITH (OIDS = FALSE);\n"
+           "CREATE TABLE \"my-shop\".\"order-items\" (id BIGSERIAL NOT NULL PRIMARY KEY) WITH (OIDS = FALSE);\n"
+           "CREATE TABLE sales.refunds (id BIGSERIAL NOT NULL PRIMARY KEY) WITH (OIDS = FALSE);\n"
+           "CREATE TABLE plain (id BIGSERIAL NOT NULL PRIMARY KEY) WITH (OIDS = FALSE);";
+    QTest::newRow("mysql: no schema is made")
+        << plugin::ddl_export::mysql
+        << "CREATE TABLE `sales.orders` (`id` INTEGER NOT NULL AUTO_INCREMENT, PRIMARY KEY (`id`));\n"
+           "CREATE TABLE `my-shop.order-items` (`id` INTEGER NOT NULL AUTO_INCREMENT, PRIMARY KEY (`id`));\n"
+           "CREATE TABLE `sales.refunds` (`id` INTEGER NOT NULL AUTO_INCREMENT, PRIMARY KEY (`id`));\n"
+           "CREATE TABLE `plain` (`id` INTEGER NOT NULL AUTO_INCREMENT, PRIMARY KEY (`id`));";
+}
+
+void DdlDialectStatementsTest::schemasComeFirst()
+{
+    QFETCH(ddl_statement_db, db);
+    QFETCH(QString, expected);
+    ddl_test::project_on_disk disk;
+    long id = 0;
+    for (const char *table : {"sales.orders", "my-shop.order-items", "sales.refunds", "plain"}) {
+        const model::entity_ptr made = ddl_test::entity(0, QStringLiteral("e%1").arg(++id), QString::fromLatin1(table));
+        ddl_test::property(made, 0, QStringLiteral("id"), QStringLiteral("long"), QString(), true);
+        ddl_test::property(made, 0, QStringLiteral("n"), QStringLiteral("int"))->setIsTransient(true);
+        QVERIFY(disk.save(made));
+    }
+    disk.reload();
+    const QMap<QString, QString> scripts = ddl_test::exportScripts(disk, db, true, plugin::ddl_export::full);
+    QCOMPARE(scripts.count(), 1);
+    QCOMPARE(scripts.first().trimmed(), expected);
 }
 
 #include "ddl_dialect_statements_test.moc"

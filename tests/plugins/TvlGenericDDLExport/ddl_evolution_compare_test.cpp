@@ -215,8 +215,9 @@ void DdlEvolutionCompareTest::changes_data()
         << "added unique" << false << QStringList{"ADD_COLUMN: ALTER TABLE t_book ADD COLUMN code TEXT UNIQUE;"};
     QTest::newRow("an indexed column made transient is dropped, its index with it")
         << "indexed became transient" << false << QStringList{"DROP_COLUMN: ALTER TABLE t_book DROP COLUMN title;"};
-    QTest::newRow("an added many-to-one column takes the target key's type, no constraint")
-        << "added many-to-one" << false << QStringList{"ADD_COLUMN: ALTER TABLE t_book ADD COLUMN author_id INTEGER;"};
+    QTest::newRow("an added many-to-one column takes the target key's type and its NOT NULL, never UNIQUE")
+        << "added many-to-one" << false
+        << QStringList{"ADD_COLUMN: ALTER TABLE t_book ADD COLUMN author_id INTEGER NOT NULL;"};
     QTest::newRow("one-to-many and one-to-one relationships add no column")
         << "added one-to-many and one-to-one" << false << QStringList();
     QTest::newRow("a many-to-many new to existing entities lists its join table once")
@@ -229,14 +230,16 @@ void DdlEvolutionCompareTest::changes_data()
         << QStringList{"DROP_FOREIGN_KEY: ALTER TABLE t_book DROP CONSTRAINT fk_t_book_author_id;",
                        "RENAME_TABLE: ALTER TABLE t_book RENAME TO t_books;",
                        "DROP_COLUMN: ALTER TABLE t_books DROP COLUMN author_id;"};
-    QTest::newRow("added foreign keys come after the indexes, none for a self relation")
+    QTest::newRow("added foreign keys come after the indexes, a self relation's too")
         << "added foreign keys" << true
         << QStringList{"ADD_COLUMN: ALTER TABLE t_book ADD COLUMN author_id INTEGER;",
                        "ADD_COLUMN: ALTER TABLE t_book ADD COLUMN parent_id INTEGER;",
                        "ADD_COLUMN: ALTER TABLE t_book ADD COLUMN code TEXT;",
                        "CREATE_INDEX: CREATE INDEX idx_t_book_code ON t_book (code);",
                        "ADD_FOREIGN_KEY: ALTER TABLE t_book ADD CONSTRAINT fk_t_book_author_id FOREIGN KEY (author_id) "
-                       "REFERENCES t_author (id);"};
+                       "REFERENCES t_author (id);",
+                       "ADD_FOREIGN_KEY: ALTER TABLE t_book ADD CONSTRAINT fk_t_book_parent_id FOREIGN KEY (parent_id) "
+                       "REFERENCES t_book (id);"};
 }
 
 void DdlEvolutionCompareTest::changes()

@@ -98,11 +98,13 @@ void DdlFullScriptTest::statementsInOrder_data()
         "CREATE TABLE t_book (id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, title TEXT, author_id INTEGER, "
         "parent_id INTEGER);\n"
         "CREATE INDEX idx_t_book_title ON t_book (title);\n");
-    QTest::newRow("excluded and unsaved entities are skipped, a self relation gets no foreign key, "
+    QTest::newRow("excluded and unsaved entities are skipped, a self relation gets its foreign key, "
                   "foreign keys come after the indexes")
         << true
         << tables + QStringLiteral("ALTER TABLE t_book ADD CONSTRAINT fk_t_book_author_id FOREIGN KEY (author_id) "
-                                   "REFERENCES t_author (id);\n\n");
+                                   "REFERENCES t_author (id);\n"
+                                   "ALTER TABLE t_book ADD CONSTRAINT fk_t_book_parent_id FOREIGN KEY (parent_id) "
+                                   "REFERENCES t_book (id);\n\n");
     QTest::newRow("without relationships no foreign key") << false << tables + QStringLiteral("\n");
 }
 

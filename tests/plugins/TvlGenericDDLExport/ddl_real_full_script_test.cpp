@@ -10,6 +10,7 @@
 
 #include "support/test_registry.h"
 
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
@@ -82,6 +83,12 @@ void DdlRealFullScriptTest::fullScriptRuns()
     QVERIFY2(database.error().isEmpty(), qPrintable(database.error()));
     QCOMPARE(database.runScript(ddl_test::realDbScript(disk, kind, QStringLiteral("_full"))), QString());
 
+    // TVL_DDL_GOLDEN_OUT names a folder that receives the catalogue read, to
+    // review against the expected one after a change of the dialects.
+    const QString out = qEnvironmentVariable("TVL_DDL_GOLDEN_OUT");
+    if (!out.isEmpty())
+        QVERIFY(ddl_test::writeScript(QDir(out).filePath(catalog), database.catalog().join(QLatin1Char('\n')).toUtf8()
+                                                                       + '\n'));
     const QString expected = ddl_test::readText(QFINDTESTDATA(catalog));
     QVERIFY(!expected.isEmpty());
     QCOMPARE(database.catalog(), expected.split(QLatin1Char('\n'), Qt::SkipEmptyParts));

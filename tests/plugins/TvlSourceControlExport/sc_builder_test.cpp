@@ -84,6 +84,10 @@ void ScBuilderTest::rootFile()
     const QRegularExpression dateTime(QStringLiteral("\"date_time\": \"(\\d{14})\""));
     QVERIFY(dateTime.match(QString::fromUtf8(bytes)).hasMatch());
     bytes = QString::fromUtf8(bytes).replace(dateTime, QStringLiteral("\"date_time\": \"\"")).toUtf8();
+    // The list names the one file of the run, the project parameters (their GUID is new).
+    const QRegularExpression files(QStringLiteral("\"files\": \\[\\s*\"project_params/[0-9a-f-]{36}\\.json\"\\s*\\]"));
+    QVERIFY2(files.match(QString::fromUtf8(bytes)).hasMatch(), bytes.constData());
+    bytes = QString::fromUtf8(bytes).replace(files, QStringLiteral("\"files\": []")).toUtf8();
     const QByteArray expected = "{\n"
                                 "    \"project\": {\n"
                                 "        \"name\": \"my shop.v2\",\n"
@@ -94,7 +98,8 @@ void ScBuilderTest::rootFile()
                                 "        \"dt_modification\": \"\"\n"
                                 "    },\n"
                                 "    \"export\": {\n"
-                                "        \"date_time\": \"\"\n"
+                                "        \"date_time\": \"\",\n"
+                                "        \"files\": []\n"
                                 "    },\n"
                                 "    \"app\": {\n"
                                 "        \"name\": \"Tavrelo\",\n"

@@ -169,8 +169,9 @@ void ScNamesTest::exportIntoTheProjectFolder()
     for (const QString &file : kept)
         QCOMPARE(sc_test::readBytes(folder.filePath(file)), QByteArray("kept"));
     QCOMPARE(sc_test::readBytes(disk.filePath()), projectFile);
-    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("entity/old"))));
-    QVERIFY(!QFileInfo(folder.filePath(QStringLiteral("entity/l.json"))).isSymLink());
+    // Files that no export wrote stay, links too.
+    QCOMPARE(sc_test::readBytes(folder.filePath(QStringLiteral("entity/old/Gone.json"))), QByteArray("{}"));
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("entity/l.json"))).isSymLink());
     QCOMPARE(sc_test::readBytes(target), QByteArray("outside"));
     QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("shop.tvl.export.json"))));
     QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("entity/shop/Order.json"))));

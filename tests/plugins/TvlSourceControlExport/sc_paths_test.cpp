@@ -1,7 +1,8 @@
-// Names that become paths of the tree, and the clearing of an old tree that
-// leaves everything but the tree's own files alone.
+// Names that become paths of the tree, and the removal of the last run's
+// tree that leaves everything but the files its root lists alone.
 
 #include "source_control_export_paths.h"
+#include "source_control_export_tree.h"
 
 #include "support/test_registry.h"
 
@@ -18,7 +19,7 @@ private slots:
     void fileName();
     void namespaceDirectory_data();
     void namespaceDirectory();
-    void clearTree();
+    void removePreviousTree();
 };
 
 TVL_TEST_CLASS(ScPathsTest);
@@ -93,7 +94,7 @@ void scWriteFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-void ScPathsTest::clearTree()
+void ScPathsTest::removePreviousTree()
 {
     QTemporaryDir outside;
     QTemporaryDir folder;
@@ -101,28 +102,48 @@ void ScPathsTest::clearTree()
     const QString target = QDir(outside.path()).filePath(QStringLiteral("target.json"));
     scWriteFile(target, "outside");
     const QStringList kept = {QStringLiteral("shop.tvl"), QStringLiteral("README"), QStringLiteral(".git/HEAD"),
-                              QStringLiteral("entity/notes.txt"), QStringLiteral("other/x.json")};
+                              QStringLiteral("entity/notes.txt"), QStringLiteral("other/x.json"),
+                              QStringLiteral("entity/old/Unlisted.json"), QStringLiteral("view/entity_items/b.json")};
     for (const QString &path : kept)
         scWriteFile(dir.filePath(path), "kept");
-    scWriteFile(dir.filePath(QStringLiteral("shop.tvl.export.json")), "{}");
+    scWriteFile(dir.filePath(QStringLiteral("shop.tvl.export.json")),
+                "{\"project\": {}, \"export\": {\"date_time\": \"20240102030405\", \"files\": [\"entity/old/Gone.json\", "
+                "\"view/entity_items/a.json\", \"entity/l.json\", \"comment/x.json\", \"../outside.json\", "
+                "\"entity/../other/x.json\", \"README\", \"entity/missing.json\"]}}");
+    scWriteFile(dir.filePath(QStringLiteral("other.tvl.export.json")), "not the export's");
     scWriteFile(dir.filePath(QStringLiteral("entity/old/Gone.json")), "{}");
-    scWriteFile(dir.filePath(QStringLiteral("view/entity_items/a.json")), "{}");
+    scWriteFile(dir.filePath(QStringLiteral("view/entity_items/a.json")), "{\"a\": 1}");
     QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("entity/l.json"))));
     QVERIFY(QFile::link(outside.path(), dir.filePath(QStringLiteral("comment"))));
+    scWriteFile(QDir(outside.path()).filePath(QStringLiteral("x.json")), "outside");
 
-    sc::clearTree(folder.path());
+    const plugin::source_control_tree::previous_tree tree = plugin::source_control_tree::readPreviousTree(folder.path());
+    QCOMPARE(tree.roots, QStringList{"shop.tvl.export.json"});
+    QCOMPARE(tree.files.keys(), (QStringList{"entity/old/Gone.json", "view/entity_items/a.json"}));
+    QCOMPARE(tree.files.value(QStringLiteral("view/entity_items/a.json")), QByteArray("{\"a\": 1}"));
+    QCOMPARE(tree.dateTime, QStringLiteral("20240102030405"));
+
+    plugin::source_control_tree::removePreviousTree(folder.path(), tree);
 
     for (const QString &path : kept)
         QVERIFY2(QFileInfo::exists(dir.filePath(path)), qPrintable(path));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("shop.tvl.export.json"))));
-    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("entity/old"))));
-    QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("entity/l.json"))).isSymLink());
-    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("view"))));
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("other.tvl.export.json"))));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("entity/old/Gone.json"))));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("view/entity_items/a.json"))));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("entity/l.json"))).isSymLink());
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("comment"))).isSymLink());
-    QFile targetFile(target);
-    QVERIFY(targetFile.open(QIODevice::ReadOnly));
-    QCOMPARE(targetFile.readAll(), QByteArray("outside"));
+    for (const QString &path : {target, QDir(outside.path()).filePath(QStringLiteral("x.json"))}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("outside"));
+    }
     QVERIFY(QFileInfo::exists(folder.path()));
+
+    QCOMPARE(plugin::source_control_tree::foreignFiles(folder.path(), {QStringLiteral("shop.tvl")}),
+             (QStringList{dir.filePath("README"), dir.filePath("comment"), dir.filePath("entity/l.json"), dir.filePath("entity/notes.txt"),
+                          dir.filePath("entity/old/Unlisted.json"), dir.filePath("other.tvl.export.json"),
+                          dir.filePath("view/entity_items/b.json")}));
 }
 
 #include "sc_paths_test.moc"

@@ -62,6 +62,10 @@ void SciHostileTest::refused_data()
     QTest::newRow("a trailing comma")
         << tree_change([](const tree &t) { t.write(QStringLiteral("shop.tvl.export.json"), "{\"project\": {},}"); })
         << inRoot + QStringLiteral("JSON error parsing file '<root>' at offset '15' : Missing a name for object member.");
+    // Found by the tree's fuzz target: a root value with more after it.
+    QTest::newRow("a number followed by other bytes")
+        << tree_change([](const tree &t) { t.write(QStringLiteral("shop.tvl.export.json"), "0J0"); })
+        << inRoot + QStringLiteral("JSON error parsing file '<root>' at offset '1' : The document root must not be followed by other values.");
     QTest::newRow("a root that is an array")
         << tree_change([](const tree &t) { t.write(QStringLiteral("shop.tvl.export.json"), "[{\"project\": {}}]"); })
         << inRoot + QStringLiteral("File '<root>' is not valid : must contain a 'project' JSON object");

@@ -48,15 +48,22 @@ void XeBatchTest::batchRun_data()
     QTest::newRow("as_json=1 writes shop.json")
         << QStringList({path, QStringLiteral("--TvlXmlExport_as_json=1")}) << QString() << 0
         << QStringLiteral("shop.json") << QString();
-    QTest::newRow("as_json=true writes XML over a stored JSON flag")
-        << QStringList({path, QStringLiteral("--TvlXmlExport_as_json=true")}) << QStringLiteral("1") << 0
-        << QStringLiteral("shop.xml") << QString();
-    QTest::newRow("as_json=0 writes XML over a stored JSON flag")
-        << QStringList({path, QStringLiteral("--TvlXmlExport_as_json=0")}) << QStringLiteral("1") << 0
-        << QStringLiteral("shop.xml") << QString();
+    for (const char *yes : {"true", "yes", "on"})
+        QTest::addRow("as_json=%s writes shop.json over a stored XML flag", yes)
+            << QStringList({path, QStringLiteral("--TvlXmlExport_as_json=") + QLatin1String(yes)}) << QStringLiteral("0")
+            << 0 << QStringLiteral("shop.json") << QString();
+    for (const char *no : {"0", "false", "no", "off"})
+        QTest::addRow("as_json=%s writes XML over a stored JSON flag", no)
+            << QStringList({path, QStringLiteral("--TvlXmlExport_as_json=") + QLatin1String(no)}) << QStringLiteral("1")
+            << 0 << QStringLiteral("shop.xml") << QString();
+    QTest::newRow("no as_json keeps the stored JSON flag")
+        << QStringList({path}) << QStringLiteral("1") << 0 << QStringLiteral("shop.json") << QString();
     QTest::newRow("an empty as_json keeps the stored JSON flag")
         << QStringList({path, QStringLiteral("--TvlXmlExport_as_json=")}) << QStringLiteral("1") << 0
         << QStringLiteral("shop.json") << QString();
+    QTest::newRow("as_json=maybe fails naming the option and creates nothing")
+        << QStringList({path, QStringLiteral("--TvlXmlExport_as_json=maybe")}) << QString() << 1 << QString()
+        << QStringLiteral("Invalid value 'maybe' for option --TvlXmlExport_as_json : use 1/0, true/false, yes/no or on/off");
     QTest::newRow("a missing folder fails with its text and creates nothing")
         << QStringList({QStringLiteral("--TvlXmlExport_path=<out>/missing")}) << QString() << 1 << QString()
         << QStringLiteral("Export path to create XML or JSON project file doesn't exist : '<out>/missing'");

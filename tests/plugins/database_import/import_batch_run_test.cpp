@@ -73,16 +73,7 @@ private:
     // A new empty project file; its path.
     QString makeEmptyProject()
     {
-        model::registerAllClasses();
-        auto project = std::make_shared<model::project>();
-        project->setLocation(m_work.path());
-        project->setName(QStringLiteral("import_%1").arg(++m_projects));
-        context::ctx_project::setProject(project);
-        const QString file = project->getKey();
-        project->terminate();
-        context::ctx_project::setProject(model::project_ptr());
-        kz::KzSqlDatabase::clearAllDatabases();
-        return file;
+        return import_test::emptyProjectFile(m_work.path(), QStringLiteral("import_%1").arg(++m_projects));
     }
 
     batch_run_result runProgram(const QStringList &arguments)

@@ -27,4 +27,15 @@ QSqlDatabase freshServerDatabase(const QString &reader, const QString &databaseN
 QSqlDatabase freshSqliteDatabase(const QString &path, const QStringList &statements,
                                  const QString &connectionName);
 
+// A new empty project file of that name in the folder; its path. The
+// project context is left without a project.
+QString emptyProjectFile(const QString &folder, const QString &name);
+
+// What the database of the reader ("sqlite", "mysql", "postgresql") defines,
+// read from its own catalogue, sorted: "table: column[ NOT NULL]", "table:
+// primary key (columns)" and "table: foreign key (columns) references
+// table", tables and views alike; PostgreSQL tables outside public as
+// "schema.table".
+QStringList schemaCatalog(QSqlDatabase db, const QString &reader);
+
 } // namespace import_test

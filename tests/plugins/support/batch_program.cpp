@@ -27,7 +27,7 @@ bool batch_program::install(const QString &program, const QString &libraryDir, c
 program_run batch_program::run(const QStringList &arguments, const QString &workingDir) const
 {
     return runProgram(m_program, arguments, workingDir, folder(QStringLiteral("data")), m_runtime.path(), m_libraryDir,
-                      60000);
+                      programHangGuardMs);
 }
 
 QString batch_program::folder(const QString &name) const

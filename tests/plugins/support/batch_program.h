@@ -17,7 +17,8 @@ class batch_program
 public:
     // False when the copy cannot be made.
     bool install(const QString &program, const QString &libraryDir, const QStringList &plugins);
-    // Runs the copy with the arguments in the directory; waits 60 s at most.
+    // Runs the copy with the arguments in the directory; a run that has not
+    // ended after the hang guard is killed.
     program_run run(const QStringList &arguments, const QString &workingDir) const;
     // A folder of the work folder, made on the first call.
     QString folder(const QString &name) const;

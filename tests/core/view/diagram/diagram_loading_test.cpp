@@ -58,6 +58,8 @@ private slots:
     void oldStyleConnectors();
     void failedStateRead();
     void secondLoad();
+    void routesOnceForAWholeLoad_data();
+    void routesOnceForAWholeLoad();
 };
 
 TVL_TEST_CLASS(DiagramLoadingTest);
@@ -265,6 +267,36 @@ void DiagramLoadingTest::secondLoad()
     QCOMPARE(diagram.scene()->getListOfRelationshipItems().getByPosition(0)->zValue(), 1000.0);
     QCOMPARE(diagram.scene()->getListOfCommentItems().getByPosition(0)->zValue(), 1000000.0);
     QCOMPARE(diagram.scene()->getListOfEntityItems().getByPosition(0)->zValue(), 1000001.0);
+}
+
+void DiagramLoadingTest::routesOnceForAWholeLoad_data()
+{
+    QTest::addColumn<bool>("positions");
+
+    QTest::newRow("boxes at their saved places") << true;
+    QTest::newRow("every box at the origin") << false;
+}
+
+// Every box becomes an obstacle before the connectors exist: the router's
+// obstacle index is built once, when the connectors are routed.
+void DiagramLoadingTest::routesOnceForAWholeLoad()
+{
+    QFETCH(bool, positions);
+    diagram_project diagram;
+    QList<model::entity_ptr> entities;
+    for (int i = 0; i < 12; ++i) {
+        entities << diagram.saveEntity(QStringLiteral("ns%1").arg(i % 3), QStringLiteral("E%1").arg(i));
+        if (positions)
+            diagram.placeBox(entities.last(), (i % 4) * 300.0, (i / 4) * 300.0);
+    }
+    for (int i = 1; i < entities.count(); ++i)
+        diagram.saveRelation(entities.at(i), QStringLiteral("previous"), entities.at(i - 1), true);
+    diagram.saveComment(QStringLiteral("note"));
+    diagram.load();
+
+    QCOMPARE(diagram.scene()->getListOfRelationshipItems().count(), 11L);
+    QVERIFY(diagram.scene()->getRouter());
+    QCOMPARE(diagram.scene()->getRouter()->obstacleIndexBuilds(), std::size_t(1));
 }
 
 #include "diagram_loading_test.moc"

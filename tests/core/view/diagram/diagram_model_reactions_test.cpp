@@ -7,6 +7,7 @@
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
 #include "core/model/project.h"
+#include "core/model/property.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"

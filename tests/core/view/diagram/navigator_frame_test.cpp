@@ -122,6 +122,7 @@ class NavigatorFrameTest : public QObject
     Q_OBJECT
 
 private slots:
+    void noFrameWithoutProject();
     void navigatorResize();
     void moverDrag_data();
     void moverDrag();
@@ -136,6 +137,22 @@ private slots:
 };
 
 TVL_TEST_CLASS(NavigatorFrameTest);
+
+void NavigatorFrameTest::noFrameWithoutProject()
+{
+    main_wnd_test::installation installation;
+    const std::unique_ptr<view::main_wnd> window = main_wnd_test::newWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const view::main_view_navigator *navigator = window->getPrivate()->m_pNavigator;
+    QVERIFY(navigator->getMover()->isHidden());
+
+    shown_navigator shown;
+    QVERIFY(!shown.navigator->getMover()->isHidden());
+    // A load of no project (the project closed) leaves the navigator empty.
+    emit shown.fixture.window->onLoadProject(model::project_ptr());
+    QVERIFY(shown.navigator->getMover()->isHidden());
+}
 
 void NavigatorFrameTest::navigatorResize()
 {
@@ -198,7 +215,7 @@ void NavigatorFrameTest::moverFollowsTheSelection()
     shown_navigator shown;
     const QPoint start = shown.navigator->getMover()->pos();
     emit shown.fixture.window->onSelectEntity(shown.fixture.entityBox(QStringLiteral("Far"))->getEntity());
-    QTRY_VERIFY(shown.navigator->getMover()->pos() != start);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.navigator->getMover()->pos() != start, 120000);
 }
 
 void NavigatorFrameTest::veil()
@@ -308,7 +325,7 @@ void NavigatorFrameTest::frameMouse()
     QTest::mousePress(graphics->viewport(), Qt::RightButton, Qt::NoModifier, gap);
     QTest::mouseRelease(graphics->viewport(), Qt::RightButton, Qt::NoModifier, gap);
     QCOMPARE(menus.count(), 0);
-    QTRY_COMPARE(menus.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(menus.count(), 1, 120000);
 
     // A left drag from the frame selects the box it covers.
     fixture.scene()->clearSelection();

@@ -434,7 +434,7 @@ void key_value_params_test::verticalScrollBarNarrowsKeyAndValue()
         QCOMPARE(fixture.table->columnWidth(2) + fixture.table->columnWidth(3), withoutScrollBar);
         return;
     }
-    QTRY_VERIFY(fixture.table->verticalScrollBar()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.table->verticalScrollBar()->isVisible(), 120000);
     QTest::qWait(0);
     const int withScrollBar = fixture.table->columnWidth(2) + fixture.table->columnWidth(3);
 

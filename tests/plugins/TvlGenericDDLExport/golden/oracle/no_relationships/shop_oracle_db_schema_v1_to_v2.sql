@@ -2,6 +2,10 @@
 DROP TABLE t_shelf;
 ALTER TABLE t_book RENAME TO t_books;
 ALTER TABLE t_books DROP COLUMN note;
+ALTER TABLE t_books ADD tvl_moved_column VARCHAR2(4000);
+UPDATE t_books SET tvl_moved_column = DBMS_LOB.SUBSTR(title, 4000, 1);
+ALTER TABLE t_books DROP COLUMN title;
+ALTER TABLE t_books RENAME COLUMN tvl_moved_column TO title;
 CREATE INDEX idx_t_books_title ON t_books (title);
 ALTER TABLE t_books RENAME COLUMN isbn TO isbn_code;
 ALTER TABLE t_books ADD pages INTEGER;

@@ -48,7 +48,7 @@ CREATE OR REPLACE TRIGGER trigger_inc_t_copy
 	END;
 	/
 
-CREATE TABLE t_edition (edition_no INTEGER NOT NULL, language VARCHAR2(4000) NOT NULL, printed_on DATE, book_id INTEGER, CONSTRAINT pk_t_edition_edition_no_langua PRIMARY KEY (edition_no, language));
+CREATE TABLE t_edition (edition_no INTEGER NOT NULL, language VARCHAR2(4000) NOT NULL, printed_on DATE, book_id INTEGER NOT NULL, CONSTRAINT pk_t_edition_edition_no_langua PRIMARY KEY (edition_no, language));
 CREATE TABLE t_person (id INTEGER NOT NULL PRIMARY KEY, name VARCHAR2(4000) NOT NULL);
 CREATE SEQUENCE seq_inc_t_person START WITH 1 INCREMENT BY 1;
 CREATE OR REPLACE TRIGGER trigger_inc_t_person
@@ -80,10 +80,10 @@ CREATE INDEX idx_t_book_pages ON t_book (pages);
 CREATE INDEX idx_t_book_author_id ON t_book (author_id);
 ALTER TABLE t_book ADD CONSTRAINT fk_t_book_author_id FOREIGN KEY (author_id) REFERENCES t_author (id);
 ALTER TABLE t_book ADD CONSTRAINT fk_t_book_category_code FOREIGN KEY (category_code) REFERENCES t_category (code);
+ALTER TABLE t_book ADD CONSTRAINT fk_t_book_sequel_id FOREIGN KEY (sequel_id) REFERENCES t_book (id);
 ALTER TABLE t_book_category ADD CONSTRAINT fk_t_book_categories FOREIGN KEY (book_id) REFERENCES t_book (id);
 ALTER TABLE t_book ADD CONSTRAINT fk_t_book_publisher_id FOREIGN KEY (publisher_id) REFERENCES t_publisher (id);
 ALTER TABLE t_book_category ADD CONSTRAINT fk_t_category_list_of_book_1 FOREIGN KEY (category_code) REFERENCES t_category (code);
-ALTER TABLE t_contract ADD CONSTRAINT fk_t_contract_publisher_id FOREIGN KEY (id) REFERENCES t_publisher (id);
 ALTER TABLE t_copy ADD CONSTRAINT fk_t_copy_edition_no_edition_l FOREIGN KEY (edition_no, edition_language) REFERENCES t_edition (edition_no, language);
 ALTER TABLE t_edition ADD CONSTRAINT fk_t_edition_book_id FOREIGN KEY (book_id) REFERENCES t_book (id);
 ALTER TABLE t_publisher ADD CONSTRAINT fk_t_publisher_contract FOREIGN KEY (id) REFERENCES t_contract (id);

@@ -1,0 +1,100 @@
+// The command line's yes/no options and the refusals that end a run before
+// it starts, as the launcher reads them.
+#include "core/view/main_wnd/app_arguments.h"
+#include "support/test_registry.h"
+
+#include <QTest>
+
+using view::app_arguments;
+
+class AppArgumentsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void flagValues_data();
+    void flagValues();
+    void refusal_data();
+    void refusal();
+};
+
+void AppArgumentsTest::flagValues_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("absent: false") << QStringList() << false << false;
+    QTest::newRow("bare: true") << QStringList{""} << true << false;
+    for (const char *word : {"0", "false", "no", "off", "FALSE", "Off"})
+        QTest::newRow(qPrintable(QStringLiteral("'%1': false").arg(QLatin1String(word))))
+            << QStringList{QLatin1String(word)} << false << false;
+    for (const char *word : {"1", "true", "yes", "on", "TRUE", "Yes"})
+        QTest::newRow(qPrintable(QStringLiteral("'%1': true").arg(QLatin1String(word))))
+            << QStringList{QLatin1String(word)} << true << false;
+    QTest::newRow("'2': refused") << QStringList{"2"} << false << true;
+    QTest::newRow("'maybe': refused") << QStringList{"maybe"} << false << true;
+    QTest::newRow("'y': refused") << QStringList{"y"} << false << true;
+    QTest::newRow("the first value decides") << QStringList{"off", "on"} << false << false;
+    QTest::newRow("any refused value refuses the option") << QStringList{"1", "nope"} << false << true;
+}
+
+void AppArgumentsTest::flagValues()
+{
+    QFETCH(QStringList, values);
+    QFETCH(bool, flag);
+    QFETCH(bool, refused);
+    const QString key = QStringLiteral("--trust_project_programs");
+    for (const bool start : {false, true}) {
+        bool read = start;
+        const QString error = app_arguments::readFlag(key, values, read);
+        QCOMPARE(!error.isEmpty(), refused);
+        QCOMPARE(read, refused ? start : flag);
+        if (refused)
+            QVERIFY2(error.startsWith(QStringLiteral("Invalid value '")) && error.contains(key), qPrintable(error));
+    }
+}
+
+void AppArgumentsTest::refusal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<bool>("batch");
+
+    const QString noProject = QStringLiteral("No project given: use --project=<file>.tvl with --no_gui");
+    QTest::newRow("--no_gui without a project") << QStringList{"--no_gui"} << noProject << false;
+    QTest::newRow("--no_gui=yes without a project") << QStringList{"--no_gui=yes"} << noProject << false;
+    QTest::newRow("--no_gui with an empty project") << QStringList{"--no_gui", "--project="} << noProject << false;
+    QTest::newRow("--no_gui with a project") << QStringList{"--no_gui", "--project=a.tvl"} << QString() << true;
+    QTest::newRow("--no_gui=off without a project: the window")
+        << QStringList{"--no_gui=off"} << QString() << false;
+    QTest::newRow("--no_gui=off with a project: the window")
+        << QStringList{"--no_gui=off", "a.tvl"} << QString() << false;
+    QTest::newRow("--help without a project") << QStringList{"--no_gui", "--help"} << QString() << true;
+    QTest::newRow("no option at all") << QStringList() << QString() << false;
+    QTest::newRow("--trust_project_programs=maybe")
+        << QStringList{"--no_gui", "a.tvl", "--trust_project_programs=maybe"}
+        << "Invalid value 'maybe' for option --trust_project_programs : use 1/0, true/false, yes/no or on/off"
+        << true;
+    QTest::newRow("--viewer_mode=2")
+        << QStringList{"--viewer_mode=2"}
+        << "Invalid value '2' for option --viewer_mode : use 1/0, true/false, yes/no or on/off" << false;
+    QTest::newRow("--log_sql=") << QStringList{"--log_sql=", "a.tvl"} << QString() << false;
+    QTest::newRow("--no_gui=nope")
+        << QStringList{"--no_gui=nope", "a.tvl"}
+        << "Invalid value 'nope' for option --no_gui : use 1/0, true/false, yes/no or on/off" << false;
+}
+
+void AppArgumentsTest::refusal()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, refusal);
+    QFETCH(bool, batch);
+    arguments.prepend(QStringLiteral("/opt/tavrelo/Tavrelo"));
+    QCOMPARE(app_arguments::refusal(arguments), refusal);
+    QCOMPARE(app_arguments::isBatchRun(arguments), batch);
+}
+
+TVL_TEST_CLASS(AppArgumentsTest);
+
+#include "app_arguments_test.moc"
