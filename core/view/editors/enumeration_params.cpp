@@ -176,6 +176,7 @@ void enumeration_params::doSelectEnumeration(model::enumeration_ptr p)
     }
     fill();
     updateShowHideParams();
+    takeStoredPicture();
     emit onSelectEnumeration(m_pEnumeration);
 }
 
@@ -256,7 +257,43 @@ bool enumeration_params::saveCurrentPage()
 {
     file();
     const bool create = m_pEnumeration && m_pEnumeration->getId() == 0;
-    return isValid() && doSaveEnumeration_Impl(create);
+    if (!isValid() || !doSaveEnumeration_Impl(create))
+        return false;
+    takeStoredPicture();
+    return true;
+}
+
+QString enumeration_params::changesKind() const
+{
+    return tr("enumeration");
+}
+
+QString enumeration_params::changesName() const
+{
+    return m_pEnumeration && m_pEnumeration->getId() != 0 ? m_pEnumeration->getName() : m_ui.m_txtName->text();
+}
+
+long enumeration_params::changesElementId() const
+{
+    return m_pEnumeration ? m_pEnumeration->getId() : -1;
+}
+
+bool enumeration_params::saveChanges()
+{
+    const tools::wait_cursor waiting;
+    return saveCurrentPage();
+}
+
+void enumeration_params::discardChanges()
+{
+    if (!m_pEnumeration)
+        return;
+    // The page is filled again from a new read, or blank for a new enumeration.
+    const model::enumeration_ptr shown =
+        m_pEnumeration->getId() != 0 ? m_pEnumeration : std::make_shared<model::enumeration>();
+    m_pEnumeration->terminate();
+    m_pEnumeration.reset();
+    doSelectEnumeration(shown);
 }
 
 void enumeration_params::doSaveEnumeration()

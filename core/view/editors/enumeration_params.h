@@ -12,6 +12,7 @@
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_primary_key.h"
 #include "core/model/model_fwd.h"
+#include "core/view/editors/editor_changes.h"
 
 #include "ui_wnd_enumeration_params.h"
 
@@ -28,7 +29,7 @@ namespace view {
 class meta_data_params;
 class list_enum_values_params;
 
-class enumeration_params : public QWidget
+class enumeration_params : public QWidget, public editor_changes
 {
     Q_OBJECT
 
@@ -50,6 +51,12 @@ public:
 
     // Re-fits the meta-data grid, then the values grid.
     void resizeAllTableWidget();
+
+    QString changesKind() const override;
+    QString changesName() const override;
+    long changesElementId() const override;
+    bool saveChanges() override;
+    void discardChanges() override;
     // The layout-state row of the panel's context key in the current database.
     QSqlError restoreState();
     QSqlError saveState();
@@ -75,6 +82,9 @@ public Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+protected:
+    const QWidget *changesForm() const override { return m_ui.m_widgetEnumeration; }
 
 private:
     void init();

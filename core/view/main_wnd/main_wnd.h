@@ -232,8 +232,9 @@ protected:
     bool confirmLeavingEditor(editor_changes *editor, bool showStored);
     // The same for every editor page, before the project is left.
     bool confirmLeavingEditors();
-    // The entity editor page, left for the entity `p` (empty: none).
+    // The entity and enumeration pages, left for the element `p` (empty: none).
     bool confirmLeavingEntityEditor(const model::entity_ptr &p);
+    bool confirmLeavingEnumerationEditor(const model::enumeration_ptr &p);
 
     // The diagram (main_wnd_diagram.cpp): the zoom and layout actions
     // connected; the zoom tool enabled only on the diagram tab with a

@@ -74,13 +74,16 @@ void main_wnd::doTabChanged(int index)
     auto *tabs = qobject_cast<QTabWidget *>(sender());
     int &lastShown = tabs == m_pParametersTabWidget ? m_pPrivate->m_iShownParametersTab
                                                     : m_pPrivate->m_iShownCentralTab;
-    const int entityIndex = tabs == m_pParametersTabWidget ? m_iParamsEntityIndex : m_iTabEntityIndex;
-    // Leaving the entity page with changes asks; Cancel shows it again.
-    if (tabs && lastShown == entityIndex && index != entityIndex && entityIndex >= 0
-        && !confirmLeavingEditor(m_pPrivate->m_pEntityParams, true)) {
-        tabs->setCurrentIndex(entityIndex);
-        return;
-    }
+    const bool parameters = tabs == m_pParametersTabWidget;
+    const std::pair<int, editor_changes *> pages[] = {
+        {parameters ? m_iParamsEntityIndex : m_iTabEntityIndex, m_pPrivate->m_pEntityParams},
+        {parameters ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex, m_pPrivate->m_pEnumerationParams}};
+    // Leaving an editor page with changes asks; Cancel shows it again.
+    for (const auto &[page, editor] : pages)
+        if (tabs && page >= 0 && lastShown == page && index != page && !confirmLeavingEditor(editor, true)) {
+            tabs->setCurrentIndex(page);
+            return;
+        }
     if (tabs)
         lastShown = index;
     const tools::wait_cursor waitCursor;

@@ -191,6 +191,8 @@ void main_wnd::deleteEnumerationRequest(model::enumeration_ptr p, bool fromComma
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::enumeration_ptr enumeration =
         (p && m_pProject) ? m_pProject->getEnumerationById(p->getId()) : nullptr;
+    if (enumeration && !m_bExecutingPlugin && !confirmLeavingEnumerationEditor(nullptr))
+        return;
     QList<long> deleted;
     if (doDeleteEnumeration_Impl(enumeration, fromCommand, deleted)
         && (!enumeration || deleted.contains(enumeration->getId())))

@@ -52,7 +52,7 @@ void main_wnd::doNewEntity()
 
 void main_wnd::doNewEnumeration()
 {
-    if (m_bLoadingProject)
+    if (m_bLoadingProject || !confirmLeavingEnumerationEditor(nullptr))
         return;
     auto created = std::make_shared<model::enumeration>();
     clearSelection(true);

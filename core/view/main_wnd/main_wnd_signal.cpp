@@ -208,6 +208,11 @@ void main_wnd::doSelectEnumeration(model::enumeration_ptr p)
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::enumeration_ptr selected =
         resolveSelected(m_pProject, p, &model::project::getEnumerationById);
+    if (m_lstSelectedEnums.count() <= 1 && !confirmLeavingEnumerationEditor(selected)) {
+        if (m_pSelectedEnumeration && m_pSelectedEnumeration->getId() != 0)
+            emit onSelectEnumeration(m_pSelectedEnumeration);
+        return;
+    }
     if (doSelectEnumeration_Impl(selected))
         emit onSelectEnumeration(selected);
     updateAction(m_bLoadingProject || m_bExecutingPlugin);

@@ -1,12 +1,14 @@
-// The question before the user leaves an editor page whose values are not
-// stored: another selection, another tab, the delete of the edited element,
-// another project, a reload, the window's close.
+// The question before the user leaves an entity or enumeration page whose
+// values are not stored: another selection, a new element, another tab, the
+// delete of the edited element, another project, a reload, the window's close.
 #include "core/view/main_wnd/main_wnd.h"
 
 #include "core/model/entity.h"
 #include "core/model/project.h"
 #include "core/tools/prompter.h"
+#include "core/model/enumeration.h"
 #include "core/view/editors/entity_params.h"
+#include "core/view/editors/enumeration_params.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 
 #include <QMessageBox>
@@ -34,20 +36,39 @@ bool main_wnd::confirmLeavingEditor(editor_changes *editor, bool showStored)
 
 bool main_wnd::confirmLeavingEditors()
 {
-    return confirmLeavingEditor(m_pPrivate->m_pEntityParams, false);
+    return confirmLeavingEditor(m_pPrivate->m_pEntityParams, false)
+           && confirmLeavingEditor(m_pPrivate->m_pEnumerationParams, false);
 }
+
+namespace {
+
+// Whether a page is left when it is to show the element `next` (its id, -1
+// for none): not for the same stored element, nor when the element that the
+// page shows is no longer in the project (deleted: nothing left to save).
+bool leavesPage(const editor_changes &editor, long next, bool shownInProject)
+{
+    const long shown = editor.changesElementId();
+    return shown >= 0 && !(next > 0 && next == shown) && (shown == 0 || shownInProject);
+}
+
+} // namespace
 
 bool main_wnd::confirmLeavingEntityEditor(const model::entity_ptr &p)
 {
     entity_params *editor = m_pPrivate->m_pEntityParams;
-    if (!editor || editor->changesElementId() < 0)
-        return true;
-    // The same stored entity stays on the page; a deleted one has nothing
-    // left to save.
-    const long shown = editor->changesElementId();
-    if ((p && p->getId() != 0 && p->getId() == shown) || (shown > 0 && m_pProject && !m_pProject->getEntityById(shown)))
-        return true;
-    return confirmLeavingEditor(editor, false);
+    return !editor
+           || !leavesPage(*editor, p ? p->getId() : -1,
+                          m_pProject && m_pProject->getEntityById(editor->changesElementId()))
+           || confirmLeavingEditor(editor, false);
+}
+
+bool main_wnd::confirmLeavingEnumerationEditor(const model::enumeration_ptr &p)
+{
+    enumeration_params *editor = m_pPrivate->m_pEnumerationParams;
+    return !editor
+           || !leavesPage(*editor, p ? p->getId() : -1,
+                          m_pProject && m_pProject->getEnumerationById(editor->changesElementId()))
+           || confirmLeavingEditor(editor, false);
 }
 
 } // namespace view

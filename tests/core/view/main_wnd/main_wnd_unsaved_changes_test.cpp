@@ -1,5 +1,5 @@
-// Leaving the entity editor whose page differs from what is stored asks
-// "Save the changes to entity '<name>'?": Save saves as the Save button does
+// Leaving the entity or enumeration editor whose page differs from what is
+// stored asks "Save the changes to <kind> '<name>'?": Save saves as the Save button does
 // and goes on, Discard goes on, Cancel stays. Nothing changed, nothing asked;
 // batch mode never asks. The editor tab's caption follows a rename on save,
 // and selecting every box reads the first selected entity without a fault.
@@ -8,6 +8,7 @@
 #include "core/model/entity.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/editors/entity_params.h"
+#include "core/view/editors/enumeration_params.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"
 
@@ -38,6 +39,11 @@ QString shownEntity(const view::main_wnd &window)
     return shows ? entityName(window)->text() : QString();
 }
 
+QLineEdit *enumerationName(const view::main_wnd &window)
+{
+    return window.getPrivate()->m_pEnumerationParams->findChild<QLineEdit *>(QStringLiteral("m_txtName"));
+}
+
 QString selectedEntity(const view::main_wnd &window)
 {
     const model::entity_ptr selected = main_wnd_test_access::selectedEntity(window);
@@ -55,6 +61,8 @@ private slots:
     void cleanupTestCase() { m_sample.reset(); }
     void leavingTheEditor_data();
     void leavingTheEditor();
+    void leavingTheEnumerationEditor_data();
+    void leavingTheEnumerationEditor();
     void batchModeNeverAsks();
     void captionFollowsARenameOnSave();
     void entityReadAfterASelectionOfAllBoxes();
@@ -75,6 +83,7 @@ void MainWndUnsavedChangesTest::editA(bool changed)
     view::main_wnd &window = m_sample->window();
     // What an earlier case left typed is no part of this one.
     window.getPrivate()->m_pEntityParams->takeStoredPicture();
+    window.getPrivate()->m_pEnumerationParams->takeStoredPicture();
     m_sample->openSample();
     main_wnd_test_access::centralTabs(window)->setCurrentIndex(1);
     window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
@@ -174,6 +183,71 @@ void MainWndUnsavedChangesTest::leavingTheEditor()
     QCOMPARE(selectedEntity(window), selected);
     if (tab >= 0)
         QCOMPARE(main_wnd_test_access::centralTabs(window)->currentIndex(), tab);
+}
+
+void MainWndUnsavedChangesTest::leavingTheEnumerationEditor_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("stored"); // Color's stored name, empty once deleted
+    QTest::addColumn<QString>("shown");
+    for (const char *way : {"select another enumeration", "another tab", "delete the edited enumeration"}) {
+        const bool deletes = QByteArray(way).startsWith("delete");
+        const QString goneOn = QByteArray(way).startsWith("select") ? QStringLiteral("Size")
+                               : deletes                            ? QString()
+                                                                    : QStringLiteral("Color");
+        QTest::addRow("%s, nothing changed", way) << way << false << int(QMessageBox::Cancel)
+                                                  << (deletes ? QString() : QStringLiteral("Color")) << goneOn;
+        QTest::addRow("%s, changed, Save", way)
+            << way << true << int(QMessageBox::Save) << (deletes ? QString() : QStringLiteral("Paint"))
+            << (goneOn == QLatin1String("Color") ? QStringLiteral("Paint") : goneOn);
+        QTest::addRow("%s, changed, Discard", way) << way << true << int(QMessageBox::Discard)
+                                                   << (deletes ? QString() : QStringLiteral("Color")) << goneOn;
+        QTest::addRow("%s, changed, Cancel", way)
+            << way << true << int(QMessageBox::Cancel) << "Color" << "Paint";
+    }
+}
+
+void MainWndUnsavedChangesTest::leavingTheEnumerationEditor()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    editA(false);
+    view::main_wnd &window = m_sample->window();
+    QTabWidget *tabs = main_wnd_test_access::centralTabs(window);
+    tabs->setCurrentIndex(4);
+    const model::enumeration_ptr color = m_sample->enumeration(QStringLiteral("app::Color"));
+    window.doSelectEnumeration(color);
+    QCOMPARE(enumerationName(window)->text(), QStringLiteral("Color"));
+    if (changed)
+        enumerationName(window)->setText(QStringLiteral("Paint"));
+    tvltest::recording_prompter &prompter = m_sample->installation().prompter;
+    if (changed)
+        prompter.answers.enqueue(QMessageBox::StandardButton(answer));
+    prompter.answers.enqueue(QMessageBox::Yes);
+
+    if (way.startsWith(QLatin1String("select")))
+        window.doSelectEnumeration(m_sample->enumeration(QStringLiteral("app::Size")));
+    else if (way.startsWith(QLatin1String("another")))
+        tabs->setCurrentIndex(0);
+    else
+        window.doDeleteEnumeration(color);
+
+    QStringList questions = prompter.texts(QStringLiteral("question"));
+    questions.removeAll(QStringLiteral("Do you want to delete the selected enumeration ?"));
+    QCOMPARE(questions,
+             changed ? QStringList{QStringLiteral("Save the changes to enumeration 'Color'?")} : QStringList());
+    QCOMPARE(m_sample->read(QStringLiteral("SELECT name FROM t_enumeration WHERE id = %1").arg(color->getId()))
+                 .value(0),
+             stored);
+    const auto *pages = window.getPrivate()->m_pEnumerationParams->findChild<QStackedWidget *>(
+        QStringLiteral("m_stackedWidget"));
+    const bool showsOne = pages->currentWidget()->objectName() == QLatin1String("m_widgetEnumeration");
+    QCOMPARE(showsOne ? enumerationName(window)->text() : QString(), shown);
 }
 
 void MainWndUnsavedChangesTest::closingTheWindow_data()
