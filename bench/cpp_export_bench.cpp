@@ -21,8 +21,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -35,6 +38,42 @@ const int benchRuns = 5;
 double benchCppElapsed(QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e6;
+}
+
+double benchChildrenCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs CMake with the arguments; false (and its output) when it fails.
+bool benchCMake(const QStringList &arguments)
+{
+    QProcess cmake;
+    cmake.setProcessChannelMode(QProcess::MergedChannels);
+    cmake.start(QStringLiteral(TVL_CMAKE_COMMAND), arguments);
+    if (cmake.waitForFinished(-1) && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0)
+        return true;
+    std::printf("%s\n", cmake.readAll().right(3000).constData());
+    return false;
+}
+
+// Configures and builds the exported project; prints both times.
+bool benchBuildGenerated(const QString &project, const QString &build)
+{
+    const double cpuBefore = benchChildrenCpuSeconds();
+    QElapsedTimer timer;
+    timer.start();
+    if (!benchCMake({QStringLiteral("-S"), project, QStringLiteral("-B"), build, QStringLiteral("-G"),
+                     QStringLiteral(TVL_CMAKE_GENERATOR), QStringLiteral("-DCMAKE_CXX_COMPILER=" TVL_CXX_COMPILER),
+                     QStringLiteral("-DCMAKE_BUILD_TYPE=Debug"), QStringLiteral("-DCMAKE_CXX_FLAGS_DEBUG=-O0"),
+                     QStringLiteral("-DCMAKE_UNITY_BUILD=ON"), QStringLiteral("-DCMAKE_UNITY_BUILD_BATCH_SIZE=25")})
+        || !benchCMake({QStringLiteral("--build"), build, QStringLiteral("--parallel"), QStringLiteral("3")}))
+        return false;
+    std::printf("%-36s %10.1f\n", "generated project build, wall (s)", benchCppElapsed(timer) / 1000.0);
+    std::printf("%-36s %10.1f\n", "generated project build, CPU (s)", benchChildrenCpuSeconds() - cpuBefore);
+    return true;
 }
 
 } // namespace
@@ -50,9 +89,7 @@ int main(int argc, char *argv[])
     if (!benchCppMakeProject(work.path(), benchEntities, benchEnumerations, false))
         return 1;
     const model::project_ptr project = benchLoadProject(work.path());
-    const QString kzeron = QDir(work.path()).filePath(QStringLiteral("kz"));
-    QDir().mkpath(kzeron);
-    context::ctx_global::getGlobalParams()->setKzeronPath(kzeron);
+    context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_KZERON_SDK_DIR));
 
     plugin::cpp_export cpp;
     cpp.setCppTemplate(plugin::cpp_template::jz_persistable);
@@ -94,5 +131,6 @@ int main(int argc, char *argv[])
     std::printf("%-36s %10.2f\n", "ratio export / QFile (goal <= 5)", exportMedian / writeMedian);
     std::printf("%-36s %10.1f\n", "second export (nothing rewritten)", second);
     project->terminate();
-    return 0;
+    const QDir first(QDir(work.path()).filePath(QStringLiteral("export_0")));
+    return benchBuildGenerated(first.path(), first.filePath(QStringLiteral("build"))) ? 0 : 1;
 }

@@ -13,6 +13,8 @@
 // psqlODBC with the PostgreSQL catalogue, without dialog (organize off)
 // into an empty project, hosted by an offscreen window and started by its
 // menu action as the command line starts it; the timer covers that run.
+// The native child also times a load of the imported project in a new
+// window (doLoadProject), the reference of the window's part of the run.
 // Also timed: in this process, the schema reader alone on an open
 // connection; in a child, the reader with the generic importer into a
 // window's project that hears nothing of the import (the import's own work,
@@ -57,6 +59,8 @@ constexpr int kDefaultTables = 1000;
 constexpr int kColumns = 20;
 constexpr double kGoal = 1.5;
 constexpr double kOdbcGoal = 2.0;
+constexpr double kImporterGoal = 2.0;
+constexpr double kWindowGoal = 1.2;
 constexpr double kPgModelerGoal = 0.01;
 constexpr int kClientMilliseconds = 1800000;
 const char *const kDatabase = "import_bench";
@@ -201,7 +205,13 @@ int importBenchImportOnce(const import_bench_server &server, bool odbc)
     const model::project_ptr result = view::main_wnd_test_access::project(*window);
     if (!result || result->getListOfAllEntities()->count() != importBenchTables)
         importBenchFail(QStringLiteral("the import did not give the %1 entities").arg(importBenchTables));
-    std::printf("%.3f\n", elapsed);
+    // The reference of the window's part: a load of the imported project in a
+    // window of its own, as the user opens it.
+    const auto reader = main_wnd_test::newWindow();
+    timer.restart();
+    reader->doLoadProject(project);
+    const double load = importBenchMilliseconds(timer);
+    std::printf("%.3f %.3f\n", elapsed, load);
     return 0;
 }
 
@@ -285,8 +295,10 @@ QProcessEnvironment importBenchOdbcEnvironment(const tvltest::db_server &server,
     return environment;
 }
 
-// One child run of a plug-in ("native" or "odbc"); its milliseconds.
-double importBenchChild(const tvltest::db_server &server, const QString &kind, const QProcessEnvironment &environment)
+// One child run of a plug-in ("native" or "odbc"); its milliseconds, and
+// those of the load of the imported project where the child prints them.
+double importBenchChild(const tvltest::db_server &server, const QString &kind, const QProcessEnvironment &environment,
+                        double *load = nullptr)
 {
     QByteArray printed;
     QStringList line = importBenchWrapper;
@@ -294,7 +306,10 @@ double importBenchChild(const tvltest::db_server &server, const QString &kind, c
          << QString::number(server.port()) << server.user() << QStringLiteral("--tables")
          << QString::number(importBenchTables);
     importBenchRun(line.first(), line.mid(1), environment, &printed);
-    return QString::fromLatin1(printed).trimmed().section(QLatin1Char('\n'), -1).toDouble();
+    const QString times = QString::fromLatin1(printed).trimmed().section(QLatin1Char('\n'), -1);
+    if (load)
+        *load = times.section(QLatin1Char(' '), 1, 1).toDouble();
+    return times.section(QLatin1Char(' '), 0, 0).toDouble();
 }
 
 // pgmodeler-cli's import of the database, once; negative when not installed.
@@ -375,11 +390,16 @@ int main(int argc, char *argv[])
     std::vector<double> readers;
     std::vector<double> importers;
     std::vector<double> dumps;
+    std::vector<double> loads;
+    std::vector<double> windowGoals;
     for (int run = 0; run < runs; ++run) {
-        imports.push_back(importBenchChild(server, QStringLiteral("native"), server.clientEnvironment()));
+        double load = 0;
+        imports.push_back(importBenchChild(server, QStringLiteral("native"), server.clientEnvironment(), &load));
+        loads.push_back(load);
         odbcImports.push_back(importBenchChild(server, QStringLiteral("odbc"), odbcEnvironment));
         readers.push_back(importBenchReaderAlone(server));
         importers.push_back(importBenchChild(server, QStringLiteral("importer"), server.clientEnvironment()));
+        windowGoals.push_back(imports.back() / (importers.back() + kWindowGoal * load));
         dumps.push_back(importBenchRun(pgDump,
                                        {QStringLiteral("-h"), server.host(), QStringLiteral("-p"),
                                         QString::number(server.port()), QStringLiteral("-U"), server.user(),
@@ -401,7 +421,14 @@ int main(int argc, char *argv[])
     importBenchPrintRow("PostgreSQL schema reader alone", benchMedian(readers), reference);
     importBenchPrintRow("reader and generic importer, no window reactions", benchMedian(importers), reference);
     importBenchPrintRow("TvlOdbcImport type 1 through psqlODBC (plug-in run)", benchMedian(odbcImports), reference);
+    importBenchPrintRow("doLoadProject of the imported project (window)", benchMedian(loads), reference);
     std::printf("import / pg_dump = %.2f, goal <= %.1f: %s\n", ratio, kGoal, ratio <= kGoal ? "ok" : "over");
+    const double importerRatio = benchMedian(importers) / reference;
+    std::printf("reader and importer / pg_dump = %.2f, goal <= %.1f: %s\n", importerRatio, kImporterGoal,
+                importerRatio <= kImporterGoal ? "ok" : "over");
+    const double windowRatio = benchMedian(windowGoals);
+    std::printf("plug-in run / (reader and importer + %.1f x load), same run = %.2f, goal <= 1: %s\n", kWindowGoal,
+                windowRatio, windowRatio <= 1 ? "ok" : "over");
     const double odbcRatio = benchMedian(odbcImports) / reference;
     std::printf("ODBC import / pg_dump = %.2f, goal <= %.1f: %s\n", odbcRatio, kOdbcGoal,
                 odbcRatio <= kOdbcGoal ? "ok" : "over");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mapping/support/kz_bool.h"
+#include "core/mapping/support/kz_property_bag.h"
 #include "kzeron/kz_cvt_context.h"
 #include "kzeron/kzeron_export.h"
 
@@ -31,8 +32,10 @@ class JzSqlRelation;
 
 // One mapped member of a class: its description (key, version, flags, column
 // type, relation) and the virtual operations that reach its value inside an
-// owner object handed over as an untyped pointer.
-class KZERON_EXPORT JzDataMember
+// owner object handed over as an untyped pointer. Its property bag, text
+// description, SQL alias and index and unique flags are what a generated
+// registration states about the member; statements do not read them.
+class KZERON_EXPORT JzDataMember : public KzPropertyBag
 {
 public:
     JzDataMember(const QString &key, long version, bool serialize, bool dao,
@@ -74,6 +77,7 @@ public:
     long getVersion() const { return m_version; }
     void setVersion(long version) { m_version = version; }
     bool getSerialize() const { return m_serialize; }
+    void setSerialize(bool serialize) { m_serialize = serialize; }
     bool getDao() const { return m_dao; }
     JzDataMember *getParentMember() const { return m_pParentMember; }
 
@@ -94,6 +98,15 @@ public:
     bool getNotNull() const { return m_notNull; }
     QString getNotNullMessage() const { return m_notNullMessage; }
     void setNotNull(bool notNull, const QString &message = QString());
+
+    QString getDescription() const { return m_description; }
+    void setDescription(const QString &description) { m_description = description; }
+    QString getSqlAlias() const { return m_sqlAlias; }
+    void setSqlAlias(const QString &alias) { m_sqlAlias = alias; }
+    bool getIsIndex() const { return m_isIndex; }
+    void setIsIndex(bool isIndex) { m_isIndex = isIndex; }
+    bool getIsUnique() const { return m_isUnique; }
+    void setIsUnique(bool isUnique) { m_isUnique = isUnique; }
 
     QString getNameParent() const { return m_nameParent; }
     void setNameParent(const QString &name) { m_nameParent = name; }
@@ -125,6 +138,10 @@ private:
     bool m_primaryKey = false;
     bool m_notNull = false;
     QString m_notNullMessage;
+    QString m_description;
+    QString m_sqlAlias;
+    bool m_isIndex = false;
+    bool m_isUnique = false;
     QString m_nameParent;
     JzDataMemberX *m_pParent = nullptr;
     std::unique_ptr<JzSqlRelation> m_sqlRelation;

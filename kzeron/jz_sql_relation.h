@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/mapping/support/kz_property_bag.h"
 #include "kzeron/kzeron_export.h"
 
 #include <QList>
@@ -15,6 +16,7 @@ class JzDataMember;
 class KzSqlRelationParams;
 
 // A relation between mapped classes, attached to the member that holds it.
+// Its property bag carries what a generated registration states about it.
 //
 // The statement generators and row readers of the core call the virtual slots
 // below; each relation kind overrides the ones it takes part in, and the
@@ -38,7 +40,7 @@ class KzSqlRelationParams;
 // relations that the step admits (addLazyRelation). A relation whose reader
 // cannot read (a member it needs is not mapped) selects and joins nothing,
 // so that the steps after it keep their columns.
-class KZERON_EXPORT JzSqlRelation
+class KZERON_EXPORT JzSqlRelation : public KzPropertyBag
 {
 public:
     // Kinds of relation as stored in the relation type.

@@ -3,6 +3,7 @@
 
 #include "cpp_builder.h"
 #include "cpp_builder_helper.h"
+#include "engine_members.h"
 
 #include "core/model/entity.h"
 #include "core/model/property.h"
@@ -166,18 +167,12 @@ void cpp_builder_helper<model::entity, template_parser::IMPLEMENT_LIST_PROPERTIE
             }
         } else if (cppIsPlainOptional(item)) {
             const QString primitive = item.getType()->getPrimitiveType();
-            QString fallback;
-            if (item.isBoolean(false, -1))
-                fallback = QStringLiteral("false");
-            else if (item.isDecimal(false, -1))
-                fallback = QStringLiteral("0.0");
-            else if (item.isNumber(false, -1))
-                fallback = QStringLiteral("0");
             text += primitive + QLatin1Char(' ') + owner + QStringLiteral("::get") + name
                     + QStringLiteral("() const")
                     + cppBody(item.getGetMethod(), QStringLiteral("return (") + member + QStringLiteral(" ? (* ")
-                                                       + member + QStringLiteral(") : ") + primitive
-                                                       + QLatin1Char('(') + fallback + QStringLiteral("));"));
+                                                       + member + QStringLiteral(") : ")
+                                                       + tools::cpp_engine::optionalFallback(item)
+                                                       + QStringLiteral(");"));
             text += builder.typeText(item) + QLatin1Char(' ') + owner + QStringLiteral("::get") + name
                     + QStringLiteral("_() const { ") + returned + QStringLiteral(" }\n\n");
         } else {

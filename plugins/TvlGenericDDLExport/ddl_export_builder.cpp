@@ -52,9 +52,14 @@ QString ddl_export_builder::quoteSqlIdentifier(const QString &name) const
     return QLatin1Char('"') + doubled + QLatin1Char('"');
 }
 
+bool ddl_export_builder::isReservedWord(const QString &) const
+{
+    return false;
+}
+
 QString ddl_export_builder::getSqlIdentifier(const QString &name) const
 {
-    return name.isEmpty() || isPlainSqlIdentifier(name) ? name : quoteSqlIdentifier(name);
+    return name.isEmpty() || (isPlainSqlIdentifier(name) && !isReservedWord(name)) ? name : quoteSqlIdentifier(name);
 }
 
 bool ddl_export_builder::canCreateTable(model::entity_ptr entity) const
@@ -68,7 +73,7 @@ bool ddl_export_builder::canCreateTable(model::entity_ptr entity) const
 
 QString ddl_export_builder::getSqlName(const QString &name) const
 {
-    if (!name.isEmpty() && !isPlainSqlIdentifier(name))
+    if (!name.isEmpty() && (!isPlainSqlIdentifier(name) || isReservedWord(name)))
         return quoteSqlIdentifier(name);
     return m_sNameDelimiter + name + m_sNameDelimiter;
 }
@@ -83,7 +88,7 @@ QString ddl_export_builder::getSqlTableName(model::entity_ptr entity, bool delim
     if (!delimited || name.isEmpty())
         return name;
     const int dot = name.indexOf(QLatin1Char('.'));
-    if (m_bSchemaQualifiedNames && dot > 0 && !isPlainSqlIdentifier(name))
+    if (m_bSchemaQualifiedNames && dot > 0)
         return getSqlName(name.left(dot)) + QLatin1Char('.') + getSqlName(name.mid(dot + 1));
     return getSqlName(name);
 }
@@ -233,6 +238,20 @@ QString ddl_export_builder::getSqlSchemaName(model::entity_ptr entity) const
 QString ddl_export_builder::createSchema(const QString &) const
 {
     return QString();
+}
+
+bool ddl_export_builder::dropsColumns() const
+{
+    return true;
+}
+
+QString ddl_export_builder::keptColumnNote(model::property_ptr property, const QString &table) const
+{
+    // A line break inside a name would end the comment and leave the rest as SQL.
+    QString line = QStringLiteral("-- Column '") + getSqlColumnName(property, -1, false) + QStringLiteral("' of table '")
+                   + table + QStringLiteral("' is there already: it was kept when it was dropped");
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
 }
 
 model::entity_ptr ddl_export_builder::getCurrentEntityById(long id) const

@@ -9,7 +9,10 @@
 #include "core/mapping/support/kz_collection.h"
 #include "core/model/model_fwd.h"
 
+#include <QHash>
 #include <QObject>
+#include <QSet>
+#include <QStringList>
 #include <QString>
 
 #include <memory>
@@ -58,10 +61,19 @@ public:
     // The statement that makes the schema of a table name; empty where the
     // dialect has no schemas to make.
     virtual QString createSchema(const QString &schema) const;
+    // Whether a dropped column is gone: SQLite keeps it (its drop is a
+    // warning), and an evolution step that gives the property its column
+    // again says so instead of adding it twice.
+    virtual bool dropsColumns() const;
+    // The comment written in place of ADD COLUMN for a column kept so.
+    QString keptColumnNote(model::property_ptr property, const QString &table) const;
 
     // The dialect's quoted form of a name: between its quote characters, a
     // quote inside doubled. The default dialect uses double quotes.
     virtual QString quoteSqlIdentifier(const QString &name) const;
+    // Whether the dialect reserves the word (case ignored), so that a name
+    // spelled so is quoted; none in the default dialect.
+    virtual bool isReservedWord(const QString &name) const;
 
     bool canCreateTable(model::entity_ptr entity) const;
     // A name as written into a statement: a plain identifier (ASCII letters,
@@ -118,6 +130,11 @@ protected:
     bool m_bAddForeignKeyByAlter = true;
     // Whether "schema.table" names are schema and table, each quoted alone.
     bool m_bSchemaQualifiedNames = false;
+    // Of an evolution run: the columns that a step could not drop ("<entity
+    // id>|<column>"), and the names that the run gave each property's
+    // indexes when it made them, by property id.
+    QSet<QString> m_setKeptColumns;
+    QHash<long, QStringList> m_hIndexNames;
     int m_iNameLengthLimit = -1;
     QString m_sNameDelimiter;
 

@@ -408,11 +408,24 @@ QString ddl_export_builder_default::createIndex(model::property_ptr property)
 {
     if (getSqlColumnName(property, -1, true).isEmpty())
         return QString();
-    return getStatementPerColumn(property, [&](const QString &table, int i) {
-        return QStringLiteral("CREATE INDEX ") + getSqlIdentifier(getSqlIndexName(property, true, i))
-               + QStringLiteral(" ON ") + table + QStringLiteral(" (") + getIndexedColumn(property, i)
-               + QStringLiteral(");");
+    QStringList names;
+    const QString statements = getStatementPerColumn(property, [&](const QString &table, int i) {
+        names << getSqlIndexName(property, true, i);
+        return QStringLiteral("CREATE INDEX ") + getSqlIdentifier(names.last()) + QStringLiteral(" ON ") + table
+               + QStringLiteral(" (") + getIndexedColumn(property, i) + QStringLiteral(");");
     });
+    if (property && !names.isEmpty())
+        m_hIndexNames.insert(property->getId(), names);
+    return statements;
+}
+
+QString ddl_export_builder_default::getCreatedIndexName(model::property_ptr property, int index) const
+{
+    const QStringList created = property ? m_hIndexNames.value(property->getId()) : QStringList();
+    const int position = index < 0 ? 0 : index;
+    if (position < created.count())
+        return created.at(position);
+    return getSqlIndexName(property, !m_pPreviousProject, index);
 }
 
 QString ddl_export_builder_default::getIndexedColumn(model::property_ptr property, int index) const
@@ -423,7 +436,7 @@ QString ddl_export_builder_default::getIndexedColumn(model::property_ptr propert
 QString ddl_export_builder_default::dropIndex(model::property_ptr property)
 {
     return getStatementPerColumn(property, [&](const QString &table, int i) {
-        return QStringLiteral("DROP INDEX ") + getSqlIdentifier(getSqlIndexName(property, !m_pPreviousProject, i))
+        return QStringLiteral("DROP INDEX ") + getSqlIdentifier(getCreatedIndexName(property, i))
                + getDropIndexTable(table) + QLatin1Char(';');
     });
 }

@@ -32,8 +32,8 @@ public:
     QString addForeignKey(model::relationship_ptr relation) override;
     QString dropForeignKey(model::relationship_ptr relation) override;
     QString createIndex(model::property_ptr property) override;
-    // The index named as it was created: after the older state's table name
-    // when there is an older state.
+    // The index named as the run created it, else after the older state's
+    // table and column names when there is an older state.
     QString dropIndex(model::property_ptr property) override;
     QString createExtraTable(model::relationship_ptr relation) override;
     // The type change of each column whose type differs between the two
@@ -57,6 +57,8 @@ protected:
     virtual QString getJoinColumnType(model::property_ptr key, int index) const;
     // What closes CREATE TABLE after the column list.
     virtual QString getCreateTableEnd() const;
+    // The name of index n of the property as it was made (see dropIndex).
+    QString getCreatedIndexName(model::property_ptr property, int index) const;
     // Column n of the indexed property as CREATE INDEX lists it.
     virtual QString getIndexedColumn(model::property_ptr property, int index) const;
     // What follows the index name in DROP INDEX, before ";".

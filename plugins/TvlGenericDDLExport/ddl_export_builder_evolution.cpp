@@ -62,6 +62,13 @@ QSet<QString> ddlJoinTables(const ddl_export_builder &builder, const model::proj
     return names;
 }
 
+// The key of a column of the entity's table in the builder's set of columns
+// that a step could not drop.
+QString ddlKeptColumn(const model::entity_ptr &entity, const QString &column)
+{
+    return QString::number(entity->getId()) + QLatin1Char('|') + column;
+}
+
 // The state's properties, with those of its bases and with relationships,
 // keyed by id.
 model::list_of_property_ptr ddlAllProperties(const model::entity_ptr &entity)
@@ -80,6 +87,8 @@ kz_bool ddl_export_builder::buildSchemaEvolution(model::project &project)
     if (schema != ddl_export::evolution && schema != ddl_export::full_and_evolution)
         return kz_bool(true);
 
+    m_setKeptColumns.clear();
+    m_hIndexNames.clear();
     type_lst_ddl_historic historics;
     kz::KzSqlQuery query;
     query.orderAsc(QStringLiteral("t_project_historic.dt_creation"));
@@ -218,6 +227,8 @@ kz_bool ddl_export_builder::buildSchemaEvolutionCompare(model::project_ptr previ
         const model::entity_ptr entity = olderTables.at(i);
         if (canCreateTable(current->getEntityById(entity->getId())))
             continue;
+        const QString keptPrefix = ddlKeptColumn(entity, QString());
+        m_setKeptColumns.removeIf([&keptPrefix](const QString &kept) { return kept.startsWith(keptPrefix); });
         result = writeStatement(file, dropTable(entity), QStringLiteral("DROP_TABLE"), project, entity, nullptr,
                                 prefix + QStringLiteral("drop table DDL SQL script for entity '")
                                     + entity->getKey() + suffix);
@@ -254,6 +265,8 @@ kz_bool ddl_export_builder::buildSchemaEvolutionCompare(model::project_ptr previ
             result = writeStatement(file, dropColumn(property), QStringLiteral("DROP_COLUMN"), project, entity,
                                     property, prefix + QStringLiteral("drop column DDL SQL script for property '")
                                                   + property->getKey() + suffix);
+            if (!dropsColumns())
+                m_setKeptColumns.insert(ddlKeptColumn(entity, getSqlColumnName(property, -1, false)));
         }
         for (auto it = newerProperties->begin(); result && it != newerProperties->end(); ++it) {
             const model::property_ptr property = it->second;
@@ -263,6 +276,14 @@ kz_bool ddl_export_builder::buildSchemaEvolutionCompare(model::project_ptr previ
                                                    ? olderProperties->getByKey(property->getId())
                                                    : model::property_ptr();
             const QString key = property->getKey();
+            const QString kept = ddlKeptColumn(entity, getSqlColumnName(property, -1, false));
+            if (!hasSqlColumn(before) && m_setKeptColumns.remove(kept)) {
+                result = writeStatement(file, keptColumnNote(property, getSqlTableName(entity, true)),
+                                        QStringLiteral("ADD_COLUMN"), project, entity, property,
+                                        prefix + QStringLiteral("add column DDL SQL script for property '") + key
+                                            + suffix);
+                continue;
+            }
             if (!hasSqlColumn(before)) {
                 result = writeStatement(file, addColumn(property), QStringLiteral("ADD_COLUMN"), project, entity,
                                         property, prefix + QStringLiteral("add column DDL SQL script for property '")
@@ -279,20 +300,27 @@ kz_bool ddl_export_builder::buildSchemaEvolutionCompare(model::project_ptr previ
                                         project, entity, property,
                                         prefix + QStringLiteral("rename column DDL SQL script for property '")
                                             + key + suffix);
+            // A column that becomes indexable changes its type before its
+            // index is made, one that stops being so after its index is gone.
             const QString typeChange = changeColumnType(before, property);
-            if (result && !typeChange.isEmpty())
+            const bool dropsIndex = before->isIndex() && !property->isIndex();
+            const QString typeProgress = prefix + QStringLiteral("change column type DDL SQL script for property '")
+                                         + key + suffix;
+            if (result && !typeChange.isEmpty() && !dropsIndex)
                 result = writeStatement(file, typeChange, QStringLiteral("CHANGE_COLUMN_TYPE"), project, entity,
-                                        property, prefix + QStringLiteral("change column type DDL SQL script for property '")
-                                                      + key + suffix);
+                                        property, typeProgress);
             if (result && property->isIndex() && !before->isIndex())
                 result = writeStatement(file, createIndex(property), QStringLiteral("CREATE_INDEX"), project,
                                         entity, property,
                                         prefix + QStringLiteral("create index DDL SQL script for property '")
                                             + key + suffix);
-            else if (result && before->isIndex() && !property->isIndex())
+            else if (result && dropsIndex)
                 result = writeStatement(file, dropIndex(before), QStringLiteral("DROP_INDEX"), project, entity,
                                         property, prefix + QStringLiteral("drop index DDL SQL script for property '")
                                                       + key + suffix);
+            if (result && !typeChange.isEmpty() && dropsIndex)
+                result = writeStatement(file, typeChange, QStringLiteral("CHANGE_COLUMN_TYPE"), project, entity,
+                                        property, typeProgress);
         }
 
         // A many-to-many relationship new to the entity needs its join table.

@@ -73,7 +73,7 @@ QString ddl_export_builder_mssqlserver::dropIndex(model::property_ptr property)
 {
     return getStatementPerColumn(property, [&](const QString &table, int i) {
         return QStringLiteral("DROP INDEX ") + table + QLatin1Char('.')
-               + getSqlIdentifier(getSqlIndexName(property, !m_pPreviousProject, i)) + QLatin1Char(';');
+               + getSqlIdentifier(getCreatedIndexName(property, i)) + QLatin1Char(';');
     });
 }
 

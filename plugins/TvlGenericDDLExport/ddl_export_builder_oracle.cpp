@@ -72,8 +72,11 @@ QString ddl_export_builder_oracle::getChangeColumnTypeStatement(const QString &t
 {
     const QString moved = getSqlName(QStringLiteral("tvl_moved_column"));
     return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD ") + moved + QLatin1Char(' ') + sqlType
-           + QStringLiteral(";\nUPDATE ") + table + QStringLiteral(" SET ") + moved
-           + QStringLiteral(" = DBMS_LOB.SUBSTR(") + column + QStringLiteral(", 4000, 1);\nALTER TABLE ") + table
+           + QStringLiteral(";\nUPDATE ") + table + QStringLiteral(" SET ") + moved + QStringLiteral(" = ")
+           + (sqlType.startsWith(QLatin1String("VARCHAR2")) ? QStringLiteral("DBMS_LOB.SUBSTR(") + column
+                                                                  + QStringLiteral(", 4000, 1)")
+                                                            : QStringLiteral("TO_CLOB(") + column + QLatin1Char(')'))
+           + QStringLiteral(";\nALTER TABLE ") + table
            + QStringLiteral(" DROP COLUMN ") + column + QStringLiteral(";\nALTER TABLE ") + table
            + QStringLiteral(" RENAME COLUMN ") + moved + QStringLiteral(" TO ") + column + QLatin1Char(';')
            + (notNull ? QStringLiteral("\nALTER TABLE ") + table + QStringLiteral(" MODIFY ") + column

@@ -4,6 +4,8 @@
 
 #include "core/model/property.h"
 
+#include <QSet>
+
 namespace plugin {
 
 ddl_export_builder_postgresql::ddl_export_builder_postgresql(ddl_export *plugin)
@@ -22,6 +24,22 @@ ddl_export_builder::type_lst_type_mapping ddl_export_builder_postgresql::getDefa
 QString ddl_export_builder_postgresql::getBuilderName() const
 {
     return QStringLiteral("postgresql");
+}
+
+bool ddl_export_builder_postgresql::isReservedWord(const QString &name) const
+{
+    static const QSet<QString> reserved = {
+        "all", "analyse", "analyze", "and", "any", "array", "as", "asc", "asymmetric", "authorization", "binary",
+        "both", "case", "cast", "check", "collate", "collation", "column", "concurrently", "constraint", "create",
+        "cross", "current_catalog", "current_date", "current_role", "current_schema", "current_time",
+        "current_timestamp", "current_user", "default", "deferrable", "desc", "distinct", "do", "else", "end",
+        "except", "false", "fetch", "for", "foreign", "freeze", "from", "full", "grant", "group", "having", "ilike",
+        "in", "initially", "inner", "intersect", "into", "is", "isnull", "join", "lateral", "leading", "left",
+        "like", "limit", "localtime", "localtimestamp", "natural", "not", "notnull", "null", "offset", "on", "only",
+        "or", "order", "outer", "overlaps", "placing", "primary", "references", "returning", "right", "select",
+        "session_user", "similar", "some", "symmetric", "table", "tablesample", "then", "to", "trailing", "true",
+        "union", "unique", "user", "using", "variadic", "verbose", "when", "where", "window", "with"};
+    return reserved.contains(name.toLower());
 }
 
 QString ddl_export_builder_postgresql::createSchema(const QString &schema) const

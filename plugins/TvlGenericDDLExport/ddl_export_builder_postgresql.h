@@ -20,6 +20,8 @@ public:
     QString getBuilderName() const override;
     // CREATE SCHEMA IF NOT EXISTS, the name quoted as table names are.
     QString createSchema(const QString &schema) const override;
+    // PostgreSQL's reserved key words ("user", "order", "table" ...).
+    bool isReservedWord(const QString &name) const override;
 
 protected:
     QString getKeyColumnType(model::property_ptr key, int index) const override;

@@ -117,6 +117,11 @@ QString ddl_export_builder_sqlite::dropColumn(model::property_ptr property)
                           + QLatin1Char('\''));
 }
 
+bool ddl_export_builder_sqlite::dropsColumns() const
+{
+    return false;
+}
+
 QString ddl_export_builder_sqlite::renameColumn(model::property_ptr oldProperty,
                                                 model::property_ptr newProperty)
 {

@@ -21,6 +21,8 @@ public:
     QString getBuilderName() const override;
     QString addConstraintFKInCreateTable(model::entity_ptr entity) override;
     QString dropColumn(model::property_ptr property) override;
+    // A dropped column stays: its drop is only a warning.
+    bool dropsColumns() const override;
     QString renameColumn(model::property_ptr oldProperty, model::property_ptr newProperty) override;
     QString addForeignKey(model::relationship_ptr relation) override;
     QString dropForeignKey(model::relationship_ptr relation) override;

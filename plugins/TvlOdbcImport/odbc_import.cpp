@@ -2,7 +2,9 @@
 
 #include "odbc_import_readers.h"
 
+#include "core/context/ctx_global.h"
 #include "core/plugin/accepted_guids.h"
+#include "core/view/main_wnd/main_wnd.h"
 #include "database_import.h"
 
 namespace plugin {
@@ -42,9 +44,10 @@ const database_import_kind &odbc_import::kind()
 
 kz_bool odbc_import::importProject(model::project &)
 {
-    // The command line counts for the first run of the plug-in in a process only.
-    static bool bCanGetAppArg = true;
-    return database_import::importProject(this, kind(), bCanGetAppArg);
+    // The command line counts for the plug-in's first run after the window read it.
+    view::main_wnd *window = context::ctx_global::getMainWnd();
+    bool canGetAppArg = window && window->takeAppArgs(getName());
+    return database_import::importProject(this, kind(), canGetAppArg);
 }
 
 kz_bool odbc_import_no_gui::fillGenericImporter(odbc_import *plugin)

@@ -1,5 +1,7 @@
 #include "engine_export_start.h"
 
+#include "engine_identifiers.h"
+
 #include "core/model/project.h"
 #include "core/plugin/export_interface.h"
 #include "core/plugin/export_run_helper.h"
@@ -17,6 +19,12 @@ bool startExport(plugin::export_interface &plugin, const model::project &project
     }
     if (project.getName().isEmpty()) {
         result = kz_bool(false, 0, texts.noProjectName);
+        return false;
+    }
+    // Before the export directory, which the window may offer to create.
+    const QString names = checkCppNames(project);
+    if (!names.isEmpty()) {
+        result = kz_bool(false, 0, names);
         return false;
     }
     const QString refused = readOptions();

@@ -24,7 +24,8 @@ struct export_start_texts
     QString missingDirectory;
 };
 
-// Loads the stored settings, requires a project name, applies the
+// Loads the stored settings, requires a project name and entities and names
+// that C++ accepts (`checkCppNames`, before anything is made), applies the
 // command-line options (`readOptions`), checks the export directory and
 // reloads the user script (`scriptFile`, read after the options). False,
 // with the export's result, when the export stops here.

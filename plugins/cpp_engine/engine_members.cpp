@@ -2,6 +2,7 @@
 
 #include "core/model/entity.h"
 #include "core/model/property.h"
+#include "core/model/property_type.h"
 
 namespace tools::cpp_engine {
 
@@ -18,6 +19,21 @@ bool isSameProperty(const model::property *key, const model::property &item)
 model::list_of_property_ptr sortedOwnProperties(const model::entity &entity)
 {
     return entity.getListOfProperty(false, true, true);
+}
+
+QString optionalFallback(model::property &property)
+{
+    const QString primitive = property.getType()->getPrimitiveType();
+    QString zero;
+    if (property.isBoolean(false, -1))
+        zero = QStringLiteral("false");
+    else if (property.isDecimal(false, -1))
+        zero = QStringLiteral("0.0");
+    else if (property.isNumber(false, -1))
+        zero = QStringLiteral("0");
+    if (zero.isEmpty())
+        return primitive + QStringLiteral("()");
+    return QStringLiteral("static_cast<") + primitive + QStringLiteral(">(") + zero + QLatin1Char(')');
 }
 
 } // namespace tools::cpp_engine

@@ -4,6 +4,8 @@
 
 #include "core/model/model_fwd.h"
 
+#include <QString>
+
 namespace tools::cpp_engine {
 
 // The primary key of the entity or of its nearest base entity; null when
@@ -17,6 +19,11 @@ bool isSameProperty(const model::property *key, const model::property &item);
 // The entity's own properties, relationship properties included, key first,
 // then plain, then relationship ones.
 model::list_of_property_ptr sortedOwnProperties(const model::entity &entity);
+
+// What the getter of an empty optional member of a plain type returns: the
+// type's zero, false or 0.0 as a cast (which two-word types such as
+// "unsigned short" take too), or the type's default value.
+QString optionalFallback(model::property &property);
 
 // Calls `visit` for every non-null entry of the list, in list order.
 template <class F>

@@ -70,18 +70,6 @@ QString engineAccessLabel(int accessibility)
     }
 }
 
-// The value an empty optional of that primitive type reads as.
-QString engineOptionalFallback(model::property &property)
-{
-    if (property.isBoolean(false, -1))
-        return QStringLiteral("false");
-    if (property.isDecimal(false, -1))
-        return QStringLiteral("0.0");
-    if (property.isNumber(false, -1))
-        return QStringLiteral("0");
-    return QString();
-}
-
 } // namespace
 
 namespace tools::cpp_engine {
@@ -153,8 +141,8 @@ void appendImplementPropertiesGetter(QString &text, model::entity &element)
             text += primitive + QLatin1Char(' ') + owner + QStringLiteral("::get") + name + QStringLiteral("() const")
                     + engineBody(item.getGetMethod(),
                                       QStringLiteral("return (") + member + QStringLiteral(" ? (* ") + member
-                                          + QStringLiteral(") : ") + primitive + QLatin1Char('(')
-                                          + engineOptionalFallback(item) + QStringLiteral("));"));
+                                          + QStringLiteral(") : ") + optionalFallback(item)
+                                          + QStringLiteral(");"));
             text += type + QLatin1Char(' ') + owner + QStringLiteral("::get") + name + QStringLiteral("_() const { ")
                     + returned + QStringLiteral(" }\n\n");
             return;

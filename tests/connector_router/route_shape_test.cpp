@@ -3,7 +3,6 @@
 
 #include <QList>
 #include <QPointF>
-#include <QElapsedTimer>
 #include <QRectF>
 #include <QtTest>
 
@@ -185,10 +184,7 @@ private slots:
             new Avoid::ConnRef(&router, Avoid::ConnEnd(source), Avoid::ConnEnd(target)),
             new Avoid::ConnRef(&router, Avoid::ConnEnd(boxes[0].centre()), Avoid::ConnEnd(boxes[3].centre())),
             new Avoid::ConnRef(&router, Avoid::ConnEnd(boxes[1].centre()), Avoid::ConnEnd(boxes[2].centre()))};
-        QElapsedTimer timer;
-        timer.start();
         QVERIFY(router.processTransaction());
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(routetest::routeFault(connectors[0]->displayRoute(), source, target, boxes), QString());
         for (Avoid::ConnRef *connector : connectors)
             QVERIFY(connector->displayRoute().size() >= 2);

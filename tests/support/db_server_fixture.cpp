@@ -324,7 +324,7 @@ bool db_server::waitUntilReady(const QString &program, const QStringList &argume
         probe.setProcessEnvironment(clientEnvironment());
         probe.setProcessChannelMode(QProcess::MergedChannels);
         probe.start(program, arguments);
-        if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit
+        if (probe.waitForFinished(120000) && probe.exitStatus() == QProcess::NormalExit
             && probe.exitCode() == 0)
             return true;
         QThread::msleep(100);
@@ -346,7 +346,7 @@ void db_server::stop()
         return;
     ::kill(static_cast<pid_t>(m_process->processId()),
            m_kind == server_kind::postgresql ? SIGINT : SIGTERM);
-    if (!m_process->waitForFinished(30000)) {
+    if (!m_process->waitForFinished(120000)) {
         m_process->kill();
         m_process->waitForFinished();
     }

@@ -9,11 +9,16 @@
 #include <boost/serialization/nvp.hpp>
 #include <boost/serialization/shared_ptr.hpp>
 #include <boost/serialization/split_free.hpp>
+#include <boost/serialization/list.hpp>
 #include <boost/serialization/utility.hpp>
+#include <boost/serialization/vector.hpp>
 
 #include <QHash>
 #include <QList>
 #include <QString>
+#if __has_include(<QLinkedList>)
+#include <QLinkedList>
+#endif
 
 #include <algorithm>
 #include <string>
@@ -77,6 +82,28 @@ void loadHash(Archive &ar, QHash<Key, Value> &hash)
     hash.swap(read);
 }
 
+template <class Archive, class List>
+void saveSequence(Archive &ar, const List &list)
+{
+    const qint64 count = static_cast<qint64>(list.size());
+    ar << boost::serialization::make_nvp("count", count);
+    for (const auto &item : list)
+        ar << boost::serialization::make_nvp("item", item);
+}
+
+template <class Archive, class List>
+void loadSequence(Archive &ar, List &list)
+{
+    const qint64 count = loadCount(ar);
+    List read;
+    for (qint64 i = 0; i < count; ++i) {
+        typename List::value_type item{};
+        loadElement(ar, "item", item);
+        read.push_back(item);
+    }
+    list.swap(read);
+}
+
 } // namespace kz::serialization
 
 namespace boost::serialization {
@@ -119,28 +146,68 @@ void load_construct_data(Archive &ar, kz::KzCollection<Key, Value> *collection, 
     kz::serialization::detail::constructForPointer(ar, collection);
 }
 
-template <class Archive, class Value>
-void save(Archive &ar, const QHash<QString, Value> &hash, const unsigned int)
+template <class Archive, class Key, class Value>
+void save(Archive &ar, const QHash<Key, Value> &hash, const unsigned int)
 {
     kz::serialization::saveHashInKeyOrder(ar, hash);
 }
 
-template <class Archive, class Value>
-void load(Archive &ar, QHash<QString, Value> &hash, const unsigned int)
+template <class Archive, class Key, class Value>
+void load(Archive &ar, QHash<Key, Value> &hash, const unsigned int)
 {
     kz::serialization::loadHash(ar, hash);
 }
 
-template <class Archive, class Value>
-void serialize(Archive &ar, QHash<QString, Value> &hash, const unsigned int version)
+template <class Archive, class Key, class Value>
+void serialize(Archive &ar, QHash<Key, Value> &hash, const unsigned int version)
 {
     split_free(ar, hash, version);
 }
 
-template <class Archive, class Value>
-void load_construct_data(Archive &ar, QHash<QString, Value> *hash, const unsigned int)
+template <class Archive, class Key, class Value>
+void load_construct_data(Archive &ar, QHash<Key, Value> *hash, const unsigned int)
 {
     kz::serialization::detail::constructForPointer(ar, hash);
 }
+
+// Lists (QList, QVector, QLinkedList): "count", then one "item" per element,
+// in list order; std::vector and std::list take boost's own forms.
+template <class Archive, class Value>
+void save(Archive &ar, const QList<Value> &list, const unsigned int)
+{
+    kz::serialization::saveSequence(ar, list);
+}
+
+template <class Archive, class Value>
+void load(Archive &ar, QList<Value> &list, const unsigned int)
+{
+    kz::serialization::loadSequence(ar, list);
+}
+
+template <class Archive, class Value>
+void serialize(Archive &ar, QList<Value> &list, const unsigned int version)
+{
+    split_free(ar, list, version);
+}
+
+#if __has_include(<QLinkedList>)
+template <class Archive, class Value>
+void save(Archive &ar, const QLinkedList<Value> &list, const unsigned int)
+{
+    kz::serialization::saveSequence(ar, list);
+}
+
+template <class Archive, class Value>
+void load(Archive &ar, QLinkedList<Value> &list, const unsigned int)
+{
+    kz::serialization::loadSequence(ar, list);
+}
+
+template <class Archive, class Value>
+void serialize(Archive &ar, QLinkedList<Value> &list, const unsigned int version)
+{
+    split_free(ar, list, version);
+}
+#endif
 
 } // namespace boost::serialization

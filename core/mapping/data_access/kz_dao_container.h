@@ -1,11 +1,15 @@
 #pragma once
 
 #include "core/mapping/support/kz_collection.h"
+#include "core/mapping/support/kz_related_sequence.h"
+
+#include <QHash>
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -14,37 +18,80 @@ namespace kz::dao::detail {
 // What the container operations of data access need of a container of shared
 // pointers to mapped objects: its element class, its size, emptying and
 // reserving it, adding an element under the key a row gives, and walking its
-// elements in container order. Specialised for the lists and the keyed
-// collections that data access serves; any other type is one object.
-template <class C>
+// elements in container order. Specialised for the sequences, hashes and
+// keyed collections that data access serves; any other type is one object.
+template <class C, class = void>
 struct KzDao_Container
 {
 };
 
-template <class T>
-struct KzDao_Container<QList<std::shared_ptr<T>>>
+template <class C>
+struct KzDao_Container<C, std::enable_if_t<trait::is_related_sequence_v<C>>>
 {
-    using type_container = QList<std::shared_ptr<T>>;
-    using type_data = T;
+    using type_container = C;
+    using type_data = typename C::value_type::element_type;
 
     static long count(const type_container &list) { return static_cast<long>(list.size()); }
     static void clear(type_container &list) { list.clear(); }
     static void reserve(type_container &list, long n)
     {
-        if (n > 0)
-            list.reserve(n);
+        if constexpr (has_reserve<C>::value) {
+            if (n > 0)
+                list.reserve(n);
+        }
     }
-    // A list keeps no key: the element goes to the end, in row order.
-    static void add(type_container &list, const QVariant &, const std::shared_ptr<T> &element)
+    // A sequence keeps no key: the element goes to the end, in row order.
+    static void add(type_container &list, const QVariant &, const std::shared_ptr<type_data> &element)
     {
-        list.append(element);
+        list.push_back(element);
     }
     // Calls visit(element) for each element in list order until it answers false.
     template <class Visit>
     static void walk(type_container &list, Visit visit)
     {
-        for (const std::shared_ptr<T> &element : list) {
+        for (const std::shared_ptr<type_data> &element : list) {
             if (!visit(element))
+                return;
+        }
+    }
+
+private:
+    template <class L, class = void>
+    struct has_reserve : std::false_type
+    {
+    };
+    template <class L>
+    struct has_reserve<L, std::void_t<decltype(std::declval<L &>().reserve(1))>> : std::true_type
+    {
+    };
+};
+
+// A hash keyed by the row's id, converted to the hash's key type; walked in
+// key order, so that saves run in the same order every time.
+template <class K, class T>
+struct KzDao_Container<QHash<K, std::shared_ptr<T>>>
+{
+    using type_container = QHash<K, std::shared_ptr<T>>;
+    using type_data = T;
+
+    static long count(const type_container &hash) { return static_cast<long>(hash.size()); }
+    static void clear(type_container &hash) { hash.clear(); }
+    static void reserve(type_container &hash, long n)
+    {
+        if (n > 0)
+            hash.reserve(n);
+    }
+    static void add(type_container &hash, const QVariant &id, const std::shared_ptr<T> &element)
+    {
+        hash.insert(id.value<K>(), element);
+    }
+    template <class Visit>
+    static void walk(type_container &hash, Visit visit)
+    {
+        QList<K> keys = hash.keys();
+        std::sort(keys.begin(), keys.end());
+        for (const K &key : std::as_const(keys)) {
+            if (!visit(hash.value(key)))
                 return;
         }
     }

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QtDebug>
 
 namespace kz::dao::detail {
@@ -32,7 +33,8 @@ inline void logCreateTableAdvice()
 }
 
 // Creates the table of mapped class T, then the link table of each of its
-// relations that has one. Given no database, the table and its link tables
+// relations that has one, unless the table is there already (the other side
+// of a many-to-many relation made it). Given no database, the table and its link tables
 // are made in one transaction (joining one that runs already on the default
 // connection): a link table that fails leaves no owner table behind. Given a
 // database, its caller owns the transaction.
@@ -57,9 +59,10 @@ struct KzDao_CreateTable
             return helper.finish();
         }
         long index = 0;
+        const QStringList existing = helper.database().tables();
         while (const JzSqlRelation *relation = helper.builder().nextRelation(index)) {
             const QString linkTable = relation->createExtraTable();
-            if (linkTable.isEmpty())
+            if (linkTable.isEmpty() || existing.contains(relation->getExtraTable(), Qt::CaseInsensitive))
                 continue;
             QSqlQuery link(helper.database());
             if (!link.exec(linkTable)) {

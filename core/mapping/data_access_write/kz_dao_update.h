@@ -2,6 +2,7 @@
 
 #include "core/mapping/data_access/kz_dao_helper.h"
 #include "core/mapping/data_access/kz_dao_timer.h"
+#include "core/mapping/data_access_read/kz_dao_exist.h"
 #include "core/mapping/data_access_write/kz_dao_write_frame.h"
 #include "core/mapping/data_access_write/kz_dao_write_triggers.h"
 #include "core/mapping/statements/kz_sql_query_builder_write.h"
@@ -34,8 +35,9 @@ inline QString buildUpdate(JzDao_Helper &helper, const KzSqlQuery &query,
     return helper.builder().getSqlQuery();
 }
 
-// Rewrites the row of one object of mapped class T, found by the object's id.
-// No row to rewrite is an error; its transaction, when it owns one, is rolled
+// Rewrites the row of one object of mapped class T, found by the object's id
+// (a class without columns besides its id rewrites nothing). No row to
+// rewrite is an error; its transaction, when it owns one, is rolled
 // back.
 template <class T>
 struct KzDao_Update_Generic
@@ -60,6 +62,8 @@ struct KzDao_Update_Generic
             return helper.error();
 
         QString sql = buildUpdate(helper, query, columns);
+        if (sql.isEmpty() && columns.isEmpty() && query.isEmpty())
+            return updateIdOnly(helper, object);
         if (sql.isEmpty())
             return helper.errEmpty();
         if (!prepareWrite(helper, database, sql))
@@ -77,6 +81,23 @@ struct KzDao_Update_Generic
         }
         if (!updatedEveryRow(helper))
             return helper.finish();
+        KzDao_Triggers<T>::afterUpdate(helper, object);
+        return helper.finish();
+    }
+
+private:
+    // A class whose only column is its id (its other members are relations
+    // held elsewhere) has nothing to rewrite: the update finds its row, or
+    // fails as one that found none, between the same triggers.
+    static QSqlError updateIdOnly(KzDao_Helper<T> &helper, T &object)
+    {
+        KzDao_Triggers<T>::beforeUpdate(helper, object);
+        if (!helper.isValid())
+            return helper.finish();
+        if (!KzDao_Exist_Generic<T>::exist(object, &helper.database()).getValue()) {
+            helper.errNoRowUpdated();
+            return helper.finish();
+        }
         KzDao_Triggers<T>::afterUpdate(helper, object);
         return helper.finish();
     }

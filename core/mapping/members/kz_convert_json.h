@@ -86,18 +86,18 @@ struct KzConvert_FromJson<T, std::enable_if_t<std::is_integral_v<T> && !std::is_
     }
 };
 
-template <>
-struct KzConvert_ToJson<double>
+template <class T>
+struct KzConvert_ToJson<T, std::enable_if_t<std::is_floating_point_v<T>>>
 {
-    static QJsonValue toJson(double value, const QString &) { return QJsonValue(value); }
+    static QJsonValue toJson(T value, const QString &) { return QJsonValue(static_cast<double>(value)); }
 };
 
-template <>
-struct KzConvert_FromJson<double>
+template <class T>
+struct KzConvert_FromJson<T, std::enable_if_t<std::is_floating_point_v<T>>>
 {
-    static KzBool fromJson(const QJsonValue &value, double &member, const QString &)
+    static KzBool fromJson(const QJsonValue &value, T &member, const QString &)
     {
-        member = value.toDouble();
+        member = static_cast<T>(value.toDouble());
         return KzBool(true);
     }
 };

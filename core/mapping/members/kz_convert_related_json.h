@@ -3,6 +3,7 @@
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/archives/kz_convert_json_collection.h"
 #include "core/mapping/members/kz_related_id.h"
+#include "core/mapping/support/kz_related_sequence.h"
 #include "kzeron/jz_data_member.h"
 #include "kzeron/kz_serialize_json_registered.h"
 
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -225,45 +227,91 @@ private:
     }
 };
 
-// A list of related objects: an array of the objects' JSON, null for an empty
-// pointer, in list order.
-template <class M>
-struct KzConvert_ToJson<QList<std::shared_ptr<M>>>
+// A sequence of related objects (std::vector, std::list, QList,
+// QLinkedList): an array of the objects' JSON, null for an empty pointer, in
+// sequence order.
+template <class C>
+struct KzConvert_ToJson<C, std::enable_if_t<trait::is_related_sequence_v<C>>>
 {
-    static QJsonValue toJson(const QList<std::shared_ptr<M>> &list, const QString &format)
+    static QJsonValue toJson(const C &list, const QString &format)
     {
         QJsonArray array;
-        for (const std::shared_ptr<M> &object : list)
+        for (const auto &object : list)
             array.append(relatedObjectToJson(object, format));
         return array;
     }
 };
 
-// Reading replaces the list's contents. A null item is an empty pointer; any
-// other item is read into a new object. A value that is not an array, or an
-// item that its class's JSON reader refuses, fails the whole read with a
-// message, leaving the list as it was.
-template <class M>
-struct KzConvert_FromJson<QList<std::shared_ptr<M>>>
+// Reading replaces the sequence's contents. A null item is an empty pointer;
+// any other item is read into a new object. A value that is not an array, or
+// an item that its class's JSON reader refuses, fails the whole read with a
+// message, leaving the sequence as it was.
+template <class C>
+struct KzConvert_FromJson<C, std::enable_if_t<trait::is_related_sequence_v<C>>>
 {
-    using type_list = QList<std::shared_ptr<M>>;
+    using M = typename C::value_type::element_type;
 
-    static KzBool fromJson(const QJsonValue &value, type_list &list, const QString &format)
+    static KzBool fromJson(const QJsonValue &value, C &list, const QString &format)
     {
         if (!value.isArray())
             return notAJsonArray();
-        return readIntoFresh(list, [&](type_list &read) {
+        return readIntoFresh(list, [&](C &read) {
             const QJsonArray array = value.toArray();
-            read.reserve(array.size());
             for (qsizetype index = 0; index < array.size(); ++index) {
                 if (array.at(index).isNull()) {
-                    read.append(std::shared_ptr<M>());
+                    read.push_back(std::shared_ptr<M>());
                     continue;
                 }
                 KzBool result;
-                read.append(relatedObjectFromJson<M>(array.at(index), format, result));
+                read.push_back(relatedObjectFromJson<M>(array.at(index), format, result));
                 if (!result.getValue())
                     return itemResult(result, index);
+            }
+            return KzBool(true);
+        });
+    }
+};
+
+// Related objects in a hash keyed by identifier (a hash keyed by text is a
+// JSON object, see kz_convert_json_collection.h): an array of the objects'
+// JSON in key order. Reading keys each object by its identifier; empty
+// pointers are dropped, as they have none.
+template <class K, class M>
+struct KzConvert_ToJson<QHash<K, std::shared_ptr<M>>, std::enable_if_t<!std::is_same_v<K, QString>>>
+{
+    static QJsonValue toJson(const QHash<K, std::shared_ptr<M>> &hash, const QString &format)
+    {
+        QList<K> keys = hash.keys();
+        std::sort(keys.begin(), keys.end());
+        QJsonArray array;
+        for (const K &key : std::as_const(keys))
+            array.append(relatedObjectToJson(hash.value(key), format));
+        return array;
+    }
+};
+
+template <class K, class M>
+struct KzConvert_FromJson<QHash<K, std::shared_ptr<M>>, std::enable_if_t<!std::is_same_v<K, QString>>>
+{
+    using type_hash = QHash<K, std::shared_ptr<M>>;
+
+    static KzBool fromJson(const QJsonValue &value, type_hash &hash, const QString &format)
+    {
+        if (!value.isArray())
+            return notAJsonArray();
+        return readIntoFresh(hash, [&](type_hash &read) {
+            const QJsonArray array = value.toArray();
+            JzDataMember *idMember = relatedIdMember<M>();
+            for (qsizetype index = 0; index < array.size(); ++index) {
+                if (array.at(index).isNull())
+                    continue;
+                KzBool result;
+                const std::shared_ptr<M> object = relatedObjectFromJson<M>(array.at(index), format, result);
+                if (!result.getValue())
+                    return itemResult(result, index);
+                const QVariant id = idMember ? idMember->toVariant(object.get(), QString(), -1, context::e_ctx_none)
+                                             : QVariant();
+                read.insert(id.value<K>(), object);
             }
             return KzBool(true);
         });

@@ -21,17 +21,24 @@ struct KzConvert_ToVariant;
 template <class T, class Enable = void>
 struct KzConvert_FromVariant;
 
-// Numbers: long as a 64-bit integer, int and double as themselves. A value
-// that does not convert stores 0 and reports false.
+// Numbers: integers up to the size of int as int (unsigned ones as uint),
+// wider ones as 64-bit integers, floating-point ones as double. A value that
+// does not convert stores 0 and reports false.
 template <class T>
 struct KzConvert_ToVariant<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>>
 {
     static QVariant toVariant(T value, const QString &, int, context::ctx_type)
     {
-        if constexpr (std::is_same_v<T, long>)
+        if constexpr (std::is_floating_point_v<T>)
+            return QVariant(static_cast<double>(value));
+        else if constexpr (std::is_signed_v<T> && sizeof(T) <= sizeof(int))
+            return QVariant(static_cast<int>(value));
+        else if constexpr (std::is_signed_v<T>)
             return QVariant(static_cast<qlonglong>(value));
+        else if constexpr (sizeof(T) <= sizeof(uint))
+            return QVariant(static_cast<uint>(value));
         else
-            return QVariant(value);
+            return QVariant(static_cast<qulonglong>(value));
     }
 };
 
@@ -45,10 +52,12 @@ struct KzConvert_FromVariant<T,
         bool ok = false;
         if constexpr (std::is_floating_point_v<T>)
             member = static_cast<T>(value.toDouble(&ok));
-        else if constexpr (sizeof(T) <= sizeof(int))
+        else if constexpr (std::is_signed_v<T> && sizeof(T) <= sizeof(int))
             member = static_cast<T>(value.toInt(&ok));
-        else
+        else if constexpr (std::is_signed_v<T>)
             member = static_cast<T>(value.toLongLong(&ok));
+        else
+            member = static_cast<T>(value.toULongLong(&ok));
         return KzBool(ok);
     }
 };

@@ -17,7 +17,7 @@ namespace kz::trait {
 
 // Values without a plain column form: stored as their archive text without
 // header, whose root element is named by the value type's XML tag.
-template <class T>
+template <class T, class = void>
 struct variant_as_archive_text : std::false_type
 {
 };
@@ -37,8 +37,13 @@ struct variant_as_archive_text<QFont> : std::true_type
 {
 };
 
-template <class Value>
-struct variant_as_archive_text<QHash<QString, Value>> : std::true_type
+template <class Key, class Value>
+struct variant_as_archive_text<QHash<Key, Value>> : std::true_type
+{
+};
+
+template <class C>
+struct variant_as_archive_text<C, std::enable_if_t<is_related_sequence_v<C>>> : std::true_type
 {
 };
 

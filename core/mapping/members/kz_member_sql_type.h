@@ -1,12 +1,18 @@
 #pragma once
 
+#include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_date_time_neutral.h"
 #include "kzeron/kz_sql_type_table.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QTime>
+#include <QUuid>
 #include <QVariant>
 
+#include <string>
 #include <type_traits>
 
 namespace kz::trait {
@@ -26,14 +32,23 @@ constexpr sql_type_question sql_type_question_of()
 {
     if constexpr (std::is_enum_v<V> || std::is_same_v<V, long>)
         return {"long", "INTEGER"};
+    else if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, KzBool>)
+        return {"bool", "SMALLINT"};
+    else if constexpr (std::is_integral_v<V> && !std::is_same_v<V, int>)
+        return {"integer", "INTEGER"};
+    else if constexpr (std::is_floating_point_v<V> && !std::is_same_v<V, double>)
+        return {"double", "FLOAT"};
+    else if constexpr (std::is_same_v<V, QUuid> || std::is_same_v<V, QDate> || std::is_same_v<V, QTime>
+                       || std::is_same_v<V, QDateTime> || std::is_same_v<V, std::string>
+                       || std::is_same_v<V, std::wstring> || std::is_same_v<V, KzDateNeutral>
+                       || std::is_same_v<V, KzTimeNeutral>)
+        return {"text", "TEXT"};
     else if constexpr (std::is_same_v<V, QString>)
         return {"QString", "TEXT"};
     else if constexpr (std::is_same_v<V, QVariant>)
         return {"QVariant", "TEXT"};
     else if constexpr (std::is_same_v<V, QByteArray>)
         return {"QByteArray", "BLOB"};
-    else if constexpr (std::is_same_v<V, bool>)
-        return {"bool", "SMALLINT"};
     else if constexpr (std::is_same_v<V, int>)
         return {"int", "INTEGER"};
     else if constexpr (std::is_same_v<V, double>)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/mapping/registration/kz_class_declarations.h"
 #include "core/mapping/support/kz_class_name.h"
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/members/kz_data_member_x.h"
@@ -49,12 +50,15 @@ void register_class(T &descriptor);
 // descriptors of its base chain first, publishes the class and runs T's
 // registration exactly once.
 template <class T>
-class KzClass : public JzClass, public KzSingleton<KzClass<T>>
+class KzClass : public JzClass, public KzSingleton<KzClass<T>>, public KzClassDeclarations<KzClass<T>, T>
 {
     friend class KzSingleton<KzClass<T>>;
+    using type_declarations = KzClassDeclarations<KzClass<T>, T>;
 
 public:
     using type_base_class = typename trait::get_base_class<T>::type;
+    using type_declarations::data;
+    using type_declarations::id;
 
 protected:
     KzClass()
@@ -79,14 +83,14 @@ public:
     }
 
     // The class's validator set, made on first request and kept in the shared slot.
-    JzValidatorX *getAllValidator() override
+    KzValidatorX<T> *getAllValidator() override
     {
         std::shared_ptr<JzValidatorX> &slot = getAllValidatorRef();
         if (!slot) {
             slot = std::shared_ptr<JzValidatorX>(new KzValidatorX<T>());
             JzClass::getAllValidator();
         }
-        return slot.get();
+        return static_cast<KzValidatorX<T> *>(slot.get());
     }
 
     const std::type_info &typeInfo() const override { return typeid(T); }

@@ -10,6 +10,7 @@
 #include "kzeron/jz_sql_relation.h"
 #include "kzeron/kz_sql_relation_params.h"
 
+#include <QHash>
 #include <QMutexLocker>
 #include <QSqlQuery>
 #include <QVarLengthArray>
@@ -23,7 +24,8 @@ namespace kz {
 namespace trait {
 
 // The mapped class that a relation member of type V points to: R for a
-// shared pointer to R and for a keyed collection of shared pointers to R.
+// shared pointer to R and for a keyed collection, hash or sequence of shared
+// pointers to R.
 template <typename V>
 struct get_related_class
 {
@@ -38,6 +40,19 @@ struct get_related_class<std::shared_ptr<R>>
 
 template <typename K, typename R>
 struct get_related_class<KzCollection<K, R>>
+{
+    using type = typename get_related_class<R>::type;
+};
+
+template <typename K, typename R>
+struct get_related_class<QHash<K, R>>
+{
+    using type = typename get_related_class<R>::type;
+};
+
+// A sequence of shared pointers (std::vector, std::list, QList, QLinkedList).
+template <template <class...> class C, typename R, typename... Rest>
+struct get_related_class<C<std::shared_ptr<R>, Rest...>>
 {
     using type = typename get_related_class<R>::type;
 };
@@ -171,16 +186,6 @@ protected:
         params.setOwner(owner);
         params.setTableAliasOwner(ownerAlias);
         params.setIndexOwner(ownerIndex);
-    }
-
-    // The key of a child in its owner's collection, from an id value.
-    template <typename K>
-    static K collectionKey(const QVariant &value)
-    {
-        if constexpr (std::is_same_v<K, QString>)
-            return value.toString();
-        else
-            return static_cast<K>(value.toLongLong());
     }
 };
 

@@ -10,16 +10,49 @@
 
 namespace kz {
 
-// What the two kinds that hold a keyed collection of related objects share:
+namespace detail {
+
+// How a relation member holds its container of related objects: in place
+// (a sequence, a hash), or through a shared pointer (a keyed collection),
+// which is null while the relation is not loaded.
+template <typename Data>
+struct KzRelation_Holder
+{
+    using type_container = Data;
+
+    static type_container *get(Data &data) { return &data; }
+    static void reset(Data &data) { dao::detail::KzDao_Container<Data>::clear(data); }
+    static type_container &ensure(Data &data) { return data; }
+};
+
+template <typename C>
+struct KzRelation_Holder<std::shared_ptr<C>>
+{
+    using type_container = C;
+
+    static type_container *get(std::shared_ptr<C> &data) { return data.get(); }
+    static void reset(std::shared_ptr<C> &data) { data.reset(); }
+    static type_container &ensure(std::shared_ptr<C> &data)
+    {
+        if (!data)
+            data = std::make_shared<C>();
+        return *data;
+    }
+};
+
+} // namespace detail
+
+// What the two kinds that hold a container of related objects share:
 // reading one related object of a row into the owner's collection, and
 // saving the collection after its owner.
 template <typename Data, typename Owner>
 class KzSqlRelation_Children : public KzSqlRelation<Data, Owner>
 {
 public:
-    using type_collection = typename Data::element_type;
+    using type_holder = detail::KzRelation_Holder<Data>;
+    using type_collection = typename type_holder::type_container;
+    using type_container = dao::detail::KzDao_Container<type_collection>;
     using type_related = typename KzSqlRelation<Data, Owner>::type_related;
-    using type_key = typename type_collection::type_pair::first_type;
     using Values = typename KzSqlRelation<Data, Owner>::Values;
 
     using KzSqlRelation<Data, Owner>::KzSqlRelation;
@@ -30,7 +63,16 @@ protected:
     // The owner's collection, or null when it holds none.
     type_collection *collectionOf(void *owner) const
     {
-        return heldBy(owner).get();
+        return type_holder::get(heldBy(owner));
+    }
+
+    // Calls visit(related) for each object of the owner's collection, in
+    // the collection's order, until it answers false.
+    template <class Visit>
+    void walkCollection(void *owner, Visit visit) const
+    {
+        if (type_collection *collection = collectionOf(owner))
+            type_container::walk(*collection, visit);
     }
 
     Data &heldBy(void *owner) const
@@ -48,7 +90,7 @@ protected:
         if (!this->verifyOffset(params, true) || !this->isReadable())
             return nullptr;
         if (params.isOwnerFirstRead())
-            heldBy(params.owner()).reset();
+            type_holder::reset(heldBy(params.owner()));
         const bool keyless = params.isKeyless();
         const int idColumns = keyless ? 0 : this->getIdColumns();
         const int keyColumns = keyless || !foreignKey ? 0 : this->getForeignKeyColumns();
@@ -61,14 +103,13 @@ protected:
         const std::shared_ptr<type_related> child = std::make_shared<type_related>();
         if (!this->callTriggerBeforeFetch(*child, params))
             return nullptr;
-        type_key key = type_key();
+        QVariant key;
         if (keyless) {
             for (int i = 0; i < this->getIdColumns(); ++i)
-                key = this->template collectionKey<type_key>(
-                    this->getIdFromQuery(true, params, static_cast<int>(start + i), i));
+                key = this->getIdFromQuery(true, params, static_cast<int>(start + i), i);
         } else {
             for (const QVariant &value : ids)
-                key = this->template collectionKey<type_key>(value);
+                key = value;
             this->assign(this->getDataId(), child.get(), ids);
             if (foreignKey)
                 this->assign(foreignKey, child.get(), keys);
@@ -78,10 +119,7 @@ protected:
         this->readNestedRelations(child.get(), params, next);
         if (!this->callTriggerAfterFetch(*child, params))
             return nullptr;
-        Data &collection = heldBy(params.owner());
-        if (!collection)
-            collection = std::make_shared<type_collection>();
-        collection->insert(key, child);
+        type_container::add(type_holder::ensure(heldBy(params.owner())), key, child);
         return child.get();
     }
 

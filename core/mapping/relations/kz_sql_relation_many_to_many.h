@@ -9,8 +9,8 @@
 
 namespace kz {
 
-// Owner holds related objects (Data: a shared pointer to a keyed collection
-// of them) linked to it through a link table of (owner id, related id) rows.
+// Owner holds related objects (Data: a container of them, or a shared pointer
+// to a keyed collection of them) linked to it through a link table of (owner id, related id) rows.
 //
 // An owner whose member holds no collection has not loaded the relation: its
 // save leaves the link rows as they are. An empty collection is a relation
@@ -86,19 +86,19 @@ public:
         QSqlQuery query(params.database() ? *params.database() : KzSqlDatabase::getDatabase());
         if (!query.prepare(sql))
             return query.lastError();
-        type_collection *related = this->collectionOf(params.owner());
-        for (long position = 0; related && position < related->count(); ++position) {
-            const auto element = related->getByPosition(position);
+        QSqlError error;
+        this->walkCollection(params.owner(), [&](const auto &element) {
             if (!element)
-                continue;
+                return true;
             ownerId->setSqlPlaceHolder(query, params.owner(), QString(),
                                        this->getForeignKeyOwner());
             relatedId->setSqlPlaceHolder(query, element.get(), QString(),
                                          this->getForeignKeyDataType());
             if (!query.exec())
-                return query.lastError();
-        }
-        return QSqlError();
+                error = query.lastError();
+            return !error.isValid();
+        });
+        return error;
     }
 };
 

@@ -8,8 +8,8 @@
 
 namespace kz {
 
-// Owner holds its children in a keyed collection (Data: a shared pointer to
-// it); the children's table holds the owner's id in the foreign-key column
+// Owner holds its children in a container (Data: a sequence or hash of them,
+// or a shared pointer to a keyed collection of them); the children's table holds the owner's id in the foreign-key column
 // named by the relation.
 template <typename Data, typename Owner>
 class KzSqlRelation_OneToMany : public KzSqlRelation_Children<Data, Owner>
@@ -87,13 +87,12 @@ public:
         for (int i = 0; i < count; ++i)
             id.append(ownerId->toVariant(params.owner(), count > 1 ? i : -1,
                                          cvt::context::e_ctx_database));
-        type_collection *children = this->collectionOf(params.owner());
-        for (long position = 0; children && position < children->count(); ++position) {
-            const std::shared_ptr<type_related> child = children->getByPosition(position);
+        this->walkCollection(params.owner(), [&](const std::shared_ptr<type_related> &child) {
             for (int i = 0; child && i < count; ++i)
                 foreignKey->fromVariant(child.get(), id.at(i), QString(), count > 1 ? i : -1,
                                         cvt::context::e_ctx_database);
-        }
+            return true;
+        });
     }
 };
 

@@ -5,11 +5,16 @@
 #include <QList>
 #include <QString>
 #include <QtDebug>
+#if __has_include(<QLinkedList>)
+#include <QLinkedList>
+#endif
 
 #include <initializer_list>
+#include <list>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 class QObject;
 class QVariant;
@@ -153,6 +158,16 @@ KZ_REGISTER_CLASS_NAME(long)
 KZ_REGISTER_CLASS_NAME(int)
 KZ_REGISTER_CLASS_NAME(bool)
 KZ_REGISTER_CLASS_NAME(double)
+KZ_REGISTER_CLASS_NAME(float)
+KZ_REGISTER_CLASS_NAME(char)
+KZ_REGISTER_CLASS_NAME(short)
+KZ_REGISTER_CLASS_NAME_AS(long long, "qlonglong")
+KZ_REGISTER_CLASS_NAME_AS(unsigned long long, "quint64")
+KZ_REGISTER_CLASS_NAME(unsigned short)
+KZ_REGISTER_CLASS_NAME(unsigned int)
+KZ_REGISTER_CLASS_NAME(unsigned long)
+KZ_REGISTER_CLASS_NAME(std::string)
+KZ_REGISTER_CLASS_NAME(std::wstring)
 KZ_REGISTER_CLASS_NAME(QString)
 KZ_REGISTER_CLASS_NAME(QVariant)
 KZ_REGISTER_CLASS_NAME(QByteArray)
@@ -165,3 +180,9 @@ KZ_REGISTER_CLASS_NAME(kz::trait::no_base_class_defined)
 KZ_REGISTER_CLASS_NAME_TEMPLATE_1(std::shared_ptr)
 KZ_REGISTER_CLASS_NAME_TEMPLATE_2(kz::KzCollection)
 KZ_REGISTER_CLASS_NAME_TEMPLATE_2(QHash)
+KZ_REGISTER_CLASS_NAME_TEMPLATE_1(QList)
+KZ_REGISTER_CLASS_NAME_TEMPLATE_1(std::vector)
+KZ_REGISTER_CLASS_NAME_TEMPLATE_1(std::list)
+#if __has_include(<QLinkedList>)
+KZ_REGISTER_CLASS_NAME_TEMPLATE_1(QLinkedList)
+#endif

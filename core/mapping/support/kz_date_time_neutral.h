@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QTime>
+
+#include <type_traits>
 
 namespace kz {
 
@@ -110,5 +114,46 @@ private:
     QString m_text;
     mutable bool m_bParsePending = false;
 };
+
+// A date (V = QDate, text "yyyyMMdd") or a time of day (V = QTime, text
+// "hhmmss") kept beside its stored text form; a text that does not parse
+// gives an invalid value.
+template <class V>
+class KzNeutral
+{
+public:
+    static QString format()
+    {
+        return QString::fromLatin1(std::is_same_v<V, QDate> ? "yyyyMMdd" : "hhmmss");
+    }
+
+    KzNeutral() = default;
+    explicit KzNeutral(const V &value) { setValue(value); }
+
+    V toValue() const { return m_value; }
+    QString toString() const { return m_text; }
+    bool isValid() const { return m_value.isValid(); }
+
+    void setValue(const V &value)
+    {
+        m_value = value;
+        m_text = value.isValid() ? value.toString(format()) : QString();
+    }
+    void setString(const QString &text)
+    {
+        m_text = text;
+        m_value = V::fromString(text, format());
+    }
+
+    bool operator==(const KzNeutral &other) const { return m_text == other.m_text; }
+    bool operator!=(const KzNeutral &other) const { return !(*this == other); }
+
+private:
+    V m_value;
+    QString m_text;
+};
+
+using KzDateNeutral = KzNeutral<QDate>;
+using KzTimeNeutral = KzNeutral<QTime>;
 
 } // namespace kz

@@ -2,12 +2,15 @@
 
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_collection.h"
+#include "core/mapping/support/kz_related_sequence.h"
 #include "core/mapping/support/kz_singleton.h"
 #include "kzeron/kz_invalid_value_x.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 
 namespace kz {
@@ -53,18 +56,37 @@ struct KzValidator_Helper_Generic
     }
 };
 
-template <class Container>
+template <class Container, class = void>
 struct KzValidator_Helper_Container;
 
-template <class T>
-struct KzValidator_Helper_Container<QList<std::shared_ptr<T>>>
+// A sequence (std::vector, std::list, QList, QLinkedList), in its order.
+template <class C>
+struct KzValidator_Helper_Container<C, std::enable_if_t<trait::is_related_sequence_v<C>>>
 {
-    static KzInvalidValueX validate(QList<std::shared_ptr<T>> &list, const QString &group)
+    using T = typename C::value_type::element_type;
+
+    static KzInvalidValueX validate(C &list, const QString &group)
     {
         KzInvalidValueX result;
         qint64 index = 0;
         for (const std::shared_ptr<T> &element : list)
             validateElement<T>(result, index++, element, group);
+        return result;
+    }
+};
+
+// A hash, in key order; the keys play no part.
+template <class K, class T>
+struct KzValidator_Helper_Container<QHash<K, std::shared_ptr<T>>>
+{
+    static KzInvalidValueX validate(QHash<K, std::shared_ptr<T>> &hash, const QString &group)
+    {
+        KzInvalidValueX result;
+        QList<K> keys = hash.keys();
+        std::sort(keys.begin(), keys.end());
+        qint64 index = 0;
+        for (const K &key : std::as_const(keys))
+            validateElement<T>(result, index++, hash.value(key), group);
         return result;
     }
 };

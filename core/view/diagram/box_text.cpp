@@ -3,8 +3,10 @@
 #include "core/tools/string_helper.h"
 #include "core/view/diagram/color_settings.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsTextItem>
+#include <QTextDocument>
 
 namespace view::box_text {
 
@@ -29,6 +31,36 @@ void applyFontColor(QGraphicsTextItem *item, const std::shared_ptr<color_setting
 {
     if (item && record)
         item->setDefaultTextColor(record->getFontColor());
+}
+
+qreal leastTextWidth(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    document.setTextWidth(10000.0);
+    const qreal oneLine = document.size().height();
+    qreal narrow = 1.0;
+    qreal wide = 2000.0;
+    while (wide - narrow > 0.5) {
+        const qreal middle = (narrow + wide) / 2.0;
+        document.setTextWidth(middle);
+        if (document.size().height() > oneLine + 0.5)
+            narrow = middle;
+        else
+            wide = middle;
+    }
+    return wide;
+}
+
+qreal widestWord(const QString &text, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    QString spaced = text;
+    spaced.replace(QLatin1String("::"), QStringLiteral(":: "));
+    qreal widest = 0.0;
+    for (const QString &word : spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    return widest;
 }
 
 namespace {

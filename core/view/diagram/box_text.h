@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QFont;
 class QFontMetricsF;
 class QGraphicsTextItem;
 
@@ -24,6 +25,13 @@ QString toolTipHead(const QString &icon, const QString &boldName, const QString 
 QString toolTipRow(const QString &label, const QString &value);
 // Gives the item the record's text colour; nothing without record.
 void applyFontColor(QGraphicsTextItem *item, const std::shared_ptr<color_settings> &record);
+
+// The least text width at which `html` keeps as few lines as it has at
+// any width (found by halving, to half a unit).
+qreal leastTextWidth(const QString &html);
+// The advance of the widest word of `text` in `font`; words end at spaces
+// and after "::".
+qreal widestWord(const QString &text, const QFont &font);
 
 // The most of a comment's text that its box shows.
 inline constexpr int shownCommentLength = 64 * 1024;

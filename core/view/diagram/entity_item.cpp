@@ -18,8 +18,11 @@
 #include "core/view/diagram/transparent_rect_item.h"
 #include "core/view/view_record_stream.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QSet>
 #include <QtMath>
 
 #include <functional>
@@ -43,13 +46,103 @@ TVL_VIEW_RECORD_STREAM_OPERATORS(entity_item)
 namespace {
 
 // The properties that a box shows: the key first, then the plain
-// properties; the relationship ends only when a property carries one.
+// properties; then the relationships, its own first, then those of its base
+// entities, nearest first, as inherited properties are.
 struct box_rows
 {
     QList<model::property_ptr> properties;
     QList<model::property_ptr> relations;
     bool hasRelationship = false;
 };
+
+void addRelations(const model::entity_ptr &entity, box_rows &rows)
+{
+    const model::list_of_relationship_ptr relations = entity->getListOfRelation();
+    for (long i = 0; relations && i < relations->count(); ++i) {
+        const model::relationship_ptr relation = relations->getByPosition(i);
+        if (relation && relation->getProperty())
+            rows.relations.append(relation->getProperty());
+    }
+}
+
+// The base entities' relationships; the project's copy of a base is read
+// when it is known, and a base met twice (a cycle) ends the walk.
+void addInheritedRelations(const model::entity_ptr &entity, box_rows &rows)
+{
+    const model::project_ptr project = context::ctx_project::getProject();
+    QSet<long> seen{entity->getId()};
+    for (model::entity_ptr base = entity->getParent(); base && base->getId() != 0 && !seen.contains(base->getId());
+         base = base->getParent()) {
+        seen.insert(base->getId());
+        if (const model::entity_ptr known = project ? project->getEntityById(base->getId()) : nullptr)
+            base = known;
+        const qsizetype before = rows.relations.size();
+        addRelations(base, rows);
+        rows.hasRelationship = rows.hasRelationship || rows.relations.size() > before;
+    }
+}
+
+QString propertiesHeaderText(const box_rows &rows)
+{
+    return QStringLiteral("properties (%1)").arg(rows.properties.size());
+}
+
+QString relationsHeaderText(const box_rows &rows)
+{
+    return QStringLiteral("relationships (%1)").arg(rows.relations.size());
+}
+
+// What a box's texts need beside their widest word, measured once with the
+// default font: a header's rule and icon, a row's icon, the title's margins.
+struct text_overheads
+{
+    qreal header;
+    qreal row;
+    qreal title;
+};
+
+QFont styledFont(bool italic, bool bold)
+{
+    QFont font;
+    font.setItalic(italic);
+    font.setBold(bold);
+    return font;
+}
+
+const text_overheads &overheads()
+{
+    static const text_overheads measured = [] {
+        const QFontMetricsF hovered(styledFont(true, false));
+        const QString header = QStringLiteral("relationships (10)");
+        const QString row = QStringLiteral("name : QString");
+        const QString title = QStringLiteral("Customer");
+        return text_overheads{
+            box_text::leastTextWidth(header_item::htmlFor(header, true, true)) - hovered.horizontalAdvance(header),
+            box_text::leastTextWidth(property_item::htmlFor(QStringLiteral(":/images/property.png"), row, true))
+                - hovered.horizontalAdvance(row),
+            box_text::leastTextWidth(QStringLiteral("<center><b>") + title + QStringLiteral("</b></center>"))
+                - QFontMetricsF(styledFont(false, true)).horizontalAdvance(title)};
+    }();
+    return measured;
+}
+
+// The box width from the setting, widened (up to 500) until the headers
+// keep to one line, hovered too, and no word of the title or of a row
+// breaks. Title and headers are 2 wider than the box, rows 1.
+int fittingWidth(const model::entity_ptr &entity, const box_rows &rows, int setting)
+{
+    const text_overheads &extra = overheads();
+    const QFont hovered = styledFont(true, false);
+    const QFontMetricsF headerMetrics(hovered);
+    qreal need = qMax(extra.title + box_text::widestWord(entity->getName(), styledFont(false, true)) - 2.0,
+                      extra.header + headerMetrics.horizontalAdvance(propertiesHeaderText(rows)) - 2.0);
+    if (rows.hasRelationship)
+        need = qMax(need, extra.header + headerMetrics.horizontalAdvance(relationsHeaderText(rows)) - 2.0);
+    for (const QList<model::property_ptr> *list : {&rows.properties, &rows.relations})
+        for (const model::property_ptr &property : *list)
+            need = qMax(need, extra.row + box_text::widestWord(property_item::textOf(property), hovered) - 1.0);
+    return qBound(setting, qCeil(need) + 1, qMax(setting, 500));
+}
 
 box_rows rowsOfEntity(const model::entity_ptr &entity)
 {
@@ -68,14 +161,9 @@ box_rows rowsOfEntity(const model::entity_ptr &entity)
         else
             rows.properties.append(property);
     }
-    if (!rows.hasRelationship)
-        return rows;
-    const model::list_of_relationship_ptr relations = entity->getListOfRelation();
-    for (long i = 0; relations && i < relations->count(); ++i) {
-        const model::relationship_ptr relation = relations->getByPosition(i);
-        if (relation && relation->getProperty())
-            rows.relations.append(relation->getProperty());
-    }
+    if (rows.hasRelationship)
+        addRelations(entity, rows);
+    addInheritedRelations(entity, rows);
     return rows;
 }
 
@@ -99,6 +187,12 @@ void entity_item::init()
     initPenAndBrush();
     const std::shared_ptr<color_settings> colors = getColorSettings();
     const box_rows rows = rowsOfEntity(m_pEntity);
+    const int width = fittingWidth(m_pEntity, rows, m_iWidth);
+    if (width != m_iWidth) {
+        m_iWidth = width;
+        setRect(0.0, 0.0, m_iWidth, 20.0);
+        initPenAndBrush();
+    }
 
     m_pTitle = new QGraphicsTextItem(this);
     box_text::applyFontColor(m_pTitle, colors);
@@ -113,7 +207,7 @@ void entity_item::init()
     m_pRectAllProperties = new transparent_rect_item(this);
     m_pRectAllProperties->setRect(0.0, 0.0, m_iWidth, 0.0);
     initAllProperties(rows.properties);
-    m_pHeaderAllProperties->setHeaderText(QStringLiteral("properties (%1)").arg(rows.properties.size()));
+    m_pHeaderAllProperties->setHeaderText(propertiesHeaderText(rows));
     m_pRectAllProperties->setPos(0.0, m_pHeaderAllProperties->y()
                                           + m_pHeaderAllProperties->boundingRect().height());
 
@@ -126,7 +220,7 @@ void entity_item::init()
     if (m_bRelationsShown) {
         m_pHeaderAllRelations->setToolTip(tr("Click here to expand or collapse the list of relationships"));
         initAllRelations(rows.relations);
-        m_pHeaderAllRelations->setHeaderText(QStringLiteral("relationships (%1)").arg(rows.relations.size()));
+        m_pHeaderAllRelations->setHeaderText(relationsHeaderText(rows));
         placeRelationsBelowProperties();
         last = m_pRectAllRelations;
     } else {
@@ -148,13 +242,12 @@ void entity_item::init()
 bool entity_item::refreshInPlace(const model::entity_ptr &entity)
 {
     const auto params = context::ctx_global::getGlobalParams();
-    const int width = params ? params->getEntityWidth() : 150;
-    if (!entity || !m_pEntity || !m_pTitle || width != m_iWidth
-        || m_animHeaderAllProperties.state() == QAbstractAnimation::Running
+    if (!entity || !m_pEntity || !m_pTitle || m_animHeaderAllProperties.state() == QAbstractAnimation::Running
         || m_animHeaderAllRelations.state() == QAbstractAnimation::Running)
         return false;
     const box_rows rows = rowsOfEntity(entity);
-    if (rows.hasRelationship != m_bRelationsShown || rows.properties.size() != m_lstPropertyRows.size()
+    if (fittingWidth(entity, rows, params ? params->getEntityWidth() : 150) != m_iWidth
+        || rows.hasRelationship != m_bRelationsShown || rows.properties.size() != m_lstPropertyRows.size()
         || rows.relations.size() != m_lstRelationRows.size())
         return false;
 

@@ -24,13 +24,18 @@ void header_item::init()
 
 QString header_item::buildHtml(bool hover) const
 {
-    const QString icon = m_bIsExpanded
+    return htmlFor(m_sHeaderText, m_bIsExpanded, hover);
+}
+
+QString header_item::htmlFor(const QString &text, bool expanded, bool hover)
+{
+    const QString icon = expanded
                              ? QStringLiteral("<img src=':/images/collapse.png' width='16' height='16' />")
                              : QStringLiteral("<img src=':/images/expand.png' width='16' height='16' />");
     return QStringLiteral("<table width='100%'><tr>")
            + QStringLiteral("<td valign='middle' align='center' width='35'><hr></td>")
            + QStringLiteral("<td valign='middle' align='center'>") + (hover ? QStringLiteral("<i>") : QString())
-           + tools::string_helper::toHtmlEscaped(m_sHeaderText) + (hover ? QStringLiteral("</i>") : QString())
+           + tools::string_helper::toHtmlEscaped(text) + (hover ? QStringLiteral("</i>") : QString())
            + QStringLiteral("</td>") + QStringLiteral("<td valign='middle' align='right' width='20'>") + icon
            + QStringLiteral("</td>") + QStringLiteral("</tr></table>");
 }

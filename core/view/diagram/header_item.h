@@ -22,6 +22,8 @@ public:
     // Hover events, text width from the box, HTML in the plain form.
     void init();
     QString buildHtml(bool hover) const;
+    // The HTML of a header showing `text` (escaped here) in that state.
+    static QString htmlFor(const QString &text, bool expanded, bool hover);
 
     QString getHeaderText() const { return m_sHeaderText; }
     // Stores the title and shows it in the plain form.

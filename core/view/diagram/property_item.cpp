@@ -48,27 +48,39 @@ QString property_item::buildHtml(bool hover) const
         return QStringLiteral("ERROR !");
     QString icon;
     if (m_pProperty->isPrimaryKey())
-        icon = QStringLiteral("<img src=':/images/property_id.png' width='16' height='16' />");
+        icon = QStringLiteral(":/images/property_id.png");
     else if (m_pProperty->hasRelationship())
-        icon = QStringLiteral("<img src=':/images/relationship.png' width='16' height='16' />");
+        icon = QStringLiteral(":/images/relationship.png");
     else
-        icon = QStringLiteral("<img src=':/images/property.png' width='16' height='16' />");
+        icon = QStringLiteral(":/images/property.png");
+    return htmlFor(icon, textOf(m_pProperty), hover);
+}
 
-    QString text = m_pProperty->getName();
-    if (m_pProperty->hasRelationship()) {
-        const model::relationship_ptr relation = m_pProperty->getRelation();
+QString property_item::textOf(const model::property_ptr &property)
+{
+    QString text = property->getName();
+    if (property->hasRelationship()) {
+        const model::relationship_ptr relation = property->getRelation();
         text += QStringLiteral(" (") + (relation ? relation->getTypeDesc() : QString()) + QStringLiteral(")");
     } else if (const auto params = context::ctx_global::getGlobalParams();
                params && params->getDisplayPropertyTypeInEntitiesViewer()) {
-        const QString typeText = m_pProperty->getTypeDesc(false, false, QString());
+        const QString typeText = property->getTypeDesc(false, false, QString());
         if (!typeText.isEmpty())
             text += QStringLiteral(" : ") + typeText;
     }
+    return text;
+}
+
+QString property_item::htmlFor(const QString &icon, const QString &text, bool hover)
+{
+    QString shown = tools::string_helper::toHtmlEscaped(text);
+    shown.replace(QLatin1String("::"), QStringLiteral("::") + QChar(0x200B));
     return QStringLiteral("<table width='100%'><tr>")
-           + QStringLiteral("<td valign='middle' align='center' width='20'>") + icon + QStringLiteral("</td>")
+           + QStringLiteral("<td valign='middle' align='center' width='20'><img src='") + icon
+           + QStringLiteral("' width='16' height='16' /></td>")
            + QStringLiteral("<td valign='middle' align='justify'>") + (hover ? QStringLiteral("<i>") : QString())
-           + tools::string_helper::toHtmlEscaped(text) + (hover ? QStringLiteral("</i>") : QString())
-           + QStringLiteral("</td>") + QStringLiteral("</tr></table>");
+           + shown + (hover ? QStringLiteral("</i>") : QString()) + QStringLiteral("</td>")
+           + QStringLiteral("</tr></table>");
 }
 
 void property_item::showProperty(const model::property_ptr &property)

@@ -25,6 +25,13 @@ public:
     void init();
     // "ERROR !" without property.
     QString buildHtml(bool hover) const;
+    // What the row of the property reads: its name, then its relationship
+    // kind or, when the settings show types, its type.
+    static QString textOf(const model::property_ptr &property);
+    // The HTML of a row with that icon file and text (escaped here, with a
+    // break opportunity after each "::", so that a long type wraps between
+    // its scopes).
+    static QString htmlFor(const QString &icon, const QString &text, bool hover);
     // Shows `property` in this row, keeping its hover look; the text is laid
     // out again only when it reads differently.
     void showProperty(const model::property_ptr &property);

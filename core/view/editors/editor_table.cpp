@@ -6,9 +6,11 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace view::editor_table {
@@ -92,6 +94,10 @@ void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<
     if (!dynamic_cast<grid_row_header *>(pTable->verticalHeader()))
         pTable->setVerticalHeader(new grid_row_header(pTable));
     pTable->setAlternatingRowColors(true);
+    // Scrolled by item, a view at its end shows the last row at the bottom;
+    // a row added then would shift every row by the part of a row that the
+    // top one was cut by. By pixel, added rows leave the shown ones in place.
+    pTable->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     pTable->verticalHeader()->setVisible(false);
     pTable->setColumnCount(static_cast<int>(headers.size()));
     pTable->setHorizontalHeaderLabels(headers);
@@ -121,6 +127,9 @@ tools::event_filter *watchVerticalScrollBar(QObject *pGrid, QTableWidget *pTable
 {
     auto *pFilter = new tools::event_filter(pGrid);
     if (QScrollBar *pScrollBar = pTable->verticalScrollBar())
+        pScrollBar->installEventFilter(pFilter);
+    // The horizontal one changes the height that the rows need.
+    if (QScrollBar *pScrollBar = pTable->horizontalScrollBar())
         pScrollBar->installEventFilter(pFilter);
     QObject::connect(pFilter, SIGNAL(onVisibilityChanged(QObject *, bool)), pGrid,
                      SLOT(doVScrollVisibilityChanged(QObject *, bool)));
@@ -165,6 +174,32 @@ void fitColumns(QTableWidget *pTable, const QList<int> &keptColumns, const QList
     fitSizes(pTable, keptColumns, growingColumns);
     pDelegate->endFit();
     pDelegate->lastFit().remember(std::move(inputs), *pTable);
+}
+
+void fitHeightToRows(QTableWidget *pTable, bool uptoPage)
+{
+    if (!pTable)
+        return;
+    int height = 2 * pTable->frameWidth();
+    if (!pTable->horizontalHeader()->isHidden())
+        height += pTable->horizontalHeader()->sizeHint().height();
+    for (int row = 0; row < pTable->rowCount(); ++row)
+        if (!pTable->isRowHidden(row))
+            height += pTable->rowHeight(row);
+    if (pTable->horizontalScrollBar()->isVisible())
+        height += pTable->horizontalScrollBar()->sizeHint().height();
+    if (uptoPage) {
+        // The page: the scroll area around the table, else its window.
+        int page = pTable->window()->height();
+        for (const QWidget *pParent = pTable->parentWidget(); pParent; pParent = pParent->parentWidget())
+            if (const auto *pArea = qobject_cast<const QScrollArea *>(pParent)) {
+                page = pArea->viewport()->height();
+                break;
+            }
+        height = std::min(height, std::max(page, 4 * pTable->rowHeight(0)));
+    }
+    if (pTable->minimumHeight() != height || pTable->maximumHeight() != height)
+        pTable->setFixedHeight(height);
 }
 
 } // namespace view::editor_table

@@ -95,8 +95,8 @@ void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<
 // removes them all.
 void removeAllRows(QTableWidget *pTable, const std::function<void(int)> &clearRow);
 
-// A filter, child of `pGrid`, installed on the table's vertical scroll bar,
-// whose visibility changes reach the grid's doVScrollVisibilityChanged.
+// A filter, child of `pGrid`, installed on the table's scroll bars, whose
+// visibility changes reach the grid's doVScrollVisibilityChanged.
 tools::event_filter *watchVerticalScrollBar(QObject *pGrid, QTableWidget *pTable);
 
 // Fits rows and columns to their contents, then shares what the kept columns
@@ -104,5 +104,11 @@ tools::event_filter *watchVerticalScrollBar(QObject *pGrid, QTableWidget *pTable
 // between the growing columns, when more than 10 pixels are left. A table
 // of the grid delegate that is as its last fit left it is not fitted again.
 void fitColumns(QTableWidget *pTable, const QList<int> &keptColumns, const QList<int> &growingColumns);
+
+// Makes the table as high as its header, its rows and its frame need, at
+// most as high as the page that shows it (the scroll area around it) when
+// `uptoPage`; past that it scrolls. A grown table only extends downwards:
+// the rows already shown stay where they are.
+void fitHeightToRows(QTableWidget *pTable, bool uptoPage);
 
 } // namespace view::editor_table

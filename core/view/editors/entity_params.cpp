@@ -245,6 +245,7 @@ void entity_params::selectEntity(const model::entity_ptr &p, model::entity_ptr p
                          && m_ui.m_stackedWidget->currentWidget() == m_ui.m_widgetEntity;
     fill();
     updateShowHideParams(!bFitted);
+    takeStoredPicture();
     emit onSelectEntity(m_pEntity);
 }
 
@@ -457,13 +458,46 @@ bool entity_params::saveCurrentPage(model::entity_ptr *pSavedCopy)
 
 void entity_params::doSaveEntity()
 {
+    if (saveChanges())
+        emit onTerminate();
+}
+
+QString entity_params::changesKind() const
+{
+    return tr("entity");
+}
+
+QString entity_params::changesName() const
+{
+    return m_pEntity && m_pEntity->getId() != 0 ? m_pEntity->getName() : m_ui.m_txtClassName->text();
+}
+
+long entity_params::changesElementId() const
+{
+    return m_pEntity ? m_pEntity->getId() : -1;
+}
+
+bool entity_params::saveChanges()
+{
     const tools::wait_cursor waiting;
     const tools::scoped_in_event saving(m_bInEvent, true, -1);
     model::entity_ptr pSavedCopy;
     if (!saveCurrentPage(&pSavedCopy))
-        return;
+        return false;
     selectEntity(m_pEntity, std::move(pSavedCopy));
-    emit onTerminate();
+    return true;
+}
+
+void entity_params::discardChanges()
+{
+    if (!m_pEntity)
+        return;
+    // The page is filled again from a new read, or blank for a new entity.
+    const model::entity_ptr shown =
+        m_pEntity->getId() != 0 ? m_pEntity : std::make_shared<model::entity>();
+    terminateEntity();
+    m_pEntity.reset();
+    selectEntity(shown, nullptr);
 }
 
 void entity_params::doSaveAndCreateNewEntity()

@@ -11,6 +11,7 @@
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_primary_key.h"
 #include "core/model/model_fwd.h"
+#include "core/view/editors/editor_changes.h"
 
 #include "ui_wnd_entity_params.h"
 
@@ -28,7 +29,7 @@ class meta_data_params;
 class list_properties_params;
 class list_relations_params;
 
-class entity_params : public QWidget
+class entity_params : public QWidget, public editor_changes
 {
     Q_OBJECT
 
@@ -56,6 +57,12 @@ public:
     // database: read back into the three list groups, or written from them.
     QSqlError restoreState();
     QSqlError saveState();
+
+    QString changesKind() const override;
+    QString changesName() const override;
+    long changesElementId() const override;
+    bool saveChanges() override;
+    void discardChanges() override;
 
 Q_SIGNALS:
     void onNewEntity();
@@ -87,6 +94,9 @@ public Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+protected:
+    const QWidget *changesForm() const override { return m_ui.m_widgetEntity; }
 
 private:
     void init();

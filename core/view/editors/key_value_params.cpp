@@ -279,6 +279,7 @@ void key_value_params::doVScrollVisibilityChanged(QObject *obj, bool bVisible)
 void key_value_params::resizeTableWidget()
 {
     editor_table::fitColumns(m_pTableWidget, {kv_col_blank, kv_col_delete}, {kv_col_key, kv_col_value});
+    editor_table::fitHeightToRows(m_pTableWidget, growsUptoPage());
 }
 
 void key_value_params::setKeyInputRule(QLineEdit *pKey) const

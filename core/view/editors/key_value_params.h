@@ -38,7 +38,9 @@ public:
     void file();
     // Releases the owner and removes every row; the title stays.
     void clear();
-    // Fits the rows and columns; key and value share the free width.
+    // Fits the rows and columns (key and value share the free width), and the
+    // height to the rows: up to the page's height, or all of them for a
+    // grid that takes what its rows need.
     void resizeTableWidget();
 
     void initTableWidget();
@@ -58,6 +60,9 @@ public Q_SLOTS:
     void doVScrollVisibilityChanged(QObject *obj, bool bVisible);
 
 protected:
+    // True when the grid stops growing at the page's height.
+    virtual bool growsUptoPage() const { return true; }
+
     // The owner's pairs in its own order; none without an owner.
     virtual type_pairs readOwnerPairs() const = 0;
     virtual bool isPairShown(const QString &key, const QString &value) const = 0;

@@ -25,6 +25,8 @@ public:
     void setPersistableOwner(std::shared_ptr<model::persistable> pOwner);
 
 protected:
+    // The meta data take what their rows need.
+    bool growsUptoPage() const override { return false; }
     type_pairs readOwnerPairs() const override;
     bool isPairShown(const QString &key, const QString &value) const override;
     bool hasOwner() const override;

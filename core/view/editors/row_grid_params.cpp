@@ -367,6 +367,7 @@ void row_grid_params::doVScrollVisibilityChanged(QObject *obj, bool bVisible)
 void row_grid_params::resizeTableWidget()
 {
     editor_table::fitColumns(m_pTableWidget, m_values.contentWidthColumns, m_values.sharingColumns);
+    editor_table::fitHeightToRows(m_pTableWidget, true);
 }
 
 const QIcon &row_grid_params::icon(const QString &path)

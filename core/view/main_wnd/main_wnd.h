@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMultiHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -40,6 +41,7 @@ class import_interface;
 
 namespace view {
 
+class editor_changes;
 class main_wnd_private;
 
 class main_wnd : public QMainWindow, public undo_redo::undo_host
@@ -79,6 +81,9 @@ public:
     // Every command-line value given under exactly this key, the last one
     // first; empty when the key was never given.
     QStringList getAppArg(const QString &key) const;
+    // True the first time the named plug-in asks since this window read its
+    // command line: a plug-in's options count for its first run only.
+    bool takeAppArgs(const QString &pluginName);
 
     // Enables or disables every action from the window's state; busy
     // disables them all.
@@ -155,6 +160,9 @@ protected:
     bool doSelectEntity_Impl(model::entity_ptr p);
     bool doSelectProperty_Impl(model::property_ptr p);
     bool doSelectEnumeration_Impl(model::enumeration_ptr p);
+    // The entity and enumeration editor tabs named after the selected
+    // elements as they are now (a rename shows once saved).
+    void updateEditorCaptions();
     // The editor panels as the "Entity", "Property", "Relationship" and
     // "Enumeration" pages, connected to the window; their layout states are
     // read at start-up and written at close in the global database.
@@ -214,6 +222,18 @@ protected:
     bool namingConventionProperties(const QString &type);
     bool namingConventionForeignKeys(const QString &type);
     bool namingConventionEnumerations(const QString &type);
+
+    // Before the user leaves an editor page whose values differ from what is
+    // stored (main_wnd_unsaved_changes.cpp): asks "Save the changes to
+    // <kind> '<name>'?" with Save, Discard and Cancel. True when the road may
+    // go on: saved as the page's Save button does, or discarded (with
+    // `showStored` the page shows the stored element again). Never asks in
+    // batch mode, while a project loads, or when nothing changed.
+    bool confirmLeavingEditor(editor_changes *editor, bool showStored);
+    // The same for every editor page, before the project is left.
+    bool confirmLeavingEditors();
+    // The entity editor page, left for the entity `p` (empty: none).
+    bool confirmLeavingEntityEditor(const model::entity_ptr &p);
 
     // The diagram (main_wnd_diagram.cpp): the zoom and layout actions
     // connected; the zoom tool enabled only on the diagram tab with a
@@ -358,6 +378,10 @@ public slots:
     void doOrganizeLayoutFromPlugin();
 
 private:
+    // One warning listing the loaded project's entities that no class can be
+    // made of (bases in a cycle or missing, empty names); nothing when none.
+    void reportEntityStructureProblems(const model::project &project);
+
     // Menus of the menu bar, in their order, and the other menus.
     QMenu *m_pMenuFile = nullptr;
     QMenu *m_pMenuImport = nullptr;
@@ -493,6 +517,7 @@ private:
     bool m_bExecutingProcess = false;
     bool m_bTrustProjectPrograms = false;
     QMultiHash<QString, QString> m_lstAppArgs;
+    QSet<QString> m_lstAppArgsTaken;
     bool m_bReloadingProject = false;
     // Batch run: a requested step (the start-up load, a start-up plug-in)
     // failed; the run has ended and asked the event loop to exit.

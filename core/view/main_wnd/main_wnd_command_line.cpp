@@ -79,6 +79,7 @@ void main_wnd::checkAppArguments()
 void main_wnd::checkAppArguments(const QStringList &arguments)
 {
     bool helpAsked = false;
+    m_lstAppArgsTaken.clear();
     for (int index = 0; index < arguments.size(); ++index) {
         qDebug("[Tavrelo] app arguments (%d) : %s", index,
                qPrintable(app_arguments::toLogText(arguments.at(index))));
@@ -168,6 +169,14 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
 QStringList main_wnd::getAppArg(const QString &key) const
 {
     return m_lstAppArgs.values(key);
+}
+
+bool main_wnd::takeAppArgs(const QString &pluginName)
+{
+    if (m_lstAppArgsTaken.contains(pluginName))
+        return false;
+    m_lstAppArgsTaken.insert(pluginName);
+    return true;
 }
 
 void main_wnd::doLoadProjectAtStartup()

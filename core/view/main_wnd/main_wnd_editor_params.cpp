@@ -71,7 +71,18 @@ QWidget *main_wnd::initEnumerationParams()
 
 void main_wnd::doTabChanged(int index)
 {
-    Q_UNUSED(index);
+    auto *tabs = qobject_cast<QTabWidget *>(sender());
+    int &lastShown = tabs == m_pParametersTabWidget ? m_pPrivate->m_iShownParametersTab
+                                                    : m_pPrivate->m_iShownCentralTab;
+    const int entityIndex = tabs == m_pParametersTabWidget ? m_iParamsEntityIndex : m_iTabEntityIndex;
+    // Leaving the entity page with changes asks; Cancel shows it again.
+    if (tabs && lastShown == entityIndex && index != entityIndex && entityIndex >= 0
+        && !confirmLeavingEditor(m_pPrivate->m_pEntityParams, true)) {
+        tabs->setCurrentIndex(entityIndex);
+        return;
+    }
+    if (tabs)
+        lastShown = index;
     const tools::wait_cursor waitCursor;
     updateZoomToolState();
     const auto shown = [this](int centralIndex, int paramsIndex) {

@@ -131,6 +131,7 @@ void main_wnd::doUpdateEntity(model::entity_ptr p)
     emit onUpdateEntity(own);
     if (diagram)
         diagram->endModelBatch();
+    updateEditorCaptions();
 }
 
 bool main_wnd::doUpdateEntity_Impl(model::entity_ptr e)
@@ -233,6 +234,7 @@ void main_wnd::doUpdateEnumeration(model::enumeration_ptr p)
         (p && m_pProject) ? m_pProject->getEnumerationById(p->getId()) : nullptr;
     if (doUpdateEnumeration_Impl(own))
         emit onUpdateEnumeration(own);
+    updateEditorCaptions();
 }
 
 bool main_wnd::doUpdateEnumeration_Impl(model::enumeration_ptr e)

@@ -65,6 +65,9 @@ void main_wnd::deleteEntityRequest(model::entity_ptr p, bool fromCommand)
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::entity_ptr entity =
         (p && m_pProject) ? m_pProject->getEntityById(p->getId()) : nullptr;
+    // The page of the entity to delete is left too.
+    if (entity && !m_bExecutingPlugin && !confirmLeavingEntityEditor(nullptr))
+        return;
     QList<long> deleted;
     if (doDeleteEntity_Impl(entity, fromCommand, deleted)
         && (!entity || deleted.contains(entity->getId())))

@@ -41,7 +41,7 @@ QSqlError fetchCommentAfresh(long id, model::comment_ptr &fresh)
 
 void main_wnd::doNewEntity()
 {
-    if (m_bLoadingProject)
+    if (m_bLoadingProject || !confirmLeavingEntityEditor(nullptr))
         return;
     auto created = std::make_shared<model::entity>();
     clearSelection(false, true);

@@ -40,6 +40,13 @@ public:
     // The diagram scene as the picture writers draw it: m_pScene, set with
     // it; tests give a plain scene.
     QGraphicsScene *m_pGraphicsScene = nullptr;
+    // The tab shown last in the central and in the parameters tab widget:
+    // the page that a tab change leaves.
+    int m_iShownCentralTab = -1;
+    int m_iShownParametersTab = -1;
+    // Set while a reload follows a change of the file under the editors (an
+    // undo or redo, a plug-in): their pages are not asked about.
+    bool m_bReloadAfterFileChange = false;
 
     // Empties the tables that depend on entities once the project file holds
     // no entity any more (a plug-in deleted the last one).

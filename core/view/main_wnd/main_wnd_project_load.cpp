@@ -6,6 +6,7 @@
 #include "core/context/project_file_check.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/entity.h"
+#include "core/model/entity_structure.h"
 #include "core/model/global_params.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
@@ -50,6 +51,8 @@ void main_wnd::doLoadProject(model::project_ptr p)
 {
     const tools::wait_cursor wait;
     if (m_bLoadingProject || m_bExecutingPlugin)
+        return;
+    if (m_pProject && m_pProject != p && !m_bReloadingProject && !confirmLeavingEditors())
         return;
     const tools::scoped_in_event loading(m_bLoadingProject, true, -1);
     const QString requestedName = p ? p->getName() : QString();
@@ -115,6 +118,9 @@ void main_wnd::doLoadProject(model::project_ptr p)
     }
     const bool failed = p && !m_pProject;
 
+    if (m_pProject && !m_bReloadingProject)
+        reportEntityStructureProblems(*m_pProject);
+
     if (m_pProject) {
         const QSqlError colors = view::color_settings::fetchAll();
         if (colors.isValid())
@@ -155,6 +161,19 @@ void main_wnd::doLoadProject(model::project_ptr p)
     updateAction(false);
 }
 
+void main_wnd::reportEntityStructureProblems(const model::project &project)
+{
+    const model::list_of_entity_ptr entities = project.getListOfAllEntities();
+    const QStringList problems =
+        entities ? model::findEntityStructureProblems(*entities) : QStringList();
+    if (problems.isEmpty())
+        return;
+    tools::prompter::current().warning(
+        this, QStringLiteral("Tavrelo"),
+        tr("Some entities of project file '") + project.getKey() + tr("' are not valid :")
+            + QStringLiteral("\n- ") + problems.join(QStringLiteral("\n- ")));
+}
+
 void main_wnd::doLoadProject(const QString &sFullFileName)
 {
     if (m_bLoadingProject || sFullFileName.isEmpty())
@@ -191,7 +210,7 @@ void main_wnd::doLoadProjectByAction()
 
 void main_wnd::doNewProject()
 {
-    if (m_bLoadingProject || m_bExecutingPlugin)
+    if (m_bLoadingProject || m_bExecutingPlugin || !confirmLeavingEditors())
         return;
     const model::project_ptr previous = m_pProject;
     auto created = std::make_shared<model::project>();
@@ -229,6 +248,8 @@ void main_wnd::doReloadProject()
 {
     if (g_bReloadProjectInProgress || m_bLoadingProject || !m_pProject || m_pProject->getId() == 0)
         return;
+    if (!m_pPrivate->m_bReloadAfterFileChange && !confirmLeavingEditors())
+        return;
     const tools::scoped_in_event guard(g_bReloadProjectInProgress, true, -1);
     const tools::scoped_in_event reloading(m_bReloadingProject, true, -1);
 
@@ -253,6 +274,7 @@ void main_wnd::doReloadProjectFromPlugin()
     m_pPrivate->endPluginViewBatch(nullptr);
     {
         const tools::scoped_in_event notRunning(m_bExecutingPlugin, false, -1);
+        const tools::scoped_in_event changed(m_pPrivate->m_bReloadAfterFileChange, true, -1);
         doReloadProject();
     }
     if (batched)
@@ -264,6 +286,7 @@ void main_wnd::doReloadProjectFromUndoRedo()
 {
     {
         const tools::scoped_in_event reloading(m_bReloadingProject, true, -1);
+        const tools::scoped_in_event changed(m_pPrivate->m_bReloadAfterFileChange, true, -1);
         doReloadProject();
     }
     updateAction(false);

@@ -167,6 +167,12 @@ void main_wnd::doSelectEntity(model::entity_ptr p)
         resolveSelected(m_pProject, p, &model::project::getEntityById);
     if (selected && selected == m_pSelectedEntity)
         return;
+    if (m_lstSelectedEntities.count() <= 1 && !confirmLeavingEntityEditor(selected)) {
+        // The views go back to the entity that the page still edits.
+        if (m_pSelectedEntity && m_pSelectedEntity->getId() != 0)
+            emit onSelectEntity(m_pSelectedEntity);
+        return;
+    }
     if (doSelectEntity_Impl(selected))
         emit onSelectEntity(selected);
     updateAction(m_bLoadingProject || m_bExecutingPlugin);
@@ -176,13 +182,21 @@ bool main_wnd::doSelectEntity_Impl(model::entity_ptr p)
 {
     if (m_lstSelectedEntities.count() > 1)
         return false;
-    QTabWidget *tabs = m_bModeSplitter ? m_pParametersTabWidget : m_pCentralTabWidget;
-    const int index = m_bModeSplitter ? m_iParamsEntityIndex : m_iTabEntityIndex;
-    setTabCaption(tabs, index, tr("Entity"));
     m_pSelectedEntity = p;
-    if (p && p->getId() != 0)
-        setTabCaption(tabs, index, tr("Entity") + QStringLiteral(" - ") + p->getKey());
+    updateEditorCaptions();
     return true;
+}
+
+void main_wnd::updateEditorCaptions()
+{
+    QTabWidget *tabs = m_bModeSplitter ? m_pParametersTabWidget : m_pCentralTabWidget;
+    const auto caption = [](const QString &kind, const auto &element) {
+        return element && element->getId() != 0 ? kind + QStringLiteral(" - ") + element->getKey() : kind;
+    };
+    setTabCaption(tabs, m_bModeSplitter ? m_iParamsEntityIndex : m_iTabEntityIndex,
+                  caption(tr("Entity"), m_pSelectedEntity));
+    setTabCaption(tabs, m_bModeSplitter ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex,
+                  caption(tr("Enumeration"), m_pSelectedEnumeration));
 }
 
 void main_wnd::doSelectEnumeration(model::enumeration_ptr p)
@@ -203,12 +217,8 @@ bool main_wnd::doSelectEnumeration_Impl(model::enumeration_ptr p)
 {
     if (m_lstSelectedEnums.count() > 1)
         return false;
-    QTabWidget *tabs = m_bModeSplitter ? m_pParametersTabWidget : m_pCentralTabWidget;
-    const int index = m_bModeSplitter ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex;
-    setTabCaption(tabs, index, tr("Enumeration"));
     m_pSelectedEnumeration = p;
-    if (p && p->getId() != 0)
-        setTabCaption(tabs, index, tr("Enumeration") + QStringLiteral(" - ") + p->getKey());
+    updateEditorCaptions();
     return true;
 }
 

@@ -46,7 +46,7 @@ void main_wnd::closeEvent(QCloseEvent *event)
         QMainWindow::closeEvent(event);
         return;
     }
-    if (m_bLoadingProject || m_bExecutingPlugin) {
+    if (m_bLoadingProject || m_bExecutingPlugin || !confirmLeavingEditors()) {
         event->ignore();
         return;
     }

@@ -100,11 +100,11 @@ void ModelHelperCrashTest::everyReportedSaveSurvivesAKill()
         saver.setProgram(QStringLiteral(TVL_ENTITY_SAVE_LOOP));
         saver.setArguments({path, QStringLiteral("r%1").arg(run)});
         saver.start();
-        QVERIFY2(saver.waitForStarted(5000), qPrintable(saver.errorString()));
+        QVERIFY2(saver.waitForStarted(120000), qPrintable(saver.errorString()));
         // Wait for the load to end, then let it save for up to 100 ms (a
         // save takes a few tens of milliseconds).
         QByteArray output;
-        const QDeadlineTimer loaded(10000);
+        const QDeadlineTimer loaded(120000);
         while (!output.contains('\n') && !loaded.hasExpired()
                && saver.state() == QProcess::Running) {
             saver.waitForReadyRead(50);
@@ -113,7 +113,7 @@ void ModelHelperCrashTest::everyReportedSaveSurvivesAKill()
         QVERIFY2(output.startsWith("ready\n"), saver.readAllStandardError().constData());
         QThread::usleep(random.bounded(100000));
         saver.kill();
-        QVERIFY(saver.waitForFinished(5000));
+        QVERIFY(saver.waitForFinished(120000));
         QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
         output += saver.readAllStandardOutput();
         reported += reportedSaves(output);

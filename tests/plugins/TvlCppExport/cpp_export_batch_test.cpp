@@ -17,12 +17,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-const int cppBatchTimeOutMs = 20000;
-
-} // namespace
-
 class CppExportBatchTest : public QObject
 {
     Q_OBJECT
@@ -119,8 +113,8 @@ void CppExportBatchTest::run()
         arguments << QString(option).replace(QStringLiteral("<s>"), cpp_test::scriptPath(QStringLiteral("replace.js")));
     const tvltest::program_run result = tvltest::runProgram(m_program, arguments, m_work.path(), data.path(),
                                                             m_runtime.path(), QStringLiteral(TVL_LIBRARY_DIR),
-                                                            cppBatchTimeOutMs);
-    QVERIFY2(result.finished, "the run did not end within 20 s");
+                                                            tvltest::programHangGuardMs);
+    QVERIFY2(result.finished, qPrintable(result.report()));
     QVERIFY2(result.status == status, qPrintable(result.errors));
     if (!shown.isEmpty())
         QVERIFY2(result.errors.contains(QString(shown).replace(QStringLiteral("<o>"), out)), qPrintable(result.errors));

@@ -1,8 +1,12 @@
-// The generated C++ projects of the library model build with the system's
-// compiler against the tests' mapping-library folder, for kinds 0, 1 and 3
-// with PIMPL off and on; for each, a program linked to the generated library
-// stores and reads its objects with their relations on an SQLite file made
-// by the project's DDL script, and the rows it leaves are the ones expected.
+// The generated C++ projects build with the system's compiler against the
+// mapping library's SDK. The library model, for kinds 0, 1 and 3 with PIMPL
+// off and on: a program linked to the generated library stores and reads
+// its objects with their relations on an SQLite file made by the project's
+// DDL script, and the rows it leaves are the ones expected. The type table
+// and the sample project exported in batch mode: their round-trip programs
+// create the tables, store, read back, compare and delete every entity's
+// object on a fresh SQLite file, and the generated build reads no file of
+// the tests' folders.
 
 #include "cpp_generated_projects.h"
 
@@ -50,7 +54,7 @@ QString cppRunProgram(const QString &program, const QStringList &arguments, cons
     if (!input.isEmpty())
         process.setStandardInputFile(input);
     process.start(program, arguments);
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(300000))
         return program + QStringLiteral(" did not finish");
     const QString output = QString::fromLocal8Bit(process.readAll());
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
@@ -69,6 +73,8 @@ private slots:
     void builds();
     void runs_data();
     void runs();
+    void roundTrips_data();
+    void roundTrips();
 };
 
 TVL_TEST_CLASS(CppGeneratedBuildTest);
@@ -138,6 +144,30 @@ void CppGeneratedBuildTest::runs()
              QStringList({QStringLiteral("1|first|1"), QStringLiteral("2|second|1")}));
     QCOMPARE(cppRunRows(file, QStringLiteral("SELECT id, name, nickname, age, style FROM t_poet")),
              QStringList({QStringLiteral("1|say \"hi\" \\ bye|Bard|<null>|sonnet")}));
+}
+
+void CppGeneratedBuildTest::roundTrips_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("every member type and relationship collection, inheritance and a link table") << "types";
+    QTest::newRow("the sample project exported in batch mode") << "sample";
+}
+
+void CppGeneratedBuildTest::roundTrips()
+{
+    QFETCH(QString, name);
+
+    const cpp_test::generated_project &project = cpp_test::roundTripProject(name);
+    QVERIFY2(project.libraryBuilt, qPrintable(project.buildLog.right(3000)));
+    QVERIFY2(project.programBuilt, qPrintable(project.buildLog.right(3000)));
+    // The build's dependency listing names every header it read.
+    QVERIFY(project.buildLog.contains(QStringLiteral("Kzeron.h")));
+    QVERIFY2(!project.buildLog.contains(QStringLiteral(TVL_SOURCE_DIR "/tests/")), "the build read a test file");
+
+    QTemporaryDir dir;
+    const QString ran = cppRunProgram(project.program, {dir.filePath(QStringLiteral("round_trip.db"))});
+    QVERIFY2(ran.isEmpty(), qPrintable(ran));
 }
 
 #include "cpp_generated_build_test.moc"

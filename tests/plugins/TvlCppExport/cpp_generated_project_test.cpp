@@ -39,9 +39,7 @@ void CppGeneratedProjectTest::configures()
     cmake.setProcessChannelMode(QProcess::MergedChannels);
     cmake.start(QStringLiteral(TVL_CMAKE_COMMAND),
                 {QStringLiteral("-S"), out, QStringLiteral("-B"), QDir(out).filePath(QStringLiteral("build")),
-                 QStringLiteral("-G"), QStringLiteral(TVL_CMAKE_GENERATOR),
-                 QStringLiteral("-DTVL_KZERON_LIBRARY=" TVL_KZERON_LIBRARY),
-                 QStringLiteral("-DTVL_SOURCE_DIR=" TVL_SOURCE_DIR)});
+                 QStringLiteral("-G"), QStringLiteral(TVL_CMAKE_GENERATOR)});
     QVERIFY(cmake.waitForFinished(180000));
     const QByteArray output = cmake.readAll();
     QVERIFY2(cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0, output.constData());

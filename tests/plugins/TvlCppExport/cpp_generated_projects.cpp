@@ -2,8 +2,15 @@
 
 #include "cpp_builder.h"
 #include "cpp_export_fixture.h"
+#include "cpp_round_trip_program.h"
+#include "cpp_type_table_model.h"
 
+#include "context_fixtures.h"
 #include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
+#include "core/model/project.h"
+#include "kzeron/kz_sql_database.h"
+#include "support/program_run.h"
 #include "core/model/global_params.h"
 #include "core/plugin/export_interface.h"
 #include "core/plugin/plugin_settings_rows.h"
@@ -125,6 +132,80 @@ QString exportCase(const generated_case &one, const QString &folder, const QStri
     return copyTree(setup.exportDir(), folder) ? QString() : QStringLiteral("copy of the export failed");
 }
 
+// Exports the type table, kind 0 without PIMPL, into `folder` and writes its
+// round-trip program into `runSource`; empty on success, else why.
+QString exportTypes(const QString &folder, const QString &runSource)
+{
+    export_setup setup;
+    addTypeTableModel(setup);
+    context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_CPP_KZERON_FOLDER));
+    setup.plugin.setCppTemplate(plugin::cpp_template::no_inheritance);
+    plugin::cpp_builder builder(&setup.plugin);
+    const kz_bool built = builder.build(*setup.project());
+    if (!built)
+        return QStringLiteral("export: ") + built.getDescription();
+    if (!copyTree(setup.exportDir(), folder))
+        return QStringLiteral("copy of the export failed");
+    return writeRoundTripProgram(*setup.project(), QStringLiteral("shop"), folder,
+                                 QStringLiteral(TVL_CPP_KZERON_FOLDER), runSource);
+}
+
+// Exports a copy of the sample project with the program in batch mode, its
+// mapping-library path "$$(KZERON_SDK)" naming the SDK, kind 1, into
+// `folder`, and writes the round-trip program of the sample's model into
+// `runSource`; empty on success, else why.
+QString exportSample(const QString &root, const QString &folder, const QString &runSource)
+{
+    const QDir work(root);
+    if (!QFileInfo::exists(QStringLiteral(TVL_CPP_KZERON_FOLDER "/CMakeLists.txt")))
+        return QStringLiteral("no Kzeron SDK in " TVL_CPP_KZERON_FOLDER);
+    const QString program = work.filePath(QStringLiteral("bin/Tavrelo"));
+    const QString sample = work.filePath(QStringLiteral("sample/shop.tvl"));
+    const QString globalDir = work.filePath(QStringLiteral("data/Tavrelo/Tavrelo"));
+    if (!work.mkpath(QStringLiteral("bin/plugins")) || !work.mkpath(QStringLiteral("sample"))
+        || !work.mkpath(QStringLiteral("runtime")) || !QDir().mkpath(globalDir) || !QDir().mkpath(folder)
+        || !QFile::copy(QStringLiteral(TVL_PROGRAM_FILE), program)
+        || !QFile::setPermissions(program, QFile::permissions(QStringLiteral(TVL_PROGRAM_FILE)))
+        || !QFile::setPermissions(work.filePath(QStringLiteral("runtime")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+        || !QFile::copy(QStringLiteral(TVL_CPP_PLUGIN_FILE),
+                        work.filePath(QStringLiteral("bin/plugins/"))
+                            + QFileInfo(QStringLiteral(TVL_CPP_PLUGIN_FILE)).fileName())
+        || !QFile::copy(QStringLiteral(TVL_SAMPLE_FILE), sample))
+        return QStringLiteral("cannot set up the batch run in ") + root;
+    {
+        export_setup setup;
+        context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral("$$(KZERON_SDK)"));
+        kz::KzSqlDatabase::clearAllDatabases();
+        if (!QFile::copy(setup.globalDatabase(), QDir(globalDir).filePath(QStringLiteral("Tavrelo_1_2_1.db"))))
+            return QStringLiteral("cannot copy the global database");
+    }
+    qputenv("KZERON_SDK", TVL_CPP_KZERON_FOLDER);
+    const tvltest::program_run run = tvltest::runProgram(
+        program,
+        {QStringLiteral("--no_gui"), QStringLiteral("--project=") + sample, QStringLiteral("--plugin=TvlCppExport"),
+         QStringLiteral("--TvlCppExport_path=") + folder, QStringLiteral("--TvlCppExport_template_type=1")},
+        root, work.filePath(QStringLiteral("data")), work.filePath(QStringLiteral("runtime")),
+        QStringLiteral(TVL_LIBRARY_DIR), 120000);
+    if (!run.finished || run.status != 0)
+        return QStringLiteral("batch export (status %1): ").arg(run.status) + run.errors;
+
+    const context_test::app_data_dir readerData;
+    context_test::restartContexts();
+    context::ctx_global::loadContext();
+    const model::project_ptr project = context_test::newProject(work.filePath(QStringLiteral("sample")),
+                                                                QStringLiteral("shop"));
+    project->setId(1);
+    context::ctx_project::setProject(project);
+    const QSqlError read = project->kzFetchById(nullptr);
+    const QString written = read.isValid() ? QStringLiteral("reading the sample: ") + read.text()
+                                           : writeRoundTripProgram(*project, QStringLiteral("shop"), folder,
+                                                                   QStringLiteral(TVL_CPP_KZERON_FOLDER), runSource);
+    project->terminate();
+    context_test::restartContexts();
+    return written;
+}
+
 // One CMake step of a project: the project it belongs to, its arguments,
 // and what its success tells, if anything.
 struct cmake_step
@@ -145,9 +226,7 @@ QStringList configureArguments(const QString &source, const QString &build)
                           QStringLiteral("-DCMAKE_CXX_FLAGS_DEBUG=-O0"),
                           QStringLiteral("-DCMAKE_CXX_FLAGS=-D_KZ_UNITY_BUILD -D_KZ_NO_PRECOMPILED_HEADER"),
                           QStringLiteral("-D_KZ_UNITY_BUILD=ON"),
-                          QStringLiteral("-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON"),
-                          QStringLiteral("-DTVL_KZERON_LIBRARY=" TVL_KZERON_LIBRARY),
-                          QStringLiteral("-DTVL_SOURCE_DIR=" TVL_SOURCE_DIR)};
+                          QStringLiteral("-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON")};
     if (!QStringLiteral(TVL_CXX_LAUNCHER).isEmpty())
         arguments << QStringLiteral("-DCMAKE_CXX_COMPILER_LAUNCHER=" TVL_CXX_LAUNCHER);
     return arguments;
@@ -249,6 +328,27 @@ void makeGeneratedProjects()
                                          << QStringLiteral("-DKZ_DIR=" TVL_CPP_KZERON_FOLDER)},
                           {&project, buildArguments(runBuild), &project.programBuilt}});
     }
+    for (const QString &name : {QStringLiteral("types"), QStringLiteral("sample")}) {
+        generated_project &project = generatedProjects()[name];
+        project.folder = root.filePath(name + QStringLiteral("/shop"));
+        const QString runSource = root.filePath(name + QStringLiteral("/run_source"));
+        const QString exported = name == QLatin1String("types")
+                                     ? exportTypes(project.folder, runSource)
+                                     : exportSample(root.filePath(name), project.folder, runSource);
+        if (!exported.isEmpty()) {
+            project.buildLog = exported;
+            continue;
+        }
+        const QString build = root.filePath(name + QStringLiteral("/build"));
+        const QString runBuild = root.filePath(name + QStringLiteral("/run"));
+        project.program = QDir(runBuild).filePath(QStringLiteral("round_trip"));
+        queues.push_back({{&project, configureArguments(project.folder, build)},
+                          {&project, buildArguments(build), &project.libraryBuilt},
+                          {&project, {QStringLiteral("--build"), build, QStringLiteral("--"), QStringLiteral("-t"),
+                                      QStringLiteral("deps")}},
+                          {&project, configureArguments(runSource, runBuild)},
+                          {&project, buildArguments(runBuild), &project.programBuilt}});
+    }
     runSteps(std::move(queues));
 }
 
@@ -256,9 +356,14 @@ void makeGeneratedProjects()
 
 const generated_project &generatedProject(plugin::cpp_template::enum_template kind, bool pimpl)
 {
+    return roundTripProject(generatedCaseName(kind, pimpl));
+}
+
+const generated_project &roundTripProject(const QString &name)
+{
     if (!generatedRoot())
         makeGeneratedProjects();
-    return generatedProjects()[generatedCaseName(kind, pimpl)];
+    return generatedProjects()[name];
 }
 
 } // namespace cpp_test

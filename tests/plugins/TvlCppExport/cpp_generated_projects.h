@@ -1,12 +1,18 @@
 #pragma once
 
-// The library model exported as C++ projects and built with the system's
-// CMake and the compiler of this build, against the tests' mapping-library
-// folder: one project per template kind and PIMPL setting, each followed by
-// a small program linked to its library (generated_run/), and each with the
-// SQLite full script of the DDL export (relationships on). All projects are
-// exported, configured and built on the first request, at most four
-// processes at a time; they stay until the test program ends.
+// C++ projects exported and built with the system's CMake and the compiler
+// of this build, against the mapping library's SDK of this build, each
+// followed by a small program linked to its library: the library model, one
+// project per template kind and PIMPL setting, with the program of
+// generated_run/ and the SQLite full script of the DDL export (relationships
+// on); the type table ("types": an entity per member type of the property
+// editor's list, a parent and child per relationship collection, an
+// abstract entity with a derived one and a many-to-many pair) and the
+// sample project build/samples/shop.tvl exported by the program in batch
+// mode ("sample"), each with the round-trip program written from its model.
+// All projects are exported, configured and built on the first request, at
+// -O0, at most four processes at a time; they stay until the test program
+// ends.
 
 #include "cpp_export.h"
 
@@ -25,5 +31,7 @@ struct generated_project
 };
 
 const generated_project &generatedProject(plugin::cpp_template::enum_template kind, bool pimpl);
+// "types" or "sample".
+const generated_project &roundTripProject(const QString &name);
 
 } // namespace cpp_test

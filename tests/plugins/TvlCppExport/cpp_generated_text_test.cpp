@@ -93,6 +93,12 @@ void cpp_text_models::build(const QString &name)
         property(person, QStringLiteral("old"), QStringLiteral("int"))->setIsObsolete(true);
         property(person, QStringLiteral("flag"), QStringLiteral("bool"))->getType()->setDefaultValue(
             QStringLiteral("true"));
+    } else if (name == QLatin1String("optionals")) {
+        const model::entity_ptr counter = entity(1, QStringLiteral("counter"));
+        property(counter, QStringLiteral("id"), QStringLiteral("long"), true);
+        for (const QString &type : {QStringLiteral("unsigned short"), QStringLiteral("double"), QStringLiteral("bool")})
+            property(counter, QString(type).replace(QLatin1Char(' '), QLatin1Char('_')), type)
+                ->getType()->setDecoration(model::property_type::decoration_boost_optional);
     } else if (name == QLatin1String("order")) {
         const model::entity_ptr order = entity(1, QStringLiteral("order"));
         const model::entity_ptr item = entity(2, QStringLiteral("a::b::item"));
@@ -363,13 +369,23 @@ void CppGeneratedTextTest::placeholderText_data()
     QTest::newRow("getter definitions: optional fallbacks, a custom body")
         << "accessors" << "person" << int(cpp_text_action::IMPLEMENT_LIST_PROPERTIES_GETTER) << false << ""
         << "long person::getid() const { return m_id; }\n\n"
-           "int person::getage() const { return (m_age ? (* m_age) : int(0)); }\n\n"
+           "int person::getage() const { return (m_age ? (* m_age) : static_cast<int>(0)); }\n\n"
            "boost::optional<int> person::getage_() const { return m_age; }\n\n"
            "QString person::getlabel() const { return (m_label ? (* m_label) : QString()); }\n\n"
            "boost::optional<QString> person::getlabel_() const { return m_label; }\n\n"
            "int person::getx() const { return m_x * 2; }\n\n"
            "QString person::getro() const { return m_ro; }\n\n"
            "bool person::getflag() const { return m_flag; }\n\n";
+    QTest::newRow("getter definitions: an optional's fallback is a cast, which two-word types take too")
+        << "optionals" << "counter" << int(cpp_text_action::IMPLEMENT_LIST_PROPERTIES_GETTER) << false << ""
+        << "long counter::getid() const { return m_id; }\n\n"
+           "unsigned short counter::getunsigned_short() const"
+           " { return (m_unsigned_short ? (* m_unsigned_short) : static_cast<unsigned short>(0)); }\n\n"
+           "boost::optional<unsigned short> counter::getunsigned_short_() const { return m_unsigned_short; }\n\n"
+           "double counter::getdouble() const { return (m_double ? (* m_double) : static_cast<double>(0.0)); }\n\n"
+           "boost::optional<double> counter::getdouble_() const { return m_double; }\n\n"
+           "bool counter::getbool() const { return (m_bool ? (* m_bool) : static_cast<bool>(false)); }\n\n"
+           "boost::optional<bool> counter::getbool_() const { return m_bool; }\n\n";
     QTest::newRow("setter definitions with PIMPL reach the struct")
         << "person" << "person" << int(cpp_text_action::IMPLEMENT_LIST_PROPERTIES_SETTER) << true << ""
         << "void person::setid(const long & val) { m_pImpl->m_id = val; }\n\n"

@@ -21,22 +21,11 @@
 
 namespace {
 
-// The names of the mapping library's stand-in folder, of the program's
-// sources and of the stubs, then Qt's header folders.
-QStringList modelViewIncludeOptions()
-{
-    QStringList options{QStringLiteral("-I" TVL_CPP_KZERON_FOLDER), QStringLiteral("-I" TVL_SOURCE_DIR),
-                        QStringLiteral("-I" TVL_CPP_EXPORT_STUBS)};
-    for (const QString &dir : QStringLiteral(TVL_QT_INCLUDE_DIRS).split(QLatin1Char('|'), Qt::SkipEmptyParts))
-        options << QStringLiteral("-I") + dir;
-    return options;
-}
-
 // The compiles of one tree: every source, and the unity source once more
 // with the unity build on; moc over every model header.
 void modelViewTreeChecks(const QString &dir, int kind, std::vector<services_test::compile_job> &checks)
 {
-    QStringList options = QStringList{"-std=c++17", "-fsyntax-only", "-fPIC"} + modelViewIncludeOptions();
+    QStringList options = QStringList{"-std=c++17", "-fsyntax-only", "-fPIC"} + services_test::generatedTreeIncludes();
     if (kind == 2)
         options << QStringLiteral("-D_SHOP_SERVICES_MODE_CLIENT");
     const QString label = QStringLiteral("kind %1 ").arg(kind);

@@ -8,6 +8,7 @@
 #include "cpp_services_export.h"
 
 #include "plugin_project_fixture.h"
+#include "services_compile_jobs.h"
 #include "support/test_registry.h"
 
 #include <QDir>
@@ -42,12 +43,8 @@ QString serverFinish(QProcess &process)
 QStringList serverCompilerArguments()
 {
     QStringList arguments{QStringLiteral("-std=c++17"), QStringLiteral("-fsyntax-only"), QStringLiteral("-fPIC"),
-                          QStringLiteral("-D_BUILDING_TVL_GENERIC_SERVICES_SERVER"),
-                          QStringLiteral("-I" TVL_CPP_EXPORT_STUBS), QStringLiteral("-I" TVL_CPP_KZERON_FOLDER),
-                          QStringLiteral("-I" TVL_SOURCE_DIR)};
-    for (const QString &directory : QStringLiteral(TVL_QT_INCLUDE_DIRS).split(QLatin1Char('|'), Qt::SkipEmptyParts))
-        arguments << QStringLiteral("-I") + directory;
-    return arguments;
+                          QStringLiteral("-D_BUILDING_TVL_GENERIC_SERVICES_SERVER")};
+    return arguments + services_test::generatedTreeIncludes();
 }
 
 } // namespace

@@ -8,6 +8,16 @@
 
 namespace services_test {
 
+QStringList generatedTreeIncludes()
+{
+    QStringList options{QStringLiteral("-I" TVL_CPP_EXPORT_STUBS)};
+    const QString folders = QStringLiteral(TVL_KZERON_SDK_INCLUDES "|" TVL_QT_INCLUDE_DIRS);
+    for (const QString &folder : folders.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        options << QStringLiteral("-I") + folder;
+    return options;
+}
+
+
 namespace {
 
 QString runJob(const compile_job &job)

@@ -22,6 +22,11 @@ struct compile_job
     QString expectedOutput;
 };
 
+// "-I" options of the generated trees' checks: the declarations of the
+// outside service and model-view modules (one test folder), the mapping
+// library's SDK headers, then Qt's header folders.
+QStringList generatedTreeIncludes();
+
 // Runs every job, as many at once as the machine has cores; the result
 // maps each label to what went wrong (the program's output, its status),
 // empty when the job succeeded.

@@ -43,15 +43,6 @@ kz_bool syntaxExportEntities(services_test::shop_fixture &shop, QPluginLoader &l
     return entityExport->exportProject(*shop.project());
 }
 
-QStringList syntaxIncludes()
-{
-    QStringList arguments{QStringLiteral("-I" TVL_CPP_EXPORT_STUBS), QStringLiteral("-I" TVL_CPP_KZERON_FOLDER),
-                          QStringLiteral("-I" TVL_SOURCE_DIR)};
-    for (const QString &directory : QStringLiteral(TVL_QT_INCLUDE_DIRS).split(QLatin1Char('|'), Qt::SkipEmptyParts))
-        arguments << QStringLiteral("-I") + directory;
-    return arguments;
-}
-
 // The mapping library's headers, compiled once for every check; empty
 // when that fails.
 QString syntaxPrecompiledHeader(const QString &folder)
@@ -64,7 +55,7 @@ QString syntaxPrecompiledHeader(const QString &folder)
     QProcess compiler;
     compiler.setProcessChannelMode(QProcess::MergedChannels);
     compiler.start(QStringLiteral(TVL_CXX_COMPILER),
-                   QStringList{QStringLiteral("-std=c++17"), QStringLiteral("-fPIC")} + syntaxIncludes()
+                   QStringList{QStringLiteral("-std=c++17"), QStringLiteral("-fPIC")} + services_test::generatedTreeIncludes()
                        + QStringList{QStringLiteral("-x"), QStringLiteral("c++-header"), header,
                                      QStringLiteral("-o"), header + QStringLiteral(".gch")});
     if (!compiler.waitForFinished(300000) || compiler.exitCode() != 0)
@@ -90,7 +81,7 @@ void syntaxTreeJobs(std::vector<services_test::compile_job> &jobs, const QString
     const QStringList common = QStringList{QStringLiteral("-std=c++17"), QStringLiteral("-fsyntax-only"),
                                            QStringLiteral("-fPIC"), QStringLiteral("-D_BUILDING_SERVICES_SHOP"),
                                            QStringLiteral("-include"), precompiled}
-                               + syntaxIncludes();
+                               + services_test::generatedTreeIncludes();
     const QString client = QStringLiteral("-D_SHOP_SERVICES_MODE_CLIENT");
     const QString compiler = QStringLiteral(TVL_CXX_COMPILER);
     for (const QString &source : syntaxSources(tree)) {
@@ -108,7 +99,7 @@ void syntaxTreeJobs(std::vector<services_test::compile_job> &jobs, const QString
     // Qt's headers let the meta-object compiler see Qt's version, as in a
     // build of the generated projects.
     const QString moc = QStringLiteral(TVL_MOC);
-    const QStringList mocIncludes = syntaxIncludes();
+    const QStringList mocIncludes = services_test::generatedTreeIncludes();
     const QString pluginMoc = QDir(mocFolder).filePath(name + QStringLiteral("_moc_plugin.cpp"));
     const QStringList pluginArguments{QStringLiteral("include/shop_plugin.services.gen.h"), QStringLiteral("-o"),
                                       pluginMoc};

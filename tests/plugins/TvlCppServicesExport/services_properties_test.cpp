@@ -59,7 +59,7 @@ void CppServicesPropertiesTest::orderTexts_data()
     QTest::newRow("getter bodies")
         << "IMPLEMENT_LIST_PROPERTIES_GETTER"
         << "long Order::getid() const { return m_id; }\n\nQString Order::getnote() const { return m_note; }\n\n"
-           "int Order::getquantity() const { return (m_quantity ? (* m_quantity) : int(0)); }\n\n"
+           "int Order::getquantity() const { return (m_quantity ? (* m_quantity) : static_cast<int>(0)); }\n\n"
            "boost::optional<int> Order::getquantity_() const { return m_quantity; }\n\n"
            "std::shared_ptr<Customer> Order::getcustomer() const { return m_customer; }\n\n";
     QTest::newRow("setter bodies")
@@ -179,9 +179,10 @@ void CppServicesPropertiesTest::optionalFallbacks_data()
     QTest::addColumn<QString>("primitive");
     QTest::addColumn<QString>("fallback");
 
-    QTest::newRow("boolean") << "bool" << "bool(false)";
-    QTest::newRow("decimal") << "double" << "double(0.0)";
-    QTest::newRow("number") << "long" << "long(0)";
+    QTest::newRow("boolean") << "bool" << "static_cast<bool>(false)";
+    QTest::newRow("decimal") << "double" << "static_cast<double>(0.0)";
+    QTest::newRow("number") << "long" << "static_cast<long>(0)";
+    QTest::newRow("number of a two-word type") << "unsigned short" << "static_cast<unsigned short>(0)";
     QTest::newRow("anything else") << "QString" << "QString()";
 }
 

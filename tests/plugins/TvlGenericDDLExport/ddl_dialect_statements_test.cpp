@@ -77,6 +77,11 @@ QString ddlDialectCaseStatement(ddl_statement_db db, const QString &which, bool 
     } else if (which == QLatin1String("string key")) {
         ddl_test::property(t, 31, QStringLiteral("id"), QStringLiteral("QString"), QString(), true);
         sql = builder->createTable(t);
+    } else if (which == QLatin1String("reserved names")) {
+        const model::entity_ptr user = ddl_test::entity(4, QStringLiteral("user"), QStringLiteral("user"));
+        ddl_test::property(user, 41, QStringLiteral("id"), QStringLiteral("long"), QString(), true);
+        ddl_test::property(user, 42, QStringLiteral("order"), QStringLiteral("int"));
+        sql = builder->createTable(user);
     } else if (which == QLatin1String("transient key")) {
         ddl_test::property(t, 31, QStringLiteral("tvl_no_id"), QStringLiteral("long"), QString(), true)
             ->setIsTransient(true);
@@ -428,6 +433,9 @@ void DdlDialectStatementsTest::statements_data()
         << "CREATE TABLE t_author_book (author_id VARCHAR(255), book_id INTEGER);";
     QTest::newRow("mysql: a script has no opening or closing text") << mysql << "script" << true << "|";
 
+    QTest::newRow("postgresql: reserved words as names are quoted")
+        << postgresql << "reserved names" << true
+        << "CREATE TABLE \"user\" (id INTEGER NOT NULL PRIMARY KEY, \"order\" INTEGER) WITH (OIDS = FALSE);";
     QTest::newRow("postgresql: a numeric key is BIGSERIAL, every table WITH (OIDS = FALSE)")
         << postgresql << "book" << false
         << "CREATE TABLE t_book (id BIGSERIAL NOT NULL PRIMARY KEY, title TEXT) WITH (OIDS = FALSE);";

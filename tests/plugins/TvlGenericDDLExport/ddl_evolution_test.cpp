@@ -190,9 +190,14 @@ void DdlEvolutionTest::seriesRunOnSqlite()
     QVERIFY2(result, qPrintable(result.getDescription()));
 
     const QString evolved = QDir(disk.location()).filePath(QStringLiteral("evolved.db"));
+    // The default dialect's DROP INDEX names its table, which SQLite does not take.
+    static const QRegularExpression dropIndexTable(QStringLiteral("^(DROP INDEX \\S+) ON \\S+;$"),
+                                                   QRegularExpression::MultilineOption);
     for (const QString &suffix : {QStringLiteral("_v1"), QStringLiteral("_v1_to_v2"), QStringLiteral("_v2_to_v3"),
                                   QStringLiteral("_v3_to_v4")})
-        QCOMPARE(ddl_test::runOnSqlite(evolved, ddl_test::readText(ddlSeriesFile(disk, suffix))), QStringList());
+        QCOMPARE(ddl_test::runOnSqlite(
+                     evolved, ddl_test::readText(ddlSeriesFile(disk, suffix)).replace(dropIndexTable, QStringLiteral("\\1;"))),
+                 QStringList());
     const QString full = QDir(disk.location()).filePath(QStringLiteral("full.db"));
     QCOMPARE(ddl_test::runOnSqlite(full, ddl_test::readText(ddlSeriesFile(disk, QStringLiteral("_full")))),
              QStringList());

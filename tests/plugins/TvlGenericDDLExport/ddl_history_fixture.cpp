@@ -62,8 +62,14 @@ void history_fixture::tag()
 void history_fixture::makeVersion1()
 {
     save(ddlHistoryEntity(QStringLiteral("author"), {QStringLiteral("name"), QStringLiteral("born")}));
-    save(ddlHistoryEntity(QStringLiteral("book"),
-                          {QStringLiteral("title"), QStringLiteral("isbn"), QStringLiteral("note")}));
+    const model::entity_ptr book =
+        ddlHistoryEntity(QStringLiteral("book"), {QStringLiteral("title"), QStringLiteral("isbn"), QStringLiteral("note")});
+    const model::list_of_property_ptr columns = book->getListOfProperty(false, false, false);
+    for (const auto &pair : *columns) {
+        if (pair.second && pair.second->getName() == QLatin1String("isbn"))
+            pair.second->setIsIndex(true);
+    }
+    save(book);
     save(ddlHistoryEntity(QStringLiteral("shelf"), {QStringLiteral("place")}));
     save(ddlHistoryEntity(QStringLiteral("label"), {QStringLiteral("text")}));
     const model::entity_ptr draft = ddlHistoryEntity(QStringLiteral("draft"), {QStringLiteral("body")});
@@ -96,13 +102,14 @@ void history_fixture::makeVersion2()
     reload();
 }
 
-// Book gets a many-to-one publisher (publisher gets its one-to-many) and
-// note back; author and book get a many-to-many pair; draft is included,
-// label excluded.
+// Book gets a many-to-one publisher (publisher gets its one-to-many), note
+// back and isbn's index dropped; author and book get a many-to-many pair;
+// draft is included, label excluded.
 void history_fixture::makeVersion3()
 {
     const model::entity_ptr book = entityNamed(QStringLiteral("book"));
     propertyNamed(book, QStringLiteral("note"))->setIsTransient(false);
+    propertyNamed(book, QStringLiteral("isbn"))->setIsIndex(false);
     const model::property_ptr issuer = relation(book, 0, QStringLiteral("publisher"),
                                                 entityNamed(QStringLiteral("publisher")),
                                                 model::relationship::many_to_one, 0);

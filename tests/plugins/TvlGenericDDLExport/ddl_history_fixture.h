@@ -4,12 +4,13 @@
 // that differ by every change an evolution step compares: tables dropped,
 // created, renamed, excluded and included again; columns added, dropped,
 // renamed, made transient and persistent again; an index set on an existing
-// and on an added column; many-to-one, one-to-many and many-to-many
+// and on an added column, and one made in version 1 dropped after its table
+// and column were renamed; many-to-one, one-to-many and many-to-many
 // relationships added, and a many-to-many pair removed. The history rows are
 // made through the history record, each holding the compressed file.
 //
-// Every change is one that SQLite applies: columns added allow null, are
-// neither unique nor dropped while indexed, and no index is dropped.
+// Every change is one that SQLite applies: columns added allow null and are
+// neither unique nor dropped while indexed.
 
 #include "ddl_test_fixture.h"
 

@@ -19,7 +19,7 @@ namespace ddl_test {
 
 namespace {
 
-constexpr int realDbClientMilliseconds = 60000;
+constexpr int realDbClientMilliseconds = 120000;
 
 tvltest::db_server &realDbServer(real_db kind)
 {

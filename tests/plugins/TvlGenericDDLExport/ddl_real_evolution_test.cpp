@@ -1,7 +1,8 @@
 // Evolution scripts on real databases: a database made from version 1 of
 // the history fixture, with each step applied in order through the
-// database's client, ends at the catalogue of a database made from the
-// current full script. The join table whose relationship is gone stays
+// database's client (a property made transient and persistent again, and an
+// index dropped after its table was renamed, included), ends at the
+// catalogue of a database made from the current full script. The join table whose relationship is gone stays
 // behind; on SQLite the catalogues differ exactly by what the warning
 // comments name and by the foreign keys of tables that existed before.
 
@@ -64,33 +65,21 @@ QStringList ddlApplySqliteWarnings(QStringList &catalog, const QString &scripts)
     return idle;
 }
 
-// SQLite keeps a column whose drop a warning comment stands for; a later
-// step that adds the column again (a property made transient and then
-// persistent) would fail on it. Leaves such ADD COLUMN statements out of the
-// step, and the warnings they undo out of the earlier steps' text; notes the
-// step's own dropped columns for the next steps.
-QString ddlSkipReAddedSqliteColumns(const QString &step, QStringList &kept, QString &earlierSteps)
+// A step that gives a property its column again writes a note where SQLite
+// kept the column: the earlier warning that the column was dropped no
+// longer stands. Takes such warnings out of the steps' text.
+void ddlKeepReAddedSqliteColumns(QString &steps)
 {
-    static const QRegularExpression added(QStringLiteral("^ALTER TABLE (\\S+) ADD COLUMN (\\S+) "));
-    static const QRegularExpression dropped(
-        QStringLiteral("^--           Cannot DROP COLUMN '([^']*)' for table '([^']*)'$"),
-        QRegularExpression::MultilineOption);
-    QStringList lines;
-    for (const QString &line : step.split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch match = added.match(line);
-        const QString column = match.captured(1) + QStringLiteral(": ") + match.captured(2);
-        if (match.hasMatch() && kept.removeOne(column)) {
-            earlierSteps.remove(QStringLiteral("--           Cannot DROP COLUMN '") + match.captured(2)
-                                + QStringLiteral("' for table '") + match.captured(1) + QLatin1Char('\''));
-            continue;
-        }
-        lines << line;
-    }
-    for (auto it = dropped.globalMatch(step); it.hasNext();) {
+    static const QRegularExpression kept(
+        QStringLiteral("^-- Column '([^']*)' of table '([^']*)' is there already"), QRegularExpression::MultilineOption);
+    for (auto it = kept.globalMatch(QString(steps)); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        kept << match.captured(2) + QStringLiteral(": ") + match.captured(1);
+        const QString warning = QStringLiteral("--           Cannot DROP COLUMN '") + match.captured(1)
+                                + QStringLiteral("' for table '") + match.captured(2) + QLatin1Char('\'');
+        const int at = steps.indexOf(warning);
+        if (at >= 0)
+            steps.remove(at, warning.length());
     }
-    return lines.join(QLatin1Char('\n'));
 }
 
 // The table names of the catalogue.
@@ -149,18 +138,15 @@ void DdlRealEvolutionTest::stepsReachTheFullSchema()
     ddl_test::real_database evolved(kind, QStringLiteral("ddl_evolved"));
     QVERIFY2(evolved.error().isEmpty(), qPrintable(evolved.error()));
     QString steps;
-    QStringList kept;
     for (const QString &suffix : ddlEvolutionSteps()) {
-        QString script = ddl_test::realDbScript(disk, kind, suffix);
-        QString text = ddl_test::readText(script);
-        if (kind == ddl_test::real_db::sqlite) {
-            text = ddlSkipReAddedSqliteColumns(text, kept, steps);
-            script = QDir(disk.location()).filePath(QStringLiteral("sqlite") + suffix + QStringLiteral(".sql"));
-            QVERIFY(ddl_test::writeScript(script, text.toUtf8()));
-        }
+        const QString script = ddl_test::realDbScript(disk, kind, suffix);
         QCOMPARE(evolved.runScript(script), QString());
-        steps += text;
+        steps += ddl_test::readText(script);
     }
+    // The index made in version 1 is dropped by the name it was made with,
+    // after its table and column were renamed.
+    QVERIFY(steps.contains(QStringLiteral("CREATE INDEX idx_t_book_isbn ON ")));
+    QVERIFY(steps.contains(QStringLiteral("DROP INDEX idx_t_book_isbn")));
     ddl_test::real_database full(kind, QStringLiteral("ddl_full"));
     QVERIFY2(full.error().isEmpty(), qPrintable(full.error()));
     QCOMPARE(full.runScript(ddl_test::realDbScript(disk, kind, QStringLiteral("_full"))), QString());
@@ -176,6 +162,8 @@ void DdlRealEvolutionTest::stepsReachTheFullSchema()
 
     if (kind == ddl_test::real_db::sqlite) {
         QVERIFY(steps.contains(QStringLiteral("-- WARNING : SQLite")));
+        QVERIFY(steps.contains(QStringLiteral("-- Column 'note' of table 't_books' is there already")));
+        ddlKeepReAddedSqliteColumns(steps);
         QCOMPARE(ddlApplySqliteWarnings(reached, steps), QStringList());
         // SQLite cannot add a foreign key to an existing table (a table made
         // later has its keys in CREATE TABLE); only such keys may be missing.

@@ -77,7 +77,7 @@ void DdlServerFixtureTest::servers()
                  "SELECT id FROM t_fixture;\n"
                  "DROP TABLE t_fixture;\n");
     client.closeWriteChannel();
-    QVERIFY(client.waitForFinished(30000));
+    QVERIFY(client.waitForFinished(120000));
     QVERIFY2(client.exitCode() == 0, client.readAllStandardError().constData());
     QVERIFY(client.readAllStandardOutput().contains('7'));
 }

@@ -121,7 +121,7 @@ QString pdfInfo(const QString &file)
 {
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {file});
-    if (!info.waitForFinished(20000))
+    if (!info.waitForFinished(120000))
         return QString();
     return QString::fromUtf8(info.readAllStandardOutput());
 }

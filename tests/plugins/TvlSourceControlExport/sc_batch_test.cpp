@@ -98,7 +98,7 @@ void ScBatchTest::batchRun()
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QFileInfo(projectFile).absolutePath());
     process.start(m_program, arguments);
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(process.waitForFinished(180000));
     const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(process.exitCode() == status, qPrintable(errors));

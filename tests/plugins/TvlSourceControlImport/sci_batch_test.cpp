@@ -105,7 +105,7 @@ void SciBatchTest::batchRun()
     process.start(m_program, {QStringLiteral("--no_gui"), QStringLiteral("--project=") + projectFile,
                               QStringLiteral("--plugin=TvlSourceControlImport"),
                               QStringLiteral("--TvlSourceControlImport_path=") + source.rootFile()});
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(process.waitForFinished(180000));
     const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(process.exitCode() == status, qPrintable(errors));

@@ -189,7 +189,6 @@ KzInvalidValueX validate(T &object);
 
 KZ_SERVICES_STUB_MEMBER(kz::KzSqlQuery)
 KZ_SERVICES_STUB_MEMBER(kz::KzInvalidValueX)
-KZ_SERVICES_STUB_MEMBER(kz::KzBool)
 KZ_SERVICES_STUB_MEMBER(QSqlError)
 
 KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_IMPORT_DLL(kz::service::JzParameter, kz::trait::no_base_class_defined, 0,

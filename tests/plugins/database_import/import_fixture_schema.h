@@ -31,4 +31,11 @@ QSqlDatabase freshSqliteDatabase(const QString &path, const QStringList &stateme
 // project context is left without a project.
 QString emptyProjectFile(const QString &folder, const QString &name);
 
+// What the database of the reader ("sqlite", "mysql", "postgresql") defines,
+// read from its own catalogue, sorted: "table: column[ NOT NULL]", "table:
+// primary key (columns)" and "table: foreign key (columns) references
+// table", tables and views alike; PostgreSQL tables outside public as
+// "schema.table".
+QStringList schemaCatalog(QSqlDatabase db, const QString &reader);
+
 } // namespace import_test

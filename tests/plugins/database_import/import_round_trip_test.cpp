@@ -84,93 +84,6 @@ QStringList roundTripRows(const QString &reader)
     return rows;
 }
 
-// "table: column[ NOT NULL]", "table: primary key (columns)" and "table:
-// foreign key (columns) references table", sorted; tables and views alike.
-QStringList roundTripCatalog(QSqlDatabase db, const QString &reader)
-{
-    QStringList lines;
-    QSqlQuery query(db);
-    if (reader == QLatin1String("sqlite")) {
-        QStringList tables;
-        query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
-                                  "AND name NOT LIKE 'sqlite_%'"));
-        while (query.next())
-            tables << query.value(0).toString();
-        for (const QString &table : tables) {
-            QStringList key;
-            query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
-            while (query.next()) {
-                // A key column holds no NULL, whatever SQLite reports for it.
-                const bool notNull = query.value(3).toInt() || query.value(5).toInt() > 0;
-                lines << table + QStringLiteral(": ") + query.value(1).toString()
-                             + (notNull ? QStringLiteral(" NOT NULL") : QString());
-                if (query.value(5).toInt() > 0)
-                    key << query.value(1).toString();
-            }
-            if (!key.isEmpty())
-                lines << table + QStringLiteral(": primary key (") + key.join(QStringLiteral(", ")) + QLatin1Char(')');
-            QMap<int, QStringList> keys;
-            QMap<int, QString> targets;
-            query.exec(QStringLiteral("PRAGMA foreign_key_list(\"%1\")").arg(table));
-            while (query.next()) {
-                keys[query.value(0).toInt()] << query.value(3).toString();
-                targets[query.value(0).toInt()] = query.value(2).toString();
-            }
-            for (auto it = keys.cbegin(); it != keys.cend(); ++it)
-                lines << table + QStringLiteral(": foreign key (") + it.value().join(QStringLiteral(", "))
-                             + QStringLiteral(") references ") + targets.value(it.key());
-        }
-        lines.sort();
-        return lines;
-    }
-    const bool postgresql = reader == QLatin1String("postgresql");
-    const QString schemas = postgresql ? QStringLiteral("table_schema IN ('public', 'sales')")
-                                       : QStringLiteral("table_schema = DATABASE()");
-    const auto tableName = [postgresql](const QString &schema, const QString &table) {
-        return postgresql && schema != QLatin1String("public") ? schema + QLatin1Char('.') + table : table;
-    };
-    query.exec(QStringLiteral("SELECT table_schema, table_name, column_name, is_nullable FROM "
-                              "information_schema.columns WHERE ")
-               + schemas);
-    while (query.next())
-        lines << tableName(query.value(0).toString(), query.value(1).toString()) + QStringLiteral(": ")
-                     + query.value(2).toString()
-                     + (query.value(3).toString() == QLatin1String("NO") ? QStringLiteral(" NOT NULL") : QString());
-    query.exec(QStringLiteral("SELECT k.table_schema, k.table_name, k.constraint_name, c.constraint_type, "
-                              "k.column_name, k.ordinal_position FROM information_schema.key_column_usage k "
-                              "JOIN information_schema.table_constraints c ON c.constraint_name = k.constraint_name "
-                              "AND c.table_schema = k.table_schema AND c.table_name = k.table_name "
-                              "WHERE c.constraint_type IN ('PRIMARY KEY', 'FOREIGN KEY') AND k.")
-               + schemas + QStringLiteral(" ORDER BY k.table_schema, k.table_name, k.constraint_name, k.ordinal_position"));
-    QMap<QString, QStringList> constraints;
-    while (query.next()) {
-        const QString table = tableName(query.value(0).toString(), query.value(1).toString());
-        const bool primary = query.value(3).toString() == QLatin1String("PRIMARY KEY");
-        constraints[table + QLatin1Char('|') + (primary ? QStringLiteral("primary key") : query.value(2).toString())]
-            << query.value(4).toString();
-    }
-    QMap<QString, QString> targets;
-    query.exec(postgresql
-                   ? QStringLiteral("SELECT n.nspname, c.conname, t.relname, tn.nspname FROM pg_constraint c "
-                                    "JOIN pg_namespace n ON n.oid = c.connamespace JOIN pg_class t ON t.oid = "
-                                    "c.confrelid JOIN pg_namespace tn ON tn.oid = t.relnamespace WHERE c.contype = 'f'")
-                   : QStringLiteral("SELECT constraint_schema, constraint_name, referenced_table_name, constraint_schema FROM "
-                                    "information_schema.referential_constraints WHERE constraint_schema = DATABASE()"));
-    while (query.next())
-        targets[query.value(1).toString()] = tableName(query.value(3).toString(), query.value(2).toString());
-    for (auto it = constraints.cbegin(); it != constraints.cend(); ++it) {
-        const QString table = it.key().section(QLatin1Char('|'), 0, 0);
-        const QString name = it.key().section(QLatin1Char('|'), 1);
-        lines << table + (name == QLatin1String("primary key") ? QStringLiteral(": primary key (")
-                                                               : QStringLiteral(": foreign key ("))
-                     + it.value().join(QStringLiteral(", ")) + QLatin1Char(')')
-                     + (name == QLatin1String("primary key") ? QString()
-                                                             : QStringLiteral(" references ") + targets.value(name));
-    }
-    lines.sort();
-    return lines;
-}
-
 } // namespace
 
 class ImportRoundTripTest : public QObject
@@ -223,7 +136,7 @@ private slots:
             QVERIFY2(made.isOpen(), qPrintable(made.lastError().text()));
             const QString failed = import_test::runScript(made, roundTripSchema(reader));
             QVERIFY2(failed.isEmpty(), qPrintable(failed));
-            source = roundTripCatalog(made, reader);
+            source = import_test::schemaCatalog(made, reader);
             made.close();
         }
         QSqlDatabase::removeDatabase(sourceName);
@@ -285,7 +198,7 @@ private slots:
             QVERIFY2(made.isOpen(), qPrintable(made.lastError().text()));
             const QString failed = import_test::runScript(made, statements);
             QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral("\n") + text));
-            target = roundTripCatalog(made, reader);
+            target = import_test::schemaCatalog(made, reader);
             QSqlQuery foreignKeys(made);
             if (reader == QLatin1String("sqlite"))
                 foreignKeys.exec(QStringLiteral("PRAGMA foreign_keys = ON"));

@@ -47,24 +47,27 @@ private slots:
     {
         QTest::addColumn<QString>("linkTable");
         QTest::addColumn<bool>("ownerTableBefore");
+        QTest::addColumn<bool>("linkTableBefore");
         QTest::addColumn<bool>("givenDatabase");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QStringList>("tablesAfter");
 
         const QString bundle = QStringLiteral("t_bundle");
         const QString link = QStringLiteral("t_bundle_note");
-        QTest::newRow("table and link table") << kLinkTable << false << false << QString()
+        QTest::newRow("table and link table") << kLinkTable << false << false << false << QString()
                                               << QStringList{bundle, link};
-        QTest::newRow("relation without link table") << QString() << false << false << QString()
+        QTest::newRow("link table made by the other side of the relation is kept")
+            << kLinkTable << false << true << false << QString() << QStringList{bundle, link};
+        QTest::newRow("relation without link table") << QString() << false << false << false << QString()
                                                      << QStringList{bundle};
         QTest::newRow("refused link table undoes the table")
-            << QStringLiteral("CREATE TABLE t_bundle_note (") << false << false
+            << QStringLiteral("CREATE TABLE t_bundle_note (") << false << false << false
             << QStringLiteral("incomplete input") << QStringList();
         QTest::newRow("refused table tries no link table")
-            << kLinkTable << true << false << QStringLiteral("already exists")
+            << kLinkTable << true << false << false << QStringLiteral("already exists")
             << QStringList{bundle};
         QTest::newRow("given database: its caller owns the transaction")
-            << QStringLiteral("CREATE TABLE t_bundle_note (") << false << true
+            << QStringLiteral("CREATE TABLE t_bundle_note (") << false << false << true
             << QStringLiteral("incomplete input") << QStringList{bundle};
     }
 
@@ -72,6 +75,7 @@ private slots:
     {
         QFETCH(QString, linkTable);
         QFETCH(bool, ownerTableBefore);
+        QFETCH(bool, linkTableBefore);
         QFETCH(bool, givenDatabase);
         QFETCH(QString, error);
         QFETCH(QStringList, tablesAfter);
@@ -79,6 +83,8 @@ private slots:
         SqliteFile file;
         if (ownerTableBefore)
             QVERIFY(file.exec(QStringLiteral("CREATE TABLE t_bundle (id INTEGER)")));
+        if (linkTableBefore)
+            QVERIFY(file.exec(kLinkTable));
         LinkTableRelation::linkTableStatement() = linkTable;
         QSqlDatabase database = file.database();
 

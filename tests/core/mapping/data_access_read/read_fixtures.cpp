@@ -44,7 +44,9 @@ void kz::register_class(kz::KzClass<bundle> &descriptor)
     registry->id(&bundle::m_id, QStringLiteral("id"));
     registry->add(&bundle::m_name, QStringLiteral("name"));
     kz::JzDataMember *links = registry->add(&bundle::m_links, QStringLiteral("list_notes"));
-    links->setSqlRelation(new LinkTableRelation(links));
+    auto *relation = new LinkTableRelation(links);
+    relation->setExtraTable(QStringLiteral("t_bundle_note"));
+    links->setSqlRelation(relation);
 }
 
 namespace read_test {

@@ -70,7 +70,8 @@ struct bundle
 };
 
 // The relation of `bundle`: it takes no column of the owner's table and
-// answers linkTableStatement() as the statement of its link table.
+// answers linkTableStatement() as the statement of its link table
+// "t_bundle_note".
 class LinkTableRelation : public kz::JzSqlRelation
 {
 public:

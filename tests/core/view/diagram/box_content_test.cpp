@@ -133,11 +133,10 @@ void BoxContentTest::entitySections_data()
     QTest::newRow("key listed once and first, placeholder column neither shown nor counted")
         << box_entity_case::key_listed_and_dummy << "<center><b>Imported</b></center>" << "properties (2)"
         << QStringList{"id : long", "label : QString"} << QString() << QStringList();
-    // The base entity's relationships are not among the inherited properties.
-    QTest::newRow("only inherited relationships: relationships hidden")
+    QTest::newRow("only inherited relationships: shown and counted as inherited properties are")
         << box_entity_case::only_inherited_relations << "<center><b>Vip</b></center>" << "properties (4)"
-        << QStringList{"id : long", "level : int", "name : QString", "email : QString"} << QString()
-        << QStringList();
+        << QStringList{"id : long", "level : int", "name : QString", "email : QString"} << "relationships (1)"
+        << QStringList{"orders (1-n)"};
 }
 
 void BoxContentTest::entitySections()
@@ -184,7 +183,7 @@ void BoxContentTest::entityWithoutPropertiesIsTitleHeaderAndEmptyContainer()
                             + box.getHeaderAllProperties()->boundingRect().height()
                             + box.getRectAllProperties()->boundingRect().height() + 2.0;
     QCOMPARE(box.rect().height(), expected);
-    QCOMPARE(box.getRectAllProperties()->rect(), QRectF(0.0, 0.0, 150.0, 0.0));
+    QCOMPARE(box.getRectAllProperties()->rect(), QRectF(0.0, 0.0, box.rect().width(), 0.0));
     QCOMPARE(box.getRectAllRelations()->rect(), QRectF());
     QCOMPARE(box.getFullRect(), box.rect());
 }
@@ -305,10 +304,13 @@ void BoxContentTest::widths_data()
     const int enumerationBox = 1;
     const int commentBox = 2;
     const int none = -1;
+    // An entity box's texts need a little more than 150 at the default
+    // font (its headers stay on one line): the fallbacks widen alike.
+    const double entityFallback = -1.0;
     QTest::newRow("entity: a setting of 300 is used") << entityBox << 300 << 300.0;
-    QTest::newRow("entity: 30 is too narrow") << entityBox << 30 << 150.0;
-    QTest::newRow("entity: 600 is too wide") << entityBox << 600 << 150.0;
-    QTest::newRow("entity: no settings") << entityBox << none << 150.0;
+    QTest::newRow("entity: 30 is too narrow") << entityBox << 30 << entityFallback;
+    QTest::newRow("entity: 600 is too wide") << entityBox << 600 << entityFallback;
+    QTest::newRow("entity: no settings") << entityBox << none << entityFallback;
     QTest::newRow("enumeration: a setting of 300 is used") << enumerationBox << 300 << 300.0;
     QTest::newRow("enumeration: 600 is too wide") << enumerationBox << 600 << 150.0;
     QTest::newRow("enumeration: no settings") << enumerationBox << none << 150.0;
@@ -345,6 +347,14 @@ void BoxContentTest::widths()
     else
         box = std::make_unique<view::comment_item>(
             box_test::makeComment(4, QStringLiteral("Note"), QStringLiteral("text"), false));
+    if (width < 0.0) {
+        // The same box from a setting of 150.
+        main_wnd_test::installation fallback;
+        context::ctx_global::getGlobalParams()->setEntityWidth(150);
+        const view::entity_item reference(box_test::customer());
+        QVERIFY(reference.rect().width() >= 150.0 && reference.rect().width() < 200.0);
+        width = reference.rect().width();
+    }
     QCOMPARE(box->rect().width(), width);
     QCOMPARE(box->rect().topLeft(), QPointF(0.0, 0.0));
 }

@@ -166,7 +166,8 @@ void BoxSectionsTest::headerClickAnimatesAndSaves()
     QVERIFY(!boxes.header(kind)->getIsExpanded());
     QVERIFY(box->rect().height() > closed);
     // Whole entity heights can reach the closed height before the last step.
-    while (boxes.sectionHeight(kind) != 0.0 && clock.elapsed() < 2000) {
+    // The limit only guards against a hang.
+    while (boxes.sectionHeight(kind) != 0.0 && clock.elapsed() < 120000) {
         if (kind == section_box::entity)
             QCOMPARE(box->rect().height(), double(int(box->rect().height())));
         QTest::qWait(5);
@@ -177,7 +178,7 @@ void BoxSectionsTest::headerClickAnimatesAndSaves()
 
     box_test::click(diagram.scene(), box_test::centreOf(boxes.header(kind)), Qt::LeftButton);
     QVERIFY(boxes.expanded(kind));
-    QTRY_COMPARE(box->rect().height(), reopened);
+    QTRY_COMPARE_WITH_TIMEOUT(box->rect().height(), reopened, 120000);
     QCOMPARE(boxStoredFlag(diagram, kind, boxIdOf(kind)).toInt(), 1);
     QVERIFY(diagram.installation.prompter.calls.isEmpty());
     QCOMPARE(diagram.window->getUndoStack()->count(), 0);
@@ -192,7 +193,7 @@ void BoxSectionsTest::headerClickInViewerModeWritesNothing()
 
     box_test::click(diagram.scene(), box_test::centreOf(boxes.header(section_box::entity)), Qt::LeftButton);
     QVERIFY(!boxes.entityBox->getExpandHeaderAllProperties());
-    QTRY_VERIFY(boxes.entityBox->rect().height() < full);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.entityBox->rect().height() < full, 120000);
     QVERIFY(!boxStoredFlag(diagram, section_box::entity, 7).isValid());
     QVERIFY(diagram.installation.prompter.calls.isEmpty());
 }

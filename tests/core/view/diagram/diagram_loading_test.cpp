@@ -263,7 +263,8 @@ void DiagramLoadingTest::failedStateRead()
     diagram.saveEnumeration(QStringLiteral("app"), QStringLiteral("N"));
     diagram.saveEntity(QStringLiteral("app"), QStringLiteral("E"));
     const context_test::file_probe probe(diagram.path());
-    QVERIFY(probe.exec(QStringLiteral("ALTER TABLE t_view_enumeration_item RENAME TO t_renamed")));
+    // A column, not the table: a file missing a table is refused before any load.
+    QVERIFY(probe.exec(QStringLiteral("ALTER TABLE t_view_enumeration_item RENAME COLUMN expand_all_values TO renamed")));
     diagram.load();
 
     const QStringList shown = diagram.installation.prompter.texts(QStringLiteral("critical"));

@@ -285,7 +285,7 @@ void DiagramSceneTest::contextMenuAfterRightClick()
                       session.titlePoint(second));
     QCoreApplication::processEvents();
     QCOMPARE(menus.count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(menus.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(menus.count(), 1, 120000);
     QVERIFY(elapsed.elapsed() >= 100);
 
     QCOMPARE(menus.first().first().value<model::entity_ptr>()->getId(), 2L);

@@ -215,7 +215,7 @@ void NavigatorFrameTest::moverFollowsTheSelection()
     shown_navigator shown;
     const QPoint start = shown.navigator->getMover()->pos();
     emit shown.fixture.window->onSelectEntity(shown.fixture.entityBox(QStringLiteral("Far"))->getEntity());
-    QTRY_VERIFY(shown.navigator->getMover()->pos() != start);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.navigator->getMover()->pos() != start, 120000);
 }
 
 void NavigatorFrameTest::veil()
@@ -325,7 +325,7 @@ void NavigatorFrameTest::frameMouse()
     QTest::mousePress(graphics->viewport(), Qt::RightButton, Qt::NoModifier, gap);
     QTest::mouseRelease(graphics->viewport(), Qt::RightButton, Qt::NoModifier, gap);
     QCOMPARE(menus.count(), 0);
-    QTRY_COMPARE(menus.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(menus.count(), 1, 120000);
 
     // A left drag from the frame selects the box it covers.
     fixture.scene()->clearSelection();

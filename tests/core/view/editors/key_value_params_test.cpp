@@ -405,13 +405,18 @@ void key_value_params_test::narrowTableKeepsFittedWidths()
 void key_value_params_test::verticalScrollBarNarrowsKeyAndValue_data()
 {
     QTest::addColumn<kv_grid_kind>("kind");
-    for (const kv_grid_kind kind : kv_both_kinds)
-        QTest::newRow(kv_row_name(kind, "key and value give the scroll bar its width")) << kind;
+    QTest::addColumn<bool>("scrolls");
+    // The meta data take what their rows need; the values stop at the page.
+    QTest::newRow(kv_row_name(key_value_grid_fixture::meta_data, "grows with its rows, no scroll bar"))
+        << key_value_grid_fixture::meta_data << false;
+    QTest::newRow(kv_row_name(key_value_grid_fixture::enum_values, "key and value give the scroll bar its width"))
+        << key_value_grid_fixture::enum_values << true;
 }
 
 void key_value_params_test::verticalScrollBarNarrowsKeyAndValue()
 {
     QFETCH(kv_grid_kind, kind);
+    QFETCH(bool, scrolls);
     key_value_grid_fixture fixture(kind);
     fixture.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.form));
@@ -423,7 +428,13 @@ void key_value_params_test::verticalScrollBarNarrowsKeyAndValue()
     for (int index = 0; index < 60; ++index)
         fixture.addOwnerPair(QStringLiteral("K%1").arg(index), QStringLiteral("1"));
     fixture.grid->fill();
-    QTRY_VERIFY(fixture.table->verticalScrollBar()->isVisible());
+    if (!scrolls) {
+        QTest::qWait(0);
+        QVERIFY(!fixture.table->verticalScrollBar()->isVisible());
+        QCOMPARE(fixture.table->columnWidth(2) + fixture.table->columnWidth(3), withoutScrollBar);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.table->verticalScrollBar()->isVisible(), 120000);
     QTest::qWait(0);
     const int withScrollBar = fixture.table->columnWidth(2) + fixture.table->columnWidth(3);
 

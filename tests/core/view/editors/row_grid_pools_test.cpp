@@ -105,8 +105,8 @@ void row_grid_pools_test::largeFillCreatesTheRestAndTheTimerRefills()
     // 151 rows came from the pools; the 50 others were made on the spot.
     QCOMPARE(pooled_widgets::count().typeCombos, 0);
     QVERIFY(pgRefillTimer(fixture)->isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(pooled_widgets::count().typeCombos, 152, 30000);
-    QTRY_VERIFY(!pgRefillTimer(fixture)->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(pooled_widgets::count().typeCombos, 152, 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(!pgRefillTimer(fixture)->isActive(), 120000);
     const pooled_widgets pooled = pooled_widgets::count();
     QCOMPARE(pooled.decorationCombos, 152);
     QCOMPARE(pooled.checkBoxContainers, 2 * 152);

@@ -102,8 +102,7 @@ void MainWndCommandLineTest::startupProject()
                  && window->getAppArg(QString()).isEmpty(),
              startupFile.isEmpty());
 
-    QTest::qWait(200);
-    QVERIFY(main_wnd_test_access::projectFileToLoadAtStartup(*window).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(main_wnd_test_access::projectFileToLoadAtStartup(*window).isEmpty(), 120000);
     QCOMPARE(loaded.count(), startupFile.isEmpty() ? 0 : 1);
     const model::project_ptr project = main_wnd_test_access::project(*window);
     QCOMPARE(bool(project), loads);

@@ -477,7 +477,7 @@ void MainWndPluginsTest::startupRunWithAWindow()
     const tvltest::DebugCapture log;
 
     main_wnd_test_access::checkAppArguments(*window, arguments);
-    QTRY_VERIFY(main_wnd_test_access::projectFileToLoadAtStartup(*window).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(main_wnd_test_access::projectFileToLoadAtStartup(*window).isEmpty(), 120000);
 
     QVERIFY(main_wnd_test_access::project(*window));
     QVERIFY(!window->isExecutingPlugin());

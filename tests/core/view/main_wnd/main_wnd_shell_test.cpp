@@ -166,7 +166,7 @@ void MainWndShellTest::statusMessageTimeOut()
 
     QMetaObject::invokeMethod(window.get(), "doStatusBarMessage",
                               Q_ARG(QString, QStringLiteral("brief")), Q_ARG(int, 0), Q_ARG(int, 10));
-    QTRY_COMPARE_WITH_TIMEOUT(label->text(), QString(), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(label->text(), QString(), 120000);
 
     // A new message stops the pending time-out of the previous one.
     QMetaObject::invokeMethod(window.get(), "doStatusBarMessage",

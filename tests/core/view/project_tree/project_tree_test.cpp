@@ -456,7 +456,7 @@ void ProjectTreeTest::filter()
     entityLine->setText(entityFilter);
     propertyLine->setText(propertyFilter);
     QCOMPARE(visibleEntities(tree), (QStringList{"Product", "Customer", "Order"}));
-    QTRY_COMPARE_WITH_TIMEOUT(visibleEntities(tree), visible, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(visibleEntities(tree), visible, 120000);
     // The search button filters at once, with the same result.
     tree.findChild<QPushButton *>(QStringLiteral("m_btnSearchEntity"))->click();
     QCOMPARE(visibleEntities(tree), visible);

@@ -61,7 +61,7 @@ QString author::getnickname() const { return (m_nickname ? (* m_nickname) : QStr
 
 boost::optional<QString> author::getnickname_() const { return m_nickname; }
 
-int author::getage() const { return (m_age ? (* m_age) : int(0)); }
+int author::getage() const { return (m_age ? (* m_age) : static_cast<int>(0)); }
 
 boost::optional<int> author::getage_() const { return m_age; }
 

@@ -96,7 +96,7 @@ QString author::getnickname() const { return (m_pImpl->m_nickname ? (* m_pImpl->
 
 boost::optional<QString> author::getnickname_() const { return m_pImpl->m_nickname; }
 
-int author::getage() const { return (m_pImpl->m_age ? (* m_pImpl->m_age) : int(0)); }
+int author::getage() const { return (m_pImpl->m_age ? (* m_pImpl->m_age) : static_cast<int>(0)); }
 
 boost::optional<int> author::getage_() const { return m_pImpl->m_age; }
 

@@ -11,7 +11,7 @@ CREATE OR REPLACE TRIGGER trigger_inc_t_author
 	END;
 	/
 
-CREATE TABLE t_book (id INTEGER NOT NULL PRIMARY KEY, title CLOB, isbn CLOB, note CLOB);
+CREATE TABLE t_book (id INTEGER NOT NULL PRIMARY KEY, title CLOB, isbn VARCHAR2(4000), note CLOB);
 CREATE SEQUENCE seq_inc_t_book START WITH 1 INCREMENT BY 1;
 CREATE OR REPLACE TRIGGER trigger_inc_t_book
 	BEFORE INSERT OR UPDATE OF id ON t_book
@@ -47,4 +47,5 @@ CREATE OR REPLACE TRIGGER trigger_inc_t_shelf
 	END;
 	/
 
+CREATE INDEX idx_t_book_isbn ON t_book (isbn);
 

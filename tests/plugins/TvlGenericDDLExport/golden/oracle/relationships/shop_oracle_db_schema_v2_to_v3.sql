@@ -1,5 +1,10 @@
 
 DROP TABLE t_label;
+DROP INDEX idx_t_book_isbn;
+ALTER TABLE t_books ADD tvl_moved_column CLOB;
+UPDATE t_books SET tvl_moved_column = TO_CLOB(isbn_code);
+ALTER TABLE t_books DROP COLUMN isbn_code;
+ALTER TABLE t_books RENAME COLUMN tvl_moved_column TO isbn_code;
 ALTER TABLE t_books ADD note CLOB;
 ALTER TABLE t_books ADD publisher_id INTEGER;
 CREATE TABLE t_draft (id INTEGER NOT NULL PRIMARY KEY, body CLOB);

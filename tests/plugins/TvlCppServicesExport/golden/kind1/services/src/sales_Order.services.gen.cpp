@@ -134,7 +134,7 @@ long Order::getid() const { return m_id; }
 
 QString Order::getnote() const { return m_note; }
 
-int Order::getquantity() const { return (m_quantity ? (* m_quantity) : int(0)); }
+int Order::getquantity() const { return (m_quantity ? (* m_quantity) : static_cast<int>(0)); }
 
 boost::optional<int> Order::getquantity_() const { return m_quantity; }
 

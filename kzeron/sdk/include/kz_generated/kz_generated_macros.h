@@ -1,16 +1,18 @@
 #pragma once
 
 // The macros that generated headers write: shared-library export, the
-// friend declaration of the registration, and the registration of a class
-// under its full name, its mapped base, its version and its file name.
+// friend declaration of the registration, an abstract class, and the
+// registration of a class under its full name, its mapped base, its version
+// and its file name.
 
-#include "kz_generated/kz_generated_class.h"
 #include "kz_generated/kz_generated_triggers.h"
 
 #include "core/mapping/archives/kz_serialize_mapped.h"
 #include "core/mapping/registration/kz_class.h"
 
 #include <QtGlobal>
+
+#include <boost/serialization/assume_abstract.hpp>
 
 #include <memory>
 
@@ -26,26 +28,15 @@
     std::weak_ptr<Class> weak_from_this() const { return std::weak_ptr<Class>(); }             \
     KZ_GENERATED_TRIGGER_HOOKS(Class)
 
-// After the class, outside any namespace: its name, base and version, its
-// archive form, and its descriptor and validator set with the calls of a
-// generated registration body.
+// After an abstract class, outside any namespace: archives never make one.
+#define KZ_REGISTER_ABSTRACT_CLASS(Class) BOOST_SERIALIZATION_ASSUME_ABSTRACT(Class)
+
+// After the class, outside any namespace: its name, base and version and
+// its archive form; its descriptor is the mapping layer's, whose
+// declarations the generated registration body calls.
 #define KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_EXPORT_DLL(Class, Base, Version, Name)              \
     KZ_DECLARE_MAPPED_CLASS(Class, Base, Version)                                              \
-    KZ_DECLARE_MAPPED_ARCHIVE(Class)                                                           \
-    namespace kz {                                                                             \
-    template <>                                                                                \
-    class KzValidatorX<Class> : public KzValidatorX_Generated<Class>                           \
-    {                                                                                          \
-    };                                                                                         \
-    template <>                                                                                \
-    class KzClass<Class> : public KzClass_Generated<Class>                                     \
-    {                                                                                          \
-        friend class KzSingleton<KzClass<Class>>;                                              \
-                                                                                               \
-    protected:                                                                                 \
-        KzClass() { init(*this); }                                                             \
-    };                                                                                         \
-    }
+    KZ_DECLARE_MAPPED_ARCHIVE(Class)
 
 #define KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_IMPORT_DLL(Class, Base, Version, Name)              \
     KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_EXPORT_DLL(Class, Base, Version, Name)

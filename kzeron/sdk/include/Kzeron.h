@@ -1,17 +1,23 @@
 #pragma once
 
-// What generated classes see of the mapping library: Qt, optional values,
-// the mapping layer's collections, persistable interface and data access,
-// relations held in vectors, and the macros of the generated headers.
+// What generated classes see of the mapping library: Qt, optional members,
+// the containers of related objects, the mapping layer's keyed collections,
+// persistable interface and data access, and the macros of the generated
+// headers.
 
 #include <QtCore>
 #include <QtSql>
+#if __has_include(<QLinkedList>)
+#include <QLinkedList>
+#endif
 
 #include <boost/optional.hpp>
 
 #include "core/mapping/data_access/kz_dao.h"
+#include "core/mapping/members/kz_convert_optional.h"
 #include "core/mapping/persistable/kz_persistable_macros.h"
 #include "core/mapping/registration/kz_class.h"
+#include "core/mapping/relations/kz_sql_relations.h"
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/support/kz_primary_key.h"
 #include "kzeron/jz_dao_helper.h"
@@ -19,8 +25,8 @@
 
 #include "kz_generated/kz_generated_dao.h"
 #include "kz_generated/kz_generated_macros.h"
-#include "kz_generated/kz_optional_member.h"
-#include "kz_generated/kz_vector_relations.h"
 
+#include <list>
 #include <memory>
+#include <string>
 #include <vector>

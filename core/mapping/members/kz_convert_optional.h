@@ -11,13 +11,13 @@
 #include <QVariant>
 
 #include <boost/optional.hpp>
+// optional.hpp specialises the version template without declaring it.
+#include <boost/serialization/version.hpp>
 #include <boost/serialization/optional.hpp>
 
 #include <type_traits>
-#include <vector>
 
 KZ_REGISTER_CLASS_NAME_TEMPLATE_1(boost::optional)
-KZ_REGISTER_CLASS_NAME_TEMPLATE_1(std::vector)
 
 namespace kz::trait {
 

@@ -1,0 +1,259 @@
+// The import round trip on schemas of real applications: each schema file
+// given ("<reader>:<name>:<file>", reader sqlite, mysql or postgresql) is
+// loaded into a fresh database of its server (the test servers' PostgreSQL
+// and MariaDB on 127.0.0.1, or an SQLite file) by the server's own client,
+// imported into a new project by the program in batch mode, exported as the
+// full DDL for the same server and applied to a fresh empty database. Prints
+// one line per schema: tables, columns, primary and foreign keys and NOT NULL
+// columns of the source; how many of each the round trip kept; the apply
+// errors; the import and export seconds. Run by bench/real_schemas.sh, which
+// fetches the schema files.
+
+#include "batch_program.h"
+#include "import_fixture_schema.h"
+#include "support/db_server_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct catalogue_counts
+{
+    int tables = 0;
+    int columns = 0;
+    int keys = 0;
+    int foreignKeys = 0;
+    int notNull = 0;
+};
+
+// The counts of the catalogue's lines, or of those also in `kept` when given.
+catalogue_counts countCatalogue(const QStringList &catalogue, const QStringList *kept = nullptr)
+{
+    catalogue_counts counts;
+    QSet<QString> tables;
+    QSet<QString> keptTables;
+    for (const QString &line : catalogue) {
+        const QString table = line.section(QStringLiteral(": "), 0, 0);
+        tables.insert(table);
+        if (kept) {
+            bool seen = false;
+            for (const QString &other : *kept)
+                seen = seen || other.startsWith(table + QStringLiteral(": "));
+            if (seen)
+                keptTables.insert(table);
+        }
+        if (kept && !kept->contains(line))
+            continue;
+        const QString item = line.mid(table.length() + 2);
+        if (item.startsWith(QLatin1String("primary key (")))
+            ++counts.keys;
+        else if (item.startsWith(QLatin1String("foreign key (")))
+            ++counts.foreignKeys;
+        else {
+            ++counts.columns;
+            if (item.endsWith(QLatin1String(" NOT NULL")))
+                ++counts.notNull;
+        }
+    }
+    counts.tables = static_cast<int>(kept ? keptTables.count() : tables.count());
+    return counts;
+}
+
+tvltest::db_server::server_kind serverKind(const QString &reader)
+{
+    return reader == QLatin1String("mysql") ? tvltest::db_server::server_kind::mariadb
+                                            : tvltest::db_server::server_kind::postgresql;
+}
+
+// Runs the script through the server's own client on the database, going on
+// after errors; the number of errors it reported.
+int applyScript(const QString &reader, const QString &database, const QString &script, QString &firstError)
+{
+    QProcess client;
+    QStringList arguments;
+    QString program;
+    if (reader == QLatin1String("sqlite")) {
+        program = QStringLiteral("sqlite3");
+        arguments << database;
+    } else {
+        const tvltest::db_server &server = tvltest::db_server::instance(serverKind(reader));
+        program = server.clientProgram();
+        arguments = server.clientArguments();
+        if (reader == QLatin1String("postgresql")) {
+            arguments[arguments.indexOf(QStringLiteral("-d")) + 1] = database;
+            arguments << QStringLiteral("-q") << QStringLiteral("-v") << QStringLiteral("ON_ERROR_STOP=0");
+        } else {
+            arguments.last() = database;
+            arguments.insert(1, QStringLiteral("--force"));
+        }
+        client.setProcessEnvironment(server.clientEnvironment());
+    }
+    client.setStandardInputFile(script);
+    client.start(program, arguments);
+    client.waitForFinished(-1);
+    const QStringList lines = QString::fromLocal8Bit(client.readAllStandardError()).split(QLatin1Char('\n'));
+    int errors = 0;
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1String("ERROR")) || line.contains(QLatin1String("Error:"))
+            || line.startsWith(QLatin1String("Parse error"))) {
+            if (errors++ == 0)
+                firstError = line.left(160);
+        }
+    }
+    return errors;
+}
+
+// A fresh empty database of the reader: its name for the client and an open
+// connection under the connection name.
+QSqlDatabase freshDatabase(const QString &reader, const QString &name, const QString &folder, QString &clientName)
+{
+    if (reader == QLatin1String("sqlite")) {
+        clientName = QDir(folder).filePath(name + QStringLiteral(".db"));
+        QFile::remove(clientName);
+        return import_test::freshSqliteDatabase(clientName, {}, name);
+    }
+    clientName = name;
+    return import_test::freshServerDatabase(reader, name, name);
+}
+
+QString pluginOf(const QString &reader)
+{
+    if (reader == QLatin1String("sqlite"))
+        return QStringLiteral("TvlSQLiteImport");
+    return reader == QLatin1String("mysql") ? QStringLiteral("TvlMySQLImport") : QStringLiteral("TvlPostgreSQLImport");
+}
+
+QString dialectOf(const QString &reader)
+{
+    if (reader == QLatin1String("sqlite"))
+        return QStringLiteral("1");
+    return reader == QLatin1String("mysql") ? QStringLiteral("2") : QStringLiteral("3");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QStringList arguments = application.arguments().mid(1);
+    if (arguments.count() < 2) {
+        std::fprintf(stderr, "usage: real_schemas_bench <folder of the built program> <reader>:<name>:<file> ...\n");
+        return 1;
+    }
+    const QString built = arguments.takeFirst();
+    tvltest::batch_program program;
+    QStringList plugins;
+    for (const char *plugin : {"TvlMySQLImport", "TvlPostgreSQLImport", "TvlSQLiteImport", "TvlGenericDDLExport"})
+        plugins << built + QStringLiteral("/plugins/lib%1.so").arg(QLatin1String(plugin));
+    if (!program.install(built + QStringLiteral("/Tavrelo"), built, plugins)) {
+        std::fprintf(stderr, "cannot copy the program from %s\n", qPrintable(built));
+        return 1;
+    }
+    const QString work = program.folder(QStringLiteral("work"));
+
+    std::printf("%-28s | %-41s | %-41s | %6s | %8s | %8s\n", "schema (server)",
+                "source: tables cols pk fk not-null", "kept: tables cols pk fk not-null", "errors", "import s",
+                "export s");
+    int failed = 0;
+    int number = 0;
+    for (const QString &entry : std::as_const(arguments)) {
+        const QString reader = entry.section(QLatin1Char(':'), 0, 0);
+        const QString name = entry.section(QLatin1Char(':'), 1, 1);
+        const QString file = entry.section(QLatin1Char(':'), 2);
+        ++number;
+        const QString sourceName = QStringLiteral("rs_source_%1").arg(number);
+        const QString targetName = QStringLiteral("rs_target_%1").arg(number);
+
+        QString sourceClient;
+        QStringList source;
+        QString loadError;
+        {
+            QSqlDatabase made = freshDatabase(reader, sourceName, work, sourceClient);
+            made.close();
+            applyScript(reader, sourceClient, file, loadError);
+            made.open();
+            source = import_test::schemaCatalog(made, reader);
+            made.close();
+        }
+        QSqlDatabase::removeDatabase(sourceName);
+
+        const QString project = import_test::emptyProjectFile(work, QStringLiteral("rs_%1").arg(number));
+        const QString prefix = QStringLiteral("--") + pluginOf(reader) + QLatin1Char('_');
+        QStringList importArguments{QStringLiteral("--no_gui"), project, QStringLiteral("--plugin=") + pluginOf(reader),
+                                    prefix + QStringLiteral("organize_diagram=0")};
+        if (reader == QLatin1String("sqlite")) {
+            importArguments << prefix + QStringLiteral("db_path=") + sourceClient;
+        } else {
+            const tvltest::db_server &server = tvltest::db_server::instance(serverKind(reader));
+            importArguments << prefix + QStringLiteral("db_ip=") + server.host()
+                            << prefix + QStringLiteral("db_port=") + QString::number(server.port())
+                            << prefix + QStringLiteral("db_name=") + sourceName
+                            << prefix + QStringLiteral("login=") + server.user()
+                            << prefix + QStringLiteral("pwd=") + server.password();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const tvltest::program_run imported = program.run(importArguments, work);
+        const double importSeconds = timer.elapsed() / 1000.0;
+        const QString scripts = program.folder(QStringLiteral("ddl_%1").arg(number));
+        timer.restart();
+        const tvltest::program_run exported =
+            program.run({QStringLiteral("--no_gui"), project, QStringLiteral("--plugin=TvlGenericDDLExport"),
+                         QStringLiteral("--TvlGenericDDLExport_path=") + scripts,
+                         QStringLiteral("--TvlGenericDDLExport_db_type=") + dialectOf(reader),
+                         QStringLiteral("--TvlGenericDDLExport_relation_as_fk=1"),
+                         QStringLiteral("--TvlGenericDDLExport_schema_type=0")},
+                        work);
+        const double exportSeconds = timer.elapsed() / 1000.0;
+        const QStringList written = QDir(scripts).entryList({QStringLiteral("*_full.sql")}, QDir::Files);
+
+        QString targetClient;
+        QStringList target;
+        QString applyError;
+        int errors = -1;
+        {
+            QSqlDatabase made = freshDatabase(reader, targetName, work, targetClient);
+            made.close();
+            if (imported.status == 0 && exported.status == 0 && written.count() == 1)
+                errors = applyScript(reader, targetClient, QDir(scripts).filePath(written.first()), applyError);
+            made.open();
+            target = import_test::schemaCatalog(made, reader);
+            made.close();
+        }
+        QSqlDatabase::removeDatabase(targetName);
+
+        const catalogue_counts all = countCatalogue(source);
+        const catalogue_counts kept = countCatalogue(source, &target);
+        const QString label = name + QStringLiteral(" (") + reader + QLatin1Char(')');
+        std::printf("%-28s | %6d %6d %6d %6d %8d        | %6d %6d %6d %6d %8d        | %6d | %8.2f | %8.2f\n",
+                    qPrintable(label), all.tables, all.columns, all.keys, all.foreignKeys, all.notNull, kept.tables,
+                    kept.columns, kept.keys, kept.foreignKeys, kept.notNull, errors, importSeconds, exportSeconds);
+        if (!loadError.isEmpty())
+            std::printf("    source load: %s\n", qPrintable(loadError));
+        if (imported.status != 0)
+            std::printf("    import failed (%d): %s\n", imported.status,
+                        qPrintable((imported.output + imported.errors).right(400).simplified()));
+        if (exported.status != 0)
+            std::printf("    export failed (%d): %s\n", exported.status,
+                        qPrintable((exported.output + exported.errors).right(400).simplified()));
+        if (!applyError.isEmpty())
+            std::printf("    first apply error: %s\n", qPrintable(applyError));
+        for (const QString &line : std::as_const(source)) {
+            if (!target.contains(line) && std::getenv("REAL_SCHEMAS_VERBOSE"))
+                std::printf("    lost: %s\n", qPrintable(line));
+        }
+        std::fflush(stdout);
+        failed += errors != 0 ? 1 : 0;
+    }
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,99 @@
+#include "core/view/editors/editor_changes.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTextEdit>
+
+namespace view {
+
+namespace {
+
+// The value of one editing widget; empty for any other widget.
+QString widgetValue(const QWidget *widget)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return QStringLiteral("L:") + line->text();
+    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
+        return QStringLiteral("T:") + text->toPlainText();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return QStringLiteral("T:") + plain->toPlainText();
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return QStringLiteral("C:") + combo->currentText();
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(widget))
+        return QStringLiteral("S:") + spin->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget); button && button->isCheckable())
+        return button->isChecked() ? QStringLiteral("B:1") : QStringLiteral("B:0");
+    return QString();
+}
+
+bool insideTable(const QWidget *widget, const QWidget *form)
+{
+    for (const QWidget *parent = widget->parentWidget(); parent && parent != form; parent = parent->parentWidget())
+        if (qobject_cast<const QTableWidget *>(parent))
+            return true;
+    return false;
+}
+
+void addWidgetValues(const QWidget *widget, QStringList &picture)
+{
+    const QString value = widgetValue(widget);
+    if (!value.isEmpty())
+        picture << value;
+    for (const QWidget *child : widget->findChildren<QWidget *>())
+        if (const QString childValue = widgetValue(child); !childValue.isEmpty())
+            picture << childValue;
+}
+
+// A grid's rows; pooled widgets that no row holds are no part of the page.
+void addTableValues(const QTableWidget *table, QStringList &picture)
+{
+    picture << QStringLiteral("R:%1").arg(table->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (const QTableWidgetItem *item = table->item(row, column))
+                picture << QStringLiteral("I:") + item->text()
+                               + (item->flags().testFlag(Qt::ItemIsUserCheckable)
+                                      ? QString::number(item->checkState())
+                                      : QString());
+            if (const QWidget *cell = table->cellWidget(row, column))
+                addWidgetValues(cell, picture);
+        }
+}
+
+} // namespace
+
+editor_changes::~editor_changes() = default;
+
+bool editor_changes::hasUnsavedChanges() const
+{
+    return changesElementId() >= 0 && formPicture(changesForm()) != m_storedPicture;
+}
+
+void editor_changes::takeStoredPicture()
+{
+    m_storedPicture = formPicture(changesForm());
+}
+
+QStringList formPicture(const QWidget *form)
+{
+    QStringList picture;
+    if (!form)
+        return picture;
+    for (const QWidget *widget : form->findChildren<QWidget *>()) {
+        if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
+            addTableValues(table, picture);
+            continue;
+        }
+        if (insideTable(widget, form))
+            continue;
+        if (const QString value = widgetValue(widget); !value.isEmpty())
+            picture << value;
+    }
+    return picture;
+}
+
+} // namespace view

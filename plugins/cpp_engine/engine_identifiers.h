@@ -1,0 +1,25 @@
+#pragma once
+
+// The check that the C++ exports make of a project before they write
+// anything: entities that no class can be made of, and every name that
+// becomes a C++ identifier.
+
+#include "core/model/model_fwd.h"
+
+#include <QString>
+
+namespace tools::cpp_engine {
+
+// True for a C++ identifier: [A-Za-z_][A-Za-z0-9_]* and not a keyword.
+bool isCppIdentifier(const QString &name);
+
+// Empty when the project can be written as C++; else one line per problem:
+// the entity problems of the model (bases in a cycle or missing, empty
+// names), then "Invalid C++ identifier '<name>' for <kind> '<element>'" for
+// each namespace part, entity, property, relationship, enumeration and
+// enumeration value name that is not an identifier, and "Invalid C++
+// integer '<value>' for enumeration value '<element>'" for a value that is
+// no decimal or hexadecimal integer.
+QString checkCppNames(const model::project &project);
+
+} // namespace tools::cpp_engine

@@ -1,0 +1,146 @@
+// Box texts at the default widths and font: section headers on one line,
+// plain and hovered; titles and rows broken only between words or after
+// "::", the box widening where a word needs it.
+#include "box_fixture.h"
+
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
+#include "core/model/property.h"
+#include "core/model/property_type.h"
+#include "core/model/relationship.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/header_item.h"
+#include "core/view/diagram/property_item.h"
+#include "core/view/diagram/transparent_rect_item.h"
+#include "support/test_registry.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace {
+
+// Where the lines of the item's text break: the text before each break,
+// up to five characters, "|" between breaks; empty when it is one line.
+QString breaksOf(const QGraphicsTextItem *item)
+{
+    QStringList breaks;
+    for (QTextBlock block = item->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const int start = layout->lineAt(i).textStart();
+            breaks << block.text().mid(qMax(0, start - 5), qMin(5, start));
+        }
+    }
+    return breaks.join(QLatin1Char('|'));
+}
+
+// Whether every break lies after a space or after "::".
+bool breaksBetweenWords(const QGraphicsTextItem *item)
+{
+    for (QTextBlock block = item->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            QString before = block.text().left(layout->lineAt(i).textStart());
+            before.remove(QChar(0x200B));
+            if (!before.endsWith(QLatin1Char(' ')) && !before.endsWith(QLatin1String("::")))
+                return false;
+        }
+    }
+    return true;
+}
+
+QList<QGraphicsTextItem *> rowsOf(const view::transparent_rect_item *container)
+{
+    QList<QGraphicsTextItem *> rows;
+    for (QGraphicsItem *child : container->childItems())
+        if (auto *row = dynamic_cast<QGraphicsTextItem *>(child))
+            rows << row;
+    return rows;
+}
+
+QGraphicsTextItem *titleOf(const view::entity_item &box)
+{
+    for (QGraphicsItem *child : box.childItems())
+        if (!dynamic_cast<view::header_item *>(child))
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(child))
+                return text;
+    return nullptr;
+}
+
+} // namespace
+
+class BoxTextLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entityTexts_data();
+    void entityTexts();
+};
+
+TVL_TEST_CLASS(BoxTextLayoutTest);
+
+void BoxTextLayoutTest::entityTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("propertyName");
+    QTest::addColumn<bool>("withEnumeration");
+    QTest::addColumn<int>("relations");
+
+    QTest::newRow("headers of both sections, with their counts") << "Book" << "title" << false << 1;
+    QTest::newRow("many relationships: a two-digit count") << "Book" << "title" << false << 12;
+    QTest::newRow("an enumeration type with its namespace") << "Book" << "genre" << true << 1;
+    QTest::newRow("a long name without spaces") << "BookKeepingEntryOfTheGeneralLedger"
+                                                << "identifierOfTheGeneralLedgerEntry" << true << 0;
+}
+
+void BoxTextLayoutTest::entityTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, propertyName);
+    QFETCH(bool, withEnumeration);
+    QFETCH(int, relations);
+
+    const model::entity_ptr author = box_test::makeEntity(2, QStringLiteral("library"), QStringLiteral("Author"));
+    box_test::addProperty(author, 20, QStringLiteral("id"), QStringLiteral("long"), true);
+    const model::entity_ptr entity = box_test::makeEntity(1, QStringLiteral("library"), name);
+    box_test::addProperty(entity, 10, QStringLiteral("id"), QStringLiteral("long"), true);
+    const model::enumeration_ptr genre = box_test::makeEnumeration(
+        3, QStringLiteral("enum_Genre"), {{QStringLiteral("novel"), QStringLiteral("0")}});
+    genre->setNamespace(QStringLiteral("Genre"));
+    const model::property_ptr typed =
+        box_test::addProperty(entity, 11, propertyName, withEnumeration ? QString() : QStringLiteral("QString"));
+    if (withEnumeration) {
+        typed->getType()->setEnumeration(genre);
+        typed->getType()->setPrimitiveType(genre->getKey());
+    }
+    for (int i = 0; i < relations; ++i)
+        box_test::addRelation(entity, 100 + i, QStringLiteral("author%1").arg(i), author,
+                              model::relationship::many_to_one);
+    box_test::elements project({entity, author}, {genre});
+    const view::entity_item box(entity);
+
+    QList<view::header_item *> headers{box.getHeaderAllProperties()};
+    if (relations > 0)
+        headers << box.getHeaderAllRelations();
+    for (view::header_item *header : std::as_const(headers)) {
+        QCOMPARE(breaksOf(header), QString());
+        header->setHtml(header->buildHtml(true));
+        QCOMPARE(breaksOf(header), QString());
+    }
+    const QGraphicsTextItem *title = titleOf(box);
+    QVERIFY2(breaksBetweenWords(title), qPrintable(breaksOf(title)));
+    QList<QGraphicsTextItem *> rows = rowsOf(box.getRectAllProperties()) + rowsOf(box.getRectAllRelations());
+    QVERIFY(rows.size() >= 2);
+    for (QGraphicsTextItem *row : std::as_const(rows)) {
+        QVERIFY2(breaksBetweenWords(row), qPrintable(row->toPlainText() + QStringLiteral(": ") + breaksOf(row)));
+        row->setHtml(static_cast<view::property_item *>(row)->buildHtml(true));
+        QVERIFY2(breaksBetweenWords(row), qPrintable(row->toPlainText() + QStringLiteral(": ") + breaksOf(row)));
+    }
+    // The box is as wide as its setting unless a text needs more.
+    QVERIFY(box.rect().width() >= 150.0);
+}
+
+#include "box_text_layout_test.moc"

@@ -1,0 +1,262 @@
+// Leaving the entity editor whose page differs from what is stored asks
+// "Save the changes to entity '<name>'?": Save saves as the Save button does
+// and goes on, Discard goes on, Cancel stays. Nothing changed, nothing asked;
+// batch mode never asks. The editor tab's caption follows a rename on save,
+// and selecting every box reads the first selected entity without a fault.
+#include "main_wnd_element_fixture.h"
+
+#include "core/model/entity.h"
+#include "core/view/diagram/scene.h"
+#include "core/view/editors/entity_params.h"
+#include "core/view/main_wnd/main_wnd_private.h"
+#include "support/test_registry.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+
+using view::main_wnd_test_access;
+
+namespace {
+
+QLineEdit *entityName(const view::main_wnd &window)
+{
+    return window.getPrivate()->m_pEntityParams->findChild<QLineEdit *>(QStringLiteral("m_txtClassName"));
+}
+
+// The name that the entity editor shows; empty when it shows no entity.
+QString shownEntity(const view::main_wnd &window)
+{
+    const auto *editor = window.getPrivate()->m_pEntityParams;
+    const auto *pages = editor->findChild<QStackedWidget *>(QStringLiteral("m_stackedWidget"));
+    const bool shows = pages && pages->currentWidget()
+                       && pages->currentWidget()->objectName() == QLatin1String("m_widgetEntity");
+    return shows ? entityName(window)->text() : QString();
+}
+
+QString selectedEntity(const view::main_wnd &window)
+{
+    const model::entity_ptr selected = main_wnd_test_access::selectedEntity(window);
+    return selected ? selected->getKey() : QString();
+}
+
+} // namespace
+
+class MainWndUnsavedChangesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_sample = std::make_unique<element_test::sample_window>(); }
+    void cleanupTestCase() { m_sample.reset(); }
+    void leavingTheEditor_data();
+    void leavingTheEditor();
+    void batchModeNeverAsks();
+    void captionFollowsARenameOnSave();
+    void entityReadAfterASelectionOfAllBoxes();
+    // Last: a close ends the window.
+    void closingTheWindow_data();
+    void closingTheWindow();
+
+private:
+    // The sample open, app::A selected on the entity tab, and typed into
+    // when `changed`.
+    void editA(bool changed);
+
+    std::unique_ptr<element_test::sample_window> m_sample;
+};
+
+void MainWndUnsavedChangesTest::editA(bool changed)
+{
+    view::main_wnd &window = m_sample->window();
+    // What an earlier case left typed is no part of this one.
+    window.getPrivate()->m_pEntityParams->takeStoredPicture();
+    m_sample->openSample();
+    main_wnd_test_access::centralTabs(window)->setCurrentIndex(1);
+    window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
+    QCOMPARE(shownEntity(window), QStringLiteral("A"));
+    if (changed)
+        entityName(window)->setText(QStringLiteral("Writer"));
+}
+
+void MainWndUnsavedChangesTest::leavingTheEditor_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("stored"); // A's stored name, empty once deleted
+    QTest::addColumn<QString>("shown");  // what the entity editor shows
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("tab"); // the central tab afterwards, -1 not looked at
+
+    const QList<std::pair<const char *, int>> answers{
+        {"Save", QMessageBox::Save}, {"Discard", QMessageBox::Discard}, {"Cancel", QMessageBox::Cancel}};
+    // What each way of leaving leaves behind once it went on; "<A>" is A's
+    // name as stored then.
+    struct way
+    {
+        const char *name;
+        const char *shown;
+        const char *selected;
+        int tab;
+        bool deletes;
+    };
+    const QList<way> ways{{"select another entity", "B", "app::B", 1, false},
+                          {"another tab", "<A>", "app::<A>", 0, false},
+                          {"delete the edited entity", "", "", -1, true},
+                          {"open another project", "", "", -1, false},
+                          {"reload", "", "", -1, false}};
+    for (const way &each : ways) {
+        for (const auto &[answerName, answer] : answers) {
+            for (const bool changed : {false, true}) {
+                // Unchanged: nothing is asked, the way goes on.
+                const bool saved = changed && answer == QMessageBox::Save;
+                const bool stays = changed && answer == QMessageBox::Cancel;
+                const QString name = saved ? QStringLiteral("Writer") : QStringLiteral("A");
+                QString stored = each.deletes && !stays ? QString() : name;
+                QString shown = stays ? QStringLiteral("Writer") : QString::fromLatin1(each.shown);
+                QString selected = stays ? QStringLiteral("app::A") : QString::fromLatin1(each.selected);
+                shown.replace(QStringLiteral("<A>"), name);
+                selected.replace(QStringLiteral("<A>"), name);
+                QTest::addRow("%s, %s, %s", each.name, changed ? "changed" : "nothing changed", answerName)
+                    << QString::fromLatin1(each.name) << changed << answer << stored << shown << selected
+                    << (stays && each.tab >= 0 ? 1 : each.tab);
+            }
+        }
+    }
+}
+
+void MainWndUnsavedChangesTest::leavingTheEditor()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, selected);
+    QFETCH(int, tab);
+    editA(changed);
+    view::main_wnd &window = m_sample->window();
+    const long idA = m_sample->entity(QStringLiteral("app::A"))->getId();
+    const QString projectA = m_sample->path();
+    tvltest::recording_prompter &prompter = m_sample->installation().prompter;
+    prompter.answers.enqueue(QMessageBox::StandardButton(answer));
+    if (way == QLatin1String("delete the edited entity")) {
+        // The delete's own confirmation comes after the question.
+        if (!changed)
+            prompter.answers.clear();
+        prompter.answers.enqueue(QMessageBox::Yes);
+    }
+    const QTemporaryDir other;
+
+    if (way == QLatin1String("select another entity"))
+        window.doSelectEntity(m_sample->entity(QStringLiteral("app::B")));
+    else if (way == QLatin1String("another tab"))
+        main_wnd_test_access::centralTabs(window)->setCurrentIndex(0);
+    else if (way == QLatin1String("delete the edited entity"))
+        window.doDeleteEntity(m_sample->entity(QStringLiteral("app::A")));
+    else if (way == QLatin1String("open another project"))
+        window.doLoadProject(main_wnd_test::makeProjectFile(other.path(), QStringLiteral("other")));
+    else
+        window.doReloadProject();
+
+    QStringList questions = prompter.texts(QStringLiteral("question"));
+    questions.removeAll(QStringLiteral("Do you want to delete the selected entity ?"));
+    QCOMPARE(questions, changed ? QStringList{QStringLiteral("Save the changes to entity 'A'?")} : QStringList());
+    QCOMPARE(main_wnd_test::readFromFile(projectA, QStringLiteral("SELECT name FROM t_entity WHERE id = %1").arg(idA))
+                 .value(0),
+             stored);
+    QCOMPARE(shownEntity(window), shown);
+    QCOMPARE(selectedEntity(window), selected);
+    if (tab >= 0)
+        QCOMPARE(main_wnd_test_access::centralTabs(window)->currentIndex(), tab);
+}
+
+void MainWndUnsavedChangesTest::closingTheWindow_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("nothing changed: closes, nothing asked") << false << int(QMessageBox::Cancel) << true << "A";
+    QTest::newRow("changed, Save: saved, then closes") << true << int(QMessageBox::Save) << true << "Writer";
+    QTest::newRow("changed, Discard: closes") << true << int(QMessageBox::Discard) << true << "A";
+    QTest::newRow("changed, Cancel: stays open") << true << int(QMessageBox::Cancel) << false << "A";
+}
+
+void MainWndUnsavedChangesTest::closingTheWindow()
+{
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(QString, stored);
+    // A new window each time: a close ends it.
+    m_sample.reset();
+    m_sample = std::make_unique<element_test::sample_window>();
+    element_test::sample_window &sample = *m_sample;
+    sample.openSample();
+    view::main_wnd &window = sample.window();
+    window.doSelectEntity(sample.entity(QStringLiteral("app::A")));
+    if (changed)
+        entityName(window)->setText(QStringLiteral("Writer"));
+    sample.installation().prompter.answers.enqueue(QMessageBox::StandardButton(answer));
+
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&window, &event);
+
+    QCOMPARE(event.isAccepted(), closes);
+    QCOMPARE(sample.installation().prompter.texts(QStringLiteral("question")).size(), changed ? 1 : 0);
+    QCOMPARE(sample.read(QStringLiteral("SELECT name FROM t_entity WHERE name IN ('A', 'Writer')")),
+             QStringList{stored});
+    if (!closes)
+        QCOMPARE(shownEntity(window), QStringLiteral("Writer"));
+}
+
+void MainWndUnsavedChangesTest::batchModeNeverAsks()
+{
+    editA(true);
+    view::main_wnd &window = m_sample->window();
+    main_wnd_test_access::setNoGui(window, true);
+    window.doSelectEntity(m_sample->entity(QStringLiteral("app::B")));
+    main_wnd_test_access::setNoGui(window, false);
+    QCOMPARE(m_sample->installation().prompter.texts(QStringLiteral("question")), QStringList());
+    QCOMPARE(shownEntity(window), QStringLiteral("B"));
+    QCOMPARE(m_sample->read(QStringLiteral("SELECT name FROM t_entity WHERE name = 'Writer'")), QStringList());
+}
+
+void MainWndUnsavedChangesTest::captionFollowsARenameOnSave()
+{
+    editA(true);
+    view::main_wnd &window = m_sample->window();
+    QTabWidget *tabs = main_wnd_test_access::centralTabs(window);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Entity - app::A"));
+    QTest::mouseClick(window.getPrivate()->m_pEntityParams->findChild<QPushButton *>(QStringLiteral("m_btnSave")),
+                      Qt::LeftButton);
+    QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Entity - app::Writer"));
+}
+
+void MainWndUnsavedChangesTest::entityReadAfterASelectionOfAllBoxes()
+{
+    m_sample->openSample();
+    view::main_wnd &window = m_sample->window();
+    view::scene *diagram = window.getPrivate()->m_pScene;
+    QVERIFY(diagram);
+
+    diagram->doSelectAllEntities();
+
+    QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
+    QCOMPARE(diagram->selectedItems().size(), 7);
+    // The editor shows the entity of the first box selected, read back.
+    const QString shown = shownEntity(window);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(selectedEntity(window).section(QStringLiteral("::"), -1), shown);
+}
+
+TVL_TEST_CLASS(MainWndUnsavedChangesTest);
+
+#include "main_wnd_unsaved_changes_test.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+// The type table's model, in the setup's project in memory: for each member
+// type of the property editor's list an entity "types::value_<type>" (other
+// characters than letters and digits become "_") with a member "plain" of
+// the type and a member "maybe" of boost::optional of it; for each
+// collection that the editor offers for relationships a parent
+// "types::parent_<collection>" holding its children in that collection
+// (one-to-many) and a child "types::child_<collection>" with its parent
+// (many-to-one); an abstract "types::item" with a many-to-one "shelf" to
+// "types::shelf" and the derived "types::book" with a member of its own;
+// "types::tag" and "types::label" linked many-to-many through
+// "t_tag_label".
+
+#include "cpp_export_fixture.h"
+
+#include <QStringList>
+
+namespace cpp_test {
+
+// The 26 member types of the property editor's list, in its order.
+const QStringList &editorMemberTypes();
+
+void addTypeTableModel(export_setup &setup);
+
+} // namespace cpp_test
