@@ -29,3 +29,13 @@ inline std::unique_ptr<view::main_wnd> openBenchProjectWindow(const QString &fol
     window->doLoadProject(file);
     return window;
 }
+
+// The same window, its empty project file kept for later loads, with the
+// project context emptied so that the benchmark can make its own files.
+inline std::unique_ptr<view::main_wnd> openBenchWindowBesideProjects(const QString &folder, QString &emptyFile)
+{
+    auto window = openBenchProjectWindow(folder, emptyFile);
+    context::ctx_project::setProject(model::project_ptr());
+    kz::KzSqlDatabase::clearAllDatabases();
+    return window;
+}

@@ -10,6 +10,9 @@
 //   tools::model_helper::saveEntity and relayed by the window's
 //   doUpdateEntity: re-read, linked entities, box rebuilt, connectors
 //   re-routed), against the full load (goal 0.05 at most);
+// - the resident memory that the routed load adds to the window on an empty
+//   project, against what the plain reference holds: its rows read into
+//   plain rows of values and its items (goal 1.5 at most);
 // - the load of a project whose one comment is an unbroken line of 1 MB,
 //   against one of 256 KB (goal 5 at most: linear in the text).
 //
@@ -22,10 +25,11 @@
 #include "bench_median.h"
 #include "bench_plain_boxes.h"
 #include "bench_project_window.h"
+#include "bench_resident.h"
+#include "bench_scale_project.h"
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/entity.h"
-#include "core/model/entity_fixtures.h"
 #include "core/model/global_params.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
@@ -35,7 +39,6 @@
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "core/view/main_wnd/main_wnd_private.h"
-#include "kzeron/kz_session.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,11 +60,11 @@ namespace {
 
 constexpr int kEntities = 1000;
 constexpr int kProperties = 20;
-constexpr int kNamespaces = 10;
 constexpr int kLoadRuns = 3;
 constexpr int kSaveRuns = 5;
 constexpr double kLoadGoal = 3.0;
 constexpr double kSaveGoal = 0.05;
+constexpr double kMemoryGoal = 1.5;
 const char *const kLoadBenchConnection = "diagram_load_bench_plain";
 
 [[noreturn]] void loadBenchFail(const QString &what)
@@ -75,89 +78,31 @@ double elapsedMs(const QElapsedTimer &timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
-// The entities with their keys and properties, then their relationships
-// (each save of a relationship makes its inverse), in one transaction.
-void makeLoadBenchProject(const model::project_ptr &project)
-{
-    kz::KzSession session;
-    std::vector<model::entity_ptr> entities;
-    for (int i = 0; i < kEntities; ++i) {
-        const model::entity_ptr made = entity_test::makeEntity(
-            0, QStringLiteral("ns%1").arg(i % kNamespaces), QStringLiteral("Entity%1").arg(i));
-        made->setProject(project);
-        entity_test::addProperty(made, entity_test::keyProperty(QStringLiteral("id")));
-        for (int p = 1; p <= kProperties; ++p)
-            entity_test::addProperty(made, entity_test::plainProperty(QStringLiteral("property_%1").arg(p), 0, p));
-        session += made->kzSave(model::list_of_property_ptr(), nullptr);
-        entities.push_back(made);
-    }
-    for (int i = 0; i < kEntities; ++i) {
-        const model::entity_ptr owner = entities.at(std::size_t(i));
-        entity_test::addProperty(owner, entity_test::relationProperty(
-                                            QStringLiteral("next"), entities.at(std::size_t((i + 1) % kEntities)),
-                                            0, kProperties + 1));
-        if (i % 2 == 0)
-            entity_test::addProperty(owner, entity_test::relationProperty(
-                                                QStringLiteral("far"),
-                                                entities.at(std::size_t((i + 37) % kEntities)), 0,
-                                                kProperties + 2));
-        session += owner->kzSave(model::list_of_property_ptr(), nullptr);
-    }
-    if (!session.close())
-        loadBenchFail(QStringLiteral("making the project: ") + session.firstError().text());
-}
-
-// One saved box row per entity, on a grid of 40 columns.
-void placeLoadBenchBoxes(const QString &file)
-{
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kLoadBenchConnection);
-        database.setDatabaseName(file);
-        if (!database.open())
-            loadBenchFail(database.lastError().text());
-        QSqlQuery ids(database);
-        ids.exec(QStringLiteral("SELECT id FROM t_entity ORDER BY id"));
-        QList<long> all;
-        while (ids.next())
-            all << ids.value(0).toLongLong();
-        ids.finish();
-        database.transaction();
-        QSqlQuery insert(database);
-        insert.prepare(QStringLiteral("INSERT INTO t_view_entity_item (key, pos_x, pos_y, "
-                                      "expand_all_properties, expand_all_relations) VALUES (?, ?, ?, 1, 1)"));
-        for (int i = 0; i < all.count(); ++i) {
-            insert.addBindValue(QStringLiteral("ITEM_%1").arg(all.at(i)));
-            insert.addBindValue((i % 40) * 260.0);
-            insert.addBindValue((i / 40) * 560.0);
-            if (!insert.exec())
-                loadBenchFail(insert.lastError().text());
-        }
-        database.commit();
-    }
-    QSqlDatabase::removeDatabase(kLoadBenchConnection);
-}
-
-// The same rows read by hand, then plain items for the boxes and one line
-// per connector.
-double timePlainLoad(const QString &file, const std::vector<QStringList> &lines, long connectors)
+// The same rows read by hand into plain rows of values, then plain items for
+// the boxes and one line per connector; `addedMb` is the resident memory
+// they hold.
+double timePlainLoad(const QString &file, const std::vector<QStringList> &lines, long connectors, double &addedMb)
 {
     double elapsed = 0.0;
     {
+        const double before = benchResidentMb();
         QElapsedTimer timer;
         timer.start();
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kLoadBenchConnection);
         database.setDatabaseName(file);
         database.open();
-        long values = 0;
+        std::vector<std::vector<QVariant>> rows;
         for (const char *table : {"t_project", "t_entity", "t_property", "t_property_type", "t_relationship",
                                   "t_enumeration", "t_comment", "t_view_entity_item", "t_view_enumeration_item",
                                   "t_view_comment_item"}) {
             QSqlQuery query(database);
             query.setForwardOnly(true);
             query.exec(QStringLiteral("SELECT * FROM ") + QLatin1String(table));
-            while (query.next())
+            while (query.next()) {
+                std::vector<QVariant> &row = rows.emplace_back();
                 for (int column = 0; column < query.record().count(); ++column)
-                    values += query.value(column).isNull() ? 0 : 1;
+                    row.push_back(query.value(column));
+            }
         }
         QGraphicsScene scene;
         scene.setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -165,7 +110,7 @@ double timePlainLoad(const QString &file, const std::vector<QStringList> &lines,
         int index = 0;
         for (const QStringList &box : lines) {
             QGraphicsRectItem *rect = addBenchPlainBox(scene, box);
-            rect->setPos((index % 40) * 260.0, (index / 40) * 560.0);
+            rect->setPos(benchGridX(index), benchGridY(index));
             ++index;
             boxes.push_back(rect);
         }
@@ -176,7 +121,8 @@ double timePlainLoad(const QString &file, const std::vector<QStringList> &lines,
                                                        to->sceneBoundingRect().center())));
         }
         elapsed = elapsedMs(timer);
-        if (values == 0)
+        addedMb = benchResidentMb() - before;
+        if (rows.empty())
             loadBenchFail(QStringLiteral("no rows read"));
     }
     QSqlDatabase::removeDatabase(kLoadBenchConnection);
@@ -242,14 +188,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("diagram_load_bench"));
 
     QTemporaryDir dir;
-    QString file;
-    auto window = openBenchProjectWindow(dir.path(), file);
-    if (!context::ctx_project::getProject())
-        loadBenchFail(QStringLiteral("no project"));
+    QString emptyFile;
+    auto window = openBenchWindowBesideProjects(dir.path(), emptyFile);
     QElapsedTimer making;
     making.start();
-    makeLoadBenchProject(context::ctx_project::getProject());
-    placeLoadBenchBoxes(file);
+    bench_scale_shape shape;
+    shape.entities = kEntities;
+    shape.properties = kProperties;
+    const QString file = benchMakeScaleProject(dir.path(), QStringLiteral("load"), shape);
     std::printf("project file made in %.1f s\n", elapsedMs(making) / 1000.0);
 
     view::scene *scene = window->getPrivate()->m_pScene;
@@ -263,9 +209,14 @@ int main(int argc, char *argv[])
     std::vector<QStringList> lines;
     for (const auto &each : scene->getListOfEntityItems())
         lines.push_back(benchBoxLines(*each.second));
+    timeWindowLoad(*window, emptyFile);
+    const double emptyMb = benchResidentMb();
+    timeWindowLoad(*window, file);
+    const double loadMb = benchResidentMb() - emptyMb;
     std::vector<double> plain;
+    double plainMb = 0.0;
     for (int run = 0; run <= kLoadRuns; ++run) {
-        const double elapsed = timePlainLoad(file, lines, connectors);
+        const double elapsed = timePlainLoad(file, lines, connectors, plainMb);
         if (run > 0)
             plain.push_back(elapsed);
     }
@@ -295,6 +246,8 @@ int main(int argc, char *argv[])
     printLoadBenchRow("doLoadProject (old-style) vs plain read + plain items", benchMedian(oldStyle),
                       benchMedian(plain), 0.0);
     printLoadBenchRow("entity save + doUpdateEntity vs routed load", benchMedian(saves), load, kSaveGoal);
+    std::printf("%-52s | %10.1fMB %10.1fMB | %6.3f (goal %.2f) %s\n", "resident memory added: routed load vs plain",
+                loadMb, plainMb, loadMb / plainMb, kMemoryGoal, loadMb <= kMemoryGoal * plainMb ? "ok" : "over");
     printLongCommentLoad(*window, dir.path());
     window.reset();
     return 0;

@@ -45,9 +45,14 @@ public:
     void setType(type_relation type) { m_eType = type; }
     property_ptr getProperty() const { return m_pProperty; }
     void setProperty(property_ptr property) { m_pProperty = std::move(property); }
-    void setInverse(property_ptr inverse) { m_pInverse = std::move(inverse); }
-    // The inverse property, re-read from the project file when only its id is
-    // known; null when there is none.
+    void setInverse(property_ptr inverse)
+    {
+        m_pInverse = std::move(inverse);
+        m_bInverseReadHere = false;
+    }
+    // The inverse property; null when there is none. The current project's
+    // own relationships answer from what it holds, without a statement;
+    // others re-read it from the project file when only its id is known.
     property_ptr getInverse();
     QString getForeignKey() const { return m_sForeignKey; }
     void setForeignKey(const QString &foreignKey) { m_sForeignKey = foreignKey; }
@@ -85,6 +90,9 @@ private:
     type_relation m_eType = many_to_one;
     property_ptr m_pProperty;
     property_ptr m_pInverse;
+    // The inverse was read from the file into a copy of its own, which the
+    // terminate releases with it.
+    bool m_bInverseReadHere = false;
     QString m_sForeignKey;
     QString m_sForeignKeyOwner;
     QString m_sExtraTable;

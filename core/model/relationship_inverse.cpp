@@ -3,6 +3,7 @@
 #include "core/context/ctx_project.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/entity.h"
+#include "core/model/project.h"
 #include "core/model/project_params.h"
 #include "core/model/property.h"
 #include "core/model/property_type.h"
@@ -56,6 +57,16 @@ int dynamicKind(const QVariant &value, int fallback)
     return value.isValid() ? value.toInt() : fallback;
 }
 
+// The property of that id that the current project holds on the entity of
+// that id; null when it holds none.
+property_ptr heldProperty(const entity_ptr &owner, long id)
+{
+    const project_ptr current = context::ctx_project::getProject();
+    const entity_ptr live = current && owner && id != 0 ? current->getEntityById(owner->getId()) : nullptr;
+    const list_of_property_ptr properties = live ? live->getListOfPropertyHelper(true) : nullptr;
+    return properties && properties->contains(id) ? properties->getByKey(id) : nullptr;
+}
+
 } // namespace
 
 property_ptr relationship::getInverse()
@@ -64,12 +75,23 @@ property_ptr relationship::getInverse()
         return m_pInverse;
     if (getId() == 0)
         return m_pInverse;
+    // The project read its relationships with their inverse column: one it
+    // carries has no inverse when it read none, and its inverse is the
+    // target's property of that id.
+    if (m_pInverse) {
+        if (const property_ptr held = heldProperty(getEntityTarget(), m_pInverse->getId()))
+            return held;
+    } else if (m_pProperty && heldProperty(m_pProperty->getEntity(), m_pProperty->getId()) == m_pProperty) {
+        return nullptr;
+    }
     kz::dao::fetch_by_id(*this, nullptr, {QStringLiteral("inverse_property_id")});
+    m_bInverseReadHere = false;
     if (!m_pInverse || m_pInverse->getId() == 0) {
         m_pInverse.reset();
         return nullptr;
     }
     m_pInverse->kzFetchById(static_cast<QSqlDatabase *>(nullptr));
+    m_bInverseReadHere = true;
     return m_pInverse;
 }
 
@@ -81,7 +103,7 @@ QSqlError relationship::createInverseRelationship()
     const auto inverseRelation = std::make_shared<relationship>();
     const auto inverseType = std::make_shared<property_type>();
     const auto inverseProperty = std::make_shared<model::property>();
-    m_pInverse = inverseProperty;
+    setInverse(inverseProperty);
 
     const entity_ptr target = getEntityTarget();
     const entity_ptr owner = m_pProperty ? m_pProperty->getEntity() : entity_ptr();

@@ -11,7 +11,10 @@
 #include "core/model/project.h"
 #include "core/model/project_params.h"
 #include "core/model/property.h"
+#include "core/model/relationship.h"
 #include "core/tools/model_helper.h"
+#include "kzeron/kz_sql_database.h"
+#include "support/debug_capture.h"
 #include "support/test_registry.h"
 
 #include <QFileInfo>
@@ -64,6 +67,25 @@ QStringList propertiesOf(const model::entity_ptr &entity)
     return names;
 }
 
+// Order (3) links to Item (2): "item" (13) many-to-one with its inverse
+// "list_of_Order" (14) on Item, and "spare" (15) many-to-one without inverse.
+void storeRelationships(const model_database &database)
+{
+    QVERIFY(database.exec("INSERT INTO t_property (id, name, entity_id, order_level, relation_id, property_type_id) "
+                          "VALUES (13, 'item', 3, 3, 20, 30), (14, 'list_of_Order', 2, 2, 21, 31), "
+                          "(15, 'spare', 3, 4, 22, 32)"));
+    QVERIFY(database.exec("INSERT INTO t_property_type (id, property_id, entity_id, decoration, collection) "
+                          "VALUES (30, 13, 2, 5, 0), (31, 14, 3, 5, 1), (32, 15, 2, 5, 0)"));
+    QVERIFY(database.exec("INSERT INTO t_relationship (id, type_relation, property_id, inverse_property_id) "
+                          "VALUES (20, 2, 13, 14), (21, 1, 14, 13), (22, 2, 15, NULL)"));
+}
+
+// The statements of the library's SQL trace.
+int tracedStatements(const tvltest::DebugCapture &capture)
+{
+    return capture.count(QStringLiteral("[Kzeron]"));
+}
+
 } // namespace
 
 class ProjectFetchTest : public QObject
@@ -79,6 +101,8 @@ private slots:
     void nameAndLocation();
     void aFailedReadStillLeavesLists();
     void fetchingAgainReplacesTheContent();
+    void inverseComesFromTheProject_data();
+    void inverseComesFromTheProject();
 };
 
 TVL_TEST_CLASS(ProjectFetchTest);
@@ -218,6 +242,52 @@ void ProjectFetchTest::fetchingAgainReplacesTheContent()
     QVERIFY(!before->getProject());
     QVERIFY(!before->getListOfProperty(false, true, false));
     project->terminate();
+}
+
+void ProjectFetchTest::inverseComesFromTheProject_data()
+{
+    QTest::addColumn<long>("entity");
+    QTest::addColumn<long>("carrier");
+    QTest::addColumn<long>("inverseEntity");
+    QTest::addColumn<long>("inverse");
+
+    QTest::newRow("many-to-one: the target's property") << 3L << 13L << 2L << 14L;
+    QTest::newRow("its inverse side: the carrier back") << 2L << 14L << 3L << 13L;
+    QTest::newRow("no inverse: none") << 3L << 15L << 0L << 0L;
+}
+
+// The loaded project's relationships answer their inverse with its own
+// objects, and without a statement.
+void ProjectFetchTest::inverseComesFromTheProject()
+{
+    QFETCH(long, entity);
+    QFETCH(long, carrier);
+    QFETCH(long, inverseEntity);
+    QFETCH(long, inverse);
+    const model_database database;
+    storeModel(database);
+    storeRelationships(database);
+    const auto project = std::make_shared<model::project>();
+    QCOMPARE(project->kzFetchById(nullptr).text(), QString());
+    context::ctx_project::setProject(project);
+    const model::relationship_ptr relation = project->getEntityById(entity)->getListOfRelation()->getByKey(
+        project->getEntityById(entity)->getListOfPropertyHelper(true)->getByKey(carrier)->getRelation()->getId());
+
+    model::property_ptr found;
+    {
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+        const tvltest::DebugCapture capture;
+        found = relation->getInverse();
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
+        QCOMPARE(tracedStatements(capture), 0);
+    }
+    if (inverse == 0)
+        QVERIFY(!found);
+    else
+        QCOMPARE(found, project->getEntityById(inverseEntity)->getListOfPropertyHelper(true)->getByKey(inverse));
+
+    project->terminate();
+    context::ctx_project::setProject(nullptr);
 }
 
 #include "project_fetch_test.moc"

@@ -6,6 +6,9 @@
 #include "core/model/comment.h"
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
+#include "core/model/project.h"
+#include "core/model/property.h"
+#include "core/model/relationship.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
@@ -25,6 +28,38 @@
 namespace {
 
 using diagram_project_test::diagram_project;
+
+// Every model object the loaded project holds, the inverse of each of its
+// relationships included, as the diagram reaches them.
+std::vector<std::weak_ptr<void>> projectObjects(const model::project_ptr &project)
+{
+    std::vector<std::weak_ptr<void>> objects;
+    const model::list_of_entity_ptr entities = project->getListOfAllEntities();
+    for (long i = 0; entities && i < entities->count(); ++i) {
+        const model::entity_ptr entity = entities->getByPosition(i);
+        objects.push_back(entity);
+        objects.push_back(entity->getPropertyId(false));
+        const model::list_of_property_ptr properties = entity->getListOfPropertyHelper(true);
+        for (long j = 0; properties && j < properties->count(); ++j) {
+            const model::property_ptr property = properties->getByPosition(j);
+            objects.push_back(property);
+            objects.push_back(property->getType());
+            if (const model::relationship_ptr relation = property->getRelation()) {
+                objects.push_back(relation);
+                objects.push_back(relation->getInverse());
+            }
+        }
+    }
+    return objects;
+}
+
+int aliveCount(const std::vector<std::weak_ptr<void>> &objects)
+{
+    int alive = 0;
+    for (const std::weak_ptr<void> &object : objects)
+        alive += object.expired() ? 0 : 1;
+    return alive;
+}
 
 QString itemKeyOf(long id)
 {
@@ -60,6 +95,7 @@ private slots:
     void secondLoad();
     void routesOnceForAWholeLoad_data();
     void routesOnceForAWholeLoad();
+    void reloadReleasesEveryObjectOfTheLoad();
 };
 
 TVL_TEST_CLASS(DiagramLoadingTest);
@@ -297,6 +333,31 @@ void DiagramLoadingTest::routesOnceForAWholeLoad()
     QCOMPARE(diagram.scene()->getListOfRelationshipItems().count(), 11L);
     QVERIFY(diagram.scene()->getRouter());
     QCOMPARE(diagram.scene()->getRouter()->obstacleIndexBuilds(), std::size_t(1));
+}
+
+// A load holds the same objects as the one before it, and the objects of
+// the one before are gone.
+void DiagramLoadingTest::reloadReleasesEveryObjectOfTheLoad()
+{
+    diagram_project diagram;
+    QList<model::entity_ptr> entities;
+    for (int i = 0; i < 6; ++i)
+        entities << diagram.saveEntity(QStringLiteral("app"), QStringLiteral("E%1").arg(i));
+    for (int i = 1; i < entities.count(); ++i)
+        diagram.saveRelation(entities.at(i), QStringLiteral("previous"), entities.at(i - 1), i % 2 == 0);
+    entities.clear();
+
+    diagram.load();
+    std::vector<std::weak_ptr<void>> first = projectObjects(diagram.project());
+    const int held = aliveCount(first);
+    QCOMPARE(held, int(first.size()) - 3);
+    for (int reload = 0; reload < 2; ++reload) {
+        diagram.load();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(aliveCount(first), 0);
+        first = projectObjects(diagram.project());
+        QCOMPARE(aliveCount(first), held);
+    }
 }
 
 #include "diagram_loading_test.moc"

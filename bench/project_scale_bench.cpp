@@ -1,0 +1,210 @@
+// How the open and the exports of a project grow with its size, in an
+// offscreen main window with the router on:
+// - projects of 1 000 and 10 000 entities of 20 properties in 10
+//   namespaces, about 1.5 relationships per entity with their inverses, once
+//   with a saved box row per entity and once without (every box then stays
+//   at the origin): the window's doLoadProject(path), the JSON export, the
+//   XML export and the resident memory the load adds to the window on an
+//   empty project. Goals: the 10 000 project at most 12 times the 1 000 one
+//   (load with and without positions, memory); without positions at most
+//   1.5 times with;
+// - a chain of 2 000 entities, each with a many-to-one to the one before,
+//   against 2 000 entities linked in pairs: load and both exports at most 3
+//   times;
+// - ten loads of the 1 000 project in a row: the resident memory after the
+//   tenth within 10% of that after the first.
+// Every project is made untimed, through the model, before the first load.
+
+#include "bench_project_window.h"
+#include "bench_prompter.h"
+#include "bench_resident.h"
+#include "bench_scale_project.h"
+
+#include "xml_export_file.h"
+
+#include "core/context/ctx_project.h"
+#include "core/model/project.h"
+#include "core/view/main_wnd/main_wnd.h"
+#include "kzeron/kz_class_x.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kReloads = 10;
+
+// The figures of one project.
+struct scale_figures
+{
+    double loadMs = 0.0;
+    double jsonMs = 0.0;
+    double xmlMs = 0.0;
+    double addedMb = 0.0;
+};
+
+double elapsedMs(const QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+[[noreturn]] void scaleBenchFail(const QString &what)
+{
+    std::fprintf(stderr, "project_scale_bench: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+double timeExport(const QString &path, bool json)
+{
+    const model::project_ptr project = context::ctx_project::getProject();
+    if (!project)
+        scaleBenchFail(QStringLiteral("no project loaded"));
+    QElapsedTimer timer;
+    timer.start();
+    const kz_bool written = json ? plugin::xml_export_file::writeJson(*project, path)
+                                 : plugin::xml_export_file::writeXml(*project, path);
+    const double elapsed = elapsedMs(timer);
+    if (!written)
+        scaleBenchFail(written.getDescription());
+    QFile::remove(path);
+    return elapsed;
+}
+
+class scale_run
+{
+public:
+    scale_run(view::main_wnd &window, const QString &emptyFile, const QString &folder)
+        : m_window(window), m_emptyFile(emptyFile), m_folder(folder)
+    {
+    }
+
+    // Loads the empty project, then the file (timed), and exports it.
+    scale_figures measure(const QString &file)
+    {
+        scale_figures figures;
+        m_window.doLoadProject(m_emptyFile);
+        QApplication::processEvents();
+        const double before = benchResidentMb();
+        QElapsedTimer timer;
+        timer.start();
+        m_window.doLoadProject(file);
+        figures.loadMs = elapsedMs(timer);
+        QApplication::processEvents();
+        figures.addedMb = benchResidentMb() - before;
+        figures.jsonMs = timeExport(QDir(m_folder).filePath(QStringLiteral("export.json")), true);
+        figures.xmlMs = timeExport(QDir(m_folder).filePath(QStringLiteral("export.xml")), false);
+        return figures;
+    }
+
+    // The resident memory after the first and after the last of `count`
+    // loads of the file.
+    std::pair<double, double> reload(const QString &file, int count)
+    {
+        double first = 0.0;
+        double last = 0.0;
+        for (int run = 1; run <= count; ++run) {
+            m_window.doLoadProject(file);
+            QApplication::processEvents();
+            last = benchResidentMb();
+            if (run == 1)
+                first = last;
+        }
+        return {first, last};
+    }
+
+private:
+    view::main_wnd &m_window;
+    QString m_emptyFile;
+    QString m_folder;
+};
+
+void printFigures(const char *name, const scale_figures &figures)
+{
+    std::printf("%-34s | %10.1f %10.1f %10.1f | %9.1f\n", name, figures.loadMs, figures.jsonMs, figures.xmlMs,
+                figures.addedMb);
+}
+
+bool printRatio(const char *name, double ours, double reference, double goal)
+{
+    const double ratio = ours / reference;
+    const bool met = ratio <= goal;
+    std::printf("%-58s | %10.1f %10.1f | %6.2f (goal %.2f) %s\n", name, ours, reference, ratio, goal,
+                met ? "ok" : "over");
+    return met;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+    const bench_prompter unattended;
+    QApplication::setApplicationName(QStringLiteral("project_scale_bench"));
+    kz::KzClassX::registerAllClasses(true, true);
+
+    QTemporaryDir dir;
+    QString emptyFile;
+    auto window = openBenchWindowBesideProjects(dir.path(), emptyFile);
+
+    QElapsedTimer making;
+    making.start();
+    const auto make = [&](const char *name, int entities, bench_scale_shape::links linked, bool positions) {
+        bench_scale_shape shape;
+        shape.entities = entities;
+        shape.linked = linked;
+        shape.positions = positions;
+        const QString file = benchMakeScaleProject(dir.path(), QString::fromLatin1(name), shape);
+        std::printf("made %s (%.1f s so far)\n", name, elapsedMs(making) / 1000.0);
+        std::fflush(stdout);
+        return file;
+    };
+    const QString small = make("small", 1000, bench_scale_shape::spread, true);
+    const QString smallStacked = make("small_stacked", 1000, bench_scale_shape::spread, false);
+    const QString chain = make("chain", 2000, bench_scale_shape::chain, true);
+    const QString pairs = make("pairs", 2000, bench_scale_shape::pairs, true);
+    const QString large = make("large", 10000, bench_scale_shape::spread, true);
+    const QString largeStacked = make("large_stacked", 10000, bench_scale_shape::spread, false);
+
+    scale_run run(*window, emptyFile, dir.path());
+    run.measure(pairs);
+    const scale_figures smallFigures = run.measure(small);
+    const scale_figures smallStackedFigures = run.measure(smallStacked);
+    const scale_figures chainFigures = run.measure(chain);
+    const scale_figures pairsFigures = run.measure(pairs);
+    const auto [firstMb, tenthMb] = run.reload(small, kReloads);
+    const scale_figures largeFigures = run.measure(large);
+    const scale_figures largeStackedFigures = run.measure(largeStacked);
+
+    std::printf("%-34s | %10s %10s %10s | %9s\n", "project", "load ms", "JSON ms", "XML ms", "added MB");
+    printFigures("1 000 entities, positions", smallFigures);
+    printFigures("1 000 entities, no positions", smallStackedFigures);
+    printFigures("10 000 entities, positions", largeFigures);
+    printFigures("10 000 entities, no positions", largeStackedFigures);
+    printFigures("2 000 entities, chain", chainFigures);
+    printFigures("2 000 entities, pairs", pairsFigures);
+    std::printf("\n%-58s | %10s %10s | %s\n", "ratio", "ours", "reference", "ratio");
+    bool met = true;
+    met &= printRatio("load 10 000 / 1 000, positions", largeFigures.loadMs, smallFigures.loadMs, 12.0);
+    met &= printRatio("load 10 000 / 1 000, no positions", largeStackedFigures.loadMs, smallStackedFigures.loadMs,
+                      12.0);
+    met &= printRatio("load no positions / positions, 1 000", smallStackedFigures.loadMs, smallFigures.loadMs, 1.5);
+    met &= printRatio("load no positions / positions, 10 000", largeStackedFigures.loadMs, largeFigures.loadMs,
+                      1.5);
+    met &= printRatio("memory added 10 000 / 1 000 (MB)", largeFigures.addedMb, smallFigures.addedMb, 12.0);
+    met &= printRatio("chain / pairs of 2 000: load", chainFigures.loadMs, pairsFigures.loadMs, 3.0);
+    met &= printRatio("chain / pairs of 2 000: JSON export", chainFigures.jsonMs, pairsFigures.jsonMs, 3.0);
+    met &= printRatio("chain / pairs of 2 000: XML export", chainFigures.xmlMs, pairsFigures.xmlMs, 3.0);
+    met &= printRatio("resident after load 10 / after load 1 of 1 000 (MB)", tenthMb, firstMb, 1.1);
+    window.reset();
+    return met ? 0 : 2;
+}
