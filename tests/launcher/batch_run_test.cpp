@@ -10,6 +10,7 @@
 #include "core/plugin/accepted_guids.h"
 #include "kzeron/kz_sql_database.h"
 #include "support/marker_script.h"
+#include "support/program_run.h"
 #include "support/test_registry.h"
 
 #include <QDir>
