@@ -68,14 +68,13 @@ private:
     static QString name() { return QStringLiteral("damaged_project_edit"); }
 };
 
-// The line after the load's headline in batch mode, or the first line that
-// names a plug-in error.
+// The refusal the batch run printed: "'<path>' is damaged: <detail>".
 QString loadMessage(const QString &output)
 {
-    const QStringList lines = output.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).contains(QLatin1String("An error occurred loading the project")))
-            return i + 1 < lines.size() ? lines.at(i + 1).trimmed() : QString();
+    for (const QString &line : output.split(QLatin1Char('\n'))) {
+        const int start = line.indexOf(QLatin1Char('\''));
+        if (start >= 0 && line.contains(QLatin1String("' is damaged: ")))
+            return line.mid(start).trimmed();
     }
     return QString();
 }
@@ -161,7 +160,7 @@ void DamagedProjectTest::damagedFile_data()
     QTest::newRow("empty entity name") << "UPDATE t_entity SET name = '' WHERE name = 'order'" << 0
                                        << "An entity has no name"
                                        << "SELECT count(*) FROM t_entity WHERE name = ''" << "1";
-    QTest::newRow("missing table t_comment") << "DROP TABLE t_comment" << 1 << "no such table" << QString()
+    QTest::newRow("missing table t_comment") << "DROP TABLE t_comment" << 1 << "the table 't_comment' is missing" << QString()
                                              << QString();
     QTest::newRow("missing column t_entity.description")
         << "ALTER TABLE t_entity DROP COLUMN description" << 1 << "no such column" << QString() << QString();
