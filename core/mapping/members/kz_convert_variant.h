@@ -147,22 +147,10 @@ struct KzConvert_FromVariant<KzDateTimeNeutral>
     }
 };
 
-// Whether enumeration T has a fixed underlying type: only then is T{n}
-// well-formed for a number n, and every number of that type a value of T.
-template <class T, class Enable = void>
-struct has_fixed_underlying_type : std::false_type
-{
-};
-
-template <class T>
-struct has_fixed_underlying_type<T, std::void_t<decltype(T{std::underlying_type_t<T>()})>>
-    : std::true_type
-{
-};
-
-// Enumerations (each with a fixed underlying type, so that any stored number
-// is a value of it): the number as a qlonglong; read back cut to 32 bits and
-// kept as read, listed among the enumerators or not.
+// Enumerations: the number as a qlonglong; read back cut to 32 bits and kept
+// as read, listed among the enumerators or not. This program's own stored
+// enumerations have a fixed underlying type, so that any such number is one of
+// their values; generated user code may declare its enumerations without one.
 template <class T>
 struct KzConvert_ToVariant<T, std::enable_if_t<std::is_enum_v<T>>>
 {
@@ -175,9 +163,6 @@ struct KzConvert_ToVariant<T, std::enable_if_t<std::is_enum_v<T>>>
 template <class T>
 struct KzConvert_FromVariant<T, std::enable_if_t<std::is_enum_v<T>>>
 {
-    static_assert(has_fixed_underlying_type<T>::value,
-                  "a stored enumeration needs a fixed underlying type");
-
     static KzBool fromVariant(const QVariant &value, T &member, const QString &, int,
                               context::ctx_type)
     {
