@@ -10,7 +10,7 @@
 // Each case runs once to warm up, then the median of several runs counts.
 // The entities are stored in the project file first, untimed.
 
-#include "bench_prompter.h"
+#include "bench_gui_application.h"
 #include "bench_plain_boxes.h"
 #include "bench_project_window.h"
 #include "core/context/ctx_project.h"
@@ -230,12 +230,7 @@ double timeHandWrittenSave(const QString &file, const QList<view::entity_item *>
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication application(argc, argv);
-    const bench_prompter unattended;
-    QApplication::setApplicationName(QStringLiteral("diagram_boxes_bench"));
+    const bench_gui_application application(argc, argv, QStringLiteral("diagram_boxes_bench"));
 
     QTemporaryDir dir;
     QString file;

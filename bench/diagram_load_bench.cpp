@@ -21,7 +21,7 @@
 // entity with their inverses, and a saved box row per entity on a grid.
 
 #include "bench_long_comment.h"
-#include "bench_prompter.h"
+#include "bench_gui_application.h"
 #include "bench_median.h"
 #include "bench_plain_boxes.h"
 #include "bench_project_window.h"
@@ -180,12 +180,7 @@ void printLoadBenchRow(const char *name, double ours, double reference, double g
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication application(argc, argv);
-    const bench_prompter unattended;
-    QApplication::setApplicationName(QStringLiteral("diagram_load_bench"));
+    const bench_gui_application application(argc, argv, QStringLiteral("diagram_load_bench"));
 
     QTemporaryDir dir;
     QString emptyFile;

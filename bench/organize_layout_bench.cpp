@@ -16,7 +16,7 @@
 // of 5 properties in namespaces of 25, about 1.5 relationships per entity,
 // one comment per ten entities.
 
-#include "bench_prompter.h"
+#include "bench_gui_application.h"
 #include "bench_median.h"
 #include "bench_project_window.h"
 #include "core/context/ctx_global.h"
@@ -248,12 +248,7 @@ void benchLayoutSize(const QString &root, int entities)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication application(argc, argv);
-    const bench_prompter unattended;
-    QApplication::setApplicationName(QStringLiteral("organize_layout_bench"));
+    const bench_gui_application application(argc, argv, QStringLiteral("organize_layout_bench"));
 
     QTemporaryDir dir;
     context::ctx_global::loadContext();

@@ -16,7 +16,7 @@
 // Every project is made untimed, through the model, before the first load.
 
 #include "bench_project_window.h"
-#include "bench_prompter.h"
+#include "bench_gui_application.h"
 #include "bench_resident.h"
 #include "bench_scale_project.h"
 
@@ -144,12 +144,7 @@ bool printRatio(const char *name, double ours, double reference, double goal)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication application(argc, argv);
-    const bench_prompter unattended;
-    QApplication::setApplicationName(QStringLiteral("project_scale_bench"));
+    const bench_gui_application application(argc, argv, QStringLiteral("project_scale_bench"));
     kz::KzClassX::registerAllClasses(true, true);
 
     QTemporaryDir dir;
