@@ -58,10 +58,32 @@ public:
     }
 };
 
+// "t_badge": its members in a private implementation, with "owner", a
+// one-to-one to a customer.
+class badge
+{
+public:
+    struct impl
+    {
+        long m_id = 0;
+        QString m_label;
+        std::shared_ptr<customer> m_owner;
+    };
+
+    std::unique_ptr<impl> m_pImpl = std::make_unique<impl>();
+
+    template <class Archive>
+    void serialize(Archive &ar, const unsigned int)
+    {
+        ar &boost::serialization::make_nvp("id", m_pImpl->m_id);
+    }
+};
+
 } // namespace one_to_one_test
 
 KZ_DECLARE_MAPPED_CLASS(one_to_one_test::customer, kz::trait::no_base_class_defined, 0)
 KZ_DECLARE_MAPPED_CLASS(one_to_one_test::address, kz::trait::no_base_class_defined, 0)
+KZ_DECLARE_MAPPED_CLASS(one_to_one_test::badge, kz::trait::no_base_class_defined, 0)
 
 using namespace one_to_one_test;
 
@@ -83,16 +105,27 @@ void kz::register_class(kz::KzClass<address> &t)
     t.dataMemberX()->relationOneToOne(&address::m_customer, QStringLiteral("customer"));
 }
 
+template <>
+void kz::register_class(kz::KzClass<badge> &t)
+{
+    kz::JzDataMember *pImpl = t.pimpl(&badge::m_pImpl);
+    t.setName(QStringLiteral("t_badge"));
+    t.id(&badge::impl::m_id, QStringLiteral("id"), 0, pImpl);
+    t.data(&badge::impl::m_label, QStringLiteral("label"), 0, true, true, pImpl);
+    t.relationOneToOne(&badge::impl::m_owner, QStringLiteral("owner"), 0, pImpl);
+}
+
 namespace {
 
-// A fresh file holding both tables, made by the mapping layer.
+// A fresh file holding the three tables, made by the mapping layer.
 class PairDatabase
 {
 public:
     PairDatabase()
     {
         database_test::useFreshSqliteFile(m_dir, QStringLiteral("pair.db"));
-        for (const QSqlError &error : {kz::dao::create_table<customer>(), kz::dao::create_table<address>()})
+        for (const QSqlError &error : {kz::dao::create_table<customer>(), kz::dao::create_table<address>(),
+                                       kz::dao::create_table<badge>()})
             if (error.isValid())
                 qWarning("%s", qPrintable(error.text()));
     }
@@ -323,6 +356,28 @@ private slots:
         QVERIFY2(!error.isValid(), qPrintable(error.text()));
         QCOMPARE(db.rows(QStringLiteral("SELECT id, name FROM t_customer")), QStringList({"1 dee"}));
         QCOMPARE(db.rows(QStringLiteral("SELECT id, street FROM t_address")), QStringList({"1 ring road"}));
+    }
+
+    // The private-implementation form stores and reads its partner alike.
+    void privateImplementationPairSharesItsKey()
+    {
+        const PairDatabase db;
+        storePair(db);
+        badge stored;
+        stored.m_pImpl->m_id = 7;
+        stored.m_pImpl->m_label = QStringLiteral("gold");
+        stored.m_pImpl->m_owner = newCustomer(0, QStringLiteral("eve"));
+        QSqlError error = kz::dao::insert_with_relation({QStringLiteral("owner")}, stored);
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+        QCOMPARE(db.rows(QStringLiteral("SELECT id, label FROM t_badge")), QStringList({"7 gold"}));
+        QCOMPARE(db.rows(QStringLiteral("SELECT id, name FROM t_customer ORDER BY id")),
+                 QStringList({"1 ann", "2 bob", "7 eve"}));
+        badge read;
+        read.m_pImpl->m_id = 7;
+        error = kz::dao::fetch_by_id_with_relation({QStringLiteral("owner")}, read);
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+        QVERIFY(read.m_pImpl->m_owner);
+        QCOMPARE(read.m_pImpl->m_owner->m_name, QStringLiteral("eve"));
     }
 
     // Deleting one side leaves the other, which then reads no partner.
