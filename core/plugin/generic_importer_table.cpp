@@ -12,6 +12,7 @@
 #include "core/model/project.h"
 #include "core/model/property.h"
 #include "core/model/property_type.h"
+#include "core/model/qualified_name.h"
 #include "kzeron/kz_invalid_value_x.h"
 
 namespace plugin {
@@ -270,6 +271,8 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         }
     }
     m_hRelationCount.insert(created->getId(), 0);
+    m_hStoredEntityIds[{model::storedNamespace(created->getNamespace()), created->getName()}].append(
+        created->getId());
     for (const QString &message : std::as_const(renamed))
         emitOnMessage(message, 1, 10000);
     announce([this, created] { Q_EMIT onInsertEntity(created); });
