@@ -111,6 +111,17 @@ static model::property_ptr importerDummyProperty(const QString &name, const QStr
     return item;
 }
 
+// Saves an entity that was validated just before, unchanged since: its save
+// runs the model's checks no second time.
+static QSqlError importerSaveValidated(const model::entity_ptr &created)
+{
+    const bool before = model::persistable::isValidationDisabled();
+    model::persistable::setDisableValidation(true);
+    const QSqlError error = created->kzSave(model::list_of_property_ptr(), nullptr);
+    model::persistable::setDisableValidation(before);
+    return error;
+}
+
 kz_bool generic_importer::importTable(model::app_table_ptr table)
 {
     if (!table)
@@ -251,7 +262,7 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
                                                           + QStringLiteral("is not valid"),
                                                       failures));
 
-    const QSqlError error = created->kzSave(model::list_of_property_ptr(), nullptr);
+    const QSqlError error = importerSaveValidated(created);
     m_bWriteFailed = m_bWriteFailed || error.isValid();
     if (error.isValid())
         return kz_bool(false, 0, QStringLiteral("Error saving entity '") + created->getKey()
