@@ -73,6 +73,15 @@ void base_item::terminate()
     removeAllLinks();
 }
 
+QVariant base_item::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    // Reading the box's scene transform after a move marks its children's
+    // as out of date, so that they are computed again from the new place.
+    if (change == ItemPositionHasChanged)
+        sceneTransform();
+    return QGraphicsRectItem::itemChange(change, value);
+}
+
 void base_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(widget);
@@ -107,7 +116,7 @@ void base_item::initItem()
     setAcceptHoverEvents(true);
     setRect(0.0, 0.0, m_iWidth, 20.0);
     setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
-             | QGraphicsItem::ItemClipsChildrenToShape);
+             | QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemSendsGeometryChanges);
     auto *shadow = new QGraphicsDropShadowEffect();
     shadow->setColor(QColor(63, 63, 63, 100));
     shadow->setBlurRadius(10.0);

@@ -140,6 +140,10 @@ public:
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    // A moved box brings the scene places of its title and rows up to date
+    // at once: a view that shows the shadow's kept picture of a box after a
+    // mere move would leave them at the old place for every later drawing.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
     // A box pen (width 2, solid) of the record's contour colour, or of
     // `contour` without record.

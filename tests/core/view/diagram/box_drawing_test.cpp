@@ -15,6 +15,7 @@
 #include "support/test_registry.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QGraphicsView>
 #include <QTest>
 
@@ -66,6 +67,67 @@ drawn_project fillProject(diagram_project &project)
     return made;
 }
 
+QList<view::base_item *> boxesOf(const view::scene &diagram)
+{
+    QList<view::base_item *> boxes;
+    for (const auto &each : diagram.getListOfEntityItems())
+        boxes.append(each.second);
+    for (const auto &each : diagram.getListOfCommentItems())
+        boxes.append(each.second);
+    for (const auto &each : diagram.getListOfEnumerationItems())
+        boxes.append(each.second);
+    return boxes;
+}
+
+// Empty when the box's title and rows are drawn where the box is and the
+// window shows the box as it looks drawn alone; else what is wrong.
+QString faultOfShownBox(view::main_wnd &window, const QGraphicsView &view, const view::base_item &box)
+{
+    const QString where = QStringLiteral("box '%1' at (%2, %3)")
+                              .arg(box.getItemName())
+                              .arg(box.pos().x())
+                              .arg(box.pos().y());
+    for (const QGraphicsItem *part : box.childItems()) {
+        const QPointF drawnAt = part->sceneTransform().map(QPointF());
+        const QPointF belongs = box.mapToScene(part->pos());
+        if (QLineF(drawnAt, belongs).length() > 0.01)
+            return where + QStringLiteral(" draws a part at (%1, %2), not at (%3, %4)")
+                               .arg(drawnAt.x())
+                               .arg(drawnAt.y())
+                               .arg(belongs.x())
+                               .arg(belongs.y());
+    }
+    const QRectF inside = box_image_test::insideOf(&box);
+    const QImage shown = shownPart(window.grab().toImage(), window, view, inside, 1);
+    const double share = box_image_test::leastDifferingShare(box_image_test::drawnAlone(&box), shown);
+    if (share >= 0.02)
+        return where + QStringLiteral(": %1% of its pixels differ").arg(share * 100.0, 0, 'f', 1);
+    return QString();
+}
+
+// The same after the box is drawn again, as the pointer passing over it
+// makes it.
+QString faultOfBoxDrawnAgain(view::main_wnd &window, const QGraphicsView &view, view::base_item &box)
+{
+    box.update();
+    settle();
+    return faultOfShownBox(window, view, box);
+}
+
+// Shows the window of the project, then loads the project `loads` times.
+bool showThenLoad(diagram_project &project, int loads)
+{
+    project.window->resize(1100, 760);
+    project.window->show();
+    if (!QTest::qWaitForWindowExposed(project.window.get()))
+        return false;
+    for (int i = 0; i < loads; ++i) {
+        project.load();
+        settle();
+    }
+    return true;
+}
+
 } // namespace
 
 class BoxDrawingTest : public QObject
@@ -75,6 +137,7 @@ class BoxDrawingTest : public QObject
 private slots:
     void boxesLookDrawnAlone_data();
     void boxesLookDrawnAlone();
+    void movedBoxLooksDrawnAloneWhenDrawnAgain();
     void windowPrintEqualsBatchPrint();
 };
 
@@ -82,49 +145,76 @@ TVL_TEST_CLASS(BoxDrawingTest);
 
 void BoxDrawingTest::boxesLookDrawnAlone_data()
 {
+    QTest::addColumn<bool>("atStartUp");
     QTest::addColumn<int>("loads");
-    QTest::newRow("first load after the window is shown") << 1;
-    QTest::newRow("a reload of the same project") << 2;
+    QTest::newRow("first load after the window is shown") << false << 1;
+    QTest::newRow("a reload of the same project") << false << 2;
+    // As the program starts with a project: the command line asks for the
+    // load, the window is shown on its welcome page, then the file is loaded.
+    QTest::newRow("the load the command line asks for at start-up") << true << 1;
 }
 
 void BoxDrawingTest::boxesLookDrawnAlone()
 {
+    QFETCH(bool, atStartUp);
     QFETCH(int, loads);
     diagram_project project(QStringLiteral("drawing"));
     fillProject(project);
     project.graphicsView.reset();
+    if (atStartUp) {
+        project.window.reset();
+        project.window = main_wnd_test::newWindow();
+    }
     view::main_wnd &window = *project.window;
     window.resize(1100, 760);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    for (int i = 0; i < loads; ++i) {
-        project.load();
+    if (atStartUp) {
+        view::main_wnd_test_access::checkAppArguments(
+            window, {QStringLiteral("Tavrelo"), QStringLiteral("--project=") + project.path()});
+        window.show();
+        QTRY_COMPARE_WITH_TIMEOUT(project.scene()->getListOfEntityItems().count(), 4L, 120000);
         settle();
+    } else {
+        QVERIFY(showThenLoad(project, loads));
     }
     QGraphicsView &view = *window.getPrivate()->m_pMainView;
 
-    QList<view::base_item *> boxes;
-    for (const auto &each : project.scene()->getListOfEntityItems())
-        boxes.append(each.second);
-    for (const auto &each : project.scene()->getListOfCommentItems())
-        boxes.append(each.second);
-    for (const auto &each : project.scene()->getListOfEnumerationItems())
-        boxes.append(each.second);
+    const QList<view::base_item *> boxes = boxesOf(*project.scene());
     QCOMPARE(boxes.size(), 6);
-
-    for (view::base_item *box : std::as_const(boxes)) {
+    for (view::base_item *box : boxes) {
         // As a user scrolls to a box: the view moves, the box is drawn again.
         view.ensureVisible(box, 60, 60);
         settle();
-        const QRectF inside = box_image_test::insideOf(box);
-        const QImage shown = shownPart(window.grab().toImage(), window, view, inside, 1);
-        const QImage alone = box_image_test::drawnAlone(box);
-        const double share = box_image_test::leastDifferingShare(alone, shown);
-        QVERIFY2(share < 0.02, qPrintable(QStringLiteral("box '%1' at (%2, %3): %4% of its pixels differ")
-                                              .arg(box->getItemName())
-                                              .arg(box->pos().x())
-                                              .arg(box->pos().y())
-                                              .arg(share * 100.0, 0, 'f', 1)));
+        QString fault = faultOfShownBox(window, view, *box);
+        if (fault.isEmpty())
+            fault = faultOfBoxDrawnAgain(window, view, *box);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+}
+
+// A box that the view drew, moved by the program (a load placing it, a
+// layout, an undo) while the whole scene waits to be drawn again, as after a
+// load: the view shows the picture its shadow kept at the new place, and the
+// box drawn again, as the pointer passing over it makes it, shows its title
+// and rows where they belong.
+void BoxDrawingTest::movedBoxLooksDrawnAloneWhenDrawnAgain()
+{
+    diagram_project project(QStringLiteral("moved"));
+    fillProject(project);
+    project.graphicsView.reset();
+    QVERIFY(showThenLoad(project, 1));
+    view::main_wnd &window = *project.window;
+    QGraphicsView &view = *window.getPrivate()->m_pMainView;
+
+    const QList<view::base_item *> boxes = boxesOf(*project.scene());
+    QCOMPARE(boxes.size(), 6);
+    for (view::base_item *box : boxes) {
+        view.ensureVisible(box, 120, 120);
+        settle();
+        project.scene()->update();
+        box->setPos(box->pos() + QPointF(40.0, 30.0));
+        settle();
+        const QString fault = faultOfBoxDrawnAgain(window, view, *box);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 }
 
