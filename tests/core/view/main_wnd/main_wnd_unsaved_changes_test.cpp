@@ -310,7 +310,7 @@ void MainWndUnsavedChangesTest::leavingThePropertyEditors_data()
         const QString original = relationship ? QStringLiteral("a") : QStringLiteral("title");
         const QString typed = relationship ? QStringLiteral("writer") : QStringLiteral("heading");
         const int page = relationship ? 3 : 2;
-        for (const char *way : {"select another property", "another tab", "reload"}) {
+        for (const char *way : {"select another property", "another tab", "a new entity", "reload"}) {
             for (const auto &[answerName, answer] : answers) {
                 for (const bool changed : {false, true}) {
                     const bool saved = changed && answer == QMessageBox::Save;
@@ -322,7 +322,7 @@ void MainWndUnsavedChangesTest::leavingThePropertyEditors_data()
                     if (stays) {
                         shown = typed;
                         selected = QStringLiteral("edited");
-                        tab = QByteArray(way) == "another tab" ? page : -1;
+                        tab = QByteArray(way) == "another tab" || QByteArray(way) == "a new entity" ? page : -1;
                     } else if (QByteArray(way) == "select another property") {
                         shown = relationship ? QString() : QStringLiteral("M_id");
                         selected = QStringLiteral("other");
@@ -330,6 +330,8 @@ void MainWndUnsavedChangesTest::leavingThePropertyEditors_data()
                         shown = name;
                         selected = QStringLiteral("edited");
                         tab = 0;
+                    } else if (QByteArray(way) == "a new entity") {
+                        tab = 1;
                     }
                     QTest::addRow("%s editor, %s, %s, %s", relationship ? "relationship" : "property", way,
                                   changed ? "changed" : "nothing changed", answerName)
@@ -372,6 +374,8 @@ void MainWndUnsavedChangesTest::leavingThePropertyEditors()
         window.doSelectProperty(other);
     else if (way == QLatin1String("another tab"))
         main_wnd_test_access::centralTabs(window)->setCurrentIndex(0);
+    else if (way == QLatin1String("a new entity"))
+        window.doNewEntity();
     else
         window.doReloadProject();
 
