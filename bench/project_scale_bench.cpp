@@ -85,8 +85,9 @@ public:
     {
     }
 
-    // Loads the empty project, then the file (timed), and exports it.
-    scale_figures measure(const QString &file)
+    // Loads the empty project, then the file (timed), and exports it; the
+    // load's figures are printed before the exports run.
+    scale_figures measure(const QString &file, const char *name = nullptr)
     {
         scale_figures figures;
         m_window.doLoadProject(m_emptyFile);
@@ -98,6 +99,10 @@ public:
         figures.loadMs = elapsedMs(timer);
         QApplication::processEvents();
         figures.addedMb = benchResidentMb() - before;
+        if (name) {
+            std::printf("(%s loaded in %.1f ms, %.1f MB added)\n", name, figures.loadMs, figures.addedMb);
+            std::fflush(stdout);
+        }
         figures.jsonMs = timeExport(QDir(m_folder).filePath(QStringLiteral("export.json")), true);
         figures.xmlMs = timeExport(QDir(m_folder).filePath(QStringLiteral("export.xml")), false);
         return figures;
@@ -129,6 +134,7 @@ void printFigures(const char *name, const scale_figures &figures)
 {
     std::printf("%-34s | %10.1f %10.1f %10.1f | %9.1f\n", name, figures.loadMs, figures.jsonMs, figures.xmlMs,
                 figures.addedMb);
+    std::fflush(stdout);
 }
 
 bool printRatio(const char *name, double ours, double reference, double goal)
@@ -172,21 +178,23 @@ int main(int argc, char *argv[])
 
     scale_run run(*window, emptyFile, dir.path());
     run.measure(pairs);
-    const scale_figures smallFigures = run.measure(small);
-    const scale_figures smallStackedFigures = run.measure(smallStacked);
-    const scale_figures chainFigures = run.measure(chain);
-    const scale_figures pairsFigures = run.measure(pairs);
-    const auto [firstMb, tenthMb] = run.reload(small, kReloads);
-    const scale_figures largeFigures = run.measure(large);
-    const scale_figures largeStackedFigures = run.measure(largeStacked);
-
     std::printf("%-34s | %10s %10s %10s | %9s\n", "project", "load ms", "JSON ms", "XML ms", "added MB");
-    printFigures("1 000 entities, positions", smallFigures);
-    printFigures("1 000 entities, no positions", smallStackedFigures);
-    printFigures("10 000 entities, positions", largeFigures);
-    printFigures("10 000 entities, no positions", largeStackedFigures);
-    printFigures("2 000 entities, chain", chainFigures);
-    printFigures("2 000 entities, pairs", pairsFigures);
+    const auto measured = [&run](const char *name, const QString &file) {
+        const scale_figures figures = run.measure(file, name);
+        printFigures(name, figures);
+        return figures;
+    };
+    const scale_figures smallFigures = measured("1 000 entities, positions", small);
+    const scale_figures smallStackedFigures = measured("1 000 entities, no positions", smallStacked);
+    const scale_figures chainFigures = measured("2 000 entities, chain", chain);
+    const scale_figures pairsFigures = measured("2 000 entities, pairs", pairs);
+    const auto [firstMb, tenthMb] = run.reload(small, kReloads);
+    std::printf("%-34s | %10.1f MB after the first, %.1f MB after the tenth\n", "ten loads of 1 000", firstMb,
+                tenthMb);
+    std::fflush(stdout);
+    const scale_figures largeFigures = measured("10 000 entities, positions", large);
+    const scale_figures largeStackedFigures = measured("10 000 entities, no positions", largeStacked);
+
     std::printf("\n%-58s | %10s %10s | %s\n", "ratio", "ours", "reference", "ratio");
     bool met = true;
     met &= printRatio("load 10 000 / 1 000, positions", largeFigures.loadMs, smallFigures.loadMs, 12.0);
