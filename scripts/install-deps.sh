@@ -9,7 +9,7 @@ packages=(
   libboost-serialization-dev rapidjson-dev libsqlite3-dev
   postgresql-15 mariadb-server mariadb-client sqlite3 libqt6sql6-psql libqt6sql6-mysql
   unixodbc odbcinst libqt6sql6-odbc odbc-postgresql odbc-mariadb libsqliteodbc
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core poppler-utils stress-ng
   xvfb xauth x11-apps xdotool desktop-file-utils shared-mime-info
 )
 

@@ -11,6 +11,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_project.h"
+#include "core/view/main_wnd/app_arguments.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "kzeron/kz_sql_database.h"
 #include "wnd_database_import.h"
@@ -66,7 +67,9 @@ const import_option_help commonOptionHelp[] = {
     {"verbose", "0/1", "[Optional] Display more details during the import process"},
 };
 
-// The options of one run, each read once: the first value of its key.
+// The options of one run, each read once: the first value of its key. A
+// yes/no option follows the program's one rule; the first value that is
+// neither yes nor no is kept as the run's refusal.
 class import_options
 {
 public:
@@ -80,7 +83,16 @@ public:
         const QStringList values = m_window.getAppArg(m_kind.option(QLatin1String(suffix)));
         return values.isEmpty() ? QString() : values.first();
     }
-    bool flag(const char *suffix) const { return text(suffix) == QLatin1String("1"); }
+    bool flag(const char *suffix, bool absent = false)
+    {
+        bool value = absent;
+        const QString key = m_kind.option(QLatin1String(suffix));
+        const QString refused = view::app_arguments::readPluginFlag(key, m_window.getAppArg(key), value);
+        if (m_refusal.isEmpty())
+            m_refusal = refused;
+        return value;
+    }
+    const QString &refusal() const { return m_refusal; }
     int number(const char *suffix, int absent) const
     {
         const QStringList values = m_window.getAppArg(m_kind.option(QLatin1String(suffix)));
@@ -94,6 +106,7 @@ public:
 private:
     const view::main_wnd &m_window;
     const database_import_kind &m_kind;
+    QString m_refusal;
 };
 
 kz_bool importFailure(const QString &message)
@@ -209,7 +222,7 @@ kz_bool database_import::fillGenericImporter(import_interface *plugin, const dat
     if (!importer)
         return importFailure(QStringLiteral("Tavrelo generic importer not found"));
 
-    const import_options options(*window, kind);
+    import_options options(*window, kind);
     const QString databaseName = kind.fileDatabase ? options.text("db_path")
                                  : kind.dataSource ? options.text("dsn")
                                                    : options.text("db_name");
@@ -223,6 +236,8 @@ kz_bool database_import::fillGenericImporter(import_interface *plugin, const dat
     const int collection = options.number("relation_collection", 1);
     const generic_importer::type_mapping mapping = readTypeMapping(options.text("mapping_sql_to_cpp"));
     const bool verbose = options.flag("verbose");
+    if (!options.refusal().isEmpty())
+        return importFailure(options.refusal());
 
     // A missing file would be created empty by the driver and read as a
     // database without tables.
@@ -300,9 +315,10 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
             const QStringList values = window->getAppArg(required);
             allGiven = allGiven && !values.isEmpty() && !values.first().isEmpty();
         }
-        const QStringList organizeValues = window->getAppArg(kind.option(QStringLiteral("organize_diagram")));
-        if (!organizeValues.isEmpty() && !organizeValues.first().isEmpty())
-            organize = organizeValues.first() == QLatin1String("1");
+        import_options options(*window, kind);
+        organize = options.flag("organize_diagram", true);
+        if (!options.refusal().isEmpty())
+            return importFailure(options.refusal());
         if (allGiven) {
             const kz_bool filled = fillGenericImporter(plugin, kind);
             if (!filled)

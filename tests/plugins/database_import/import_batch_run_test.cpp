@@ -5,6 +5,7 @@
 
 #include "import_fixture_schema.h"
 #include "support/db_server_fixture.h"
+#include "support/program_run.h"
 
 #include "core/context/ctx_project.h"
 #include "core/model/model_registration.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-const int batchRunTimeOutMs = 60000;
 const char *const batchPassword = "s3cret";
 const char *const batchDatabase = "tvl_import_batch";
 
@@ -95,14 +95,15 @@ private:
         process.setWorkingDirectory(m_work.path());
         process.start(m_program, arguments);
         batch_run_result result;
-        if (!process.waitForFinished(batchRunTimeOutMs)) {
+        if (!process.waitForFinished(tvltest::programHangGuardMs)) {
             process.kill();
             process.waitForFinished();
-            return result;
+            result.output = QStringLiteral("no end within %1 s, killed\n").arg(tvltest::programHangGuardMs / 1000);
+        } else if (process.exitStatus() == QProcess::NormalExit) {
+            result.status = process.exitCode();
         }
-        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.output = QString::fromLocal8Bit(process.readAllStandardOutput())
-                        + QString::fromLocal8Bit(process.readAllStandardError());
+        result.output += QString::fromLocal8Bit(process.readAllStandardOutput())
+                         + QString::fromLocal8Bit(process.readAllStandardError());
         return result;
     }
 
@@ -280,9 +281,12 @@ private slots:
         QTest::newRow("numbers are passed on unchecked")
             << QStringLiteral("TvlSQLiteImport") << QStringList{"relation_decoration=2", "relation_collection=10"}
             << QStringList{"2|0", "2|10"} << QString();
-        QTest::newRow("import_comment true leaves comments off")
-            << QStringLiteral("TvlPostgreSQLImport") << QStringList{"import_comment=true"} << QStringList{"5|0", "5|1"}
+        QTest::newRow("import_comment off leaves comments off")
+            << QStringLiteral("TvlPostgreSQLImport") << QStringList{"import_comment=off"} << QStringList{"5|0", "5|1"}
             << QString();
+        QTest::newRow("import_comment true imports them")
+            << QStringLiteral("TvlPostgreSQLImport") << QStringList{"import_comment=true"} << QStringList{"5|0", "5|1"}
+            << QStringLiteral("full name");
         QTest::newRow("import_comment 1 imports them")
             << QStringLiteral("TvlPostgreSQLImport") << QStringList{"import_comment=1"} << QStringList{"5|0", "5|1"}
             << QStringLiteral("full name");
@@ -370,6 +374,10 @@ private slots:
         QTest::newRow("a file without tables: the reader's text, before the filter")
             << QStringList{"--TvlSQLiteImport_db_path=<empty>", "--TvlSQLiteImport_filter_regexp=("}
             << QStringLiteral("No table found, please check your database type or select the generic import");
+        QTest::newRow("a yes/no option that is neither: named before the database is opened")
+            << QStringList{"--TvlSQLiteImport_db_path=<empty>", "--TvlSQLiteImport_boost_optional=sometimes"}
+            << QStringLiteral("Invalid value 'sometimes' for option --TvlSQLiteImport_boost_optional : "
+                              "use 1/0, true/false, yes/no or on/off");
         QTest::newRow("no path: no dialog in batch mode")
             << QStringList()
             << QStringLiteral("Cannot show the import dialog in no-GUI mode (required options : --TvlSQLiteImport_db_path)");

@@ -79,7 +79,7 @@ private slots:
              QStringLiteral("--TvlMySQLImport_db_port=") + QString::number(maria.port()),
              QStringLiteral("--TvlMySQLImport_db_name=") + QString::fromLatin1(fixtureDatabaseName),
              QStringLiteral("--TvlMySQLImport_login=") + maria.user(), QStringLiteral("--TvlMySQLImport_pwd=") + maria.password(),
-             QStringLiteral("--TvlMySQLImport_organize_diagram=yes"), QStringLiteral("--TvlMySQLImport_namespace=maria"),
+             QStringLiteral("--TvlMySQLImport_organize_diagram=off"), QStringLiteral("--TvlMySQLImport_namespace=maria"),
              QStringLiteral("--TvlPostgreSQLImport_db_ip=127.0.0.1"), QStringLiteral("--TvlPostgreSQLImport_db_port=5432"),
              QStringLiteral("--TvlPostgreSQLImport_db_name=")});
         int dialogs = 0;
