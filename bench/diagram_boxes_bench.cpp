@@ -166,12 +166,12 @@ void sendBenchMouse(QGraphicsScene &scene, QEvent::Type type, const QPointF &at,
     QApplication::sendEvent(&scene, &event);
 }
 
-// Selects every box, drags the first by (10, 10) and times the release.
+// Selects every box as Ctrl+A does, drags the first by (10, 10) and times
+// the release.
 double timeDragRelease(view::scene &scene, const QList<view::entity_item *> &boxes)
 {
     view::entity_item *first = boxes.first();
-    for (view::entity_item *box : boxes)
-        box->setSelected(true);
+    scene.doSelectAllEntities();
     const QPointF start = first->mapToScene(QPointF(40.0, 5.0));
     const QPointF end = start + QPointF(10.0, 10.0);
     sendBenchMouse(scene, QEvent::GraphicsSceneMousePress, start, start);

@@ -103,6 +103,8 @@ bool JzSqlRelation::isReadable() const
     case one_to_many:
         return m_pDataId && m_pDataIdOwner && m_pForeignKeyMember
                && m_foreignKeyColumns == m_ownerIdColumns;
+    case one_to_one:
+        return m_pDataId && m_pDataIdOwner && m_idColumns == m_ownerIdColumns;
     case many_to_many:
         return m_pDataId && m_pDataIdOwner && !m_extraTable.isEmpty()
                && !m_foreignKeyOwner.isEmpty() && !m_foreignKeyDataType.isEmpty();

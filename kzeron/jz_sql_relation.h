@@ -35,7 +35,7 @@ class KzSqlRelationParams;
 // - many-to-one: the owner's foreign key, the related id, the related members;
 // - one-to-many: the child's id, the child's foreign key, the child's members
 //   but the foreign-key member;
-// - many-to-many: the related id, the related members;
+// - many-to-many and one-to-one: the related id, the related members;
 // then, for each, the foreign keys of the related class's many-to-one
 // relations that the step admits (addLazyRelation). A relation whose reader
 // cannot read (a member it needs is not mapped) selects and joins nothing,
@@ -145,6 +145,8 @@ public:
     void eagerJoin_ManyToOne(KzSqlRelationParams &params) const;
     void eagerJoin_OneToMany(KzSqlRelationParams &params) const;
     void eagerJoin_ManyToMany(KzSqlRelationParams &params) const;
+    // One-to-one: the related row of the owner's id.
+    void eagerJoin_OneToOne(KzSqlRelationParams &params) const;
     void lazyInsert_ManyToOne(KzSqlRelationParams &params) const;
     void lazyInsert_Values_ManyToOne(KzSqlRelationParams &params) const;
     void lazyUpdate_ManyToOne(KzSqlRelationParams &params) const;
@@ -187,6 +189,9 @@ private:
     static long keys(const KzSqlRelationParams &params, long columns);
     // The related members and the admitted foreign keys of the eager group.
     void selectRelated(KzSqlRelationParams &params) const;
+    // The join of the related table on its id equal to the owner's columns
+    // of that member.
+    QString joinOnRelatedId(KzSqlRelationParams &params, const JzDataMember *ownerColumns) const;
     static QVariant valueAt(KzSqlRelationParams &params, int column);
 
     JzDataMember *m_pDataMember;

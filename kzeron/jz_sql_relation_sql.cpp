@@ -139,12 +139,8 @@ void JzSqlRelation::eagerSelect_ManyToMany(KzSqlRelationParams &params) const
 
 void JzSqlRelation::eagerJoin_ManyToOne(KzSqlRelationParams &params) const
 {
-    if (!isReadable())
-        return;
-    params.sql() += leftJoin(m_pClass, params.getTableAlias(),
-                             joinCondition(params.getTableAlias(), memberColumns(m_pDataId),
-                                           params.getTableAliasOwner(),
-                                           memberColumns(m_pDataMember)));
+    if (isReadable())
+        params.sql() += joinOnRelatedId(params, m_pDataMember);
 }
 
 void JzSqlRelation::eagerJoin_OneToMany(KzSqlRelationParams &params) const
@@ -156,6 +152,20 @@ void JzSqlRelation::eagerJoin_OneToMany(KzSqlRelationParams &params) const
                                            memberColumns(m_pForeignKeyMember),
                                            params.getTableAliasOwner(),
                                            memberColumns(m_pDataIdOwner)));
+}
+
+void JzSqlRelation::eagerJoin_OneToOne(KzSqlRelationParams &params) const
+{
+    if (isReadable())
+        params.sql() += joinOnRelatedId(params, m_pDataIdOwner);
+}
+
+QString JzSqlRelation::joinOnRelatedId(KzSqlRelationParams &params,
+                                       const JzDataMember *ownerColumns) const
+{
+    return leftJoin(m_pClass, params.getTableAlias(),
+                    joinCondition(params.getTableAlias(), memberColumns(m_pDataId),
+                                  params.getTableAliasOwner(), memberColumns(ownerColumns)));
 }
 
 void JzSqlRelation::eagerJoin_ManyToMany(KzSqlRelationParams &params) const

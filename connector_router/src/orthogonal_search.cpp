@@ -115,14 +115,50 @@ OpenEntry popOpen(std::vector<OpenEntry> &heap)
     return first;
 }
 
-bool insideAny(const ObstacleIndex &index, const std::vector<std::size_t> &obstacles, double x,
-               double y)
-{
-    for (std::size_t obstacle : obstacles)
-        if (index.obstacles()[obstacle].interiorContains(x, y))
-            return true;
-    return false;
-}
+// Where a route with straight exits may not bend: strictly inside an obstacle that holds an
+// end, unless the place also lies in an obstacle that holds only the other end. Boxes side by
+// side have overlapping obstacles; the route leaves one of them into the other's and must be
+// able to turn there, between the boxes, rather than run through the other box to its far
+// side.
+class BendRule {
+public:
+    BendRule(const ObstacleIndex &index, const std::vector<std::size_t> &exempt, const Point &source,
+             const Point &target)
+    {
+        for (std::size_t obstacle : exempt) {
+            const Box &box = index.obstacles()[obstacle];
+            const bool holdsSource = box.contains(source);
+            const bool holdsTarget = box.contains(target);
+            (holdsSource && holdsTarget ? m_both : holdsSource ? m_source : m_target).push_back(&box);
+        }
+    }
+
+    bool forbidsBend(double x, double y) const
+    {
+        return insideAny(m_both, x, y) || (insideAny(m_source, x, y) && !onAny(m_target, x, y))
+               || (insideAny(m_target, x, y) && !onAny(m_source, x, y));
+    }
+
+private:
+    static bool insideAny(const std::vector<const Box *> &boxes, double x, double y)
+    {
+        for (const Box *box : boxes)
+            if (box->interiorContains(x, y))
+                return true;
+        return false;
+    }
+    static bool onAny(const std::vector<const Box *> &boxes, double x, double y)
+    {
+        for (const Box *box : boxes)
+            if (box->contains(Point(x, y)))
+                return true;
+        return false;
+    }
+
+    std::vector<const Box *> m_both;
+    std::vector<const Box *> m_source;
+    std::vector<const Box *> m_target;
+};
 
 } // namespace
 
@@ -266,6 +302,8 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
     const std::uint32_t source = m_graph.nodeAt(grid.sourceColumn, grid.sourceRow);
     const std::uint32_t target = m_graph.nodeAt(grid.targetColumn, grid.targetRow);
     countBendsToTarget(target);
+    const BendRule bends(index, exempt, Point(grid.xs[grid.sourceColumn], grid.ys[grid.sourceRow]),
+                         Point(grid.xs[grid.targetColumn], grid.ys[grid.targetRow]));
 
     // The estimate adds the fewest bends still needed, by the chains and by the direction,
     // to the remaining length; each only falls by what a step costs, so that, unweighted, a
@@ -340,7 +378,7 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
             if (beside == SightGraph::noNode)
                 continue;
             if (!bendChecked) {
-                mayBend = !insideAny(index, exempt, grid.xs[node.column], grid.ys[node.row]);
+                mayBend = !bends.forbidsBend(grid.xs[node.column], grid.ys[node.row]);
                 bendChecked = true;
             }
             if (mayBend)

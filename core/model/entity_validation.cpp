@@ -20,6 +20,8 @@ void insertFailure(kz::KzInvalidValueX &invalid, const kz::KzBool &result)
 // entity's namespace and name. A failed read counts as finding nothing.
 bool isKeyTaken(const entity &self)
 {
+    if (const qualified_name_answers *answers = qualified_name_answers::current())
+        return answers->isTaken(self.getNamespace(), self.getName(), self.getId());
     list_of_entity entities;
     if (fetchByQualifiedName<entity>(self.getNamespace(), self.getName(), entities, nullptr)
             .isValid())

@@ -70,6 +70,7 @@ public:
 
     static void setDisableTriggers(bool disable);
     static void setDisableValidation(bool disable);
+    static bool isValidationDisabled() { return m_bDisableValidation; }
     static void setDisableUpdateDateTimeModif(bool disable);
     static void setDisableCheckProjectVersion(bool disable);
     static void setDisableCreateInverseRelation(bool disable);

@@ -4,6 +4,12 @@
 
 namespace model {
 
+namespace {
+
+thread_local const qualified_name_answers *innermostAnswers = nullptr;
+
+} // namespace
+
 QString storedNamespace(const QString &nameSpace)
 {
     return nameSpace.isNull() ? QStringLiteral("") : nameSpace;
@@ -28,6 +34,27 @@ kz::KzSqlQuery queryByQualifiedName(const QString &table, const QString &nameSpa
         .and_(table + QStringLiteral(".name"))
         .isEqualTo(name);
     return query;
+}
+
+qualified_name_answers::qualified_name_answers(taken_test taken)
+    : m_taken(std::move(taken)), m_outer(innermostAnswers)
+{
+    innermostAnswers = this;
+}
+
+qualified_name_answers::~qualified_name_answers()
+{
+    innermostAnswers = m_outer;
+}
+
+const qualified_name_answers *qualified_name_answers::current()
+{
+    return innermostAnswers;
+}
+
+bool qualified_name_answers::isTaken(const QString &nameSpace, const QString &name, long id) const
+{
+    return m_taken(storedNamespace(nameSpace), name, id);
 }
 
 } // namespace model

@@ -15,6 +15,7 @@
 #include <QSqlError>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace model {
@@ -41,5 +42,30 @@ QSqlError fetchByQualifiedName(const QString &nameSpace, const QString &name,
     return kz::dao::fetch_by_query(queryByQualifiedName(table, nameSpace, name), found, database,
                                    QList<QString>{QStringLiteral("id"), QStringLiteral("key")});
 }
+
+// While alive, on its thread, tells the validation of entities whether a
+// qualified name is taken, in place of reads of the project file: for a
+// writer that holds every stored entity and enumeration itself. `taken`
+// answers for a namespace as stored, a name and the id of the entity asking
+// (0 when new): whether a stored enumeration, or a stored entity other than
+// that one, carries the name. Scopes nest; the innermost answers.
+class qualified_name_answers
+{
+public:
+    using taken_test = std::function<bool(const QString &nameSpace, const QString &name, long id)>;
+
+    explicit qualified_name_answers(taken_test taken);
+    ~qualified_name_answers();
+    qualified_name_answers(const qualified_name_answers &) = delete;
+    qualified_name_answers &operator=(const qualified_name_answers &) = delete;
+
+    // The innermost scope alive on this thread, else null.
+    static const qualified_name_answers *current();
+    bool isTaken(const QString &nameSpace, const QString &name, long id) const;
+
+private:
+    taken_test m_taken;
+    const qualified_name_answers *m_outer;
+};
 
 } // namespace model

@@ -2,7 +2,10 @@
 
 #include "core/context/ctx_project.h"
 #include "core/model/app_column.h"
+#include "core/model/entity.h"
+#include "core/model/enumeration.h"
 #include "core/model/project.h"
+#include "core/model/qualified_name.h"
 #include "core/tools/model_helper.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_host.h"
@@ -125,8 +128,41 @@ QString generic_importer::getPropertyType(model::list_of_app_column_ptr columns,
     return open + types.join(QLatin1Char(',')) + QLatin1Char('>');
 }
 
+void generic_importer::indexStoredNames()
+{
+    m_hStoredEntityIds.clear();
+    m_setStoredEnumerationNames.clear();
+    if (const model::list_of_entity_ptr entities = m_pProject ? m_pProject->getListOfAllEntities() : nullptr) {
+        for (const auto &entry : *entities) {
+            if (entry.second && entry.second->getId() != 0)
+                m_hStoredEntityIds[{model::storedNamespace(entry.second->getNamespace()), entry.second->getName()}]
+                    .append(entry.second->getId());
+        }
+    }
+    if (const model::list_of_enumeration_ptr enumerations = m_pProject ? m_pProject->getListOfAllEnums() : nullptr) {
+        for (const auto &entry : *enumerations) {
+            if (entry.second && entry.second->getId() != 0)
+                m_setStoredEnumerationNames.insert(
+                    {model::storedNamespace(entry.second->getNamespace()), entry.second->getName()});
+        }
+    }
+}
+
+bool generic_importer::isNameTaken(const QString &nameSpace, const QString &name, long id) const
+{
+    const QPair<QString, QString> key(nameSpace, name);
+    const QList<long> ids = m_hStoredEntityIds.value(key);
+    if (ids.count() > 1)
+        return true;
+    if (ids.count() == 1)
+        return id == 0 || ids.first() != id;
+    return m_setStoredEnumerationNames.contains(key);
+}
+
 void generic_importer::endRun()
 {
+    m_hStoredEntityIds.clear();
+    m_setStoredEnumerationNames.clear();
     m_hEntityIndex.clear();
     m_hRelationCount.clear();
     m_lstAddedEntityIds.clear();

@@ -119,6 +119,13 @@ private:
     // file holds them after the table pass: the relationship pass finds its
     // entities there, without a query per lookup.
     void indexProjectEntities();
+    // Indexes the qualified names of the project's stored entities and
+    // enumerations, which the run's checks answer from (with the entities
+    // the run saves), instead of reading the project file per entity.
+    void indexStoredNames();
+    // Whether a stored enumeration, or a stored entity other than the one of
+    // that id, carries the namespace (as stored) and name.
+    bool isNameTaken(const QString &nameSpace, const QString &name, long id) const;
     // The stored entity of that name and namespace (the first one saved when
     // there are several), else null.
     model::entity_ptr findProjectEntity(const QString &name, const QString &nameSpace) const;
@@ -153,6 +160,10 @@ private:
     // of the entities the run added to the project.
     QHash<QPair<QString, QString>, model::entity_ptr> m_hEntityIndex;
     QHash<long, long> m_hRelationCount;
+    // Of one run: the ids of the stored entities, and the stored
+    // enumerations, by (namespace as stored, name).
+    QHash<QPair<QString, QString>, QList<long>> m_hStoredEntityIds;
+    QSet<QPair<QString, QString>> m_setStoredEnumerationNames;
     QList<long> m_lstAddedEntityIds;
     // Whether the table pass of the run failed to write an entity.
     bool m_bWriteFailed = false;

@@ -12,6 +12,7 @@
 #include "core/model/project.h"
 #include "core/model/property.h"
 #include "core/model/property_type.h"
+#include "core/model/qualified_name.h"
 #include "kzeron/kz_invalid_value_x.h"
 
 namespace plugin {
@@ -108,6 +109,17 @@ static model::property_ptr importerDummyProperty(const QString &name, const QStr
     item->setWriteAccessors(false);
     itemType->setPrimitiveType(type);
     return item;
+}
+
+// Saves an entity that was validated just before, unchanged since: its save
+// runs the model's checks no second time.
+static QSqlError importerSaveValidated(const model::entity_ptr &created)
+{
+    const bool before = model::persistable::isValidationDisabled();
+    model::persistable::setDisableValidation(true);
+    const QSqlError error = created->kzSave(model::list_of_property_ptr(), nullptr);
+    model::persistable::setDisableValidation(before);
+    return error;
 }
 
 kz_bool generic_importer::importTable(model::app_table_ptr table)
@@ -250,7 +262,7 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
                                                           + QStringLiteral("is not valid"),
                                                       failures));
 
-    const QSqlError error = created->kzSave(model::list_of_property_ptr(), nullptr);
+    const QSqlError error = importerSaveValidated(created);
     m_bWriteFailed = m_bWriteFailed || error.isValid();
     if (error.isValid())
         return kz_bool(false, 0, QStringLiteral("Error saving entity '") + created->getKey()
@@ -270,6 +282,8 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         }
     }
     m_hRelationCount.insert(created->getId(), 0);
+    m_hStoredEntityIds[{model::storedNamespace(created->getNamespace()), created->getName()}].append(
+        created->getId());
     for (const QString &message : std::as_const(renamed))
         emitOnMessage(message, 1, 10000);
     announce([this, created] { Q_EMIT onInsertEntity(created); });

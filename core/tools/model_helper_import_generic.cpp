@@ -4,6 +4,7 @@
 #include "core/model/app_table.h"
 #include "core/model/enumeration.h"
 #include "core/model/project.h"
+#include "core/model/qualified_name.h"
 #include "core/plugin/generic_importer.h"
 #include "core/tools/wait_cursor.h"
 #include "kzeron/kz_session.h"
@@ -71,6 +72,7 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
 
     // The table pass; the messages of the tables that failed.
     const auto tablePass = [importer]() {
+        importer->indexStoredNames();
         importer->m_pListOfRelationshipTables.reset();
         importer->m_setOneToOnePairs.clear();
         importer->m_iImportCount = 0;
@@ -133,6 +135,12 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
     // a write failed in it; the host then hears of the entities before they
     // carry relationships, as when they are announced one by one. What the
     // relationship pass announces waits for the commit.
+    // Whether an entity's name is taken is known from the project and the
+    // run: the checks read nothing from the file.
+    const model::qualified_name_answers takenNames(
+        [importer](const QString &nameSpace, const QString &name, long id) {
+            return importer->isNameTaken(nameSpace, name, id);
+        });
     QStringList errors;
     const QSqlDatabase database = kz::KzSqlDatabase::getDatabase();
     bool committed = false;

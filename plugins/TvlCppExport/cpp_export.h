@@ -29,7 +29,6 @@ enum enum_template : qint32 { no_inheritance = 0, jz_persistable = 1, kz_persist
 class cpp_export : public export_interface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "TvlCppExport" FILE "TvlCppExport.json")
     Q_INTERFACES(plugin::export_interface)
 
 public:

@@ -28,7 +28,6 @@ enum enum_template : qint32 { built_in = 0, custom = 1, kz_model_service = 2 };
 class cpp_model_view_export : public export_interface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "TvlCppModelViewExport" FILE "TvlCppModelViewExport.json")
     Q_INTERFACES(plugin::export_interface)
 
 public:

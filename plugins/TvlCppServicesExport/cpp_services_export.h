@@ -28,7 +28,6 @@ enum enum_template : qint32 { built_in = 0, custom = 1 };
 class cpp_services_export : public export_interface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "TvlCppServicesExport" FILE "TvlCppServicesExport.json")
     Q_INTERFACES(plugin::export_interface)
 
 public:

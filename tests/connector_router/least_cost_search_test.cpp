@@ -35,7 +35,7 @@ double costOf(const Avoid::PolyLine &route)
 // The least cost by Dijkstra over every grid line the obstacles and ends make, inside a
 // frame far around them, or inside the given area: some least-cost route always runs on
 // these lines. With `straightExits`, no bend lies strictly inside an obstacle that holds
-// an end.
+// an end, but where an obstacle of the other end alone holds it too.
 double bruteForceCost(const std::vector<Box> &obstacles, const Point &source, const Point &target,
                       const std::vector<std::size_t> &exempt, bool straightExits,
                       const Box *area = nullptr)
@@ -78,11 +78,26 @@ double bruteForceCost(const std::vector<Box> &obstacles, const Point &source, co
                 return true;
         return false;
     };
+    // Inside an obstacle of one end, a bend is allowed only where an obstacle of the other
+    // end alone also holds the place (boxes side by side).
     auto bendForbidden = [&](const Point &at) {
-        for (std::size_t obstacle : exempt)
-            if (straightExits && obstacles[obstacle].interiorContains(at.x, at.y))
-                return true;
-        return false;
+        if (!straightExits)
+            return false;
+        bool inSource = false, inTarget = false, inBoth = false, onSourceOnly = false, onTargetOnly = false;
+        for (std::size_t obstacle : exempt) {
+            const Box &box = obstacles[obstacle];
+            const bool holdsSource = box.contains(source);
+            const bool holdsTarget = box.contains(target);
+            const bool inside = box.interiorContains(at.x, at.y);
+            const bool on = box.contains(at);
+            if (holdsSource && holdsTarget)
+                inBoth = inBoth || inside;
+            else if (holdsSource)
+                inSource = inSource || inside, onSourceOnly = onSourceOnly || on;
+            else
+                inTarget = inTarget || inside, onTargetOnly = onTargetOnly || on;
+        }
+        return inBoth || (inSource && !onTargetOnly) || (inTarget && !onSourceOnly);
     };
     // State: (column, row, axis); axis 0 horizontal.
     auto index = [&](std::size_t column, std::size_t row, int axis) {

@@ -103,6 +103,48 @@ private slots:
         QVERIFY2(int(route.size()) <= maximumPoints, qPrintable(QString::number(route.size())));
     }
 
+    // Boxes placed close beside each other have overlapping obstacles: the route leaves
+    // one box into the other's obstacle and turns there, between the boxes, instead of
+    // running through the other box to its far side and back.
+    void routeTurnsBetweenCloseBoxes_data()
+    {
+        QTest::addColumn<QRectF>("sourceBox");
+        QTest::addColumn<QRectF>("targetBox");
+        QTest::addColumn<QPointF>("source");
+        QTest::addColumn<QPointF>("target");
+
+        QTest::newRow("target on the left, overlapping by 2")
+            << QRectF(QPointF(171, -20), QPointF(380, 186)) << QRectF(QPointF(-20, -20), QPointF(173, 241))
+            << QPointF(275.5, 83) << QPointF(76.5, 110.5);
+        QTest::newRow("target on the right, overlapping by 20")
+            << QRectF(QPointF(0, 0), QPointF(200, 160)) << QRectF(QPointF(180, 30), QPointF(400, 260))
+            << QPointF(100, 80) << QPointF(290, 145);
+        QTest::newRow("target below, overlapping by 10")
+            << QRectF(QPointF(0, 0), QPointF(200, 160)) << QRectF(QPointF(40, 150), QPointF(260, 400))
+            << QPointF(100, 80) << QPointF(150, 275);
+    }
+
+    void routeTurnsBetweenCloseBoxes()
+    {
+        QFETCH(QRectF, sourceBox);
+        QFETCH(QRectF, targetBox);
+        QFETCH(QPointF, source);
+        QFETCH(QPointF, target);
+
+        Avoid::Router router(Avoid::OrthogonalRouting);
+        for (const QRectF &rect : {sourceBox, targetBox})
+            new Avoid::ShapeRef(&router, boundsOf(rect).rectangle());
+        auto *connector = new Avoid::ConnRef(&router, Avoid::ConnEnd(pointOf(source)),
+                                             Avoid::ConnEnd(pointOf(target)));
+        const Avoid::PolyLine &route = connector->displayRoute();
+        const QRectF span = QRectF(source, target).normalized();
+        QVERIFY(route.size() >= 2);
+        for (const Avoid::Point &point : route.ps)
+            QVERIFY2(span.contains(QPointF(point.x, point.y)),
+                     qPrintable(QStringLiteral("(%1, %2) lies outside the ends' span").arg(point.x).arg(point.y)));
+        QVERIFY2(route.size() <= 4, qPrintable(QString::number(route.size())));
+    }
+
     void generatedDiagramRoutesKeepClear_data()
     {
         QTest::addColumn<int>("boxCount");

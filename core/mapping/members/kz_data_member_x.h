@@ -278,6 +278,14 @@ public:
                                                               trait::get_sql_type<long>());
     }
 
+    // Declares `pRelation`, a shared pointer to one related object that
+    // shares T's key, as a one-to-one relation; T's table holds no column for it.
+    template <typename V, typename U>
+    JzSqlRelation *relationOneToOne(V U::*pRelation, const QString &key, long version = 0)
+    {
+        return declareRelation<KzSqlRelation_OneToOne<V, T>>(pRelation, key, version, QString());
+    }
+
     // Declares `pRelation`, a collection of related objects whose column
     // `foreignKey` refers to T, as a one-to-many relation.
     template <typename V, typename U>

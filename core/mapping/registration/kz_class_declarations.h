@@ -22,7 +22,7 @@ class KzDataMemberX;
 // The declarations that generated registration bodies make on the class
 // descriptor `Descriptor` of T, besides those of the descriptor itself:
 // members by pointer with their version and flags (their column type from
-// their value type), the three relation kinds by pointer, members of a
+// their value type), the four relation kinds by pointer, members of a
 // private implementation struct, a description, and parameterless member
 // functions. A declaration the member registry refuses (its key taken)
 // answers a member that belongs to no registry, so that the body's calls on
@@ -68,6 +68,12 @@ public:
     JzSqlRelation *relationManyToOne(V U::*pRelation, const QString &key, long version)
     {
         return relationHandle(self().dataMemberX()->relationManyToOne(pRelation, key, version));
+    }
+
+    template <typename V, typename U>
+    JzSqlRelation *relationOneToOne(V U::*pRelation, const QString &key, long version)
+    {
+        return relationHandle(self().dataMemberX()->relationOneToOne(pRelation, key, version));
     }
 
     template <typename V, typename U>
@@ -118,6 +124,12 @@ public:
     {
         return relationHandle(
             implRelation<KzSqlRelation_ManyToOne<V, T>>(pRelation, key, version, trait::get_sql_type<long>()));
+    }
+
+    template <typename V, typename U>
+    JzSqlRelation *relationOneToOne(V U::*pRelation, const QString &key, long version, JzDataMember *)
+    {
+        return relationHandle(implRelation<KzSqlRelation_OneToOne<V, T>>(pRelation, key, version, QString()));
     }
 
     template <typename V, typename U>

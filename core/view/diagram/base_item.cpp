@@ -5,6 +5,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_host.h"
+#include "core/view/diagram/box_state_rows.h"
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/view_record_stream.h"
@@ -196,14 +197,10 @@ QSqlError base_item::saveStateList(const QList<base_item *> &boxes, const QStrin
     const tools::wait_cursor wait;
     for (base_item *box : boxes)
         box->refreshState();
-    // One transaction: the boxes' saves join it, and a failure rolls back
-    // every row of the list.
+    // One transaction: the writes join it, and a failure rolls back every
+    // row of the list.
     kz::KzSession session;
-    for (base_item *box : boxes) {
-        session += box->kzSave();
-        if (!session.isValid())
-            break;
-    }
+    session += box_state_rows::save(boxes);
     session.close();
     const QSqlError error = session.firstError();
     if (error.isValid())

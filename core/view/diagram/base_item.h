@@ -89,8 +89,9 @@ public:
     QSqlError saveState(bool group);
     // Saves the rows of every selected box in one transaction: all or none.
     QSqlError saveGroupState();
-    // Saves the rows of the boxes in one transaction, stopping at the first
-    // failure, which rolls back every row and is shown once after `lead`.
+    // Saves the rows of the boxes in one transaction (box_state_rows), stopping
+    // at the first failure, which rolls back every row and is shown once after
+    // `lead`.
     // Nothing is written in viewer mode.
     static QSqlError saveStateList(const QList<view::base_item *> &boxes, const QString &lead);
     // Reads the row by key and moves the box there; an error leaves it.

@@ -2,6 +2,7 @@
 
 #include "core/tools/string_helper.h"
 #include "core/view/diagram/color_settings.h"
+#include "core/view/diagram/property_item.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -31,6 +32,12 @@ void applyFontColor(QGraphicsTextItem *item, const std::shared_ptr<color_setting
 {
     if (item && record)
         item->setDefaultTextColor(record->getFontColor());
+}
+
+void applyFontColor(property_item *row, const std::shared_ptr<color_settings> &record)
+{
+    if (row && record)
+        row->setDefaultTextColor(record->getFontColor());
 }
 
 qreal leastTextWidth(const QString &html)

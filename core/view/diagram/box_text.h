@@ -15,6 +15,7 @@ class QGraphicsTextItem;
 namespace view {
 
 class color_settings;
+class property_item;
 
 namespace box_text {
 
@@ -25,6 +26,7 @@ QString toolTipHead(const QString &icon, const QString &boldName, const QString 
 QString toolTipRow(const QString &label, const QString &value);
 // Gives the item the record's text colour; nothing without record.
 void applyFontColor(QGraphicsTextItem *item, const std::shared_ptr<color_settings> &record);
+void applyFontColor(property_item *row, const std::shared_ptr<color_settings> &record);
 
 // The least text width at which `html` keeps as few lines as it has at
 // any width (found by halving, to half a unit).

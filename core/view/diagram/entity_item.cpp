@@ -260,7 +260,7 @@ bool entity_item::refreshInPlace(const model::entity_ptr &entity)
     box_text::applyFontColor(m_pHeaderAllProperties, colors);
     box_text::applyFontColor(m_pHeaderAllRelations, colors);
     bool sameHeights = true;
-    const auto keepsHeight = [&sameHeights](QGraphicsTextItem *text, const std::function<void()> &show) {
+    const auto keepsHeight = [&sameHeights](QGraphicsItem *text, const std::function<void()> &show) {
         const qreal before = text->boundingRect().height();
         show();
         sameHeights = sameHeights && qFuzzyCompare(before, text->boundingRect().height());

@@ -9,17 +9,50 @@
 #include "core/view/diagram/button_item.h"
 #include "core/view/diagram/scene.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QCache>
 #include <QCursor>
 #include <QGraphicsSceneHoverEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
 #include <QPixmap>
+#include <QStyleOptionGraphicsItem>
+#include <QTextDocument>
 
 namespace view {
+
+namespace {
+
+// Documents kept laid out for drawing: a screen of rows, and more.
+constexpr int sharedRowDocuments = 2048;
+
+// The document of `html` laid out at `width` in the application's font, from
+// the cache shared by every row (kept until the process ends, as the edit
+// icon is); valid until the next call lays out another text.
+QTextDocument *laidOutRow(const QString &html, qreal width)
+{
+    static auto *documents = new QCache<QString, QTextDocument>(sharedRowDocuments);
+    const QString key = QString::number(width) + QLatin1Char('|') + QGuiApplication::font().key()
+                        + QLatin1Char('|') + html;
+    if (QTextDocument *known = documents->object(key))
+        return known;
+    auto *document = new QTextDocument;
+    document->setUndoRedoEnabled(false);
+    document->setHtml(html);
+    document->setTextWidth(width);
+    documents->insert(key, document);
+    return document;
+}
+
+} // namespace
 
 QPixmap *property_item::m_pImgEditResized = nullptr;
 
 property_item::property_item(model::property_ptr property, QGraphicsItem *parent)
-    : QGraphicsTextItem(parent), m_pProperty(std::move(property))
+    : QGraphicsItem(parent), m_pProperty(std::move(property)), m_colorText(QPalette().color(QPalette::Text))
 {
+    setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
     init();
 }
 
@@ -36,7 +69,7 @@ void property_item::init()
         return;
     setData(0, QVariant::fromValue(m_pProperty));
     if (parentItem())
-        setTextWidth(parentItem()->boundingRect().width());
+        m_dTextWidth = parentItem()->boundingRect().width();
     showHtml(buildHtml(false));
     setAcceptHoverEvents(true);
     initButtonEdit();
@@ -95,7 +128,63 @@ void property_item::showHtml(const QString &html)
     if (html == m_sHtml)
         return;
     m_sHtml = html;
-    setHtml(html);
+    measure();
+}
+
+void property_item::measure()
+{
+    prepareGeometryChange();
+    m_size = laidOutRow(m_sHtml, m_dTextWidth)->size();
+    update();
+}
+
+void property_item::setTextWidth(qreal width)
+{
+    if (qFuzzyCompare(width, m_dTextWidth))
+        return;
+    m_dTextWidth = width;
+    measure();
+}
+
+void property_item::setDefaultTextColor(const QColor &color)
+{
+    if (color == m_colorText)
+        return;
+    m_colorText = color;
+    update();
+}
+
+QString property_item::toHtml() const
+{
+    return document()->toHtml();
+}
+
+QString property_item::toPlainText() const
+{
+    return document()->toPlainText();
+}
+
+const QTextDocument *property_item::document() const
+{
+    return laidOutRow(m_sHtml, m_dTextWidth);
+}
+
+QRectF property_item::boundingRect() const
+{
+    return QRectF(QPointF(0.0, 0.0), m_size);
+}
+
+void property_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(widget);
+    const QRectF shown = option ? option->exposedRect : boundingRect();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, m_colorText);
+    context.clip = shown;
+    painter->save();
+    painter->setClipRect(shown, Qt::IntersectClip);
+    laidOutRow(m_sHtml, m_dTextWidth)->documentLayout()->draw(painter, context);
+    painter->restore();
 }
 
 void property_item::initButtonEdit()

@@ -108,9 +108,18 @@ void scene::clearCurrentScene()
 void scene::doSelectAllEntities()
 {
     const tools::wait_cursor wait;
-    for (QGraphicsItem *each : items(Qt::AscendingOrder))
-        if (each->type() == base_item::entityItemType)
-            each->setSelected(true);
+    bool changed = false;
+    {
+        const tools::scoped_in_event selecting(m_bSelectingAll, true, -1);
+        for (QGraphicsItem *each : items(Qt::AscendingOrder)) {
+            if (each->type() == base_item::entityItemType && !each->isSelected()) {
+                each->setSelected(true);
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        doSelectionChanged();
 }
 
 void scene::associateToNamespaceItem(base_item *item, const QString &ns, const QString &kind)
@@ -290,7 +299,7 @@ void scene::doSelectionChanged()
 {
     // Set while any scene reports a selection change.
     static bool bInEvent = false;
-    if (bInEvent || m_bModelEventInProgress)
+    if (bInEvent || m_bModelEventInProgress || m_bSelectingAll)
         return;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const tools::scoped_in_event selecting(m_bSelectionChangedInEvent, true, -1);

@@ -70,6 +70,7 @@ public:
     // 1000, boxes 1000000). The project stays.
     void clearCurrentScene();
     void terminate() { clearCurrentScene(); }
+    // Selects every entity box and reports the new selection once.
     void doSelectAllEntities();
 
     // Puts the box into the frame of its namespace (created when needed)
@@ -280,6 +281,7 @@ private:
     type_lst_comment_item m_lstCommentItems;
     type_lst_namespace_item m_lstNamespaceItems;
     bool m_bSelectionChangedInEvent = false;
+    bool m_bSelectingAll = false;
     bool m_bModelEventInProgress = false;
     QTimer m_timerRefreshScene;
     bool m_bLoadingProject = false;

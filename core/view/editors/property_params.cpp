@@ -156,6 +156,7 @@ void property_params::doSelectProperty(model::property_ptr p)
             m_pProperty.reset();
             m_pMetaDataParams->clear();
             updateShowHideParams();
+            takeStoredPicture();
             return;
         }
     } else {
@@ -163,6 +164,7 @@ void property_params::doSelectProperty(model::property_ptr p)
     }
     fill();
     updateShowHideParams();
+    takeStoredPicture();
 }
 
 void property_params::fill()
@@ -321,20 +323,52 @@ bool property_params::isValid()
 
 void property_params::doSaveProperty()
 {
+    if (saveChanges())
+        emit onTerminate();
+}
+
+QString property_params::changesKind() const
+{
+    return tr("property");
+}
+
+QString property_params::changesName() const
+{
+    return m_pProperty && m_pProperty->getId() != 0 ? m_pProperty->getName() : m_ui.m_txtName->text();
+}
+
+long property_params::changesElementId() const
+{
+    return m_pProperty ? m_pProperty->getId() : -1;
+}
+
+bool property_params::saveChanges()
+{
     const tools::wait_cursor waiting;
     file();
     if (m_pProperty && m_pProperty->getId() == 0) {
         // Written later by the save of its entity.
-        emit onTerminate();
-        return;
+        takeStoredPicture();
+        return true;
     }
     if (!isValid()
         || !detail::saveEditedProperty(this, m_pProperty, QStringLiteral("modify property "),
                                        "view::property_params::doSaveProperty()"))
-        return;
+        return false;
     raiseEvent_UpdateParentEntity();
     doSelectProperty(m_pProperty);
-    emit onTerminate();
+    return true;
+}
+
+void property_params::discardChanges()
+{
+    if (m_pProperty && m_pProperty->getId() != 0) {
+        doSelectProperty(m_pProperty);
+        return;
+    }
+    // A new one belongs to its entity's page: shown again as it is there.
+    fill();
+    takeStoredPicture();
 }
 
 void property_params::raiseEvent_UpdateParentEntity()

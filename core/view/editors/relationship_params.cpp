@@ -162,6 +162,7 @@ void relationship_params::doSelectProperty(model::property_ptr p)
             m_pRelationship.reset();
             m_pMetaDataParams->clear();
             updateShowHideParams();
+            takeStoredPicture();
             return;
         }
     } else {
@@ -170,6 +171,7 @@ void relationship_params::doSelectProperty(model::property_ptr p)
     m_pRelationship = m_pProperty ? m_pProperty->getRelation() : nullptr;
     fill();
     updateShowHideParams();
+    takeStoredPicture();
 }
 
 void relationship_params::fill()
@@ -324,20 +326,52 @@ bool relationship_params::isValid()
 
 void relationship_params::doSaveProperty()
 {
+    if (saveChanges())
+        emit onTerminate();
+}
+
+QString relationship_params::changesKind() const
+{
+    return tr("relationship");
+}
+
+QString relationship_params::changesName() const
+{
+    return m_pProperty && m_pProperty->getId() != 0 ? m_pProperty->getName() : m_ui.m_txtName->text();
+}
+
+long relationship_params::changesElementId() const
+{
+    return m_pProperty ? m_pProperty->getId() : -1;
+}
+
+bool relationship_params::saveChanges()
+{
     const tools::wait_cursor waiting;
     file();
     if (m_pProperty && m_pProperty->getId() == 0) {
         // Written later by the save of its entity.
-        emit onTerminate();
-        return;
+        takeStoredPicture();
+        return true;
     }
     if (!isValid()
         || !detail::saveEditedProperty(this, m_pProperty, QStringLiteral("modify relationship "),
                                        "view::relationship_params::doSaveProperty()"))
-        return;
+        return false;
     raiseEvent_UpdateParentEntity();
     doSelectProperty(m_pProperty);
-    emit onTerminate();
+    return true;
+}
+
+void relationship_params::discardChanges()
+{
+    if (m_pProperty && m_pProperty->getId() != 0) {
+        doSelectProperty(m_pProperty);
+        return;
+    }
+    // A new one belongs to its entity's page: shown again as it is there.
+    fill();
+    takeStoredPicture();
 }
 
 void relationship_params::raiseEvent_UpdateParentEntity()

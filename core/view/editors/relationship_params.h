@@ -12,6 +12,7 @@
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_primary_key.h"
 #include "core/model/model_fwd.h"
+#include "core/view/editors/editor_changes.h"
 
 #include "ui_wnd_relationship_params.h"
 
@@ -27,7 +28,7 @@ namespace view {
 
 class meta_data_params;
 
-class relationship_params : public QWidget
+class relationship_params : public QWidget, public editor_changes
 {
     Q_OBJECT
 
@@ -50,6 +51,13 @@ public:
     // The layout-state row of the panel's context key in the current database.
     QSqlError restoreState();
     QSqlError saveState();
+
+    // What is not stored of the page (editor_changes).
+    QString changesKind() const override;
+    QString changesName() const override;
+    long changesElementId() const override;
+    bool saveChanges() override;
+    void discardChanges() override;
 
 Q_SIGNALS:
     void onInsertProperty(model::property_ptr p);
@@ -85,6 +93,7 @@ private:
     void updateByRelationType();
     bool isValid();
     void raiseEvent_UpdateParentEntity();
+    const QWidget *changesForm() const override { return m_ui.m_widgetRelationship; }
 
     Ui_wnd_relationship_params m_ui;
     QString m_sContextKey;

@@ -235,6 +235,8 @@ protected:
     // The entity and enumeration pages, left for the element `p` (empty: none).
     bool confirmLeavingEntityEditor(const model::entity_ptr &p);
     bool confirmLeavingEnumerationEditor(const model::enumeration_ptr &p);
+    // The property and relationship pages, left for the property `p`.
+    bool confirmLeavingPropertyEditors(const model::property_ptr &p);
 
     // The diagram (main_wnd_diagram.cpp): the zoom and layout actions
     // connected; the zoom tool enabled only on the diagram tab with a

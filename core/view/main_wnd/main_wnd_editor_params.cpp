@@ -77,7 +77,9 @@ void main_wnd::doTabChanged(int index)
     const bool parameters = tabs == m_pParametersTabWidget;
     const std::pair<int, editor_changes *> pages[] = {
         {parameters ? m_iParamsEntityIndex : m_iTabEntityIndex, m_pPrivate->m_pEntityParams},
-        {parameters ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex, m_pPrivate->m_pEnumerationParams}};
+        {parameters ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex, m_pPrivate->m_pEnumerationParams},
+        {parameters ? m_iParamsPropertyIndex : m_iTabPropertyIndex, m_pPrivate->m_pPropertyParams},
+        {parameters ? m_iParamsRelationshipIndex : m_iTabRelationshipIndex, m_pPrivate->m_pRelationshipParams}};
     // Leaving an editor page with changes asks; Cancel shows it again.
     for (const auto &[page, editor] : pages)
         if (tabs && page >= 0 && lastShown == page && index != page && !confirmLeavingEditor(editor, true)) {

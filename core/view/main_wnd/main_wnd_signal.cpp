@@ -249,6 +249,9 @@ void main_wnd::doSelectProperty(model::property_ptr p)
     if (bInEvent || (p && m_bLoadingProject))
         return;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
+    // Cancel keeps the pages on the property they still edit.
+    if (!confirmLeavingPropertyEditors(p))
+        return;
     if (doSelectProperty_Impl(p))
         emit onSelectProperty(p);
     updateAction(m_bLoadingProject || m_bExecutingPlugin);

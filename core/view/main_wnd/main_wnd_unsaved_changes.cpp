@@ -1,14 +1,19 @@
-// The question before the user leaves an entity or enumeration page whose
-// values are not stored: another selection, a new element, another tab, the
-// delete of the edited element, another project, a reload, the window's close.
+// The question before the user leaves an entity, enumeration, property or
+// relationship page whose values are not stored: another selection, a new
+// element, another tab, the delete of the edited element, another project, a
+// reload, the window's close.
 #include "core/view/main_wnd/main_wnd.h"
 
 #include "core/model/entity.h"
 #include "core/model/project.h"
 #include "core/tools/prompter.h"
 #include "core/model/enumeration.h"
+#include "core/model/property.h"
+#include "core/view/editors/editor_save_cycle.h"
 #include "core/view/editors/entity_params.h"
 #include "core/view/editors/enumeration_params.h"
+#include "core/view/editors/property_params.h"
+#include "core/view/editors/relationship_params.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 
 #include <QMessageBox>
@@ -37,7 +42,9 @@ bool main_wnd::confirmLeavingEditor(editor_changes *editor, bool showStored)
 bool main_wnd::confirmLeavingEditors()
 {
     return confirmLeavingEditor(m_pPrivate->m_pEntityParams, false)
-           && confirmLeavingEditor(m_pPrivate->m_pEnumerationParams, false);
+           && confirmLeavingEditor(m_pPrivate->m_pEnumerationParams, false)
+           && confirmLeavingEditor(m_pPrivate->m_pPropertyParams, false)
+           && confirmLeavingEditor(m_pPrivate->m_pRelationshipParams, false);
 }
 
 namespace {
@@ -69,6 +76,20 @@ bool main_wnd::confirmLeavingEnumerationEditor(const model::enumeration_ptr &p)
            || !leavesPage(*editor, p ? p->getId() : -1,
                           m_pProject && m_pProject->getEnumerationById(editor->changesElementId()))
            || confirmLeavingEditor(editor, false);
+}
+
+bool main_wnd::confirmLeavingPropertyEditors(const model::property_ptr &p)
+{
+    // A property whose entity left the project has nothing left to save.
+    const model::property_ptr shown = m_pSelectedProperty;
+    const bool shownInProject = shown && detail::entityInProject(shown) != nullptr;
+    const long next = p ? p->getId() : -1;
+    for (editor_changes *editor :
+         {static_cast<editor_changes *>(m_pPrivate->m_pPropertyParams),
+          static_cast<editor_changes *>(m_pPrivate->m_pRelationshipParams)})
+        if (editor && leavesPage(*editor, next, shownInProject) && !confirmLeavingEditor(editor, false))
+            return false;
+    return true;
 }
 
 } // namespace view

@@ -14,6 +14,7 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_base.h"
 #include "core/undo_redo/undo_fixtures.h"
+#include "kzeron/kz_sql_database.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 
@@ -72,6 +73,10 @@ private slots:
     void noUndoStep_data();
     void noUndoStep();
     void outsideNamesAreRefused();
+    void takenKeysAreRefused_data();
+    void takenKeysAreRefused();
+    void checksReadNothingPerTable_data();
+    void checksReadNothingPerTable();
 };
 
 TVL_TEST_CLASS(GenericImporterDriverTest);
@@ -383,6 +388,79 @@ void GenericImporterDriverTest::outsideNamesAreRefused()
     QCOMPARE(opened.value("SELECT COUNT(*) FROM t_entity").toInt(), 2);
     QCOMPARE(opened.value("SELECT COUNT(*) FROM t_property WHERE name IN ('label', 'a_b')").toInt(), 0);
     QCOMPARE(entityKeys(opened.reload()), (QStringList{"After", "Before"}));
+}
+
+void GenericImporterDriverTest::takenKeysAreRefused_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("an entity of the project, from an earlier run") << "entity";
+    QTest::newRow("an enumeration of the project") << "enumeration";
+    QTest::newRow("a table of the same run") << "run";
+}
+
+// An entity's qualified name is taken by any stored entity or enumeration;
+// the table that would take it again is refused, the others are saved.
+void GenericImporterDriverTest::takenKeysAreRefused()
+{
+    QFETCH(QString, holder);
+    open_project opened;
+    QList<model::app_table_ptr> tables{makeTable("Other", {"a"})};
+    if (holder == "entity") {
+        plugin::generic_importer earlier;
+        QVERIFY(runDriver(earlier, tableList({makeTable("Item", {"a"})})));
+    } else if (holder == "enumeration") {
+        QVERIFY(opened.exec({"INSERT INTO t_enumeration (id, name, namespace, project_id) VALUES (5, 'Item', '', 1)"}));
+        opened.reopen();
+    } else {
+        tables << makeTable("Item", {"a"});
+    }
+    tables << makeTable("[Item]", {"b"});
+    plugin::generic_importer importer;
+
+    const kz_bool result = runDriver(importer, tableList(tables));
+
+    QVERIFY(!result);
+    QVERIFY2(isInvalidEntityMessage(result.getDescription(), "Item", "Entity name 'Item' already exists in the project"),
+             qPrintable(result.getDescription()));
+    QCOMPARE(importer.getImportCount(), static_cast<int>(tables.count()) - 1);
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_entity WHERE name = 'Item'").toInt(), holder == "enumeration" ? 0 : 1);
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_entity WHERE name = 'Other'").toInt(), 1);
+}
+
+void GenericImporterDriverTest::checksReadNothingPerTable_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("2 tables") << 2;
+    QTest::newRow("9 tables") << 9;
+}
+
+// Whether a name is taken is answered from the project and the run itself,
+// not by a read of the project file per table.
+void GenericImporterDriverTest::checksReadNothingPerTable()
+{
+    QFETCH(int, count);
+    const open_project opened;
+    QList<model::app_table_ptr> tables;
+    for (int n = 0; n < count; ++n) {
+        const model::app_table_ptr table = makeTable(QStringLiteral("T%1").arg(n), {"label", "amount"});
+        addForeignKey(table, {qMakePair(QStringLiteral("previous_id"), QStringLiteral("id"))},
+                      QStringLiteral("T%1").arg((n + count - 1) % count));
+        tables << table;
+    }
+    plugin::generic_importer importer;
+    QStringList trace;
+    kz_bool result;
+    {
+        const tvltest::DebugCapture capture;
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+        result = runDriver(importer, tableList(tables));
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
+        trace = capture.lines();
+    }
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    QCOMPARE(importer.getImportCount(), count);
+    const QRegularExpression nameLookup(QStringLiteral("FROM t_(entity|enumeration) .*WHERE t_(entity|enumeration)\\.namespace"));
+    QCOMPARE(trace.filter(nameLookup), QStringList());
 }
 
 } // namespace importer_test

@@ -16,7 +16,6 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include <sqlite3.h>
 
 namespace persistable_test {
 namespace {
@@ -258,39 +257,6 @@ void PersistableDatabase::storeParts(long shelfId, const QStringList &parts) con
              {fields.value(0), fields.value(1).toInt(),
               shelfId ? QVariant::fromValue(shelfId) : QVariant()});
     }
-}
-
-StatementLog::StatementLog()
-{
-    const QVariant handle = kz::KzSqlDatabase::getDatabase().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        qWarning("the default connection has no SQLite handle");
-        return;
-    }
-    m_connection = *static_cast<sqlite3 *const *>(handle.constData());
-    sqlite3_trace_v2(static_cast<sqlite3 *>(m_connection), SQLITE_TRACE_STMT, &traced, this);
-}
-
-StatementLog::~StatementLog()
-{
-    if (m_connection)
-        sqlite3_trace_v2(static_cast<sqlite3 *>(m_connection), 0, nullptr, nullptr);
-}
-
-int StatementLog::count(const QString &prefix) const
-{
-    int runs = 0;
-    for (const QString &statement : m_statements)
-        runs += statement.startsWith(prefix) ? 1 : 0;
-    return runs;
-}
-
-int StatementLog::traced(unsigned type, void *log, void *statement, void *)
-{
-    if (type == SQLITE_TRACE_STMT)
-        static_cast<StatementLog *>(log)->m_statements.append(
-            QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement))));
-    return 0;
 }
 
 } // namespace persistable_test

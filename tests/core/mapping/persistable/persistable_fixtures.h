@@ -10,6 +10,7 @@
 #include "core/mapping/support/kz_collection.h"
 #include "kzeron/jz_persistable.h"
 #include "kzeron/jz_persistable_collection.h"
+#include "support/statement_log.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -140,26 +141,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The statements that SQLite runs on the default connection while it lives,
-// in order, as their text without values: one entry per run of a statement.
-class StatementLog
-{
-public:
-    StatementLog();
-    ~StatementLog();
-
-    StatementLog(const StatementLog &) = delete;
-    StatementLog &operator=(const StatementLog &) = delete;
-
-    // How many runs began with the text.
-    int count(const QString &prefix) const;
-
-private:
-    static int traced(unsigned type, void *log, void *statement, void *);
-
-    void *m_connection = nullptr;
-    QStringList m_statements;
-};
+using StatementLog = tvltest::StatementLog;
 
 } // namespace persistable_test
 

@@ -7,6 +7,7 @@
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/scene.h"
+#include "support/statement_log.h"
 #include "support/test_registry.h"
 
 #include <QTest>
@@ -66,6 +67,8 @@ private slots:
     void groupSaveChoosesRows();
     void failedGroupSaveChangesNoRow_data();
     void failedGroupSaveChangesNoRow();
+    void groupReleaseStatements_data();
+    void groupReleaseStatements();
     void viewerMovesButWritesNothing();
     void restoreState();
     void restoreStateFailure();
@@ -246,6 +249,55 @@ void BaseItemDragTest::failedGroupSaveChangesNoRow()
              qPrintable(errors.first()));
     QVERIFY2(errors.first().contains(QStringLiteral("refused")), qPrintable(errors.first()));
     QCOMPARE(session.window->getUndoStack()->count(), 1);
+}
+
+void BaseItemDragTest::groupReleaseStatements_data()
+{
+    QTest::addColumn<int>("entities");
+    QTest::addColumn<bool>("stored");
+
+    QTest::newRow("3 stored boxes") << 3 << true;
+    QTest::newRow("12 stored boxes") << 12 << true;
+    QTest::newRow("12 boxes never stored") << 12 << false;
+}
+
+// Releasing a drag of many boxes runs one write per box and looks their rows
+// up in a number of statements that does not grow with the boxes.
+void BaseItemDragTest::groupReleaseStatements()
+{
+    QFETCH(int, entities);
+    QFETCH(bool, stored);
+
+    diagram_test::diagram_session session;
+    QList<view::base_item *> boxes;
+    for (int i = 1; i <= entities; ++i)
+        boxes << session.addEntity(i, QStringLiteral("app"), QStringLiteral("E%1").arg(i), QPointF(300 * i, 0));
+    boxes << session.addComment(entities + 1, QStringLiteral("C"), QPointF(0, 400));
+    for (view::base_item *box : std::as_const(boxes)) {
+        if (stored)
+            QVERIFY(!box->saveState(false).isValid());
+        box->setSelected(true);
+    }
+
+    QStringList expected;
+    for (const view::base_item *box : std::as_const(boxes))
+        expected << QStringLiteral("%1 %2 %3").arg(box->getKey()).arg(box->pos().x() + 50).arg(box->pos().y() + 20);
+    std::sort(expected.begin(), expected.end());
+    int lookups = 0;
+    int writes = 0;
+    {
+        const tvltest::StatementLog log;
+        session.drag(boxes.first(), QPoint(50, 20));
+        lookups = log.count(QStringLiteral("SELECT"));
+        writes = log.count(stored ? QStringLiteral("UPDATE") : QStringLiteral("INSERT"));
+    }
+
+    QStringList rows = storedRowsOfAllBoxes(session);
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(rows, expected);
+    QCOMPARE(writes, entities + 1);
+    QVERIFY2(lookups <= 2, qPrintable(QString::number(lookups)));
+    QVERIFY(session.prompter.calls.isEmpty());
 }
 
 void BaseItemDragTest::viewerMovesButWritesNothing()

@@ -22,10 +22,13 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
-// The text a user reads in a text item: images and layout left out.
-QString boxShownText(const QGraphicsTextItem *item)
+// The text a user reads in a text item or a row: images and layout left out.
+template <class Text>
+QString boxShownText(const Text *item)
 {
     return item->toPlainText().remove(QChar(0xFFFC)).simplified();
 }
@@ -39,8 +42,10 @@ QStringList boxRowTexts(const view::transparent_rect_item *container)
     std::sort(rows.begin(), rows.end(),
               [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->y() < b->y(); });
     for (const QGraphicsItem *row : rows)
-        if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(row))
+        if (const auto *text = dynamic_cast<const view::property_item *>(row))
             texts << boxShownText(text);
+        else if (const auto *other = dynamic_cast<const QGraphicsTextItem *>(row))
+            texts << boxShownText(other);
     return texts;
 }
 
@@ -272,6 +277,8 @@ void BoxContentTest::editButtonSitsAtTheRightAndShowsOnHover()
     QGraphicsTextItem alone;
     view::property_item withoutParent(entity->getPropertyId(false), nullptr);
     QCOMPARE(withoutParent.textWidth(), alone.textWidth());
+    alone.setHtml(withoutParent.buildHtml(false));
+    QCOMPARE(withoutParent.boundingRect(), alone.boundingRect());
 }
 
 void BoxContentTest::hoveredHeaderAndRowShowItalics()
@@ -282,16 +289,19 @@ void BoxContentTest::hoveredHeaderAndRowShowItalics()
     auto *box = new view::entity_item(entity);
     scene.addItem(box);
     auto *row = static_cast<view::property_item *>(box->getRectAllProperties()->childItems().first());
-    for (QGraphicsTextItem *item : QList<QGraphicsTextItem *>{box->getHeaderAllProperties(), row}) {
+    const auto hovered = [&scene](QGraphicsItem *item, const std::function<QString()> &html) {
         const QString italic = QStringLiteral("font-style:italic");
-        QVERIFY(!item->toHtml().contains(italic));
+        QVERIFY(!html().contains(italic));
         QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
         scene.sendEvent(item, &enter);
-        QVERIFY(item->toHtml().contains(italic));
+        QVERIFY(html().contains(italic));
         QGraphicsSceneHoverEvent leave(QEvent::GraphicsSceneHoverLeave);
         scene.sendEvent(item, &leave);
-        QVERIFY(!item->toHtml().contains(italic));
-    }
+        QVERIFY(!html().contains(italic));
+    };
+    view::header_item *header = box->getHeaderAllProperties();
+    hovered(header, [header] { return header->toHtml(); });
+    hovered(row, [row] { return row->toHtml(); });
 }
 
 void BoxContentTest::widths_data()

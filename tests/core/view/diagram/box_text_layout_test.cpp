@@ -14,6 +14,8 @@
 #include "core/view/diagram/transparent_rect_item.h"
 #include "support/test_registry.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -23,7 +25,8 @@ namespace {
 
 // Where the lines of the item's text break: the text before each break,
 // up to five characters, "|" between breaks; empty when it is one line.
-QString breaksOf(const QGraphicsTextItem *item)
+template <class Text>
+QString breaksOf(const Text *item)
 {
     QStringList breaks;
     for (QTextBlock block = item->document()->begin(); block.isValid(); block = block.next()) {
@@ -37,7 +40,8 @@ QString breaksOf(const QGraphicsTextItem *item)
 }
 
 // Whether every break lies after a space or after "::".
-bool breaksBetweenWords(const QGraphicsTextItem *item)
+template <class Text>
+bool breaksBetweenWords(const Text *item)
 {
     for (QTextBlock block = item->document()->begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
@@ -51,11 +55,11 @@ bool breaksBetweenWords(const QGraphicsTextItem *item)
     return true;
 }
 
-QList<QGraphicsTextItem *> rowsOf(const view::transparent_rect_item *container)
+QList<view::property_item *> rowsOf(const view::transparent_rect_item *container)
 {
-    QList<QGraphicsTextItem *> rows;
+    QList<view::property_item *> rows;
     for (QGraphicsItem *child : container->childItems())
-        if (auto *row = dynamic_cast<QGraphicsTextItem *>(child))
+        if (auto *row = dynamic_cast<view::property_item *>(child))
             rows << row;
     return rows;
 }
@@ -120,7 +124,10 @@ void BoxTextLayoutTest::entityTexts()
         box_test::addRelation(entity, 100 + i, QStringLiteral("author%1").arg(i), author,
                               model::relationship::many_to_one);
     box_test::elements project({entity, author}, {genre});
-    const view::entity_item box(entity);
+    QGraphicsScene scene;
+    auto *shown = new view::entity_item(entity);
+    scene.addItem(shown);
+    const view::entity_item &box = *shown;
 
     QList<view::header_item *> headers{box.getHeaderAllProperties()};
     if (relations > 0)
@@ -132,11 +139,13 @@ void BoxTextLayoutTest::entityTexts()
     }
     const QGraphicsTextItem *title = titleOf(box);
     QVERIFY2(breaksBetweenWords(title), qPrintable(breaksOf(title)));
-    QList<QGraphicsTextItem *> rows = rowsOf(box.getRectAllProperties()) + rowsOf(box.getRectAllRelations());
+    QList<view::property_item *> rows = rowsOf(box.getRectAllProperties()) + rowsOf(box.getRectAllRelations());
     QVERIFY(rows.size() >= 2);
-    for (QGraphicsTextItem *row : std::as_const(rows)) {
+    for (view::property_item *row : std::as_const(rows)) {
         QVERIFY2(breaksBetweenWords(row), qPrintable(row->toPlainText() + QStringLiteral(": ") + breaksOf(row)));
-        row->setHtml(static_cast<view::property_item *>(row)->buildHtml(true));
+        QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
+        scene.sendEvent(row, &enter);
+        QVERIFY(row->toHtml().contains(QStringLiteral("font-style:italic")));
         QVERIFY2(breaksBetweenWords(row), qPrintable(row->toPlainText() + QStringLiteral(": ") + breaksOf(row)));
     }
     // The box is as wide as its setting unless a text needs more.

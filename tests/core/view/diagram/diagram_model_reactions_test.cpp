@@ -15,6 +15,7 @@
 #include "core/view/diagram/transparent_rect_item.h"
 #include "entity_fixtures.h"
 #include "core/view/diagram/relationship_item.h"
+#include "core/view/diagram/property_item.h"
 #include "core/view/diagram/scene.h"
 #include "support/test_registry.h"
 
@@ -89,10 +90,13 @@ QStringList boxLook(const view::entity_item *box)
         QList<QGraphicsItem *> children = parent->childItems();
         std::sort(children.begin(), children.end(),
                   [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->y() < b->y(); });
-        for (const QGraphicsItem *child : children)
-            if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(child))
+        for (const QGraphicsItem *child : children) {
+            if (const auto *row = dynamic_cast<const view::property_item *>(child))
+                look << row->toPlainText().remove(QChar(0xFFFC)).simplified() << row->defaultTextColor().name();
+            else if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(child))
                 look << text->toPlainText().remove(QChar(0xFFFC)).simplified()
                      << text->defaultTextColor().name();
+        }
     };
     texts(box);
     texts(box->getRectAllProperties());

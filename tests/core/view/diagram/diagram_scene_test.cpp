@@ -121,6 +121,7 @@ private slots:
     void selectOnRequest();
     void selectionEchoChangesNothing();
     void selectAllEntitiesKeepsTheRest();
+    void selectAllEntitiesReportsOnce();
     void contextMenuAfterRightClick_data();
     void contextMenuAfterRightClick();
     void namespaceFramesShared();
@@ -255,6 +256,24 @@ void DiagramSceneTest::selectAllEntitiesKeepsTheRest()
 
     QCOMPARE(selectedIds(boxes), (QList<long>{1, 2, 4}));
     QCOMPARE(session.scene->selectedItems().count(), 3);
+}
+
+void DiagramSceneTest::selectAllEntitiesReportsOnce()
+{
+    diagram_test::diagram_session session;
+    fourBoxes(session);
+    session.addEntity(5, QStringLiteral("app"), QStringLiteral("E5"), QPointF(900, 0));
+    selection_recorder recorder(session.scene);
+
+    session.scene->doSelectAllEntities();
+
+    // One report of the whole selection, not one per box selected.
+    QCOMPARE(recorder.emitted,
+             (QStringList{"property=empty", "entities=[1,2,5]", "enums=[]", "comments=[]", "entity=FIRST"}
+                  .replaceInStrings(QStringLiteral("FIRST"),
+                                    QString::number(dynamic_cast<view::base_item *>(
+                                                        session.scene->selectedItems().first())
+                                                        ->getItemId()))));
 }
 
 void DiagramSceneTest::contextMenuAfterRightClick_data()

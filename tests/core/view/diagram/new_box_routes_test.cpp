@@ -2,6 +2,7 @@
 // connector goes around the boxes, right after the save and after undo and
 // redo of a move.
 #include "diagram_project_fixture.h"
+#include "entity_fixtures.h"
 
 #include "core/model/entity.h"
 #include "core/model/project.h"
@@ -14,6 +15,7 @@
 #include <connector_router/conn_ref.h>
 
 #include <QLineF>
+#include <QPainterPath>
 #include <QTest>
 #include <QUndoStack>
 
@@ -55,10 +57,19 @@ QString routeFault(const view::scene &diagram)
         const auto *route = link->data(3).value<Avoid::ConnRef *>();
         if (!route || route->displayRoute().size() < 2)
             return QStringLiteral("a connector without route");
+        // What the user sees is the drawn path: it must be the route.
         const Avoid::PolyLine &line = route->displayRoute();
+        const QPainterPath drawn = link->getPath();
         QList<QLineF> segments;
-        for (std::size_t i = 1; i < line.size(); ++i)
-            segments.append(QLineF(line.at(i - 1).x, line.at(i - 1).y, line.at(i).x, line.at(i).y));
+        for (int i = 1; i < drawn.elementCount(); ++i)
+            segments.append(QLineF(drawn.elementAt(i - 1).x, drawn.elementAt(i - 1).y, drawn.elementAt(i).x,
+                                   drawn.elementAt(i).y));
+        bool followsRoute = drawn.elementCount() == int(line.size());
+        for (int i = 0; followsRoute && i < drawn.elementCount(); ++i)
+            followsRoute = qFuzzyCompare(1.0 + drawn.elementAt(i).x, 1.0 + line.at(std::size_t(i)).x)
+                           && qFuzzyCompare(1.0 + drawn.elementAt(i).y, 1.0 + line.at(std::size_t(i)).y);
+        if (!followsRoute)
+            return QStringLiteral("the connector of %1 is drawn off its route").arg(link->getItemFrom()->getItemName());
         for (const view::base_item *box : std::as_const(boxes)) {
             const QRectF place = placeOf(box);
             // The source is left once, the target entered once, at the ends.
@@ -97,17 +108,36 @@ TVL_TEST_CLASS(NewBoxRoutesTest);
 void NewBoxRoutesTest::connectorGoesAroundBoxes_data()
 {
     QTest::addColumn<bool>("inverse");
-    QTest::newRow("a relationship with its inverse") << true;
-    QTest::newRow("a relationship without inverse") << false;
+    QTest::addColumn<int>("bookProperties");
+    QTest::addColumn<bool>("bookDrawnNew");
+    QTest::newRow("a relationship with its inverse") << true << 0 << false;
+    QTest::newRow("a relationship without inverse") << false << 0 << false;
+    // As a user draws it: a new project, Book with a few properties saved
+    // from the editor, then Author beside it.
+    QTest::newRow("both boxes new, Book with a few properties, inverse") << true << 4 << true;
+    QTest::newRow("both boxes new, Book with a few properties, no inverse") << false << 4 << true;
 }
 
 void NewBoxRoutesTest::connectorGoesAroundBoxes()
 {
     QFETCH(bool, inverse);
+    QFETCH(int, bookProperties);
+    QFETCH(bool, bookDrawnNew);
     diagram_project project(QStringLiteral("routes"));
+    if (bookDrawnNew)
+        project.load();
     const model::entity_ptr book = project.saveEntity(QStringLiteral("shop"), QStringLiteral("Book"));
-    project.placeBox(book, 0.0, 0.0);
-    project.load();
+    for (int i = 0; i < bookProperties; ++i)
+        entity_test::addProperty(book, entity_test::plainProperty(QStringLiteral("field%1").arg(i), 0, i + 3));
+    if (bookProperties > 0)
+        QVERIFY(!book->kzSave(model::list_of_property_ptr(), nullptr).isValid());
+    if (bookDrawnNew) {
+        project.window->doInsertEntity(book);
+        QCoreApplication::processEvents();
+    } else {
+        project.placeBox(book, 0.0, 0.0);
+        project.load();
+    }
 
     // The entity editor saves the new entity, then the window draws it.
     const model::entity_ptr author = project.saveEntity(QStringLiteral("shop"), QStringLiteral("Author"));

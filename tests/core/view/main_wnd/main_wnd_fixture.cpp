@@ -73,6 +73,11 @@ model::entity_ptr main_wnd_test_access::selectedEntity(const main_wnd &window)
     return window.m_pSelectedEntity;
 }
 
+model::property_ptr main_wnd_test_access::selectedProperty(const main_wnd &window)
+{
+    return window.m_pSelectedProperty;
+}
+
 QLabel *main_wnd_test_access::statusMessage(const main_wnd &window)
 {
     return window.m_pStatusMessage;

@@ -37,6 +37,7 @@ public:
     static void setSelectedComment(main_wnd &window, const model::comment_ptr &comment);
     static bool isModeSplitter(const main_wnd &window);
     static model::entity_ptr selectedEntity(const main_wnd &window);
+    static model::property_ptr selectedProperty(const main_wnd &window);
     static QLabel *statusMessage(const main_wnd &window);
     static QProgressBar *progressBar(const main_wnd &window);
     static QTabWidget *centralTabs(const main_wnd &window);

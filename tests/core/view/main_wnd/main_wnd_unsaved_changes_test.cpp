@@ -1,14 +1,17 @@
-// Leaving the entity or enumeration editor whose page differs from what is
-// stored asks "Save the changes to <kind> '<name>'?": Save saves as the Save button does
+// Leaving the entity, enumeration, property or relationship editor whose
+// page differs from what is stored asks "Save the changes to <kind> '<name>'?": Save saves as the Save button does
 // and goes on, Discard goes on, Cancel stays. Nothing changed, nothing asked;
 // batch mode never asks. The editor tab's caption follows a rename on save,
 // and selecting every box reads the first selected entity without a fault.
 #include "main_wnd_element_fixture.h"
 
 #include "core/model/entity.h"
+#include "core/model/property.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/editors/entity_params.h"
 #include "core/view/editors/enumeration_params.h"
+#include "core/view/editors/property_params.h"
+#include "core/view/editors/relationship_params.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"
 
@@ -44,6 +47,43 @@ QLineEdit *enumerationName(const view::main_wnd &window)
     return window.getPrivate()->m_pEnumerationParams->findChild<QLineEdit *>(QStringLiteral("m_txtName"));
 }
 
+// The property or relationship editor of the window.
+QWidget *propertyEditor(const view::main_wnd &window, bool relationship)
+{
+    return relationship ? static_cast<QWidget *>(window.getPrivate()->m_pRelationshipParams)
+                        : static_cast<QWidget *>(window.getPrivate()->m_pPropertyParams);
+}
+
+QLineEdit *propertyName(const view::main_wnd &window, bool relationship)
+{
+    return propertyEditor(window, relationship)->findChild<QLineEdit *>(QStringLiteral("m_txtName"));
+}
+
+// The name that the editor shows; empty when it shows no element.
+QString shownProperty(const view::main_wnd &window, bool relationship)
+{
+    const auto *pages = propertyEditor(window, relationship)->findChild<QStackedWidget *>(QStringLiteral("m_stackedWidget"));
+    const bool shows = pages && pages->currentWidget()
+                       && pages->currentWidget()->objectName()
+                              == (relationship ? QLatin1String("m_widgetRelationship") : QLatin1String("m_widgetProperty"));
+    return shows ? propertyName(window, relationship)->text() : QString();
+}
+
+model::property_ptr propertyOf(const model::entity_ptr &entity, const QString &name)
+{
+    const model::list_of_property_ptr properties = entity ? entity->getListOfPropertyHelper(true) : nullptr;
+    for (long i = 0; properties && i < properties->count(); ++i)
+        if (properties->getByPosition(i) && properties->getByPosition(i)->getName() == name)
+            return properties->getByPosition(i);
+    return nullptr;
+}
+
+// The three answers to the question, by name.
+QList<std::pair<const char *, int>> questionAnswers()
+{
+    return {{"Save", QMessageBox::Save}, {"Discard", QMessageBox::Discard}, {"Cancel", QMessageBox::Cancel}};
+}
+
 QString selectedEntity(const view::main_wnd &window)
 {
     const model::entity_ptr selected = main_wnd_test_access::selectedEntity(window);
@@ -63,6 +103,8 @@ private slots:
     void leavingTheEditor();
     void leavingTheEnumerationEditor_data();
     void leavingTheEnumerationEditor();
+    void leavingThePropertyEditors_data();
+    void leavingThePropertyEditors();
     void batchModeNeverAsks();
     void captionFollowsARenameOnSave();
     void entityReadAfterASelectionOfAllBoxes();
@@ -102,8 +144,7 @@ void MainWndUnsavedChangesTest::leavingTheEditor_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<int>("tab"); // the central tab afterwards, -1 not looked at
 
-    const QList<std::pair<const char *, int>> answers{
-        {"Save", QMessageBox::Save}, {"Discard", QMessageBox::Discard}, {"Cancel", QMessageBox::Cancel}};
+    const QList<std::pair<const char *, int>> answers = questionAnswers();
     // What each way of leaving leaves behind once it went on; "<A>" is A's
     // name as stored then.
     struct way
@@ -248,6 +289,110 @@ void MainWndUnsavedChangesTest::leavingTheEnumerationEditor()
         QStringLiteral("m_stackedWidget"));
     const bool showsOne = pages->currentWidget()->objectName() == QLatin1String("m_widgetEnumeration");
     QCOMPARE(showsOne ? enumerationName(window)->text() : QString(), shown);
+}
+
+void MainWndUnsavedChangesTest::leavingThePropertyEditors_data()
+{
+    QTest::addColumn<bool>("relationship"); // the relationship editor, else the property editor
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("stored");   // the edited property's stored name
+    QTest::addColumn<QString>("shown");    // what its editor shows afterwards
+    QTest::addColumn<QString>("selected"); // the window's selected property: "edited", "other" or none
+    QTest::addColumn<int>("tab");          // the central tab afterwards, -1 not looked at
+
+    const QList<std::pair<const char *, int>> answers = questionAnswers();
+    for (const bool relationship : {false, true}) {
+        // A's "title" on the property tab, B's "a" (to A) on the relationship
+        // tab; the other property is M's key, or "title" that the relationship
+        // editor does not show.
+        const QString original = relationship ? QStringLiteral("a") : QStringLiteral("title");
+        const QString typed = relationship ? QStringLiteral("writer") : QStringLiteral("heading");
+        const int page = relationship ? 3 : 2;
+        for (const char *way : {"select another property", "another tab", "reload"}) {
+            for (const auto &[answerName, answer] : answers) {
+                for (const bool changed : {false, true}) {
+                    const bool saved = changed && answer == QMessageBox::Save;
+                    const bool stays = changed && answer == QMessageBox::Cancel;
+                    const QString name = saved ? typed : original;
+                    QString shown;
+                    QString selected;
+                    int tab = -1;
+                    if (stays) {
+                        shown = typed;
+                        selected = QStringLiteral("edited");
+                        tab = QByteArray(way) == "another tab" ? page : -1;
+                    } else if (QByteArray(way) == "select another property") {
+                        shown = relationship ? QString() : QStringLiteral("M_id");
+                        selected = QStringLiteral("other");
+                    } else if (QByteArray(way) == "another tab") {
+                        shown = name;
+                        selected = QStringLiteral("edited");
+                        tab = 0;
+                    }
+                    QTest::addRow("%s editor, %s, %s, %s", relationship ? "relationship" : "property", way,
+                                  changed ? "changed" : "nothing changed", answerName)
+                        << relationship << QString::fromLatin1(way) << changed << answer << name << shown
+                        << selected << tab;
+                }
+            }
+        }
+    }
+}
+
+void MainWndUnsavedChangesTest::leavingThePropertyEditors()
+{
+    QFETCH(bool, relationship);
+    QFETCH(QString, way);
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, selected);
+    QFETCH(int, tab);
+    editA(false);
+    view::main_wnd &window = m_sample->window();
+    const model::property_ptr title = propertyOf(m_sample->entity(QStringLiteral("app::A")), QStringLiteral("title"));
+    const model::property_ptr toA = propertyOf(m_sample->entity(QStringLiteral("app::B")), QStringLiteral("a"));
+    QVERIFY(title && toA);
+    const model::property_ptr edited = relationship ? toA : title;
+    const model::property_ptr other =
+        relationship ? title : propertyOf(m_sample->entity(QStringLiteral("app::model::M")), QStringLiteral("M_id"));
+    QVERIFY(other);
+    main_wnd_test_access::centralTabs(window)->setCurrentIndex(relationship ? 3 : 2);
+    window.doSelectProperty(edited);
+    QCOMPARE(shownProperty(window, relationship), edited->getName());
+    if (changed)
+        propertyName(window, relationship)->setText(relationship ? QStringLiteral("writer") : QStringLiteral("heading"));
+    tvltest::recording_prompter &prompter = m_sample->installation().prompter;
+    prompter.answers.enqueue(QMessageBox::StandardButton(answer));
+
+    if (way == QLatin1String("select another property"))
+        window.doSelectProperty(other);
+    else if (way == QLatin1String("another tab"))
+        main_wnd_test_access::centralTabs(window)->setCurrentIndex(0);
+    else
+        window.doReloadProject();
+
+    const QString kind = relationship ? QStringLiteral("relationship") : QStringLiteral("property");
+    QCOMPARE(prompter.texts(QStringLiteral("question")),
+             changed ? QStringList{QStringLiteral("Save the changes to %1 '%2'?").arg(kind, edited->getName())}
+                     : QStringList());
+    QCOMPARE(m_sample->read(QStringLiteral("SELECT name FROM t_property WHERE id = %1").arg(edited->getId())).value(0),
+             stored);
+    QCOMPARE(shownProperty(window, relationship), shown);
+    const model::property_ptr selectedNow = main_wnd_test_access::selectedProperty(window);
+    const long selectedId = selected == QLatin1String("edited") ? edited->getId()
+                            : selected == QLatin1String("other") ? other->getId()
+                                                                 : -1;
+    if (way != QLatin1String("reload"))
+        QCOMPARE(selectedNow ? selectedNow->getId() : -1, selectedId);
+    if (tab >= 0)
+        QCOMPARE(main_wnd_test_access::centralTabs(window)->currentIndex(), tab);
+    // What this case left typed is no part of the next one.
+    window.getPrivate()->m_pPropertyParams->doCancelProperty();
+    window.getPrivate()->m_pRelationshipParams->doCancelProperty();
 }
 
 void MainWndUnsavedChangesTest::closingTheWindow_data()
