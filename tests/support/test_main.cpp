@@ -38,6 +38,11 @@ bool tvltest::registerTestClass(const char *name, TestFactory factory)
 int main(int argc, char **argv)
 {
     qputenv("TZ", "UTC");
+    // QtTest's own hang guard for one test function (5 minutes unless set):
+    // long enough for the longest function, which builds generated projects,
+    // on a busy machine, also when the whole executable runs outside ctest.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "1800000");
     QStandardPaths::setTestModeEnabled(true);
 
     std::string only;
