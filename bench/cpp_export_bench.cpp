@@ -1,6 +1,7 @@
 // The C++ export of a large project file against plain QFile writes of the
 // same files and bytes: medians of five runs, each into an empty folder,
-// and the time of a second export that finds every file unchanged.
+// and the time of a second export that finds every file unchanged; then the
+// first export's project configured and built once, its time printed.
 //
 // Untimed set-up: 1000 entities in two-level namespaces, each with a key and
 // ten properties of mixed types, a many-to-one "next" to the next entity and
@@ -59,7 +60,9 @@ bool benchCMake(const QStringList &arguments)
     return false;
 }
 
-// Configures and builds the exported project; prints both times.
+// Configures and builds the exported project, eight sources per compiler
+// run (25 took over 3 GB each, and three at once met the shared machine's
+// memory limit); prints both times.
 bool benchBuildGenerated(const QString &project, const QString &build)
 {
     const double cpuBefore = benchChildrenCpuSeconds();
@@ -68,7 +71,7 @@ bool benchBuildGenerated(const QString &project, const QString &build)
     if (!benchCMake({QStringLiteral("-S"), project, QStringLiteral("-B"), build, QStringLiteral("-G"),
                      QStringLiteral(TVL_CMAKE_GENERATOR), QStringLiteral("-DCMAKE_CXX_COMPILER=" TVL_CXX_COMPILER),
                      QStringLiteral("-DCMAKE_BUILD_TYPE=Debug"), QStringLiteral("-DCMAKE_CXX_FLAGS_DEBUG=-O0"),
-                     QStringLiteral("-DCMAKE_UNITY_BUILD=ON"), QStringLiteral("-DCMAKE_UNITY_BUILD_BATCH_SIZE=25")})
+                     QStringLiteral("-DCMAKE_UNITY_BUILD=ON"), QStringLiteral("-DCMAKE_UNITY_BUILD_BATCH_SIZE=8")})
         || !benchCMake({QStringLiteral("--build"), build, QStringLiteral("--parallel"), QStringLiteral("3")}))
         return false;
     std::printf("%-36s %10.1f\n", "generated project build, wall (s)", benchCppElapsed(timer) / 1000.0);
@@ -130,6 +133,7 @@ int main(int argc, char *argv[])
     std::printf("%-36s %10.1f\n", "QFile writes (median of 5)", writeMedian);
     std::printf("%-36s %10.2f\n", "ratio export / QFile (goal <= 5)", exportMedian / writeMedian);
     std::printf("%-36s %10.1f\n", "second export (nothing rewritten)", second);
+    std::fflush(stdout);
     project->terminate();
     const QDir first(QDir(work.path()).filePath(QStringLiteral("export_0")));
     return benchBuildGenerated(first.path(), first.filePath(QStringLiteral("build"))) ? 0 : 1;

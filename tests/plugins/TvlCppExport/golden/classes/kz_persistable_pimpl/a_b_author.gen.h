@@ -107,8 +107,6 @@ typedef std::shared_ptr<list_of_author> list_of_author_ptr;
 
 KZ_REGISTER_COMPLEX_CLASS_NAME_HPP_SHOP(a::b::author, QObject, 0, a_b_author)
 
-#include "../include/a_b_book.gen.h"
-
 #include "../custom/include/a_b_author.h"
 
 #endif // _SHOP_A_B_AUTHOR_H_
