@@ -1,7 +1,8 @@
 #pragma once
 
 // The resident memory of the benchmark's process, in MB, once the freed
-// blocks went back to the system.
+// blocks went back to the system; and the heap memory in use, in MB, which
+// does not depend on what earlier work left free in the heap.
 
 #include <QByteArray>
 #include <QFile>
@@ -18,4 +19,10 @@ inline double benchResidentMb()
         return 0.0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+inline double benchHeapInUseMb()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }

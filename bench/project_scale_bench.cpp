@@ -4,15 +4,17 @@
 //   namespaces, about 1.5 relationships per entity with their inverses, once
 //   with a saved box row per entity and once without (every box then stays
 //   at the origin): the window's doLoadProject(path), the JSON export, the
-//   XML export and the resident memory the load adds to the window on an
-//   empty project. Goals: the 10 000 project at most 12 times the 1 000 one
-//   (load with and without positions, memory); without positions at most
+//   XML export, and the resident memory and the heap in use that the load
+//   adds to the window on an empty project. Goals: the 10 000 project at
+//   most 12 times the 1 000 one (load with and without positions, heap in
+//   use; the resident memory's ratio is printed beside it, though it counts
+//   what the heap kept from earlier projects); without positions at most
 //   1.5 times with;
 // - a chain of 2 000 entities, each with a many-to-one to the one before,
 //   against 2 000 entities linked in pairs: load and both exports at most 3
 //   times;
 // - ten loads of the 1 000 project in a row: the resident memory after the
-//   tenth within 10% of that after the first.
+//   tenth within 10% of that after the first (the heap in use beside it).
 // Every project is made untimed, through the model, before the first load.
 
 #include "bench_project_window.h"
@@ -48,6 +50,7 @@ struct scale_figures
     double jsonMs = 0.0;
     double xmlMs = 0.0;
     double addedMb = 0.0;
+    double heapMb = 0.0;
 };
 
 double elapsedMs(const QElapsedTimer &timer)
@@ -85,34 +88,43 @@ public:
     {
     }
 
-    // Loads the empty project, then the file (timed), and exports it.
-    scale_figures measure(const QString &file)
+    // Loads the empty project, then the file (timed), and exports it; the
+    // load's figures are printed before the exports run.
+    scale_figures measure(const QString &file, const char *name = nullptr)
     {
         scale_figures figures;
         m_window.doLoadProject(m_emptyFile);
         QApplication::processEvents();
         const double before = benchResidentMb();
+        const double heapBefore = benchHeapInUseMb();
         QElapsedTimer timer;
         timer.start();
         m_window.doLoadProject(file);
         figures.loadMs = elapsedMs(timer);
         QApplication::processEvents();
         figures.addedMb = benchResidentMb() - before;
+        figures.heapMb = benchHeapInUseMb() - heapBefore;
+        if (name) {
+            std::printf("(%s loaded in %.1f ms, %.1f MB added, %.1f MB heap)\n", name, figures.loadMs,
+                        figures.addedMb, figures.heapMb);
+            std::fflush(stdout);
+        }
         figures.jsonMs = timeExport(QDir(m_folder).filePath(QStringLiteral("export.json")), true);
         figures.xmlMs = timeExport(QDir(m_folder).filePath(QStringLiteral("export.xml")), false);
         return figures;
     }
 
-    // The resident memory after the first and after the last of `count`
-    // loads of the file.
-    std::pair<double, double> reload(const QString &file, int count)
+    // The resident memory and the heap in use after the first and after the
+    // last of `count` loads of the file.
+    std::pair<scale_figures, scale_figures> reload(const QString &file, int count)
     {
-        double first = 0.0;
-        double last = 0.0;
+        scale_figures first;
+        scale_figures last;
         for (int run = 1; run <= count; ++run) {
             m_window.doLoadProject(file);
             QApplication::processEvents();
-            last = benchResidentMb();
+            last.addedMb = benchResidentMb();
+            last.heapMb = benchHeapInUseMb();
             if (run == 1)
                 first = last;
         }
@@ -127,8 +139,9 @@ private:
 
 void printFigures(const char *name, const scale_figures &figures)
 {
-    std::printf("%-34s | %10.1f %10.1f %10.1f | %9.1f\n", name, figures.loadMs, figures.jsonMs, figures.xmlMs,
-                figures.addedMb);
+    std::printf("%-34s | %10.1f %10.1f %10.1f | %9.1f %9.1f\n", name, figures.loadMs, figures.jsonMs,
+                figures.xmlMs, figures.addedMb, figures.heapMb);
+    std::fflush(stdout);
 }
 
 bool printRatio(const char *name, double ours, double reference, double goal)
@@ -172,21 +185,24 @@ int main(int argc, char *argv[])
 
     scale_run run(*window, emptyFile, dir.path());
     run.measure(pairs);
-    const scale_figures smallFigures = run.measure(small);
-    const scale_figures smallStackedFigures = run.measure(smallStacked);
-    const scale_figures chainFigures = run.measure(chain);
-    const scale_figures pairsFigures = run.measure(pairs);
-    const auto [firstMb, tenthMb] = run.reload(small, kReloads);
-    const scale_figures largeFigures = run.measure(large);
-    const scale_figures largeStackedFigures = run.measure(largeStacked);
+    std::printf("%-34s | %10s %10s %10s | %9s %9s\n", "project", "load ms", "JSON ms", "XML ms", "added MB",
+                "heap MB");
+    const auto measured = [&run](const char *name, const QString &file) {
+        const scale_figures figures = run.measure(file, name);
+        printFigures(name, figures);
+        return figures;
+    };
+    const scale_figures smallFigures = measured("1 000 entities, positions", small);
+    const scale_figures smallStackedFigures = measured("1 000 entities, no positions", smallStacked);
+    const scale_figures chainFigures = measured("2 000 entities, chain", chain);
+    const scale_figures pairsFigures = measured("2 000 entities, pairs", pairs);
+    const auto [first, tenth] = run.reload(small, kReloads);
+    std::printf("%-34s | resident %.1f MB after the first, %.1f MB after the tenth; heap %.1f MB, %.1f MB\n",
+                "ten loads of 1 000", first.addedMb, tenth.addedMb, first.heapMb, tenth.heapMb);
+    std::fflush(stdout);
+    const scale_figures largeFigures = measured("10 000 entities, positions", large);
+    const scale_figures largeStackedFigures = measured("10 000 entities, no positions", largeStacked);
 
-    std::printf("%-34s | %10s %10s %10s | %9s\n", "project", "load ms", "JSON ms", "XML ms", "added MB");
-    printFigures("1 000 entities, positions", smallFigures);
-    printFigures("1 000 entities, no positions", smallStackedFigures);
-    printFigures("10 000 entities, positions", largeFigures);
-    printFigures("10 000 entities, no positions", largeStackedFigures);
-    printFigures("2 000 entities, chain", chainFigures);
-    printFigures("2 000 entities, pairs", pairsFigures);
     std::printf("\n%-58s | %10s %10s | %s\n", "ratio", "ours", "reference", "ratio");
     bool met = true;
     met &= printRatio("load 10 000 / 1 000, positions", largeFigures.loadMs, smallFigures.loadMs, 12.0);
@@ -195,11 +211,13 @@ int main(int argc, char *argv[])
     met &= printRatio("load no positions / positions, 1 000", smallStackedFigures.loadMs, smallFigures.loadMs, 1.5);
     met &= printRatio("load no positions / positions, 10 000", largeStackedFigures.loadMs, largeFigures.loadMs,
                       1.5);
-    met &= printRatio("memory added 10 000 / 1 000 (MB)", largeFigures.addedMb, smallFigures.addedMb, 12.0);
+    printRatio("resident memory added 10 000 / 1 000 (MB)", largeFigures.addedMb, smallFigures.addedMb, 12.0);
+    met &= printRatio("heap memory held 10 000 / 1 000 (MB)", largeFigures.heapMb, smallFigures.heapMb, 12.0);
     met &= printRatio("chain / pairs of 2 000: load", chainFigures.loadMs, pairsFigures.loadMs, 3.0);
     met &= printRatio("chain / pairs of 2 000: JSON export", chainFigures.jsonMs, pairsFigures.jsonMs, 3.0);
     met &= printRatio("chain / pairs of 2 000: XML export", chainFigures.xmlMs, pairsFigures.xmlMs, 3.0);
-    met &= printRatio("resident after load 10 / after load 1 of 1 000 (MB)", tenthMb, firstMb, 1.1);
+    met &= printRatio("resident after load 10 / after load 1 of 1 000 (MB)", tenth.addedMb, first.addedMb, 1.1);
+    printRatio("heap after load 10 / after load 1 of 1 000 (MB)", tenth.heapMb, first.heapMb, 1.1);
     window.reset();
     return met ? 0 : 2;
 }

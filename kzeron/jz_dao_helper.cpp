@@ -270,6 +270,7 @@ bool JzDao_Helper::prepareStatement(const QString &sql)
         m_query.setForwardOnly(true);
         if (!m_query.prepare(sql))
             return false;
+        m_preparedAnew = true;
     }
     m_statementSql = sql;
     return true;
@@ -429,12 +430,13 @@ void JzDao_Helper::writeTrace() const
     if (m_quiet || m_lastSql.isEmpty() || !KzSqlDatabase::getSingleton()->getTraceSqlQuery())
         return;
     // The statement text only: bound values never reach the log.
-    const QString line = QStringLiteral("%1 (%2 ms: build %3 ms, bind %4 ms, read %5 ms%6) : %7")
+    const QString line = QStringLiteral("%1 (%2 ms: build %3 ms, bind %4 ms, read %5 ms%6%7) : %8")
                              .arg(m_context)
                              .arg(m_total.elapsed())
                              .arg(m_timers.at(timer_build).elapsedNs / 1000000)
                              .arg(m_timers.at(timer_bind).elapsedNs / 1000000)
                              .arg(m_timers.at(timer_read).elapsedNs / 1000000)
+                             .arg(m_preparedAnew ? QStringLiteral(", prepared") : QString())
                              .arg(isValid() ? QString() : QStringLiteral(", failed"))
                              .arg(m_lastSql);
     qDebug("[Kzeron] %s", line.toLocal8Bit().constData());

@@ -194,6 +194,9 @@ private:
     QString m_lastSql;
     // The text of the statement the helper holds prepared; null when none.
     QString m_statementSql;
+    // Whether the helper prepared a statement itself, none being kept for
+    // its text: the trace says so.
+    bool m_preparedAnew = false;
     bool m_prepared = false;
     bool m_queryAdded = false;
     bool m_bindUserQuery = false;

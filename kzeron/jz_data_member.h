@@ -172,6 +172,9 @@ public:
                            type_batch_values *batchValues = nullptr) const;
     // The FROM text of a table: the table itself, or "table AS alias".
     static QString getSqlFromTable(const QString &table, const QString &alias);
+    // A column name as statement text: in double quotes when SQLite reserves
+    // the word (a member may be called "order"), else as it is.
+    static QString getSqlIdentifier(const QString &column);
 };
 
 } // namespace kz

@@ -1,14 +1,31 @@
 #include "kzeron/jz_data_member.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 
 namespace kz {
 namespace {
 
+// The words SQLite refuses as a bare column name in the statements of the
+// mapping layer (those it falls back to a name for are not listed).
+const QSet<QString> &reservedWords()
+{
+    static const QSet<QString> words{
+        "ADD", "ALL", "ALTER", "AND", "AS", "AUTOINCREMENT", "BETWEEN", "CASE", "CAST", "CHECK",
+        "COLLATE", "COMMIT", "CONSTRAINT", "CREATE", "DEFAULT", "DEFERRABLE", "DELETE", "DISTINCT",
+        "DROP", "ELSE", "ESCAPE", "EXCEPT", "EXISTS", "FOREIGN", "FROM", "GROUP", "HAVING", "IN",
+        "INDEX", "INSERT", "INTERSECT", "INTO", "IS", "ISNULL", "JOIN", "LIMIT", "NOT", "NOTHING",
+        "NOTNULL", "NULL", "ON", "OR", "ORDER", "PRIMARY", "RAISE", "REFERENCES", "RETURNING",
+        "SELECT", "SET", "TABLE", "THEN", "TO", "TRANSACTION", "UNION", "UNIQUE", "UPDATE", "USING",
+        "VALUES", "WHEN", "WHERE"};
+    return words;
+}
+
 QString qualified(const QString &tableAlias, const QString &column)
 {
-    return tableAlias.isEmpty() ? column : tableAlias + QLatin1Char('.') + column;
+    const QString name = JzDataMember::getSqlIdentifier(column);
+    return tableAlias.isEmpty() ? name : tableAlias + QLatin1Char('.') + name;
 }
 
 } // namespace
@@ -78,6 +95,13 @@ void JzDataMember::setSqlPlaceHolder(QSqlQuery &query, void *owner,
         else
             query.bindValue(placeholder, value);
     }
+}
+
+QString JzDataMember::getSqlIdentifier(const QString &column)
+{
+    if (!reservedWords().contains(column.toUpper()))
+        return column;
+    return QLatin1Char('"') + column + QLatin1Char('"');
 }
 
 QString JzDataMember::getSqlFromTable(const QString &table, const QString &alias)

@@ -153,10 +153,10 @@ void update(QString &sql, JzSqlQueryBuilder &builder, const KzSqlColumnPlan &pla
 QString idDefinition(const JzDataMember *id)
 {
     if (id->getAutoIncrement() && id->getNameCount() == 1)
-        return id->getName(0) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+        return JzDataMember::getSqlIdentifier(id->getName(0)) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
     QStringList columns;
     for (int i = 0; i < id->getNameCount(); ++i)
-        columns.append(id->getName(i) + QLatin1Char(' ') + id->getSqlType()
+        columns.append(JzDataMember::getSqlIdentifier(id->getName(i)) + QLatin1Char(' ') + id->getSqlType()
                        + QStringLiteral(" NOT NULL"));
     if (id->getNameCount() == 1)
         return columns.first() + QStringLiteral(" PRIMARY KEY");
@@ -168,7 +168,9 @@ QString columnDefinitions(const JzDataMember *member)
 {
     QStringList columns;
     for (int i = 0; i < member->getNameCount(); ++i)
-        columns.append((member->getName(i) + QLatin1Char(' ') + member->getSqlType()).trimmed());
+        columns.append((JzDataMember::getSqlIdentifier(member->getName(i)) + QLatin1Char(' ')
+                        + member->getSqlType())
+                           .trimmed());
     return columns.join(kListSeparator);
 }
 

@@ -21,7 +21,8 @@ const QString kAnd = QStringLiteral(" AND ");
 
 QString qualified(const QString &alias, const QString &column)
 {
-    return alias.isEmpty() ? column : alias + QLatin1Char('.') + column;
+    const QString name = JzDataMember::getSqlIdentifier(column);
+    return alias.isEmpty() ? name : alias + QLatin1Char('.') + name;
 }
 
 // The column names of a link-table key for an id of `count` columns: the key
@@ -101,7 +102,7 @@ void JzSqlRelation::createTable_ManyToOne(KzSqlRelationParams &params) const
     const QString type = m_pDataId ? m_pDataId->getSqlType() : m_pDataMember->getSqlType();
     QStringList columns;
     for (const QString &column : memberColumns(m_pDataMember))
-        columns.append((column + QLatin1Char(' ') + type).trimmed());
+        columns.append((JzDataMember::getSqlIdentifier(column) + QLatin1Char(' ') + type).trimmed());
     params.sql() += columns.join(kSeparator) + kSeparator;
 }
 

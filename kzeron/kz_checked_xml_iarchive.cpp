@@ -83,23 +83,6 @@ bool KzCheckedXmlIArchive::ByType::operator()(const boost::serialization::extend
     return *left < *right;
 }
 
-void KzCheckedXmlIArchive::noteCreatedObject(std::function<void(KzCheckedXmlIArchive &)> adopt)
-{
-    m_createdObjects.push_back(std::move(adopt));
-}
-
-void KzCheckedXmlIArchive::discardCreatedObjects()
-{
-    for (const auto &adopt : m_createdObjects) {
-        try {
-            adopt(*this);
-        } catch (...) {
-            // An object whose class boost cannot name stays where it is.
-        }
-    }
-    m_createdObjects.clear();
-}
-
 // boost reads a pointer's class id right after the pointer's start tag. The
 // tag must carry the id: a new class id not given before in the text, or a
 // reference to one given before. boost indexes its class table with the id,
@@ -187,3 +170,13 @@ void KzCheckedXmlIArchive::vload(boost::archive::class_name_type &name)
 }
 
 } // namespace kz
+
+namespace kz::serialization::detail {
+
+void *createdObjectsKey()
+{
+    static char key;
+    return &key;
+}
+
+} // namespace kz::serialization::detail

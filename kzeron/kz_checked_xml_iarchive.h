@@ -8,10 +8,6 @@
 // is first checked as a whole, every class id that boost takes for a pointer
 // is checked against the classes boost has entered in its table, and end tags
 // are compared here instead of by boost (through kz_archive_elements.h).
-// Objects that boost creates for pointers are noted as they are built
-// (`noteCreatedObject`, through the mapped classes' and containers'
-// construction hook), so that after a failed read the ones boost handed to
-// nobody can be freed.
 
 #include "kzeron/kzeron_export.h"
 
@@ -82,15 +78,6 @@ public:
     // text when `readsClassName`, and takes `type` otherwise.
     void expectPointer(const boost::serialization::extended_type_info *type, bool readsClassName);
 
-    // `adopt` hands the new object to the archive's shared-pointer owners
-    // unless one already owns it.
-    void noteCreatedObject(std::function<void(KzCheckedXmlIArchive &)> adopt);
-
-    // After a failed read: every object created for a pointer gets a shared
-    // owner, so that the objects boost handed to nobody are freed with the
-    // archive instead of leaking.
-    void discardCreatedObjects();
-
 private:
     struct ByType
     {
@@ -120,27 +107,68 @@ private:
     // For every object id read so far: the class id of the pointer that read
     // the object, or -1 for an object read by value.
     std::vector<int> m_objectClasses;
-    std::vector<std::function<void(KzCheckedXmlIArchive &)>> m_createdObjects;
 };
 
 } // namespace kz
 
 namespace kz::serialization::detail {
 
+// boost gives an object that it creates for a pointer to no owner until the
+// object is read whole, so an object whose read fails would stay behind. Each
+// is noted with its archive as it is built; after a failed read,
+// `discardCreatedObjects` gives every noted object a shared owner unless one
+// already owns it, and the ones boost handed to nobody go with the archive.
+struct CreatedObjects
+{
+    std::vector<std::function<void()>> adopters;
+};
+
+// The key of the archive helper that holds the notes (one for the program).
+KZERON_EXPORT void *createdObjectsKey();
+
+template <class Archive>
+CreatedObjects &createdObjects(Archive &ar)
+{
+    return ar.template get_helper<CreatedObjects>(createdObjectsKey());
+}
+
 // Builds an object that boost allocated for a pointer (the construction hook
-// of mapped classes and containers) and notes it with a checked archive.
+// of mapped classes and containers) and notes it with its archive.
 template <class Archive, class T>
 void constructForPointer(Archive &ar, T *object)
 {
     ::new (object) T();
-    if constexpr (std::is_same_v<Archive, boost::archive::xml_iarchive>) {
-        if (auto *checked = dynamic_cast<KzCheckedXmlIArchive *>(&ar))
-            checked->noteCreatedObject([object](KzCheckedXmlIArchive &archive) {
-                std::shared_ptr<T> owner;
-                archive.get_helper<boost::serialization::shared_ptr_helper<std::shared_ptr>>(
-                           boost::serialization::shared_ptr_helper_id)
-                    .reset(owner, object);
-            });
+    auto &owners = ar.template get_helper<boost::serialization::shared_ptr_helper<std::shared_ptr>>(
+        boost::serialization::shared_ptr_helper_id);
+    createdObjects(ar).adopters.push_back([&owners, object] {
+        std::shared_ptr<T> owner;
+        owners.reset(owner, object);
+    });
+}
+
+template <class Archive>
+void discardCreatedObjects(Archive &ar)
+{
+    std::vector<std::function<void()>> adopters;
+    adopters.swap(createdObjects(ar).adopters);
+    for (const auto &adopt : adopters) {
+        try {
+            adopt();
+        } catch (...) {
+            // An object whose class boost cannot name stays where it is.
+        }
+    }
+}
+
+// Reads with `read`, discarding what boost created for pointers when it fails.
+template <class Archive, class Read>
+void readDiscardingOnFailure(Archive &ar, Read &&read)
+{
+    try {
+        read();
+    } catch (...) {
+        discardCreatedObjects(ar);
+        throw;
     }
 }
 

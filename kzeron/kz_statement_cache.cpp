@@ -13,6 +13,10 @@ namespace {
 // More texts than the program's statements mean texts that differ by more
 // than their values: the kept statements are then dropped, not piled up.
 constexpr int kMaxStatementsPerConnection = 512;
+// Statements of one text kept at most: one per level of operations nested
+// in others of the same text (an insert whose trigger inserts a row of the
+// same table).
+constexpr int kMaxStatementsPerText = 4;
 
 // A pointer held by a driver handle (connection or statement), 0 when the
 // handle holds none.
@@ -55,7 +59,14 @@ struct StatementOwner
 struct ConnectionStatements
 {
     StatementOwner owner;
-    QHash<QString, QSqlQuery> statements;
+    QHash<QString, QList<QSqlQuery>> statements;
+    int count = 0;
+
+    void clear()
+    {
+        statements.clear();
+        count = 0;
+    }
 };
 
 QHash<QString, ConnectionStatements> &threadStatements()
@@ -85,7 +96,7 @@ ConnectionStatements *statementsOf(const QSqlDatabase &database)
     ConnectionStatements &entry = threadStatements()[database.connectionName()];
     const StatementOwner owner = StatementOwner::of(database);
     if (!entry.owner.sameAs(owner)) {
-        entry.statements.clear();
+        entry.clear();
         entry.owner = owner;
     }
     return entry.owner.driver ? &entry : nullptr;
@@ -101,8 +112,10 @@ bool KzStatementCache::take(const QSqlDatabase &database, const QString &sql, QS
     auto kept = entry->statements.find(sql);
     if (kept == entry->statements.end())
         return false;
-    QSqlQuery found = std::move(kept.value());
-    entry->statements.erase(kept);
+    QSqlQuery found = kept.value().takeLast();
+    --entry->count;
+    if (kept.value().isEmpty())
+        entry->statements.erase(kept);
     if (lostNativeStatement(found))
         return false;
     statement = std::move(found);
@@ -114,13 +127,14 @@ void KzStatementCache::giveBack(const QSqlDatabase &database, const QString &sql
     if (statement.lastError().isValid() || statement.lastQuery() != sql)
         return;
     ConnectionStatements *entry = statementsOf(database);
-    if (!entry || entry->statements.contains(sql))
+    if (!entry || entry->statements.value(sql).count() >= kMaxStatementsPerText)
         return;
-    if (entry->statements.size() >= kMaxStatementsPerConnection)
-        entry->statements.clear();
+    if (entry->count >= kMaxStatementsPerConnection)
+        entry->clear();
     // Its next user binds every placeholder of the same text anew.
     statement.finish();
-    entry->statements.insert(sql, statement);
+    entry->statements[sql].append(statement);
+    ++entry->count;
 }
 
 void KzStatementCache::forget(const QString &connectionName)
@@ -131,7 +145,7 @@ void KzStatementCache::forget(const QString &connectionName)
 int KzStatementCache::count(const QString &connectionName)
 {
     const auto entry = threadStatements().constFind(connectionName);
-    return entry == threadStatements().constEnd() ? 0 : static_cast<int>(entry->statements.size());
+    return entry == threadStatements().constEnd() ? 0 : entry->count;
 }
 
 } // namespace kz::dao::detail

@@ -8,11 +8,12 @@
 
 namespace kz::dao::detail {
 
-// Prepared statements kept for reuse, at most one per connection and SQL
-// text, on the calling thread (a connection serves one thread). A statement
-// is lent out while in use, so an operation nested in another that runs the
-// same text prepares a statement of its own. The statements of a connection
-// are dropped when it closes, is removed or points at another database.
+// Prepared statements kept for reuse, per connection and SQL text, on the
+// calling thread (a connection serves one thread). A statement is lent out
+// while in use, so an operation nested in another that runs the same text
+// prepares a statement of its own the first time; both are kept (a few per
+// text), for the next nested run. The statements of a connection are
+// dropped when it closes, is removed or points at another database.
 class KZERON_EXPORT KzStatementCache
 {
 public:
@@ -26,7 +27,7 @@ public:
     static void giveBack(const QSqlDatabase &database, const QString &sql, QSqlQuery &statement);
     // Drops the statements of a connection that is closed or removed.
     static void forget(const QString &connectionName);
-    // The number of statements kept for a connection.
+    // The number of statements kept for a connection, all texts together.
     static int count(const QString &connectionName);
 };
 

@@ -18,7 +18,7 @@ reports="$root/$build/reports"
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=0:check_initialization_order=1:log_path=$reports/report:log_exe_name=1"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=1"
 export QTEST_FUNCTION_TIMEOUT=1800000
-export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1"
+export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1:log_path=$reports/report:log_exe_name=1"
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
   launcher=()

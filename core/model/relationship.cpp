@@ -126,9 +126,9 @@ bool relationship::operator==(const relationship &other) const
 void relationship::terminate()
 {
     m_pProperty.reset();
-    if (m_bInverseReadHere && m_pInverse)
+    if (m_bInverseOwnedHere && m_pInverse)
         m_pInverse->terminate();
-    m_bInverseReadHere = false;
+    m_bInverseOwnedHere = false;
     m_pInverse.reset();
     persistable::terminate();
 }

@@ -48,7 +48,7 @@ public:
     void setInverse(property_ptr inverse)
     {
         m_pInverse = std::move(inverse);
-        m_bInverseReadHere = false;
+        m_bInverseOwnedHere = false;
     }
     // The inverse property; null when there is none. The current project's
     // own relationships answer from what it holds, without a statement;
@@ -90,9 +90,9 @@ private:
     type_relation m_eType = many_to_one;
     property_ptr m_pProperty;
     property_ptr m_pInverse;
-    // The inverse was read from the file into a copy of its own, which the
-    // terminate releases with it.
-    bool m_bInverseReadHere = false;
+    // The inverse was read from the file into a copy of its own, or made by
+    // createInverseRelationship: the terminate releases it with this one.
+    bool m_bInverseOwnedHere = false;
     QString m_sForeignKey;
     QString m_sForeignKeyOwner;
     QString m_sExtraTable;

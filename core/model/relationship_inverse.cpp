@@ -85,13 +85,13 @@ property_ptr relationship::getInverse()
         return nullptr;
     }
     kz::dao::fetch_by_id(*this, nullptr, {QStringLiteral("inverse_property_id")});
-    m_bInverseReadHere = false;
+    m_bInverseOwnedHere = false;
     if (!m_pInverse || m_pInverse->getId() == 0) {
         m_pInverse.reset();
         return nullptr;
     }
     m_pInverse->kzFetchById(static_cast<QSqlDatabase *>(nullptr));
-    m_bInverseReadHere = true;
+    m_bInverseOwnedHere = true;
     return m_pInverse;
 }
 
@@ -164,9 +164,11 @@ QSqlError relationship::createInverseRelationship()
         return error;
     inverseProperty->setOrder(static_cast<int>(relationshipProperties + firstRelationshipOrder));
 
+    m_bInverseOwnedHere = true;
     error = inverseProperty->kzSave(static_cast<QSqlDatabase *>(nullptr));
     if (error.isValid()) {
-        m_pInverse.reset();
+        inverseProperty->terminate();
+        setInverse(nullptr);
         return error;
     }
     return kz::dao::update(*this, nullptr, {QStringLiteral("inverse_property_id")});

@@ -230,6 +230,36 @@ private slots:
                  (std::vector<Avoid::Point>{Avoid::Point(0, 10), Avoid::Point(100, 10)}));
     }
 
+    // Boxes of the same bounds are held as one obstacle: when one of them moves or
+    // grows, both places block routes again.
+    void pileSplitsWhenOneBoxChanges_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::newRow("one box moved into the way") << QRectF(QPointF(200.0, -100.0), QPointF(300.0, 100.0));
+        QTest::newRow("one box grown into the way") << QRectF(QPointF(0.0, 0.0), QPointF(300.0, 100.0));
+    }
+
+    void pileSplitsWhenOneBoxChanges()
+    {
+        QFETCH(QRectF, rect);
+        const Bounds changed{rect.left(), rect.top(), rect.right(), rect.bottom()};
+        Avoid::Router router(Avoid::OrthogonalRouting);
+        const Bounds pile{0.0, 0.0, 100.0, 60.0};
+        new Avoid::ShapeRef(&router, pile.rectangle());
+        auto *moving = new Avoid::ShapeRef(&router, pile.rectangle());
+        // A straight route below the pile, across where the box goes.
+        auto *connector = new Avoid::ConnRef(&router, Avoid::ConnEnd(Avoid::Point(-50.0, 80.0)),
+                                             Avoid::ConnEnd(Avoid::Point(350.0, 80.0)));
+        QCOMPARE(connector->displayRoute().size(), std::size_t(2));
+
+        router.moveShape(moving, changed.rectangle());
+
+        QCOMPARE(routetest::routeFault(connector->displayRoute(), Avoid::Point(-50.0, 80.0),
+                                       Avoid::Point(350.0, 80.0), {pile, changed}),
+                 QString());
+        QVERIFY(connector->displayRoute().size() > 2);
+    }
+
     // A diagram's load: every box is added at once, without transactions, before any
     // connector exists; then the connectors come in one transaction.
     void shapesAddedBeforeConnectorsBuildTheIndexOnce_data()

@@ -1,6 +1,7 @@
 // Runner shared by every test executable: runs all registered QtTest classes
 // in the order of their names (after --reverse, the other way round), or
 // only the one named after --only (how ctest runs each class on its own).
+#include "support/end_of_class.h"
 #include "support/test_registry.h"
 
 #include <QCoreApplication>
@@ -78,8 +79,11 @@ int main(int argc, char **argv)
     for (const auto &[name, factory] : classes) {
         if (!only.empty() && name != only)
             continue;
-        std::unique_ptr<QObject> test(factory());
-        failures += QTest::qExec(test.get(), qtArgc, args.data());
+        {
+            std::unique_ptr<QObject> test(factory());
+            failures += QTest::qExec(test.get(), qtArgc, args.data());
+        }
+        tvltest::runEndOfClassReleases();
     }
     return failures == 0 ? 0 : 1;
 }

@@ -124,12 +124,9 @@ private:
     static void readInto(T &read, std::string bytes, const char *tag, unsigned int flags)
     {
         KzCheckedXmlIArchive archive(std::move(bytes), flags);
-        try {
-            serialization::loadElement(static_cast<boost::archive::xml_iarchive &>(archive), tag, read);
-        } catch (...) {
-            archive.discardCreatedObjects();
-            throw;
-        }
+        auto &xml = static_cast<boost::archive::xml_iarchive &>(archive);
+        serialization::detail::readDiscardingOnFailure(
+            xml, [&] { serialization::loadElement(xml, tag, read); });
     }
 
     static QString deserializationError(const std::exception *error)

@@ -17,6 +17,7 @@
 #include "core/mapping/archives/kz_serialize_collection.h"
 #include "kzeron/jz_data_member.h"
 #include "kzeron/kz_archive_elements.h"
+#include "kzeron/kz_checked_xml_iarchive.h"
 #include "kzeron/kz_qt_serialization.h"
 
 #include <boost/archive/binary_iarchive.hpp>
@@ -110,7 +111,8 @@ public:
 
     void fromArchive(void *owner, boost::archive::binary_iarchive &ar) override
     {
-        serialization::loadElement(ar, getNamePtr(), *memberAddress(owner));
+        serialization::detail::readDiscardingOnFailure(
+            ar, [&] { serialization::loadElement(ar, getNamePtr(), *memberAddress(owner)); });
     }
 
     void toArchive(const void *owner, boost::archive::xml_oarchive &ar) const override
@@ -120,7 +122,8 @@ public:
 
     void fromArchive(void *owner, boost::archive::xml_iarchive &ar) override
     {
-        serialization::loadElement(ar, getNamePtr(), *memberAddress(owner));
+        serialization::detail::readDiscardingOnFailure(
+            ar, [&] { serialization::loadElement(ar, getNamePtr(), *memberAddress(owner)); });
     }
 
 private:

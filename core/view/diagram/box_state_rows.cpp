@@ -54,7 +54,8 @@ QSqlError saveRun(const QList<Item *> &boxes)
     rows.reserve(boxes.size());
     for (Item *box : boxes)
         rows << lent(box);
-    return stored == 0 ? kz::dao::insert(rows) : kz::dao::update(rows);
+    // Every row is known to exist, or none is: one run writes them all.
+    return stored == 0 ? kz::dao::insert(rows, nullptr, true) : kz::dao::update(rows, nullptr, {}, true);
 }
 
 template <class Item>

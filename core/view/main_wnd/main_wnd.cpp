@@ -73,6 +73,7 @@ main_wnd::~main_wnd()
         context::ctx_global::setMainWnd(nullptr);
     if (undo_redo::undo_host::instance() == this)
         undo_redo::undo_host::setInstance(nullptr);
+    releaseProject();
 }
 
 void main_wnd::init()

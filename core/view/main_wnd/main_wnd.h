@@ -134,6 +134,9 @@ protected:
     void addPluginPreviewTabs(QTabWidget *tabs);
     // Calls `terminate` of every export, then every import plug-in.
     void terminatePlugins();
+    // Drops the selection and terminates the project, whose objects point at
+    // one another and are freed only so.
+    void releaseProject();
     // Ends a run without a window: releases the project and the plug-ins
     // unless already done, closes the window and exits the event loop with
     // 0 when every requested step succeeded, else 1. Runs once.

@@ -78,6 +78,9 @@ void main_wnd::doInsertEntity(model::entity_ptr p)
     static bool bInEvent = false;
     if (bInEvent || (p && m_bLoadingProject))
         return;
+    // A plug-in run's inserts wait for its end, which a reload makes needless.
+    if (p && m_pPrivate->holdEntityInsert(p))
+        return;
     const tools::wait_cursor waitCursor;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::entity_ptr fresh = doInsertEntity_Impl(p);

@@ -41,7 +41,8 @@ QSqlError fetchCommentAfresh(long id, model::comment_ptr &fresh)
 
 void main_wnd::doNewEntity()
 {
-    if (m_bLoadingProject || !confirmLeavingEntityEditor(nullptr))
+    // The new element's page clears the property pages: they are left too.
+    if (m_bLoadingProject || !confirmLeavingEntityEditor(nullptr) || !confirmLeavingPropertyEditors(nullptr))
         return;
     auto created = std::make_shared<model::entity>();
     clearSelection(false, true);
@@ -52,7 +53,7 @@ void main_wnd::doNewEntity()
 
 void main_wnd::doNewEnumeration()
 {
-    if (m_bLoadingProject || !confirmLeavingEnumerationEditor(nullptr))
+    if (m_bLoadingProject || !confirmLeavingEnumerationEditor(nullptr) || !confirmLeavingPropertyEditors(nullptr))
         return;
     auto created = std::make_shared<model::enumeration>();
     clearSelection(true);

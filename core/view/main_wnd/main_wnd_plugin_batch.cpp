@@ -21,23 +21,37 @@ void main_wnd_private::beginPluginViewBatch()
         m_pProjectTree->beginModelBatch();
 }
 
-void main_wnd_private::endPluginViewBatch(const std::function<void(const model::entity_ptr &)> &relay)
+void main_wnd_private::endPluginViewBatch(const held_entity_relay *relay)
 {
     if (!m_bPluginViewBatch)
         return;
+    const QList<model::entity_ptr> inserted = std::exchange(m_lstHeldEntityInserts, {});
+    const QList<model::entity_ptr> updated = std::exchange(m_lstHeldEntityUpdates, {});
+    if (relay) {
+        const tools::scoped_in_event relaying(m_bRelayingEntityUpdates, true, -1);
+        for (const model::entity_ptr &entity : inserted)
+            relay->insert(entity);
+    }
     // The boxes are built before the held updates re-read the entities, as
     // each box was built before the updates that followed its insert.
     if (m_pScene)
         m_pScene->endModelBatch();
-    const QList<model::entity_ptr> held = std::exchange(m_lstHeldEntityUpdates, {});
-    if (relay) {
+    if (relay && relay->update) {
         const tools::scoped_in_event relaying(m_bRelayingEntityUpdates, true, -1);
-        for (const model::entity_ptr &entity : held)
-            relay(entity);
+        for (const model::entity_ptr &entity : updated)
+            relay->update(entity);
     }
     m_bPluginViewBatch = false;
     if (m_pProjectTree)
         m_pProjectTree->endModelBatch();
+}
+
+bool main_wnd_private::holdEntityInsert(const model::entity_ptr &entity)
+{
+    if (!m_bPluginViewBatch || m_bRelayingEntityUpdates)
+        return false;
+    m_lstHeldEntityInserts.append(entity);
+    return true;
 }
 
 bool main_wnd_private::holdEntityUpdate(const model::entity_ptr &entity)

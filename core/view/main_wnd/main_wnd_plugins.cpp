@@ -22,6 +22,7 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace view {
 
@@ -101,26 +102,29 @@ QList<QAction *> addPluginSettingsActions(const Table &table, main_wnd *window, 
 }
 
 // Holds the views' model batch for the length of a plug-in run. `finish`
-// ends it, the held entity updates going to `relay`; a run left by an
-// exception ends it without them.
+// ends it, the held entities going to `relay`; a run left by an exception
+// ends it with the held inserts alone.
 class plugin_run_view_batch
 {
 public:
-    explicit plugin_run_view_batch(main_wnd_private &views) : m_views(views)
+    plugin_run_view_batch(main_wnd_private &views, main_wnd_private::held_entity_relay relay)
+        : m_views(views), m_relay(std::move(relay))
     {
         m_views.beginPluginViewBatch();
     }
-    ~plugin_run_view_batch() { m_views.endPluginViewBatch(nullptr); }
+    ~plugin_run_view_batch()
+    {
+        const main_wnd_private::held_entity_relay inserts{m_relay.insert, nullptr};
+        m_views.endPluginViewBatch(&inserts);
+    }
     plugin_run_view_batch(const plugin_run_view_batch &) = delete;
     plugin_run_view_batch &operator=(const plugin_run_view_batch &) = delete;
 
-    void finish(const std::function<void(const model::entity_ptr &)> &relay)
-    {
-        m_views.endPluginViewBatch(relay);
-    }
+    void finish() { m_views.endPluginViewBatch(&m_relay); }
 
 private:
     main_wnd_private &m_views;
+    const main_wnd_private::held_entity_relay m_relay;
 };
 
 } // namespace
@@ -205,7 +209,9 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
     try {
         updateAction(true);
         const tools::scoped_in_event running(m_bExecutingPlugin, true, -1);
-        plugin_run_view_batch batch(*m_pPrivate);
+        plugin_run_view_batch batch(*m_pPrivate,
+                                    {[this](const model::entity_ptr &entity) { doInsertEntity(entity); },
+                                     [this](const model::entity_ptr &entity) { doUpdateEntity(entity); }});
         const QStringList programs = pluginPrograms(m_pProject, plugin->getGuid());
         const QString before = programs.value(0);
         const QString after = programs.value(1);
@@ -222,7 +228,7 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
             if (!succeeded)
                 error = result.getDescription();
         }
-        batch.finish([this](const model::entity_ptr &entity) { doUpdateEntity(entity); });
+        batch.finish();
         if (succeeded) {
             const kz_bool afterRun =
                 doExecuteProcess(after, tr("Execute custom process after calling plugin : '")

@@ -52,23 +52,34 @@ public:
     // no entity any more (a plug-in deleted the last one).
     static void checkEntityCountToResetProject();
 
-    // A plug-in run holds the diagram's and the explorer's model batch: the
-    // boxes and nodes of what it inserts are built once, at the end or
-    // before a reload it asks for (which saves the views' state). The
-    // window's entity updates wait too, one per entity. End first relays
-    // them in the order of their last signals, unless `relay` is empty (a
-    // reload reads every entity again). Begin does nothing while the batch
-    // is held, end nothing while it is not.
+    // What the window does with the entities a held batch kept, at its end:
+    // the inserted ones first, inside the views' batch (their boxes are built
+    // once), then the updated ones in the order of their last signals (none
+    // without `update`).
+    struct held_entity_relay
+    {
+        std::function<void(const model::entity_ptr &)> insert;
+        std::function<void(const model::entity_ptr &)> update;
+    };
+
+    // A plug-in run holds the diagram's and the explorer's model batch, and
+    // the window's entity inserts and updates, one per entity. End relays
+    // them as held_entity_relay says, unless `relay` is null: a reload
+    // reads every entity again, so a run that asks for one costs one load.
+    // Begin does nothing while the batch is held, end nothing while it is
+    // not.
     void beginPluginViewBatch();
-    void endPluginViewBatch(const std::function<void(const model::entity_ptr &)> &relay);
+    void endPluginViewBatch(const held_entity_relay *relay);
     bool isPluginViewBatchHeld() const { return m_bPluginViewBatch; }
-    // Keeps the entity's update for the batch's end; false when no batch
-    // is held or its updates are being relayed.
+    // Keep the entity's insert or update for the batch's end; false when no
+    // batch is held or its entities are being relayed.
+    bool holdEntityInsert(const model::entity_ptr &entity);
     bool holdEntityUpdate(const model::entity_ptr &entity);
 
 private:
     bool m_bPluginViewBatch = false;
     bool m_bRelayingEntityUpdates = false;
+    QList<model::entity_ptr> m_lstHeldEntityInserts;
     QList<model::entity_ptr> m_lstHeldEntityUpdates;
 };
 

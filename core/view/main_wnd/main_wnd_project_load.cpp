@@ -268,8 +268,8 @@ void main_wnd::doReloadProject()
 void main_wnd::doReloadProjectFromPlugin()
 {
     // What the run sent the views reaches them before the reload saves
-    // their state and draws the project again; its entity updates are left
-    // to the reload, which reads every entity again.
+    // their state and draws the project again; its entity inserts and
+    // updates are left to the reload, which reads every entity again.
     const bool batched = m_pPrivate->isPluginViewBatchHeld();
     m_pPrivate->endPluginViewBatch(nullptr);
     {

@@ -73,6 +73,12 @@ void main_wnd::closeEvent(QCloseEvent *event)
 
 void main_wnd::terminate()
 {
+    releaseProject();
+    terminatePlugins();
+}
+
+void main_wnd::releaseProject()
+{
     m_pSelectedEntity.reset();
     m_pSelectedProperty.reset();
     m_pSelectedEnumeration.reset();
@@ -84,7 +90,6 @@ void main_wnd::terminate()
         m_pProject->terminate();
         m_pProject.reset();
     }
-    terminatePlugins();
 }
 
 } // namespace view

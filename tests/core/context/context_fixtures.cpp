@@ -9,6 +9,7 @@
 #include "core/model/project.h"
 #include "kzeron/kz_qt_serialization.h"
 #include "kzeron/kz_sql_database.h"
+#include "support/end_of_class.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -150,6 +151,7 @@ void restartContexts()
 model::project_ptr newProject(const QString &location, const QString &name)
 {
     auto project = std::make_shared<model::project>();
+    tvltest::terminateAtEndOfClass(project);
     project->setLocation(location);
     project->setName(name);
     return project;

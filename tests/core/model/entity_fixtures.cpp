@@ -5,6 +5,7 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
+#include "support/end_of_class.h"
 
 #include <QSqlError>
 #include <QtTest>
@@ -16,6 +17,7 @@ namespace {
 model::property_ptr typedProperty(const QString &name, long id, bool primaryKey, int order)
 {
     auto item = std::make_shared<model::property>(id, primaryKey);
+    tvltest::terminateAtEndOfClass(item);
     item->setName(name);
     item->setOrder(order);
     if (primaryKey)
@@ -50,6 +52,7 @@ model::property_ptr relationProperty(const QString &name, const model::entity_pt
 model::entity_ptr makeEntity(long id, const QString &nameSpace, const QString &name)
 {
     auto made = std::make_shared<model::entity>(id);
+    tvltest::terminateAtEndOfClass(made);
     made->setNamespace(nameSpace);
     made->setName(name);
     made->setTableName(QStringLiteral("t_") + name);
@@ -70,6 +73,7 @@ model::property_ptr addProperty(const model::entity_ptr &owner, const model::pro
 model::project_ptr openProject(const QList<model::entity_ptr> &entities)
 {
     auto opened = std::make_shared<model::project>(1);
+    tvltest::terminateAtEndOfClass(opened);
     opened->setVersion(1);
     auto all = std::make_shared<model::list_of_entity>();
     for (const model::entity_ptr &item : entities) {

@@ -71,7 +71,7 @@ void HistoricTest::compressedSnapshotsSurviveInsertAndFetch_data()
     QTest::newRow("a small file") << QByteArray("SQLite format 3\0", 16);
     QByteArray large(300000, '\0');
     for (int i = 0; i < large.size(); ++i)
-        large[i] = char((i * 7919) % 251);
+        large[i] = char((qint64(i) * 7919) % 251);
     QTest::newRow("a large file of every byte value") << large;
     QTest::newRow("an empty file") << QByteArray();
 }

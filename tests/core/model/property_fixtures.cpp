@@ -7,6 +7,7 @@
 #include "core/model/model_test_helpers.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
+#include "support/end_of_class.h"
 
 #include <QSqlError>
 
@@ -49,9 +50,11 @@ model::entity_ptr ProjectFile::storeEntity(const QString &name)
 {
     const ValidationOff validationOff;
     auto stored = std::make_shared<model::entity>();
+    tvltest::terminateAtEndOfClass(stored);
     stored->setName(name);
     warnOn(kz::dao::insert(*stored), "insert entity");
     auto key = std::make_shared<model::property>(0, true);
+    tvltest::terminateAtEndOfClass(key);
     key->setName(QStringLiteral("id"));
     key->setEntity(stored);
     warnOn(key->kzSave(static_cast<QSqlDatabase *>(nullptr)), "save primary key");
@@ -128,6 +131,7 @@ model::property_ptr plainProperty(const model::entity_ptr &owner, const QString 
                                   const QString &primitiveType)
 {
     auto plain = std::make_shared<model::property>(0, false);
+    tvltest::terminateAtEndOfClass(plain);
     plain->setName(name);
     plain->setEntity(owner);
     plain->getType()->setPrimitiveType(primitiveType);

@@ -49,6 +49,7 @@ private slots:
     void savingARelationshipCreatesItsInverse_data();
     void savingARelationshipCreatesItsInverse();
     void theInverseComesAfterTheTargetsRelationshipProperties();
+    void terminatingFreesTheInverseTheSaveMade();
     void theInverseKeyIsNamedByTheProjectParameters();
     void noInverseIsCreated_data();
     void noInverseIsCreated();
@@ -180,6 +181,26 @@ void PropertyPersistenceTest::savingARelationshipCreatesItsInverse()
     const model::property_ptr inverse = relation->getInverse();
     QVERIFY(inverse);
     QCOMPARE(inverse->getRelation()->getInverse(), carrier);
+}
+
+// The inverse that a save makes points back at its carrier, and no entity
+// holds it: the carrier's terminate frees it.
+void PropertyPersistenceTest::terminatingFreesTheInverseTheSaveMade()
+{
+    ProjectFile file;
+    const model::entity_ptr orderEntity = file.storeEntity(QStringLiteral("Order"));
+    const model::entity_ptr customerEntity = file.storeEntity(QStringLiteral("Customer"));
+    std::weak_ptr<model::property> inverse;
+    {
+        const model::property_ptr carrier = relationProperty(
+            orderEntity, QStringLiteral("customer"), customerEntity, relationship::many_to_one);
+        QVERIFY(!carrier->kzSave(static_cast<QSqlDatabase *>(nullptr)).isValid());
+        inverse = carrier->getRelation()->getInverse();
+        QVERIFY(!inverse.expired());
+        carrier->terminate();
+    }
+
+    QVERIFY(inverse.expired());
 }
 
 void PropertyPersistenceTest::theInverseComesAfterTheTargetsRelationshipProperties()

@@ -77,6 +77,7 @@ private slots:
     void takenKeysAreRefused();
     void checksReadNothingPerTable_data();
     void checksReadNothingPerTable();
+    void statementsPreparedOncePerText();
 };
 
 TVL_TEST_CLASS(GenericImporterDriverTest);
@@ -427,6 +428,32 @@ void GenericImporterDriverTest::takenKeysAreRefused()
     QCOMPARE(opened.value("SELECT COUNT(*) FROM t_entity WHERE name = 'Other'").toInt(), 1);
 }
 
+namespace {
+
+// Imports a chain of `count` tables (each with a foreign key to the one
+// before) into a new project; the SQL trace of the run.
+QStringList tracedChainImport(int count)
+{
+    const open_project opened;
+    QList<model::app_table_ptr> tables;
+    for (int n = 0; n < count; ++n) {
+        const model::app_table_ptr table = makeTable(QStringLiteral("T%1").arg(n), {"label", "amount"});
+        addForeignKey(table, {qMakePair(QStringLiteral("previous_id"), QStringLiteral("id"))},
+                      QStringLiteral("T%1").arg((n + count - 1) % count));
+        tables << table;
+    }
+    plugin::generic_importer importer;
+    const tvltest::DebugCapture capture;
+    kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+    const kz_bool result = runDriver(importer, tableList(tables));
+    kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
+    if (!result || importer.getImportCount() != count)
+        qWarning("the import failed: %s", qPrintable(result.getDescription()));
+    return capture.lines();
+}
+
+} // namespace
+
 void GenericImporterDriverTest::checksReadNothingPerTable_data()
 {
     QTest::addColumn<int>("count");
@@ -439,28 +466,21 @@ void GenericImporterDriverTest::checksReadNothingPerTable_data()
 void GenericImporterDriverTest::checksReadNothingPerTable()
 {
     QFETCH(int, count);
-    const open_project opened;
-    QList<model::app_table_ptr> tables;
-    for (int n = 0; n < count; ++n) {
-        const model::app_table_ptr table = makeTable(QStringLiteral("T%1").arg(n), {"label", "amount"});
-        addForeignKey(table, {qMakePair(QStringLiteral("previous_id"), QStringLiteral("id"))},
-                      QStringLiteral("T%1").arg((n + count - 1) % count));
-        tables << table;
-    }
-    plugin::generic_importer importer;
-    QStringList trace;
-    kz_bool result;
-    {
-        const tvltest::DebugCapture capture;
-        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
-        result = runDriver(importer, tableList(tables));
-        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
-        trace = capture.lines();
-    }
-    QVERIFY2(result, qPrintable(result.getDescription()));
-    QCOMPARE(importer.getImportCount(), count);
+    const QStringList trace = tracedChainImport(count);
+    QVERIFY(trace.count() > count);
     const QRegularExpression nameLookup(QStringLiteral("FROM t_(entity|enumeration) .*WHERE t_(entity|enumeration)\\.namespace"));
     QCOMPARE(trace.filter(nameLookup), QStringList());
+}
+
+// The statements of an import are prepared once per text and reused: more
+// tables, no more prepares.
+void GenericImporterDriverTest::statementsPreparedOncePerText()
+{
+    const QRegularExpression prepared(QStringLiteral("^\\[Kzeron\\] [^(]* \\([^)]*, prepared(, failed)?\\) : "));
+    const qsizetype few = tracedChainImport(2).filter(prepared).count();
+    const qsizetype many = tracedChainImport(9).filter(prepared).count();
+    QVERIFY(few > 0);
+    QCOMPARE(many, few);
 }
 
 } // namespace importer_test

@@ -10,6 +10,7 @@
 #include "core/model/relationship.h"
 #include "core/plugin/project_import_validation.h"
 #include "kzeron/kz_invalid_value_x.h"
+#include "support/end_of_class.h"
 #include "support/test_registry.h"
 
 #include <QtTest>
@@ -31,6 +32,7 @@ typedef std::function<objects()> builder;
 model::entity_ptr makeEntity(long id, const QString &name, const QString &ns = QString())
 {
     auto made = std::make_shared<model::entity>(id);
+    tvltest::terminateAtEndOfClass(made);
     made->setName(name);
     made->setNamespace(ns);
     made->setListOfProperty(std::make_shared<model::list_of_property>());
@@ -43,6 +45,7 @@ model::property_ptr addProperty(const model::entity_ptr &owner, long id, const Q
                              const QString &column = QString())
 {
     auto made = std::make_shared<model::property>();
+    tvltest::terminateAtEndOfClass(made);
     made->setId(id);
     made->setName(name);
     made->setColumnName(column);
@@ -76,6 +79,7 @@ model::enumeration_ptr makeEnum(long id, const QString &name, const QString &ns,
                                    const QList<QPair<QString, QString>> &items)
 {
     auto made = std::make_shared<model::enumeration>(id);
+    tvltest::terminateAtEndOfClass(made);
     made->setName(name);
     made->setNamespace(ns);
     for (const auto &item : items)

@@ -130,6 +130,23 @@ private slots:
         QVERIFY(!outer.nextRecord());
     }
 
+    // Both statements of a nested run of one text are kept (an insert whose
+    // trigger inserts a row of the same table): the next nested run finds
+    // one for each level and prepares nothing.
+    void nestedRunsKeepAStatementPerLevel()
+    {
+        for (int run = 0; run < 2; ++run) {
+            kz::dao::detail::KzDao_Helper<dao_test::note> outer(nullptr, nullptr);
+            outer.init(nullptr, QStringLiteral("outer"));
+            QString sql = QString::fromLatin1(cacheTestSelect);
+            QVERIFY(outer.prepare(sql));
+            QVERIFY(outer.exec(true));
+            QCOMPARE(cacheTestTexts(), QStringList({QStringLiteral("one")}));
+        }
+        // The insert, and the select twice.
+        QCOMPARE(CacheTestStatements::count(cacheTestConnection()), 3);
+    }
+
     void keptStatementsFollowTheConnection_data()
     {
         QTest::addColumn<std::function<void(const QString &)>>("change");

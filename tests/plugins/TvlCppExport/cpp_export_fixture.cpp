@@ -7,6 +7,7 @@
 #include "core/model/global_params.h"
 #include "core/model/project.h"
 #include "core/tools/model_helper.h"
+#include "support/end_of_class.h"
 
 #include <QDir>
 
@@ -85,6 +86,7 @@ model::project_ptr export_setup::project() const
 model::entity_ptr export_setup::addEntity(long id, const QString &key)
 {
     auto made = std::make_shared<model::entity>(id);
+    tvltest::terminateAtEndOfClass(made);
     const auto [nameSpace, name] = cppTestSplitKey(key);
     made->setNamespace(nameSpace);
     made->setName(name);
@@ -97,6 +99,7 @@ model::entity_ptr export_setup::addEntity(long id, const QString &key)
 model::enumeration_ptr export_setup::addEnumeration(long id, const QString &key)
 {
     auto made = std::make_shared<model::enumeration>(id);
+    tvltest::terminateAtEndOfClass(made);
     const auto [nameSpace, name] = cppTestSplitKey(key);
     made->setNamespace(nameSpace);
     made->setName(name);
@@ -181,6 +184,7 @@ namespace cpp_test {
 model::entity_ptr newEntity(const QString &key)
 {
     auto made = std::make_shared<model::entity>(0);
+    tvltest::terminateAtEndOfClass(made);
     const auto [nameSpace, name] = cppTestSplitKey(key);
     made->setNamespace(nameSpace);
     made->setName(name);
@@ -193,6 +197,7 @@ model::entity_ptr newEntity(const QString &key)
 void addBrokenOneToMany(const model::entity_ptr &owner, const model::entity_ptr &target)
 {
     auto carrier = std::make_shared<model::property>(0, false);
+    tvltest::terminateAtEndOfClass(carrier);
     carrier->setName(QStringLiteral("children"));
     carrier->getType()->setPrimitiveType(QStringLiteral("long"));
     carrier->getType()->setEntity(target);
@@ -216,6 +221,7 @@ model::property_ptr addIdentifiedProperty(const model::entity_ptr &owner, long i
                                           const QString &cppType, bool primaryKey)
 {
     auto made = std::make_shared<model::property>(id, primaryKey);
+    tvltest::terminateAtEndOfClass(made);
     made->setName(name);
     made->getType()->setPrimitiveType(cppType);
     made->setEntity(owner);

@@ -150,7 +150,9 @@ void CppGeneratedBuildTest::roundTrips_data()
 {
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("every member type and relationship collection, inheritance and a link table") << "types";
+    QTest::newRow("every member type and its optional, relationship collection and one-to-one, inheritance and a "
+                  "link table")
+        << "types";
     QTest::newRow("the sample project exported in batch mode") << "sample";
 }
 
@@ -159,13 +161,10 @@ void CppGeneratedBuildTest::roundTrips()
     QFETCH(QString, name);
 
     const cpp_test::generated_project &project = cpp_test::roundTripProject(name);
-    // The sample's Customer/Address pair is one-to-one, and the mapping layer
-    // declares no one-to-one relation yet (`relationOneToOne`).
-    QEXPECT_FAIL("the sample project exported in batch mode",
-                 "the mapping layer has no one-to-one relation for the generated registration", Abort);
     QVERIFY2(project.libraryBuilt, qPrintable(project.buildLog.right(3000)));
     QVERIFY2(project.programBuilt, qPrintable(project.buildLog.right(3000)));
-    // The build's dependency listing names every header it read.
+    // The dependency listings of the library's and the program's builds name
+    // every header they read.
     QVERIFY(project.buildLog.contains(QStringLiteral("Kzeron.h")));
     QVERIFY2(!project.buildLog.contains(QStringLiteral(TVL_SOURCE_DIR "/tests/")), "the build read a test file");
 

@@ -237,6 +237,12 @@ QStringList buildArguments(const QString &build)
     return {QStringLiteral("--build"), build, QStringLiteral("--parallel"), QStringLiteral("1")};
 }
 
+// Lists every file that the build's compilations read, into the build log.
+QStringList dependencyListing(const QString &build)
+{
+    return {QStringLiteral("--build"), build, QStringLiteral("--"), QStringLiteral("-t"), QStringLiteral("deps")};
+}
+
 // Runs each project's steps in order, the projects side by side with at
 // most four processes at once; a failed step (or one whose program does not
 // start) ends its project's steps. The step at the front of a queue whose
@@ -344,10 +350,10 @@ void makeGeneratedProjects()
         project.program = QDir(runBuild).filePath(QStringLiteral("round_trip"));
         queues.push_back({{&project, configureArguments(project.folder, build)},
                           {&project, buildArguments(build), &project.libraryBuilt},
-                          {&project, {QStringLiteral("--build"), build, QStringLiteral("--"), QStringLiteral("-t"),
-                                      QStringLiteral("deps")}},
+                          {&project, dependencyListing(build)},
                           {&project, configureArguments(runSource, runBuild)},
-                          {&project, buildArguments(runBuild), &project.programBuilt}});
+                          {&project, buildArguments(runBuild), &project.programBuilt},
+                          {&project, dependencyListing(runBuild)}});
     }
     runSteps(std::move(queues));
 }

@@ -95,6 +95,28 @@ bool isToMany(const model::relationship &relation)
            || relation.getType() == model::relationship::many_to_many;
 }
 
+// The position whose key value each concrete entity's object takes: its
+// own, but the two objects of a one-to-one pair share the lower one, as the
+// pair shares its key.
+QMap<const model::entity *, int> sharedKeyPositions(const std::vector<model::entity_ptr> &concrete)
+{
+    QMap<const model::entity *, int> positions;
+    for (std::size_t position = 0; position < concrete.size(); ++position)
+        positions.insert(concrete[position].get(), int(position));
+    for (const model::entity_ptr &each : concrete) {
+        for (const model::property_ptr &item : membersOf(*each).relations) {
+            const model::relationship_ptr relation = item->getRelation();
+            const model::entity_ptr target = relation ? relation->getEntityTarget() : model::entity_ptr();
+            if (!target || relation->getType() != model::relationship::one_to_one || !positions.contains(target.get()))
+                continue;
+            const int shared = qMin(positions.value(each.get()), positions.value(target.get()));
+            positions.insert(each.get(), shared);
+            positions.insert(target.get(), shared);
+        }
+    }
+    return positions;
+}
+
 // The program's helpers: checks, and the container steps of the mapping
 // layer that every collection of related objects shares.
 const char *programHead()
@@ -172,10 +194,14 @@ QString quoted(const QString &text)
 
 } // namespace
 
-QString roundTripSample(const model::property &property)
+QString roundTripSample(const model::project &project, const model::property &property)
 {
     const model::property_type_ptr type = property.getType();
-    if (const model::enumeration_ptr enumeration = type->getEnumeration()) {
+    model::enumeration_ptr enumeration = type->getEnumeration();
+    // A type read from the file names its enumeration by id alone.
+    if (enumeration && enumeration->getKey().isEmpty())
+        enumeration = project.getEnumerationById(enumeration->getId());
+    if (enumeration) {
         const QString values = enumeration->getKey() + QStringLiteral("::") + enumeration->getEnumName();
         return QStringLiteral("static_cast<") + values + QStringLiteral(">(1)");
     }
@@ -204,6 +230,8 @@ QString writeRoundTripProgram(const model::project &project, const QString &proj
             if (!objects.contains(base))
                 objects.insert(base, objects.value(each.get()));
 
+    const QMap<const model::entity *, int> keyPositions = sharedKeyPositions(concrete);
+
     QString create, fill, link, fetch, remove;
     for (std::size_t position = 0; position < concrete.size(); ++position) {
         const model::entity &entity = *concrete[position];
@@ -216,10 +244,10 @@ QString writeRoundTripProgram(const model::project &project, const QString &proj
         const QString key = members.key->getName();
         create += QStringLiteral("    checkDao(kz::dao::create_table<%1>(), %2);\n").arg(type, quoted("create " + label));
         fill += QStringLiteral("    auto %1 = std::make_shared<%2>();\n    %1->set%3(%4);\n")
-                    .arg(object, type, key, keyValue(*members.key, int(position)));
+                    .arg(object, type, key, keyValue(*members.key, keyPositions.value(&entity)));
         QString compare;
         for (const model::property_ptr &item : members.plain) {
-            const QString value = roundTripSample(*item);
+            const QString value = roundTripSample(project, *item);
             if (value.isEmpty())
                 continue;
             fill += QStringLiteral("    %1->set%2(%3);\n").arg(object, item->getName(), value);
@@ -233,7 +261,7 @@ QString writeRoundTripProgram(const model::project &project, const QString &proj
         for (const model::property_ptr &item : members.relations) {
             const model::relationship_ptr relation = item->getRelation();
             const model::entity_ptr target = relation ? relation->getEntityTarget() : model::entity_ptr();
-            if (!target || !objects.contains(target.get()) || relation->getType() == model::relationship::one_to_one)
+            if (!target || !objects.contains(target.get()))
                 continue;
             const QString related = objects.value(target.get());
             const QString targetKey = target->getPropertyId(true)->getName();

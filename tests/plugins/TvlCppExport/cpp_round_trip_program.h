@@ -18,7 +18,7 @@ namespace cpp_test {
 // The C++ expression of a sample value of the member type (the property
 // editor's list and the project's enumerations), or empty for a type the
 // program leaves at its default.
-QString roundTripSample(const model::property &property);
+QString roundTripSample(const model::project &project, const model::property &property);
 
 // Writes main.cpp and CMakeLists.txt into `folder`: the program links the
 // library that the generated project `projectName` built into

@@ -55,6 +55,19 @@ void addCollectionPairs(export_setup &setup, long &id)
     }
 }
 
+// The parent's relationship row is the older, so it is the side drawn.
+void addOneToOnePair(export_setup &setup, long &id)
+{
+    const model::entity_ptr parent = keyedEntity(setup, ++id, QStringLiteral("types::parent_one"));
+    const model::entity_ptr child = keyedEntity(setup, ++id, QStringLiteral("types::child_one"));
+    const model::property_ptr drawn =
+        addRelation(parent, id * 10 + 1, QStringLiteral("child"), child, model::relationship::one_to_one);
+    const model::property_ptr inverse =
+        addRelation(child, id * 10 + 2, QStringLiteral("parent"), parent, model::relationship::one_to_one);
+    drawn->getRelation()->setInverse(inverse);
+    inverse->getRelation()->setInverse(drawn);
+}
+
 void addInheritanceAndLinks(export_setup &setup, long &id)
 {
     const model::entity_ptr shelf = keyedEntity(setup, ++id, QStringLiteral("types::shelf"));
@@ -101,13 +114,16 @@ void addTypeTableModel(export_setup &setup)
 {
     long id = 0;
     for (const QString &type : editorMemberTypes()) {
-        const model::entity_ptr holder = keyedEntity(setup, ++id, QStringLiteral("types::value_") + identifierPart(type));
-        addIdentifiedProperty(holder, id * 10 + 1, QStringLiteral("plain"), type);
-        addIdentifiedProperty(holder, id * 10 + 2, QStringLiteral("maybe"), type)
+        const model::entity_ptr plain = keyedEntity(setup, ++id, QStringLiteral("types::value_") + identifierPart(type));
+        addIdentifiedProperty(plain, id * 10 + 1, QStringLiteral("plain"), type);
+        const model::entity_ptr optional =
+            keyedEntity(setup, ++id, QStringLiteral("types::optional_") + identifierPart(type));
+        addIdentifiedProperty(optional, id * 10 + 1, QStringLiteral("maybe"), type)
             ->getType()
             ->setDecoration(model::property_type::decoration_boost_optional);
     }
     addCollectionPairs(setup, id);
+    addOneToOnePair(setup, id);
     addInheritanceAndLinks(setup, id);
 }
 

@@ -3,11 +3,13 @@
 // The type table's model, in the setup's project in memory: for each member
 // type of the property editor's list an entity "types::value_<type>" (other
 // characters than letters and digits become "_") with a member "plain" of
-// the type and a member "maybe" of boost::optional of it; for each
-// collection that the editor offers for relationships a parent
-// "types::parent_<collection>" holding its children in that collection
-// (one-to-many) and a child "types::child_<collection>" with its parent
-// (many-to-one); an abstract "types::item" with a many-to-one "shelf" to
+// the type, and an entity "types::optional_<type>" with a member "maybe" of
+// boost::optional of it; for each collection that the editor offers for
+// relationships a parent "types::parent_<collection>" holding its children
+// in that collection (one-to-many) and a child "types::child_<collection>"
+// with its parent (many-to-one); a one-to-one pair "types::parent_one"
+// (the side drawn, member "child") and "types::child_one" (member
+// "parent"); an abstract "types::item" with a many-to-one "shelf" to
 // "types::shelf" and the derived "types::book" with a member of its own;
 // "types::tag" and "types::label" linked many-to-many through
 // "t_tag_label".

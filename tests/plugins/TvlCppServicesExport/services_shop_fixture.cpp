@@ -12,6 +12,7 @@
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/plugin_settings_rows.h"
 #include "core/tools/model_helper.h"
+#include "support/end_of_class.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -131,6 +132,7 @@ model::project_ptr shop_fixture::project() const
 model::entity_ptr shop_fixture::addEntity(long id, const QString &key)
 {
     auto made = std::make_shared<model::entity>(id);
+    tvltest::terminateAtEndOfClass(made);
     const qsizetype last = key.lastIndexOf(QStringLiteral("::"));
     made->setNamespace(last < 0 ? QString() : key.left(last));
     made->setName(last < 0 ? key : key.mid(last + 2));
@@ -144,6 +146,7 @@ model::property_ptr shop_fixture::addProperty(const model::entity_ptr &owner, lo
                                               const QString &cppType, bool primaryKey)
 {
     auto made = std::make_shared<model::property>(id, primaryKey);
+    tvltest::terminateAtEndOfClass(made);
     made->setName(name);
     made->setOrder(static_cast<int>(id));
     made->setVersion(owner->getVersion());

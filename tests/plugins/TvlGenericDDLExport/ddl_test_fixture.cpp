@@ -7,6 +7,7 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/tools/model_helper.h"
+#include "support/end_of_class.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@ namespace ddl_test {
 model::entity_ptr entity(long id, const QString &name, const QString &table)
 {
     auto made = std::make_shared<model::entity>(id);
+    tvltest::terminateAtEndOfClass(made);
     made->setName(name);
     made->setTableName(table);
     made->setListOfProperty(std::make_shared<model::list_of_property>());
@@ -30,6 +32,7 @@ model::property_ptr property(const model::entity_ptr &owner, long id, const QStr
                              const QString &cppType, const QString &column, bool primaryKey)
 {
     auto made = std::make_shared<model::property>(id, primaryKey);
+    tvltest::terminateAtEndOfClass(made);
     made->setName(name);
     made->setColumnName(column);
     made->getType()->setPrimitiveType(cppType);
@@ -58,6 +61,7 @@ model::property_ptr relation(const model::entity_ptr &owner, long id, const QStr
 model::project_ptr memoryProject(const QList<model::entity_ptr> &entities)
 {
     auto made = std::make_shared<model::project>(1);
+    tvltest::terminateAtEndOfClass(made);
     made->setName(QStringLiteral("shop"));
     auto all = std::make_shared<model::list_of_entity>();
     for (const model::entity_ptr &item : entities) {

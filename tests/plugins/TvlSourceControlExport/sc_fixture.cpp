@@ -11,6 +11,7 @@
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
 #include "core/view/diagram/color_settings.h"
+#include "support/end_of_class.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,10 +24,12 @@ const char generatedGuidMarker[] = "<generated GUID>";
 model::entity_ptr entity(const QString &nameSpace, const QString &name)
 {
     auto made = std::make_shared<model::entity>();
+    tvltest::terminateAtEndOfClass(made);
     made->setNamespace(nameSpace);
     made->setName(name);
     made->setListOfProperty(std::make_shared<model::list_of_property>());
     auto identifier = std::make_shared<model::property>(0, true);
+    tvltest::terminateAtEndOfClass(identifier);
     identifier->setName(QStringLiteral("id"));
     identifier->getType()->setPrimitiveType(QStringLiteral("long"));
     identifier->setEntity(made);
@@ -38,6 +41,7 @@ model::entity_ptr entity(const QString &nameSpace, const QString &name)
 model::property_ptr property(const model::entity_ptr &owner, const QString &name, const QString &cppType)
 {
     auto made = std::make_shared<model::property>(0, false);
+    tvltest::terminateAtEndOfClass(made);
     made->setName(name);
     made->getType()->setPrimitiveType(cppType);
     made->setEntity(owner);

@@ -117,6 +117,53 @@ private slots:
         QCOMPARE(window->getUndoStack()->count(), 1);
     }
 
+    void importReachesTheViewsByOneReload_data()
+    {
+        QTest::addColumn<int>("tables");
+        QTest::newRow("3 tables") << 3;
+        QTest::newRow("12 tables") << 12;
+    }
+
+    // A run of the plug-in from its menu action, as the user starts it: the
+    // views hear nothing per imported entity, and read them all in the one
+    // reload that ends the run.
+    void importReachesTheViewsByOneReload()
+    {
+        QFETCH(int, tables);
+        QTemporaryDir dir;
+        QStringList script;
+        for (int n = 0; n < tables; ++n)
+            script << QStringLiteral("CREATE TABLE t%1 (id INTEGER PRIMARY KEY, name TEXT NOT NULL, "
+                                     "previous_id INTEGER REFERENCES t%2 (id))")
+                          .arg(n)
+                          .arg((n + tables - 1) % tables);
+        const QString schemaFile = dir.filePath(QStringLiteral("chain.db"));
+        {
+            QSqlDatabase schema = import_test::freshSqliteDatabase(schemaFile, script, QStringLiteral("chain_schema"));
+            QVERIFY(schema.isOpen());
+            schema.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("chain_schema"));
+        const QString project = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("shop"));
+        const auto window = main_wnd_test::newWindow();
+        main_wnd_test_access::checkAppArguments(
+            *window, {QStringLiteral("/opt/tavrelo/Tavrelo"), QStringLiteral("--TvlSQLiteImport_db_path=") + schemaFile,
+                      QStringLiteral("--TvlSQLiteImport_organize_diagram=0")});
+        window->doLoadProject(project);
+        QSignalSpy inserts(window.get(), &view::main_wnd::onInsertEntity);
+        QSignalSpy updates(window.get(), &view::main_wnd::onUpdateEntity);
+        QSignalSpy loads(window.get(), &view::main_wnd::onLoadProject);
+
+        main_wnd_test::pluginRunAction(*window, QString::fromLatin1(plugin::guid::sqlite_import))->trigger();
+
+        QVERIFY(m_installation->prompter.calls.isEmpty());
+        QCOMPARE(importedEntityNames(*window).count(), tables);
+        QCOMPARE(inserts.count(), 0);
+        QCOMPARE(updates.count(), 0);
+        QCOMPARE(loads.count(), 1);
+        QCOMPARE(window->getUndoStack()->count(), 1);
+    }
+
     void commandLineRefusals_data()
     {
         QTest::addColumn<QString>("guid");

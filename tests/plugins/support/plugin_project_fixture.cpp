@@ -12,6 +12,7 @@
 #include "core/tools/model_helper.h"
 #include "core/tools/trust_service.h"
 #include "kzeron/kz_class_x.h"
+#include "support/end_of_class.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -102,6 +103,7 @@ QStringList storedPluginRows(const QString &file, const QString &guid)
 void addProperty(const model::entity_ptr &owner, const QString &name, const QString &cppType, bool primaryKey)
 {
     auto made = std::make_shared<model::property>(0, primaryKey);
+    tvltest::terminateAtEndOfClass(made);
     made->setName(name);
     made->getType()->setPrimitiveType(cppType);
     made->setEntity(owner);

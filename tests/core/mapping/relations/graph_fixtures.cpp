@@ -12,6 +12,9 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include <set>
+#include <vector>
+
 using namespace graph_test;
 
 template <>
@@ -114,7 +117,47 @@ void hooksOf(const node &object, QStringList &out)
                    + QString::number(object.m_afterFetch));
 }
 
+std::set<node *> &livingNodes()
+{
+    static std::set<node *> nodes;
+    return nodes;
+}
+
 } // namespace
+
+node::node(const char *kind) : m_kind(kind)
+{
+    livingNodes().insert(this);
+}
+
+node::node(const node &other)
+    : m_id(other.m_id), m_name(other.m_name), m_beforeFetch(other.m_beforeFetch),
+      m_afterFetch(other.m_afterFetch), m_kind(other.m_kind)
+{
+    livingNodes().insert(this);
+}
+
+node::~node()
+{
+    livingNodes().erase(this);
+}
+
+void releaseGraphs()
+{
+    // The links cut are kept until every link is cut, so that no object goes
+    // while the living ones are walked.
+    std::vector<std::shared_ptr<void>> links;
+    const std::vector<node *> nodes(livingNodes().begin(), livingNodes().end());
+    for (node *each : nodes) {
+        const QString kind = each->kind();
+        if (kind == QLatin1String("entity"))
+            links.push_back(std::move(static_cast<entity *>(each)->m_project));
+        else if (kind == QLatin1String("property"))
+            links.push_back(std::move(static_cast<attribute *>(each)->m_entity));
+        else if (kind == QLatin1String("group"))
+            links.push_back(std::move(static_cast<group *>(each)->m_project));
+    }
+}
 
 void node::kzOnBeforeFetch(kz::dao::detail::JzDao_Helper *)
 {
@@ -172,6 +215,7 @@ GraphDatabase::GraphDatabase()
 
 GraphDatabase::~GraphDatabase()
 {
+    releaseGraphs();
     failing() = {};
     kz::KzSqlDatabase::clearAllDatabases();
 }

@@ -35,7 +35,10 @@ namespace graph_test {
 class node
 {
 public:
-    explicit node(const char *kind) : m_kind(kind) {}
+    explicit node(const char *kind);
+    node(const node &other);
+    node &operator=(const node &other) = default;
+    ~node();
 
     void kzOnBeforeFetch(kz::dao::detail::JzDao_Helper *helper);
     void kzOnAfterFetch(kz::dao::detail::JzDao_Helper *helper);
@@ -151,6 +154,11 @@ kz::JzSqlRelation *relationOf(const QString &key)
     relation->init();
     return relation;
 }
+
+// Cuts the links back to an owner (an entity's project, a property's entity,
+// a group's project) of every object of the graph alive, so that the graphs
+// a test let go of are freed; each database fixture does it as it goes.
+void releaseGraphs();
 
 // The relation paths that load a whole project in one statement.
 QStringList projectPaths();

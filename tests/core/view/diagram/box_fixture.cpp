@@ -14,6 +14,7 @@
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_private.h"
+#include "support/end_of_class.h"
 
 #include <QApplication>
 #include <QGraphicsItem>
@@ -25,6 +26,7 @@ namespace box_test {
 model::entity_ptr makeEntity(long id, const QString &nameSpace, const QString &name)
 {
     auto made = std::make_shared<model::entity>(id);
+    tvltest::terminateAtEndOfClass(made);
     made->setNamespace(nameSpace);
     made->setName(name);
     made->setTableName(QStringLiteral("t_") + name.toLower());
@@ -37,6 +39,7 @@ model::property_ptr addProperty(const model::entity_ptr &owner, long id, const Q
                                 const QString &type, bool key)
 {
     auto item = std::make_shared<model::property>(id, key);
+    tvltest::terminateAtEndOfClass(item);
     item->setName(name);
     item->getType()->setPrimitiveType(type);
     item->setEntity(owner);
@@ -74,6 +77,7 @@ model::enumeration_ptr makeEnumeration(long id, const QString &name,
                                        const QList<std::pair<QString, QString>> &values)
 {
     auto made = std::make_shared<model::enumeration>(id);
+    tvltest::terminateAtEndOfClass(made);
     made->setNamespace(QStringLiteral("app"));
     made->setName(name);
     made->setVersion(1);

@@ -1,7 +1,8 @@
 // What a plug-in sends the window during its run reaches the diagram and the
-// explorer at the run's end (or before the reload it asks for), built once:
-// the boxes land where, one signal at a time, each insert places them, with
-// the same saved rows, connectors and explorer.
+// explorer at the run's end, built once: the boxes land where, one signal at
+// a time, each insert of the entities as they stand then places them, with
+// the same saved rows, connectors and explorer. A run that asks for a reload
+// costs that one load: the views show what opening the file shows.
 #include "diagram_project_fixture.h"
 #include "main_wnd_fixture.h"
 
@@ -19,6 +20,7 @@
 #include "support/test_registry.h"
 
 #include <QAction>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QTest>
 #include <QTreeWidget>
@@ -50,10 +52,11 @@ model::entity_ptr batchSizedEntity(diagram_project &diagram, const QString &name
     return made;
 }
 
-// What an import plug-in sends: new entities one after the other, then
-// the entities that got relationships, then perhaps a reload.
+// What an import plug-in sends: new entities one after the other (or,
+// `insertsLast`, once the relationships are saved), then the entities that
+// got relationships, then perhaps a reload.
 void batchSendImport(diagram_project &diagram, plugin::base_interface *plugin, const model::entity_ptr &existing,
-                bool reload)
+                bool reload, bool insertsLast)
 {
     QList<model::entity_ptr> made;
     const QList<std::pair<QString, int>> shapes{{QStringLiteral("app"), 3}, {QStringLiteral("app"), 8},
@@ -61,11 +64,14 @@ void batchSendImport(diagram_project &diagram, plugin::base_interface *plugin, c
                                                 {QStringLiteral("sales"), 5}, {QString(), 6}};
     for (const auto &shape : shapes) {
         made << batchSizedEntity(diagram, shape.first, QStringLiteral("t%1").arg(made.count()), shape.second);
-        emit plugin->onInsertEntity(made.last());
+        if (!insertsLast)
+            emit plugin->onInsertEntity(made.last());
     }
     diagram.saveRelation(made.at(1), QStringLiteral("customer"), made.at(0), true);
     diagram.saveRelation(made.at(4), QStringLiteral("owner"), existing, true);
     diagram.saveRelation(made.at(5), QStringLiteral("parent"), made.at(1), true);
+    for (int index = 0; insertsLast && index < made.count(); ++index)
+        emit plugin->onInsertEntity(made.at(index));
     for (const int owner : {1, 4, 5})
         emit plugin->onUpdateEntity(made.at(owner));
     if (reload)
@@ -135,6 +141,15 @@ QStringList batchFileLines(const diagram_project &diagram)
     return lines;
 }
 
+// The explorer lines without the targets of one-to-many relationships.
+QStringList batchWithoutTargets(QStringList lines)
+{
+    static const QRegularExpression target(QStringLiteral("\\(1-n to [^)]*\\)"));
+    for (QString &line : lines)
+        line.replace(target, QStringLiteral("(1-n)"));
+    return lines;
+}
+
 struct batch_views_seen
 {
     QStringList boxesAfterRun;
@@ -147,8 +162,8 @@ struct batch_views_seen
 
 // The import sent inside a run of the test import plug-in, or one signal
 // at a time while the window's running flag is set without a run (no
-// batch); what the views show after it, and after the project is opened
-// again.
+// batch), its inserts then sent as the run's end relays them; what the
+// views show after it, and after the project is opened again.
 batch_views_seen batchImportSeen(bool insideRun, bool reload)
 {
     diagram_project diagram;
@@ -164,13 +179,13 @@ batch_views_seen batchImportSeen(bool insideRun, bool reload)
         const QMetaObject::Connection running =
             QObject::connect(plugin, &plugin::base_interface::onMessage, plugin, [&]() {
                 if (!std::exchange(sent, true))
-                    batchSendImport(diagram, plugin, existing, reload);
+                    batchSendImport(diagram, plugin, existing, reload, false);
             });
         main_wnd_test::pluginRunAction(*diagram.window, batchImportGuid)->trigger();
         QObject::disconnect(running);
     } else {
         main_wnd_test_access::setExecutingPlugin(*diagram.window, true);
-        batchSendImport(diagram, plugin, existing, reload);
+        batchSendImport(diagram, plugin, existing, reload, true);
         main_wnd_test_access::setExecutingPlugin(*diagram.window, false);
     }
     batch_views_seen seen;
@@ -193,6 +208,7 @@ class MainWndPluginBatchTest : public QObject
 private slots:
     void sameAsOneByOne_data();
     void sameAsOneByOne();
+    void reloadAloneBuildsTheViews();
     void boxesBuiltAtTheEnd_data();
     void boxesBuiltAtTheEnd();
 };
@@ -201,7 +217,6 @@ void MainWndPluginBatchTest::sameAsOneByOne_data()
 {
     QTest::addColumn<bool>("reload");
 
-    QTest::newRow("run asking for a reload: same rows, boxes, connectors and explorer") << true;
     QTest::newRow("run without reload: same boxes, rows and explorer") << false;
 }
 
@@ -218,7 +233,26 @@ void MainWndPluginBatchTest::sameAsOneByOne()
     QCOMPARE(batched.connectors, oneByOne.connectors);
     QCOMPARE(batched.tree, oneByOne.tree);
     QCOMPARE(batched.boxesAfterRun, oneByOne.boxesAfterRun);
-    QCOMPARE(batched.treeAfterRun, oneByOne.treeAfterRun);
+    // One signal at a time, an entity told before the targets of its
+    // one-to-many relationships shows them without a name; the run's end
+    // builds the explorer once the entities are all there.
+    QCOMPARE(batchWithoutTargets(batched.treeAfterRun), batchWithoutTargets(oneByOne.treeAfterRun));
+    QVERIFY(!batched.treeAfterRun.join(QLatin1Char('\n')).contains(QStringLiteral("(1-n to )")));
+}
+
+// The reload reads every entity: the run builds no box of its own, and
+// stores no place for the new ones.
+void MainWndPluginBatchTest::reloadAloneBuildsTheViews()
+{
+    const batch_views_seen oneByOne = batchImportSeen(false, true);
+    const batch_views_seen batched = batchImportSeen(true, true);
+
+    QCOMPARE(batched.boxes.count(), 7);
+    QCOMPARE(batched.boxesAfterRun, batched.boxes);
+    QCOMPARE(batched.treeAfterRun, batched.tree);
+    QCOMPARE(batched.connectors.count(), oneByOne.connectors.count());
+    QCOMPARE(batched.rows.at(0), QStringLiteral("ITEM_1 260.0 0.0 1 1"));
+    QCOMPARE(batched.rows.mid(1, 2), oneByOne.rows.mid(1, 2));
 }
 
 void MainWndPluginBatchTest::boxesBuiltAtTheEnd_data()

@@ -102,6 +102,7 @@ private slots:
     void resetOfAnEmptiedFile_data();
     void resetOfAnEmptiedFile();
     void viewerModeLeavesTheFileAsItWas();
+    void closedWindowFreesTheProjectsObjects();
     void colourSchemeReadOnLoad_data();
     void colourSchemeReadOnLoad();
 
@@ -417,6 +418,29 @@ void MainWndProjectLoadTest::viewerModeLeavesTheFileAsItWas()
     QCOMPARE(project->getListOfAllEntities()->count(), 1L);
     QVERIFY(m_installation->prompter.calls.isEmpty());
     QVERIFY(main_wnd_test::fileBytes(path) == bytes);
+}
+
+// The model's objects point at one another: a window that goes frees the
+// properties of the project it held.
+void MainWndProjectLoadTest::closedWindowFreesTheProjectsObjects()
+{
+    const QTemporaryDir dir;
+    const QString path = makeFilledProjectFile(dir.path(), QStringLiteral("shop"));
+    auto window = main_wnd_test::newWindow();
+    window->doLoadProject(path);
+    std::weak_ptr<model::property> property;
+    {
+        const model::project_ptr project = main_wnd_test_access::project(*window);
+        QVERIFY(project && project->getListOfAllEntities());
+        QCOMPARE(project->getListOfAllEntities()->count(), 1L);
+        const model::entity_ptr loaded = project->getListOfAllEntities()->getByPosition(0);
+        QVERIFY(loaded->getListOfPropertyHelper(true)->count() > 0);
+        property = loaded->getListOfPropertyHelper(true)->getByPosition(0);
+    }
+
+    window.reset();
+
+    QVERIFY(property.expired());
 }
 
 void MainWndProjectLoadTest::colourSchemeReadOnLoad_data()

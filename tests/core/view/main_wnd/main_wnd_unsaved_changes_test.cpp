@@ -310,7 +310,7 @@ void MainWndUnsavedChangesTest::leavingThePropertyEditors_data()
         const QString original = relationship ? QStringLiteral("a") : QStringLiteral("title");
         const QString typed = relationship ? QStringLiteral("writer") : QStringLiteral("heading");
         const int page = relationship ? 3 : 2;
-        for (const char *way : {"select another property", "another tab", "reload"}) {
+        for (const char *way : {"select another property", "another tab", "a new entity", "reload"}) {
             for (const auto &[answerName, answer] : answers) {
                 for (const bool changed : {false, true}) {
                     const bool saved = changed && answer == QMessageBox::Save;
@@ -322,7 +322,7 @@ void MainWndUnsavedChangesTest::leavingThePropertyEditors_data()
                     if (stays) {
                         shown = typed;
                         selected = QStringLiteral("edited");
-                        tab = QByteArray(way) == "another tab" ? page : -1;
+                        tab = QByteArray(way) == "another tab" || QByteArray(way) == "a new entity" ? page : -1;
                     } else if (QByteArray(way) == "select another property") {
                         shown = relationship ? QString() : QStringLiteral("M_id");
                         selected = QStringLiteral("other");
@@ -330,6 +330,8 @@ void MainWndUnsavedChangesTest::leavingThePropertyEditors_data()
                         shown = name;
                         selected = QStringLiteral("edited");
                         tab = 0;
+                    } else if (QByteArray(way) == "a new entity") {
+                        tab = 1;
                     }
                     QTest::addRow("%s editor, %s, %s, %s", relationship ? "relationship" : "property", way,
                                   changed ? "changed" : "nothing changed", answerName)
@@ -372,6 +374,8 @@ void MainWndUnsavedChangesTest::leavingThePropertyEditors()
         window.doSelectProperty(other);
     else if (way == QLatin1String("another tab"))
         main_wnd_test_access::centralTabs(window)->setCurrentIndex(0);
+    else if (way == QLatin1String("a new entity"))
+        window.doNewEntity();
     else
         window.doReloadProject();
 
@@ -470,7 +474,12 @@ void MainWndUnsavedChangesTest::entityReadAfterASelectionOfAllBoxes()
 
     QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
     QCOMPARE(diagram->selectedItems().size(), 7);
-    // The editor shows the entity of the first box selected, read back.
+
+    // Narrowed to one box, the editor shows that entity, read back.
+    QGraphicsItem *first = diagram->selectedItems().constFirst();
+    diagram->clearSelection();
+    first->setSelected(true);
+    QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
     const QString shown = shownEntity(window);
     QVERIFY(!shown.isEmpty());
     QCOMPARE(selectedEntity(window).section(QStringLiteral("::"), -1), shown);

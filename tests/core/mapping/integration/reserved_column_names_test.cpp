@@ -1,0 +1,185 @@
+// Members named by words that SQLite reserves ("order", "group", a relation
+// "from") are stored and read through every statement of the mapping layer,
+// and exactly the words that SQLite refuses as a bare column name are quoted.
+
+#include "support/test_registry.h"
+
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/mapping/registration/kz_class.h"
+#include "core/mapping/relations/kz_sql_relations.h"
+#include "kzeron/database/sqlite_fixture.h"
+#include "kzeron/jz_data_member.h"
+#include "kzeron/kz_sql_database.h"
+
+#include <boost/serialization/nvp.hpp>
+
+#include <sqlite3.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace reserved_test {
+
+class shelf;
+
+// "t_ledger": id, "order", "group", and "from", a many-to-one to a shelf.
+class ledger
+{
+public:
+    long m_id = 0;
+    int m_order = 0;
+    QString m_group;
+    std::shared_ptr<shelf> m_from;
+
+    template <class Archive>
+    void serialize(Archive &ar, const unsigned int)
+    {
+        ar &boost::serialization::make_nvp("id", m_id);
+    }
+};
+
+// "t_shelf": id, "index", and "list_of_ledger", its ledgers by "from".
+class shelf
+{
+public:
+    long m_id = 0;
+    QString m_index;
+    std::vector<std::shared_ptr<ledger>> m_ledgers;
+
+    template <class Archive>
+    void serialize(Archive &ar, const unsigned int)
+    {
+        ar &boost::serialization::make_nvp("id", m_id);
+    }
+};
+
+} // namespace reserved_test
+
+KZ_DECLARE_MAPPED_CLASS(reserved_test::ledger, kz::trait::no_base_class_defined, 0)
+KZ_DECLARE_MAPPED_CLASS(reserved_test::shelf, kz::trait::no_base_class_defined, 0)
+
+using namespace reserved_test;
+
+template <>
+void kz::register_class(kz::KzClass<ledger> &t)
+{
+    t.setName(QStringLiteral("t_ledger"));
+    t.id(&ledger::m_id, QStringLiteral("id"), 0);
+    t.data(&ledger::m_order, QStringLiteral("order"), 0, true, true);
+    t.data(&ledger::m_group, QStringLiteral("group"), 0, true, true);
+    t.relationManyToOne(&ledger::m_from, QStringLiteral("from"), 0);
+}
+
+template <>
+void kz::register_class(kz::KzClass<shelf> &t)
+{
+    t.setName(QStringLiteral("t_shelf"));
+    t.id(&shelf::m_id, QStringLiteral("id"), 0);
+    t.data(&shelf::m_index, QStringLiteral("index"), 0, true, true);
+    t.relationOneToMany(&shelf::m_ledgers, QStringLiteral("list_of_ledger"), QStringLiteral("from"), 0);
+}
+
+namespace {
+
+// Whether SQLite takes the word as a bare column name in a table, a
+// qualified and a bare select, an update and an insert.
+bool takenBare(QSqlDatabase &db, const QString &word, int n)
+{
+    const QString table = QStringLiteral("w%1").arg(n);
+    QSqlQuery query(db);
+    for (const QString &sql : {QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, %2 INTEGER)"),
+                               QStringLiteral("SELECT %1.%2 FROM %1"), QStringLiteral("SELECT %2 FROM %1"),
+                               QStringLiteral("UPDATE %1 SET %2 = 1 WHERE %2 = 1"),
+                               QStringLiteral("INSERT INTO %1 (id, %2) VALUES (2, 1)")})
+        if (!query.exec(sql.arg(table, word)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+class ReservedColumnNamesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every SQLite keyword: quoted exactly when SQLite refuses it bare, and
+    // taken in quotes.
+    void quotesTheWordsSqliteRefusesBare()
+    {
+        QTemporaryDir dir;
+        database_test::useFreshSqliteFile(dir, QStringLiteral("words.db"));
+        QSqlDatabase db = kz::KzSqlDatabase::getDatabase();
+        QStringList wrong;
+        for (int i = 0; i < sqlite3_keyword_count(); ++i) {
+            const char *text = nullptr;
+            int length = 0;
+            sqlite3_keyword_name(i, &text, &length);
+            const QString word = QString::fromLatin1(text, length).toLower();
+            const QString written = kz::JzDataMember::getSqlIdentifier(word);
+            const bool quoted = written != word;
+            if (quoted == takenBare(db, word, i) || (quoted && !takenBare(db, written, 1000 + i)))
+                wrong << word;
+        }
+        kz::KzSqlDatabase::clearAllDatabases();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
+        QCOMPARE(kz::JzDataMember::getSqlIdentifier(QStringLiteral("label")), QStringLiteral("label"));
+    }
+
+    // Create, insert, update, fetch with the relation both ways, count and
+    // delete, with reserved words as columns and as the foreign key.
+    void membersNamedByReservedWordsRoundTrip()
+    {
+        QTemporaryDir dir;
+        database_test::useFreshSqliteFile(dir, QStringLiteral("reserved.db"));
+        QSqlError error = kz::dao::create_table<shelf>();
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+        error = kz::dao::create_table<ledger>();
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+
+        auto top = std::make_shared<shelf>();
+        top->m_index = QStringLiteral("A1");
+        ledger entry;
+        entry.m_order = 3;
+        entry.m_group = QStringLiteral("north");
+        entry.m_from = top;
+        error = kz::dao::insert_with_relation({QStringLiteral("from")}, entry);
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+        entry.m_order = 4;
+        error = kz::dao::update(entry);
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+
+        ledger read;
+        read.m_id = entry.m_id;
+        error = kz::dao::fetch_by_id_with_relation({QStringLiteral("from")}, read);
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+        QCOMPARE(read.m_order, 4);
+        QCOMPARE(read.m_group, QStringLiteral("north"));
+        QVERIFY(read.m_from);
+        QCOMPARE(read.m_from->m_index, QStringLiteral("A1"));
+
+        shelf owner;
+        owner.m_id = top->m_id;
+        error = kz::dao::fetch_by_id_with_relation({QStringLiteral("list_of_ledger")}, owner);
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+        QCOMPARE(owner.m_ledgers.size(), std::size_t(1));
+        QCOMPARE(owner.m_ledgers.front()->m_group, QStringLiteral("north"));
+
+        error = kz::dao::delete_by_id(entry);
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+        long rows = -1;
+        error = kz::dao::count<ledger>(rows);
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+        QCOMPARE(rows, 0L);
+        kz::KzSqlDatabase::clearAllDatabases();
+    }
+};
+
+TVL_TEST_CLASS(ReservedColumnNamesTest);
+
+#include "reserved_column_names_test.moc"
