@@ -7,9 +7,11 @@
 #
 # One executable per group keeps the number of links small; each test class
 # still shows up as its own ctest entry through the runner's --only option.
-# The time each test class may take; the sanitized build (scripts/sanitize.sh)
-# runs several times slower and raises it.
-set(TVL_TEST_TIMEOUT 300 CACHE STRING "Seconds each test class may take")
+# The time each test class may take, as long as the limit CI gives ctest:
+# under a full load, classes that start the program many times take over five
+# minutes. The sanitized build (scripts/sanitize.sh) runs several times slower
+# and raises it.
+set(TVL_TEST_TIMEOUT 600 CACHE STRING "Seconds each test class may take")
 
 function(tvl_add_test_group target)
   cmake_parse_arguments(T "" "APPLICATION" "SOURCES;CLASSES;LIBS" ${ARGN})

@@ -78,7 +78,10 @@ public:
     }
 
     context_test::app_data_dir data;
-    QTemporaryDir folder;
+    // The project's folder inside a folder of its own, so that what lands
+    // beside the project's folder is this test's alone.
+    QTemporaryDir parent;
+    QTemporaryDir folder{parent.filePath(QStringLiteral("shop-XXXXXX"))};
     model::project_ptr project;
     // The project file as made, without stored versions; the stored file of
     // every version added by `addVersion`.
