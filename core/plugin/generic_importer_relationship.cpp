@@ -283,8 +283,12 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         if (oneToOne) {
             const one_to_one_end sourceEnd(owner->getKey(), relation->getColumnName(-1));
             const one_to_one_end targetEnd(target->getKey(), targetColumns);
-            if (m_setOneToOnePairs.contains(one_to_one_pair(targetEnd, sourceEnd)))
+            // The other end made it already; this property points back at
+            // its relationship and type, and is let go of.
+            if (m_setOneToOnePairs.contains(one_to_one_pair(targetEnd, sourceEnd))) {
+                item->terminate();
                 continue;
+            }
             m_setOneToOnePairs.insert(one_to_one_pair(sourceEnd, targetEnd));
             relation->setType(model::relationship::one_to_one);
         } else {
