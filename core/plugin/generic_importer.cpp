@@ -168,11 +168,15 @@ void generic_importer::endRun()
     m_lstAddedEntityIds.clear();
 }
 
-void generic_importer::forgetRun()
+void generic_importer::forgetRun(bool announced)
 {
     if (const model::list_of_entity_ptr entities = m_pProject ? m_pProject->getListOfAllEntities() : nullptr) {
-        for (const long id : std::as_const(m_lstAddedEntityIds))
+        for (const long id : std::as_const(m_lstAddedEntityIds)) {
+            if (!announced && entities->contains(id))
+                if (const model::entity_ptr added = entities->getByKey(id))
+                    added->terminate();
             entities->removeByKey(id);
+        }
     }
     endRun();
 }

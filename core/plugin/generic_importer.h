@@ -137,8 +137,9 @@ private:
     // Drops what one run knows of the project's entities.
     void endRun();
     // Takes the entities a run added out of the project, once its
-    // transaction was rolled back, then ends the run.
-    void forgetRun();
+    // transaction was rolled back, then ends the run. Entities nobody was
+    // told of are terminated: nothing else holds them.
+    void forgetRun(bool announced);
 
     model::project_ptr m_pProject;
     tables_ptr m_pListOfTables;

@@ -150,7 +150,8 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
         if (session.isValid()) {
             importer->m_pHeldSignals = &held;
             errors = tablePass();
-            if (!importer->m_bWriteFailed) {
+            const bool announced = !importer->m_bWriteFailed;
+            if (announced) {
                 announce(held);
                 importer->m_pHeldSignals = &held;
                 relationshipPass(errors);
@@ -160,7 +161,7 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
             if (committed)
                 announce(held);
             else
-                importer->forgetRun();
+                importer->forgetRun(announced);
         }
     }
     if (!committed) {

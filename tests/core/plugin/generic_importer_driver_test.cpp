@@ -435,8 +435,13 @@ void GenericImporterDriverTest::aRefusedTableHoldsNothing_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("refused by the checks") << "bad;one" << "";
-    QTest::newRow("refused by the file") << "Item" << "BEFORE INSERT ON t_entity WHEN NEW.name = 'Item'";
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("refused by the checks") << "bad;one" << "" << false;
+    QTest::newRow("refused by the file") << "Item" << "BEFORE INSERT ON t_entity WHEN NEW.name = 'Item'" << false;
+    // The run is taken back and made again table by table: the entity the
+    // first try saved before the refusal is let go of, its second one kept.
+    QTest::newRow("refused by the file after a saved table")
+        << "Item" << "BEFORE INSERT ON t_entity WHEN NEW.name = 'Item'" << true;
 }
 
 // The entity made for a refused table links an enumeration of the project
@@ -445,6 +450,7 @@ void GenericImporterDriverTest::aRefusedTableHoldsNothing()
 {
     QFETCH(QString, table);
     QFETCH(QString, refusal);
+    QFETCH(bool, kept);
     open_project opened;
     QVERIFY(opened.exec({"INSERT INTO t_enumeration (id, name, namespace, project_id) VALUES (5, 'Size', 'shop', 1)"}));
     if (!refusal.isEmpty())
@@ -459,11 +465,15 @@ void GenericImporterDriverTest::aRefusedTableHoldsNothing()
         plugin::generic_importer::type_mapping mapping;
         mapping.insert(QStringLiteral("SIZE"), QStringLiteral("shop::Size"));
         importer.setListOfTypeMapping(mapping);
-        const model::app_table_ptr refused = makeTable(table, {"size"});
-        refused->getListOfColumns()->getByPosition(0)->setSqlType(QStringLiteral("size_enum"));
-        QVERIFY(!runDriver(importer, tableList({refused})));
+        QList<model::app_table_ptr> tables;
+        if (kept)
+            tables << makeTable("Kept", {"size"});
+        tables << makeTable(table, {"size"});
+        for (const model::app_table_ptr &each : tables)
+            each->getListOfColumns()->getByPosition(0)->setSqlType(QStringLiteral("size_enum"));
+        QVERIFY(!runDriver(importer, tableList(tables)));
     }
-    QCOMPARE(size.use_count(), holders);
+    QCOMPARE(size.use_count(), holders + (kept ? 1 : 0));
 }
 
 namespace {
