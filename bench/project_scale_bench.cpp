@@ -2,9 +2,9 @@
 // offscreen main window with the router on:
 // - projects of 1 000 and 10 000 entities of 20 properties in 10
 //   namespaces, about 1.5 relationships per entity with their inverses, once
-//   with a saved box row per entity and once without (the layout then
-//   places the boxes): the window's doLoadProject(path), the JSON export,
-//   the XML export, and the resident memory that the load adds to the
+//   with a saved box row per entity and once without (every box then stays
+//   at the origin): the window's doLoadProject(path), the JSON export, the
+//   XML export, and the resident memory that the load adds to the
 //   window on an empty project (the heap in use beside it). Goals: the
 //   10 000 project at most 12 times the 1 000 one (load with and without
 //   positions, resident memory); without positions at most 1.5 times with;
@@ -17,7 +17,8 @@
 // Each project is loaded in a fresh process of this bench ("--measure FILE",
 // "--reload FILE"), so that its resident memory holds nothing that an
 // earlier project left free. "--folder DIR" keeps the made projects in DIR
-// and reuses those found there.
+// and reuses those found there; "--load-only FILE" loads one without the
+// exports, for profiling.
 
 #include "bench_project_window.h"
 #include "bench_gui_application.h"
@@ -93,8 +94,9 @@ public:
     {
     }
 
-    // Loads the empty project, then the file (timed), and exports it.
-    scale_figures measure(const QString &file)
+    // Loads the empty project, then the file (timed), and exports it unless
+    // told not to.
+    scale_figures measure(const QString &file, bool exports = true)
     {
         scale_figures figures;
         m_window.doLoadProject(m_emptyFile);
@@ -109,6 +111,8 @@ public:
         figures.residentMb = benchResidentMb();
         figures.addedMb = figures.residentMb - before;
         figures.heapMb = benchHeapInUseMb() - heapBefore;
+        if (!exports)
+            return figures;
         figures.jsonMs = timeExport(QDir(m_folder).filePath(QStringLiteral("export.json")), true);
         figures.xmlMs = timeExport(QDir(m_folder).filePath(QStringLiteral("export.xml")), false);
         return figures;
@@ -191,8 +195,8 @@ int runChild(const QString &mode, const QString &file)
     QString emptyFile;
     auto window = openBenchWindowBesideProjects(dir.path(), emptyFile);
     scale_run run(*window, emptyFile, dir.path());
-    if (mode == QLatin1String("--measure")) {
-        const scale_figures figures = run.measure(file);
+    if (mode != QLatin1String("--reload")) {
+        const scale_figures figures = run.measure(file, mode == QLatin1String("--measure"));
         printChildFigures({figures.loadMs, figures.jsonMs, figures.xmlMs, figures.addedMb, figures.heapMb,
                            figures.residentMb});
     } else {
@@ -227,7 +231,7 @@ int main(int argc, char *argv[])
     kz::KzClassX::registerAllClasses(true, true);
     const QStringList arguments = QCoreApplication::arguments();
     const QString mode = arguments.value(1);
-    if (mode == QLatin1String("--measure") || mode == QLatin1String("--reload"))
+    if (mode == QLatin1String("--measure") || mode == QLatin1String("--load-only") || mode == QLatin1String("--reload"))
         return runChild(mode, arguments.value(2));
 
     QTemporaryDir made;
