@@ -143,15 +143,15 @@ void generic_importer::sortForeignKeyBasedOnEntityTarget(model::app_foreign_key_
         foreignKey->setListColumns(sorted);
 }
 
-// Appends the property to the entity's properties without relationship and
-// validates the entity so; then stores the new property alone, with its type
+// Appends the property to the entity's own properties, those with a
+// relationship kept, and validates the entity so; then stores the new property alone, with its type
 // and relationship: the entity and its other properties are stored already
 // and stay as they are. An empty text on success, else the message.
 static QString importerAddAndSave(model::entity_ptr owner, const model::property_ptr &item,
                                   const QString &side)
 {
     const QString key = owner->getKey();
-    const model::list_of_property_ptr properties = owner->getListOfProperty(false, false, false);
+    const model::list_of_property_ptr properties = owner->getListOfProperty(false, true, false);
     if (!properties)
         return QStringLiteral("Unable to get list of properties for entity ") + side
                + QStringLiteral(" '") + key + QLatin1Char('\'');
@@ -283,8 +283,12 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         if (oneToOne) {
             const one_to_one_end sourceEnd(owner->getKey(), relation->getColumnName(-1));
             const one_to_one_end targetEnd(target->getKey(), targetColumns);
-            if (m_setOneToOnePairs.contains(one_to_one_pair(targetEnd, sourceEnd)))
+            // The other end made it already; this property points back at
+            // its relationship and type, and is let go of.
+            if (m_setOneToOnePairs.contains(one_to_one_pair(targetEnd, sourceEnd))) {
+                item->terminate();
                 continue;
+            }
             m_setOneToOnePairs.insert(one_to_one_pair(sourceEnd, targetEnd));
             relation->setType(model::relationship::one_to_one);
         } else {
