@@ -7,6 +7,7 @@
 #include "core/model/app_column.h"
 #include "core/model/app_table.h"
 #include "core/model/entity.h"
+#include "core/model/enumeration.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
 #include "core/plugin/generic_importer.h"
@@ -75,6 +76,8 @@ private slots:
     void outsideNamesAreRefused();
     void takenKeysAreRefused_data();
     void takenKeysAreRefused();
+    void aRefusedTableHoldsNothing_data();
+    void aRefusedTableHoldsNothing();
     void checksReadNothingPerTable_data();
     void checksReadNothingPerTable();
     void statementsPreparedOncePerText();
@@ -428,6 +431,41 @@ void GenericImporterDriverTest::takenKeysAreRefused()
     QCOMPARE(importer.getImportCount(), static_cast<int>(tables.count()) - 1);
     QCOMPARE(opened.value("SELECT COUNT(*) FROM t_entity WHERE name = 'Item'").toInt(), holder == "enumeration" ? 0 : 1);
     QCOMPARE(opened.value("SELECT COUNT(*) FROM t_entity WHERE name = 'Other'").toInt(), 1);
+}
+
+void GenericImporterDriverTest::aRefusedTableHoldsNothing_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("refused by the checks") << "bad;one" << "";
+    QTest::newRow("refused by the file") << "Item" << "BEFORE INSERT ON t_entity WHEN NEW.name = 'Item'";
+}
+
+// The entity made for a refused table links an enumeration of the project
+// and points back from its properties: it is let go of whole.
+void GenericImporterDriverTest::aRefusedTableHoldsNothing()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, refusal);
+    open_project opened;
+    QVERIFY(opened.exec({"INSERT INTO t_enumeration (id, name, namespace, project_id) VALUES (5, 'Size', 'shop', 1)"}));
+    if (!refusal.isEmpty())
+        QVERIFY(opened.exec({QStringLiteral("CREATE TRIGGER refuse_row ") + refusal
+                             + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;")}));
+    opened.reopen();
+    const model::enumeration_ptr size = opened.project()->getEnumerationById(5);
+    QVERIFY(size);
+    const long holders = size.use_count();
+    {
+        plugin::generic_importer importer;
+        plugin::generic_importer::type_mapping mapping;
+        mapping.insert(QStringLiteral("SIZE"), QStringLiteral("shop::Size"));
+        importer.setListOfTypeMapping(mapping);
+        const model::app_table_ptr refused = makeTable(table, {"size"});
+        refused->getListOfColumns()->getByPosition(0)->setSqlType(QStringLiteral("size_enum"));
+        QVERIFY(!runDriver(importer, tableList({refused})));
+    }
+    QCOMPARE(size.use_count(), holders);
 }
 
 namespace {
