@@ -16,12 +16,15 @@
 // Every project is made untimed, through the model, before the first load.
 // Each project is loaded in a fresh process of this bench ("--measure FILE",
 // "--reload FILE"), so that its resident memory holds nothing that an
-// earlier project left free. "--folder DIR" keeps the made projects in DIR
-// and reuses those found there; "--load-only FILE" loads one without the
-// exports, for profiling.
+// earlier project left free; its load time is the median of three such
+// processes, the later two loading it without the exports ("--load-only
+// FILE", also for profiling). "--folder DIR" keeps the made projects in DIR
+// and reuses those found there. A 10 000-entity process needs about 6 GB
+// at its peak (during the JSON export).
 
 #include "bench_project_window.h"
 #include "bench_gui_application.h"
+#include "bench_median.h"
 #include "bench_resident.h"
 #include "bench_scale_project.h"
 
@@ -42,10 +45,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
 constexpr int kReloads = 10;
+// Loads of each project, each in a fresh process, whose median is its load time.
+constexpr int kLoadSamples = 3;
 
 // The figures of one project.
 struct scale_figures
@@ -178,11 +184,16 @@ QList<double> childFigures(const char *mode, const QString &file, int count)
     return figures;
 }
 
+// The figures of one project: the exports and the memory from one child, the
+// load the median of that child's and of `kLoadSamples - 1` more loads.
 scale_figures measuredInChild(const QString &file)
 {
     const QList<double> figures = childFigures("--measure", file, 6);
+    std::vector<double> loads{figures.at(0)};
+    while (loads.size() < std::size_t(kLoadSamples))
+        loads.push_back(childFigures("--load-only", file, 6).at(0));
     scale_figures measured;
-    measured.loadMs = figures.at(0);
+    measured.loadMs = benchMedian(loads);
     measured.jsonMs = figures.at(1);
     measured.xmlMs = figures.at(2);
     measured.addedMb = figures.at(3);
