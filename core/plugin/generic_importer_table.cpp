@@ -287,6 +287,13 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         }
     }
     m_hRelationCount.insert(created->getId(), 0);
+    QSet<QString> &storedNames = m_hStoredPropertyNames[created->getId()];
+    if (const model::property_ptr key = created->getPropertyId(false))
+        storedNames.insert(key->getName());
+    for (const auto &entry : *properties) {
+        if (entry.second)
+            storedNames.insert(entry.second->getName());
+    }
     m_hStoredEntityIds[{model::storedNamespace(created->getNamespace()), created->getName()}].append(
         created->getId());
     for (const QString &message : std::as_const(renamed))
