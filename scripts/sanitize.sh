@@ -15,7 +15,10 @@ bash scripts/install-deps.sh
 build=build-sanitize
 supp="$root/scripts/sanitize"
 reports="$root/$build/reports"
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=0:check_initialization_order=1:log_path=$reports/report:log_exe_name=1"
+# Programs that the tests build from generated code link the sanitized
+# libraries without being sanitized themselves: the runtime then comes in with
+# those libraries, not first.
+export ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=0:check_initialization_order=1:log_path=$reports/report:log_exe_name=1"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=1"
 export QTEST_FUNCTION_TIMEOUT=1800000
 export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1:log_path=$reports/report:log_exe_name=1"
