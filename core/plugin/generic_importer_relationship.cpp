@@ -346,6 +346,8 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
                 item->kzDeleteById(nullptr);
                 forgetStoredProperty(changed->getId(), item->getName());
                 properties->removeByIndex(index);
+                // Nothing holds the deleted stand-in; its type points back at it.
+                item->terminate();
                 break;
             }
         }
