@@ -125,7 +125,9 @@ public:
     }
 
     // The resident memory and the heap in use after the first and after the
-    // last of `count` loads of the file.
+    // last of `count` loads of the file. Between two loads the window's
+    // event loop runs as it does between a user's reloads: it also deletes
+    // what the load left for deletion (processEvents alone does not).
     std::pair<scale_figures, scale_figures> reload(const QString &file, int count)
     {
         scale_figures first;
@@ -133,6 +135,7 @@ public:
         for (int run = 1; run <= count; ++run) {
             m_window.doLoadProject(file);
             QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             last.addedMb = benchResidentMb();
             last.heapMb = benchHeapInUseMb();
             if (run == 1)
