@@ -231,18 +231,6 @@ std::size_t followLinks(std::vector<std::size_t> &links, std::size_t at)
 
 constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
 
-// The nearest segment at or before (or after) `place` in the start-line order that has not
-// moved in the pass; none when there is none.
-std::size_t nearestUnmoved(const AxisSegments &all, std::size_t place, bool before)
-{
-    if (before) {
-        const std::size_t found = followLinks(all.unmovedBefore, place + 1);
-        return found == 0 ? none : found - 1;
-    }
-    const std::size_t found = followLinks(all.unmovedAfter, place);
-    return found == all.segments.size() ? none : found;
-}
-
 // Narrows a member's range so that it keeps the spacing from the segments of other groups
 // beside its span, wherever they have moved in this pass: those that started the pass
 // within twice the reach of its line. Only segments on a line less than the spacing
@@ -258,6 +246,7 @@ void keepClearOfOtherGroups(const AxisSegments &all, std::size_t member, double 
     const double lowest = range.first - spacing;
     const double highest = range.second + spacing;
     auto beside = [&](std::size_t other) {
+        ++all.segmentsReadBeside;
         const Segment &near = all.segments[other];
         return all.groupOf[other] != group && near.low < segment.high && segment.low < near.high
             && all.startLines[other] >= startLine - 2 * reach && all.startLines[other] <= startLine + 2 * reach;
@@ -268,33 +257,31 @@ void keepClearOfOtherGroups(const AxisSegments &all, std::size_t member, double 
         else
             range.second = std::min(range.second, std::max(segment.line, line - spacing));
     };
-    const double low = std::max(startLine - 2 * reach, lowest);
-    const double high = std::min(startLine + 2 * reach, highest);
-    // A segment still on its start line closer than the spacing whose span overlaps is in
-    // the member's group: the look starts beyond those lines.
+    // Still on its start line: one closer than the spacing whose span overlaps is in the
+    // member's group, so the look starts beyond those lines.
     const auto lines = all.startLines.begin();
-    const std::size_t below = std::size_t(std::partition_point(lines, all.startLines.end(), [&](double line) {
-                                              return segment.line - line > spacing;
-                                          }) - lines);
-    const std::size_t above = std::size_t(std::partition_point(lines, all.startLines.end(), [&](double line) {
-                                              return !(line - segment.line > spacing);
-                                          }) - lines);
-    // Still on its start line, below and then above.
-    for (std::size_t at = below == 0 ? none : nearestUnmoved(all, below - 1, true);
-         at != none && all.startLines[at] >= low;) {
-        if (beside(at)) {
-            narrow(all.segments[at].line);
-            break;
-        }
-        const std::size_t next = all.groupOf[at] == group ? all.runFirst[at] : at;
-        at = next == 0 ? none : nearestUnmoved(all, next - 1, true);
+    const auto placeOf = [&](auto bound) { return std::size_t(bound - lines); };
+    const std::size_t first = placeOf(
+        std::lower_bound(lines, all.startLines.end(), std::max(startLine - 2 * reach, lowest)));
+    const std::size_t below = placeOf(std::partition_point(lines, all.startLines.end(), [&](double line) {
+        return segment.line - line > spacing;
+    }));
+    const std::size_t above = placeOf(std::partition_point(lines, all.startLines.end(), [&](double line) {
+        return !(line - segment.line > spacing);
+    }));
+    const std::size_t end = placeOf(
+        std::upper_bound(lines, all.startLines.end(), std::min(startLine + 2 * reach, highest)));
+    if (first < below) {
+        const std::size_t found = all.open.find(first, below - 1, segment.low, segment.high, true,
+                                                all.segmentsReadBeside);
+        if (found != none)
+            narrow(all.segments[found].line);
     }
-    for (std::size_t at = nearestUnmoved(all, above, false); at != none && all.startLines[at] <= high;) {
-        if (beside(at)) {
-            narrow(all.segments[at].line);
-            break;
-        }
-        at = nearestUnmoved(all, (all.groupOf[at] == group ? all.runLast[at] : at) + 1, false);
+    if (above < end) {
+        const std::size_t found = all.open.find(above, end - 1, segment.low, segment.high, false,
+                                                all.segmentsReadBeside);
+        if (found != none)
+            narrow(all.segments[found].line);
     }
     // Moved, below and then above.
     const auto movedSplit = all.moved.upper_bound(segment.line);
@@ -467,6 +454,8 @@ GroupMoves spreadGroup(const std::vector<WorkRoute> &routes, const AxisSegments 
     std::vector<std::pair<double, double>> ranges;
     std::pair<double, double> space{-infinity, infinity};
     std::pair<double, double> anySpace{infinity, -infinity};
+    for (std::size_t member : members)
+        all.open.setOpen(member, false);
     for (std::size_t member = 0; member < group.size(); ++member) {
         const Segment &segment = group[member];
         ranges.push_back(freeSpace(index, horizontal, segment, reach));
@@ -478,6 +467,8 @@ GroupMoves spreadGroup(const std::vector<WorkRoute> &routes, const AxisSegments 
         anySpace.first = std::min(anySpace.first, ranges.back().first);
         anySpace.second = std::max(anySpace.second, ranges.back().second);
     }
+    for (std::size_t member : members)
+        all.open.setOpen(member, true);
     if (space.first >= space.second)
         space = anySpace;
     // Where that leaves no room, it steps beyond the side's corner instead.
@@ -582,8 +573,7 @@ void makeMoves(std::vector<WorkRoute> &routes, AxisSegments &all,
         acrossRef(route.points[segment.first + 1], horizontal) = line;
         segment.line = line;
         all.moved.emplace(line, members[member]);
-        all.unmovedBefore[members[member] + 1] = members[member];
-        all.unmovedAfter[members[member]] = members[member] + 1;
+        all.open.setOpen(members[member], false);
     }
 }
 
@@ -665,23 +655,66 @@ Groups groupSegments(AxisSegments &all, const NudgingSettings &settings)
     std::vector<std::size_t> fill(groups.start.begin(), groups.start.end() - 1);
     for (std::size_t segment = 0; segment < count; ++segment)
         groups.members[fill[all.groupOf[segment]]++] = segment;
-    all.runFirst.resize(count);
-    all.runLast.resize(count);
-    for (std::size_t first = 0; first < count;) {
-        std::size_t last = first;
-        while (last + 1 < count && all.groupOf[last + 1] == all.groupOf[first])
-            ++last;
-        for (std::size_t segment = first; segment <= last; ++segment) {
-            all.runFirst[segment] = first;
-            all.runLast[segment] = last;
-        }
-        first = last + 1;
-    }
-    all.unmovedBefore.resize(count + 1);
-    all.unmovedAfter.resize(count + 1);
-    for (std::size_t place = 0; place <= count; ++place)
-        all.unmovedBefore[place] = all.unmovedAfter[place] = place;
+    all.open.reset(segments);
     return groups;
+}
+
+void OpenSpans::reset(const std::vector<Segment> &segments)
+{
+    m_leaves = 1;
+    while (m_leaves < segments.size())
+        m_leaves *= 2;
+    m_low.assign(m_leaves, infinity);
+    m_high.assign(m_leaves, -infinity);
+    for (std::size_t place = 0; place < segments.size(); ++place) {
+        m_low[place] = segments[place].low;
+        m_high[place] = segments[place].high;
+    }
+    m_lowest.assign(2 * m_leaves, infinity);
+    m_highest.assign(2 * m_leaves, -infinity);
+    for (std::size_t place = 0; place < m_leaves; ++place) {
+        m_lowest[m_leaves + place] = m_low[place];
+        m_highest[m_leaves + place] = m_high[place];
+    }
+    for (std::size_t node = m_leaves; node-- > 1;) {
+        m_lowest[node] = std::min(m_lowest[2 * node], m_lowest[2 * node + 1]);
+        m_highest[node] = std::max(m_highest[2 * node], m_highest[2 * node + 1]);
+    }
+}
+
+void OpenSpans::setOpen(std::size_t place, bool open)
+{
+    std::size_t node = m_leaves + place;
+    m_lowest[node] = open ? m_low[place] : infinity;
+    m_highest[node] = open ? m_high[place] : -infinity;
+    for (node /= 2; node >= 1; node /= 2) {
+        m_lowest[node] = std::min(m_lowest[2 * node], m_lowest[2 * node + 1]);
+        m_highest[node] = std::max(m_highest[2 * node], m_highest[2 * node + 1]);
+    }
+}
+
+std::size_t OpenSpans::find(std::size_t from, std::size_t to, double low, double high, bool last,
+                            std::size_t &read) const
+{
+    return findInNode(1, 0, m_leaves - 1, from, to, low, high, last, read);
+}
+
+std::size_t OpenSpans::findInNode(std::size_t node, std::size_t nodeFrom, std::size_t nodeTo, std::size_t from,
+                                 std::size_t to, double low, double high, bool last, std::size_t &read) const
+{
+    if (nodeTo < from || nodeFrom > to || !(m_lowest[node] < high) || !(m_highest[node] > low))
+        return none;
+    if (nodeFrom == nodeTo) {
+        ++read;
+        return nodeFrom;
+    }
+    const std::size_t middle = nodeFrom + (nodeTo - nodeFrom) / 2;
+    const std::size_t before = findInNode(2 * node + (last ? 1 : 0), last ? middle + 1 : nodeFrom,
+                                         last ? nodeTo : middle, from, to, low, high, last, read);
+    if (before != none)
+        return before;
+    return findInNode(2 * node + (last ? 0 : 1), last ? nodeFrom : middle + 1, last ? middle : nodeTo, from, to,
+                     low, high, last, read);
 }
 
 std::vector<Point> withoutStraightPoints(const std::vector<Point> &points)

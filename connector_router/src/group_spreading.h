@@ -68,6 +68,31 @@ double reachOf(std::size_t memberCount, const NudgingSettings &settings);
 // The band beside a segment whose obstacles bound its free space.
 Box freeSpaceBand(const Segment &segment, bool horizontal, double reach);
 
+// The spans of the segments of one axis that a group may have to keep clear of: those
+// still on their start line and outside the group being spread, by their place in the
+// start-line order. Finds the last (or first) of them within a run of places whose span
+// overlaps a given one, looking only where the lowest low end and highest high end of a
+// part of the places allow one.
+class OpenSpans {
+public:
+    void reset(const std::vector<Segment> &segments);
+    void setOpen(std::size_t place, bool open);
+    // The last (`last`) or first open place in [from, to] whose span overlaps (low, high);
+    // std::size_t(-1) when there is none. Counts the places it compared in `read`.
+    std::size_t find(std::size_t from, std::size_t to, double low, double high, bool last,
+                     std::size_t &read) const;
+
+private:
+    std::size_t findInNode(std::size_t node, std::size_t nodeFrom, std::size_t nodeTo, std::size_t from,
+                          std::size_t to, double low, double high, bool last, std::size_t &read) const;
+
+    std::size_t m_leaves = 0;
+    std::vector<double> m_low;
+    std::vector<double> m_high;
+    std::vector<double> m_lowest;
+    std::vector<double> m_highest;
+};
+
 // The segments of one axis, sorted by the line they started the pass on, with the group
 // each belongs to; `line` follows the segment as groups move it, and the segments moved so
 // far in the pass are also listed by their new line.
@@ -76,15 +101,11 @@ struct AxisSegments {
     std::vector<double> startLines;
     std::vector<std::size_t> groupOf;
     std::multimap<double, std::size_t> moved;
-    // The first and the last place of the run of neighbours in one group that holds each
-    // segment, so that a look along the start lines steps over its own group at once.
-    std::vector<std::size_t> runFirst;
-    std::vector<std::size_t> runLast;
-    // Links over the moved segments to the nearest place before (one up, place 0 standing
-    // for none) and after (the place past the last standing for none) that has not moved;
-    // shortened as they are followed.
-    mutable std::vector<std::size_t> unmovedBefore;
-    mutable std::vector<std::size_t> unmovedAfter;
+    // The segments not moved so far, less the group being spread (see spreadGroup).
+    mutable OpenSpans open;
+    // How many segments the groups read to keep clear of each other: the cost of a pass
+    // grows with it.
+    mutable std::size_t segmentsReadBeside = 0;
 };
 
 // The moves that spread one group: which member (by its place in the group) goes to which

@@ -55,6 +55,45 @@ private slots:
         QCOMPARE(int(std::set<std::size_t>(all.groupOf.begin(), all.groupOf.end()).size()), groups);
         QVERIFY2(found.spansCompared <= 4 * count, qPrintable(QString::number(found.spansCompared)));
     }
+
+    // A wide group beside many segments of other groups whose spans lie apart from its own:
+    // keeping clear of them reads about one segment per member, not all of them, and the
+    // range of every member still ends at the nearest that overlaps.
+    void keepingClearReadsTheNearestSegments()
+    {
+        constexpr std::size_t count = 1000;
+        std::vector<Segment> made;
+        for (std::size_t at = 0; at < count; ++at) {
+            made.push_back({at, 0, 0.0, double(at), double(at) + 500.0, 1, -1, true});
+            made.push_back({count + at, 0, 20.0, 5000.0 + 10.0 * double(at), 5005.0 + 10.0 * double(at), 1, -1, true});
+        }
+        made.push_back({2 * count, 0, 30.0, 0.0, 2000.0, 1, -1, true});
+        std::vector<WorkRoute> routes(made.size());
+        for (const Segment &segment : made) {
+            WorkRoute &route = routes[segment.route];
+            route.points = {Point(segment.low, segment.line), Point(segment.high, segment.line)};
+            route.sourceStep = 0;
+            route.targetStep = 1;
+            route.frozen = false;
+        }
+        AxisSegments all;
+        all.segments = made;
+        std::sort(all.segments.begin(), all.segments.end(), segmentBefore);
+        const NudgingSettings settings;
+        groupSegments(all, settings);
+        std::vector<std::size_t> members;
+        for (std::size_t at = 0; at < all.segments.size(); ++at)
+            if (all.groupOf[at] == all.groupOf[0])
+                members.push_back(at);
+        QCOMPARE(members.size(), count);
+        ObstacleIndex index;
+        index.rebuild({});
+        std::vector<MemberRanges> ranges;
+        spreadGroup(routes, all, members, true, index, settings, ranges);
+        QVERIFY2(all.segmentsReadBeside <= 4 * count, qPrintable(QString::number(all.segmentsReadBeside)));
+        for (const MemberRanges &range : ranges)
+            QCOMPARE(range.clear.second, 30.0 - settings.spacing);
+    }
 };
 
 TVL_TEST_CLASS(SegmentGroupingTest);
