@@ -2,6 +2,7 @@
 
 #include "core/mapping/support/kz_primary_key.h"
 #include "kzeron/jz_data_member.h"
+#include "kzeron/jz_data_member_x.h"
 #include "kzeron/jz_sql_query_builder.h"
 #include "kzeron/jz_sql_relation.h"
 #include "kzeron/kz_sql_column_plan.h"
