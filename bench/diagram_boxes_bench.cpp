@@ -6,7 +6,10 @@
 //   the boxes' own HTML;
 // - the release of a drag of all 1000 selected boxes (the move step and the
 //   save of every box row), against QSqlQuery code doing the same existence
-//   test and insert or update per row in one transaction.
+//   test and insert or update per row in one transaction. The boxes stand on
+//   a grid first, untimed, as a load places the boxes of a saved diagram: a
+//   pile of 1000 boxes under the cursor would time Qt's hit test of the
+//   release's hover event instead.
 // Each case runs once to warm up, then the median of several runs counts.
 // The entities are stored in the project file first, untimed.
 
@@ -166,6 +169,16 @@ void sendBenchMouse(QGraphicsScene &scene, QEvent::Type type, const QPointF &at,
     QApplication::sendEvent(&scene, &event);
 }
 
+// The boxes on a grid of 40 columns whose cells are wider and higher than a
+// box, each place becoming the box's old position.
+void placeOnGrid(const QList<view::entity_item *> &boxes)
+{
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        boxes.at(i)->setPos(double(i % 40) * 260.0, double(i / 40) * 1000.0);
+        boxes.at(i)->updateOldPosition();
+    }
+}
+
 // Selects every box as Ctrl+A does, drags the first by (10, 10) and times
 // the release.
 double timeDragRelease(view::scene &scene, const QList<view::entity_item *> &boxes)
@@ -263,6 +276,7 @@ int main(int argc, char *argv[])
             ours = timeBoxes(*scene, entities, built);
             theirs = timePlainScene(lines);
         }
+        placeOnGrid(built);
         const double drag = timeDragRelease(*scene, built);
         const double rows = timeHandWrittenSave(file, built, 10.0);
         QApplication::processEvents();

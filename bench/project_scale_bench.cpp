@@ -4,21 +4,27 @@
 //   namespaces, about 1.5 relationships per entity with their inverses, once
 //   with a saved box row per entity and once without (every box then stays
 //   at the origin): the window's doLoadProject(path), the JSON export, the
-//   XML export, and the resident memory and the heap in use that the load
-//   adds to the window on an empty project. Goals: the 10 000 project at
-//   most 12 times the 1 000 one (load with and without positions, heap in
-//   use; the resident memory's ratio is printed beside it, though it counts
-//   what the heap kept from earlier projects); without positions at most
-//   1.5 times with;
+//   XML export, and the resident memory that the load adds to the
+//   window on an empty project (the heap in use beside it). Goals: the
+//   10 000 project at most 12 times the 1 000 one (load with and without
+//   positions, resident memory); without positions at most 1.5 times with;
 // - a chain of 2 000 entities, each with a many-to-one to the one before,
 //   against 2 000 entities linked in pairs: load and both exports at most 3
 //   times;
 // - ten loads of the 1 000 project in a row: the resident memory after the
 //   tenth within 10% of that after the first (the heap in use beside it).
 // Every project is made untimed, through the model, before the first load.
+// Each project is loaded in a fresh process of this bench ("--measure FILE",
+// "--reload FILE"), so that its resident memory holds nothing that an
+// earlier project left free; its load time is the median of three such
+// processes, the later two loading it without the exports ("--load-only
+// FILE", also for profiling). "--folder DIR" keeps the made projects in DIR
+// and reuses those found there. A 10 000-entity process needs about 6 GB
+// at its peak (during the JSON export).
 
 #include "bench_project_window.h"
 #include "bench_gui_application.h"
+#include "bench_median.h"
 #include "bench_resident.h"
 #include "bench_scale_project.h"
 
@@ -33,15 +39,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStandardPaths>
+#include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
 constexpr int kReloads = 10;
+// Loads of each project, each in a fresh process, whose median is its load time.
+constexpr int kLoadSamples = 3;
 
 // The figures of one project.
 struct scale_figures
@@ -51,6 +61,8 @@ struct scale_figures
     double xmlMs = 0.0;
     double addedMb = 0.0;
     double heapMb = 0.0;
+    // The process's whole resident memory after the load.
+    double residentMb = 0.0;
 };
 
 double elapsedMs(const QElapsedTimer &timer)
@@ -88,9 +100,9 @@ public:
     {
     }
 
-    // Loads the empty project, then the file (timed), and exports it; the
-    // load's figures are printed before the exports run.
-    scale_figures measure(const QString &file, const char *name = nullptr)
+    // Loads the empty project, then the file (timed), and exports it unless
+    // told not to.
+    scale_figures measure(const QString &file, bool exports = true)
     {
         scale_figures figures;
         m_window.doLoadProject(m_emptyFile);
@@ -102,20 +114,20 @@ public:
         m_window.doLoadProject(file);
         figures.loadMs = elapsedMs(timer);
         QApplication::processEvents();
-        figures.addedMb = benchResidentMb() - before;
+        figures.residentMb = benchResidentMb();
+        figures.addedMb = figures.residentMb - before;
         figures.heapMb = benchHeapInUseMb() - heapBefore;
-        if (name) {
-            std::printf("(%s loaded in %.1f ms, %.1f MB added, %.1f MB heap)\n", name, figures.loadMs,
-                        figures.addedMb, figures.heapMb);
-            std::fflush(stdout);
-        }
+        if (!exports)
+            return figures;
         figures.jsonMs = timeExport(QDir(m_folder).filePath(QStringLiteral("export.json")), true);
         figures.xmlMs = timeExport(QDir(m_folder).filePath(QStringLiteral("export.xml")), false);
         return figures;
     }
 
     // The resident memory and the heap in use after the first and after the
-    // last of `count` loads of the file.
+    // last of `count` loads of the file. Between two loads the window's
+    // event loop runs as it does between a user's reloads: it also deletes
+    // what the load left for deletion (processEvents alone does not).
     std::pair<scale_figures, scale_figures> reload(const QString &file, int count)
     {
         scale_figures first;
@@ -123,6 +135,7 @@ public:
         for (int run = 1; run <= count; ++run) {
             m_window.doLoadProject(file);
             QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             last.addedMb = benchResidentMb();
             last.heapMb = benchHeapInUseMb();
             if (run == 1)
@@ -137,10 +150,81 @@ private:
     QString m_folder;
 };
 
+// A child prints its figures as its last line, which the parent reads back.
+void printChildFigures(const QList<double> &figures)
+{
+    QStringList line;
+    for (const double figure : figures)
+        line << QString::number(figure, 'f', 3);
+    std::printf("%s\n", qPrintable(line.join(QLatin1Char(' '))));
+    std::fflush(stdout);
+}
+
+// Runs this bench again on one project in `mode` ("--measure", "--reload")
+// and reads back the `count` figures it printed last; its other output is
+// passed on.
+QList<double> childFigures(const char *mode, const QString &file, int count)
+{
+    const QString run = QString::fromLatin1(mode) + QLatin1Char(' ') + file;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), file});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        scaleBenchFail(QStringLiteral("the run %1 failed (status %2)").arg(run).arg(child.exitCode()));
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+    QList<double> figures;
+    for (const QByteArray &field : fields) {
+        bool number = false;
+        figures << field.toDouble(&number);
+        if (!number)
+            break;
+    }
+    if (figures.count() != count)
+        scaleBenchFail(QStringLiteral("the run %1 printed no figures").arg(run));
+    return figures;
+}
+
+// The figures of one project: the exports and the memory from one child, the
+// load the median of that child's and of `kLoadSamples - 1` more loads.
+scale_figures measuredInChild(const QString &file)
+{
+    const QList<double> figures = childFigures("--measure", file, 6);
+    std::vector<double> loads{figures.at(0)};
+    while (loads.size() < std::size_t(kLoadSamples))
+        loads.push_back(childFigures("--load-only", file, 6).at(0));
+    scale_figures measured;
+    measured.loadMs = benchMedian(loads);
+    measured.jsonMs = figures.at(1);
+    measured.xmlMs = figures.at(2);
+    measured.addedMb = figures.at(3);
+    measured.heapMb = figures.at(4);
+    measured.residentMb = figures.at(5);
+    return measured;
+}
+
+// The child: one window beside an empty project, one project measured.
+int runChild(const QString &mode, const QString &file)
+{
+    QTemporaryDir dir;
+    QString emptyFile;
+    auto window = openBenchWindowBesideProjects(dir.path(), emptyFile);
+    scale_run run(*window, emptyFile, dir.path());
+    if (mode != QLatin1String("--reload")) {
+        const scale_figures figures = run.measure(file, mode == QLatin1String("--measure"));
+        printChildFigures({figures.loadMs, figures.jsonMs, figures.xmlMs, figures.addedMb, figures.heapMb,
+                           figures.residentMb});
+    } else {
+        const auto [first, tenth] = run.reload(file, kReloads);
+        printChildFigures({first.addedMb, tenth.addedMb, first.heapMb, tenth.heapMb});
+    }
+    window.reset();
+    return 0;
+}
+
 void printFigures(const char *name, const scale_figures &figures)
 {
-    std::printf("%-34s | %10.1f %10.1f %10.1f | %9.1f %9.1f\n", name, figures.loadMs, figures.jsonMs,
-                figures.xmlMs, figures.addedMb, figures.heapMb);
+    std::printf("%-34s | %10.1f %10.1f %10.1f | %9.1f %9.1f %11.1f\n", name, figures.loadMs, figures.jsonMs,
+                figures.xmlMs, figures.addedMb, figures.heapMb, figures.residentMb);
     std::fflush(stdout);
 }
 
@@ -159,19 +243,29 @@ int main(int argc, char *argv[])
 {
     const bench_gui_application application(argc, argv, QStringLiteral("project_scale_bench"));
     kz::KzClassX::registerAllClasses(true, true);
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString mode = arguments.value(1);
+    if (mode == QLatin1String("--measure") || mode == QLatin1String("--load-only") || mode == QLatin1String("--reload"))
+        return runChild(mode, arguments.value(2));
 
-    QTemporaryDir dir;
-    QString emptyFile;
-    auto window = openBenchWindowBesideProjects(dir.path(), emptyFile);
+    QTemporaryDir made;
+    const bool kept = mode == QLatin1String("--folder") && !arguments.value(2).isEmpty();
+    const QString folder = kept ? QDir(arguments.value(2)).absolutePath() : made.path();
+    if (kept)
+        QDir().mkpath(folder);
+    context::ctx_global::loadContext();
 
     QElapsedTimer making;
     making.start();
     const auto make = [&](const char *name, int entities, bench_scale_shape::links linked, bool positions) {
+        const QString kept = QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".tvl"));
+        if (QFile::exists(kept))
+            return kept;
         bench_scale_shape shape;
         shape.entities = entities;
         shape.linked = linked;
         shape.positions = positions;
-        const QString file = benchMakeScaleProject(dir.path(), QString::fromLatin1(name), shape);
+        const QString file = benchMakeScaleProject(folder, QString::fromLatin1(name), shape);
         std::printf("made %s (%.1f s so far)\n", name, elapsedMs(making) / 1000.0);
         std::fflush(stdout);
         return file;
@@ -183,12 +277,10 @@ int main(int argc, char *argv[])
     const QString large = make("large", 10000, bench_scale_shape::spread, true);
     const QString largeStacked = make("large_stacked", 10000, bench_scale_shape::spread, false);
 
-    scale_run run(*window, emptyFile, dir.path());
-    run.measure(pairs);
-    std::printf("%-34s | %10s %10s %10s | %9s %9s\n", "project", "load ms", "JSON ms", "XML ms", "added MB",
-                "heap MB");
-    const auto measured = [&run](const char *name, const QString &file) {
-        const scale_figures figures = run.measure(file, name);
+    std::printf("%-34s | %10s %10s %10s | %9s %9s %11s\n", "project", "load ms", "JSON ms", "XML ms", "added MB",
+                "heap MB", "resident MB");
+    const auto measured = [](const char *name, const QString &file) {
+        const scale_figures figures = measuredInChild(file);
         printFigures(name, figures);
         return figures;
     };
@@ -196,9 +288,9 @@ int main(int argc, char *argv[])
     const scale_figures smallStackedFigures = measured("1 000 entities, no positions", smallStacked);
     const scale_figures chainFigures = measured("2 000 entities, chain", chain);
     const scale_figures pairsFigures = measured("2 000 entities, pairs", pairs);
-    const auto [first, tenth] = run.reload(small, kReloads);
+    const QList<double> reloads = childFigures("--reload", small, 4);
     std::printf("%-34s | resident %.1f MB after the first, %.1f MB after the tenth; heap %.1f MB, %.1f MB\n",
-                "ten loads of 1 000", first.addedMb, tenth.addedMb, first.heapMb, tenth.heapMb);
+                "ten loads of 1 000", reloads.at(0), reloads.at(1), reloads.at(2), reloads.at(3));
     std::fflush(stdout);
     const scale_figures largeFigures = measured("10 000 entities, positions", large);
     const scale_figures largeStackedFigures = measured("10 000 entities, no positions", largeStacked);
@@ -211,13 +303,12 @@ int main(int argc, char *argv[])
     met &= printRatio("load no positions / positions, 1 000", smallStackedFigures.loadMs, smallFigures.loadMs, 1.5);
     met &= printRatio("load no positions / positions, 10 000", largeStackedFigures.loadMs, largeFigures.loadMs,
                       1.5);
-    printRatio("resident memory added 10 000 / 1 000 (MB)", largeFigures.addedMb, smallFigures.addedMb, 12.0);
-    met &= printRatio("heap memory held 10 000 / 1 000 (MB)", largeFigures.heapMb, smallFigures.heapMb, 12.0);
+    met &= printRatio("resident memory added 10 000 / 1 000 (MB)", largeFigures.addedMb, smallFigures.addedMb, 12.0);
+    printRatio("heap memory held 10 000 / 1 000 (MB)", largeFigures.heapMb, smallFigures.heapMb, 12.0);
     met &= printRatio("chain / pairs of 2 000: load", chainFigures.loadMs, pairsFigures.loadMs, 3.0);
     met &= printRatio("chain / pairs of 2 000: JSON export", chainFigures.jsonMs, pairsFigures.jsonMs, 3.0);
     met &= printRatio("chain / pairs of 2 000: XML export", chainFigures.xmlMs, pairsFigures.xmlMs, 3.0);
-    met &= printRatio("resident after load 10 / after load 1 of 1 000 (MB)", tenth.addedMb, first.addedMb, 1.1);
-    printRatio("heap after load 10 / after load 1 of 1 000 (MB)", tenth.heapMb, first.heapMb, 1.1);
-    window.reset();
+    met &= printRatio("resident after load 10 / after load 1 of 1 000 (MB)", reloads.at(1), reloads.at(0), 1.1);
+    printRatio("heap after load 10 / after load 1 of 1 000 (MB)", reloads.at(3), reloads.at(2), 1.1);
     return met ? 0 : 2;
 }

@@ -147,26 +147,6 @@ bool movable(const WorkRoute &route, std::size_t first)
     return !route.frozen && first >= route.sourceStep && first + 1 <= route.targetStep;
 }
 
-// Votes for `a` lying on the lower side of `b`: where one of them ends inside the other's
-// span, or both end together, the one that turns to the lower side goes there.
-int lowerSideVotes(const Segment &a, const Segment &b)
-{
-    int votes = 0;
-    if (a.low > b.low)
-        votes -= a.lowTurn;
-    else if (b.low > a.low)
-        votes += b.lowTurn;
-    else
-        votes += (b.lowTurn - a.lowTurn) / 2;
-    if (a.high < b.high)
-        votes -= a.highTurn;
-    else if (b.high < a.high)
-        votes += b.highTurn;
-    else
-        votes += (b.highTurn - a.highTurn) / 2;
-    return votes;
-}
-
 // The free space beside a segment's span: from the nearest obstacle side on the lower
 // side to the nearest on the upper side, within the reach.
 std::pair<double, double> freeSpace(const ObstacleIndex &index, bool horizontal,
@@ -241,37 +221,143 @@ bool placeLines(double line, std::pair<double, double> space,
     return false;
 }
 
+// Follows links that point one way to the place that links to itself, halving the way.
+std::size_t followLinks(std::vector<std::size_t> &links, std::size_t at)
+{
+    while (links[at] != at)
+        at = links[at] = links[links[at]];
+    return at;
+}
+
+constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+
+// The nearest segment at or before (or after) `place` in the start-line order that has not
+// moved in the pass; none when there is none.
+std::size_t nearestUnmoved(const AxisSegments &all, std::size_t place, bool before)
+{
+    if (before) {
+        const std::size_t found = followLinks(all.unmovedBefore, place + 1);
+        return found == 0 ? none : found - 1;
+    }
+    const std::size_t found = followLinks(all.unmovedAfter, place);
+    return found == all.segments.size() ? none : found;
+}
+
 // Narrows a member's range so that it keeps the spacing from the segments of other groups
 // beside its span, wherever they have moved in this pass: those that started the pass
 // within twice the reach of its line. Only segments on a line less than the spacing
-// outside the range can narrow it, so only those are looked at: the ones still on their
-// first line by that line, the moved ones by their new line.
+// outside the range can narrow it, and on each side only the one nearest to its line does:
+// so it looks outwards from its line for the nearest such segment on each side, among
+// those still on their start line (by start line) and among the moved ones (by new line).
 void keepClearOfOtherGroups(const AxisSegments &all, std::size_t member, double reach,
                             double spacing, std::pair<double, double> &range)
 {
     const Segment &segment = all.segments[member];
+    const std::size_t group = all.groupOf[member];
     const double startLine = all.startLines[member];
     const double lowest = range.first - spacing;
     const double highest = range.second + spacing;
-    auto narrow = [&](std::size_t other) {
-        const Segment &beside = all.segments[other];
-        if (all.groupOf[other] == all.groupOf[member] || beside.low >= segment.high
-            || segment.low >= beside.high || all.startLines[other] < startLine - 2 * reach
-            || all.startLines[other] > startLine + 2 * reach)
-            return;
-        if (beside.line <= segment.line)
-            range.first = std::max(range.first, std::min(segment.line, beside.line + spacing));
-        else
-            range.second = std::min(range.second, std::max(segment.line, beside.line - spacing));
+    auto beside = [&](std::size_t other) {
+        const Segment &near = all.segments[other];
+        return all.groupOf[other] != group && near.low < segment.high && segment.low < near.high
+            && all.startLines[other] >= startLine - 2 * reach && all.startLines[other] <= startLine + 2 * reach;
     };
-    const auto begin = std::lower_bound(all.startLines.begin(), all.startLines.end(),
-                                        std::max(startLine - 2 * reach, lowest));
-    const auto end = std::upper_bound(all.startLines.begin(), all.startLines.end(),
-                                      std::min(startLine + 2 * reach, highest));
-    for (auto at = begin; at < end; ++at)
-        narrow(std::size_t(at - all.startLines.begin()));
-    for (auto at = all.moved.lower_bound(lowest); at != all.moved.end() && at->first <= highest; ++at)
-        narrow(at->second);
+    auto narrow = [&](double line) {
+        if (line <= segment.line)
+            range.first = std::max(range.first, std::min(segment.line, line + spacing));
+        else
+            range.second = std::min(range.second, std::max(segment.line, line - spacing));
+    };
+    const double low = std::max(startLine - 2 * reach, lowest);
+    const double high = std::min(startLine + 2 * reach, highest);
+    // A segment still on its start line closer than the spacing whose span overlaps is in
+    // the member's group: the look starts beyond those lines.
+    const auto lines = all.startLines.begin();
+    const std::size_t below = std::size_t(std::partition_point(lines, all.startLines.end(), [&](double line) {
+                                              return segment.line - line > spacing;
+                                          }) - lines);
+    const std::size_t above = std::size_t(std::partition_point(lines, all.startLines.end(), [&](double line) {
+                                              return !(line - segment.line > spacing);
+                                          }) - lines);
+    // Still on its start line, below and then above.
+    for (std::size_t at = below == 0 ? none : nearestUnmoved(all, below - 1, true);
+         at != none && all.startLines[at] >= low;) {
+        if (beside(at)) {
+            narrow(all.segments[at].line);
+            break;
+        }
+        const std::size_t next = all.groupOf[at] == group ? all.runFirst[at] : at;
+        at = next == 0 ? none : nearestUnmoved(all, next - 1, true);
+    }
+    for (std::size_t at = nearestUnmoved(all, above, false); at != none && all.startLines[at] <= high;) {
+        if (beside(at)) {
+            narrow(all.segments[at].line);
+            break;
+        }
+        at = nearestUnmoved(all, (all.groupOf[at] == group ? all.runLast[at] : at) + 1, false);
+    }
+    // Moved, below and then above.
+    const auto movedSplit = all.moved.upper_bound(segment.line);
+    for (auto at = std::make_reverse_iterator(movedSplit); at != all.moved.rend() && at->first >= lowest; ++at)
+        if (beside(at->second)) {
+            narrow(at->first);
+            break;
+        }
+    for (auto at = movedSplit; at != all.moved.end() && at->first <= highest; ++at)
+        if (beside(at->second)) {
+            narrow(at->first);
+            break;
+        }
+}
+
+// Each member's votes for lying on the lower side of the others, summed over them: where
+// one of two members ends inside the other's span, or both end together, the one that
+// turns to the lower side goes there. Counted by sorting the members by each end.
+std::vector<int> lowerSideScores(const std::vector<Segment> &group)
+{
+    std::vector<int> score(group.size(), 0);
+    // One end: `end` gives its coordinate and turn; a member passed beyond that end
+    // (`beyond`) by another votes against its own turn, one that ends beyond the other
+    // gains the other's turn, and ends together count half the difference of the turns.
+    auto count = [&](auto end, bool beyondIsLower) {
+        std::vector<std::size_t> order(group.size());
+        for (std::size_t member = 0; member < order.size(); ++member)
+            order[member] = member;
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return end(group[a]).first < end(group[b]).first; });
+        long turnsBefore = 0;
+        long total = 0;
+        for (const Segment &segment : group)
+            total += end(segment).second;
+        for (std::size_t first = 0; first < order.size();) {
+            const double at = end(group[order[first]]).first;
+            std::size_t last = first;
+            long turns = 0;
+            long up = 0;
+            long down = 0;
+            for (; last < order.size() && end(group[order[last]]).first == at; ++last) {
+                const int turn = end(group[order[last]]).second;
+                turns += turn;
+                up += turn == 1;
+                down += turn == -1;
+            }
+            const long before = long(first);
+            const long after = long(order.size() - last);
+            const long turnsAfter = total - turnsBefore - turns;
+            for (std::size_t rank = first; rank < last; ++rank) {
+                const int turn = end(group[order[rank]]).second;
+                const long passed = beyondIsLower ? before : after;
+                const long gained = beyondIsLower ? turnsAfter : turnsBefore;
+                const long together = turn == -1 ? up : turn == 1 ? -down : 0;
+                score[order[rank]] += int(-turn * passed + gained + together);
+            }
+            turnsBefore += turns;
+            first = last;
+        }
+    };
+    count([](const Segment &segment) { return std::make_pair(segment.low, segment.lowTurn); }, true);
+    count([](const Segment &segment) { return std::make_pair(segment.high, segment.highTurn); }, false);
+    return score;
 }
 
 } // namespace
@@ -434,11 +520,7 @@ GroupMoves spreadGroup(const std::vector<WorkRoute> &routes, const AxisSegments 
             return own == space.first ? 0 : own == space.second ? 2 : 1;
         return upper == own ? 0 : lower == own ? 2 : 1;
     };
-    std::vector<int> score(group.size(), 0);
-    for (std::size_t a = 0; a < group.size(); ++a)
-        for (std::size_t b = 0; b < group.size(); ++b)
-            if (a != b)
-                score[a] += lowerSideVotes(group[a], group[b]);
+    const std::vector<int> score = lowerSideScores(group);
     std::vector<std::size_t> order(group.size());
     for (std::size_t member = 0; member < order.size(); ++member)
         order[member] = member;
@@ -500,6 +582,8 @@ void makeMoves(std::vector<WorkRoute> &routes, AxisSegments &all,
         acrossRef(route.points[segment.first + 1], horizontal) = line;
         segment.line = line;
         all.moved.emplace(line, members[member]);
+        all.unmovedBefore[members[member] + 1] = members[member];
+        all.unmovedAfter[members[member]] = members[member] + 1;
     }
 }
 
@@ -526,11 +610,47 @@ Groups groupSegments(AxisSegments &all, const NudgingSettings &settings)
             segment = parent[segment] = parent[parent[segment]];
         return segment;
     };
-    for (std::size_t a = 0; a < count; ++a)
-        for (std::size_t b = a + 1; b < count && segments[b].line - segments[a].line <= settings.spacing; ++b)
-            if (segments[b].low < segments[a].high && segments[a].low < segments[b].high)
-                parent[root(b)] = root(a);
+    // Each segment joins to its group the groups of the segments after it closer than the
+    // spacing whose spans overlap its own. On each line these are sorted by their low end,
+    // so only those that start before its high end are read; runs of neighbours already
+    // known to share a group are read as one: skipped when in the segment's group, else up
+    // to the first that overlaps. Neighbouring runs found in one group become one run.
+    std::vector<std::size_t> lineEnd(count);
+    for (std::size_t segment = count; segment-- > 0;)
+        lineEnd[segment] = segment + 1 < count && segments[segment + 1].line == segments[segment].line
+            ? lineEnd[segment + 1]
+            : segment + 1;
+    std::vector<std::size_t> runEnd(count);
+    for (std::size_t segment = 0; segment < count; ++segment)
+        runEnd[segment] = segment;
     Groups groups;
+    std::size_t end = 0;
+    for (std::size_t a = 0; a < count; ++a) {
+        end = std::max(end, a + 1);
+        while (end < count && segments[end].line - segments[a].line <= settings.spacing)
+            ++end;
+        const std::size_t own = root(a);
+        for (std::size_t line = a + 1; line < end; line = lineEnd[line]) {
+            const auto startsBefore = std::partition_point(
+                segments.begin() + std::ptrdiff_t(line), segments.begin() + std::ptrdiff_t(std::min(lineEnd[line], end)),
+                [&](const Segment &segment) { return segment.low < segments[a].high; });
+            const std::size_t stop = std::size_t(startsBefore - segments.begin());
+            for (std::size_t b = line; b < stop;) {
+                const std::size_t runLast = followLinks(runEnd, b);
+                const std::size_t last = std::min(runLast, stop - 1);
+                if (root(b) != own) {
+                    for (std::size_t at = b; at <= last; ++at, ++groups.spansCompared)
+                        if (segments[a].low < segments[at].high) {
+                            parent[root(at)] = own;
+                            break;
+                        }
+                }
+                if (runLast == last && last + 1 < count && root(last) == root(last + 1))
+                    runEnd[last] = last + 1;
+                b = last + 1;
+            }
+        }
+    }
     all.startLines.resize(count);
     all.groupOf.resize(count);
     groups.start.assign(count + 1, 0);
@@ -545,6 +665,22 @@ Groups groupSegments(AxisSegments &all, const NudgingSettings &settings)
     std::vector<std::size_t> fill(groups.start.begin(), groups.start.end() - 1);
     for (std::size_t segment = 0; segment < count; ++segment)
         groups.members[fill[all.groupOf[segment]]++] = segment;
+    all.runFirst.resize(count);
+    all.runLast.resize(count);
+    for (std::size_t first = 0; first < count;) {
+        std::size_t last = first;
+        while (last + 1 < count && all.groupOf[last + 1] == all.groupOf[first])
+            ++last;
+        for (std::size_t segment = first; segment <= last; ++segment) {
+            all.runFirst[segment] = first;
+            all.runLast[segment] = last;
+        }
+        first = last + 1;
+    }
+    all.unmovedBefore.resize(count + 1);
+    all.unmovedAfter.resize(count + 1);
+    for (std::size_t place = 0; place <= count; ++place)
+        all.unmovedBefore[place] = all.unmovedAfter[place] = place;
     return groups;
 }
 

@@ -76,6 +76,15 @@ struct AxisSegments {
     std::vector<double> startLines;
     std::vector<std::size_t> groupOf;
     std::multimap<double, std::size_t> moved;
+    // The first and the last place of the run of neighbours in one group that holds each
+    // segment, so that a look along the start lines steps over its own group at once.
+    std::vector<std::size_t> runFirst;
+    std::vector<std::size_t> runLast;
+    // Links over the moved segments to the nearest place before (one up, place 0 standing
+    // for none) and after (the place past the last standing for none) that has not moved;
+    // shortened as they are followed.
+    mutable std::vector<std::size_t> unmovedBefore;
+    mutable std::vector<std::size_t> unmovedAfter;
 };
 
 // The moves that spread one group: which member (by its place in the group) goes to which
@@ -107,6 +116,8 @@ bool worthSpreading(const AxisSegments &all, const std::vector<std::size_t> &mem
 struct Groups {
     std::vector<std::size_t> start;
     std::vector<std::size_t> members;
+    // How many pairs of spans the grouping compared: the cost of a pass grows with it.
+    std::size_t spansCompared = 0;
 };
 
 // Groups the sorted segments: segments linked by lying closer than the spacing with spans

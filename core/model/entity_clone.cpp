@@ -6,6 +6,8 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 
+#include <QSet>
+
 namespace model {
 
 namespace {
@@ -25,6 +27,23 @@ void detachForCopy(const property_ptr &item, const entity_ptr &owner)
     }
 }
 
+// Terminates the properties read with the copy that it leaves out: nothing
+// holds them, and their relationships point back at them.
+void releaseLeftOut(const list_of_property_ptr &read, const list_of_property_ptr &kept,
+                    const property_ptr &key)
+{
+    if (!read)
+        return;
+    QSet<const property *> keptItems{key.get()};
+    for (long i = 0; kept && i < kept->count(); ++i)
+        keptItems.insert(kept->getByPosition(i).get());
+    for (long i = 0; i < read->count(); ++i) {
+        const property_ptr item = read->getByPosition(i);
+        if (item && !keptItems.contains(item.get()))
+            item->terminate();
+    }
+}
+
 } // namespace
 
 QSqlError entity::kzClone(entity_ptr &clone, QSqlDatabase *database)
@@ -35,6 +54,7 @@ QSqlError entity::kzClone(entity_ptr &clone, QSqlDatabase *database)
     clone = std::make_shared<entity>(getId());
     QSqlError error = clone->kzFetchById(false, database);
     if (error.isValid()) {
+        clone->terminate();
         clone.reset();
         return error;
     }
@@ -52,7 +72,8 @@ QSqlError entity::kzClone(entity_ptr &clone, QSqlDatabase *database)
     clone->setTableName(params ? params->getTableNamePrefix() + name + params->getTableNameSuffix()
                                : QStringLiteral("t_") + name);
 
-    if (const property_ptr key = clone->getPropertyId(false))
+    const property_ptr key = clone->getPropertyId(false);
+    if (key)
         detachForCopy(key, clone);
     // Relationship properties are not copied (and so no relationship).
     const list_of_property_ptr properties = clone->getListOfProperty(false, false, false);
@@ -65,6 +86,7 @@ QSqlError entity::kzClone(entity_ptr &clone, QSqlDatabase *database)
         else
             detachForCopy(item, clone);
     }
+    releaseLeftOut(clone->getListOfPropertyHelper(true), properties, key);
     clone->setListOfProperty(properties);
 
     error = clone->kzSave(list_of_property_ptr(), database);

@@ -7,6 +7,7 @@
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
 #include "kzeron/jz_dao_helper.h"
+#include "kzeron/kz_inserted_ids.h"
 #include "kzeron/kz_session.h"
 #include "kzeron/kz_sql_database.h"
 
@@ -76,10 +77,28 @@ QSqlError property::kzSave(QSqlDatabase *database)
                          QSqlError::UnknownError);
     kz::KzSession session(sessionDatabase(database));
     const bool stored = getId() != 0;
-    if (stored)
+    const relationship_ptr relation = getRelation();
+    // A new property's row names its new type and relationship by the ids
+    // they are expected to get; a link whose row got another id is written
+    // once that row exists, as without a guess.
+    const bool newType = !stored && m_pType->getId() == 0;
+    const bool newRelation = !stored && relation && relation->getId() == 0;
+    const long expectedType =
+        newType ? kz::dao::KzInsertedIds::expectedNext(*session.database(), QStringLiteral("t_property_type")) : 0;
+    const long expectedRelation =
+        newRelation ? kz::dao::KzInsertedIds::expectedNext(*session.database(), QStringLiteral("t_relationship"))
+                    : 0;
+    if (stored) {
         session.update(*this);
-    else
+    } else {
+        m_pType->setId(expectedType);
+        if (newRelation)
+            relation->setId(expectedRelation);
         session += kz::dao::insert(*this, session.database());
+        m_pType->setId(0);
+        if (newRelation)
+            relation->setId(0);
+    }
     if (!session.isValid())
         return session.firstError();
 
@@ -88,17 +107,17 @@ QSqlError property::kzSave(QSqlDatabase *database)
         session += kz::dao::update(*m_pType, session.database());
     } else {
         session += kz::dao::insert(*m_pType, session.database());
-        if (session.isValid())
+        if (session.isValid() && (expectedType == 0 || m_pType->getId() != expectedType))
             session.update(*this, kz::KzSqlQuery(), {QStringLiteral("property_type_id")});
     }
     if (!session.isValid())
         return session.firstError();
 
-    if (const relationship_ptr relation = getRelation()) {
+    if (relation) {
         relation->getInverse();
-        session += kz::dao::save_with_relation({QStringLiteral("property_id")}, *relation,
-                                               session.database());
-        if (session.isValid())
+        // The relationship's own property is this one, written just above.
+        session += kz::dao::save(*relation, session.database());
+        if (session.isValid() && (expectedRelation == 0 || relation->getId() != expectedRelation))
             session.update(*this, kz::KzSqlQuery(), {QStringLiteral("relation_id")});
     }
     if (session.isValid() && !m_bDisableCheckProjectVersion)

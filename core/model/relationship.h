@@ -87,6 +87,9 @@ public:
 
 
 private:
+    // createInverseRelationship once it is known that there is no inverse.
+    QSqlError makeInverseRelationship();
+
     type_relation m_eType = many_to_one;
     property_ptr m_pProperty;
     property_ptr m_pInverse;

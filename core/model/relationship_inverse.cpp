@@ -3,6 +3,7 @@
 #include "core/context/ctx_project.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/entity.h"
+#include "core/model/inverse_answers.h"
 #include "core/model/project.h"
 #include "core/model/project_params.h"
 #include "core/model/property.h"
@@ -23,8 +24,16 @@ const long firstRelationshipOrder = 1001;
 // of the target entity has yet.
 QString freeNameInEntity(const QString &name, long targetId, QSqlError &error)
 {
+    const inverse_answers *answers = inverse_answers::current();
     QString candidate = name;
     for (long counter = 1;; ++counter) {
+        const std::optional<bool> taken = answers ? answers->isNameTaken(targetId, candidate) : std::nullopt;
+        if (taken.has_value()) {
+            if (!*taken)
+                return candidate;
+            candidate = name + QLatin1Char('_') + QString::number(counter);
+            continue;
+        }
         list_of_property found;
         kz::KzSqlQuery query;
         query.where(QStringLiteral("t_property.entity_id"))
@@ -43,6 +52,11 @@ QString freeNameInEntity(const QString &name, long targetId, QSqlError &error)
 // relationship.
 QSqlError countRelationshipProperties(long targetId, long &count)
 {
+    const inverse_answers *answers = inverse_answers::current();
+    if (const std::optional<long> known = answers ? answers->relationshipCount(targetId) : std::nullopt) {
+        count = *known;
+        return QSqlError();
+    }
     kz::KzSqlQuery query(QStringLiteral(
         "WHERE t_property.entity_id = :entity_id AND t_property.relation_id IS NOT NULL"
         " AND t_property.relation_id <> :no_relation AND t_property.relation_id <> :empty_relation"));
@@ -99,6 +113,11 @@ QSqlError relationship::createInverseRelationship()
 {
     if (m_bDisableCreateInverseRelation || getInverse())
         return QSqlError();
+    return makeInverseRelationship();
+}
+
+QSqlError relationship::makeInverseRelationship()
+{
     const project_params_ptr params = context::ctx_project::getProjectParams();
     const auto inverseRelation = std::make_shared<relationship>();
     const auto inverseType = std::make_shared<property_type>();
@@ -176,9 +195,11 @@ QSqlError relationship::createInverseRelationship()
 
 void relationship::kzOnAfterInsert(kz::dao::detail::JzDao_Helper *dao)
 {
-    if (!dao || m_bDisableTriggers)
+    if (!dao || m_bDisableTriggers || m_bDisableCreateInverseRelation)
         return;
-    const QSqlError error = createInverseRelationship();
+    // The row just written names the inverse held here, and none when none
+    // is held: there is nothing to read.
+    const QSqlError error = m_pInverse ? createInverseRelationship() : makeInverseRelationship();
     if (error.isValid())
         dao->updateError(error);
 }

@@ -159,12 +159,42 @@ bool generic_importer::isNameTaken(const QString &nameSpace, const QString &name
     return m_setStoredEnumerationNames.contains(key);
 }
 
+std::optional<bool> generic_importer::isPropertyNameTaken(long entityId, const QString &name) const
+{
+    const auto names = m_hStoredPropertyNames.constFind(entityId);
+    if (names == m_hStoredPropertyNames.constEnd())
+        return std::nullopt;
+    return names->contains(name);
+}
+
+std::optional<long> generic_importer::knownRelationCount(long entityId) const
+{
+    if (!m_hStoredPropertyNames.contains(entityId) || !m_hRelationCount.contains(entityId))
+        return std::nullopt;
+    return m_hRelationCount.value(entityId);
+}
+
+void generic_importer::noteStoredProperty(long entityId, const QString &name)
+{
+    const auto names = m_hStoredPropertyNames.find(entityId);
+    if (names != m_hStoredPropertyNames.end())
+        names->insert(name);
+}
+
+void generic_importer::forgetStoredProperty(long entityId, const QString &name)
+{
+    const auto names = m_hStoredPropertyNames.find(entityId);
+    if (names != m_hStoredPropertyNames.end())
+        names->remove(name);
+}
+
 void generic_importer::endRun()
 {
     m_hStoredEntityIds.clear();
     m_setStoredEnumerationNames.clear();
     m_hEntityIndex.clear();
     m_hRelationCount.clear();
+    m_hStoredPropertyNames.clear();
     m_lstAddedEntityIds.clear();
 }
 

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kz {
@@ -132,6 +133,14 @@ private:
     // The number of relationships the entity carries in the project file:
     // kept for the entities this run saved, read once for any other.
     QSqlError countRelations(const model::entity_ptr &entity, long &count);
+    // Whether a stored property of the entity has the name, and how many of
+    // its properties carry a relationship; known for the entities this run
+    // saved, empty for any other.
+    std::optional<bool> isPropertyNameTaken(long entityId, const QString &name) const;
+    std::optional<long> knownRelationCount(long entityId) const;
+    // Notes a property stored on an entity this run saved, or one deleted.
+    void noteStoredProperty(long entityId, const QString &name);
+    void forgetStoredProperty(long entityId, const QString &name);
     // Emits the signal now, or keeps it for later while announcements are held.
     void announce(std::function<void()> signal);
     // Drops what one run knows of the project's entities.
@@ -160,6 +169,9 @@ private:
     // of the entities the run added to the project.
     QHash<QPair<QString, QString>, model::entity_ptr> m_hEntityIndex;
     QHash<long, long> m_hRelationCount;
+    // Of one run: the names of the stored properties of the entities the run
+    // saved, by id.
+    QHash<long, QSet<QString>> m_hStoredPropertyNames;
     // Of one run: the ids of the stored entities, and the stored
     // enumerations, by (namespace as stored, name).
     QHash<QPair<QString, QString>, QList<long>> m_hStoredEntityIds;

@@ -143,15 +143,15 @@ void generic_importer::sortForeignKeyBasedOnEntityTarget(model::app_foreign_key_
         foreignKey->setListColumns(sorted);
 }
 
-// Appends the property to the entity's properties without relationship and
-// validates the entity so; then stores the new property alone, with its type
+// Appends the property to the entity's own properties, those with a
+// relationship kept, and validates the entity so; then stores the new property alone, with its type
 // and relationship: the entity and its other properties are stored already
 // and stay as they are. An empty text on success, else the message.
 static QString importerAddAndSave(model::entity_ptr owner, const model::property_ptr &item,
                                   const QString &side)
 {
     const QString key = owner->getKey();
-    const model::list_of_property_ptr properties = owner->getListOfProperty(false, false, false);
+    const model::list_of_property_ptr properties = owner->getListOfProperty(false, true, false);
     if (!properties)
         return QStringLiteral("Unable to get list of properties for entity ") + side
                + QStringLiteral(" '") + key + QLatin1Char('\'');
@@ -180,11 +180,12 @@ static kz_bool importerFailure(const QString &message)
     return kz_bool(false, 0, message);
 }
 
-// Whether saving the relationship made its other side on the target entity.
-static bool importerMadeInverse(const model::relationship_ptr &relation)
+// The other side that saving the relationship made on the target entity,
+// else null.
+static model::property_ptr importerMadeInverse(const model::relationship_ptr &relation)
 {
     const model::property_ptr inverse = relation->getInverse();
-    return inverse && inverse->getId() != 0;
+    return inverse && inverse->getId() != 0 ? inverse : model::property_ptr();
 }
 
 kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table)
@@ -283,8 +284,12 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         if (oneToOne) {
             const one_to_one_end sourceEnd(owner->getKey(), relation->getColumnName(-1));
             const one_to_one_end targetEnd(target->getKey(), targetColumns);
-            if (m_setOneToOnePairs.contains(one_to_one_pair(targetEnd, sourceEnd)))
+            // The other end made it already; this property points back at
+            // its relationship and type, and is let go of.
+            if (m_setOneToOnePairs.contains(one_to_one_pair(targetEnd, sourceEnd))) {
+                item->terminate();
                 continue;
+            }
             m_setOneToOnePairs.insert(one_to_one_pair(sourceEnd, targetEnd));
             relation->setType(model::relationship::one_to_one);
         } else {
@@ -295,10 +300,14 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         if (!saveFailure.isEmpty())
             return importerFailure(saveFailure);
         m_hRelationCount[owner->getId()] = relationCount + 1;
+        noteStoredProperty(owner->getId(), item->getName());
         // The other side that the project model made counts on the target
         // once the target's count is known; else it is read with the rest.
-        if (m_hRelationCount.contains(target->getId()) && importerMadeInverse(relation))
-            ++m_hRelationCount[target->getId()];
+        if (const model::property_ptr made = importerMadeInverse(relation)) {
+            noteStoredProperty(target->getId(), made->getName());
+            if (m_hRelationCount.contains(target->getId()))
+                ++m_hRelationCount[target->getId()];
+        }
         if (!updated.contains(owner))
             updated.append(owner);
 
@@ -327,6 +336,7 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         if (!inverseFailure.isEmpty())
             return importerFailure(inverseFailure);
         m_hRelationCount[owner->getId()] = inverseCount + 1;
+        noteStoredProperty(owner->getId(), inverse->getName());
     }
     for (const model::entity_ptr &changed : updated) {
         const model::list_of_property_ptr properties = changed->getListOfProperty(false, true, false);
@@ -334,6 +344,7 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
             const model::property_ptr item = properties->getByPosition(index);
             if (item && item->getMetaData(QStringLiteral("TVL_DUMMY_COLUMN")).toBool()) {
                 item->kzDeleteById(nullptr);
+                forgetStoredProperty(changed->getId(), item->getName());
                 properties->removeByIndex(index);
                 break;
             }

@@ -256,17 +256,22 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
     const QString tableText = created->getName() == cleanName
                                   ? QString()
                                   : QStringLiteral(" (table '") + cleanName + QStringLiteral("')");
-    if (failures.count() > 0)
+    // A refused entity is held by nothing, and its properties point back at it.
+    if (failures.count() > 0) {
+        created->terminate();
         return kz_bool(false, 0, invalidEntityMessage(QStringLiteral("Entity"), created->getKey(),
                                                       tableText.mid(1) + (tableText.isEmpty() ? QString() : QStringLiteral(" "))
                                                           + QStringLiteral("is not valid"),
                                                       failures));
+    }
 
     const QSqlError error = importerSaveValidated(created);
     m_bWriteFailed = m_bWriteFailed || error.isValid();
-    if (error.isValid())
+    if (error.isValid()) {
+        created->terminate();
         return kz_bool(false, 0, QStringLiteral("Error saving entity '") + created->getKey()
                                      + QLatin1Char('\'') + tableText + QStringLiteral(" : ") + error.text());
+    }
 
     // The relationships of the imported tables are looked up in the project;
     // a new entity carries no relationship yet.
@@ -282,6 +287,13 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         }
     }
     m_hRelationCount.insert(created->getId(), 0);
+    QSet<QString> &storedNames = m_hStoredPropertyNames[created->getId()];
+    if (const model::property_ptr key = created->getPropertyId(false))
+        storedNames.insert(key->getName());
+    for (const auto &entry : *properties) {
+        if (entry.second)
+            storedNames.insert(entry.second->getName());
+    }
     m_hStoredEntityIds[{model::storedNamespace(created->getNamespace()), created->getName()}].append(
         created->getId());
     for (const QString &message : std::as_const(renamed))

@@ -3,6 +3,7 @@
 #include "core/context/ctx_project.h"
 #include "core/model/app_table.h"
 #include "core/model/enumeration.h"
+#include "core/model/inverse_answers.h"
 #include "core/model/project.h"
 #include "core/model/qualified_name.h"
 #include "core/plugin/generic_importer.h"
@@ -141,6 +142,11 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
         [importer](const QString &nameSpace, const QString &name, long id) {
             return importer->isNameTaken(nameSpace, name, id);
         });
+    // What the inverse relationships made on the run's entities ask of
+    // their target is known from the run too.
+    const model::inverse_answers inverseAnswers(
+        [importer](long entityId, const QString &name) { return importer->isPropertyNameTaken(entityId, name); },
+        [importer](long entityId) { return importer->knownRelationCount(entityId); });
     QStringList errors;
     const QSqlDatabase database = kz::KzSqlDatabase::getDatabase();
     bool committed = false;

@@ -5,6 +5,7 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
+#include "kzeron/kz_inserted_ids.h"
 #include "kzeron/kz_session.h"
 
 #include <QHash>
@@ -50,6 +51,42 @@ void storeTypeLink(kz::KzSession &session, const model::property_ptr &item, cons
     session += kz::dao::update(*type, session.database(), {QStringLiteral("property_id")});
 }
 
+const QString &propertyTable()
+{
+    static const QString name = QStringLiteral("t_property");
+    return name;
+}
+
+// New properties whose type row is written with the id that the property's
+// own row is expected to get, keyed by the property, with that id.
+using predicted_links = QHash<const model::property *, long>;
+
+// Writes the expected id of the new property into its type's row: the type
+// names a stand-in of that id until the property's row exists.
+void predictTypeLink(predicted_links &predicted, const model::property_ptr &item, long expectedId)
+{
+    const model::property_type_ptr type = item ? item->getType() : nullptr;
+    if (!type || expectedId <= 0 || item->getId() != 0)
+        return;
+    type->setPropertyId(expectedId);
+    predicted.insert(item.get(), expectedId);
+}
+
+// A type row written with the id its property then got needs no update:
+// it only links to the property itself again.
+void settlePredictedLink(predicted_links &predicted, type_links &stored, const model::property_ptr &item)
+{
+    const auto expected = predicted.constFind(item.get());
+    if (expected == predicted.constEnd())
+        return;
+    const model::property_type_ptr type = item->getType();
+    if (item->getId() == expected.value() && type) {
+        type->setProperty(item);
+        stored.insert(item.get(), item->getId());
+    }
+    predicted.erase(expected);
+}
+
 } // namespace
 
 QSqlError model_helper::saveEntity(model::entity *entity,
@@ -65,32 +102,57 @@ QSqlError model_helper::saveEntity(model::entity *entity,
 
     // Links to rows saved later in this run are written once those rows
     // exist; a row saved with a link that was already known holds it.
+    // A new row names a new row of the same save by the id it is expected to
+    // get (one more than the last property row written); a link whose row got
+    // another id is written once that row exists, as without a guess.
     const model::property_ptr key = entity->getPropertyId(false);
     const long keyId = key ? key->getId() : 0;
     type_links storedLinks;
+    predicted_links predictedLinks;
     if (key)
         noteStoredTypeLink(storedLinks, key);
-    if (session.isValid())
+    const long expectedKeyId =
+        key && keyId == 0 ? kz::dao::KzInsertedIds::expectedNext(*session.database(), propertyTable()) : 0;
+    const bool keyPredicted = id == 0 && expectedKeyId > 0;
+    if (session.isValid()) {
+        if (keyPredicted)
+            key->setId(expectedKeyId);
         session += kz::dao::save(*entity, session.database());
+        if (keyPredicted)
+            key->setId(0);
+    }
 
+    predictTypeLink(predictedLinks, key, expectedKeyId);
     if (key && session.isValid())
         session += kz::dao::save_with_relation({typeRelation()}, *key, session.database());
-    if (key && session.isValid() && (keyId == 0 || key->getId() != keyId))
+    if (key && session.isValid() && (keyId == 0 || key->getId() != keyId)
+        && !(keyPredicted && key->getId() == expectedKeyId))
         session += kz::dao::update(*entity, session.database(), {QStringLiteral("property_id")});
-    if (key && session.isValid())
+    if (key && session.isValid()) {
+        settlePredictedLink(predictedLinks, storedLinks, key);
         storeTypeLink(session, key, storedLinks);
+    }
 
     const model::list_of_property_ptr properties = entity->getListOfPropertyHelper(true);
-    for (long i = 0; properties && i < properties->count(); ++i)
-        if (const model::property_ptr item = properties->getByPosition(i))
-            noteStoredTypeLink(storedLinks, item);
+    const long firstExpectedId = kz::dao::KzInsertedIds::expectedNext(*session.database(), propertyTable());
+    long newProperties = 0;
+    for (long i = 0; properties && i < properties->count(); ++i) {
+        const model::property_ptr item = properties->getByPosition(i);
+        if (!item)
+            continue;
+        noteStoredTypeLink(storedLinks, item);
+        if (item->getId() == 0 && firstExpectedId > 0)
+            predictTypeLink(predictedLinks, item, firstExpectedId + newProperties++);
+    }
     if (properties && session.isValid())
         session += kz::dao::save_with_relation({typeRelation()}, *properties, session.database());
     if (properties && session.isValid()) {
         for (long i = 0; i < properties->count(); ++i) {
             const model::property_ptr item = properties->getByPosition(i);
-            if (item && item->getId() != 0)
+            if (item && item->getId() != 0) {
+                settlePredictedLink(predictedLinks, storedLinks, item);
                 storeTypeLink(session, item, storedLinks);
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 #include "ddl_export_builder_mssqlserver.h"
 
+#include "ddl_export_reserved_words.h"
 #include "ddl_export_type_table.h"
 
 #include "core/model/entity.h"
@@ -36,6 +37,11 @@ ddl_export_builder::type_lst_type_mapping ddl_export_builder_mssqlserver::getDef
 QString ddl_export_builder_mssqlserver::getBuilderName() const
 {
     return QStringLiteral("mssqlserver");
+}
+
+bool ddl_export_builder_mssqlserver::isReservedWord(const QString &name) const
+{
+    return sqlServerReservedWords().contains(name.toLower());
 }
 
 QString ddl_export_builder_mssqlserver::getDefaultSqlPropertyType(bool enumeration) const

@@ -19,6 +19,8 @@ public:
 
     type_lst_type_mapping getDefaultListTypeMapping() const override;
     QString getBuilderName() const override;
+    // SQL Server's reserved key words.
+    bool isReservedWord(const QString &name) const override;
     QString getDefaultSqlPropertyType(bool enumeration) const override;
     QString renameTable(model::entity_ptr oldEntity, model::entity_ptr newEntity) override;
     QString dropIndex(model::property_ptr property) override;

@@ -1,5 +1,6 @@
 #include "ddl_export_builder_oracle.h"
 
+#include "ddl_export_reserved_words.h"
 #include "ddl_export_type_table.h"
 
 #include "core/model/entity.h"
@@ -24,6 +25,11 @@ ddl_export_builder::type_lst_type_mapping ddl_export_builder_oracle::getDefaultL
 QString ddl_export_builder_oracle::getBuilderName() const
 {
     return QStringLiteral("oracle");
+}
+
+bool ddl_export_builder_oracle::isReservedWord(const QString &name) const
+{
+    return oracleReservedWords().contains(name.toLower());
 }
 
 QString ddl_export_builder_oracle::getDefaultSqlPropertyType(bool enumeration) const

@@ -19,6 +19,8 @@ public:
 
     type_lst_type_mapping getDefaultListTypeMapping() const override;
     QString getBuilderName() const override;
+    // Oracle's reserved words.
+    bool isReservedWord(const QString &name) const override;
     // Oracle has no TEXT: soft-delete columns and unmapped types are CLOB.
     QString getDefaultSqlPropertyType(bool enumeration) const override;
     // The table, then for a numeric key the sequence and the trigger that

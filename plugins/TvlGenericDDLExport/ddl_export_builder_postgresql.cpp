@@ -1,10 +1,9 @@
 #include "ddl_export_builder_postgresql.h"
 
+#include "ddl_export_reserved_words.h"
 #include "ddl_export_type_table.h"
 
 #include "core/model/property.h"
-
-#include <QSet>
 
 namespace plugin {
 
@@ -28,18 +27,7 @@ QString ddl_export_builder_postgresql::getBuilderName() const
 
 bool ddl_export_builder_postgresql::isReservedWord(const QString &name) const
 {
-    static const QSet<QString> reserved = {
-        "all", "analyse", "analyze", "and", "any", "array", "as", "asc", "asymmetric", "authorization", "binary",
-        "both", "case", "cast", "check", "collate", "collation", "column", "concurrently", "constraint", "create",
-        "cross", "current_catalog", "current_date", "current_role", "current_schema", "current_time",
-        "current_timestamp", "current_user", "default", "deferrable", "desc", "distinct", "do", "else", "end",
-        "except", "false", "fetch", "for", "foreign", "freeze", "from", "full", "grant", "group", "having", "ilike",
-        "in", "initially", "inner", "intersect", "into", "is", "isnull", "join", "lateral", "leading", "left",
-        "like", "limit", "localtime", "localtimestamp", "natural", "not", "notnull", "null", "offset", "on", "only",
-        "or", "order", "outer", "overlaps", "placing", "primary", "references", "returning", "right", "select",
-        "session_user", "similar", "some", "symmetric", "table", "tablesample", "then", "to", "trailing", "true",
-        "union", "unique", "user", "using", "variadic", "verbose", "when", "where", "window", "with"};
-    return reserved.contains(name.toLower());
+    return postgresqlReservedWords().contains(name.toLower());
 }
 
 QString ddl_export_builder_postgresql::createSchema(const QString &schema) const

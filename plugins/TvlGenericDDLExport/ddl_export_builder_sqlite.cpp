@@ -1,5 +1,7 @@
 #include "ddl_export_builder_sqlite.h"
 
+#include "ddl_export_reserved_words.h"
+
 #include "core/model/entity.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
@@ -28,6 +30,11 @@ QString ddl_export_builder_sqlite::exportEnd() const
 QString ddl_export_builder_sqlite::getBuilderName() const
 {
     return QStringLiteral("sqlite");
+}
+
+bool ddl_export_builder_sqlite::isReservedWord(const QString &name) const
+{
+    return sqliteReservedWords().contains(name.toLower());
 }
 
 QString ddl_export_builder_sqlite::getKeyAutoIncrement(model::property_ptr, const QString &sqlType,

@@ -19,6 +19,8 @@ public:
     QString exportBegin() const override;
     QString exportEnd() const override;
     QString getBuilderName() const override;
+    // Any SQLite key word.
+    bool isReservedWord(const QString &name) const override;
     QString addConstraintFKInCreateTable(model::entity_ptr entity) override;
     QString dropColumn(model::property_ptr property) override;
     // A dropped column stays: its drop is only a warning.

@@ -145,8 +145,15 @@ bool runImportDialog(import_interface *plugin, const database_import_kind &kind,
 {
     view::wnd_database_import dialog(kind, window);
     dialog.setPlugin(plugin);
-    if (tools::prompter::current().execDialog(&dialog) == QDialog::Rejected || !dialog.getListOfTables())
+    if (tools::prompter::current().execDialog(&dialog) == QDialog::Rejected || !dialog.getListOfTables()) {
+        // Nothing imports the tables of a dialog that is left; a table and
+        // its columns point at one another.
+        if (const model::list_of_app_table_ptr tables = dialog.getListOfTables())
+            for (const auto &entry : *tables)
+                if (entry.second)
+                    entry.second->terminate();
         return false;
+    }
     importer.setListOfTables(dialog.getListOfTables());
     importer.setDeleteNamespace(dialog.getDeleteNamespace());
     importer.setNamespace(dialog.getNamespace());

@@ -26,7 +26,9 @@ namespace tvltest {
 
 namespace {
 
-constexpr int dbServerStartSeconds = 60;
+// How long a set-up step or the start of a server may take before the
+// fixture takes it for a hang: far beyond either on a fully loaded machine.
+constexpr int dbServerStartSeconds = 180;
 
 // The account a server runs as: ourselves, or "nobody" when we are root.
 struct db_server_account

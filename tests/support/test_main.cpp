@@ -60,11 +60,16 @@ int main(int argc, char **argv)
         args.push_back(argv[i]);
     }
     int qtArgc = static_cast<int>(args.size());
-
+#if TVL_TEST_APPLICATION != 0
+    // The options are QtTest's: the application sees the program name alone,
+    // as the code under test reads the command line (the window takes a bare
+    // argument for a project to load).
+    int appArgc = 1;
+#endif
 #if TVL_TEST_APPLICATION == 1
-    QCoreApplication app(qtArgc, args.data());
+    QCoreApplication app(appArgc, args.data());
 #elif TVL_TEST_APPLICATION == 2
-    QApplication app(qtArgc, args.data());
+    QApplication app(appArgc, args.data());
 #endif
 
     if (!only.empty() && registry().find(only) == registry().end()) {

@@ -5,6 +5,7 @@
 #include "kzeron/jz_dao_helper.h"
 #include "kzeron/jz_data_member.h"
 #include "kzeron/kz_cvt_context.h"
+#include "kzeron/kz_inserted_ids.h"
 #include "kzeron/kz_transaction_scope.h"
 
 #include <functional>
@@ -91,6 +92,7 @@ std::function<void()> restoreIdStep(JzDataMember *id, T &object, const QVariant 
 // not convert leaves the id as it was and records no error. When the insert
 // runs inside a transaction that later rolls back, the object gets its
 // previous id back: its row is gone, and a later save must insert it again.
+// The id is noted as the table's last (see KzInsertedIds).
 template <class T>
 void JzDao_Helper::updateLastInsertId(T &object)
 {
@@ -98,7 +100,9 @@ void JzDao_Helper::updateLastInsertId(T &object)
     if (!id || !id->getAutoIncrement() || !hasFeature(QSqlDriver::LastInsertId))
         return;
     const QVariant before = id->toVariant(&object, -1, cvt::context::e_ctx_database);
-    id->fromVariant(&object, query().lastInsertId(), -1, cvt::context::e_ctx_database);
+    const QVariant inserted = query().lastInsertId();
+    id->fromVariant(&object, inserted, -1, cvt::context::e_ctx_database);
+    KzInsertedIds::note(database(), builder().table(), inserted.toLongLong());
     KzTransactionScope::onRollback(database(), restoreIdStep(id, object, before));
 }
 

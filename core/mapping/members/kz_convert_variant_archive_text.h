@@ -4,6 +4,7 @@
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/members/kz_convert_variant.h"
 #include "core/mapping/archives/kz_serialize_collection.h"
+#include "kzeron/kz_archive_text_memo.h"
 
 #include <QColor>
 #include <QFont>
@@ -64,6 +65,15 @@ struct KzConvert_ToVariant<T, std::enable_if_t<trait::variant_as_archive_text<T>
 {
     static QVariant toVariant(const T &value, const QString &, int, context::ctx_type)
     {
+        // Meta data repeats from row to row: its text is written once.
+        if constexpr (std::is_same_v<T, KzArchiveTextMemo::meta_data>) {
+            const QString kept = KzArchiveTextMemo::find(value);
+            if (!kept.isNull())
+                return QVariant(kept);
+            const QString text = KzArchive_ToString<T>::toString(value, columnArchiveFlags);
+            KzArchiveTextMemo::keep(value, text);
+            return QVariant(text);
+        }
         return QVariant(KzArchive_ToString<T>::toString(value, columnArchiveFlags));
     }
 };

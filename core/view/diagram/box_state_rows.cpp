@@ -54,8 +54,10 @@ QSqlError saveRun(const QList<Item *> &boxes)
     rows.reserve(boxes.size());
     for (Item *box : boxes)
         rows << lent(box);
-    // Every row is known to exist, or none is: one run writes them all.
-    return stored == 0 ? kz::dao::insert(rows, nullptr, true) : kz::dao::update(rows, nullptr, {}, true);
+    // Every row is known to exist, or none is: one prepared statement writes
+    // them all, run once per row (a batch would bind every value twice, as
+    // SQLite has no batch of its own).
+    return stored == 0 ? kz::dao::insert(rows, nullptr, false) : kz::dao::update(rows, nullptr, {}, false);
 }
 
 template <class Item>

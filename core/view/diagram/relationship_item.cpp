@@ -406,6 +406,16 @@ void relationship_item::terminate()
     m_sTargetLabel.clear();
     m_rectSourceLabel = QRectF();
     m_rectTargetLabel = QRectF();
+    // A dropped connector waits for the event loop to delete it: it keeps
+    // nothing of the project meanwhile.
+    m_pProperty.reset();
+    m_sToolTip.clear();
+    m_sInverseToolTip.clear();
+    setToolTip(QString());
+    m_lstRouteCache = QList<double>();
+    m_penLine = QPen();
+    m_penDot = QPen();
+    m_brushDot = QBrush();
     if (m_pItemFrom)
         m_pItemFrom->removeLink(this);
     m_pItemFrom = nullptr;

@@ -62,7 +62,11 @@ entity_params::entity_params(QWidget *parent, const QString &contextKey)
     init();
 }
 
-entity_params::~entity_params() = default;
+// The entity shown is the editor's own: its properties point back at it.
+entity_params::~entity_params()
+{
+    terminateEntity();
+}
 
 void entity_params::init()
 {

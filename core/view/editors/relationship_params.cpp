@@ -58,7 +58,12 @@ relationship_params::relationship_params(QWidget *parent, const QString &context
     init();
 }
 
-relationship_params::~relationship_params() = default;
+// The property shown is the editor's own copy: its relationship points back at it.
+relationship_params::~relationship_params()
+{
+    if (m_pProperty)
+        m_pProperty->terminate();
+}
 
 void relationship_params::init()
 {

@@ -5,6 +5,7 @@
 #include "core/context/ctx_scoped.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/project.h"
+#include "core/tools/common_model.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/main_wnd/widget_state.h"
 
@@ -89,6 +90,9 @@ void main_wnd::releaseProject()
     if (m_pProject) {
         m_pProject->terminate();
         m_pProject.reset();
+        // The editors' shared lists of entities and types keep nothing of it.
+        tools::common_model::getModelAllEntities(true);
+        tools::common_model::getModelPrimitiveType(true);
     }
 }
 

@@ -54,7 +54,9 @@ private slots:
         using S = Observed<3>;
         S::constructionDelayMs = 150;
         std::thread creator([] { S::getSingleton(); });
-        QTest::qWait(50);
+        // On a busy machine the thread may take long to start: a deletion
+        // before the creation would find nothing to delete.
+        QTRY_VERIFY_WITH_TIMEOUT(S::constructing.load(), 120000);
         S::deleteSingleton();
         creator.join();
         QCOMPARE(S::constructed.load(), 1);

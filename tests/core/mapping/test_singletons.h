@@ -23,6 +23,8 @@ public:
     static inline std::atomic<int> destroyed{0};
     static inline std::atomic<int> constructionDelayMs{0};
     static inline std::atomic<bool> failNextConstruction{false};
+    // Set when a construction has begun.
+    static inline std::atomic<bool> constructing{false};
 
     ~Observed() override { ++destroyed; }
 
@@ -31,6 +33,7 @@ public:
 private:
     Observed() : kz::KzSingleton<Observed<Tag>>(QStringLiteral("singleton_test::observed"))
     {
+        constructing = true;
         if (failNextConstruction.exchange(false))
             throw std::runtime_error("construction failed");
         if (constructionDelayMs > 0)

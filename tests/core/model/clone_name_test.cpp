@@ -65,8 +65,11 @@ QString cloneEntity(const QString &nameSpace, const QString &name)
     source->setNamespace(nameSpace);
     model::entity_ptr clone;
     const QSqlError error = source->kzClone(clone, nullptr);
+    const QString result = error.isValid() ? error.text() : clone->getName();
     source->terminate();
-    return error.isValid() ? error.text() : clone->getName();
+    if (clone)
+        clone->terminate();
+    return result;
 }
 
 QHash<QString, CloneKind> cloneKinds()

@@ -9,6 +9,7 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
+#include "support/end_of_class.h"
 #include "support/test_registry.h"
 
 #include <QtTest>
@@ -51,6 +52,7 @@ void EntityCloneTest::theCopyTakesTheKeyAndThePlainProperties()
 
     model::entity_ptr copy;
     const QSqlError error = order->kzClone(copy, nullptr);
+    tvltest::terminateAtEndOfClass(copy);
     QVERIFY2(!error.isValid(), qPrintable(error.text()));
     QVERIFY(copy && copy->getId() != 0 && copy->getId() != order->getId());
     QCOMPARE(copy->getKey(), QStringLiteral("shop::Order_copy_1"));
@@ -108,6 +110,7 @@ void EntityCloneTest::tableName()
 
     model::entity_ptr copy;
     QVERIFY(!order->kzClone(copy, nullptr).isValid());
+    tvltest::terminateAtEndOfClass(copy);
     QCOMPARE(copy->getTableName(), table);
     QCOMPARE(database.value("SELECT table_name FROM t_entity WHERE id = ?",
                             {qlonglong(copy->getId())})
@@ -132,6 +135,7 @@ void EntityCloneTest::aCopiedKeyLeavesItsRelationshipToTheSource()
 
     model::entity_ptr copy;
     const QSqlError error = passport->kzClone(copy, nullptr);
+    tvltest::terminateAtEndOfClass(copy);
     QVERIFY2(!error.isValid(), qPrintable(error.text()));
     QVERIFY(copy->getPropertyId(false)->getId() != key->getId());
     QCOMPARE(database.value("SELECT ifnull(relation_id, 0) FROM t_property WHERE id = ?",

@@ -128,6 +128,7 @@ void ProjectFetchTest::readsTheWholeProject()
     QCOMPARE(keysOf(project->getListOfAllComments()), QList<long>{8});
     QVERIFY(!project->getListOfNamespaces());
     QVERIFY(!project->getListOfGroups());
+    project->terminate();
 }
 
 void ProjectFetchTest::resolvesIdsIntoLiveObjects()
@@ -224,6 +225,7 @@ void ProjectFetchTest::aFailedReadStillLeavesLists()
     QVERIFY(project->getListOfAllEntities());
     QVERIFY(project->getListOfAllEnums());
     QCOMPARE(project->getListOfAllEnums()->count(), 0L);
+    project->terminate();
 }
 
 void ProjectFetchTest::fetchingAgainReplacesTheContent()

@@ -9,6 +9,7 @@
 #include "core/model/project.h"
 #include "core/model/project_params.h"
 #include "core/model/property.h"
+#include "support/end_of_class.h"
 #include "support/test_registry.h"
 
 #include <QSqlError>
@@ -419,6 +420,7 @@ void PropertyPersistenceTest::deletingRemovesTypeAndRelationship()
     if (freshCopy) {
         const long id = deleted->getId();
         deleted = std::make_shared<model::property>();
+        tvltest::terminateAtEndOfClass(deleted);
         deleted->setId(id);
         QVERIFY(!deleted->kzFetchById(static_cast<QSqlDatabase *>(nullptr)).isValid());
     }
@@ -445,6 +447,7 @@ void PropertyPersistenceTest::deletingBothSidesInTurnClearsNothingTwice()
         orderEntity, QStringLiteral("customer"), customerEntity, relationship::many_to_one);
     QVERIFY(!carrier->kzSave(static_cast<QSqlDatabase *>(nullptr)).isValid());
     const model::property_ptr inverse = std::make_shared<model::property>();
+    tvltest::terminateAtEndOfClass(inverse);
     inverse->setId(carrier->getRelation()->getInverse()->getId());
     QVERIFY(!inverse->kzFetchById(static_cast<QSqlDatabase *>(nullptr)).isValid());
 

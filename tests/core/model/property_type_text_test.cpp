@@ -9,6 +9,7 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
+#include "support/end_of_class.h"
 #include "support/test_registry.h"
 
 #include <QtTest>
@@ -103,6 +104,7 @@ struct TypeShape
 model::property_ptr typedProperty(const TypedProject &project, const TypeShape &shape)
 {
     auto typed = std::make_shared<model::property>(77, shape.primaryKey);
+    tvltest::terminateAtEndOfClass(typed);
     typed->setName(QStringLiteral("id"));
     typed->setEntity(shape.entityId ? project.entity(shape.entityId)
                                    : std::make_shared<model::entity>(42));

@@ -11,6 +11,7 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
+#include "support/end_of_class.h"
 #include "support/test_registry.h"
 
 #include <QJsonArray>
@@ -38,6 +39,7 @@ struct RelationShape
 model::relationship_ptr carriedRelation(const RelationShape &shape)
 {
     auto carrier = std::make_shared<model::property>(5, false);
+    tvltest::terminateAtEndOfClass(carrier);
     carrier->setName(QStringLiteral("ref"));
     carrier->getType()->setDecoration(static_cast<property_type::enum_decoration>(shape.decoration));
     carrier->getType()->setCollection(static_cast<property_type::enum_collection>(shape.collection));
@@ -248,6 +250,7 @@ void RelationshipTest::propertyValidation()
 
     auto checked = typed ? std::make_shared<model::property>(0, false)
                          : std::make_shared<model::property>();
+    tvltest::terminateAtEndOfClass(checked);
     checked->setName(name);
     checked->setColumnName(columnName);
     if (related) {

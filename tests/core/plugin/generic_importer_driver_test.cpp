@@ -7,6 +7,7 @@
 #include "core/model/app_column.h"
 #include "core/model/app_table.h"
 #include "core/model/entity.h"
+#include "core/model/enumeration.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
 #include "core/plugin/generic_importer.h"
@@ -75,9 +76,13 @@ private slots:
     void outsideNamesAreRefused();
     void takenKeysAreRefused_data();
     void takenKeysAreRefused();
+    void aRefusedTableHoldsNothing_data();
+    void aRefusedTableHoldsNothing();
     void checksReadNothingPerTable_data();
     void checksReadNothingPerTable();
     void statementsPreparedOncePerText();
+    void statementsGrowWithTheTablesOnly();
+    void eachRowWrittenByOneInsert();
 };
 
 TVL_TEST_CLASS(GenericImporterDriverTest);
@@ -428,6 +433,41 @@ void GenericImporterDriverTest::takenKeysAreRefused()
     QCOMPARE(opened.value("SELECT COUNT(*) FROM t_entity WHERE name = 'Other'").toInt(), 1);
 }
 
+void GenericImporterDriverTest::aRefusedTableHoldsNothing_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("refused by the checks") << "bad;one" << "";
+    QTest::newRow("refused by the file") << "Item" << "BEFORE INSERT ON t_entity WHEN NEW.name = 'Item'";
+}
+
+// The entity made for a refused table links an enumeration of the project
+// and points back from its properties: it is let go of whole.
+void GenericImporterDriverTest::aRefusedTableHoldsNothing()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, refusal);
+    open_project opened;
+    QVERIFY(opened.exec({"INSERT INTO t_enumeration (id, name, namespace, project_id) VALUES (5, 'Size', 'shop', 1)"}));
+    if (!refusal.isEmpty())
+        QVERIFY(opened.exec({QStringLiteral("CREATE TRIGGER refuse_row ") + refusal
+                             + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;")}));
+    opened.reopen();
+    const model::enumeration_ptr size = opened.project()->getEnumerationById(5);
+    QVERIFY(size);
+    const long holders = size.use_count();
+    {
+        plugin::generic_importer importer;
+        plugin::generic_importer::type_mapping mapping;
+        mapping.insert(QStringLiteral("SIZE"), QStringLiteral("shop::Size"));
+        importer.setListOfTypeMapping(mapping);
+        const model::app_table_ptr refused = makeTable(table, {"size"});
+        refused->getListOfColumns()->getByPosition(0)->setSqlType(QStringLiteral("size_enum"));
+        QVERIFY(!runDriver(importer, tableList({refused})));
+    }
+    QCOMPARE(size.use_count(), holders);
+}
+
 namespace {
 
 // Imports a chain of `count` tables (each with a foreign key to the one
@@ -481,6 +521,70 @@ void GenericImporterDriverTest::statementsPreparedOncePerText()
     const qsizetype many = tracedChainImport(9).filter(prepared).count();
     QVERIFY(few > 0);
     QCOMPARE(many, few);
+}
+
+namespace {
+
+// The statements that a traced import ran, by their first word.
+QHash<QString, int> statementsByKind(const QStringList &trace)
+{
+    static const QRegularExpression statement(QStringLiteral("^\\[Kzeron\\] [^(]* \\([^)]*\\) : (\\w+)"));
+    QHash<QString, int> kinds;
+    for (const QString &line : trace) {
+        const QRegularExpressionMatch match = statement.match(line);
+        if (match.hasMatch())
+            ++kinds[match.captured(1).toUpper()];
+    }
+    return kinds;
+}
+
+} // namespace
+
+// Every table adds the same statements, however many the project holds
+// already: 20 tables run twice what 10 tables add over 5, of each kind.
+void GenericImporterDriverTest::statementsGrowWithTheTablesOnly()
+{
+    const QHash<QString, int> five = statementsByKind(tracedChainImport(5));
+    const QHash<QString, int> ten = statementsByKind(tracedChainImport(10));
+    const QHash<QString, int> twenty = statementsByKind(tracedChainImport(20));
+    QVERIFY(ten.value(QStringLiteral("INSERT")) > five.value(QStringLiteral("INSERT")));
+    for (const QString &kind : {QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("SELECT"),
+                                QStringLiteral("DELETE")}) {
+        QCOMPARE(twenty.value(kind) - ten.value(kind), 2 * (ten.value(kind) - five.value(kind)));
+        // Nothing is read back per table.
+        if (kind == QLatin1String("SELECT"))
+            QCOMPARE(twenty.value(kind), five.value(kind));
+    }
+}
+
+// An import into a new project writes each of its rows once: one insert per
+// row of entities, properties, types and relationships. The one update per
+// foreign key tells its relationship row the inverse made after it.
+void GenericImporterDriverTest::eachRowWrittenByOneInsert()
+{
+    const open_project opened;
+    QList<model::app_table_ptr> tables;
+    for (int n = 0; n < 4; ++n) {
+        const model::app_table_ptr table = makeTable(QStringLiteral("T%1").arg(n), {"label", "amount"});
+        addForeignKey(table, {qMakePair(QStringLiteral("previous_id"), QStringLiteral("id"))},
+                      QStringLiteral("T%1").arg((n + 3) % 4));
+        tables << table;
+    }
+    plugin::generic_importer importer;
+    QHash<QString, int> kinds;
+    {
+        const tvltest::DebugCapture capture;
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+        const kz_bool result = runDriver(importer, tableList(tables));
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
+        QVERIFY2(result, qPrintable(result.getDescription()));
+        kinds = statementsByKind(capture.lines());
+    }
+    int rows = 0;
+    for (const char *table : {"t_entity", "t_property", "t_property_type", "t_relationship"})
+        rows += opened.value(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt();
+    QCOMPARE(kinds.value(QStringLiteral("INSERT")), rows);
+    QCOMPARE(kinds.value(QStringLiteral("UPDATE")), static_cast<int>(tables.count()));
 }
 
 } // namespace importer_test

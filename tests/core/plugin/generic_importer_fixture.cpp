@@ -12,6 +12,7 @@
 #include "core/model/model_registration.h"
 #include "core/tools/model_helper.h"
 #include "kzeron/kz_sql_database.h"
+#include "support/end_of_class.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -47,6 +48,7 @@ QVariant open_project::value(const QString &sql) const
 model::project_ptr open_project::reload() const
 {
     auto loaded = std::make_shared<model::project>();
+    tvltest::terminateAtEndOfClass(loaded);
     loaded->setLocation(project()->getLocation());
     loaded->setName(project()->getName());
     const QSqlError error = tools::model_helper::fetchByIdProject(loaded.get(), nullptr);
@@ -128,6 +130,7 @@ model::app_table_ptr makeTable(const QString &name, const QStringList &columns,
                                const QString &root)
 {
     auto made = std::make_shared<model::app_table>();
+    tvltest::terminateAtEndOfClass(made);
     made->setName(name);
     made->setNamespace(schema);
     if (!root.isEmpty())

@@ -62,6 +62,7 @@ private slots:
     void dummyColumnGoesAndKindsApply_data();
     void dummyColumnGoesAndKindsApply();
     void validationFailureStopsThePass();
+    void earlierRelationshipsStayInTheList();
 };
 
 TVL_TEST_CLASS(GenericImporterRelationshipTest);
@@ -311,6 +312,31 @@ void GenericImporterRelationshipTest::validationFailureStopsThePass()
     const model::entity_ptr made = entityByKey(opened.reload(), "Order");
     QCOMPARE(relationshipNames(made), (QStringList{"customer_id", "client_id"}));
     QVERIFY(propertyByName(made, "tvl_dummy_column"));
+}
+
+// A relationship saved into an entity leaves the relationships saved before
+// in its list: each stays reachable, and the project frees them all.
+void GenericImporterRelationshipTest::earlierRelationshipsStayInTheList()
+{
+    std::weak_ptr<model::entity> employee;
+    {
+        const open_project opened;
+        {
+            plugin::generic_importer importer;
+            const signal_log log(importer);
+            const model::app_table_ptr employees = makeTable("Employee", {"name"});
+            addForeignKey(employees, oneColumn("manager_id"), "Employee");
+            const model::app_table_ptr departments = makeTable("Dept", {"name"});
+            addForeignKey(departments, oneColumn("boss_id"), "Employee");
+            const kz_bool result = runDriver(importer, tableList({employees, departments}));
+            QVERIFY2(result, qPrintable(result.getDescription()));
+        }
+        const model::entity_ptr made = entityByKey(opened.project(), "Employee");
+        QVERIFY(made);
+        QCOMPARE(relationshipNames(made), (QStringList{"manager_id", "list_of_manager_id_inverse"}));
+        employee = made;
+    }
+    QVERIFY(employee.expired());
 }
 
 } // namespace importer_test

@@ -137,6 +137,8 @@ class ModelHelperSaveTest : public QObject
 private slots:
     void oneSaveIsOneTransaction_data();
     void oneSaveIsOneTransaction();
+    void linksHoldWhenRowsAreWrittenBehindTheSave_data();
+    void linksHoldWhenRowsAreWrittenBehindTheSave();
     void aFailureAnywhereRollsEverythingBack_data();
     void aFailureAnywhereRollsEverythingBack();
     void nothingIsWrittenAfterTheFirstFailure_data();
@@ -172,6 +174,33 @@ void ModelHelperSaveTest::oneSaveIsOneTransaction()
              file.probe().value("SELECT count(*) FROM t_property").toInt());
 }
 
+void ModelHelperSaveTest::linksHoldWhenRowsAreWrittenBehindTheSave_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("a property row") << "t_property";
+    QTest::newRow("a type row") << "t_property_type";
+    QTest::newRow("a relationship row") << "t_relationship";
+}
+
+// A new row names a new row of the same save by the id that row is expected
+// to get; rows written by another writer in between give it another id, and
+// the save still links every row to the right one.
+void ModelHelperSaveTest::linksHoldWhenRowsAreWrittenBehindTheSave()
+{
+    QFETCH(QString, table);
+    const services_test::project_file file;
+    const model::entity_ptr customer = storedCustomer();
+    const order_edit edit = editedOrder(false, customer);
+    QSqlQuery behind(kz::KzSqlDatabase::getDatabase());
+    QVERIFY(behind.exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (id) VALUES (NULL)")));
+    QVERIFY(behind.exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE id = ")
+                        + behind.lastInsertId().toString()));
+
+    QCOMPARE(saveWithRemoved(edit.order, edit.removed).text(), QString());
+
+    QCOMPARE(storedModel(file), savedModel(false));
+}
+
 void ModelHelperSaveTest::aFailureAnywhereRollsEverythingBack_data()
 {
     QTest::addColumn<bool>("stored");
@@ -187,8 +216,10 @@ void ModelHelperSaveTest::aFailureAnywhereRollsEverythingBack_data()
         QTest::addRow("%sthe entity's row", kind)
             << stored << refuse(stored ? "BEFORE UPDATE ON t_entity" : "BEFORE INSERT ON t_entity")
             << "refused";
-        QTest::addRow("%sthe link to its key", kind)
-            << stored << refuse("BEFORE UPDATE OF property_id ON t_entity") << "refused";
+        // A new entity's row names its new key as it is written.
+        if (stored)
+            QTest::addRow("%sthe link to its key", kind)
+                << stored << refuse("BEFORE UPDATE OF property_id ON t_entity") << "refused";
         QTest::addRow("%sthe type of a property", kind)
             << stored << refuse("BEFORE INSERT ON t_property_type") << "refused";
         QTest::addRow("%sthe link of a type to its property", kind)
@@ -310,13 +341,14 @@ void ModelHelperSaveTest::linksAreStoredOnceTheirRowsExist_data()
                        "UPDATE t_property SET",      "UPDATE t_property_type SET",
                        "UPDATE t_property SET",      "UPDATE t_property_type SET",
                        "UPDATE t_property SET"};
+    // The new key's type row names the key as it is written.
     QTest::newRow("a new key is stored as the key once it exists")
         << "new key"
         << QStringList{"Customer.Customer_id|Customer_id|-", "Customer.code|code|-", "Customer.name|name|-",
                        "Customer||code"}
         << QStringList{"UPDATE t_entity SET",        "INSERT INTO t_property_type",
                        "INSERT INTO t_property",     "UPDATE t_entity SET",
-                       "UPDATE t_property_type SET", "UPDATE t_property_type SET",
+                       "UPDATE t_property_type SET",
                        "UPDATE t_property SET",      "UPDATE t_property_type SET",
                        "UPDATE t_property SET",      "UPDATE t_property_type SET",
                        "UPDATE t_property SET"};

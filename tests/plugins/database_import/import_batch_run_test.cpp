@@ -114,10 +114,12 @@ private:
     void writeOdbcFiles() const
     {
         const QString drivers = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/");
+        // The drivers stay loaded until the process ends, so that what they
+        // leave behind is reported with their names.
         QFile odbcinst(m_work.filePath(QStringLiteral("odbcinst.ini")));
         QVERIFY(odbcinst.open(QIODevice::WriteOnly));
-        odbcinst.write(QStringLiteral("[PostgreSQL Unicode]\nDriver=%1psqlodbcw.so\n\n"
-                                      "[SQLite3]\nDriver=%1libsqlite3odbc.so\n")
+        odbcinst.write(QStringLiteral("[PostgreSQL Unicode]\nDriver=%1psqlodbcw.so\nDontDLClose=1\n\n"
+                                      "[SQLite3]\nDriver=%1libsqlite3odbc.so\nDontDLClose=1\n")
                            .arg(drivers)
                            .toUtf8());
         const tvltest::db_server &server = tvltest::db_server::instance(tvltest::db_server::server_kind::postgresql);

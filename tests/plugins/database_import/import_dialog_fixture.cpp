@@ -144,13 +144,15 @@ QString useFixtureDataSources()
             return QStringLiteral("cannot write ") + empty;
         emptyFile.close();
         const QString drivers = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/");
+        // The drivers stay loaded until the process ends, so that what they
+        // leave behind is reported with their names.
         QFile odbcinst(dir.filePath(QStringLiteral("odbcinst.ini")));
         QFile odbc(dir.filePath(QStringLiteral("odbc.ini")));
         if (!odbcinst.open(QIODevice::WriteOnly) || !odbc.open(QIODevice::WriteOnly))
             return QStringLiteral("cannot write the ODBC configuration");
-        odbcinst.write(QStringLiteral("[PostgreSQL Unicode]\nDriver=%1psqlodbcw.so\n\n"
-                                      "[MariaDB Unicode]\nDriver=%1libmaodbc.so\n\n"
-                                      "[SQLite3]\nDriver=%1libsqlite3odbc.so\n")
+        odbcinst.write(QStringLiteral("[PostgreSQL Unicode]\nDriver=%1psqlodbcw.so\nDontDLClose=1\n\n"
+                                      "[MariaDB Unicode]\nDriver=%1libmaodbc.so\nDontDLClose=1\n\n"
+                                      "[SQLite3]\nDriver=%1libsqlite3odbc.so\nDontDLClose=1\n")
                            .arg(drivers)
                            .toUtf8());
         const tvltest::db_server &pg = tvltest::db_server::instance(tvltest::db_server::server_kind::postgresql);

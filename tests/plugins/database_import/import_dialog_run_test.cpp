@@ -5,7 +5,9 @@
 #include "support/test_registry.h"
 
 #include "import_dialog_fixture.h"
+#include "wnd_database_import.h"
 
+#include "core/model/app_table.h"
 #include "core/plugin/import_interface.h"
 #include "support/db_server_fixture.h"
 
@@ -139,17 +141,26 @@ private slots:
         QFETCH(bool, connect);
         hosted_import host;
         QSignalSpy reloads(host.plugin(QStringLiteral("sqlite")), SIGNAL(onReloadProject()));
+        QList<std::weak_ptr<model::app_table>> read;
         const kz_bool result = host.run(QStringLiteral("sqlite"), [&](QDialog *dialog) {
             dialog->show();
             fillConnection(dialog, QStringLiteral("sqlite"));
             if (connect)
                 button(dialog, "m_btnConnect")->click();
+            const model::list_of_app_table_ptr tables =
+                static_cast<view::wnd_database_import *>(dialog)->getListOfTables();
+            for (long index = 0; tables && index < tables->count(); ++index)
+                read << tables->getByPosition(index);
             button(dialog, "m_btnCancel")->click();
         });
         QVERIFY(result.getValue());
         QCOMPARE(reloads.count(), 0);
         QCOMPARE(host.window().getUndoStack()->count(), 0);
         QCOMPARE(importedEntityNames(host.window()), QStringList());
+        QCOMPARE(read.isEmpty(), !connect);
+        // The tables read for a dialog that is left are freed.
+        for (const auto &table : read)
+            QVERIFY(table.expired());
     }
 
     // A failed dialog import shows the result dialog with the one message,

@@ -83,10 +83,12 @@ private:
                 database.setUserName(server.user());
                 database.setPassword(server.password());
             }
-            if (database.open())
+            if (database.open()) {
                 run.result = read(&database, run.tables, [&run](int percent) { run.progress << percent; });
-            else
+                import_test::terminateTablesAtEndOfClass(run.tables);
+            } else {
                 run.result = kz_bool(false, 0, database.lastError().text());
+            }
             database.close();
         }
         QSqlDatabase::removeDatabase(connection);

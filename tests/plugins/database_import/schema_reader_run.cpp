@@ -6,6 +6,7 @@
 #include "sqlite_import_process.h"
 
 #include "core/model/app_table.h"
+#include "support/end_of_class.h"
 
 namespace import_test {
 namespace {
@@ -18,10 +19,20 @@ reader_run runReaderOf(QSqlDatabase *database)
     QObject::connect(&reader, &Reader::onProcessState, [&run](int percent) { run.progress << percent; });
     run.result = reader.startProcess();
     run.tables = reader.getListOfTables();
+    terminateTablesAtEndOfClass(run.tables);
     return run;
 }
 
 } // namespace
+
+void terminateTablesAtEndOfClass(const std::shared_ptr<model::list_of_app_table> &tables)
+{
+    if (!tables)
+        return;
+    for (const auto &entry : *tables)
+        if (entry.second)
+            tvltest::terminateAtEndOfClass(entry.second);
+}
 
 reader_run runSchemaReader(const QString &reader, QSqlDatabase *database)
 {

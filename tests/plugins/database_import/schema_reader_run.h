@@ -23,6 +23,10 @@ struct reader_run
     QList<int> progress;
 };
 
+// A table and its columns point at one another: the tables are terminated
+// after the test class that is running.
+void terminateTablesAtEndOfClass(const std::shared_ptr<model::list_of_app_table> &tables);
+
 reader_run runSchemaReader(const QString &reader, QSqlDatabase *database);
 QVariant readerColumnType(const QString &reader, const QString &sqlType);
 

@@ -89,6 +89,7 @@ model::enumeration_ptr makeEnumeration(long id, const QString &name,
 model::comment_ptr makeComment(long id, const QString &title, const QString &text, bool html)
 {
     auto made = std::make_shared<model::comment>(id);
+    tvltest::terminateAtEndOfClass(made);
     made->setTitle(title);
     made->setText(text);
     made->setTextHtml(html);
@@ -200,6 +201,7 @@ elements::elements(const QList<model::entity_ptr> &entities,
                    const QList<model::comment_ptr> &comments)
     : project(std::make_shared<model::project>(1))
 {
+    tvltest::terminateAtEndOfClass(project);
     project->setVersion(1);
     for (const model::entity_ptr &each : entities)
         boxTestAdd(project, each);

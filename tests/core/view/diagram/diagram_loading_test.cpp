@@ -95,6 +95,7 @@ private slots:
     void secondLoad();
     void routesOnceForAWholeLoad_data();
     void routesOnceForAWholeLoad();
+    void reloadReleasesEveryObjectOfTheLoad_data();
     void reloadReleasesEveryObjectOfTheLoad();
 };
 
@@ -335,10 +336,19 @@ void DiagramLoadingTest::routesOnceForAWholeLoad()
     QCOMPARE(diagram.scene()->getRouter()->obstacleIndexBuilds(), std::size_t(1));
 }
 
+void DiagramLoadingTest::reloadReleasesEveryObjectOfTheLoad_data()
+{
+    QTest::addColumn<bool>("eventLoopRan");
+    QTest::newRow("after the event loop ran") << true;
+    QTest::newRow("before the event loop ran") << false;
+}
+
 // A load holds the same objects as the one before it, and the objects of
-// the one before are gone.
+// the one before are gone, even while the dropped connectors wait for the
+// event loop to delete them.
 void DiagramLoadingTest::reloadReleasesEveryObjectOfTheLoad()
 {
+    QFETCH(bool, eventLoopRan);
     diagram_project diagram;
     QList<model::entity_ptr> entities;
     for (int i = 0; i < 6; ++i)
@@ -353,7 +363,8 @@ void DiagramLoadingTest::reloadReleasesEveryObjectOfTheLoad()
     QCOMPARE(held, int(first.size()) - 3);
     for (int reload = 0; reload < 2; ++reload) {
         diagram.load();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (eventLoopRan)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(aliveCount(first), 0);
         first = projectObjects(diagram.project());
         QCOMPARE(aliveCount(first), held);

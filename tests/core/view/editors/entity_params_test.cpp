@@ -116,6 +116,8 @@ private Q_SLOTS:
     void viewerModeAndColours();
     void withoutProjectAndHelp();
     void triggerToolTip();
+    void closingTheWindowFreesTheShownEntity_data();
+    void closingTheWindowFreesTheShownEntity();
 };
 
 void entity_params_test::namingHints_data()
@@ -541,5 +543,27 @@ void entity_params_test::triggerToolTip()
 }
 
 TVL_TEST_CLASS(entity_params_test);
+
+void entity_params_test::closingTheWindowFreesTheShownEntity_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a stored entity, read again for the editor") << "Child";
+    QTest::newRow("a new entity") << "";
+}
+
+// The entity the editor shows is its own object, whose properties point back
+// at it: the window that goes takes it along.
+void entity_params_test::closingTheWindowFreesTheShownEntity()
+{
+    QFETCH(QString, shown);
+    entity_params_fixture fixture;
+    std::weak_ptr<model::entity> held;
+    QObject::connect(fixture.panel, &view::entity_params::onSelectEntity,
+                     [&held](const model::entity_ptr &entity) { held = entity; });
+    fixture.select(shown);
+    QVERIFY(!held.expired());
+    fixture.window.reset();
+    QVERIFY(held.expired());
+}
 
 #include "entity_params_test.moc"

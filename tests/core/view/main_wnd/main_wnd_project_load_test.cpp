@@ -421,7 +421,7 @@ void MainWndProjectLoadTest::viewerModeLeavesTheFileAsItWas()
 }
 
 // The model's objects point at one another: a window that goes frees the
-// properties of the project it held.
+// entities and properties of the project it held.
 void MainWndProjectLoadTest::closedWindowFreesTheProjectsObjects()
 {
     const QTemporaryDir dir;
@@ -429,6 +429,7 @@ void MainWndProjectLoadTest::closedWindowFreesTheProjectsObjects()
     auto window = main_wnd_test::newWindow();
     window->doLoadProject(path);
     std::weak_ptr<model::property> property;
+    std::weak_ptr<model::entity> entity;
     {
         const model::project_ptr project = main_wnd_test_access::project(*window);
         QVERIFY(project && project->getListOfAllEntities());
@@ -436,11 +437,13 @@ void MainWndProjectLoadTest::closedWindowFreesTheProjectsObjects()
         const model::entity_ptr loaded = project->getListOfAllEntities()->getByPosition(0);
         QVERIFY(loaded->getListOfPropertyHelper(true)->count() > 0);
         property = loaded->getListOfPropertyHelper(true)->getByPosition(0);
+        entity = loaded;
     }
 
     window.reset();
 
     QVERIFY(property.expired());
+    QCOMPARE(entity.use_count(), 0L);
 }
 
 void MainWndProjectLoadTest::colourSchemeReadOnLoad_data()
