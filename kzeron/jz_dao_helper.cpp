@@ -2,6 +2,7 @@
 
 #include "kzeron/jz_data_member.h"
 #include "kzeron/jz_sql_query_builder.h"
+#include "kzeron/kz_inserted_ids.h"
 #include "kzeron/kz_invalid_value_x.h"
 #include "kzeron/kz_sql_database.h"
 #include "kzeron/kz_sql_relation_linked.h"
@@ -101,6 +102,12 @@ bool JzDao_Helper::connect(QSqlDatabase *database)
 const KzSqlQuery &JzDao_Helper::kzQuery() const
 {
     return m_userQuery ? *m_userQuery : emptyQuery();
+}
+
+void JzDao_Helper::noteInsertedId(qlonglong id)
+{
+    if (m_builder)
+        KzInsertedIds::note(database(), m_builder->table(), id);
 }
 
 JzDataMember *JzDao_Helper::getDataId() const

@@ -160,6 +160,8 @@ public:
     bool isValidPrimaryKey(const T &object);
     template <class T>
     void updateLastInsertId(T &object);
+    // Notes the id an insert gave the builder's table (see KzInsertedIds).
+    void noteInsertedId(qlonglong id);
     template <class C>
     bool validateInstance(C &container);
 

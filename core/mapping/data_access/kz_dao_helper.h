@@ -5,7 +5,6 @@
 #include "kzeron/jz_dao_helper.h"
 #include "kzeron/jz_data_member.h"
 #include "kzeron/kz_cvt_context.h"
-#include "kzeron/kz_inserted_ids.h"
 #include "kzeron/kz_transaction_scope.h"
 
 #include <functional>
@@ -102,7 +101,7 @@ void JzDao_Helper::updateLastInsertId(T &object)
     const QVariant before = id->toVariant(&object, -1, cvt::context::e_ctx_database);
     const QVariant inserted = query().lastInsertId();
     id->fromVariant(&object, inserted, -1, cvt::context::e_ctx_database);
-    KzInsertedIds::note(database(), builder().table(), inserted.toLongLong());
+    noteInsertedId(inserted.toLongLong());
     KzTransactionScope::onRollback(database(), restoreIdStep(id, object, before));
 }
 
