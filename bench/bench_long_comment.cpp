@@ -6,7 +6,7 @@
 #include "core/model/comment.h"
 #include "core/model/project.h"
 #include "core/view/main_wnd/main_wnd.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 #include "core/model/entity.h"
 #include "core/model/entity_fixtures.h"
 #include "core/model/project.h"
-#include "kzeron/kz_session.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_session.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -26,8 +26,8 @@
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "core/view/main_wnd/main_wnd_private.h"
-#include "kzeron/kz_session.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_session.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

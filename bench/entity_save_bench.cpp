@@ -20,7 +20,7 @@
 #include "core/view/editors/entity_params.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "core/view/main_wnd/main_wnd_private.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -17,8 +17,8 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project.h"
-#include "kzeron/kz_class_x.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
+#include "kzeron/registry/kz_class_x.h"
 
 #include <QApplication>
 #include <QDir>

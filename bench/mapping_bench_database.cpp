@@ -1,6 +1,6 @@
 #include "mapping_bench_database.h"
 
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -35,7 +35,7 @@
 #include "core/view/diagram/scene_layout_input.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "core/view/main_wnd/main_wnd_private.h"
-#include "kzeron/kz_session.h"
+#include "kzeron/database/kz_session.h"
 
 #include <QApplication>
 #include <QDir>

@@ -33,7 +33,7 @@
 #include "core/context/ctx_project.h"
 #include "core/model/project.h"
 #include "core/view/main_wnd/main_wnd.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/kz_class_x.h"
 
 #include <QApplication>
 #include <QDir>

@@ -20,8 +20,8 @@
 #include "core/plugin/export_interface.h"
 #include "core/plugin/plugin_settings_rows.h"
 #include "core/tools/model_helper.h"
-#include "kzeron/kz_class_x.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
+#include "kzeron/registry/kz_class_x.h"
 
 #include <rapidjson/document.h>
 

@@ -10,7 +10,7 @@
 #include "core/context/ctx_project.h"
 #include "core/model/model_registration.h"
 #include "core/model/project.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "core/context/ctx_global.h"
 #include "core/view/main_wnd/app_arguments.h"
 #include "core/view/main_wnd/main_wnd.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/kz_class_x.h"
 
 #include <QApplication>
 #include <QString>

@@ -20,8 +20,8 @@
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
-#include "kzeron/kz_class_x.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
+#include "kzeron/registry/kz_class_x.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "core/context/ctx_global.h"
 #include "core/view/main_wnd/main_wnd.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 namespace context {
 

@@ -1,6 +1,6 @@
 #include "core/context/ctx_custom.h"
 
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/global_params.h"
 #include "core/view/main_wnd/main_wnd.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QCoreApplication>
 #include <QDir>

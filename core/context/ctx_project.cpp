@@ -6,7 +6,7 @@
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/project.h"
 #include "core/tools/file_name_helper.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QCoreApplication>
 #include <QDir>

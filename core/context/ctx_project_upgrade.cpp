@@ -4,8 +4,8 @@
 #include "core/context/upgrade_chain.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/property.h"
-#include "kzeron/kz_dao_call_query.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/dao/kz_dao_call_query.h"
+#include "kzeron/database/kz_sql_query.h"
 
 namespace context {
 

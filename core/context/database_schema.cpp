@@ -34,9 +34,9 @@
 #include "core/view/editors/relationship_params.h"
 #include "core/view/main_wnd/widget_state.h"
 #include "core/view/project_tree/project_tree.h"
-#include "kzeron/kz_dao_call_query.h"
-#include "kzeron/kz_sql_database.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/dao/kz_dao_call_query.h"
+#include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QFile>
 #include <QSqlRecord>

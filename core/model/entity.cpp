@@ -14,8 +14,8 @@
 #include "core/model/property.h"
 #include "core/model/qualified_name.h"
 #include "core/tools/model_helper.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/jz_sql_relation.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/jz_sql_relation.h"
 
 template <>
 void kz::register_class(kz::KzClass<model::entity> &descriptor)

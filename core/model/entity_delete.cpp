@@ -6,8 +6,8 @@
 #include "core/model/project_params.h"
 #include "core/model/property.h"
 #include "core/model/property_type.h"
-#include "kzeron/kz_dao_call_query.h"
-#include "kzeron/kz_session.h"
+#include "kzeron/dao/kz_dao_call_query.h"
+#include "kzeron/database/kz_session.h"
 
 #include <QList>
 #include <QStringList>

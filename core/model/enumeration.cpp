@@ -8,8 +8,8 @@
 #include "core/mapping/relations/kz_sql_relations.h"
 #include "core/model/project.h"
 #include "core/model/qualified_name.h"
-#include "kzeron/jz_dao_helper.h"
-#include "kzeron/kz_dao_call_query.h"
+#include "kzeron/dao/jz_dao_helper.h"
+#include "kzeron/dao/kz_dao_call_query.h"
 
 template <>
 void kz::register_class(kz::KzClass<model::enumeration> &descriptor)

@@ -4,8 +4,8 @@
 #include "core/mapping/registration/kz_register.h"
 #include "core/mapping/relations/kz_sql_relations.h"
 #include "core/model/entity.h"
-#include "kzeron/jz_sql_relation.h"
-#include "kzeron/kz_serialize_json_registered.h"
+#include "kzeron/json/kz_serialize_json_registered.h"
+#include "kzeron/registry/jz_sql_relation.h"
 
 template <>
 void kz::register_class(kz::KzClass<model::group> &descriptor)

@@ -2,8 +2,8 @@
 
 #include "core/mapping/registration/kz_register.h"
 #include "core/mapping/support/kz_validator.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/kz_serialize_registered.h"
+#include "kzeron/archives/kz_serialize_registered.h"
+#include "kzeron/registry/jz_data_member.h"
 
 #include <QDataStream>
 

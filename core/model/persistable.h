@@ -4,8 +4,8 @@
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/support/kz_date_time_neutral.h"
-#include "kzeron/jz_persistable.h"
-#include "kzeron/kz_invalid_value_x.h"
+#include "kzeron/persistable/jz_persistable.h"
+#include "kzeron/registry/kz_invalid_value_x.h"
 
 #include <QDateTime>
 #include <QHash>

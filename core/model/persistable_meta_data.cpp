@@ -2,11 +2,11 @@
 
 #include "core/mapping/archives/kz_archive_string.h"
 #include "core/mapping/archives/kz_serialize_collection.h"
-#include "kzeron/jz_class.h"
-#include "kzeron/kz_dao_call_query.h"
-#include "kzeron/kz_qt_serialization.h"
-#include "kzeron/kz_sql_database.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/archives/kz_qt_serialization.h"
+#include "kzeron/dao/kz_dao_call_query.h"
+#include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_sql_query.h"
+#include "kzeron/registry/jz_class.h"
 
 #include <QSqlRecord>
 #include <QtDebug>

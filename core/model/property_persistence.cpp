@@ -6,10 +6,10 @@
 #include "core/model/project.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
-#include "kzeron/jz_dao_helper.h"
-#include "kzeron/kz_inserted_ids.h"
-#include "kzeron/kz_session.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/dao/jz_dao_helper.h"
+#include "kzeron/database/kz_inserted_ids.h"
+#include "kzeron/database/kz_session.h"
+#include "kzeron/database/kz_sql_database.h"
 
 namespace model {
 

@@ -8,7 +8,7 @@
 
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/mapping/registration/kz_class.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QList>
 #include <QSqlDatabase>

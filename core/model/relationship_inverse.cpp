@@ -8,7 +8,7 @@
 #include "core/model/project_params.h"
 #include "core/model/property.h"
 #include "core/model/property_type.h"
-#include "kzeron/jz_dao_helper.h"
+#include "kzeron/dao/jz_dao_helper.h"
 
 namespace model {
 

@@ -13,7 +13,7 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/qualified_name.h"
-#include "kzeron/kz_invalid_value_x.h"
+#include "kzeron/registry/kz_invalid_value_x.h"
 
 namespace plugin {
 

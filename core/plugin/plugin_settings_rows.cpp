@@ -5,9 +5,9 @@
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/plugin_params.h"
 #include "core/tools/wait_cursor.h"
-#include "kzeron/kz_session.h"
-#include "kzeron/kz_sql_database.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/database/kz_session.h"
+#include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_sql_query.h"
 
 namespace plugin {
 namespace settings_rows {

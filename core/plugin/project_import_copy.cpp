@@ -11,9 +11,9 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
-#include "kzeron/kz_dao_call_query.h"
-#include "kzeron/kz_session.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/dao/kz_dao_call_query.h"
+#include "kzeron/database/kz_session.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QDateTime>
 #include <QDir>

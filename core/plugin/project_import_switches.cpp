@@ -10,7 +10,7 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
-#include "kzeron/jz_data_member.h"
+#include "kzeron/registry/jz_data_member.h"
 
 namespace plugin {
 namespace import_switches {

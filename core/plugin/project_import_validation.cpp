@@ -7,7 +7,7 @@
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
 #include "core/tools/validator_helper.h"
-#include "kzeron/kz_invalid_value_x.h"
+#include "kzeron/registry/kz_invalid_value_x.h"
 
 namespace plugin {
 

@@ -8,7 +8,7 @@
 #include "core/tools/js_qdir_wrapper.h"
 #include "core/tools/js_qfile_wrapper.h"
 #include "core/tools/trust_service.h"
-#include "kzeron/kz_rest_api.h"
+#include "kzeron/support/kz_rest_api.h"
 
 #include <QFile>
 #include <QJSEngine>

@@ -15,8 +15,8 @@
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
 #include "core/plugin/base_interface.h"
-#include "kzeron/kz_serialize_json_registered.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/database/kz_sql_query.h"
+#include "kzeron/json/kz_serialize_json_registered.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -8,9 +8,9 @@
 #include "core/model/qualified_name.h"
 #include "core/plugin/generic_importer.h"
 #include "core/tools/wait_cursor.h"
-#include "kzeron/kz_session.h"
-#include "kzeron/kz_sql_database.h"
-#include "kzeron/kz_transaction_scope.h"
+#include "kzeron/database/kz_session.h"
+#include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_transaction_scope.h"
 
 #include <QStringList>
 

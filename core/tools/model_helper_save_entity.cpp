@@ -5,8 +5,8 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
-#include "kzeron/kz_inserted_ids.h"
-#include "kzeron/kz_session.h"
+#include "kzeron/database/kz_inserted_ids.h"
+#include "kzeron/database/kz_session.h"
 
 #include <QHash>
 

@@ -4,9 +4,9 @@
 #include "core/context/ctx_scoped.h"
 #include "core/tools/prompter.h"
 #include "core/undo_redo/undo_host.h"
-#include "kzeron/kz_dao_call_query.h"
-#include "kzeron/kz_session.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/dao/kz_dao_call_query.h"
+#include "kzeron/database/kz_session.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -6,7 +6,7 @@
 
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_singleton.h"
-#include "kzeron/kz_serialize_registered.h"
+#include "kzeron/archives/kz_serialize_registered.h"
 
 #include <QDataStream>
 

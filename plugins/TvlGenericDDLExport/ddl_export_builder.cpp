@@ -9,7 +9,7 @@
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
 #include "core/tools/wait_cursor.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -10,8 +10,8 @@
 #include "core/model/project_historic.h"
 #include "core/model/property.h"
 #include "core/model/relationship.h"
-#include "kzeron/kz_sql_database.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -12,8 +12,8 @@
 #include "core/plugin/project_import_swap.h"
 #include "core/plugin/project_import_switches.h"
 #include "core/tools/wait_cursor.h"
-#include "kzeron/kz_invalid_value_x.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
+#include "kzeron/registry/kz_invalid_value_x.h"
 
 #include <QFileInfo>
 #include <QList>

@@ -2,8 +2,8 @@
 
 #include "core/mapping/support/kz_singleton.h"
 #include "core/model/project.h"
-#include "kzeron/kz_qt_serialization.h"
-#include "kzeron/kz_serialize_json_registered.h"
+#include "kzeron/archives/kz_qt_serialization.h"
+#include "kzeron/json/kz_serialize_json_registered.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "core/model/app_column.h"
 #include "core/model/app_table.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QMultiHash>
 

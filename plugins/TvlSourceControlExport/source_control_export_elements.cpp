@@ -11,8 +11,8 @@
 #include "core/model/entity.h"
 #include "core/model/enumeration.h"
 #include "core/model/project.h"
-#include "kzeron/kz_class_x.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/database/kz_sql_query.h"
+#include "kzeron/registry/kz_class_x.h"
 
 #include <QDir>
 #include <QUuid>

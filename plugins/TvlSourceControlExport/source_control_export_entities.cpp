@@ -13,7 +13,7 @@
 #include "core/model/property.h"
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/kz_class_x.h"
 
 #include <type_traits>
 

@@ -5,10 +5,10 @@
 
 #include "core/mapping/members/kz_data_member_value_ptr.h"
 #include "core/model/persistable.h"
-#include "kzeron/jz_class.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/jz_data_member_x.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/jz_class.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/jz_data_member_x.h"
+#include "kzeron/registry/kz_class_x.h"
 
 namespace plugin {
 

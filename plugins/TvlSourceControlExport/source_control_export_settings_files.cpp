@@ -10,7 +10,7 @@
 #include "core/model/project.h"
 #include "core/model/project_params.h"
 #include "core/view/diagram/color_settings.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/kz_class_x.h"
 
 namespace plugin {
 

@@ -6,7 +6,7 @@
 #include "core/model/comment.h"
 #include "core/model/enumeration.h"
 #include "core/model/project.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/kz_class_x.h"
 
 namespace plugin {
 

@@ -12,8 +12,8 @@
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
 #include "core/plugin/project_import_switches.h"
-#include "kzeron/kz_class_x.h"
-#include "kzeron/kz_dao_call_query.h"
+#include "kzeron/dao/kz_dao_call_query.h"
+#include "kzeron/registry/kz_class_x.h"
 
 namespace plugin {
 

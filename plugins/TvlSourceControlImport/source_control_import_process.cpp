@@ -18,9 +18,9 @@
 #include "core/plugin/project_import_switches.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/diagram/color_settings.h"
-#include "kzeron/kz_class_x.h"
-#include "kzeron/kz_invalid_value_x.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/registry/kz_class_x.h"
+#include "kzeron/registry/kz_invalid_value_x.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QDir>
 #include <QFileInfo>

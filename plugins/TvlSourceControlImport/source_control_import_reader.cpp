@@ -8,10 +8,10 @@
 #include "core/model/persistable.h"
 #include "core/tools/file_name_helper.h"
 #include "core/tools/string_helper.h"
-#include "kzeron/jz_class.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/jz_data_member_x.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/jz_class.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/jz_data_member_x.h"
+#include "kzeron/registry/kz_class_x.h"
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>

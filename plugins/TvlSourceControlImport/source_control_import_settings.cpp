@@ -12,8 +12,8 @@
 #include "core/model/project.h"
 #include "core/model/project_params.h"
 #include "core/view/diagram/color_settings.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/kz_class_x.h"
 
 namespace plugin {
 

@@ -13,7 +13,7 @@
 #include "core/undo_redo/undo_project.h"
 #include "core/view/main_wnd/app_arguments.h"
 #include "core/view/main_wnd/main_wnd.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "wnd_database_import.h"
 #include "wnd_import_result.h"
 

@@ -4,8 +4,8 @@
 #include "core/model/app_foreign_key.h"
 #include "core/model/app_primary_key.h"
 #include "core/model/app_table.h"
-#include "kzeron/kz_dao_call_query.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/dao/kz_dao_call_query.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QHash>
 

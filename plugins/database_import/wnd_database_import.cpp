@@ -25,9 +25,9 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/validator_helper.h"
 #include "core/tools/wait_cursor.h"
-#include "kzeron/kz_session.h"
-#include "kzeron/kz_sql_database.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/database/kz_session.h"
+#include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

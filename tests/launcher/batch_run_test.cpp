@@ -8,7 +8,7 @@
 #include "core/model/project.h"
 #include "core/model/project_params.h"
 #include "core/plugin/accepted_guids.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/marker_script.h"
 #include "support/program_run.h"
 #include "support/test_registry.h"

@@ -9,7 +9,7 @@
 #include "core/model/model_registration.h"
 #include "core/model/project.h"
 #include "core/model/property.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/program_run.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "support/statement_log.h"
 
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QSqlDriver>
 #include <QVariant>

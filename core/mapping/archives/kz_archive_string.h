@@ -2,8 +2,8 @@
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_class_name.h"
-#include "kzeron/kz_archive_elements.h"
-#include "kzeron/kz_checked_xml_iarchive.h"
+#include "kzeron/archives/kz_archive_elements.h"
+#include "kzeron/archives/kz_checked_xml_iarchive.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/xml_iarchive.hpp>

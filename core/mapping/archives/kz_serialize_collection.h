@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/mapping/support/kz_collection.h"
-#include "kzeron/kz_archive_elements.h"
-#include "kzeron/kz_checked_xml_iarchive.h"
-#include "kzeron/kz_qt_serialization.h"
+#include "kzeron/archives/kz_archive_elements.h"
+#include "kzeron/archives/kz_checked_xml_iarchive.h"
+#include "kzeron/archives/kz_qt_serialization.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/serialization/nvp.hpp>

@@ -8,11 +8,11 @@
 
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_singleton.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/jz_data_member_x.h"
-#include "kzeron/kz_archive_elements.h"
-#include "kzeron/kz_checked_xml_iarchive.h"
-#include "kzeron/kz_qt_serialization.h"
+#include "kzeron/archives/kz_archive_elements.h"
+#include "kzeron/archives/kz_checked_xml_iarchive.h"
+#include "kzeron/archives/kz_qt_serialization.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/jz_data_member_x.h"
 
 #include <boost/archive/binary_iarchive.hpp>
 #include <boost/archive/binary_oarchive.hpp>

@@ -2,10 +2,10 @@
 
 #include "core/mapping/support/kz_primary_key.h"
 #include "core/mapping/support/kz_validation.h"
-#include "kzeron/jz_dao_helper.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/kz_cvt_context.h"
-#include "kzeron/kz_transaction_scope.h"
+#include "kzeron/dao/jz_dao_helper.h"
+#include "kzeron/database/kz_transaction_scope.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/kz_cvt_context.h"
 
 #include <functional>
 #include <memory>

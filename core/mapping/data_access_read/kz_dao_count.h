@@ -2,7 +2,7 @@
 
 #include "core/mapping/data_access/kz_dao_helper.h"
 #include "core/mapping/statements/kz_sql_query_builder_exist_count.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -2,7 +2,7 @@
 
 #include "core/mapping/data_access/kz_dao_helper.h"
 #include "core/mapping/statements/kz_sql_query_builder_write.h"
-#include "kzeron/jz_sql_relation.h"
+#include "kzeron/registry/jz_sql_relation.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

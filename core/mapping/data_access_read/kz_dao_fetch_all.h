@@ -5,8 +5,8 @@
 #include "core/mapping/data_access/kz_dao_helper.h"
 #include "core/mapping/data_access/kz_dao_timer.h"
 #include "core/mapping/statements/kz_sql_query_builder_fetch.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -6,7 +6,7 @@
 #include "core/mapping/data_access_read/kz_dao_fetch_by_id_relation.h"
 #include "core/mapping/data_access_read/kz_dao_fetch_hooks.h"
 #include "core/mapping/statements/kz_sql_query_builder_relation.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QList>
 #include <QSqlDatabase>

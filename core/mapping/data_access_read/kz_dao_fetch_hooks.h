@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kzeron/jz_dao_helper.h"
+#include "kzeron/dao/jz_dao_helper.h"
 
 #include <type_traits>
 #include <utility>

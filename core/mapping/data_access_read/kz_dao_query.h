@@ -4,10 +4,10 @@
 #include "core/mapping/data_access_read/kz_dao_fetch_hooks.h"
 #include "core/mapping/data_access/kz_dao_helper.h"
 #include "core/mapping/statements/kz_sql_query_builder_exist_count.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/jz_data_member_x.h"
-#include "kzeron/kz_cvt_context.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/jz_data_member_x.h"
+#include "kzeron/registry/kz_cvt_context.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QList>
 #include <QSqlDatabase>

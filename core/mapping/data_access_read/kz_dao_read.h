@@ -15,7 +15,7 @@
 #include "core/mapping/data_access_read/kz_dao_fetch_by_id.h"
 #include "core/mapping/data_access_read/kz_dao_fetch_by_id_relation.h"
 #include "core/mapping/data_access_read/kz_dao_query.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QList>
 #include <QSqlDatabase>

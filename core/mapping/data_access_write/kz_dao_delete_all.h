@@ -4,7 +4,7 @@
 #include "core/mapping/data_access/kz_dao_helper.h"
 #include "core/mapping/data_access_write/kz_dao_write_frame.h"
 #include "core/mapping/statements/kz_sql_query_builder_delete.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/database/kz_sql_query.h"
 
 namespace kz::dao::detail {
 

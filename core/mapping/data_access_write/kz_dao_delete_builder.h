@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kzeron/jz_sql_query_builder.h"
+#include "kzeron/dao/jz_sql_query_builder.h"
 
 #include <memory>
 

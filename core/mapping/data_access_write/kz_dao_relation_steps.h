@@ -3,9 +3,9 @@
 #include "core/mapping/data_access/kz_dao_helper.h"
 #include "core/mapping/data_access_write/kz_dao_write_frame.h"
 #include "core/mapping/data_access_write/kz_dao_write_walk.h"
-#include "kzeron/jz_dao_helper.h"
-#include "kzeron/kz_sql_relation_linked.h"
-#include "kzeron/kz_sql_relation_params.h"
+#include "kzeron/dao/jz_dao_helper.h"
+#include "kzeron/dao/kz_sql_relation_linked.h"
+#include "kzeron/dao/kz_sql_relation_params.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -4,7 +4,7 @@
 #include "core/mapping/data_access_write/kz_dao_relation_steps.h"
 #include "core/mapping/data_access_write/kz_dao_save.h"
 #include "core/mapping/data_access_write/kz_dao_update.h"
-#include "kzeron/kz_dao_save_mode.h"
+#include "kzeron/dao/kz_dao_save_mode.h"
 
 namespace kz::dao::detail {
 

@@ -2,7 +2,7 @@
 
 #include "core/mapping/data_access_write/kz_dao_update.h"
 #include "core/mapping/data_access_write/kz_dao_update_relation.h"
-#include "kzeron/kz_session.h"
+#include "kzeron/database/kz_session.h"
 
 namespace kz {
 

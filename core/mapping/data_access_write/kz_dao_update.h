@@ -7,7 +7,7 @@
 #include "core/mapping/data_access_write/kz_dao_write_triggers.h"
 #include "core/mapping/statements/kz_sql_query_builder_write.h"
 #include "core/mapping/support/kz_validation.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/database/kz_sql_query.h"
 
 namespace kz::dao::detail {
 

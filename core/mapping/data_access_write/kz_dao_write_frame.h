@@ -2,7 +2,7 @@
 
 #include "core/mapping/data_access_write/kz_dao_write_batch.h"
 #include "core/mapping/data_access_write/kz_dao_write_walk.h"
-#include "kzeron/jz_dao_helper.h"
+#include "kzeron/dao/jz_dao_helper.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kzeron/jz_dao_helper.h"
-#include "kzeron/jz_sql_generator.h"
+#include "kzeron/dao/jz_dao_helper.h"
+#include "kzeron/dao/jz_sql_generator.h"
 
 #include <type_traits>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/mapping/members/kz_convert_json.h"
-#include "kzeron/kz_qt_json.h"
+#include "kzeron/json/kz_qt_json.h"
 
 #include <QColor>
 #include <QFont>

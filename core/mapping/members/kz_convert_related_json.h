@@ -4,8 +4,8 @@
 #include "core/mapping/archives/kz_convert_json_collection.h"
 #include "core/mapping/members/kz_related_id.h"
 #include "core/mapping/support/kz_related_sequence.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/kz_serialize_json_registered.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/json/kz_serialize_json_registered.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 
 #include "core/mapping/members/kz_convert_variant_archive_text.h"
 #include "core/mapping/members/kz_related_id.h"
-#include "kzeron/jz_data_member.h"
+#include "kzeron/registry/jz_data_member.h"
 
 #include <memory>
 

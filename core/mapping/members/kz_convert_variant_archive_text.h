@@ -5,7 +5,7 @@
 #include "core/mapping/support/kz_related_sequence.h"
 #include "core/mapping/members/kz_convert_variant.h"
 #include "core/mapping/archives/kz_serialize_collection.h"
-#include "kzeron/kz_archive_text_memo.h"
+#include "kzeron/archives/kz_archive_text_memo.h"
 
 #include <QColor>
 #include <QFont>

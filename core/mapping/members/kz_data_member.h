@@ -15,10 +15,10 @@
 #include "core/mapping/members/kz_convert_variant_json_column.h"
 #include "core/mapping/members/kz_member_equality.h"
 #include "core/mapping/archives/kz_serialize_collection.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/kz_archive_elements.h"
-#include "kzeron/kz_checked_xml_iarchive.h"
-#include "kzeron/kz_qt_serialization.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/archives/kz_archive_elements.h"
+#include "kzeron/archives/kz_checked_xml_iarchive.h"
+#include "kzeron/archives/kz_qt_serialization.h"
 
 #include <boost/archive/binary_iarchive.hpp>
 #include <boost/archive/binary_oarchive.hpp>

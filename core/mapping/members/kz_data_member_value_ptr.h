@@ -6,7 +6,7 @@
 // "[Kzeron]" debug line saying why; the caller goes on with a default value.
 
 #include "core/mapping/support/kz_any.h"
-#include "kzeron/jz_data_member.h"
+#include "kzeron/registry/jz_data_member.h"
 
 #include <QtGlobal>
 

@@ -6,11 +6,11 @@
 #include "core/mapping/support/kz_primary_key.h"
 #include "core/mapping/support/kz_singleton.h"
 #include "core/mapping/relations/kz_sql_relation_fwd.h"
-#include "kzeron/jz_sql_relation.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/jz_data_member_x.h"
-#include "kzeron/kz_data_member_qobject.h"
-#include "kzeron/kz_root_classes.h"
+#include "kzeron/registry/jz_sql_relation.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/jz_data_member_x.h"
+#include "kzeron/archives/kz_data_member_qobject.h"
+#include "kzeron/registry/kz_root_classes.h"
 
 #include <QObject>
 #include <QtDebug>

@@ -2,7 +2,7 @@
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_date_time_neutral.h"
-#include "kzeron/kz_sql_type_table.h"
+#include "kzeron/registry/kz_sql_type_table.h"
 
 #include <QByteArray>
 #include <QDate>

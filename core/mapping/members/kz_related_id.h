@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/mapping/support/kz_singleton.h"
-#include "kzeron/jz_class.h"
-#include "kzeron/jz_data_member_x.h"
+#include "kzeron/registry/jz_class.h"
+#include "kzeron/registry/jz_data_member_x.h"
 
 namespace kz {
 

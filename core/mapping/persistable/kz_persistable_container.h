@@ -13,8 +13,8 @@
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_singleton.h"
 #include "core/mapping/support/kz_validation.h"
-#include "kzeron/jz_persistable.h"
-#include "kzeron/jz_persistable_collection.h"
+#include "kzeron/persistable/jz_persistable.h"
+#include "kzeron/persistable/jz_persistable_collection.h"
 
 #include <memory>
 #include <type_traits>

@@ -13,10 +13,10 @@
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_singleton.h"
 #include "core/mapping/support/kz_validation.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/jz_data_member_x.h"
-#include "kzeron/kz_serialize_json_registered.h"
-#include "kzeron/kz_serialize_registered.h"
+#include "kzeron/archives/kz_serialize_registered.h"
+#include "kzeron/json/kz_serialize_json_registered.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/jz_data_member_x.h"
 
 #include <QDataStream>
 #include <QJsonArray>

@@ -26,10 +26,10 @@
 // The header macro leaves the access at public.
 
 #include "core/mapping/support/kz_bool.h"
-#include "kzeron/jz_persistable.h"
-#include "kzeron/kz_dao_save_mode.h"
-#include "kzeron/kz_invalid_value_x.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/dao/kz_dao_save_mode.h"
+#include "kzeron/database/kz_sql_query.h"
+#include "kzeron/persistable/jz_persistable.h"
+#include "kzeron/registry/kz_invalid_value_x.h"
 
 #include <QJsonValue>
 #include <QList>

@@ -8,10 +8,10 @@
 #include "core/mapping/support/kz_validator.h"
 #include "core/mapping/support/kz_any.h"
 #include "core/mapping/support/kz_bool.h"
-#include "kzeron/jz_class.h"
-#include "kzeron/jz_function.h"
-#include "kzeron/jz_persistable.h"
-#include "kzeron/kz_root_classes.h"
+#include "kzeron/registry/jz_class.h"
+#include "kzeron/registry/jz_function.h"
+#include "kzeron/persistable/jz_persistable.h"
+#include "kzeron/registry/kz_root_classes.h"
 
 #include <QMutex>
 

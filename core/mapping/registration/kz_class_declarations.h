@@ -5,7 +5,7 @@
 #include "core/mapping/members/kz_member_sql_type.h"
 #include "core/mapping/registration/kz_function.h"
 #include "core/mapping/relations/kz_sql_relation_fwd.h"
-#include "kzeron/jz_sql_relation.h"
+#include "kzeron/registry/jz_sql_relation.h"
 
 #include <QString>
 #include <QtDebug>

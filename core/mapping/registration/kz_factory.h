@@ -4,8 +4,8 @@
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_class_name.h"
 #include "core/mapping/support/kz_singleton.h"
-#include "kzeron/jz_factory.h"
-#include "kzeron/jz_persistable.h"
+#include "kzeron/registry/jz_factory.h"
+#include "kzeron/persistable/jz_persistable.h"
 
 #include <QString>
 #include <QtDebug>

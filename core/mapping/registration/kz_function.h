@@ -2,7 +2,7 @@
 
 #include "core/mapping/support/kz_any.h"
 #include "core/mapping/support/kz_bool.h"
-#include "kzeron/jz_function.h"
+#include "kzeron/registry/jz_function.h"
 
 #include <QString>
 

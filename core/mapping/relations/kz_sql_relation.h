@@ -5,10 +5,10 @@
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/support/kz_primary_key.h"
 #include "core/mapping/support/kz_singleton.h"
-#include "kzeron/jz_dao_helper.h"
-#include "kzeron/jz_sql_query_builder.h"
-#include "kzeron/jz_sql_relation.h"
-#include "kzeron/kz_sql_relation_params.h"
+#include "kzeron/dao/jz_dao_helper.h"
+#include "kzeron/dao/jz_sql_query_builder.h"
+#include "kzeron/dao/kz_sql_relation_params.h"
+#include "kzeron/registry/jz_sql_relation.h"
 
 #include <QHash>
 #include <QMutexLocker>

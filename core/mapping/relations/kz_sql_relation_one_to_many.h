@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/mapping/relations/kz_sql_relation_children.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QList>
 #include <QSqlError>

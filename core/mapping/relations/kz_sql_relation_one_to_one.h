@@ -2,7 +2,7 @@
 
 #include "core/mapping/data_access_write/kz_dao_insert.h"
 #include "core/mapping/relations/kz_sql_relation_single.h"
-#include "kzeron/kz_cvt_context.h"
+#include "kzeron/registry/kz_cvt_context.h"
 
 #include <QSqlError>
 

@@ -2,7 +2,7 @@
 
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_singleton.h"
-#include "kzeron/jz_sql_query_builder.h"
+#include "kzeron/dao/jz_sql_query_builder.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/mapping/statements/kz_sql_query_builder.h"
-#include "kzeron/jz_data_member.h"
+#include "kzeron/registry/jz_data_member.h"
 
 #include <QSqlQuery>
 

@@ -8,4 +8,4 @@
 #include "core/mapping/statements/kz_sql_query_builder_fetch.h"
 #include "core/mapping/statements/kz_sql_query_builder_relation.h"
 #include "core/mapping/statements/kz_sql_query_builder_write.h"
-#include "kzeron/kz_sql_relation_linked.h"
+#include "kzeron/dao/kz_sql_relation_linked.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/mapping/support/kz_any.h"
-#include "kzeron/jz_collection.h"
+#include "kzeron/support/jz_collection.h"
 
 #include <QHash>
 #include <QList>

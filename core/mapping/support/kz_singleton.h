@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kzeron/jz_singleton.h"
+#include "kzeron/registry/jz_singleton.h"
 
 #include <QCoreApplication>
 #include <QMutex>

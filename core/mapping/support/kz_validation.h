@@ -4,7 +4,7 @@
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/support/kz_related_sequence.h"
 #include "core/mapping/support/kz_singleton.h"
-#include "kzeron/kz_invalid_value_x.h"
+#include "kzeron/registry/kz_invalid_value_x.h"
 
 #include <QHash>
 #include <QList>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kzeron/jz_data_member.h"
-#include "kzeron/jz_validator.h"
-#include "kzeron/jz_validator_x.h"
-#include "kzeron/kz_invalid_value_x.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/jz_validator.h"
+#include "kzeron/registry/jz_validator_x.h"
+#include "kzeron/registry/kz_invalid_value_x.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -9,7 +9,7 @@
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/view_record_stream.h"
-#include "kzeron/kz_session.h"
+#include "kzeron/database/kz_session.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsSceneMouseEvent>

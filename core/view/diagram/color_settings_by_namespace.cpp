@@ -8,8 +8,8 @@
 #include "core/tools/wait_cursor.h"
 #include "core/view/diagram/color_override.h"
 #include "core/view/diagram/color_settings_preview.h"
-#include "kzeron/kz_dao_call_query.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/dao/kz_dao_call_query.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QShortcut>
 

@@ -9,9 +9,9 @@
 #include "core/mapping/data_access_write/kz_dao_write.h"
 #include "core/model/project.h"
 #include "core/tools/wait_cursor.h"
-#include "kzeron/kz_dao_call_query.h"
-#include "kzeron/kz_session.h"
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/dao/kz_dao_call_query.h"
+#include "kzeron/database/kz_session.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QCoreApplication>
 

@@ -9,7 +9,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/trust_service.h"
 #include "core/view/main_wnd/app_arguments.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QAction>
 #include <QApplication>

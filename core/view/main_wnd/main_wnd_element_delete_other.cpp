@@ -13,7 +13,7 @@
 #include "core/undo_redo/undo_base.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/main_wnd/main_wnd_undo_step.h"
-#include "kzeron/kz_dao_call_query.h"
+#include "kzeron/dao/kz_dao_call_query.h"
 
 #include <QSqlError>
 

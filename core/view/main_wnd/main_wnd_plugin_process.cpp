@@ -8,7 +8,7 @@
 #include "core/tools/trust_service.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/main_wnd/plugin_process.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -12,7 +12,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/view/main_wnd/main_wnd_private.h"
-#include "kzeron/kz_exception.h"
+#include "kzeron/support/kz_exception.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -26,7 +26,7 @@
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_file_name.h"
 #include "core/view/main_wnd/project_welcome.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QAction>
 #include <QDialog>

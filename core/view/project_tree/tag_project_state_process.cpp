@@ -11,10 +11,10 @@
 #include "core/model/project_historic.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/project_tree/project_file_name.h"
-#include "kzeron/kz_dao_call_query.h"
+#include "kzeron/dao/kz_dao_call_query.h"
 #include "core/mapping/data_access_write/kz_dao_session_update.h"
-#include "kzeron/kz_session.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_session.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QDateTime>
 #include <QDir>

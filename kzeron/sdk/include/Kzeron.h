@@ -20,8 +20,8 @@
 #include "core/mapping/relations/kz_sql_relations.h"
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/support/kz_primary_key.h"
-#include "kzeron/jz_dao_helper.h"
-#include "kzeron/jz_persistable.h"
+#include "kzeron/dao/jz_dao_helper.h"
+#include "kzeron/persistable/jz_persistable.h"
 
 #include "kz_generated/kz_generated_dao.h"
 #include "kz_generated/kz_generated_macros.h"

@@ -7,8 +7,8 @@
 #include "core/mapping/archives/kz_serialize_collection.h"
 #include "core/model/model_registration.h"
 #include "core/model/project.h"
-#include "kzeron/kz_qt_serialization.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/archives/kz_qt_serialization.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/end_of_class.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "core/context/ctx_project.h"
 #include "core/context/ctx_scoped.h"
 #include "core/model/project.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 
 #include <QDir>

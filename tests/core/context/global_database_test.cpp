@@ -4,7 +4,7 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_scoped.h"
 #include "core/model/global_params.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 

@@ -7,7 +7,7 @@
 #include "core/context/ctx_scoped.h"
 #include "core/context/database_schema.h"
 #include "core/model/project.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 

@@ -18,7 +18,7 @@
 #include "core/model/project_params.h"
 #include "core/view/editors/entity_params.h"
 #include "core/view/main_wnd/widget_state.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 

@@ -1,7 +1,7 @@
 #include "support/test_registry.h"
 
 #include "core/mapping/descriptor_fixtures.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/kz_class_x.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 #include "core/mapping/support/kz_date_time_neutral.h"
 #include "core/mapping/support/kz_primary_key.h"
 #include "core/mapping/support/kz_property_bag.h"
-#include "kzeron/kz_invalid_value_x.h"
+#include "kzeron/registry/kz_invalid_value_x.h"
 
 #include <QTest>
 

@@ -37,8 +37,8 @@
 #include "core/view/main_wnd/widget_state.h"
 #include "core/view/project_tree/project_tree.h"
 #include "kzeron/database/sqlite_fixture.h"
-#include "kzeron/kz_invalid_value_x.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/registry/kz_invalid_value_x.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -5,7 +5,7 @@
 // they store.
 
 #include "core/model/model_fwd.h"
-#include "kzeron/kz_invalid_value_x.h"
+#include "kzeron/registry/kz_invalid_value_x.h"
 
 #include <QString>
 #include <QStringList>

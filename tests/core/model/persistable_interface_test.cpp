@@ -8,7 +8,7 @@
 #include "core/mapping/persistable/kz_persistable_list.h"
 #include "core/model/comment.h"
 #include "core/model/function.h"
-#include "kzeron/jz_persistable_collection.h"
+#include "kzeron/persistable/jz_persistable_collection.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 

@@ -9,7 +9,7 @@
 #include "core/mapping/archives/kz_serialize_collection.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/comment.h"
-#include "kzeron/kz_qt_serialization.h"
+#include "kzeron/archives/kz_qt_serialization.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 

@@ -13,7 +13,7 @@
 #include "core/model/property.h"
 #include "core/model/relationship.h"
 #include "core/tools/model_helper.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 

@@ -5,10 +5,10 @@
 
 #include "core/model/model_test_fixture.h"
 
-#include "kzeron/jz_class.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/jz_data_member_x.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/jz_class.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/jz_data_member_x.h"
+#include "kzeron/registry/kz_class_x.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

@@ -10,7 +10,7 @@
 #include "core/mapping/support/kz_singleton.h"
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/entity_item.h"
-#include "kzeron/jz_data_member.h"
+#include "kzeron/registry/jz_data_member.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

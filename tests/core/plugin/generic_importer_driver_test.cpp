@@ -15,7 +15,7 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_base.h"
 #include "core/undo_redo/undo_fixtures.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 

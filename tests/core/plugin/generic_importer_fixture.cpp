@@ -11,7 +11,7 @@
 #include "core/plugin/generic_importer.h"
 #include "core/model/model_registration.h"
 #include "core/tools/model_helper.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/end_of_class.h"
 
 #include <QSqlError>

@@ -11,8 +11,8 @@
 #include "core/plugin/project_import_copy.h"
 #include "core/plugin/project_import_swap.h"
 #include "core/plugin/project_import_switches.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 #include "core/undo_redo/undo_fixtures.h"
 

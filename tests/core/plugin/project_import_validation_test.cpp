@@ -9,7 +9,7 @@
 #include "core/model/property_type.h"
 #include "core/model/relationship.h"
 #include "core/plugin/project_import_validation.h"
-#include "kzeron/kz_invalid_value_x.h"
+#include "kzeron/registry/kz_invalid_value_x.h"
 #include "support/end_of_class.h"
 #include "support/test_registry.h"
 

@@ -4,7 +4,7 @@
 #include "core/model/model_registration.h"
 #include "core/model/project.h"
 #include "core/tools/common_model.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "core/tools/custom_javascript.h"
 #include "core/tools/script_fixtures.h"
 #include "core/tools/trust_service.h"
-#include "kzeron/kz_rest_api.h"
+#include "kzeron/support/kz_rest_api.h"
 #include "support/test_registry.h"
 
 #include <QDir>

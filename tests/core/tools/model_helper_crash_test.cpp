@@ -3,7 +3,7 @@
 // the program had reported as done.
 
 #include "core/tools/project_file_fixture.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 
 #include <QDeadlineTimer>

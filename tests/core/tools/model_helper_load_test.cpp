@@ -12,7 +12,7 @@
 #include "core/model/property_type.h"
 #include "core/tools/model_helper.h"
 #include "core/tools/project_file_fixture.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 
 #include <QSqlDatabase>

@@ -2,7 +2,7 @@
 #include "core/tools/project_file_fixture.h"
 #include "core/tools/script_fixtures.h"
 #include "core/tools/trust_service.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/recording_prompter.h"
 #include "support/test_registry.h"
 

@@ -8,7 +8,7 @@
 #include "core/model/project.h"
 #include "core/undo_redo/undo_base.h"
 #include "core/undo_redo/undo_move_item.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "core/undo_redo/undo_move_item.h"
 #include "core/undo_redo/undo_project.h"
 #include "core/tools/scoped_in_event.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/debug_capture.h"
 #include "support/recording_prompter.h"
 #include "support/test_registry.h"

@@ -2,7 +2,7 @@
 
 #include "core/mapping/data_access/kz_dao_helper.h"
 #include "kzeron/database/sqlite_fixture.h"
-#include "kzeron/jz_sql_relation.h"
+#include "kzeron/registry/jz_sql_relation.h"
 
 #include <QSqlQuery>
 

@@ -7,8 +7,8 @@
 // data-access operation, and a capture of the library's debug lines.
 
 #include "core/mapping/registration/kz_class.h"
-#include "kzeron/jz_sql_query_builder.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/dao/jz_sql_query_builder.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

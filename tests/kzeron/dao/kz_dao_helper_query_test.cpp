@@ -2,7 +2,7 @@
 #include "kzeron/dao/dao_fixtures.h"
 
 #include "core/mapping/data_access/kz_dao_helper.h"
-#include "kzeron/kz_dao_call_query.h"
+#include "kzeron/dao/kz_dao_call_query.h"
 
 #include <QSqlQuery>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "kzeron/dao/dao_fixtures.h"
 
 #include "core/mapping/data_access/kz_dao_helper.h"
-#include "kzeron/kz_sql_relation_linked.h"
+#include "kzeron/dao/kz_sql_relation_linked.h"
 
 #include <QTest>
 

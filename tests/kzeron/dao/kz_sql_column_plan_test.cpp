@@ -1,9 +1,9 @@
 #include "support/test_registry.h"
 #include "kzeron/dao/dao_fixtures.h"
 
-#include "kzeron/jz_data_member.h"
-#include "kzeron/jz_data_member_x.h"
-#include "kzeron/kz_sql_column_plan.h"
+#include "kzeron/dao/kz_sql_column_plan.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/jz_data_member_x.h"
 
 #include <QTest>
 

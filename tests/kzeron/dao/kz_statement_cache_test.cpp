@@ -2,8 +2,8 @@
 #include "kzeron/dao/dao_fixtures.h"
 
 #include "core/mapping/data_access/kz_dao_helper.h"
-#include "kzeron/kz_dao_call_query.h"
-#include "kzeron/kz_statement_cache.h"
+#include "kzeron/dao/kz_dao_call_query.h"
+#include "kzeron/database/kz_statement_cache.h"
 
 #include <QFile>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 #include "support/test_registry.h"
 #include "kzeron/database/sqlite_fixture.h"
 
-#include "kzeron/kz_session.h"
-#include "kzeron/kz_transaction_scope.h"
+#include "kzeron/database/kz_session.h"
+#include "kzeron/database/kz_transaction_scope.h"
 
 #include <QSqlQuery>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "support/test_registry.h"
 #include "kzeron/database/sqlite_fixture.h"
 
-#include "kzeron/kz_sql_query.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QSqlQuery>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 // Points the process-wide database setting at a fresh SQLite file.
 
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QTemporaryDir>
 

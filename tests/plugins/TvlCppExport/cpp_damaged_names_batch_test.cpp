@@ -13,7 +13,7 @@
 #include "core/model/project.h"
 #include "core/model/property.h"
 #include "core/model/property_type.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 
 #include "core/model/entity.h"
 #include "core/model/project.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/program_run.h"
 #include "support/test_registry.h"
 

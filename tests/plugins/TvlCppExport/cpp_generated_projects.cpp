@@ -9,7 +9,7 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/program_run.h"
 #include "core/model/global_params.h"
 #include "core/plugin/export_interface.h"

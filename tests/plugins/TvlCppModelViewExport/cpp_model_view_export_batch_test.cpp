@@ -11,7 +11,7 @@
 #include "cpp_model_view_builder.h"
 
 #include "core/model/entity.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "services_export_fixture.h"
 
 #include "core/model/entity.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 
 #include <QDir>

@@ -6,11 +6,11 @@
 #include "core/mapping/members/kz_data_member_value_ptr.h"
 #include "core/model/comment.h"
 #include "core/view/diagram/color_settings.h"
-#include "kzeron/jz_class.h"
-#include "kzeron/jz_data_member_x.h"
+#include "kzeron/registry/jz_class.h"
+#include "kzeron/registry/jz_data_member_x.h"
 #include "support/debug_capture.h"
 #include "core/model/model_registration.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/kz_class_x.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

@@ -6,7 +6,7 @@
 #include "core/mapping/registration/kz_class.h"
 #include "core/model/entity.h"
 #include "core/model/persistable.h"
-#include "kzeron/jz_data_member.h"
+#include "kzeron/registry/jz_data_member.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "core/model/comment.h"
 #include "core/model/project.h"
 #include "core/view/diagram/color_settings.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/kz_class_x.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

@@ -8,7 +8,7 @@
 #include "core/mapping/support/kz_singleton.h"
 #include "core/model/entity.h"
 #include "core/model/project.h"
-#include "kzeron/kz_serialize_json_registered.h"
+#include "kzeron/json/kz_serialize_json_registered.h"
 #include "support/test_registry.h"
 
 #include <QJsonDocument>

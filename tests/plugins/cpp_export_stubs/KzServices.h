@@ -10,8 +10,8 @@
 
 #include <Kzeron.h>
 
-#include "kzeron/kz_dao_call_query.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/dao/kz_dao_call_query.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QtCore>
 #include <QtSql>

@@ -4,7 +4,7 @@
 // with the rows given for the first marker its text contains, fails chosen
 // runs, and records every text sent with its bound values.
 
-#include "kzeron/kz_dao_call_query.h"
+#include "kzeron/dao/kz_dao_call_query.h"
 
 #include <QHash>
 #include <QList>

@@ -11,7 +11,7 @@
 #include "core/model/project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/import_interface.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/db_server_fixture.h"
 
 #include <QDialog>

@@ -11,7 +11,7 @@
 #include "core/tools/custom_javascript.h"
 #include "core/tools/model_helper.h"
 #include "core/tools/trust_service.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/kz_class_x.h"
 #include "support/end_of_class.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 // which the mapping layer's operations reach its trigger.
 
 #include "core/mapping/registration/kz_class.h"
-#include "kzeron/jz_dao_helper.h"
+#include "kzeron/dao/jz_dao_helper.h"
 
 #include <QObject>
 

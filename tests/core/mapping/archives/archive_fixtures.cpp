@@ -1,8 +1,8 @@
 #include "archive_fixtures.h"
 
 #include "core/mapping/members/kz_data_member_x.h"
-#include "kzeron/kz_serialize_json_registered.h"
-#include "kzeron/kz_serialize_registered.h"
+#include "kzeron/archives/kz_serialize_registered.h"
+#include "kzeron/json/kz_serialize_json_registered.h"
 
 KZ_IMPLEMENT_MAPPED_ARCHIVE(archive_test::Base)
 KZ_IMPLEMENT_MAPPED_ARCHIVE(archive_test::Owner)

@@ -5,8 +5,8 @@
 #include "archive_fixtures.h"
 
 #include "archive_text_helpers.h"
-#include "kzeron/kz_archive_text_check.h"
-#include "kzeron/kz_checked_xml_iarchive.h"
+#include "kzeron/archives/kz_archive_text_check.h"
+#include "kzeron/archives/kz_checked_xml_iarchive.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "support/test_registry.h"
 #include "core/mapping/data_access_read/read_fixtures.h"
 #include "core/mapping/data_access_read/kz_dao_read.h"
-#include "kzeron/kz_transaction_scope.h"
+#include "kzeron/database/kz_transaction_scope.h"
 #include "support/debug_capture.h"
 
 #include <QSqlError>

@@ -1,8 +1,8 @@
 #include "core/mapping/data_access_read/read_fixtures.h"
 
 #include "core/mapping/data_access_read/kz_dao_read.h"
+#include "kzeron/dao/jz_dao_helper.h"
 #include "kzeron/database/sqlite_fixture.h"
-#include "kzeron/jz_dao_helper.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -5,7 +5,7 @@
 
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_collection.h"
-#include "kzeron/jz_sql_relation.h"
+#include "kzeron/registry/jz_sql_relation.h"
 
 #include <QList>
 #include <QSqlDatabase>

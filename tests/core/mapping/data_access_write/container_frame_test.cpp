@@ -4,7 +4,7 @@
 
 #include "core/mapping/data_access_write/write_fixtures.h"
 #include "core/mapping/data_access_write/kz_dao_write.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 

@@ -8,8 +8,8 @@
 #include "core/mapping/data_access_write/write_fixtures.h"
 #include "core/mapping/relations/graph_fixtures.h"
 #include "core/mapping/relations/kz_sql_relations.h"
-#include "kzeron/kz_session.h"
-#include "kzeron/kz_transaction_scope.h"
+#include "kzeron/database/kz_session.h"
+#include "kzeron/database/kz_transaction_scope.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

@@ -4,8 +4,8 @@
 
 #include "core/mapping/data_access_write/write_fixtures.h"
 #include "core/mapping/data_access_write/kz_dao_write.h"
-#include "kzeron/kz_session.h"
-#include "kzeron/kz_transaction_scope.h"
+#include "kzeron/database/kz_session.h"
+#include "kzeron/database/kz_transaction_scope.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

@@ -6,7 +6,7 @@
 #include "core/mapping/data_access_write/kz_dao_session_update.h"
 #include "core/mapping/relations/graph_fixtures.h"
 #include "core/mapping/relations/kz_sql_relations.h"
-#include "kzeron/kz_session.h"
+#include "kzeron/database/kz_session.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

@@ -2,10 +2,10 @@
 
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/mapping/support/kz_validator.h"
+#include "kzeron/dao/jz_dao_helper.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "kzeron/database/sqlite_fixture.h"
-#include "kzeron/jz_dao_helper.h"
-#include "kzeron/kz_soft_delete.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/registry/kz_soft_delete.h"
 
 #include <QHash>
 #include <QPair>

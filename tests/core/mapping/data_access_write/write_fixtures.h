@@ -6,7 +6,7 @@
 
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_collection.h"
-#include "kzeron/jz_persistable.h"
+#include "kzeron/persistable/jz_persistable.h"
 
 #include <QList>
 #include <QSqlDatabase>

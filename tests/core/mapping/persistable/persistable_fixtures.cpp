@@ -4,10 +4,10 @@
 #include "core/mapping/persistable/kz_new_persistable_collection.h"
 #include "core/mapping/relations/kz_sql_relations.h"
 #include "core/mapping/support/kz_validator.h"
+#include "kzeron/dao/jz_dao_helper.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "kzeron/database/sqlite_fixture.h"
-#include "kzeron/jz_collection.h"
-#include "kzeron/jz_dao_helper.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/support/jz_collection.h"
 
 #include <QJsonArray>
 #include <QSqlDriver>

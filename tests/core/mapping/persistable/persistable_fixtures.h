@@ -8,8 +8,8 @@
 #include "core/mapping/members/kz_convert_related_json.h"
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_collection.h"
-#include "kzeron/jz_persistable.h"
-#include "kzeron/jz_persistable_collection.h"
+#include "kzeron/persistable/jz_persistable.h"
+#include "kzeron/persistable/jz_persistable_collection.h"
 #include "support/statement_log.h"
 
 #include <QSqlDatabase>

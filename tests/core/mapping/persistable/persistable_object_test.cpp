@@ -2,7 +2,7 @@
 // they are made, their class, and their elements by position.
 
 #include "core/mapping/persistable/persistable_fixtures.h"
-#include "kzeron/jz_collection.h"
+#include "kzeron/support/jz_collection.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

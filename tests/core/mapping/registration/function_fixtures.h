@@ -8,7 +8,7 @@
 #include "core/mapping/support/kz_any.h"
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/registration/kz_class.h"
-#include "kzeron/jz_function.h"
+#include "kzeron/registry/jz_function.h"
 
 #include <QString>
 

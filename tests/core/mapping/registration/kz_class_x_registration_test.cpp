@@ -3,8 +3,8 @@
 
 #include "core/mapping/registration/kz_factory.h"
 #include "core/mapping/registration/registration_fixtures.h"
-#include "kzeron/jz_validator_x.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/jz_validator_x.h"
+#include "kzeron/registry/kz_class_x.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include "core/mapping/registration/kz_factory.h"
 #include "core/mapping/registration/class_access.h"
 #include "core/mapping/registration/registration_fixtures.h"
-#include "kzeron/kz_class_x.h"
+#include "kzeron/registry/kz_class_x.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "support/test_registry.h"
 
 #include "core/mapping/registry/registry_fixtures.h"
-#include "kzeron/kz_data_member_qobject.h"
+#include "kzeron/archives/kz_data_member_qobject.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/binary_iarchive.hpp>

@@ -5,7 +5,7 @@
 #include "core/mapping/data_access_read/kz_dao_fetch_all_relation.h"
 #include "core/mapping/data_access_read/kz_dao_fetch_by_id_relation.h"
 #include "core/mapping/relations/kz_sql_relations.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QSqlError>
 #include <QTest>

@@ -2,9 +2,9 @@
 
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/mapping/relations/kz_sql_relations.h"
+#include "kzeron/dao/jz_dao_helper.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "kzeron/database/sqlite_fixture.h"
-#include "kzeron/jz_dao_helper.h"
-#include "kzeron/kz_sql_database.h"
 
 #include <QPair>
 #include <QSqlError>

@@ -9,9 +9,9 @@
 
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_collection.h"
-#include "kzeron/jz_data_member.h"
-#include "kzeron/jz_data_member_x.h"
-#include "kzeron/jz_sql_relation.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/jz_data_member_x.h"
+#include "kzeron/registry/jz_sql_relation.h"
 
 #include <boost/serialization/nvp.hpp>
 

@@ -8,8 +8,8 @@
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/relations/kz_sql_relations.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "kzeron/database/sqlite_fixture.h"
-#include "kzeron/kz_sql_database.h"
 
 #include <boost/serialization/nvp.hpp>
 

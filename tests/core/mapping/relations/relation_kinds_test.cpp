@@ -3,8 +3,8 @@
 
 #include "core/mapping/relations/kz_sql_relations.h"
 #include "core/mapping/statements/kz_sql_query_builders.h"
-#include "kzeron/kz_sql_relation_linked.h"
-#include "kzeron/kz_sql_relation_params.h"
+#include "kzeron/dao/kz_sql_relation_linked.h"
+#include "kzeron/dao/kz_sql_relation_params.h"
 
 #include <QSqlQuery>
 #include <QTest>

@@ -3,8 +3,8 @@
 
 #include "core/mapping/data_access_write/kz_dao_save_recursive_container.h"
 #include "core/mapping/relations/kz_sql_relations.h"
-#include "kzeron/kz_sql_database.h"
-#include "kzeron/kz_sql_relation_params.h"
+#include "kzeron/dao/kz_sql_relation_params.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QSqlError>
 #include <QTest>

@@ -3,8 +3,8 @@
 
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/mapping/relations/kz_sql_relations.h"
-#include "kzeron/kz_sql_database.h"
-#include "kzeron/kz_sql_relation_params.h"
+#include "kzeron/dao/kz_sql_relation_params.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QSqlError>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "support/test_registry.h"
 #include "core/mapping/statements/statement_fixtures.h"
 
-#include "kzeron/jz_dao_helper.h"
+#include "kzeron/dao/jz_dao_helper.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "core/mapping/statements/statement_fixtures.h"
 #include "core/mapping/relations/kz_sql_relations.h"
 
+#include "kzeron/dao/kz_sql_relation_params.h"
 #include "kzeron/database/sqlite_fixture.h"
-#include "kzeron/kz_sql_relation_params.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

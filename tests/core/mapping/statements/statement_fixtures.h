@@ -5,7 +5,7 @@
 
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/statements/kz_sql_query_builders.h"
-#include "kzeron/jz_sql_relation.h"
+#include "kzeron/registry/jz_sql_relation.h"
 
 #include <boost/serialization/nvp.hpp>
 

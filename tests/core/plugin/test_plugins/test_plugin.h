@@ -24,7 +24,7 @@
 #include "core/model/project.h"
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
-#include "kzeron/kz_exception.h"
+#include "kzeron/support/kz_exception.h"
 
 #include <QByteArray>
 #include <QFile>

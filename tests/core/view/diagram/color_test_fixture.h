@@ -9,7 +9,7 @@
 #include "core/context/ctx_project.h"
 #include "core/model/project.h"
 #include "core/view/diagram/color_settings.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -8,7 +8,7 @@
 #include "core/model/project.h"
 #include "core/model/relationship.h"
 #include "core/view/main_wnd/main_wnd_private.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -8,7 +8,7 @@
 #include "core/context/ctx_global.h"
 #include "core/model/project.h"
 #include "core/view/main_wnd/main_wnd_private.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 
 #include <QFile>

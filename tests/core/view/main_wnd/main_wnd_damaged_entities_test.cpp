@@ -10,7 +10,7 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_private.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 
 #include <QTemporaryDir>

@@ -7,7 +7,7 @@
 #include "core/plugin/import_interface.h"
 #include "core/tools/help_manual.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QAction>
 #include <QDir>

@@ -14,7 +14,7 @@
 #include "core/plugin/base_interface.h"
 #include "core/tools/trust_service.h"
 #include "core/view/main_wnd/plugin_process.h"
-#include "kzeron/kz_sql_database.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/debug_capture.h"
 #include "support/marker_script.h"
 #include "support/test_registry.h"

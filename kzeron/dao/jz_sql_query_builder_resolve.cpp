@@ -1,0 +1,195 @@
+// Row reading and value binding of the builder base, in the column order of
+// the statements that the generators write.
+
+#include "kzeron/dao/jz_sql_query_builder.h"
+
+#include "core/mapping/support/kz_primary_key.h"
+#include "kzeron/dao/jz_dao_helper.h"
+#include "kzeron/dao/kz_sql_column_plan.h"
+#include "kzeron/dao/kz_sql_relation_params.h"
+#include "kzeron/registry/jz_class.h"
+#include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/jz_data_member_x.h"
+#include "kzeron/registry/jz_sql_relation.h"
+
+#include <QSqlQuery>
+
+namespace kz {
+namespace {
+
+using detail::KzSqlColumnPlan;
+using detail::KzSqlPlannedMember;
+
+// A column that holds nothing: the member keeps the value it was made with.
+bool holdsNoValue(const QVariant &value)
+{
+    return value.isNull() || value.toString().isEmpty();
+}
+
+// "member 'm' of class 'c', row id n": the class of the row's object (the
+// member's own class without one), the row's id as the object holds it, read
+// before the other members (the value itself when the id is the member).
+QString describeMember(const JzClass *rowClass, const JzDataMember &member, const void *object,
+                       const QVariant &value)
+{
+    const JzClass *descriptor =
+        rowClass ? rowClass : member.getParent() ? member.getParent()->getClass() : nullptr;
+    const JzDataMemberX *registry = descriptor ? descriptor->getDataMemberX() : member.getParent();
+    const JzDataMember *id = registry ? registry->getId_WithDaoStrategy() : nullptr;
+    const QString row = !id || id == &member
+                            ? value.toString()
+                            : id->toVariant(object, -1, cvt::context::e_ctx_database).toString();
+    return QStringLiteral("member '%1' of class '%2', row id %3")
+        .arg(member.getKey(), descriptor ? descriptor->getKey() : QString(), row);
+}
+
+// Reads the member's columns from `column` on and returns the next column.
+long readMember(const KzSqlPlannedMember &planned, void *object, QSqlQuery &query, long column,
+                JzSqlQueryBuilder &builder)
+{
+    const int count = planned.columnCount;
+    for (int i = 0; i < count; ++i)
+        builder.readColumn(builder.getDataMemberX()->getClass(), *planned.member, object,
+                           query.value(static_cast<int>(column++)), planned.format,
+                           count > 1 ? i : -1);
+    return column;
+}
+
+void readRow(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
+             JzSqlQueryBuilder &builder)
+{
+    if (!plan.isValid() || !object)
+        return;
+    long column = 0;
+    if (plan.id())
+        column = readMember(plan.plannedId(), object, query, column, builder);
+    for (const KzSqlPlannedMember &planned : plan.plannedMembers()) {
+        if (!planned.relation) {
+            column = readMember(planned, object, query, column, builder);
+            continue;
+        }
+        KzSqlRelationParams params(0, column, nullptr, &builder, &query, object);
+        params.setTableAlias(builder.table());
+        params.setTableAliasOwner(builder.table());
+        planned.relation->lazyFetch_ResolveOutput(params);
+        column = params.offset();
+    }
+}
+
+// Binds the value of each of a plain member's columns (null values when
+// setNull) to the column's placeholder, made once with the plan.
+void bindMember(const KzSqlPlannedMember &planned, void *object, QSqlQuery &query,
+                bool setNull = false)
+{
+    const int count = planned.columnCount;
+    for (int i = 0; i < count; ++i)
+        query.bindValue(planned.placeholders.at(i),
+                        setNull ? QVariant()
+                                : planned.member->toVariant(object, planned.format,
+                                                            count > 1 ? i : -1,
+                                                            cvt::context::e_ctx_database));
+}
+
+// Binds the planned members (relations through the given slot), without the id.
+void bindMembers(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
+                 JzSqlQueryBuilder &builder,
+                 void (JzSqlRelation::*relationSlot)(KzSqlRelationParams &) const)
+{
+    for (const KzSqlPlannedMember &planned : plan.plannedMembers()) {
+        if (planned.relation) {
+            KzSqlRelationParams params(0, 0, nullptr, &builder, &query, object);
+            params.setTableAlias(builder.table());
+            (planned.relation->*relationSlot)(params);
+        } else {
+            bindMember(planned, object, query);
+        }
+    }
+}
+
+void bindUpdate(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
+                JzSqlQueryBuilder &builder)
+{
+    if (!plan.isValid() || !object || !plan.id())
+        return;
+    bindMembers(plan, object, query, builder, &JzSqlRelation::lazyUpdate_ResolveInput);
+    bindMember(plan.plannedId(), object, query);
+}
+
+} // namespace
+
+bool JzSqlQueryBuilder::readColumn(const JzClass *rowClass, JzDataMember &member, void *object,
+                                   const QVariant &value, const QString &format, int index)
+{
+    const KzBool read = member.fromVariant(object, value, format, index,
+                                           cvt::context::e_ctx_database);
+    if (read || holdsNoValue(value))
+        return true;
+    const QString what = describeMember(rowClass, member, object, value);
+    if (m_pDaoHelper)
+        m_pDaoHelper->errUnreadValue(what, read.getDescription());
+    else
+        qWarning("[Kzeron] Unable to read a stored value: %s: %s", qPrintable(what),
+                 qPrintable(read.getDescription()));
+    return false;
+}
+
+bool JzSqlQueryBuilder::readColumn(const JzClass *rowClass, JzDataMember &member, void *object,
+                                   const QVariant &value, int index)
+{
+    return readColumn(rowClass, member, object, value, member.getFormat(), index);
+}
+
+void JzSqlQueryBuilder::resolveOutput_FetchAll(void *object, QSqlQuery &query,
+                                               JzSqlQueryBuilder &builder)
+{
+    readRow(builder.columnPlans().all(builder.getDataMemberX()), object, query, builder);
+}
+
+void JzSqlQueryBuilder::resolveOutput_FetchAll(void *object, QSqlQuery &query,
+                                               JzSqlQueryBuilder &builder,
+                                               const QList<QString> &columns)
+{
+    readRow(builder.columnPlans().listed(builder.getDataMemberX(), columns), object, query,
+            builder);
+}
+
+void JzSqlQueryBuilder::resolveInput_Insert(void *object, QSqlQuery &query,
+                                            JzSqlQueryBuilder &builder)
+{
+    const KzSqlColumnPlan &plan = builder.columnPlans().all(builder.getDataMemberX());
+    if (!plan.isValid() || !object)
+        return;
+    if (const JzDataMember *id = plan.id()) {
+        // An auto-increment id without a value lets SQLite number the row; a
+        // given id is inserted as it is, so a duplicate fails on the key.
+        const bool numberedByDatabase =
+            id->getAutoIncrement()
+            && !trait::detail::is_valid_primary_key<QVariant>::get(
+                id->toVariant(object, -1, cvt::context::e_ctx_database));
+        bindMember(plan.plannedId(), object, query, numberedByDatabase);
+    }
+    bindMembers(plan, object, query, builder, &JzSqlRelation::lazyInsert_ResolveInput);
+}
+
+void JzSqlQueryBuilder::resolveInput_Update(void *object, QSqlQuery &query,
+                                            JzSqlQueryBuilder &builder)
+{
+    bindUpdate(builder.columnPlans().all(builder.getDataMemberX()), object, query, builder);
+}
+
+void JzSqlQueryBuilder::resolveInput_Update(void *object, QSqlQuery &query,
+                                            JzSqlQueryBuilder &builder,
+                                            const QList<QString> &columns)
+{
+    bindUpdate(builder.columnPlans().listed(builder.getDataMemberX(), columns), object, query,
+               builder);
+}
+
+void JzSqlQueryBuilder::resolveInput_DeleteById(void *object, QSqlQuery &query,
+                                                JzSqlQueryBuilder &builder)
+{
+    if (const JzDataMember *id = builder.getDataId(); id && object)
+        id->setSqlPlaceHolder(query, object);
+}
+
+} // namespace kz

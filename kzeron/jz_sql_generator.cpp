@@ -1,7 +1,0 @@
-#include "kzeron/jz_sql_generator.h"
-
-namespace kz {
-
-JzSqlGenerator::~JzSqlGenerator() = default;
-
-} // namespace kz

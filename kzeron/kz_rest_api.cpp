@@ -1,9 +1,0 @@
-#include "kzeron/kz_rest_api.h"
-
-namespace kz {
-
-KzRestApi::KzRestApi(QObject *parent) : QObject(parent) {}
-
-KzRestApi::~KzRestApi() = default;
-
-} // namespace kz

@@ -1,0 +1,7 @@
+#include "kzeron/persistable/jz_persistable_collection.h"
+
+namespace kz {
+
+JzPersistableCollection::~JzPersistableCollection() = default;
+
+} // namespace kz

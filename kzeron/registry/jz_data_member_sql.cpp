@@ -1,0 +1,114 @@
+#include "kzeron/registry/jz_data_member.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace kz {
+namespace {
+
+// The words SQLite refuses as a bare column name in the statements of the
+// mapping layer (those it falls back to a name for are not listed).
+const QSet<QString> &reservedWords()
+{
+    static const QSet<QString> words{
+        "ADD", "ALL", "ALTER", "AND", "AS", "AUTOINCREMENT", "BETWEEN", "CASE", "CAST", "CHECK",
+        "COLLATE", "COMMIT", "CONSTRAINT", "CREATE", "DEFAULT", "DEFERRABLE", "DELETE", "DISTINCT",
+        "DROP", "ELSE", "ESCAPE", "EXCEPT", "EXISTS", "FOREIGN", "FROM", "GROUP", "HAVING", "IN",
+        "INDEX", "INSERT", "INTERSECT", "INTO", "IS", "ISNULL", "JOIN", "LIMIT", "NOT", "NOTHING",
+        "NOTNULL", "NULL", "ON", "OR", "ORDER", "PRIMARY", "RAISE", "REFERENCES", "RETURNING",
+        "SELECT", "SET", "TABLE", "THEN", "TO", "TRANSACTION", "UNION", "UNIQUE", "UPDATE", "USING",
+        "VALUES", "WHEN", "WHERE"};
+    return words;
+}
+
+QString qualified(const QString &tableAlias, const QString &column)
+{
+    const QString name = JzDataMember::getSqlIdentifier(column);
+    return tableAlias.isEmpty() ? name : tableAlias + QLatin1Char('.') + name;
+}
+
+} // namespace
+
+int JzDataMember::getNameCount() const
+{
+    return static_cast<int>(m_columnNames.count());
+}
+
+QString JzDataMember::getName(int index) const
+{
+    return m_columnNames.value(index);
+}
+
+QString JzDataMember::getSqlName(const QString &sep, const QString &tableAlias) const
+{
+    QStringList parts;
+    for (const QString &column : m_columnNames)
+        parts.append(qualified(tableAlias, column));
+    return parts.join(sep);
+}
+
+QString JzDataMember::getSqlPlaceHolder(const QString &appendToPlaceHolder, int index,
+                                        const QString &sep, const QString &otherName) const
+{
+    const QStringList &names = m_columnNames;
+    // One column under its own name, the form every statement binds.
+    if (index >= 0 && index < names.count() && otherName.isEmpty())
+        return QLatin1Char(':') + names.at(index) + appendToPlaceHolder;
+    QStringList parts;
+    for (int i = 0; i < names.count(); ++i) {
+        if (index >= 0 && i != index)
+            continue;
+        QString base = names.at(i);
+        if (!otherName.isEmpty())
+            base = names.count() > 1 ? otherName + QLatin1Char('_') + QString::number(i) : otherName;
+        parts.append(QLatin1Char(':') + base + appendToPlaceHolder);
+    }
+    return parts.join(sep);
+}
+
+QString JzDataMember::getSqlNameEqualToPlaceHolder(const QString &appendToPlaceHolder,
+                                                   const QString &sep,
+                                                   const QString &tableAlias) const
+{
+    const QStringList &names = m_columnNames;
+    QStringList parts;
+    for (int i = 0; i < names.count(); ++i)
+        parts.append(qualified(tableAlias, names.at(i)) + QStringLiteral(" = ")
+                     + getSqlPlaceHolder(appendToPlaceHolder, i));
+    return parts.join(sep);
+}
+
+void JzDataMember::setSqlPlaceHolder(QSqlQuery &query, void *owner,
+                                     const QString &appendToPlaceHolder,
+                                     const QString &otherName, bool setNull,
+                                     type_batch_values *batchValues) const
+{
+    const int count = getNameCount();
+    for (int i = 0; i < count; ++i) {
+        const QString placeholder = getSqlPlaceHolder(appendToPlaceHolder, i, QString(), otherName);
+        const QVariant value = setNull ? QVariant()
+                                       : toVariant(owner, getFormat(), count > 1 ? i : -1,
+                                                   cvt::context::e_ctx_database);
+        if (batchValues)
+            (*batchValues)[placeholder].append(value);
+        else
+            query.bindValue(placeholder, value);
+    }
+}
+
+QString JzDataMember::getSqlIdentifier(const QString &column)
+{
+    if (!reservedWords().contains(column.toUpper()))
+        return column;
+    return QLatin1Char('"') + column + QLatin1Char('"');
+}
+
+QString JzDataMember::getSqlFromTable(const QString &table, const QString &alias)
+{
+    if (alias.isEmpty() || alias == table)
+        return table;
+    return table + QStringLiteral(" AS ") + alias;
+}
+
+} // namespace kz

@@ -1,0 +1,94 @@
+// The column text of meta data: the archive's own text, also when a kept
+// text of an earlier row is reused, and never the text of a collection
+// that only compares equal (another value type, a null against an empty
+// text).
+
+#include "support/test_registry.h"
+
+#include "core/mapping/members/kz_convert_variant_archive_text.h"
+#include "kzeron/archives/kz_archive_text_memo.h"
+
+#include <QDate>
+#include <QTest>
+
+namespace {
+
+using meta_data = kz::KzArchiveTextMemo::meta_data;
+
+meta_data metaData(const QList<std::pair<QString, QVariant>> &pairs)
+{
+    meta_data made;
+    for (const auto &pair : pairs)
+        made.insert(pair.first, pair.second);
+    return made;
+}
+
+QString archiveText(const meta_data &value)
+{
+    return kz::KzArchive_ToString<meta_data>::toString(value, kz::cvt::detail::columnArchiveFlags);
+}
+
+QString columnText(const meta_data &value)
+{
+    return kz::cvt::detail::KzConvert_ToVariant<meta_data>::toVariant(value, QString(), -1,
+                                                                      kz::cvt::context::e_ctx_database)
+        .toString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(meta_data)
+
+class KzArchiveTextMemoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void columnTextIsTheArchiveText_data();
+    void columnTextIsTheArchiveText();
+    void equalLookingValuesKeepTheirOwnText();
+};
+
+TVL_TEST_CLASS(KzArchiveTextMemoTest);
+
+void KzArchiveTextMemoTest::columnTextIsTheArchiveText_data()
+{
+    QTest::addColumn<meta_data>("value");
+    QTest::newRow("empty") << meta_data();
+    QTest::newRow("one text") << metaData({{"TVL_IMPORT", QStringLiteral("1")}});
+    QTest::newRow("two texts") << metaData({{"b", QStringLiteral("x")}, {"a", QStringLiteral("y")}});
+    QTest::newRow("markup and accents")
+        << metaData({{"k<&>", QStringLiteral("\"quoted\" & <tag> 'é' \u4e2d")}});
+    QTest::newRow("null and empty text") << metaData({{"null", QString()}, {"empty", QStringLiteral("")}});
+    QTest::newRow("numbers and flags") << metaData({{"i", 7}, {"l", QVariant::fromValue<qlonglong>(-9)}, {"b", true}});
+    QTest::newRow("a date") << metaData({{"d", QDate(2024, 2, 29)}});
+    QTest::newRow("a key twice") << metaData({{"k", QStringLiteral("1")}, {"k", QStringLiteral("2")}});
+}
+
+// Written twice, the second time from the kept text: both are the archive's.
+void KzArchiveTextMemoTest::columnTextIsTheArchiveText()
+{
+    QFETCH(meta_data, value);
+    const QString expected = archiveText(value);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(columnText(value), expected);
+    QCOMPARE(columnText(value), expected);
+}
+
+// Values that compare equal as variants but are written differently each
+// get their own text, in any order of rows.
+void KzArchiveTextMemoTest::equalLookingValuesKeepTheirOwnText()
+{
+    const QList<meta_data> values = {
+        metaData({{"k", QStringLiteral("1")}}),    metaData({{"k", 1}}),
+        metaData({{"k", QVariant::fromValue<qlonglong>(1)}}), metaData({{"k", true}}),
+        metaData({{"k", QString()}}),              metaData({{"k", QStringLiteral("")}}),
+        metaData({{"k", 1.0}}),                    metaData({{"K", QStringLiteral("1")}}),
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const meta_data &value : values)
+            QCOMPARE(columnText(value), archiveText(value));
+    }
+}
+
+#include "kz_archive_text_memo_test.moc"
