@@ -2,10 +2,10 @@
 #include "bench_median.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
 #include "core/tools/model_helper.h"
 
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 // ten namespaces ("ns0::sub" to "ns9::sub"), each with an identifier and
 // QString properties, saved through the model into "shop.tvl" of a folder.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "bench_median.h"
 #include "core/context/ctx_project.h"
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/comment.h"
-#include "core/model/project.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/project.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "kzeron/database/kz_sql_database.h"
 

@@ -1,9 +1,9 @@
 #include "bench_scale_project.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/entity.h"
 #include "core/model/entity_fixtures.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "kzeron/database/kz_session.h"
 #include "kzeron/database/kz_sql_database.h"
 

@@ -4,7 +4,7 @@
 #include "bench_generated_project.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
+#include "core/model/settings/global_params.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/plugin_settings_rows.h"
 

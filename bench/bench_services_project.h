@@ -8,7 +8,7 @@
 // the global settings and the C++ entity export's folder "entities" stored
 // in its settings rows.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QString>
 

@@ -16,8 +16,8 @@
 #include "cpp_export.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
+#include "core/model/settings/global_params.h"
 
 #include <QApplication>
 #include <QDir>

@@ -16,9 +16,9 @@
 #include "ddl_real_database.h"
 #include "support/db_server_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
 
 #include <QApplication>
 #include <QDir>

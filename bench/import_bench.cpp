@@ -32,8 +32,8 @@
 #include "postgresql_import_process.h"
 #include "support/db_server_fixture.h"
 
-#include "core/model/app_table.h"
-#include "core/model/project.h"
+#include "core/model/app_schema/app_table.h"
+#include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/generic_importer.h"
 #include "core/tools/model_helper.h"

@@ -17,7 +17,7 @@
 #include "cpp_services_export.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 
 #include <QApplication>
 #include <QDir>

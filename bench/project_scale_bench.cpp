@@ -31,7 +31,7 @@
 #include "xml_export_file.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "kzeron/registry/kz_class_x.h"
 

@@ -7,10 +7,10 @@
 
 #include "bench_prompter.h"
 #include "core/context/ctx_project.h"
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/project_tree/project_tree.h"
 

@@ -13,8 +13,8 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "kzeron/registry/kz_class_x.h"
 

@@ -9,8 +9,8 @@
 
 #include "core/context/ctx_project.h"
 #include "core/model/entity_fixtures.h"
-#include "core/model/model_registration.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
+#include "core/model/registration/model_registration.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 
 #include "json_import_read.h"
 
-#include "core/model/model_registration.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
+#include "core/model/registration/model_registration.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 #include "core/context/database_schema.h"
 #include "core/context/upgrade_chain.h"
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/global_params.h"
+#include "core/model/settings/global_params.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "kzeron/database/kz_sql_database.h"
 

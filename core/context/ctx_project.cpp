@@ -4,7 +4,7 @@
 #include "core/context/database_schema.h"
 #include "core/context/upgrade_chain.h"
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/tools/file_name_helper.h"
 #include "kzeron/database/kz_sql_database.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/context/ctx_base.h"
 #include "core/mapping/support/kz_singleton.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QString>
 

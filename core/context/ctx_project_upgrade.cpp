@@ -3,7 +3,7 @@
 #include "core/context/database_schema.h"
 #include "core/context/upgrade_chain.h"
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/property.h"
+#include "core/model/project/property.h"
 #include "kzeron/dao/kz_dao_call_query.h"
 #include "kzeron/database/kz_sql_query.h"
 

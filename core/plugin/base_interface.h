@@ -6,7 +6,7 @@
 // by signature text, so the argument types are written as the host names them.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QIcon>
 #include <QObject>

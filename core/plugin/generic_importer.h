@@ -2,9 +2,9 @@
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_collection.h"
-#include "core/model/app_fwd.h"
-#include "core/model/model_fwd.h"
-#include "core/model/property_type.h"
+#include "core/model/app_schema/app_fwd.h"
+#include "core/model/project/property_type.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QHash>
 #include <QList>

@@ -5,14 +5,14 @@
 #include "core/plugin/generic_importer.h"
 
 #include "core/mapping/support/kz_validation.h"
-#include "core/model/app_column.h"
-#include "core/model/app_foreign_key.h"
-#include "core/model/app_table.h"
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/app_schema/app_column.h"
+#include "core/model/app_schema/app_foreign_key.h"
+#include "core/model/app_schema/app_table.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 #include "kzeron/registry/kz_invalid_value_x.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "core/plugin/plugin_meta_types.h"
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QMetaType>
 

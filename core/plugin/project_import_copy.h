@@ -6,7 +6,7 @@
 // table by table before the import writes into it.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QList>
 #include <QSqlError>

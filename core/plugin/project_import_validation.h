@@ -9,7 +9,7 @@
 // relationship kind does not use).
 
 #include "core/mapping/support/kz_collection.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QHash>
 #include <QPair>

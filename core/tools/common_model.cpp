@@ -1,10 +1,10 @@
 #include "core/tools/common_model.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
-#include "core/model/property_type.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property_type.h"
 #include "core/tools/scoped_in_event.h"
 
 #include <QIcon>

@@ -8,7 +8,7 @@
 // and "helper" (this object, whose invokable methods follow).
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QHash>
 #include <QJSValue>

@@ -5,7 +5,7 @@
 // relationships. A null database means the current one.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

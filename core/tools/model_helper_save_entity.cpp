@@ -1,10 +1,10 @@
 #include "core/tools/model_helper.h"
 
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/entity.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 #include "kzeron/database/kz_inserted_ids.h"
 #include "kzeron/database/kz_session.h"
 

@@ -1,7 +1,7 @@
 #include "core/undo_redo/undo_base.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
+#include "core/model/settings/global_params.h"
 #include "core/undo_redo/undo_host.h"
 
 namespace undo_redo {

@@ -6,7 +6,7 @@
 // The copies live in a private temporary directory of the step and go with it.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "core/undo_redo/undo_base.h"
 
 #include <QString>

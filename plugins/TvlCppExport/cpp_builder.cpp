@@ -5,8 +5,8 @@
 #include "engine_files.h"
 #include "engine_paths.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
 #include "core/tools/custom_javascript.h"
 #include "core/tools/prompter.h"
 

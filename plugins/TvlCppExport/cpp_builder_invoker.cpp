@@ -7,11 +7,11 @@
 #include "engine_namespaces.h"
 #include "engine_texts.h"
 
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 
 #include <QHash>
 

@@ -4,8 +4,8 @@
 #include "cpp_export.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
 #include "core/plugin/plugin_meta_types.h"
 #include "core/tools/syntax_highlighter.h"
 #include "core/tools/wait_cursor.h"

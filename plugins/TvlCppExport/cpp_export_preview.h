@@ -7,7 +7,7 @@
 
 #include "ui_wnd_cpp_export_preview.h"
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QWidget>
 

@@ -5,10 +5,10 @@
 #include "cpp_builder_helper.h"
 #include "engine_members.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 
 namespace {
 

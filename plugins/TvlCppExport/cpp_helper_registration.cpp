@@ -5,9 +5,9 @@
 #include "cpp_builder.h"
 #include "cpp_builder_helper.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 #include "core/tools/string_helper.h"
 
 namespace {

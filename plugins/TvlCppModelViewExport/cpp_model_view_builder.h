@@ -12,7 +12,7 @@
 #include "cpp_model_view_template_parser.h"
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QHash>
 #include <QObject>

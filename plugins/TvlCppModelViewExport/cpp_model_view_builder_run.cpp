@@ -9,8 +9,8 @@
 #include "engine_files.h"
 #include "engine_run.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "core/tools/file_name_helper.h"
 #include "core/tools/wait_cursor.h"
 

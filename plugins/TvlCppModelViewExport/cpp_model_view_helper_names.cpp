@@ -10,10 +10,10 @@
 #include "engine_namespaces.h"
 #include "engine_texts.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 
 namespace tools {
 

@@ -9,7 +9,7 @@
 
 #include "engine_project_lists.h"
 
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 
 namespace {
 

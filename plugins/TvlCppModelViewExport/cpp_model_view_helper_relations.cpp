@@ -8,9 +8,9 @@
 #include "cpp_model_view_builder.h"
 #include "cpp_model_view_export.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 
 #include <QList>
 

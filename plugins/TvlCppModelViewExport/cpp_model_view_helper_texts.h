@@ -4,7 +4,7 @@
 
 #include "engine_run.h"
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QString>
 

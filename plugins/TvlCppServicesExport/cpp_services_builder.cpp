@@ -10,7 +10,7 @@
 #include "engine_script_calls.h"
 #include "engine_piece_walk.h"
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 #include "core/tools/custom_javascript.h"
 
 #include <QDir>

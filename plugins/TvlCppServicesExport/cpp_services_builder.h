@@ -11,7 +11,7 @@
 #include "cpp_services_template_parser.h"
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QHash>
 #include <QObject>

@@ -8,9 +8,9 @@
 
 #include "engine_entity_texts.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
 
 namespace {
 

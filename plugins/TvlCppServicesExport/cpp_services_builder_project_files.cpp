@@ -6,7 +6,7 @@
 
 #include "cpp_services_export.h"
 
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 
 #include <QDir>
 #include <QFileInfo>

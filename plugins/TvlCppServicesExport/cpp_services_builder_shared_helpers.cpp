@@ -5,8 +5,8 @@
 
 #include "engine_texts.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
 
 namespace tools {
 

@@ -10,7 +10,7 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/tools/prompter.h"
 #include "core/tools/wait_cursor.h"

@@ -7,7 +7,7 @@
 
 #include "cpp_services_helper_texts.h"
 
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine_entity_code.h"
 #include "engine_texts.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 
 namespace {
 

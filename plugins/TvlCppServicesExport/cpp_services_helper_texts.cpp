@@ -2,9 +2,9 @@
 
 #include "cpp_services_builder.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
 
 namespace tools::cpp_services_texts {
 

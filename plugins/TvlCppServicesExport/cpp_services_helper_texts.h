@@ -9,7 +9,7 @@
 #include "engine_project_lists.h"
 #include "engine_run.h"
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QString>
 #include <QStringList>

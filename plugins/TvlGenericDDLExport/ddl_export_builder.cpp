@@ -3,11 +3,11 @@
 #include "ddl_export.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 #include "core/tools/wait_cursor.h"
 #include "kzeron/database/kz_sql_database.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_collection.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QHash>
 #include <QObject>

@@ -5,11 +5,11 @@
 
 #include "core/context/ctx_project.h"
 #include "core/mapping/data_access_read/kz_dao_read.h"
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/project_historic.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/project_historic.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "kzeron/database/kz_sql_query.h"
 

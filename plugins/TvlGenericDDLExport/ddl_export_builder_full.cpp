@@ -3,10 +3,10 @@
 #include "ddl_export.h"
 #include "ddl_export_script_file.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 #include "core/tools/custom_javascript.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "ddl_export.h"
 #include "ddl_export_type_table.h"
 
-#include "core/model/property.h"
+#include "core/model/project/property.h"
 
 #include <QStringList>
 

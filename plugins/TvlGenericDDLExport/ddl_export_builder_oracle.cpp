@@ -3,8 +3,8 @@
 #include "ddl_export_reserved_words.h"
 #include "ddl_export_type_table.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include "ddl_export_reserved_words.h"
 #include "ddl_export_type_table.h"
 
-#include "core/model/property.h"
+#include "core/model/project/property.h"
 
 namespace plugin {
 

@@ -2,10 +2,10 @@
 
 #include "ddl_export_reserved_words.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 
 namespace plugin {
 

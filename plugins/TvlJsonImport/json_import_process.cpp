@@ -7,7 +7,7 @@
 #include "core/context/ctx_custom.h"
 #include "core/context/ctx_scoped.h"
 #include "core/mapping/support/kz_singleton.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/plugin/project_import_copy.h"
 #include "core/plugin/project_import_swap.h"
 #include "core/plugin/project_import_switches.h"

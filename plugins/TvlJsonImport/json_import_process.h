@@ -7,7 +7,7 @@
 // the copy in place of the project file only when every step succeeded.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "core/plugin/project_import_validation.h"
 
 namespace plugin {

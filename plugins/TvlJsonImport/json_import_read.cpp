@@ -1,7 +1,7 @@
 #include "json_import_read.h"
 
 #include "core/mapping/support/kz_singleton.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "kzeron/archives/kz_qt_serialization.h"
 #include "kzeron/json/kz_serialize_json_registered.h"
 

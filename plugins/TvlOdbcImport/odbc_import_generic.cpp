@@ -1,7 +1,7 @@
 #include "odbc_import_generic.h"
 
-#include "core/model/app_column.h"
-#include "core/model/app_table.h"
+#include "core/model/app_schema/app_column.h"
+#include "core/model/app_schema/app_table.h"
 
 #include <QSqlField>
 #include <QSqlIndex>

@@ -1,7 +1,7 @@
 #include "postgresql_import_process.h"
 
-#include "core/model/app_column.h"
-#include "core/model/app_table.h"
+#include "core/model/app_schema/app_column.h"
+#include "core/model/app_schema/app_table.h"
 #include "kzeron/database/kz_sql_query.h"
 
 #include <QHash>

@@ -5,7 +5,7 @@
 #include "source_control_export_tree.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/tools/custom_javascript.h"
 #include "core/tools/wait_cursor.h"
 

@@ -7,10 +7,10 @@
 #include "source_control_export.h"
 
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
 #include "kzeron/database/kz_sql_query.h"
 #include "kzeron/registry/kz_class_x.h"
 

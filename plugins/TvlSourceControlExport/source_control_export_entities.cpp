@@ -7,12 +7,12 @@
 
 #include "source_control_export_paths.h"
 
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 #include "kzeron/registry/kz_class_x.h"
 
 #include <type_traits>

@@ -4,7 +4,7 @@
 #include "source_control_export_builder.h"
 
 #include "core/mapping/members/kz_data_member_value_ptr.h"
-#include "core/model/persistable.h"
+#include "core/model/support/persistable.h"
 #include "kzeron/registry/jz_class.h"
 #include "kzeron/registry/jz_data_member.h"
 #include "kzeron/registry/jz_data_member_x.h"

@@ -6,9 +6,9 @@
 
 #include "source_control_export.h"
 
-#include "core/model/plugin_params.h"
-#include "core/model/project.h"
-#include "core/model/project_params.h"
+#include "core/model/project/project.h"
+#include "core/model/project/project_params.h"
+#include "core/model/settings/plugin_params.h"
 #include "core/view/diagram/color_settings.h"
 #include "kzeron/registry/kz_class_x.h"
 

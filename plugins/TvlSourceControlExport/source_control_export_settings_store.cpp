@@ -6,7 +6,7 @@
 #include "core/context/ctx_project.h"
 #include "core/context/ctx_scoped.h"
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/plugin_params.h"
+#include "core/model/settings/plugin_params.h"
 #include "core/tools/wait_cursor.h"
 #include "kzeron/database/kz_session.h"
 #include "kzeron/database/kz_sql_database.h"

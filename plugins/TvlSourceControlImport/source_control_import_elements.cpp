@@ -3,9 +3,9 @@
 
 #include "source_control_import_process.h"
 
-#include "core/model/comment.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
 #include "kzeron/registry/kz_class_x.h"
 
 namespace plugin {

@@ -5,12 +5,12 @@
 
 #include "source_control_import_process.h"
 
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 #include "core/plugin/project_import_switches.h"
 #include "kzeron/dao/kz_dao_call_query.h"
 #include "kzeron/registry/kz_class_x.h"

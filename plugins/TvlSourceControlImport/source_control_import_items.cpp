@@ -4,9 +4,9 @@
 #include "source_control_import_process.h"
 
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"

@@ -9,7 +9,7 @@
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_collection.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "core/plugin/project_import_copy.h"
 #include "core/plugin/project_import_validation.h"
 

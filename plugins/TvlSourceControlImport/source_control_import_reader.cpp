@@ -5,7 +5,7 @@
 #include "source_control_import_process.h"
 
 #include "core/mapping/members/kz_data_member_value_ptr.h"
-#include "core/model/persistable.h"
+#include "core/model/support/persistable.h"
 #include "core/tools/file_name_helper.h"
 #include "core/tools/string_helper.h"
 #include "kzeron/registry/jz_class.h"

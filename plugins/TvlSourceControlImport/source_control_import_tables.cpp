@@ -4,8 +4,8 @@
 #include "source_control_import_process.h"
 
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/plugin_params.h"
-#include "core/model/project_params.h"
+#include "core/model/project/project_params.h"
+#include "core/model/settings/plugin_params.h"
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"

@@ -2,7 +2,7 @@
 
 #include "core/mapping/archives/kz_archive_file.h"
 #include "core/mapping/support/kz_singleton.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "kzeron/json/kz_serialize_json_registered.h"
 
 #include <QJsonArray>

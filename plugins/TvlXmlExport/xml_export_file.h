@@ -5,7 +5,7 @@
 // write leaves an older file as it was.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QByteArray>
 #include <QString>

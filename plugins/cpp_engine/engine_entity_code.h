@@ -4,7 +4,7 @@
 // their custom templates: property members and accessors, the class
 // registration, constructors and related classes. Each appends to the text.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QString>
 

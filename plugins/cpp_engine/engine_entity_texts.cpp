@@ -3,7 +3,7 @@
 #include "engine_namespaces.h"
 #include "engine_texts.h"
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 #include "core/tools/string_helper.h"
 
 namespace tools::cpp_engine {

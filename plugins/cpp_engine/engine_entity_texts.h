@@ -4,7 +4,7 @@
 // dispatches write alike: base classes, the class comment, the validator
 // and the trigger declarations.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QString>
 

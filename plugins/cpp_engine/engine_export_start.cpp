@@ -2,7 +2,7 @@
 
 #include "engine_identifiers.h"
 
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/plugin/export_interface.h"
 #include "core/plugin/export_run_helper.h"
 

@@ -3,7 +3,7 @@
 // The steps a C++ export plug-in takes before its builder runs.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QString>
 

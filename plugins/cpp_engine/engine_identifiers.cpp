@@ -1,10 +1,10 @@
 #include "engine_identifiers.h"
 
-#include "core/model/entity.h"
-#include "core/model/entity_structure.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/validation/entity_structure.h"
 #include "core/tools/validator_helper.h"
 
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 // anything: entities that no class can be made of, and every name that
 // becomes a C++ identifier.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "engine_members.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
 
 namespace tools::cpp_engine {
 

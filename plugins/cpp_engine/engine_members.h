@@ -2,7 +2,7 @@
 
 // The properties of an entity as the C++ exports' generators walk them.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QString>
 

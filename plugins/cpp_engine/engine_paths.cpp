@@ -1,7 +1,7 @@
 #include "engine_paths.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
+#include "core/model/settings/global_params.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include "engine_run.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 
 namespace tools::cpp_engine {
 

@@ -3,7 +3,7 @@
 // The entities that the project files of a C++ export list, and the two
 // passes (generated files, then custom files) in which they list them.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QString>
 #include <QStringList>

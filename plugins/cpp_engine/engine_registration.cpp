@@ -7,9 +7,9 @@
 
 #include "engine_members.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 #include "core/tools/string_helper.h"
 
 #include <QVariant>

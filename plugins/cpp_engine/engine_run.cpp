@@ -1,6 +1,6 @@
 #include "engine_run.h"
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 
 #include <QDir>
 

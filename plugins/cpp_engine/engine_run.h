@@ -5,7 +5,7 @@
 // of an entity's files.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 // One call of a C++ export's user script outside a template walk.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QHash>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "engine_texts.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 
 #include <QDateTime>
 

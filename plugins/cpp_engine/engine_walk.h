@@ -6,7 +6,7 @@
 // each builder.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QHash>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/context/ctx_scoped.h"
-#include "core/model/app_table.h"
+#include "core/model/app_schema/app_table.h"
 #include "core/plugin/generic_importer.h"
 #include "core/plugin/import_interface.h"
 #include "core/tools/connection_string_helper.h"

@@ -7,7 +7,7 @@
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_collection.h"
-#include "core/model/app_fwd.h"
+#include "core/model/app_schema/app_fwd.h"
 
 #include <QObject>
 #include <QSqlDatabase>

@@ -1,9 +1,9 @@
 #include "schema_reader.h"
 
-#include "core/model/app_column.h"
-#include "core/model/app_foreign_key.h"
-#include "core/model/app_primary_key.h"
-#include "core/model/app_table.h"
+#include "core/model/app_schema/app_column.h"
+#include "core/model/app_schema/app_foreign_key.h"
+#include "core/model/app_schema/app_primary_key.h"
+#include "core/model/app_schema/app_table.h"
 #include "kzeron/dao/kz_dao_call_query.h"
 #include "kzeron/database/kz_sql_query.h"
 

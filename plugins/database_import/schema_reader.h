@@ -7,7 +7,7 @@
 // services of the mapping library with every value bound.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/app_fwd.h"
+#include "core/model/app_schema/app_fwd.h"
 
 #include <QList>
 #include <QObject>

@@ -9,7 +9,7 @@
 // the plug-in's GUID and the dialog's suffix; a password is never kept.
 
 #include "core/mapping/support/kz_collection.h"
-#include "core/model/app_fwd.h"
+#include "core/model/app_schema/app_fwd.h"
 
 #include <QDialog>
 #include <QSqlError>

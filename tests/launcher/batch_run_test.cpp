@@ -5,8 +5,8 @@
 #include "launcher_fixture.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/project.h"
-#include "core/model/project_params.h"
+#include "core/model/project/project.h"
+#include "core/model/project/project_params.h"
 #include "core/plugin/accepted_guids.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/marker_script.h"

@@ -4,11 +4,11 @@
 
 #include "core/context/ctx_project.h"
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/comment.h"
-#include "core/model/enumeration.h"
-#include "core/model/model_registration.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/registration/model_registration.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/program_run.h"
 

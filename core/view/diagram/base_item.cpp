@@ -1,7 +1,7 @@
 #include "core/view/diagram/base_item.h"
 
 #include "core/mapping/registration/kz_register.h"
-#include "core/model/persistable.h"
+#include "core/model/support/persistable.h"
 #include "core/tools/prompter.h"
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_host.h"

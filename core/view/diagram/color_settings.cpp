@@ -2,9 +2,9 @@
 
 #include "core/context/ctx_project.h"
 #include "core/mapping/registration/kz_register.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
 #include "core/view/view_record_stream.h"
 
 #include <QStringList>

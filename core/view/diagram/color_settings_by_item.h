@@ -2,7 +2,7 @@
 
 #include "ui_wnd_color_settings_by_item.h"
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "core/view/diagram/color_override.h"
 
 #include <QDialog>

@@ -7,7 +7,7 @@
 #include "core/context/ctx_scoped.h"
 #include "core/mapping/data_access_read/kz_dao_read.h"
 #include "core/mapping/data_access_write/kz_dao_write.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/tools/wait_cursor.h"
 #include "kzeron/dao/kz_dao_call_query.h"
 #include "kzeron/database/kz_session.h"

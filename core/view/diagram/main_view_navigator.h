@@ -4,7 +4,7 @@
 // veiled outside the part the main view shows (the overlay), with a frame
 // (the mover) that the user drags to scroll the main view.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QGraphicsView>
 #include <QPoint>

@@ -1,9 +1,9 @@
 #include "core/view/diagram/property_item.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
+#include "core/model/settings/global_params.h"
 #include "core/tools/string_helper.h"
 #include "core/view/diagram/base_item.h"
 #include "core/view/diagram/button_item.h"

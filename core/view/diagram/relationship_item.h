@@ -7,7 +7,7 @@
 // the target label). Without a router it is a straight line between the
 // boxes' edges with a dot at each end.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QBrush>
 #include <QGraphicsItemGroup>

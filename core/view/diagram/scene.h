@@ -6,7 +6,7 @@
 // window relays, and selects boxes on the main window's request.
 
 #include "core/mapping/support/kz_collection.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QGraphicsScene>
 #include <QHash>

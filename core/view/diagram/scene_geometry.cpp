@@ -3,8 +3,8 @@
 // closed at once, and box moves replayed by undo and redo.
 #include "core/view/diagram/scene.h"
 
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_move_item.h"

@@ -5,9 +5,9 @@
 
 #include "core/context/ctx_global.h"
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/view/diagram/comment_item.h"

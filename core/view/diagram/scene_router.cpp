@@ -3,9 +3,9 @@
 #include "core/view/diagram/scene.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/entity.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/diagram/entity_item.h"

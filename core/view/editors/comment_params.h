@@ -5,7 +5,7 @@
 // the project file as one undoable step, puts it last in the project's
 // comment list and accepts; the window that runs the dialog announces it.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include "ui_wnd_comment_params.h"
 

@@ -1,7 +1,7 @@
 #include "core/view/editors/editor_panel_tools.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 
 #include <QComboBox>
 #include <QPalette>

@@ -3,8 +3,8 @@
 // Small pieces that the editor panels share: their white background, the
 // combo boxes over the shared item models, and the accessibility buttons.
 
-#include "core/model/model_fwd.h"
-#include "core/model/property.h"
+#include "core/model/project/property.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

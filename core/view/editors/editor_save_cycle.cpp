@@ -1,8 +1,8 @@
 #include "core/view/editors/editor_save_cycle.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
 #include "core/tools/prompter.h"
 #include "core/view/editors/editor_panel_tools.h"
 #include "core/tools/scoped_in_event.h"

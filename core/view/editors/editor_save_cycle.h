@@ -5,7 +5,7 @@
 // that makes the save one undoable step.
 
 #include "core/mapping/support/kz_validation.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QSqlError>
 #include <QString>

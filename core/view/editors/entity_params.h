@@ -10,7 +10,7 @@
 #include "core/mapping/archives/kz_serialize_mapped.h"
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_primary_key.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "core/view/editors/editor_changes.h"
 
 #include "ui_wnd_entity_params.h"

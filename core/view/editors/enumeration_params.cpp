@@ -2,8 +2,8 @@
 
 #include "core/context/ctx_global.h"
 #include "core/mapping/registration/kz_register.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
 #include "core/tools/validator_helper.h"

@@ -1,6 +1,6 @@
 #include "core/view/editors/list_enum_values_params.h"
 
-#include "core/model/enumeration.h"
+#include "core/model/project/enumeration.h"
 #include "core/tools/validator_helper.h"
 
 namespace view {

@@ -6,7 +6,7 @@
 // the empty row for a new property. The primary key and the properties that
 // carry a relationship are edited elsewhere and not shown.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "core/view/editors/row_grid_params.h"
 
 namespace view {

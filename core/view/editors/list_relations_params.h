@@ -6,7 +6,7 @@
 // empty row for a new relationship. A row edits the relationship, the
 // property that carries it and that property's type together.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "core/view/editors/row_grid_params.h"
 
 namespace view {

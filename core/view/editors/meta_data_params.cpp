@@ -1,6 +1,6 @@
 #include "core/view/editors/meta_data_params.h"
 
-#include "core/model/persistable.h"
+#include "core/model/support/persistable.h"
 
 #include <QVariant>
 

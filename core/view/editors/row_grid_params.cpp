@@ -1,6 +1,6 @@
 #include "core/view/editors/row_grid_params.h"
 
-#include "core/model/persistable.h"
+#include "core/model/support/persistable.h"
 #include "core/tools/event_filter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/validator_helper.h"

@@ -3,11 +3,11 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_scoped.h"
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/settings/global_params.h"
 
 #include <QAction>
 #include <QIcon>

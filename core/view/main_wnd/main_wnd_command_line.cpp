@@ -2,8 +2,8 @@
 #include "core/view/main_wnd/main_wnd.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
+#include "core/model/settings/global_params.h"
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
 #include "core/tools/prompter.h"

@@ -4,7 +4,7 @@
 // entry runs its dialog through the prompter; an empty entry makes its
 // command do nothing; tests fill them with their own answers.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QString>
 

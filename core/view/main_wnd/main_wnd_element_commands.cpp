@@ -3,10 +3,10 @@
 // or a plug-in and tell the views with the project's own object.
 #include "core/view/main_wnd/main_wnd.h"
 
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/relationship.h"
 #include "core/tools/common_model.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"

@@ -3,11 +3,11 @@
 // that went and of every entity that referred to a deleted one.
 #include "core/view/main_wnd/main_wnd.h"
 
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/comment.h"
 #include "core/tools/common_model.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"

@@ -2,11 +2,11 @@
 // the views, and the property relays of the signal hub.
 #include "core/view/main_wnd/main_wnd.h"
 
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
 #include "core/plugin/base_interface.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"

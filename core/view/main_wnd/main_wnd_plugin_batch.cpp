@@ -1,7 +1,7 @@
 // The views' model batch held by a plug-in run.
 #include "core/view/main_wnd/main_wnd_private.h"
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/project_tree/project_tree.h"

@@ -2,7 +2,7 @@
 #include "core/view/main_wnd/main_wnd.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/trust_service.h"

@@ -1,8 +1,8 @@
 // Plug-in hosting: loading, menus and runs.
 #include "core/view/main_wnd/main_wnd.h"
 
-#include "core/model/project.h"
-#include "core/model/project_params.h"
+#include "core/model/project/project.h"
+#include "core/model/project/project_params.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QList>
 

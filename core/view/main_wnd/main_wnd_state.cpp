@@ -4,7 +4,7 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_scoped.h"
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/tools/common_model.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/main_wnd/widget_state.h"

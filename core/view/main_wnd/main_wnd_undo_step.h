@@ -5,7 +5,7 @@
 // on `finish`. A failed copy only goes to the debug log, and the step then
 // cannot be pushed; a step that is not pushed is deleted with this object.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QString>
 

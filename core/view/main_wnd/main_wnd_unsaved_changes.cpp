@@ -4,11 +4,11 @@
 // reload, the window's close.
 #include "core/view/main_wnd/main_wnd.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "core/tools/prompter.h"
-#include "core/model/enumeration.h"
-#include "core/model/property.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/property.h"
 #include "core/view/editors/editor_save_cycle.h"
 #include "core/view/editors/entity_params.h"
 #include "core/view/editors/enumeration_params.h"

@@ -1,8 +1,8 @@
 #include "core/view/plugin/plugin_script.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/project.h"
-#include "core/model/project_params.h"
+#include "core/model/project/project.h"
+#include "core/model/project/project_params.h"
 #include "core/plugin/base_interface.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"

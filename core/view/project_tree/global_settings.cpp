@@ -1,7 +1,7 @@
 #include "global_settings.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
+#include "core/model/settings/global_params.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"

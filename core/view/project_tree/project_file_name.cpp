@@ -1,6 +1,6 @@
 #include "project_file_name.h"
 
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "core/context/ctx_global.h"
 #include "core/mapping/support/kz_validation.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
+#include "core/model/settings/global_params.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
 #include "core/tools/validator_helper.h"

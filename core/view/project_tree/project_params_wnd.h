@@ -2,7 +2,7 @@
 
 #include "ui_wnd_project_params.h"
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QDialog>
 

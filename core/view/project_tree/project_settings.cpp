@@ -1,7 +1,7 @@
 #include "project_settings.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/project_params.h"
+#include "core/model/project/project_params.h"
 #include "core/tools/common_model.h"
 #include "core/tools/event_filter.h"
 #include "core/tools/help_manual.h"

@@ -4,7 +4,7 @@
 
 #include "core/context/ctx_global.h"
 #include "core/mapping/registration/kz_register.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "core/view/view_record_stream.h"

@@ -5,7 +5,7 @@
 #include "core/mapping/archives/kz_serialize_mapped.h"
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_collection.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QHash>
 #include <QSqlError>

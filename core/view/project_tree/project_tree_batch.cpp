@@ -2,7 +2,7 @@
 // entity from its last object, then one recount and sort.
 #include "core/view/project_tree/project_tree.h"
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/view/project_tree/project_tree_nodes.h"
 

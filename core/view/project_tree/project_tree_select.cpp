@@ -2,11 +2,11 @@
 // the entity and property filter, expand and collapse, context-menu requests.
 #include "core/view/project_tree/project_tree.h"
 
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/project_tree/project_tree_nodes.h"

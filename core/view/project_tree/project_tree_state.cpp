@@ -3,8 +3,8 @@
 #include "core/view/project_tree/project_tree.h"
 
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
 #include "core/tools/prompter.h"
 #include "core/view/project_tree/project_tree_nodes.h"
 

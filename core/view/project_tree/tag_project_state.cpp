@@ -1,8 +1,8 @@
 #include "tag_project_state.h"
 
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/project.h"
-#include "core/model/project_historic.h"
+#include "core/model/project/project.h"
+#include "core/model/project/project_historic.h"
 #include "core/tools/event_filter.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"

@@ -2,7 +2,7 @@
 
 #include "ui_wnd_tag_project_state.h"
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QDialog>
 #include <QSqlError>

@@ -4,7 +4,7 @@
 // a second connection that looks at a database file from outside the
 // mapping layer, and a fresh start of the contexts.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QSqlDatabase>
 #include <QString>

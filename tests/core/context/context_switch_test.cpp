@@ -4,7 +4,7 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/context/ctx_scoped.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 

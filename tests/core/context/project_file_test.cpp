@@ -2,11 +2,11 @@
 
 #include "core/context/ctx_custom.h"
 #include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
+#include "core/model/settings/global_params.h"
 #include "core/context/ctx_project.h"
 #include "core/context/ctx_scoped.h"
 #include "core/context/database_schema.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"

@@ -3,9 +3,9 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/entity.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/settings/global_params.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 

@@ -1,10 +1,10 @@
 #include "core/model/entity_fixtures.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 #include "support/end_of_class.h"
 
 #include <QSqlError>

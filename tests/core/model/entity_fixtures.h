@@ -3,7 +3,7 @@
 // Entities and properties built in memory for the entity tests, the project
 // that holds them, and reading back what the project file stores.
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 
 #include <QList>
 #include <QMetaType>

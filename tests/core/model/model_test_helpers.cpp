@@ -1,8 +1,8 @@
 #include "core/model/model_test_helpers.h"
 
-#include "core/model/enumeration.h"
 #include "core/model/model_test_fixture.h"
-#include "core/model/qualified_name.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/support/qualified_name.h"
 
 namespace model_test {
 

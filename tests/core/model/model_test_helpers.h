@@ -4,7 +4,7 @@
 // messages, query columns, the key-value pairs of an enumeration) and rows
 // they store.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "kzeron/registry/kz_invalid_value_x.h"
 
 #include <QString>

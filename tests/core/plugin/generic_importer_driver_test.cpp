@@ -4,12 +4,12 @@
 // reach the project file.
 
 #include "core/context/ctx_project.h"
-#include "core/model/app_column.h"
-#include "core/model/app_table.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
+#include "core/model/app_schema/app_column.h"
+#include "core/model/app_schema/app_table.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
 #include "core/plugin/generic_importer.h"
 #include "core/plugin/generic_importer_fixture.h"
 #include "core/tools/scoped_in_event.h"

@@ -5,8 +5,8 @@
 // announces.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/app_fwd.h"
-#include "core/model/model_fwd.h"
+#include "core/model/app_schema/app_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "core/undo_redo/undo_fixtures.h"
 
 #include <QMetaType>

@@ -2,10 +2,10 @@
 // database comments, descriptions of foreign keys and the column order of a
 // composite foreign key.
 
-#include "core/model/app_column.h"
-#include "core/model/app_foreign_key.h"
-#include "core/model/entity.h"
-#include "core/model/property.h"
+#include "core/model/app_schema/app_column.h"
+#include "core/model/app_schema/app_foreign_key.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
 #include "core/plugin/generic_importer.h"
 #include "core/plugin/generic_importer_fixture.h"
 #include "support/test_registry.h"

@@ -1,13 +1,13 @@
 // The relationship pass: foreign keys of imported tables become relationship
 // properties, read back from the project file after a fresh load.
 
-#include "core/model/app_foreign_key.h"
-#include "core/model/app_table.h"
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/app_schema/app_foreign_key.h"
+#include "core/model/app_schema/app_table.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 #include "core/plugin/generic_importer.h"
 #include "core/plugin/generic_importer_fixture.h"
 #include "support/test_registry.h"

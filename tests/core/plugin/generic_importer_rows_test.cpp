@@ -4,10 +4,10 @@
 // a view) gives exactly the rows of the fixture "data/imported_rows.txt".
 // Times of creation and modification differ per run and are left out.
 
-#include "core/model/app_column.h"
-#include "core/model/app_foreign_key.h"
-#include "core/model/app_primary_key.h"
-#include "core/model/app_table.h"
+#include "core/model/app_schema/app_column.h"
+#include "core/model/app_schema/app_foreign_key.h"
+#include "core/model/app_schema/app_primary_key.h"
+#include "core/model/app_schema/app_table.h"
 #include "core/plugin/generic_importer.h"
 #include "core/plugin/generic_importer_fixture.h"
 #include "kzeron/database/kz_sql_database.h"

@@ -1,13 +1,13 @@
 // The table pass: what entity and properties one imported table becomes,
 // read back from the project file after a fresh load.
 
-#include "core/model/app_column.h"
-#include "core/model/app_table.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
+#include "core/model/app_schema/app_column.h"
+#include "core/model/app_schema/app_table.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
 #include "core/plugin/generic_importer.h"
 #include "core/plugin/generic_importer_fixture.h"
 #include "support/test_registry.h"

@@ -2,7 +2,7 @@
 // generic importer reports, and a host connects every plug-in signal by its
 // signature text.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/generic_importer.h"
 #include "core/plugin/import_interface.h"

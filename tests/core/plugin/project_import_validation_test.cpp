@@ -2,12 +2,12 @@
 // list of messages in order, and what passing objects leave in the
 // accepted collections.
 
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 #include "core/plugin/project_import_validation.h"
 #include "kzeron/registry/kz_invalid_value_x.h"
 #include "support/end_of_class.h"

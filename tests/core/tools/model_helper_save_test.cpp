@@ -3,11 +3,11 @@
 // a failure anywhere in it leaves the file exactly as it was, and nothing
 // is written after the first refused statement.
 
-#include "core/model/entity.h"
 #include "core/model/entity_fixtures.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 #include "core/tools/model_helper.h"
 #include "core/tools/project_file_fixture.h"
 #include "kzeron/database/kz_sql_database.h"

@@ -1,7 +1,7 @@
 #include "core/tools/project_file_fixture.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 // scripts read, and one call of a loaded script.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "core/tools/project_file_fixture.h"
 
 #include <QByteArray>

@@ -4,8 +4,8 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
+#include "core/model/settings/global_params.h"
 #include "core/undo_redo/undo_base.h"
 #include "core/undo_redo/undo_move_item.h"
 #include "kzeron/database/kz_sql_database.h"

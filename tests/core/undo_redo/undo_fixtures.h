@@ -5,7 +5,7 @@
 // a project file made by the project context in a temporary directory, and
 // global settings in a private data directory.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "core/undo_redo/undo_host.h"
 
 #include <QByteArray>

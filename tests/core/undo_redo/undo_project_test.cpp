@@ -1,6 +1,6 @@
 #include "undo_fixtures.h"
 
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/undo_redo/undo_base.h"
 #include "core/undo_redo/undo_move_item.h"
 #include "core/undo_redo/undo_project.h"

@@ -8,11 +8,11 @@
 
 #include "batch_program.h"
 #include "context_fixtures.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 

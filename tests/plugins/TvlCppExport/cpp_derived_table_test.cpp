@@ -8,10 +8,10 @@
 #include "cpp_export_fixture.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/entity.h"
-#include "core/model/global_params.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
+#include "core/model/settings/global_params.h"
 #include "support/test_registry.h"
 
 #include <QRegularExpression>

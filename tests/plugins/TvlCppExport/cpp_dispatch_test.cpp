@@ -7,9 +7,9 @@
 #include "cpp_builder_invoker.h"
 #include "template_parser.h"
 
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

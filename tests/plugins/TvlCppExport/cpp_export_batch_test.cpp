@@ -5,8 +5,8 @@
 
 #include "cpp_export_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/program_run.h"
 #include "support/test_registry.h"

@@ -2,10 +2,10 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/settings/global_params.h"
 #include "core/tools/model_helper.h"
 #include "support/end_of_class.h"
 
@@ -175,9 +175,9 @@ QStringList withProjectFiles(const QStringList &classFiles, const QString &proje
 
 } // namespace cpp_test
 
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 
 namespace cpp_test {
 

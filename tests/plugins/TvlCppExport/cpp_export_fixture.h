@@ -8,8 +8,8 @@
 #include "cpp_export.h"
 
 #include "context_fixtures.h"
-#include "core/model/model_fwd.h"
-#include "core/model/relationship.h"
+#include "core/model/project/relationship.h"
+#include "core/model/support/model_fwd.h"
 #include "plugin_project_fixture.h"
 #include "support/recording_prompter.h"
 

@@ -8,10 +8,10 @@
 #include "context_fixtures.h"
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/program_run.h"
-#include "core/model/global_params.h"
+#include "core/model/settings/global_params.h"
 #include "core/plugin/export_interface.h"
 #include "core/plugin/plugin_settings_rows.h"
 

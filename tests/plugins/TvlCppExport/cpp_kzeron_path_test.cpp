@@ -6,7 +6,7 @@
 #include "cpp_export_fixture.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
+#include "core/model/settings/global_params.h"
 #include "support/test_registry.h"
 
 #include <QDir>

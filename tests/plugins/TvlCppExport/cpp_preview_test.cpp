@@ -7,9 +7,9 @@
 #include "cpp_export_preview.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
 #include "main_wnd_fixture.h"
 #include "support/test_registry.h"
 

@@ -8,10 +8,10 @@
 #include "cpp_export_fixture.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/settings/global_params.h"
 #include "plugin_project_fixture.h"
 #include "support/test_registry.h"
 

@@ -8,7 +8,7 @@
 // back with its relations and compares, then deletes every object. Each
 // failed check is printed; the exit status is 0 only when all passed.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QString>
 #include <QStringList>

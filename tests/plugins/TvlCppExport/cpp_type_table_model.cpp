@@ -1,9 +1,9 @@
 #include "cpp_type_table_model.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 #include "core/tools/common_model.h"
 
 #include <QRegularExpression>

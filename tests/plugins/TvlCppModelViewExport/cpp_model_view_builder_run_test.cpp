@@ -6,9 +6,9 @@
 #include "model_view_export_fixture.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/entity.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/settings/global_params.h"
 #include "support/test_registry.h"
 
 #include <QDir>

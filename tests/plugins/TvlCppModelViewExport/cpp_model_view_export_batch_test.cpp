@@ -10,7 +10,7 @@
 
 #include "cpp_model_view_builder.h"
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 

@@ -6,7 +6,7 @@
 #include "cpp_model_view_builder.h"
 #include "model_view_export_fixture.h"
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 #include "main_wnd_fixture.h"
 #include "support/test_registry.h"
 

@@ -5,8 +5,8 @@
 #include "cpp_model_view_builder.h"
 #include "model_view_export_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "core/tools/trust_service.h"
 #include "support/test_registry.h"
 

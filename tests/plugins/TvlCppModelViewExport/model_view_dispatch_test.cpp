@@ -4,11 +4,11 @@
 #include "cpp_model_view_builder.h"
 #include "model_view_export_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

@@ -10,8 +10,8 @@
 
 #include "cpp_model_view_builder.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "core/tools/custom_javascript.h"
 #include "core/tools/trust_service.h"
 #include "plugin_project_fixture.h"

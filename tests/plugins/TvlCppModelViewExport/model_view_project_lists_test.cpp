@@ -6,8 +6,8 @@
 #include "model_view_export_fixture.h"
 #include "model_view_shop_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

@@ -7,8 +7,8 @@
 
 #include "cpp_model_view_builder.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

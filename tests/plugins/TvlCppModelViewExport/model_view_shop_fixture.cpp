@@ -4,8 +4,8 @@
 #include "cpp_export.h"
 #include "cpp_services_builder.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "plugin_project_fixture.h"
 
 #include <QDir>

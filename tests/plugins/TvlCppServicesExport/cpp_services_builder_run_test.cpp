@@ -7,9 +7,9 @@
 #include "services_export_fixture.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/entity.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/settings/global_params.h"
 #include "core/tools/trust_service.h"
 #include "support/test_registry.h"
 

@@ -6,7 +6,7 @@
 #include "batch_program.h"
 #include "services_export_fixture.h"
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 

@@ -7,7 +7,7 @@
 #include "cpp_services_template_parser.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
+#include "core/model/settings/global_params.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/plugin_settings_rows.h"
 #include "plugin_project_fixture.h"

@@ -6,8 +6,8 @@
 
 #include "cpp_services_builder_helper.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

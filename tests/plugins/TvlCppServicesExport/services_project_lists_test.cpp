@@ -4,8 +4,8 @@
 
 #include "services_shop_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

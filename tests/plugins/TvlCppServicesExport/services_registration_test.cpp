@@ -4,9 +4,9 @@
 
 #include "services_shop_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

@@ -14,8 +14,8 @@
 #include "cpp_services_export.h"
 
 #include "context_fixtures.h"
-#include "core/model/model_fwd.h"
-#include "core/model/relationship.h"
+#include "core/model/project/relationship.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -3,9 +3,9 @@
 
 #include "services_shop_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

@@ -5,7 +5,7 @@
 
 #include "services_shop_fixture.h"
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 #include "support/test_registry.h"
 
 #include <QDir>

@@ -12,9 +12,9 @@
 #include "ddl_export_builder_postgresql.h"
 #include "ddl_export_builder_sqlite.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
 #include "support/test_registry.h"
 
 #include <QRegularExpression>

@@ -4,9 +4,9 @@
 
 #include "ddl_test_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
 #include "core/tools/trust_service.h"
 #include "support/test_registry.h"
 

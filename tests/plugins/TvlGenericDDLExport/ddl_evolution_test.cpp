@@ -6,9 +6,9 @@
 #include "ddl_history_fixture.h"
 
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/project_historic.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/project_historic.h"
 #include "core/tools/trust_service.h"
 #include "support/test_registry.h"
 

@@ -1,11 +1,11 @@
 #include "ddl_history_fixture.h"
 
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/project_historic.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/project_historic.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
 #include "core/tools/model_helper.h"
 
 #include <QDateTime>

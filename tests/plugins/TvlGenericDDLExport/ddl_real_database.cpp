@@ -2,7 +2,7 @@
 
 #include "ddl_export_builder.h"
 
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "support/db_server_fixture.h"
 
 #include <QDir>

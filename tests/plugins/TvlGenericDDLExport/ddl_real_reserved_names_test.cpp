@@ -6,8 +6,8 @@
 
 #include "ddl_real_database.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
 
 #include "support/test_registry.h"
 

@@ -6,9 +6,9 @@
 #include "ddl_export_builder_sqlite.h"
 #include "ddl_export_type_table.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
 #include "support/test_registry.h"
 
 #include <QSqlDatabase>

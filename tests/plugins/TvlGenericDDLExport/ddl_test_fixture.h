@@ -9,8 +9,8 @@
 #include "ddl_export_builder_default.h"
 
 #include "plugin_project_fixture.h"
-#include "core/model/model_fwd.h"
-#include "core/model/relationship.h"
+#include "core/model/support/model_fwd.h"
+#include "core/model/project/relationship.h"
 #include "core/tools/custom_javascript.h"
 
 #include <QString>

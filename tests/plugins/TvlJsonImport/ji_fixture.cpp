@@ -5,7 +5,7 @@
 
 #include "core/context/ctx_project.h"
 #include "core/mapping/support/kz_singleton.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "kzeron/json/kz_serialize_json_registered.h"
 
 #include <QCryptographicHash>

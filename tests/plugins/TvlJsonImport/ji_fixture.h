@@ -5,7 +5,7 @@
 // process on the current project.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QByteArray>
 #include <QJsonObject>

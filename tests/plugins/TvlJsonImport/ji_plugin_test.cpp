@@ -11,7 +11,7 @@
 #include "wnd_json_import.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/tools/help_manual.h"
 #include "core/undo_redo/undo_host.h"

@@ -7,8 +7,8 @@
 #include "sc_fixture.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/comment.h"
-#include "core/model/project.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/project.h"
 #include "support/test_registry.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "printer_fixture.h"
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/base_interface.h"
 #include "core/view/diagram/scene.h"

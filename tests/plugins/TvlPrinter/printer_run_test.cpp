@@ -7,7 +7,7 @@
 #include "printer.h"
 #include "printer_fixture.h"
 
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/base_interface.h"
 #include "core/view/diagram/entity_item.h"

@@ -4,7 +4,7 @@
 
 #include "sc_fixture.h"
 
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "support/test_registry.h"
 
 #include <QProcess>

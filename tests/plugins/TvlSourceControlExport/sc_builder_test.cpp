@@ -5,8 +5,8 @@
 #include "sc_fixture.h"
 #include "source_control_export_builder.h"
 
-#include "core/model/project.h"
-#include "core/model/project_params.h"
+#include "core/model/project/project.h"
+#include "core/model/project/project_params.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

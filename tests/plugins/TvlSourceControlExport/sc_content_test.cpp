@@ -5,11 +5,11 @@
 #include "sc_fixture.h"
 #include "source_control_export_builder.h"
 
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 #include "support/test_registry.h"
 
 #include <QRegularExpression>

@@ -6,7 +6,7 @@
 
 #include "source_control_export.h"
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "plugin_project_fixture.h"
 
 #include <QByteArray>

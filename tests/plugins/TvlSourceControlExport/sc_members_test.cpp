@@ -4,12 +4,12 @@
 #include "source_control_export_builder.h"
 
 #include "core/mapping/members/kz_data_member_value_ptr.h"
-#include "core/model/comment.h"
+#include "core/model/project/comment.h"
 #include "core/view/diagram/color_settings.h"
 #include "kzeron/registry/jz_class.h"
 #include "kzeron/registry/jz_data_member_x.h"
 #include "support/debug_capture.h"
-#include "core/model/model_registration.h"
+#include "core/model/registration/model_registration.h"
 #include "kzeron/registry/kz_class_x.h"
 #include "support/test_registry.h"
 

@@ -6,10 +6,10 @@
 #include "sc_fixture.h"
 #include "source_control_export_builder.h"
 
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/project_params.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/project_params.h"
 #include "support/test_registry.h"
 
 #include <QRegularExpression>

@@ -5,7 +5,7 @@
 #include "sc_fixture.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/tools/custom_javascript.h"
 #include "core/tools/trust_service.h"
 #include "core/undo_redo/undo_host.h"

@@ -8,8 +8,8 @@
 #include "sc_fixture.h"
 #include "source_control_export_builder.h"
 
-#include "core/model/comment.h"
-#include "core/model/project.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/project.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 

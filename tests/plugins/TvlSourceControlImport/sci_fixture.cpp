@@ -4,8 +4,8 @@
 
 #include "core/context/ctx_project.h"
 #include "core/mapping/registration/kz_class.h"
-#include "core/model/entity.h"
-#include "core/model/persistable.h"
+#include "core/model/project/entity.h"
+#include "core/model/support/persistable.h"
 #include "kzeron/registry/jz_data_member.h"
 
 #include <QCryptographicHash>

@@ -8,7 +8,7 @@
 #include "source_control_import.h"
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,8 +6,8 @@
 #include "source_control_import_process.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "support/test_registry.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 
 #include "sci_fixture.h"
 
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
 #include "support/test_registry.h"
 
 #include <QtTest>

@@ -7,7 +7,7 @@
 #include "wnd_source_control_import_result.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/tools/help_manual.h"
 #include "core/undo_redo/undo_fixtures.h"
 #include "core/undo_redo/undo_host.h"

@@ -4,8 +4,8 @@
 #include "sci_fixture.h"
 #include "source_control_import_process.h"
 
-#include "core/model/comment.h"
-#include "core/model/project.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/project.h"
 #include "core/view/diagram/color_settings.h"
 #include "kzeron/registry/kz_class_x.h"
 #include "support/test_registry.h"

@@ -7,7 +7,7 @@
 #include "sci_fixture.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/plugin/export_interface.h"
 #include "main_wnd_fixture.h"
 #include "support/test_registry.h"

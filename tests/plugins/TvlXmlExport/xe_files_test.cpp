@@ -6,8 +6,8 @@
 #include "xml_export_file.h"
 
 #include "core/mapping/support/kz_singleton.h"
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "kzeron/json/kz_serialize_json_registered.h"
 #include "support/test_registry.h"
 

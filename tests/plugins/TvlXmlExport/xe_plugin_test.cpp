@@ -7,7 +7,7 @@
 #include "xml_export.h"
 #include "xml_export_settings.h"
 
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/tools/help_manual.h"
 #include "support/test_registry.h"

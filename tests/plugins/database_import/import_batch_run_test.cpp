@@ -8,8 +8,8 @@
 #include "support/program_run.h"
 
 #include "core/context/ctx_project.h"
-#include "core/model/model_registration.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
+#include "core/model/registration/model_registration.h"
 #include "kzeron/database/kz_sql_database.h"
 
 #include <QDir>

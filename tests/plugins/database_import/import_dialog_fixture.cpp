@@ -2,8 +2,8 @@
 
 #include "import_fixture_schema.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/import_interface.h"
 #include "support/db_server_fixture.h"

@@ -7,7 +7,7 @@
 #include "main_wnd_fixture.h"
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/app_fwd.h"
+#include "core/model/app_schema/app_fwd.h"
 #include "core/plugin/plugin_settings_rows.h"
 
 #include <QDialog>

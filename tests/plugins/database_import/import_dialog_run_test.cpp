@@ -7,7 +7,7 @@
 #include "import_dialog_fixture.h"
 #include "wnd_database_import.h"
 
-#include "core/model/app_table.h"
+#include "core/model/app_schema/app_table.h"
 #include "core/plugin/import_interface.h"
 #include "support/db_server_fixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/mapping/archives/kz_archive_string.h"
 #include "core/mapping/archives/kz_serialize_collection.h"
-#include "core/model/app_table.h"
+#include "core/model/app_schema/app_table.h"
 #include "core/plugin/import_interface.h"
 #include "support/db_server_fixture.h"
 #include "wnd_database_import.h"

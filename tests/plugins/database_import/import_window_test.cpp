@@ -7,8 +7,8 @@
 #include "import_fixture_schema.h"
 #include "main_wnd_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/import_interface.h"
 #include "kzeron/database/kz_sql_database.h"

@@ -7,10 +7,10 @@
 #include "import_dialog_fixture.h"
 #include "main_wnd_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/import_interface.h"
 

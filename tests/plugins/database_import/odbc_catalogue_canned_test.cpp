@@ -6,10 +6,10 @@
 #include "canned_catalogue.h"
 #include "schema_reader_run.h"
 
-#include "core/model/app_column.h"
-#include "core/model/app_foreign_key.h"
-#include "core/model/app_primary_key.h"
-#include "core/model/app_table.h"
+#include "core/model/app_schema/app_column.h"
+#include "core/model/app_schema/app_foreign_key.h"
+#include "core/model/app_schema/app_primary_key.h"
+#include "core/model/app_schema/app_table.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 #include "postgresql_import_process.h"
 #include "sqlite_import_process.h"
 
-#include "core/model/app_table.h"
+#include "core/model/app_schema/app_table.h"
 #include "support/end_of_class.h"
 
 namespace import_test {

@@ -5,7 +5,7 @@
 // what it returned and reported.
 
 #include "core/mapping/support/kz_bool.h"
-#include "core/model/app_fwd.h"
+#include "core/model/app_schema/app_fwd.h"
 
 #include <QList>
 #include <QSqlDatabase>

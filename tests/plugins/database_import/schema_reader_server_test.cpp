@@ -4,10 +4,10 @@
 #include "schema_reader_run.h"
 #include "support/db_server_fixture.h"
 
-#include "core/model/app_column.h"
-#include "core/model/app_foreign_key.h"
-#include "core/model/app_primary_key.h"
-#include "core/model/app_table.h"
+#include "core/model/app_schema/app_column.h"
+#include "core/model/app_schema/app_foreign_key.h"
+#include "core/model/app_schema/app_primary_key.h"
+#include "core/model/app_schema/app_table.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 // own (global database) where a recording prompter answers every question.
 
 #include "context_fixtures.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "core/undo_redo/undo_host.h"
 #include "support/recording_prompter.h"
 

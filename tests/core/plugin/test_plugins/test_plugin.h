@@ -19,9 +19,9 @@
 // Every run first emits onMessage("<name> running", 1, 0), so that a test can
 // look at the window while the plug-in runs.
 
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
 #include "kzeron/support/kz_exception.h"

@@ -5,10 +5,10 @@
 // Usage: entity_save_loop <project file> <tag>
 
 #include "core/context/ctx_project.h"
-#include "core/model/entity.h"
 #include "core/model/entity_fixtures.h"
-#include "core/model/model_registration.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/registration/model_registration.h"
 #include "core/tools/model_helper.h"
 
 #include <QCoreApplication>

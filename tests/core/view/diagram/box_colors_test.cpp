@@ -5,9 +5,9 @@
 #include "box_fixture.h"
 #include "paint_probe.h"
 
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"

@@ -4,7 +4,7 @@
 // project file shown by a main window with its diagram scene, and mouse
 // gestures sent to the scene.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "main_wnd_fixture.h"
 
 #include <QGraphicsItem>

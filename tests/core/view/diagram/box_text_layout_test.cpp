@@ -3,11 +3,11 @@
 // "::", the box widening where a word needs it.
 #include "box_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/header_item.h"
 #include "core/view/diagram/property_item.h"

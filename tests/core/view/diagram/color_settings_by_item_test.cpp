@@ -4,9 +4,9 @@
 // buttons, the preview and the help address.
 #include "color_test_fixture.h"
 
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
 #include "core/tools/help_manual.h"
 #include "core/view/diagram/color_settings_by_item.h"
 #include "core/view/diagram/color_settings_preview.h"

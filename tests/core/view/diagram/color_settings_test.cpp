@@ -2,9 +2,9 @@
 // project records and the lookup from element to namespace to project.
 #include "entity_fixtures.h"
 
-#include "core/model/comment.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
 #include "color_test_fixture.h"
 #include "core/view/diagram/color_settings.h"
 #include "support/test_registry.h"

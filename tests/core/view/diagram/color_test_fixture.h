@@ -7,7 +7,7 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/view/diagram/color_settings.h"
 #include "kzeron/database/kz_sql_database.h"
 

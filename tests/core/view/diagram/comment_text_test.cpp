@@ -4,7 +4,7 @@
 #include "diagram_project_fixture.h"
 
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/comment.h"
+#include "core/model/project/comment.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/diagram/transparent_rect_item.h"

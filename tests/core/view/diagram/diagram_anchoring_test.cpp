@@ -2,7 +2,7 @@
 // through, in the order of the boxes at the other ends.
 #include "box_fixture.h"
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/relationship_item.h"
 #include "support/test_registry.h"

@@ -4,9 +4,9 @@
 #include "diagram_project_fixture.h"
 #include "paint_probe.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"

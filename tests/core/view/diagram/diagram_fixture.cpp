@@ -1,6 +1,6 @@
 #include "diagram_fixture.h"
 
-#include "core/model/enumeration.h"
+#include "core/model/project/enumeration.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"

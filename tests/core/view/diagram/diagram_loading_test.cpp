@@ -3,12 +3,12 @@
 // the load.
 #include "diagram_project_fixture.h"
 
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
-#include "core/model/relationship.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"

@@ -5,7 +5,7 @@
 #include "box_fixture.h"
 #include "diagram_project_fixture.h"
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/relationship_item.h"

@@ -2,10 +2,10 @@
 // request, box context menus, namespace frames and the scene's lifetime.
 #include "diagram_fixture.h"
 
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/property.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/property.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"

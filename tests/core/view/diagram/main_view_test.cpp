@@ -3,8 +3,8 @@
 // view state stored per project file.
 #include "diagram_project_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/main_view.h"
 #include "core/view/diagram/scene.h"

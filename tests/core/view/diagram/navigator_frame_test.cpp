@@ -3,7 +3,7 @@
 // colour dialog whose background shows as a frame after the reload.
 #include "diagram_project_fixture.h"
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/main_view.h"

@@ -4,8 +4,8 @@
 #include "diagram_project_fixture.h"
 #include "entity_fixtures.h"
 
-#include "core/model/entity.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "core/undo_redo/undo_move_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/relationship_item.h"

@@ -4,9 +4,9 @@
 // one transaction, and box moves replayed from the undo stack.
 #include "diagram_project_fixture.h"
 
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
 #include "core/undo_redo/undo_move_item.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"

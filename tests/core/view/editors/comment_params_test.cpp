@@ -4,8 +4,8 @@
 #include "tests/support/test_registry.h"
 
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/comment.h"
-#include "core/model/project.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/project.h"
 #include "core/view/editors/comment_params.h"
 
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 // without a change saves nothing.
 #include "entity_params_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
 #include "support/test_registry.h"
 
 #include <QGroupBox>

@@ -8,7 +8,7 @@
 // and the enumeration "shop::Color" (RED 1, BLUE 2). Rows are read back
 // through a connection of the test's own.
 
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "core/view/editors/entity_params.h"
 #include "core/view/editors/enumeration_params.h"
 #include "core/view/editors/property_params.h"

@@ -4,13 +4,13 @@
 #include "tests/support/test_registry.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/entity.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
-#include "core/model/project_params.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/project_params.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
+#include "core/model/settings/global_params.h"
 #include "support/debug_capture.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "entity_params_fixture.h"
 #include "tests/support/test_registry.h"
 
-#include "core/model/enumeration.h"
+#include "core/model/project/enumeration.h"
 
 #include <QGroupBox>
 #include <QPushButton>

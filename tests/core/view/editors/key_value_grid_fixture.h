@@ -3,7 +3,7 @@
 // A form holding a group box around a table, with one key/value grid over
 // it and an enumeration as owner (its meta data or its values).
 
-#include "core/model/enumeration.h"
+#include "core/model/project/enumeration.h"
 #include "core/view/editors/key_value_params.h"
 #include "grid_form.h"
 

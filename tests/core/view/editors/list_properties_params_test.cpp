@@ -4,8 +4,8 @@
 #include "tests/support/test_registry.h"
 
 #include "core/model/entity_fixtures.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
 #include "core/tools/common_model.h"
 
 #include <QStandardItemModel>

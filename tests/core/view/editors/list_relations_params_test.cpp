@@ -4,9 +4,9 @@
 #include "tests/support/test_registry.h"
 
 #include "core/model/entity_fixtures.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 
 #include <QStandardPaths>
 #include <QTest>

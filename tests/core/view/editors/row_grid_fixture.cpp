@@ -1,11 +1,11 @@
 #include "row_grid_fixture.h"
 
 #include "core/model/entity_fixtures.h"
-#include "core/model/project.h"
-#include "core/model/project_params.h"
-#include "core/model/property.h"
-#include "core/model/property_type.h"
-#include "core/model/relationship.h"
+#include "core/model/project/project.h"
+#include "core/model/project/project_params.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 #include "core/tools/common_model.h"
 
 #include <QAbstractItemView>

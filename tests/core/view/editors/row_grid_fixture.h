@@ -5,7 +5,7 @@
 // beside the entity "shop::Author" (key "Author_id") in a current project
 // held in memory with the default project settings.
 
-#include "core/model/entity.h"
+#include "core/model/project/entity.h"
 #include "core/view/editors/list_properties_params.h"
 #include "core/view/editors/list_relations_params.h"
 #include "grid_form.h"

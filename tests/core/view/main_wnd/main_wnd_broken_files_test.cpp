@@ -6,7 +6,7 @@
 #include "main_wnd_fixture.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"

@@ -3,9 +3,9 @@
 // selection is cleared, even when nothing changed; no undo step is made.
 #include "main_wnd_fixture.h"
 
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
 #include "support/test_registry.h"
 
 #include <QSignalSpy>

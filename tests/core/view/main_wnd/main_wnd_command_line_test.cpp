@@ -4,8 +4,8 @@
 #include "main_wnd_fixture.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
+#include "core/model/settings/global_params.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 

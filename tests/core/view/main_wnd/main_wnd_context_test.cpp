@@ -9,7 +9,7 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/context/ctx_scoped.h"
-#include "core/model/global_params.h"
+#include "core/model/settings/global_params.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/context/ctx_project.h"
 #include "core/model/entity_fixtures.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_private.h"

@@ -4,10 +4,10 @@
 #include "main_wnd_fixture.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/entity.h"
 #include "core/model/entity_fixtures.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/settings/global_params.h"
 #include "support/test_registry.h"
 
 #include <QRegularExpression>

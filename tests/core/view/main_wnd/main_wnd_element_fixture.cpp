@@ -2,13 +2,13 @@
 
 #include "core/context/ctx_global.h"
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/comment.h"
-#include "core/model/entity.h"
 #include "core/model/entity_fixtures.h"
-#include "core/model/enumeration.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/settings/global_params.h"
 
 #include <QSqlError>
 #include <QTest>

@@ -3,11 +3,11 @@
 // the context menus are refused when they must be, and the property relays.
 #include "main_wnd_element_fixture.h"
 
-#include "core/model/comment.h"
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
-#include "core/model/property.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/base_interface.h"
 #include "core/tools/common_model.h"

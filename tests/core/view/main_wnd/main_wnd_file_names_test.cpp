@@ -3,7 +3,7 @@
 // made, neither under that name nor under a name cut short at a NUL.
 #include "main_wnd_fixture.h"
 
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "support/test_registry.h"
 

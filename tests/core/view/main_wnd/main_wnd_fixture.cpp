@@ -2,7 +2,7 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
 #include "core/tools/help_manual.h"

@@ -4,7 +4,7 @@
 // global database), a built window, and access to the window's state.
 
 #include "context_fixtures.h"
-#include "core/model/model_fwd.h"
+#include "core/model/support/model_fwd.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "support/recording_prompter.h"
 

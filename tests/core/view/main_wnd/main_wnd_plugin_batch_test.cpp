@@ -7,9 +7,9 @@
 #include "main_wnd_fixture.h"
 
 #include "context_fixtures.h"
-#include "core/model/entity.h"
 #include "core/model/entity_fixtures.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/base_interface.h"
 #include "core/view/diagram/entity_item.h"

@@ -2,7 +2,7 @@
 // given to the window: two rectangles, one of them selected.
 #include "main_wnd_fixture.h"
 
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"

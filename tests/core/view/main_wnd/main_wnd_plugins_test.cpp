@@ -4,8 +4,8 @@
 // fail; and the start-up run of a named plug-in.
 #include "main_wnd_fixture.h"
 
-#include "core/model/comment.h"
-#include "core/model/project.h"
+#include "core/model/project/comment.h"
+#include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/base_interface.h"
 #include "support/debug_capture.h"

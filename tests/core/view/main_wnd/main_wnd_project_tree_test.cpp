@@ -5,7 +5,7 @@
 
 #include "core/context/ctx_project.h"
 #include "core/model/entity_fixtures.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_tree.h"
 #include "kzeron/database/kz_sql_database.h"

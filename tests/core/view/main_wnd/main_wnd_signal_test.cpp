@@ -2,9 +2,9 @@
 // and the selection slots.
 #include "main_wnd_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/enumeration.h"
-#include "core/model/project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
 #include "support/test_registry.h"
 
 #include <QAction>

@@ -5,8 +5,8 @@
 // and selecting every box reads the first selected entity without a fault.
 #include "main_wnd_element_fixture.h"
 
-#include "core/model/entity.h"
-#include "core/model/property.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/property.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/editors/entity_params.h"
 #include "core/view/editors/enumeration_params.h"

@@ -3,7 +3,7 @@
 #include "global_fixture.h"
 
 #include "core/context/ctx_global.h"
-#include "core/model/global_params.h"
+#include "core/model/settings/global_params.h"
 #include "core/view/project_tree/global_settings.h"
 #include "support/recording_prompter.h"
 #include "support/test_registry.h"

@@ -5,8 +5,8 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
-#include "core/model/global_params.h"
-#include "core/model/project.h"
+#include "core/model/project/project.h"
+#include "core/model/settings/global_params.h"
 #include "core/tools/help_manual.h"
 #include "core/view/project_tree/global_settings.h"
 #include "core/view/project_tree/project_params_wnd.h"

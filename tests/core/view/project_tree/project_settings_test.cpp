@@ -3,7 +3,7 @@
 // write is shown.
 #include "history_fixture.h"
 
-#include "core/model/project_params.h"
+#include "core/model/project/project_params.h"
 #include "core/tools/common_model.h"
 #include "core/view/project_tree/project_settings.h"
 #include "support/recording_prompter.h"

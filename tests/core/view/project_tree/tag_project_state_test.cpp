@@ -4,8 +4,8 @@
 
 #include "core/context/ctx_project.h"
 #include "core/mapping/data_access/kz_dao.h"
-#include "core/model/project.h"
-#include "core/model/project_historic.h"
+#include "core/model/project/project.h"
+#include "core/model/project/project_historic.h"
 #include "core/tools/help_manual.h"
 #include "core/view/project_tree/tag_project_state.h"
 #include "support/recording_prompter.h"

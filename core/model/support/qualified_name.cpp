@@ -1,0 +1,60 @@
+#include "core/model/support/qualified_name.h"
+
+#include <QStringList>
+
+namespace model {
+
+namespace {
+
+thread_local const qualified_name_answers *innermostAnswers = nullptr;
+
+} // namespace
+
+QString storedNamespace(const QString &nameSpace)
+{
+    return nameSpace.isNull() ? QStringLiteral("") : nameSpace;
+}
+
+bool hasValidNamespaceParts(const QString &nameSpace)
+{
+    const QStringList parts = nameSpace.split(QStringLiteral("::"), Qt::KeepEmptyParts);
+    for (const QString &part : parts) {
+        if (part.contains(QLatin1Char(':')))
+            return false;
+    }
+    return true;
+}
+
+kz::KzSqlQuery queryByQualifiedName(const QString &table, const QString &nameSpace,
+                                    const QString &name)
+{
+    kz::KzSqlQuery query;
+    query.where(table + QStringLiteral(".namespace"))
+        .isEqualTo(storedNamespace(nameSpace))
+        .and_(table + QStringLiteral(".name"))
+        .isEqualTo(name);
+    return query;
+}
+
+qualified_name_answers::qualified_name_answers(taken_test taken)
+    : m_taken(std::move(taken)), m_outer(innermostAnswers)
+{
+    innermostAnswers = this;
+}
+
+qualified_name_answers::~qualified_name_answers()
+{
+    innermostAnswers = m_outer;
+}
+
+const qualified_name_answers *qualified_name_answers::current()
+{
+    return innermostAnswers;
+}
+
+bool qualified_name_answers::isTaken(const QString &nameSpace, const QString &name, long id) const
+{
+    return m_taken(storedNamespace(nameSpace), name, id);
+}
+
+} // namespace model

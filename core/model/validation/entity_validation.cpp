@@ -1,0 +1,116 @@
+#include "core/model/project/entity.h"
+
+#include "core/mapping/support/kz_validation.h"
+#include "core/model/project/enumeration.h"
+#include "core/model/project/property.h"
+#include "core/model/support/qualified_name.h"
+#include "core/tools/validator_helper.h"
+
+namespace model {
+
+namespace {
+
+void insertFailure(kz::KzInvalidValueX &invalid, const kz::KzBool &result)
+{
+    if (!result)
+        invalid.insert(result.getDescription());
+}
+
+// Whether another stored entity, or an enumeration, already carries this
+// entity's namespace and name. A failed read counts as finding nothing.
+bool isKeyTaken(const entity &self)
+{
+    if (const qualified_name_answers *answers = qualified_name_answers::current())
+        return answers->isTaken(self.getNamespace(), self.getName(), self.getId());
+    list_of_entity entities;
+    if (fetchByQualifiedName<entity>(self.getNamespace(), self.getName(), entities, nullptr)
+            .isValid())
+        entities.clear();
+    kz::KzCollection<long, enumeration_ptr> enumerations;
+    if (fetchByQualifiedName<enumeration>(self.getNamespace(), self.getName(), enumerations,
+                                          nullptr)
+            .isValid())
+        enumerations.clear();
+    if (entities.count() > 1)
+        return true;
+    if (entities.count() == 1) {
+        const entity_ptr found = entities.getByPosition(0);
+        return self.getId() == 0 || !found || found->getId() != self.getId();
+    }
+    return enumerations.count() > 0;
+}
+
+} // namespace
+
+void entity::kzIsValid(kz::KzInvalidValueX &invalid)
+{
+    persistable::kzIsValid(invalid);
+    if (m_bDisableValidation)
+        return;
+
+    insertFailure(invalid, tools::validator_helper::isValid_ClassName(
+                               m_name, QStringLiteral("Entity name '") + m_name
+                                           + QStringLiteral("' is not valid"),
+                               QStringLiteral("Entity name cannot be empty")));
+    insertFailure(invalid, tools::validator_helper::isValid_TableName(
+                               m_tableName, QStringLiteral("Entity table name '") + m_tableName
+                                                + QStringLiteral("' is not valid"),
+                               QString()));
+    const QString namespaceMessage = QStringLiteral("Entity namespace '") + m_namespace
+                                     + QStringLiteral(
+                                         "' is not valid (example : 'my_app::my_namespace')");
+    const kz::KzBool validNamespace =
+        tools::validator_helper::isValid_Namespace(m_namespace, namespaceMessage, QString());
+    if (!validNamespace)
+        invalid.insert(validNamespace.getDescription());
+    else if (!hasValidNamespaceParts(m_namespace))
+        invalid.insert(namespaceMessage);
+
+    if (isKeyTaken(*this))
+        invalid.insert(QStringLiteral("Entity name '") + getKey()
+                       + QStringLiteral("' already exists in the project"));
+
+    // The property list follows the bases: with an invalid base, stop here.
+    if (!canInheritFrom(m_parent)) {
+        invalid.insert(QStringLiteral("Invalid inheritance base entity"));
+        return;
+    }
+
+    const list_of_property_ptr properties = getListOfProperty(true, true, false);
+    QSet<QString> names;
+    for (long i = 0; properties && i < properties->count(); ++i) {
+        const property_ptr item = properties->getByPosition(i);
+        if (!item || item->getName().isEmpty())
+            continue;
+        if (names.contains(item->getName()))
+            invalid.insert(QStringLiteral("Property name '") + item->getName()
+                           + QStringLiteral("' must be unique in the list"));
+        else
+            names.insert(item->getName());
+    }
+
+    if (m_abstract)
+        return;
+
+    const property_ptr key = getPropertyId(true);
+    if (!key)
+        invalid.insert(QStringLiteral("Primary key property is empty"));
+    else
+        invalid.insert(
+            kz::validator::detail::KzValidator_Helper_Generic<model::property>::validate(*key, QString()));
+
+    bool hasOtherProperty = false;
+    for (long i = 0; properties && i < properties->count() && !hasOtherProperty; ++i) {
+        const property_ptr item = properties->getByPosition(i);
+        hasOtherProperty = item && !isKeyProperty(item, key);
+    }
+    if (!hasOtherProperty)
+        invalid.insert(QStringLiteral(
+            "An entity must contain at least 1 property (without taking into account the primary "
+            "key)"));
+    else
+        invalid.insert(kz::validator::detail::KzValidator_Helper_Container<list_of_property>::validate(
+            *properties, QString()));
+}
+
+} // namespace model
