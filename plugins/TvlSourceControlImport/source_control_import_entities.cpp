@@ -27,6 +27,19 @@ QString scImportLinkKey(const source_control_import_process::type_json_val &obje
     return source_control_import_process::cvtJsonValToQString(object[member]);
 }
 
+// The failure, once the property (with its type and relationship) and the
+// relationship that a refused conversion made are terminated: nothing holds
+// them, and they point at one another.
+kz_bool releasedOnFailure(const kz_bool &failure, const model::property_ptr &property,
+                          const model::relationship_ptr &relation = nullptr)
+{
+    if (property)
+        property->terminate();
+    if (relation)
+        relation->terminate();
+    return failure;
+}
+
 } // namespace
 
 kz_bool source_control_import_process::importAllEntitiesFromJson()
@@ -128,7 +141,7 @@ kz_bool source_control_import_process::importAllPropertiesFromJson(const QString
         model::property_ptr identifier;
         result = cvtJsonValToProperty(document["property_primary_key"], identifier, entity);
         if (!result)
-            return result;
+            return releasedOnFailure(result, identifier);
         entity->setPropertyId(identifier);
     }
 
@@ -139,7 +152,7 @@ kz_bool source_control_import_process::importAllPropertiesFromJson(const QString
             model::property_ptr property;
             result = cvtJsonValToProperty(item, property, entity);
             if (!result)
-                return result;
+                return releasedOnFailure(result, property);
             properties->insert(-(properties->count() + inherited + 1), property);
             const QString propertyKey = property->getKey();
             if (propertyKey.isEmpty())
@@ -158,7 +171,7 @@ kz_bool source_control_import_process::importAllPropertiesFromJson(const QString
             model::relationship_ptr relation;
             result = cvtJsonValToRelation(item, relation, entity);
             if (!result)
-                return result;
+                return releasedOnFailure(result, relation ? relation->getProperty() : nullptr, relation);
             const model::property_ptr carrier = relation->getProperty();
             if (!carrier)
                 continue;
@@ -241,7 +254,7 @@ kz_bool source_control_import_process::cvtJsonValToRelation(const type_json_val 
         model::property_ptr carrier;
         result = cvtJsonValToProperty(json["property"], carrier, entity);
         if (!result)
-            return result;
+            return releasedOnFailure(result, carrier);
         relation->setProperty(carrier);
         carrier->setRelation(relation);
     }
