@@ -54,6 +54,10 @@ void main_wnd::doCloneEntity()
         return;
     doInsertEntity(copy);
     doSelectEntity(copy);
+    // The project holds a read of its own: the clone itself is let go.
+    const model::entity_ptr held = m_pProject ? m_pProject->getEntityById(copy->getId()) : nullptr;
+    if (held && held != copy)
+        copy->terminate();
 }
 
 void main_wnd::doCloneEnumeration()
