@@ -29,6 +29,8 @@ open_project::open_project()
 
 open_project::~open_project()
 {
+    for (const model::project_ptr &loaded : std::as_const(m_loaded))
+        loaded->terminate();
     project()->terminate();
 }
 
@@ -48,7 +50,7 @@ QVariant open_project::value(const QString &sql) const
 model::project_ptr open_project::reload() const
 {
     auto loaded = std::make_shared<model::project>();
-    tvltest::terminateAtEndOfClass(loaded);
+    m_loaded.append(loaded);
     loaded->setLocation(project()->getLocation());
     loaded->setName(project()->getName());
     const QSqlError error = tools::model_helper::fetchByIdProject(loaded.get(), nullptr);

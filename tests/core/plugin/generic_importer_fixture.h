@@ -9,6 +9,7 @@
 #include "core/model/support/model_fwd.h"
 #include "core/undo_redo/undo_fixtures.h"
 
+#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QPair>
@@ -40,7 +41,9 @@ public:
     bool exec(const QStringList &statements) const { return m_file.exec(statements); }
     // The first column of the first row of a statement; invalid without a row.
     QVariant value(const QString &sql) const;
-    // A new project object read from the file, as the window loads it.
+    // A new project object read from the file, as the window loads it; the
+    // fixture terminates it when it goes (its relationships and their
+    // properties point at one another).
     model::project_ptr reload() const;
     // Reads the file again into the current project (after rows were
     // written behind the project's back).
@@ -48,6 +51,7 @@ public:
 
 private:
     undo_test::project_file m_file;
+    mutable QList<model::project_ptr> m_loaded;
 };
 
 // Hands the tables to the importer and runs the import driver on it.
