@@ -8,6 +8,7 @@
 #include "core/tools/help_manual.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "kzeron/database/kz_sql_database.h"
+#include "support/end_of_class.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,6 +25,11 @@ namespace view {
 
 void main_wnd_test_access::setProject(main_wnd &window, const model::project_ptr &project)
 {
+    // The project set aside is terminated once the test class has ended, as
+    // the views may still show its elements until then; dropped unterminated,
+    // its relationships and their properties would hold one another.
+    if (window.m_pProject && window.m_pProject != project)
+        tvltest::atEndOfClass([replaced = window.m_pProject] { replaced->terminate(); });
     window.m_pProject = project;
 }
 
