@@ -183,6 +183,9 @@ void project_on_disk::saveChanged(const model::entity_ptr &owner, const QList<mo
     const QSqlError error = tools::model_helper::saveEntity(owner.get(), &removed, nullptr);
     if (error.isValid())
         qWarning("saving %s: %s", qPrintable(owner->getName()), qPrintable(error.text()));
+    // Out of the entity's list, the project's end no longer reaches them.
+    for (const model::property_ptr &item : deleted)
+        item->terminate();
     reload();
 }
 
