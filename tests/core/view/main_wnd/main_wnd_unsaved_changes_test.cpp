@@ -189,6 +189,12 @@ void MainWndUnsavedChangesTest::leavingTheEditor()
     QFETCH(QString, shown);
     QFETCH(QString, selected);
     QFETCH(int, tab);
+    // Made first: making a file leaves no project current, where a user
+    // opening another project still has the shown one current.
+    const QTemporaryDir other;
+    const QString otherFile = way == QLatin1String("open another project")
+                                  ? main_wnd_test::makeProjectFile(other.path(), QStringLiteral("other"))
+                                  : QString();
     editA(changed);
     view::main_wnd &window = m_sample->window();
     const long idA = m_sample->entity(QStringLiteral("app::A"))->getId();
@@ -201,7 +207,6 @@ void MainWndUnsavedChangesTest::leavingTheEditor()
             prompter.answers.clear();
         prompter.answers.enqueue(QMessageBox::Yes);
     }
-    const QTemporaryDir other;
 
     if (way == QLatin1String("select another entity"))
         window.doSelectEntity(m_sample->entity(QStringLiteral("app::B")));
@@ -210,7 +215,7 @@ void MainWndUnsavedChangesTest::leavingTheEditor()
     else if (way == QLatin1String("delete the edited entity"))
         window.doDeleteEntity(m_sample->entity(QStringLiteral("app::A")));
     else if (way == QLatin1String("open another project"))
-        window.doLoadProject(main_wnd_test::makeProjectFile(other.path(), QStringLiteral("other")));
+        window.doLoadProject(otherFile);
     else
         window.doReloadProject();
 
