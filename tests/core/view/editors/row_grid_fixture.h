@@ -56,6 +56,9 @@ public:
     model::entity_ptr author;
     std::unique_ptr<view::list_properties_params> propertyGrid;
     std::unique_ptr<view::list_relations_params> relationGrid;
+
+private:
+    void terminateNewRowObjects();
 };
 
 // The widgets waiting in pools, by kind.
