@@ -91,6 +91,14 @@ void row_grid_fixture::addRelationProperty(const QString &name, long id)
     carrier->getRelation()->setId(id);
 }
 
+model::property_ptr row_grid_fixture::rowProperty(int row) const
+{
+    if (kind == properties)
+        return propertyGrid->getPropertyRow(row);
+    const model::relationship_ptr relation = relationGrid->getRelationRow(row);
+    return relation ? relation->getProperty() : nullptr;
+}
+
 QPushButton *row_grid_fixture::deleteButton(int row) const
 {
     return cell<QPushButton>(row, kind == properties ? 10 : 15);
