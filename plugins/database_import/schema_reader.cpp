@@ -13,7 +13,10 @@ namespace plugin {
 
 schema_reader::schema_reader(QSqlDatabase *database) : m_database(database) {}
 
-schema_reader::~schema_reader() = default;
+schema_reader::~schema_reader()
+{
+    dropUnfinishedTable();
+}
 
 long schema_reader::tableKey(const QString &tableNamespace, const QString &name)
 {
@@ -64,6 +67,7 @@ kz_bool schema_reader::failed(const QString &message)
 
 bool schema_reader::beginRead(kz_bool &failure)
 {
+    dropUnfinishedTable();
     m_tables = std::make_shared<model::list_of_app_table>();
     if (m_database)
         return true;
@@ -117,7 +121,7 @@ bool schema_reader::hasTable(long key) const
 
 model::app_table_ptr schema_reader::makeTable(const QString &name, const QString &tableNamespace,
                                               const QString &description, bool isView,
-                                              long key) const
+                                              long key)
 {
     auto table = std::make_shared<model::app_table>();
     table->setName(name);
@@ -130,6 +134,8 @@ model::app_table_ptr schema_reader::makeTable(const QString &name, const QString
     table->setPrimaryKey(primaryKey);
     table->setListOfColumns(std::make_shared<model::list_of_app_column>());
     table->setListOfRelations(std::make_shared<model::list_of_app_foreign_key>());
+    dropUnfinishedTable();
+    m_unfinishedTable = table;
     return table;
 }
 
@@ -178,6 +184,16 @@ void schema_reader::fileColumn(const model::app_table_ptr &table, const model::a
 void schema_reader::addTable(const model::app_table_ptr &table, long key)
 {
     m_tables->insert(key, table);
+    if (table == m_unfinishedTable)
+        m_unfinishedTable.reset();
+}
+
+void schema_reader::dropUnfinishedTable()
+{
+    if (!m_unfinishedTable)
+        return;
+    m_unfinishedTable->terminate();
+    m_unfinishedTable.reset();
 }
 
 } // namespace plugin

@@ -69,8 +69,9 @@ Q_SIGNALS:
     void onProcessState(int iPercent);
 
 protected:
-    // Starts a read: a new, empty collection replaces the previous one. False
-    // (with the failure to return) when there is no connection.
+    // Starts a read: a new, empty collection replaces the previous one, and a
+    // table the previous read gave up on is terminated. False (with the
+    // failure to return) when there is no connection.
     bool beginRead(kz_bool &failure);
     // Runs the statement on the reader's connection, prepared or not; false
     // with the failure "<message>" + the database's text.
@@ -87,9 +88,11 @@ protected:
     void reportProgress(qint64 index, qint64 count);
     bool hasTable(long key) const;
     // A new table with its primary key and two empty lists, keyed by `key`
-    // (also kept as its TABLE_HASH_ID meta data).
+    // (also kept as its TABLE_HASH_ID meta data). Its parts point at one
+    // another: until it is added, the reader holds it, and terminates it when
+    // the read gives up on it (with the next read or the reader).
     model::app_table_ptr makeTable(const QString &name, const QString &tableNamespace,
-                                   const QString &description, bool isView, long key) const;
+                                   const QString &description, bool isView, long key);
     // Whether the table's list of plain columns holds a column of that name.
     static bool hasColumn(const model::app_table_ptr &table, const QString &name);
     // Files a new column of the table: under the primary key when it is a key
@@ -105,6 +108,11 @@ protected:
 
     tables_ptr m_tables;
     QSqlDatabase *m_database;
+
+private:
+    void dropUnfinishedTable();
+
+    model::app_table_ptr m_unfinishedTable;
 };
 
 } // namespace plugin

@@ -440,6 +440,13 @@ void list_properties_params::addToListToDelete(const std::shared_ptr<model::pers
         m_pListOfPropertiesToDelete->insert(pProperty->getId(), pProperty);
 }
 
+void list_properties_params::dropNewObject(const std::shared_ptr<model::persistable> &object)
+{
+    const auto pProperty = std::dynamic_pointer_cast<model::property>(object);
+    if (pProperty && !pProperty->isPrimaryKey() && !entityHolds(m_pEntity, pProperty))
+        pProperty->terminate();
+}
+
 bool &list_properties_params::rowNewGuard() const
 {
     static bool bInEvent = false;

@@ -71,6 +71,7 @@ protected:
     void resetListToDelete() override;
     void ensureListToDelete() override;
     void addToListToDelete(const std::shared_ptr<model::persistable> &object) override;
+    void dropNewObject(const std::shared_ptr<model::persistable> &object) override;
 
 private:
     bool &rowNewGuard() const override;

@@ -594,6 +594,19 @@ void list_relations_params::addToListToDelete(const std::shared_ptr<model::persi
         m_pListOfRelationsToDelete->insert(pRelation->getId(), pRelation);
 }
 
+void list_relations_params::dropNewObject(const std::shared_ptr<model::persistable> &object)
+{
+    const auto pRelation = std::dynamic_pointer_cast<model::relationship>(object);
+    if (!pRelation)
+        return;
+    const model::property_ptr pProperty = pRelation->getProperty();
+    if (entityHolds(m_pEntity, pProperty))
+        return;
+    if (pProperty)
+        pProperty->terminate();
+    pRelation->terminate();
+}
+
 bool &list_relations_params::rowNewGuard() const
 {
     static bool bInEvent = false;

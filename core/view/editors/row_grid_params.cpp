@@ -1,5 +1,6 @@
 #include "core/view/editors/row_grid_params.h"
 
+#include "core/model/project/entity.h"
 #include "core/model/support/persistable.h"
 #include "core/tools/event_filter.h"
 #include "core/tools/scoped_in_event.h"
@@ -317,9 +318,22 @@ void row_grid_params::doBtnDeleteClicked()
         m_pTableWidget->removeRow(row);
     }
     ensureListToDelete();
-    if (object && object->getId() != 0 && !m_bMovingRow)
-        addToListToDelete(object);
+    if (object && !m_bMovingRow) {
+        if (object->getId() != 0)
+            addToListToDelete(object);
+        else
+            dropNewObject(object);
+    }
     checkTableRowNew();
+}
+
+bool row_grid_params::entityHolds(const model::entity_ptr &pEntity, const model::property_ptr &pProperty)
+{
+    const model::list_of_property_ptr own = pEntity && pProperty ? pEntity->getListOfPropertyHelper(true) : nullptr;
+    for (long index = 0; own && index < own->count(); ++index)
+        if (own->getByPosition(index) == pProperty)
+            return true;
+    return false;
 }
 
 void row_grid_params::doBtnDetailClicked()

@@ -9,6 +9,8 @@
 // destroyed before its table. Subclasses give the columns, the widgets of a
 // row and how a row becomes a model object.
 
+#include "core/model/support/model_fwd.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -29,9 +31,6 @@ class QPushButton;
 class QStandardItemModel;
 class QWidget;
 
-namespace model {
-class persistable;
-}
 
 namespace tools {
 class event_filter;
@@ -121,6 +120,11 @@ protected:
     virtual void resetListToDelete() = 0;
     virtual void ensureListToDelete() = 0;
     virtual void addToListToDelete(const std::shared_ptr<model::persistable> &object) = 0;
+    // Terminates the new object of a deleted row unless the entity holds it:
+    // once filed, its parts point at one another.
+    virtual void dropNewObject(const std::shared_ptr<model::persistable> &object) = 0;
+    // Whether the entity's own collection holds that very property.
+    static bool entityHolds(const model::entity_ptr &pEntity, const model::property_ptr &pProperty);
 
     // The common cells of a row: the row appended for -1, the identity item
     // (`id`, `object` under role 257) and the icon item. Returns the row.

@@ -90,6 +90,10 @@ private:
         // The test's own ODBC drivers and data sources, never /etc.
         environment.insert(QStringLiteral("ODBCSYSINI"), m_work.path());
         environment.insert(QStringLiteral("ODBCINI"), m_work.filePath(QStringLiteral("odbc.ini")));
+        // The SQLite driver loads unixODBC's installer library at each
+        // connect and unloads it at the disconnect: preloaded, it stays, and
+        // what it leaves behind is reported with its name.
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral("libodbcinst.so.2"));
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_work.path());

@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <dlfcn.h>
+
 using view::main_wnd_test_access;
 
 namespace import_dialog_test {
@@ -167,6 +169,10 @@ QString useFixtureDataSources()
                        .toUtf8());
         qputenv("ODBCSYSINI", dir.path().toLocal8Bit());
         qputenv("ODBCINI", dir.filePath(QStringLiteral("odbc.ini")).toLocal8Bit());
+        // The SQLite driver loads unixODBC's installer library at each
+        // connect and unloads it at the disconnect: kept loaded, what that
+        // library leaves behind is reported with its name too.
+        dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_NODELETE);
         return QString();
     }();
     return failure;

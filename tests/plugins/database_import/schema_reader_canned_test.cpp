@@ -1,6 +1,7 @@
 #include "support/test_registry.h"
 
 #include "canned_catalogue.h"
+#include "schema_reader.h"
 #include "schema_reader_run.h"
 #include "support/debug_capture.h"
 
@@ -43,6 +44,29 @@ void cannedTables(canned_catalogue &catalogue, const QString &reader, int count)
         catalogue.answer(QStringLiteral("sqlite_master"), tables);
     }
 }
+
+// A reader that starts a table, with a key column and a foreign-key column,
+// and gives up on it, as a read does when a statement of that table fails.
+class unfinished_table_reader : public plugin::schema_reader
+{
+public:
+    unfinished_table_reader() : schema_reader(nullptr) {}
+
+    std::weak_ptr<model::app_table> startTable()
+    {
+        kz_bool unused;
+        beginRead(unused);
+        const model::app_table_ptr table = makeTable(QStringLiteral("t1"), QString(), QString(), false, 1);
+        auto key = std::make_shared<model::app_column>();
+        key->setName(QStringLiteral("id"));
+        fileColumn(table, key, true, {});
+        auto link = std::make_shared<model::app_column>();
+        link->setName(QStringLiteral("t2_id"));
+        fileColumn(table, link, false, {{QStringLiteral("fk"), QStringLiteral("fk"), QStringLiteral("t2"), QString(),
+                                         QStringLiteral("id")}});
+        return table;
+    }
+};
 
 QStringList cannedTableNames(const import_test::reader_run &run)
 {
@@ -164,6 +188,19 @@ private slots:
         QCOMPARE(run.result.getDescription(), message);
         QCOMPARE(cannedTableNames(run), QStringList({QStringLiteral("t1"), QStringLiteral("t2")}));
         QCOMPARE(run.progress, QList<int>({25, 50, 75}));
+    }
+
+    // Its parts point at one another: the table the read gave up on goes
+    // with the reader, not into the list nor anywhere else.
+    void aTableGivenUpOnIsFreedWithTheReader()
+    {
+        std::weak_ptr<model::app_table> table;
+        {
+            unfinished_table_reader reader;
+            table = reader.startTable();
+            QCOMPARE(reader.getListOfTables()->count(), 0L);
+        }
+        QVERIFY(table.expired());
     }
 
     void postgresqlCatalogueFailureNamesTheFirstTable_data()

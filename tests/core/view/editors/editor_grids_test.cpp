@@ -166,6 +166,8 @@ private Q_SLOTS:
     void deleteButtons();
     void movesOnlyRefocusAtTheEdges_data();
     void movesOnlyRefocusAtTheEdges();
+    void aMovedNewRowIsFreedWhenDeleted_data();
+    void aMovedNewRowIsFreedWhenDeleted();
     void returnMovesTheFocus_data();
     void returnMovesTheFocus();
     void fitsMeasureAsThePlainDelegate_data();
@@ -327,6 +329,36 @@ void editor_grids_test::movesOnlyRefocusAtTheEdges()
     QVERIFY(grid.nameEdit(1)->hasFocus());
     QVERIFY(grid.deletedIds().isEmpty());
     QCOMPARE(grid.title(), grid.baseTitle() + QStringLiteral(" (2)"));
+}
+
+void editor_grids_test::aMovedNewRowIsFreedWhenDeleted_data()
+{
+    QTest::addColumn<eg_kind>("kind");
+    for (const eg_kind kind : {eg_kind::properties, eg_kind::relations})
+        QTest::newRow(egRowName(kind, "a moved new row is freed when deleted")) << kind;
+}
+
+// A move files the row into its object, whose parts then point at one
+// another; deleting that new row frees it, as nobody else holds it.
+void editor_grids_test::aMovedNewRowIsFreedWhenDeleted()
+{
+    QFETCH(eg_kind, kind);
+    eg_grid grid(kind);
+    grid.fill();
+    QTest::keyClicks(grid.nameEdit(0), QStringLiteral("first"));
+    QTest::keyClicks(grid.nameEdit(1), QStringLiteral("second"));
+    grid.table()->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid.table()->window()));
+    grid.nameEdit(0)->setFocus();
+    grid.rows().grid()->moveSelectedRow(false);
+    QCOMPARE(grid.names(), (QStringList{"second", "first", ""}));
+    const std::weak_ptr<model::property> moved = grid.rows().rowProperty(1);
+    QVERIFY(!moved.expired());
+
+    grid.rows().deleteButton(1)->click();
+    QCOMPARE(grid.names(), (QStringList{"second", ""}));
+    QVERIFY(moved.expired());
+    QVERIFY(grid.deletedIds().isEmpty());
 }
 
 void editor_grids_test::returnMovesTheFocus_data()

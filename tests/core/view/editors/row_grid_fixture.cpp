@@ -39,9 +39,30 @@ row_grid_fixture::row_grid_fixture(grid_kind gridKind)
 
 row_grid_fixture::~row_grid_fixture()
 {
+    terminateNewRowObjects();
     propertyGrid.reset();
     relationGrid.reset();
     entity_test::closeProject();
+}
+
+// What a test files from a new row stays the test's, its parts pointing at
+// one another: stored objects go with the project.
+void row_grid_fixture::terminateNewRowObjects()
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (kind == properties) {
+            const model::property_ptr property = propertyGrid->getPropertyRow(row);
+            if (property && property->getId() == 0)
+                property->terminate();
+            continue;
+        }
+        const model::relationship_ptr relation = relationGrid->getRelationRow(row);
+        if (!relation || relation->getId() != 0)
+            continue;
+        if (const model::property_ptr property = relation->getProperty())
+            property->terminate();
+        relation->terminate();
+    }
 }
 
 view::row_grid_params *row_grid_fixture::grid() const
@@ -68,6 +89,14 @@ void row_grid_fixture::addRelationProperty(const QString &name, long id)
     const model::property_ptr carrier = entity_test::relationProperty(name, author, id, 1001);
     entity_test::addProperty(entity, carrier);
     carrier->getRelation()->setId(id);
+}
+
+model::property_ptr row_grid_fixture::rowProperty(int row) const
+{
+    if (kind == properties)
+        return propertyGrid->getPropertyRow(row);
+    const model::relationship_ptr relation = relationGrid->getRelationRow(row);
+    return relation ? relation->getProperty() : nullptr;
 }
 
 QPushButton *row_grid_fixture::deleteButton(int row) const

@@ -48,6 +48,9 @@ public:
     QPushButton *deleteButton(int row) const;
     // The check box inside the centred container of a cell.
     QCheckBox *checkBox(int row, int column) const;
+    // The property of the row's object (the relationship's, in the
+    // relationship grid); null when it has none.
+    model::property_ptr rowProperty(int row) const;
     // The names shown, the empty last row included.
     QStringList names() const;
 
@@ -56,6 +59,9 @@ public:
     model::entity_ptr author;
     std::unique_ptr<view::list_properties_params> propertyGrid;
     std::unique_ptr<view::list_relations_params> relationGrid;
+
+private:
+    void terminateNewRowObjects();
 };
 
 // The widgets waiting in pools, by kind.
