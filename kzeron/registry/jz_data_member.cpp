@@ -1,5 +1,6 @@
 #include "kzeron/registry/jz_data_member.h"
 
+#include "kzeron/registry/jz_data_member_x.h"
 #include "kzeron/registry/jz_sql_relation.h"
 
 namespace kz {
@@ -36,6 +37,13 @@ void JzDataMember::setName(const QString &name)
 {
     m_name = name;
     m_columnNames = name.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    JzDataMemberX::noteLayoutChange();
+}
+
+void JzDataMember::setFormat(const QString &format)
+{
+    m_format = format;
+    JzDataMemberX::noteLayoutChange();
 }
 
 void JzDataMember::setNotNull(bool notNull, const QString &message)
@@ -47,6 +55,7 @@ void JzDataMember::setNotNull(bool notNull, const QString &message)
 void JzDataMember::setSqlRelation(JzSqlRelation *relation)
 {
     m_sqlRelation.reset(relation);
+    JzDataMemberX::noteLayoutChange();
 }
 
 } // namespace kz

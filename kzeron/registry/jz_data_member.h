@@ -82,7 +82,7 @@ public:
     JzDataMember *getParentMember() const { return m_pParentMember; }
 
     QString getFormat() const { return m_format; }
-    void setFormat(const QString &format) { m_format = format; }
+    void setFormat(const QString &format);
     QString getSqlType() const { return m_sqlType; }
     void setSqlType(const QString &sqlType) { m_sqlType = sqlType; }
     bool getAccessDataPointer() const { return m_accessDataPointer; }
