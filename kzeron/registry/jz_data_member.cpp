@@ -4,6 +4,18 @@
 #include "kzeron/registry/jz_sql_relation.h"
 
 namespace kz {
+namespace {
+
+QList<QString> placeholdersOf(const QList<QString> &columns)
+{
+    QList<QString> placeholders;
+    placeholders.reserve(columns.size());
+    for (const QString &column : columns)
+        placeholders.append(QLatin1Char(':') + column);
+    return placeholders;
+}
+
+} // namespace
 
 QMutex JzDataMember::m_mutex;
 
@@ -13,6 +25,7 @@ JzDataMember::JzDataMember(const QString &key, long version, bool serialize, boo
       m_keyUtf8(key.toUtf8()),
       m_name(key),
       m_columnNames(key.split(QLatin1Char('|'), Qt::SkipEmptyParts)),
+      m_columnPlaceholders(placeholdersOf(m_columnNames)),
       m_version(version),
       m_serialize(serialize),
       m_dao(dao),
@@ -37,6 +50,7 @@ void JzDataMember::setName(const QString &name)
 {
     m_name = name;
     m_columnNames = name.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    m_columnPlaceholders = placeholdersOf(m_columnNames);
     JzDataMemberX::noteLayoutChange();
 }
 

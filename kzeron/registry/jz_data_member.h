@@ -127,6 +127,8 @@ private:
     QString m_name;
     // The column names of the name text, split once when it is set.
     QList<QString> m_columnNames;
+    // Their placeholders (":name"), made with them: every row binds them.
+    QList<QString> m_columnPlaceholders;
     long m_version;
     bool m_serialize;
     bool m_dao;
