@@ -54,14 +54,19 @@ KzSqlColumnPlan KzSqlColumnPlan::all(const JzDataMemberX *registry)
     if (!registry)
         return KzSqlColumnPlan();
     // Every statement gets a builder of its own: without this cache each row
-    // written would plan its whole class again.
+    // written would plan its whole class again. A kept plan is compared with
+    // its registry again only after a registry or member changed.
     static QMutex mutex;
     static QHash<const JzDataMemberX *, KzSqlColumnPlan> plans;
+    const quint64 changes = JzDataMemberX::layoutChanges();
     const QMutexLocker lock(&mutex);
-    const auto found = plans.constFind(registry);
-    if (found != plans.constEnd() && found->describes(registry))
+    const auto found = plans.find(registry);
+    if (found != plans.end() && (found->m_checkedAt == changes || found->describes(registry))) {
+        found->m_checkedAt = changes;
         return *found;
-    const KzSqlColumnPlan plan = planAll(registry);
+    }
+    KzSqlColumnPlan plan = planAll(registry);
+    plan.m_checkedAt = changes;
     plans.insert(registry, plan);
     return plan;
 }

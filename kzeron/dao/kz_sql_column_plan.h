@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 namespace kz {
 
@@ -53,6 +54,9 @@ private:
     bool describes(const JzDataMemberX *registry) const;
 
     bool m_valid = false;
+    // The registries' count of layout changes when the plan was last seen to
+    // describe its registry.
+    quint64 m_checkedAt = 0;
     JzDataMember *m_id = nullptr;
     QList<JzDataMember *> m_members;
     KzSqlPlannedMember m_plannedId;

@@ -35,6 +35,18 @@ bool JzClass::isKindOf(const QString &className) const
     return false;
 }
 
+void JzClass::setDaoStrategy(dao::strategy::inheritance strategy)
+{
+    m_daoStrategy = strategy;
+    JzDataMemberX::noteLayoutChange();
+}
+
+void JzClass::setDataMemberX(JzDataMemberX *registry)
+{
+    m_pDataMemberX = registry;
+    JzDataMemberX::noteLayoutChange();
+}
+
 JzDataMember *JzClass::getId(bool withBaseClasses) const
 {
     for (const JzClass *descriptor = this; descriptor;

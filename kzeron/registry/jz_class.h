@@ -49,7 +49,7 @@ public:
     long getVersion() const { return m_version; }
     void setVersion(long version) { m_version = version; }
     dao::strategy::inheritance getDaoStrategy() const { return m_daoStrategy; }
-    void setDaoStrategy(dao::strategy::inheritance strategy) { m_daoStrategy = strategy; }
+    void setDaoStrategy(dao::strategy::inheritance strategy);
     bool isRegistered() const { return m_registered; }
     void setRegistered(bool registered) { m_registered = registered; }
 
@@ -57,7 +57,7 @@ public:
     // The identifier member of this class; with `withBaseClasses`, the first
     // one found walking up the base classes (model classes inherit theirs).
     JzDataMember *getId(bool withBaseClasses = false) const;
-    void setDataMemberX(JzDataMemberX *registry) { m_pDataMemberX = registry; }
+    void setDataMemberX(JzDataMemberX *registry);
 
     // The tables are owned from then on.
     type_fct_table *getFctMemberX() const { return m_fctMember.get(); }

@@ -1,8 +1,21 @@
 #include "kzeron/registry/jz_data_member.h"
 
+#include "kzeron/registry/jz_data_member_x.h"
 #include "kzeron/registry/jz_sql_relation.h"
 
 namespace kz {
+namespace {
+
+QList<QString> placeholdersOf(const QList<QString> &columns)
+{
+    QList<QString> placeholders;
+    placeholders.reserve(columns.size());
+    for (const QString &column : columns)
+        placeholders.append(QLatin1Char(':') + column);
+    return placeholders;
+}
+
+} // namespace
 
 QMutex JzDataMember::m_mutex;
 
@@ -12,6 +25,7 @@ JzDataMember::JzDataMember(const QString &key, long version, bool serialize, boo
       m_keyUtf8(key.toUtf8()),
       m_name(key),
       m_columnNames(key.split(QLatin1Char('|'), Qt::SkipEmptyParts)),
+      m_columnPlaceholders(placeholdersOf(m_columnNames)),
       m_version(version),
       m_serialize(serialize),
       m_dao(dao),
@@ -36,6 +50,14 @@ void JzDataMember::setName(const QString &name)
 {
     m_name = name;
     m_columnNames = name.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    m_columnPlaceholders = placeholdersOf(m_columnNames);
+    JzDataMemberX::noteLayoutChange();
+}
+
+void JzDataMember::setFormat(const QString &format)
+{
+    m_format = format;
+    JzDataMemberX::noteLayoutChange();
 }
 
 void JzDataMember::setNotNull(bool notNull, const QString &message)
@@ -47,6 +69,7 @@ void JzDataMember::setNotNull(bool notNull, const QString &message)
 void JzDataMember::setSqlRelation(JzSqlRelation *relation)
 {
     m_sqlRelation.reset(relation);
+    JzDataMemberX::noteLayoutChange();
 }
 
 } // namespace kz

@@ -82,7 +82,7 @@ public:
     JzDataMember *getParentMember() const { return m_pParentMember; }
 
     QString getFormat() const { return m_format; }
-    void setFormat(const QString &format) { m_format = format; }
+    void setFormat(const QString &format);
     QString getSqlType() const { return m_sqlType; }
     void setSqlType(const QString &sqlType) { m_sqlType = sqlType; }
     bool getAccessDataPointer() const { return m_accessDataPointer; }
@@ -127,6 +127,8 @@ private:
     QString m_name;
     // The column names of the name text, split once when it is set.
     QList<QString> m_columnNames;
+    // Their placeholders (":name"), made with them: every row binds them.
+    QList<QString> m_columnPlaceholders;
     long m_version;
     bool m_serialize;
     bool m_dao;

@@ -54,7 +54,8 @@ QString JzDataMember::getSqlPlaceHolder(const QString &appendToPlaceHolder, int 
     const QStringList &names = m_columnNames;
     // One column under its own name, the form every statement binds.
     if (index >= 0 && index < names.count() && otherName.isEmpty())
-        return QLatin1Char(':') + names.at(index) + appendToPlaceHolder;
+        return appendToPlaceHolder.isEmpty() ? m_columnPlaceholders.at(index)
+                                             : m_columnPlaceholders.at(index) + appendToPlaceHolder;
     QStringList parts;
     for (int i = 0; i < names.count(); ++i) {
         if (index >= 0 && i != index)

@@ -5,12 +5,58 @@
 
 #include <QSet>
 
-namespace kz {
+#include <atomic>
 
-JzDataMemberX::JzDataMemberX() = default;
+namespace kz {
+namespace {
+
+std::atomic<quint64> registryLayoutChanges{0};
+
+} // namespace
+
+quint64 JzDataMemberX::layoutChanges()
+{
+    return registryLayoutChanges.load(std::memory_order_acquire);
+}
+
+void JzDataMemberX::noteLayoutChange()
+{
+    registryLayoutChanges.fetch_add(1, std::memory_order_acq_rel);
+}
+
+JzDataMemberX::type_list_data_member &JzDataMemberX::getListDataMemberRef()
+{
+    noteLayoutChange();
+    return m_members;
+}
+
+JzDataMemberX::type_list_data_member &JzDataMemberX::getListPImplRef()
+{
+    noteLayoutChange();
+    return m_pimplMembers;
+}
+
+void JzDataMemberX::setClass(JzClass *descriptor)
+{
+    m_pClass = descriptor;
+    noteLayoutChange();
+}
+
+void JzDataMemberX::setId(JzDataMember *id)
+{
+    m_pId = id;
+    noteLayoutChange();
+}
+
+// A registry made or freed may take or leave the address of another.
+JzDataMemberX::JzDataMemberX()
+{
+    noteLayoutChange();
+}
 
 JzDataMemberX::~JzDataMemberX()
 {
+    noteLayoutChange();
     // A member may be listed twice (a repeated key); free each one once.
     QSet<JzDataMember *> owned;
     for (const type_list_data_member *list : {&m_members, &m_pimplMembers})

@@ -34,14 +34,15 @@ public:
     virtual JzDataMember *getId_WithDaoStrategy() const;
 
     JzClass *getClass() const { return m_pClass; }
-    void setClass(JzClass *descriptor) { m_pClass = descriptor; }
+    void setClass(JzClass *descriptor);
     // The descriptor's name and strategy; empty and concrete-table before one is attached.
     QString getName() const;
     dao::strategy::inheritance getDaoStrategy() const;
 
-    type_list_data_member &getListDataMemberRef() { return m_members; }
+    // The lists as they can be changed: taking one counts as a change.
+    type_list_data_member &getListDataMemberRef();
     const type_list_data_member &getListDataMemberRef() const { return m_members; }
-    type_list_data_member &getListPImplRef() { return m_pimplMembers; }
+    type_list_data_member &getListPImplRef();
     const type_list_data_member &getListPImplRef() const { return m_pimplMembers; }
 
     // The class's own members only.
@@ -51,7 +52,14 @@ public:
     JzDataMember *get(const QString &key) const;
 
     JzDataMember *getId() const { return m_pId; }
-    void setId(JzDataMember *id) { m_pId = id; }
+    void setId(JzDataMember *id);
+
+    // Grows with every change that can alter which members a registry lists
+    // with its dao strategy, or how a member's columns are named, formatted
+    // or related: what was worked out from the registries while it stays the
+    // same still holds.
+    static quint64 layoutChanges();
+    static void noteLayoutChange();
 
 private:
     type_list_data_member m_members;

@@ -39,9 +39,10 @@ const char *registeredElementName()
 }
 
 template <class T>
-JzDataMemberX::type_list_data_member &memberList()
+const JzDataMemberX::type_list_data_member &memberList()
 {
-    return KzSingleton<KzClass<T>>::getSingleton()->getDataMemberX()->getListDataMemberRef();
+    const JzDataMemberX *registry = KzSingleton<KzClass<T>>::getSingleton()->getDataMemberX();
+    return registry->getListDataMemberRef();
 }
 
 template <class Archive, class T>
@@ -51,7 +52,7 @@ void save(Archive &ar, const T &object, const unsigned int)
     if constexpr (!std::is_same_v<Base, trait::no_base_class_defined>)
         ar << boost::serialization::make_nvp(registeredElementName<Base>(),
                                              boost::serialization::base_object<Base>(object));
-    JzDataMemberX::type_list_data_member &members = memberList<T>();
+    const JzDataMemberX::type_list_data_member &members = memberList<T>();
     const auto end = members.end();
     for (auto it = members.begin(); it != end; ++it)
         if (it->second->getSerialize())
@@ -64,7 +65,7 @@ void load(Archive &ar, T &object, const unsigned int version)
     using Base = typename trait::get_base_class<T>::type;
     if constexpr (!std::is_same_v<Base, trait::no_base_class_defined>)
         loadElement(ar, registeredElementName<Base>(), boost::serialization::base_object<Base>(object));
-    JzDataMemberX::type_list_data_member &members = memberList<T>();
+    const JzDataMemberX::type_list_data_member &members = memberList<T>();
     const auto end = members.end();
     for (auto it = members.begin(); it != end; ++it) {
         JzDataMember *member = it->second;

@@ -23,6 +23,29 @@ kz::JzDataMember *noteText()
     return noteRegistry()->get(QStringLiteral("text"));
 }
 
+// The registry of "t_note" as the plans see it, counting how often they walk
+// its members: the members stay note's own.
+class counted_registry : public kz::JzDataMemberX
+{
+public:
+    long count_WithDaoStrategy() const override
+    {
+        ++walks;
+        return noteRegistry()->count_WithDaoStrategy();
+    }
+    kz::JzDataMember *get_WithDaoStrategy(long position) const override
+    {
+        return noteRegistry()->get_WithDaoStrategy(position);
+    }
+    kz::JzDataMember *get_WithDaoStrategy(const QString &key) const override
+    {
+        return noteRegistry()->get_WithDaoStrategy(key);
+    }
+    kz::JzDataMember *getId_WithDaoStrategy() const override { return noteRegistry()->getId_WithDaoStrategy(); }
+
+    mutable int walks = 0;
+};
+
 } // namespace
 
 // The plan of a whole class is kept between statements: it must still follow
@@ -77,6 +100,25 @@ private slots:
         QCOMPARE(planned.placeholders, placeholders);
         QCOMPARE(planned.columnCount, placeholders.size());
         QCOMPARE(planned.format, format);
+    }
+
+    // Every statement asks for the plan of its class: while no member or
+    // registry changed since the plan was last checked, the plan is handed
+    // out without walking the members again; a change is still seen.
+    void aPlanIsCheckedAgainOnlyAfterAChange()
+    {
+        const counted_registry registry;
+        const kz::detail::KzSqlColumnPlan first = kz::detail::KzSqlColumnPlan::all(&registry);
+        QVERIFY(first.isValid());
+        const int walked = registry.walks;
+        for (int statement = 0; statement < 10; ++statement)
+            QCOMPARE(kz::detail::KzSqlColumnPlan::all(&registry).plannedMembers().size(), 1);
+        QCOMPARE(registry.walks, walked);
+
+        noteText()->setFormat(QStringLiteral("F"));
+        const kz::detail::KzSqlColumnPlan changed = kz::detail::KzSqlColumnPlan::all(&registry);
+        QVERIFY(registry.walks > walked);
+        QCOMPARE(changed.plannedMembers().constFirst().format, QStringLiteral("F"));
     }
 };
 
