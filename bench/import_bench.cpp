@@ -400,6 +400,10 @@ int main(int argc, char *argv[])
         readers.push_back(importBenchReaderAlone(server));
         importers.push_back(importBenchChild(server, QStringLiteral("importer"), server.clientEnvironment()));
         windowGoals.push_back(imports.back() / (importers.back() + kWindowGoal * load));
+        std::printf("run %d: plug-in run %.1fms, reader and importer %.1fms, load %.1fms, "
+                    "plug-in run / (reader and importer + %.1f x load) = %.2f\n",
+                    run + 1, imports.back(), importers.back(), load, kWindowGoal, windowGoals.back());
+        std::fflush(stdout);
         dumps.push_back(importBenchRun(pgDump,
                                        {QStringLiteral("-h"), server.host(), QStringLiteral("-p"),
                                         QString::number(server.port()), QStringLiteral("-U"), server.user(),

@@ -12,6 +12,7 @@
 #include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/base_interface.h"
+#include "core/tools/common_model.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -209,6 +211,7 @@ private slots:
     void sameAsOneByOne_data();
     void sameAsOneByOne();
     void reloadAloneBuildsTheViews();
+    void reloadBuildsTheEntityListOnce();
     void boxesBuiltAtTheEnd_data();
     void boxesBuiltAtTheEnd();
 };
@@ -253,6 +256,39 @@ void MainWndPluginBatchTest::reloadAloneBuildsTheViews()
     QCOMPARE(batched.connectors.count(), oneByOne.connectors.count());
     QCOMPARE(batched.rows.at(0), QStringLiteral("ITEM_1 260.0 0.0 1 1"));
     QCOMPARE(batched.rows.mid(1, 2), oneByOne.rows.mid(1, 2));
+}
+
+// The reload fills the list of all entities that the editors' boxes show;
+// the run's end keeps it instead of filling it again.
+void MainWndPluginBatchTest::reloadBuildsTheEntityListOnce()
+{
+    diagram_project diagram;
+    const model::entity_ptr existing = batchSizedEntity(diagram, QStringLiteral("app"), QStringLiteral("known"), 4);
+    diagram.load();
+    plugin::base_interface *plugin = main_wnd_test_access::plugin(*diagram.window, batchImportGuid);
+    QVERIFY(plugin);
+    QStandardItemModel *entities = tools::common_model::getModelAllEntities(false);
+    QVERIFY(entities);
+    int fills = 0;
+    const QMetaObject::Connection filled =
+        QObject::connect(entities, &QAbstractItemModel::modelReset, entities, [&fills]() { ++fills; });
+    bool sent = false;
+    const QMetaObject::Connection running =
+        QObject::connect(plugin, &plugin::base_interface::onMessage, plugin, [&]() {
+            if (!std::exchange(sent, true))
+                batchSendImport(diagram, plugin, existing, true, false);
+        });
+    main_wnd_test::pluginRunAction(*diagram.window, batchImportGuid)->trigger();
+    QObject::disconnect(running);
+    QObject::disconnect(filled);
+
+    QCOMPARE(fills, 1);
+    QStringList keys;
+    for (int row = 1; row < entities->rowCount(); ++row)
+        keys << entities->item(row)->text();
+    QCOMPARE(keys.count(), 7);
+    for (const auto &each : *main_wnd_test_access::project(*diagram.window)->getListOfAllEntities())
+        QVERIFY2(keys.contains(each.second->getKey()), qPrintable(each.second->getKey()));
 }
 
 void MainWndPluginBatchTest::boxesBuiltAtTheEnd_data()
