@@ -31,7 +31,6 @@ class QPushButton;
 class QStandardItemModel;
 class QWidget;
 
-
 namespace tools {
 class event_filter;
 }
