@@ -83,6 +83,10 @@ struct ValueSink
     QSqlQuery *query = nullptr;
     QList<QString> *placeholders = nullptr;
     QList<QVariant> *values = nullptr;
+    // For a listing sink: what the relation slots list their values into,
+    // and the query they are given but leave unused, kept for the whole row.
+    JzDataMember::type_batch_values *listed = nullptr;
+    QSqlQuery *unused = nullptr;
 
     void put(const QString &placeholder, const QVariant &value) const
     {
@@ -126,9 +130,9 @@ void bindRelation(const KzSqlPlannedMember &planned, void *object, const ValueSi
         return;
     }
     // The slot lists its values instead of binding them: its query stays unused.
-    QSqlQuery unused(static_cast<QSqlResult *>(nullptr));
-    JzDataMember::type_batch_values given;
-    KzSqlRelationParams params(0, 0, nullptr, &builder, &unused, object, QVariant(), &given);
+    JzDataMember::type_batch_values &given = *sink.listed;
+    given.clear();
+    KzSqlRelationParams params(0, 0, nullptr, &builder, sink.unused, object, QVariant(), &given);
     params.setTableAlias(builder.table());
     (planned.relation->*relationSlot)(params);
     for (auto each = given.cbegin(); each != given.cend(); ++each) {
@@ -235,7 +239,9 @@ void JzSqlQueryBuilder::resolveValues_Insert(void *object, JzSqlQueryBuilder &bu
 {
     placeholders.clear();
     values.clear();
-    bindInsert(object, ValueSink{nullptr, &placeholders, &values}, builder);
+    JzDataMember::type_batch_values listed;
+    QSqlQuery unused(static_cast<QSqlResult *>(nullptr));
+    bindInsert(object, ValueSink{nullptr, &placeholders, &values, &listed, &unused}, builder);
 }
 
 void JzSqlQueryBuilder::resolveInput_Update(void *object, QSqlQuery &query,
