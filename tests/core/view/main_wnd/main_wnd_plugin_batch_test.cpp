@@ -18,16 +18,21 @@
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_tree.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 
 #include <QAction>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
 
 using diagram_project_test::diagram_project;
 using view::main_wnd_test_access;
@@ -201,6 +206,59 @@ batch_views_seen batchImportSeen(bool insideRun, bool reload)
     return seen;
 }
 
+// Runs the test import plug-in, which calls `send` once, at its first message.
+void batchRunSending(diagram_project &diagram, plugin::base_interface *plugin, const std::function<void()> &send)
+{
+    bool sent = false;
+    const QMetaObject::Connection running =
+        QObject::connect(plugin, &plugin::base_interface::onMessage, plugin, [&]() {
+            if (!std::exchange(sent, true))
+                send();
+        });
+    main_wnd_test::pluginRunAction(*diagram.window, batchImportGuid)->trigger();
+    QObject::disconnect(running);
+}
+
+// Objects watched while the reload reads the project file back: how many
+// were still alive when the first statement that reads the project's
+// entities with their properties was traced, -1 before it.
+struct batch_read_back_watch
+{
+    std::vector<std::weak_ptr<void>> objects;
+    int aliveAtRead = -1;
+    QtMessageHandler previous = nullptr;
+};
+
+batch_read_back_watch *batchWatch = nullptr;
+
+void batchWatchStatement(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (!batchWatch || type != QtDebugMsg || batchWatch->aliveAtRead >= 0
+        || !message.startsWith(QStringLiteral("[Kzeron]")) || !message.contains(QStringLiteral("t_project"))
+        || !message.contains(QStringLiteral("t_property")))
+        return;
+    batchWatch->aliveAtRead = 0;
+    for (const std::weak_ptr<void> &object : batchWatch->objects)
+        batchWatch->aliveAtRead += object.expired() ? 0 : 1;
+}
+
+// An entity and its property objects.
+void batchWatchEntity(batch_read_back_watch &watch, const model::entity_ptr &entity)
+{
+    watch.objects.push_back(entity);
+    QSet<const void *> seen;
+    const auto add = [&watch, &seen](const model::property_ptr &property) {
+        if (!property || seen.contains(property.get()))
+            return;
+        seen.insert(property.get());
+        watch.objects.push_back(property);
+    };
+    if (const model::list_of_property_ptr properties = entity->getListOfPropertyHelper(true))
+        for (const auto &each : *properties)
+            add(each.second);
+    add(entity->getPropertyId(false));
+}
+
 } // namespace
 
 class MainWndPluginBatchTest : public QObject
@@ -212,6 +270,7 @@ private slots:
     void sameAsOneByOne();
     void reloadAloneBuildsTheViews();
     void reloadBuildsTheEntityListOnce();
+    void reloadReadsBackAfterTheRunsObjectsAreReleased();
     void boxesBuiltAtTheEnd_data();
     void boxesBuiltAtTheEnd();
 };
@@ -272,14 +331,7 @@ void MainWndPluginBatchTest::reloadBuildsTheEntityListOnce()
     int fills = 0;
     const QMetaObject::Connection filled =
         QObject::connect(entities, &QAbstractItemModel::modelReset, entities, [&fills]() { ++fills; });
-    bool sent = false;
-    const QMetaObject::Connection running =
-        QObject::connect(plugin, &plugin::base_interface::onMessage, plugin, [&]() {
-            if (!std::exchange(sent, true))
-                batchSendImport(diagram, plugin, existing, true, false);
-        });
-    main_wnd_test::pluginRunAction(*diagram.window, batchImportGuid)->trigger();
-    QObject::disconnect(running);
+    batchRunSending(diagram, plugin, [&]() { batchSendImport(diagram, plugin, existing, true, false); });
     QObject::disconnect(filled);
 
     QCOMPARE(fills, 1);
@@ -289,6 +341,42 @@ void MainWndPluginBatchTest::reloadBuildsTheEntityListOnce()
     QCOMPARE(keys.count(), 7);
     for (const auto &each : *main_wnd_test_access::project(*diagram.window)->getListOfAllEntities())
         QVERIFY2(keys.contains(each.second->getKey()), qPrintable(each.second->getKey()));
+}
+
+// The reload reads the project file back once the objects of the run are
+// gone: the entities an importer made, added to the project and announced,
+// with their properties. A large import then reads its result into the
+// memory that its own objects took, rather than beside them.
+void MainWndPluginBatchTest::reloadReadsBackAfterTheRunsObjectsAreReleased()
+{
+    diagram_project diagram;
+    diagram.saveEntity(QStringLiteral("app"), QStringLiteral("known"));
+    diagram.load();
+    batch_read_back_watch watch;
+    plugin::base_interface *plugin = main_wnd_test_access::plugin(*diagram.window, batchImportGuid);
+    QVERIFY(plugin);
+    batchRunSending(diagram, plugin, [&]() {
+        for (int index = 0; index < 3; ++index) {
+            const model::entity_ptr made =
+                batchSizedEntity(diagram, QStringLiteral("app"), QStringLiteral("made%1").arg(index), 3);
+            diagram.project()->getListOfAllEntities()->insert(made->getId(), made);
+            batchWatchEntity(watch, made);
+            emit plugin->onInsertEntity(made);
+            emit plugin->onUpdateEntity(made);
+        }
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+        batchWatch = &watch;
+        watch.previous = qInstallMessageHandler(batchWatchStatement);
+        emit plugin->onReloadProject();
+        qInstallMessageHandler(watch.previous);
+        batchWatch = nullptr;
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
+    });
+
+    // The 3 made entities, each with its key and 3 columns.
+    QCOMPARE(long(watch.objects.size()), 3L * 5);
+    QCOMPARE(watch.aliveAtRead, 0);
+    QCOMPARE(main_wnd_test_access::project(*diagram.window)->getListOfAllEntities()->count(), 4L);
 }
 
 void MainWndPluginBatchTest::boxesBuiltAtTheEnd_data()
