@@ -19,6 +19,7 @@
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_tree.h"
 #include "kzeron/database/kz_sql_database.h"
+#include "support/debug_capture.h"
 #include "support/test_registry.h"
 
 #include <QAction>
@@ -271,6 +272,7 @@ private slots:
     void reloadAloneBuildsTheViews();
     void reloadBuildsTheEntityListOnce();
     void reloadReadsBackAfterTheRunsObjectsAreReleased();
+    void runThatReloadsReadsAsOneReload();
     void boxesBuiltAtTheEnd_data();
     void boxesBuiltAtTheEnd();
 };
@@ -377,6 +379,65 @@ void MainWndPluginBatchTest::reloadReadsBackAfterTheRunsObjectsAreReleased()
     QCOMPARE(long(watch.objects.size()), 3L * 5);
     QCOMPARE(watch.aliveAtRead, 0);
     QCOMPARE(main_wnd_test_access::project(*diagram.window)->getListOfAllEntities()->count(), 4L);
+}
+
+// The window's part of a run that reloads is that one reload: it reads
+// nothing for each entity the run announces, and after the reload the run
+// ends without a statement of its own. The run reads the file with the
+// statements of one reload of the same file.
+void MainWndPluginBatchTest::runThatReloadsReadsAsOneReload()
+{
+    diagram_project diagram;
+    diagram.saveEntity(QStringLiteral("app"), QStringLiteral("known"));
+    diagram.load();
+    plugin::base_interface *plugin = main_wnd_test_access::plugin(*diagram.window, batchImportGuid);
+    QVERIFY(plugin);
+    const auto statements = [](const tvltest::DebugCapture &capture) {
+        return capture.count(QStringLiteral("[Kzeron]"));
+    };
+    kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+    int announcing = -1;
+    int reloading = -1;
+    int run = -1;
+    {
+        const tvltest::DebugCapture capture;
+        int before = 0;
+        batchRunSending(diagram, plugin, [&]() {
+            QList<model::entity_ptr> made;
+            for (int index = 0; index < 5; ++index) {
+                made << batchSizedEntity(diagram, QStringLiteral("app"), QStringLiteral("made%1").arg(index), 3);
+                diagram.project()->getListOfAllEntities()->insert(made.last()->getId(), made.last());
+            }
+            before = statements(capture);
+            for (const model::entity_ptr &each : std::as_const(made))
+                emit plugin->onInsertEntity(each);
+            for (const model::entity_ptr &each : std::as_const(made))
+                emit plugin->onUpdateEntity(each);
+            announcing = statements(capture) - before;
+            before = statements(capture);
+            made.clear();
+            emit plugin->onReloadProject();
+            reloading = statements(capture) - before;
+            // A load sets the trace as the settings say.
+            kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+            before = statements(capture);
+        });
+        run = statements(capture) - before;
+    }
+    int reload = -1;
+    kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+    {
+        const tvltest::DebugCapture capture;
+        diagram.window->doReloadProject();
+        reload = statements(capture);
+    }
+    kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
+
+    QCOMPARE(announcing, 0);
+    QVERIFY(reload > 0);
+    QCOMPARE(reloading, reload);
+    QCOMPARE(run, 0);
+    QCOMPARE(main_wnd_test_access::project(*diagram.window)->getListOfAllEntities()->count(), 6L);
 }
 
 void MainWndPluginBatchTest::boxesBuiltAtTheEnd_data()
