@@ -38,16 +38,20 @@ const char *const pgRelations =
     "pg_catalog.pg_attribute af ON (af.attrelid = ct.confrelid AND af.attnum = "
     "ct.confkey[array_position(ct.conkey, a.attnum)]) WHERE n.nspname != 'pg_catalog' AND n.nspname != "
     "'information_schema' ORDER BY n.nspname, cl.relname, ct.conname, a.attnum;";
+// Only the columns that the reader uses; the column comments come from one
+// join on pg_description, as col_description() finds them, instead of one
+// look-up per column.
 const char *const pgColumnsHead =
-    "SELECT n.nspname, c.relname, a.*, (CASE (a.atttypmod < 0) WHEN TRUE THEN a.attlen ELSE a.atttypmod - 4 "
-    "END) AS size, col_description(c.oid, a.attnum) AS comment, ";
+    "SELECT n.nspname, c.relname, a.attname, a.attnotnull, ds.description AS comment, ";
 const char *const pgDefaultByExpression = "pg_get_expr(d.adbin, d.adrelid)";
 const char *const pgDefaultBySource = "d.adsrc";
 const char *const pgColumnsTail =
     " AS default_value, t.typname AS typname FROM pg_catalog.pg_class c LEFT JOIN "
     "pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) INNER JOIN pg_catalog.pg_attribute a ON "
     "(c.oid = a.attrelid) INNER JOIN pg_catalog.pg_type t ON (t.oid = a.atttypid) LEFT JOIN "
-    "pg_catalog.pg_attrdef d ON ((a.attrelid, a.attnum) = (d.adrelid, d.adnum)) WHERE (c.relkind = 'r' OR "
+    "pg_catalog.pg_attrdef d ON ((a.attrelid, a.attnum) = (d.adrelid, d.adnum)) LEFT JOIN "
+    "pg_catalog.pg_description ds ON (ds.objoid = c.oid AND ds.classoid = 'pg_catalog.pg_class'::regclass AND "
+    "ds.objsubid = a.attnum) WHERE (c.relkind = 'r' OR "
     "c.relkind = 'v') AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema' AND a.attnum > 0 "
     "ORDER BY n.nspname, c.relname, a.attnum ASC;";
 

@@ -214,7 +214,7 @@ private slots:
             << QStringLiteral("constraint_name")
             << QStringLiteral("An error occurred getting all relationships for table 't1' :\nlost connection");
         QTest::newRow("columns")
-            << QStringLiteral("col_description")
+            << QStringLiteral("AS typname")
             << QStringLiteral("An error occurred getting all columns for table 't1' :\nlost connection");
     }
 
@@ -262,7 +262,7 @@ private slots:
         const auto column = [](const QString &schema, const QString &table, const char *name) {
             return QVariantList{schema, table, QString::fromLatin1(name), QStringLiteral("int4"), QStringLiteral("t")};
         };
-        catalogue.answer(QStringLiteral("col_description"),
+        catalogue.answer(QStringLiteral("AS typname"),
                          {columnNames,
                           {column(pub, item, "id"), column(pub, item, "name"),
                            column(pub, QStringLiteral("other"), "name"), column(sales, item, "code"),
