@@ -273,6 +273,7 @@ private slots:
     void reloadBuildsTheEntityListOnce();
     void reloadReadsBackAfterTheRunsObjectsAreReleased();
     void runThatReloadsReadsAsOneReload();
+    void heldUpdatesRelayedOnceInTheOrderOfTheLast();
     void boxesBuiltAtTheEnd_data();
     void boxesBuiltAtTheEnd();
 };
@@ -438,6 +439,33 @@ void MainWndPluginBatchTest::runThatReloadsReadsAsOneReload()
     QCOMPARE(reloading, reload);
     QCOMPARE(run, 0);
     QCOMPARE(main_wnd_test_access::project(*diagram.window)->getListOfAllEntities()->count(), 6L);
+}
+
+// A run without reload relays each updated entity once, at its end, in
+// the order of the entities' last updates.
+void MainWndPluginBatchTest::heldUpdatesRelayedOnceInTheOrderOfTheLast()
+{
+    diagram_project diagram;
+    const model::entity_ptr first = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("first"));
+    const model::entity_ptr second = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("second"));
+    const model::entity_ptr third = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("third"));
+    diagram.load();
+    plugin::base_interface *plugin = main_wnd_test_access::plugin(*diagram.window, batchImportGuid);
+    QVERIFY(plugin);
+    QStringList relayed;
+    QStringList duringRun;
+    const QMetaObject::Connection updated = QObject::connect(
+        diagram.window.get(), &view::main_wnd::onUpdateEntity, diagram.window.get(),
+        [&relayed](const model::entity_ptr &entity) { relayed << (entity ? entity->getName() : QString()); });
+    batchRunSending(diagram, plugin, [&]() {
+        for (const model::entity_ptr &each : {first, second, first, third, second, first})
+            emit plugin->onUpdateEntity(each);
+        duringRun = relayed;
+    });
+    QObject::disconnect(updated);
+
+    QVERIFY(duringRun.isEmpty());
+    QCOMPARE(relayed, (QStringList{QStringLiteral("third"), QStringLiteral("second"), QStringLiteral("first")}));
 }
 
 void MainWndPluginBatchTest::boxesBuiltAtTheEnd_data()
