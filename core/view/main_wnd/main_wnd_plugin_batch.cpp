@@ -27,6 +27,7 @@ void main_wnd_private::endPluginViewBatch(const held_entity_relay *relay)
         return;
     const QList<model::entity_ptr> inserted = std::exchange(m_lstHeldEntityInserts, {});
     const QList<model::entity_ptr> updated = std::exchange(m_lstHeldEntityUpdates, {});
+    m_setHeldEntityUpdateIds.clear();
     if (relay) {
         const tools::scoped_in_event relaying(m_bRelayingEntityUpdates, true, -1);
         for (const model::entity_ptr &entity : inserted)
@@ -59,6 +60,11 @@ bool main_wnd_private::holdEntityUpdate(const model::entity_ptr &entity)
     if (!m_bPluginViewBatch || m_bRelayingEntityUpdates)
         return false;
     const long id = entity ? entity->getId() : 0;
+    if (!m_setHeldEntityUpdateIds.contains(id)) {
+        m_setHeldEntityUpdateIds.insert(id);
+        m_lstHeldEntityUpdates.append(entity);
+        return true;
+    }
     for (qsizetype i = m_lstHeldEntityUpdates.count() - 1; i >= 0; --i) {
         const model::entity_ptr &known = m_lstHeldEntityUpdates.at(i);
         if ((known ? known->getId() : 0) == id) {

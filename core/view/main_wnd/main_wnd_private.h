@@ -3,6 +3,7 @@
 #include "core/model/support/model_fwd.h"
 
 #include <QList>
+#include <QSet>
 
 #include <functional>
 
@@ -81,6 +82,9 @@ private:
     bool m_bRelayingEntityUpdates = false;
     QList<model::entity_ptr> m_lstHeldEntityInserts;
     QList<model::entity_ptr> m_lstHeldEntityUpdates;
+    // The ids of the held updates: a run's first update of an entity is
+    // appended without a search of the list.
+    QSet<long> m_setHeldEntityUpdateIds;
 };
 
 } // namespace view

@@ -18,16 +18,22 @@
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_tree.h"
+#include "kzeron/database/kz_sql_database.h"
+#include "support/debug_capture.h"
 #include "support/test_registry.h"
 
 #include <QAction>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
 
 using diagram_project_test::diagram_project;
 using view::main_wnd_test_access;
@@ -201,6 +207,59 @@ batch_views_seen batchImportSeen(bool insideRun, bool reload)
     return seen;
 }
 
+// Runs the test import plug-in, which calls `send` once, at its first message.
+void batchRunSending(diagram_project &diagram, plugin::base_interface *plugin, const std::function<void()> &send)
+{
+    bool sent = false;
+    const QMetaObject::Connection running =
+        QObject::connect(plugin, &plugin::base_interface::onMessage, plugin, [&]() {
+            if (!std::exchange(sent, true))
+                send();
+        });
+    main_wnd_test::pluginRunAction(*diagram.window, batchImportGuid)->trigger();
+    QObject::disconnect(running);
+}
+
+// Objects watched while the reload reads the project file back: how many
+// were still alive when the first statement that reads the project's
+// entities with their properties was traced, -1 before it.
+struct batch_read_back_watch
+{
+    std::vector<std::weak_ptr<void>> objects;
+    int aliveAtRead = -1;
+    QtMessageHandler previous = nullptr;
+};
+
+batch_read_back_watch *batchWatch = nullptr;
+
+void batchWatchStatement(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (!batchWatch || type != QtDebugMsg || batchWatch->aliveAtRead >= 0
+        || !message.startsWith(QStringLiteral("[Kzeron]")) || !message.contains(QStringLiteral("t_project"))
+        || !message.contains(QStringLiteral("t_property")))
+        return;
+    batchWatch->aliveAtRead = 0;
+    for (const std::weak_ptr<void> &object : batchWatch->objects)
+        batchWatch->aliveAtRead += object.expired() ? 0 : 1;
+}
+
+// An entity and its property objects.
+void batchWatchEntity(batch_read_back_watch &watch, const model::entity_ptr &entity)
+{
+    watch.objects.push_back(entity);
+    QSet<const void *> seen;
+    const auto add = [&watch, &seen](const model::property_ptr &property) {
+        if (!property || seen.contains(property.get()))
+            return;
+        seen.insert(property.get());
+        watch.objects.push_back(property);
+    };
+    if (const model::list_of_property_ptr properties = entity->getListOfPropertyHelper(true))
+        for (const auto &each : *properties)
+            add(each.second);
+    add(entity->getPropertyId(false));
+}
+
 } // namespace
 
 class MainWndPluginBatchTest : public QObject
@@ -212,6 +271,9 @@ private slots:
     void sameAsOneByOne();
     void reloadAloneBuildsTheViews();
     void reloadBuildsTheEntityListOnce();
+    void reloadReadsBackAfterTheRunsObjectsAreReleased();
+    void runThatReloadsReadsAsOneReload();
+    void heldUpdatesRelayedOnceInTheOrderOfTheLast();
     void boxesBuiltAtTheEnd_data();
     void boxesBuiltAtTheEnd();
 };
@@ -272,14 +334,7 @@ void MainWndPluginBatchTest::reloadBuildsTheEntityListOnce()
     int fills = 0;
     const QMetaObject::Connection filled =
         QObject::connect(entities, &QAbstractItemModel::modelReset, entities, [&fills]() { ++fills; });
-    bool sent = false;
-    const QMetaObject::Connection running =
-        QObject::connect(plugin, &plugin::base_interface::onMessage, plugin, [&]() {
-            if (!std::exchange(sent, true))
-                batchSendImport(diagram, plugin, existing, true, false);
-        });
-    main_wnd_test::pluginRunAction(*diagram.window, batchImportGuid)->trigger();
-    QObject::disconnect(running);
+    batchRunSending(diagram, plugin, [&]() { batchSendImport(diagram, plugin, existing, true, false); });
     QObject::disconnect(filled);
 
     QCOMPARE(fills, 1);
@@ -289,6 +344,128 @@ void MainWndPluginBatchTest::reloadBuildsTheEntityListOnce()
     QCOMPARE(keys.count(), 7);
     for (const auto &each : *main_wnd_test_access::project(*diagram.window)->getListOfAllEntities())
         QVERIFY2(keys.contains(each.second->getKey()), qPrintable(each.second->getKey()));
+}
+
+// The reload reads the project file back once the objects of the run are
+// gone: the entities an importer made, added to the project and announced,
+// with their properties. A large import then reads its result into the
+// memory that its own objects took, rather than beside them.
+void MainWndPluginBatchTest::reloadReadsBackAfterTheRunsObjectsAreReleased()
+{
+    diagram_project diagram;
+    diagram.saveEntity(QStringLiteral("app"), QStringLiteral("known"));
+    diagram.load();
+    batch_read_back_watch watch;
+    plugin::base_interface *plugin = main_wnd_test_access::plugin(*diagram.window, batchImportGuid);
+    QVERIFY(plugin);
+    batchRunSending(diagram, plugin, [&]() {
+        for (int index = 0; index < 3; ++index) {
+            const model::entity_ptr made =
+                batchSizedEntity(diagram, QStringLiteral("app"), QStringLiteral("made%1").arg(index), 3);
+            diagram.project()->getListOfAllEntities()->insert(made->getId(), made);
+            batchWatchEntity(watch, made);
+            emit plugin->onInsertEntity(made);
+            emit plugin->onUpdateEntity(made);
+        }
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+        batchWatch = &watch;
+        watch.previous = qInstallMessageHandler(batchWatchStatement);
+        emit plugin->onReloadProject();
+        qInstallMessageHandler(watch.previous);
+        batchWatch = nullptr;
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
+    });
+
+    // The 3 made entities, each with its key and 3 columns.
+    QCOMPARE(long(watch.objects.size()), 3L * 5);
+    QCOMPARE(watch.aliveAtRead, 0);
+    QCOMPARE(main_wnd_test_access::project(*diagram.window)->getListOfAllEntities()->count(), 4L);
+}
+
+// The window's part of a run that reloads is that one reload: it reads
+// nothing for each entity the run announces, and after the reload the run
+// ends without a statement of its own. The run reads the file with the
+// statements of one reload of the same file.
+void MainWndPluginBatchTest::runThatReloadsReadsAsOneReload()
+{
+    diagram_project diagram;
+    diagram.saveEntity(QStringLiteral("app"), QStringLiteral("known"));
+    diagram.load();
+    plugin::base_interface *plugin = main_wnd_test_access::plugin(*diagram.window, batchImportGuid);
+    QVERIFY(plugin);
+    const auto statements = [](const tvltest::DebugCapture &capture) {
+        return capture.count(QStringLiteral("[Kzeron]"));
+    };
+    kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+    int announcing = -1;
+    int reloading = -1;
+    int run = -1;
+    {
+        const tvltest::DebugCapture capture;
+        int before = 0;
+        batchRunSending(diagram, plugin, [&]() {
+            QList<model::entity_ptr> made;
+            for (int index = 0; index < 5; ++index) {
+                made << batchSizedEntity(diagram, QStringLiteral("app"), QStringLiteral("made%1").arg(index), 3);
+                diagram.project()->getListOfAllEntities()->insert(made.last()->getId(), made.last());
+            }
+            before = statements(capture);
+            for (const model::entity_ptr &each : std::as_const(made))
+                emit plugin->onInsertEntity(each);
+            for (const model::entity_ptr &each : std::as_const(made))
+                emit plugin->onUpdateEntity(each);
+            announcing = statements(capture) - before;
+            before = statements(capture);
+            made.clear();
+            emit plugin->onReloadProject();
+            reloading = statements(capture) - before;
+            // A load sets the trace as the settings say.
+            kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+            before = statements(capture);
+        });
+        run = statements(capture) - before;
+    }
+    int reload = -1;
+    kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+    {
+        const tvltest::DebugCapture capture;
+        diagram.window->doReloadProject();
+        reload = statements(capture);
+    }
+    kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
+
+    QCOMPARE(announcing, 0);
+    QVERIFY(reload > 0);
+    QCOMPARE(reloading, reload);
+    QCOMPARE(run, 0);
+    QCOMPARE(main_wnd_test_access::project(*diagram.window)->getListOfAllEntities()->count(), 6L);
+}
+
+// A run without reload relays each updated entity once, at its end, in
+// the order of the entities' last updates.
+void MainWndPluginBatchTest::heldUpdatesRelayedOnceInTheOrderOfTheLast()
+{
+    diagram_project diagram;
+    const model::entity_ptr first = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("first"));
+    const model::entity_ptr second = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("second"));
+    const model::entity_ptr third = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("third"));
+    diagram.load();
+    plugin::base_interface *plugin = main_wnd_test_access::plugin(*diagram.window, batchImportGuid);
+    QVERIFY(plugin);
+    QStringList relayed;
+    QStringList duringRun;
+    const QMetaObject::Connection updated = QObject::connect(
+        diagram.window.get(), &view::main_wnd::onUpdateEntity, diagram.window.get(),
+        [&relayed](const model::entity_ptr &entity) { relayed << (entity ? entity->getName() : QString()); });
+    batchRunSending(diagram, plugin, [&]() {
+        for (const model::entity_ptr &each : {first, second, first, third, second, first})
+            emit plugin->onUpdateEntity(each);
+        duringRun = relayed;
+    });
+    QObject::disconnect(updated);
+
+    QVERIFY(duringRun.isEmpty());
+    QCOMPARE(relayed, (QStringList{QStringLiteral("third"), QStringLiteral("second"), QStringLiteral("first")}));
 }
 
 void MainWndPluginBatchTest::boxesBuiltAtTheEnd_data()
