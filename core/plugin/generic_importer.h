@@ -178,6 +178,9 @@ private:
     QHash<QPair<QString, QString>, QList<long>> m_hStoredEntityIds;
     QSet<QPair<QString, QString>> m_setStoredEnumerationNames;
     QList<long> m_lstAddedEntityIds;
+    // Of one relationship pass: the ids of the entities on which it refused a
+    // relationship as not valid; they are validated whole from then on.
+    QSet<long> m_setRefusedEntityIds;
     // Whether the table pass of the run failed to write an entity.
     bool m_bWriteFailed = false;
     // While set, the signals of a run wait here, in order: those of the
