@@ -79,6 +79,11 @@ public:
     // Creates and stores the inverse side on the target entity: a new
     // property with its type and a relationship back to the owner.
     QSqlError createInverseRelationship();
+    // The inverse side that inserting this relationship (without an inverse
+    // yet) makes on the target entity, held here and unsaved: its name free
+    // on the target and its order after the target's relationships. Null
+    // when the relationship gets none, or when a read failed (`error`).
+    property_ptr makeInverseProperty(QSqlError &error);
 
     void terminate() override;
     // Also empties the texts that the kind does not use.
