@@ -24,6 +24,7 @@ class KzInvalidValueX;
 }
 
 namespace tools {
+class entity_row_writer;
 class model_helper;
 }
 
@@ -183,6 +184,8 @@ private:
     QSet<long> m_setRefusedEntityIds;
     // Whether the table pass of the run failed to write an entity.
     bool m_bWriteFailed = false;
+    // While set, the table pass writes its entities' rows through it.
+    tools::entity_row_writer *m_pRowWriter = nullptr;
     // While set, the signals of a run wait here, in order: those of the
     // table pass until it ends, those of the relationship pass until the
     // run's transaction is committed.

@@ -13,6 +13,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/support/qualified_name.h"
+#include "core/tools/entity_row_writer.h"
 #include "kzeron/registry/kz_invalid_value_x.h"
 
 namespace plugin {
@@ -112,9 +113,13 @@ static model::property_ptr importerDummyProperty(const QString &name, const QStr
 }
 
 // Saves an entity that was validated just before, unchanged since: its save
-// runs the model's checks no second time.
-static QSqlError importerSaveValidated(const model::entity_ptr &created)
+// runs the model's checks no second time. With a row writer, its rows go
+// through it.
+static QSqlError importerSaveValidated(const model::entity_ptr &created,
+                                       tools::entity_row_writer *writer)
 {
+    if (writer)
+        return writer->save(*created);
     const bool before = model::persistable::isValidationDisabled();
     model::persistable::setDisableValidation(true);
     const QSqlError error = created->kzSave(model::list_of_property_ptr(), nullptr);
@@ -265,7 +270,7 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
                                                       failures));
     }
 
-    const QSqlError error = importerSaveValidated(created);
+    const QSqlError error = importerSaveValidated(created, m_pRowWriter);
     m_bWriteFailed = m_bWriteFailed || error.isValid();
     if (error.isValid()) {
         created->terminate();

@@ -7,6 +7,7 @@
 #include "core/model/project/project.h"
 #include "core/model/support/qualified_name.h"
 #include "core/plugin/generic_importer.h"
+#include "core/tools/entity_row_writer.h"
 #include "core/tools/wait_cursor.h"
 #include "kzeron/database/kz_session.h"
 #include "kzeron/database/kz_sql_database.h"
@@ -153,9 +154,14 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
     if (!kz::KzTransactionScope::isInTransaction(database)) {
         std::vector<std::function<void()>> held;
         kz::KzSession session(database);
+        // The table pass's rows go through one writer, prepared once for the
+        // run; the retry below saves each entity the usual way.
+        entity_row_writer rows(database);
         if (session.isValid()) {
             importer->m_pHeldSignals = &held;
+            importer->m_pRowWriter = rows.isValid() ? &rows : nullptr;
             errors = tablePass();
+            importer->m_pRowWriter = nullptr;
             const bool announced = !importer->m_bWriteFailed;
             if (announced) {
                 announce(held);

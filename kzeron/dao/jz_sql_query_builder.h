@@ -175,6 +175,11 @@ public:
                                     const QList<QString> &columns);
     static void resolveInput_DeleteById(void *object, QSqlQuery &query,
                                         JzSqlQueryBuilder &builder);
+    // The values that resolveInput_Insert binds, in the same order, each with
+    // its placeholder: for a writer that binds them by position itself. The
+    // lists are cleared first.
+    static void resolveValues_Insert(void *object, JzSqlQueryBuilder &builder,
+                                     QList<QString> &placeholders, QList<QVariant> &values);
 
 private:
     bool m_initDone = false;

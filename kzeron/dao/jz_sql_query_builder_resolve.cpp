@@ -76,34 +76,104 @@ void readRow(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
     }
 }
 
-// Binds the value of each of a plain member's columns (null values when
-// setNull) to the column's placeholder, made once with the plan.
-void bindMember(const KzSqlPlannedMember &planned, void *object, QSqlQuery &query,
+// Where the values of a statement go: bound to its placeholders, or listed
+// with them for a writer that binds by position.
+struct ValueSink
+{
+    QSqlQuery *query = nullptr;
+    QList<QString> *placeholders = nullptr;
+    QList<QVariant> *values = nullptr;
+
+    void put(const QString &placeholder, const QVariant &value) const
+    {
+        if (query) {
+            query->bindValue(placeholder, value);
+            return;
+        }
+        placeholders->append(placeholder);
+        values->append(value);
+    }
+};
+
+// Gives the value of each of a plain member's columns (null values when
+// setNull) with the column's placeholder, made once with the plan.
+void bindMember(const KzSqlPlannedMember &planned, void *object, const ValueSink &sink,
                 bool setNull = false)
 {
     const int count = planned.columnCount;
     for (int i = 0; i < count; ++i)
-        query.bindValue(planned.placeholders.at(i),
-                        setNull ? QVariant()
-                                : planned.member->toVariant(object, planned.format,
-                                                            count > 1 ? i : -1,
-                                                            cvt::context::e_ctx_database));
+        sink.put(planned.placeholders.at(i),
+                 setNull ? QVariant()
+                         : planned.member->toVariant(object, planned.format, count > 1 ? i : -1,
+                                                     cvt::context::e_ctx_database));
 }
 
-// Binds the planned members (relations through the given slot), without the id.
-void bindMembers(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
+void bindMember(const KzSqlPlannedMember &planned, void *object, QSqlQuery &query,
+                bool setNull = false)
+{
+    bindMember(planned, object, ValueSink{&query}, setNull);
+}
+
+// Runs a relation's slot; into a listing sink through the slot's batch values.
+void bindRelation(const KzSqlPlannedMember &planned, void *object, const ValueSink &sink,
+                  JzSqlQueryBuilder &builder,
+                  void (JzSqlRelation::*relationSlot)(KzSqlRelationParams &) const)
+{
+    if (sink.query) {
+        KzSqlRelationParams params(0, 0, nullptr, &builder, sink.query, object);
+        params.setTableAlias(builder.table());
+        (planned.relation->*relationSlot)(params);
+        return;
+    }
+    // The slot lists its values instead of binding them: its query stays unused.
+    QSqlQuery unused(static_cast<QSqlResult *>(nullptr));
+    JzDataMember::type_batch_values given;
+    KzSqlRelationParams params(0, 0, nullptr, &builder, &unused, object, QVariant(), &given);
+    params.setTableAlias(builder.table());
+    (planned.relation->*relationSlot)(params);
+    for (auto each = given.cbegin(); each != given.cend(); ++each) {
+        for (const QVariant &value : each.value())
+            sink.put(each.key(), value);
+    }
+}
+
+// Gives the planned members (relations through the given slot), without the id.
+void bindMembers(const KzSqlColumnPlan &plan, void *object, const ValueSink &sink,
                  JzSqlQueryBuilder &builder,
                  void (JzSqlRelation::*relationSlot)(KzSqlRelationParams &) const)
 {
     for (const KzSqlPlannedMember &planned : plan.plannedMembers()) {
-        if (planned.relation) {
-            KzSqlRelationParams params(0, 0, nullptr, &builder, &query, object);
-            params.setTableAlias(builder.table());
-            (planned.relation->*relationSlot)(params);
-        } else {
-            bindMember(planned, object, query);
-        }
+        if (planned.relation)
+            bindRelation(planned, object, sink, builder, relationSlot);
+        else
+            bindMember(planned, object, sink);
     }
+}
+
+void bindMembers(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
+                 JzSqlQueryBuilder &builder,
+                 void (JzSqlRelation::*relationSlot)(KzSqlRelationParams &) const)
+{
+    bindMembers(plan, object, ValueSink{&query}, builder, relationSlot);
+}
+
+// The insert's values: the id (null for an auto-increment id without a value,
+// so that SQLite numbers the row), then the members.
+void bindInsert(void *object, const ValueSink &sink, JzSqlQueryBuilder &builder)
+{
+    const KzSqlColumnPlan &plan = builder.columnPlans().all(builder.getDataMemberX());
+    if (!plan.isValid() || !object)
+        return;
+    if (const JzDataMember *id = plan.id()) {
+        // An auto-increment id without a value lets SQLite number the row; a
+        // given id is inserted as it is, so a duplicate fails on the key.
+        const bool numberedByDatabase =
+            id->getAutoIncrement()
+            && !trait::detail::is_valid_primary_key<QVariant>::get(
+                id->toVariant(object, -1, cvt::context::e_ctx_database));
+        bindMember(plan.plannedId(), object, sink, numberedByDatabase);
+    }
+    bindMembers(plan, object, sink, builder, &JzSqlRelation::lazyInsert_ResolveInput);
 }
 
 void bindUpdate(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
@@ -156,19 +226,16 @@ void JzSqlQueryBuilder::resolveOutput_FetchAll(void *object, QSqlQuery &query,
 void JzSqlQueryBuilder::resolveInput_Insert(void *object, QSqlQuery &query,
                                             JzSqlQueryBuilder &builder)
 {
-    const KzSqlColumnPlan &plan = builder.columnPlans().all(builder.getDataMemberX());
-    if (!plan.isValid() || !object)
-        return;
-    if (const JzDataMember *id = plan.id()) {
-        // An auto-increment id without a value lets SQLite number the row; a
-        // given id is inserted as it is, so a duplicate fails on the key.
-        const bool numberedByDatabase =
-            id->getAutoIncrement()
-            && !trait::detail::is_valid_primary_key<QVariant>::get(
-                id->toVariant(object, -1, cvt::context::e_ctx_database));
-        bindMember(plan.plannedId(), object, query, numberedByDatabase);
-    }
-    bindMembers(plan, object, query, builder, &JzSqlRelation::lazyInsert_ResolveInput);
+    bindInsert(object, ValueSink{&query}, builder);
+}
+
+void JzSqlQueryBuilder::resolveValues_Insert(void *object, JzSqlQueryBuilder &builder,
+                                             QList<QString> &placeholders,
+                                             QList<QVariant> &values)
+{
+    placeholders.clear();
+    values.clear();
+    bindInsert(object, ValueSink{nullptr, &placeholders, &values}, builder);
 }
 
 void JzSqlQueryBuilder::resolveInput_Update(void *object, QSqlQuery &query,

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "core/mapping/data_access/kz_dao_helper.h"
+#include "core/mapping/data_access_write/kz_dao_write_triggers.h"
+#include "core/mapping/statements/kz_sql_query_builder_write.h"
+#include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_sqlite_statement.h"
+#include "kzeron/database/kz_transaction_scope.h"
+#include "kzeron/registry/jz_data_member.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <memory>
+
+namespace kz::dao {
+
+// Writes many new rows of mapped class T on an SQLite connection, for a run
+// that saves objects it has just made and checked (an import): the insert is
+// prepared once and bound by position straight into SQLite. Each row holds
+// what the insert of that object stores (the same columns, values and
+// before-insert triggers), without validation, and without reading its id
+// back: the run gives ids up front (assignId), so that rows can name rows
+// not written yet. Meant for one transaction: a rolled-back run gives the
+// objects their earlier ids back. Not valid on another driver.
+template <class T>
+class KzDao_RowInsert
+{
+public:
+    explicit KzDao_RowInsert(const QSqlDatabase &database)
+        : m_database(database), m_helper(new KzSqlQueryBuilder_Insert<T>(), nullptr)
+    {
+        m_helper.init(&m_database, QStringLiteral("insert"));
+        if (!m_helper.isValid()) {
+            m_error = m_helper.error();
+            return;
+        }
+        const QString sql = m_helper.builder().buildSql(QList<QString>(), nullptr).getSqlQuery();
+        m_statement = std::make_unique<KzSqliteStatement>(m_database, sql);
+        if (!m_statement->isValid())
+            m_error = m_statement->error();
+        else
+            readNextId();
+    }
+
+    ~KzDao_RowInsert() { noteIds(); }
+
+    KzDao_RowInsert(const KzDao_RowInsert &) = delete;
+    KzDao_RowInsert &operator=(const KzDao_RowInsert &) = delete;
+
+    bool isValid() const { return !m_error.isValid(); }
+    QSqlError error() const { return m_error; }
+
+    // Gives a new object the id that the table's next row gets (one more than
+    // any id the table held or holds, as SQLite numbers an auto-increment
+    // row), when its class numbers its rows; false otherwise.
+    bool assignId(T &object)
+    {
+        JzDataMember *id = m_helper.getDataId();
+        if (!isValid() || m_nextId <= 0 || !id || !id->getAutoIncrement())
+            return false;
+        const QVariant before = id->toVariant(&object, -1, cvt::context::e_ctx_database);
+        id->fromVariant(&object, QVariant(m_nextId), -1, cvt::context::e_ctx_database);
+        m_lastId = m_nextId++;
+        KzTransactionScope::onRollback(m_database, detail::restoreIdStep(id, object, before));
+        return true;
+    }
+
+    // Notes the last id given as the table's (see KzInsertedIds), for the
+    // saves that follow the run in its transaction.
+    void noteIds()
+    {
+        if (m_lastId > 0)
+            m_helper.noteInsertedId(m_lastId);
+    }
+
+    // Writes the object's row. An invalid error means success; a failure
+    // names the statement and carries SQLite's message.
+    QSqlError insert(T &object)
+    {
+        if (!isValid())
+            return m_error;
+        detail::KzDao_Triggers<T>::beforeInsert(m_helper, object);
+        if (!m_helper.isValid())
+            return m_helper.error();
+        JzSqlQueryBuilder::resolveValues_Insert(&object, m_helper.builder(), m_placeholders,
+                                                m_values);
+        if (m_placeholders != m_placed)
+            placeValues();
+        for (qsizetype i = 0; i < m_values.size(); ++i) {
+            if (m_positions.at(i) > 0 && !m_statement->bind(m_positions.at(i), m_values.at(i)))
+                return failed();
+        }
+        const bool ran = !m_statement->run().isValid();
+        // In the form of the data-access trace: the statement text only.
+        if (KzSqlDatabase::getSingleton()->getTraceSqlQuery())
+            qDebug("[Kzeron] insert (row writer%s) : %s", ran ? "" : ", failed",
+                   qPrintable(m_statement->sql()));
+        if (!ran)
+            return failed();
+        detail::KzDao_Triggers<T>::afterInsert(m_helper, object);
+        return m_helper.isValid() ? QSqlError() : m_helper.error();
+    }
+
+private:
+    // Positions of the placeholders, looked up again only when a row gives
+    // other ones.
+    void placeValues()
+    {
+        m_placed = m_placeholders;
+        m_positions.clear();
+        for (const QString &placeholder : std::as_const(m_placed))
+            m_positions.append(m_statement->parameterIndex(placeholder));
+    }
+
+    QSqlError failed()
+    {
+        const QSqlError cause = m_statement->error();
+        return QSqlError(QStringLiteral("Unable to insert a row into '%1'").arg(m_helper.builder().table()),
+                         cause.databaseText(), QSqlError::StatementError, cause.nativeErrorCode());
+    }
+
+    // One more than the highest id the table holds or, for an auto-increment
+    // table, ever held (its sequence).
+    void readNextId()
+    {
+        JzDataMember *id = m_helper.getDataId();
+        if (!id || !id->getAutoIncrement())
+            return;
+        const QString table = m_helper.builder().table();
+        QSqlQuery query(m_database);
+        query.setForwardOnly(true);
+        qlonglong highest = 0;
+        if (query.exec(QStringLiteral("SELECT max(%1) FROM %2").arg(id->getSqlName(), table))
+            && query.next())
+            highest = query.value(0).toLongLong();
+        else
+            return;
+        if (query.prepare(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = :name"))) {
+            query.bindValue(QStringLiteral(":name"), table);
+            if (query.exec() && query.next())
+                highest = std::max(highest, query.value(0).toLongLong());
+        }
+        m_nextId = highest + 1;
+    }
+
+    QSqlDatabase m_database;
+    detail::KzDao_Helper<T> m_helper;
+    std::unique_ptr<KzSqliteStatement> m_statement;
+    QSqlError m_error;
+    QList<QString> m_placeholders;
+    QList<QString> m_placed;
+    QList<int> m_positions;
+    QList<QVariant> m_values;
+    qlonglong m_nextId = 0;
+    qlonglong m_lastId = 0;
+};
+
+} // namespace kz::dao

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "kzeron/support/kzeron_export.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+
+namespace kz {
+
+// One statement prepared once on the SQLite handle of a Qt connection and run
+// many times, its values bound by position straight into SQLite: what a run of
+// many rows of the same form needs, without Qt's per-row work. A value is
+// stored as Qt's SQLite driver stores it (see bind). Not valid on another
+// driver, or when the statement does not prepare: error() says why.
+class KZERON_EXPORT KzSqliteStatement
+{
+public:
+    KzSqliteStatement(const QSqlDatabase &database, const QString &sql);
+    ~KzSqliteStatement();
+
+    KzSqliteStatement(const KzSqliteStatement &) = delete;
+    KzSqliteStatement &operator=(const KzSqliteStatement &) = delete;
+
+    // Whether the connection is an open SQLite one.
+    static bool isSqlite(const QSqlDatabase &database);
+
+    bool isValid() const { return m_statement != nullptr; }
+    QSqlError error() const { return m_error; }
+    QString sql() const { return m_sql; }
+    int parameterCount() const;
+    // The position (from 1) of a named parameter, 0 when the text has none.
+    int parameterIndex(const QString &name) const;
+
+    // Binds a value to the position (from 1), as Qt's SQLite driver does: a
+    // null value, or a null string, byte array, date or time, gives NULL; a
+    // byte array a BLOB; int, bool and the other integers an INTEGER; a double
+    // a REAL; a date and time its ISO text with milliseconds; a time
+    // "hh:mm:ss.zzz"; anything else its text.
+    bool bind(int position, const QVariant &value);
+    // Runs the statement once with the values bound, then makes it ready for
+    // the next row. An invalid error means success.
+    QSqlError run();
+
+private:
+    QSqlError failure(const QString &what);
+
+    void *m_handle = nullptr;
+    void *m_statement = nullptr;
+    QString m_sql;
+    QSqlError m_error;
+};
+
+} // namespace kz
