@@ -34,13 +34,18 @@ struct entity_row_writer::writers
         return true;
     }
 
-    QSqlError write(model::property &item)
+    // The rows of the properties, after those of their types: each table's
+    // rows in the order of the properties, by one statement each.
+    QSqlError write(const QList<model::property *> &items)
     {
-        if (const model::property_type_ptr type = item.getType()) {
-            if (const QSqlError error = types.insert(*type); error.isValid())
-                return error;
+        QList<model::property_type *> itemTypes;
+        for (model::property *item : items) {
+            if (model::property_type *type = item->getType().get())
+                itemTypes.append(type);
         }
-        return properties.insert(item);
+        if (const QSqlError error = types.insert(itemTypes); error.isValid())
+            return error;
+        return properties.insert(items);
     }
 
     QSqlDatabase database;
@@ -76,12 +81,15 @@ QSqlError entity_row_writer::save(model::entity &entity)
                              QString(), QSqlError::StatementError);
     if (session.isValid())
         session += m_writers->entities.insert(entity);
-    if (key && session.isValid())
-        session += m_writers->write(*key);
-    for (long i = 0; session.isValid() && properties && i < properties->count(); ++i) {
+    QList<model::property *> items;
+    if (key)
+        items.append(key.get());
+    for (long i = 0; properties && i < properties->count(); ++i) {
         if (const model::property_ptr item = properties->getByPosition(i))
-            session += m_writers->write(*item);
+            items.append(item.get());
     }
+    if (session.isValid())
+        session += m_writers->write(items);
     if (session.isValid()) {
         m_writers->entities.noteIds();
         m_writers->properties.noteIds();

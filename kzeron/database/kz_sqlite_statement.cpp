@@ -46,10 +46,14 @@ bool isNullValue(const QVariant &value)
     }
 }
 
-int bindText(sqlite3_stmt *statement, int position, const QString &text)
+// The bytes stay with the statement until its run ends, so SQLite reads them
+// where they are instead of copying them.
+int bindText(sqlite3_stmt *statement, int position, const QString &text, QList<QByteArray> &held)
 {
-    return sqlite3_bind_text16(statement, position, text.constData(),
-                               static_cast<int>(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    held.append(text.toUtf8());
+    const QByteArray &bytes = held.constLast();
+    return sqlite3_bind_text(statement, position, bytes.constData(), static_cast<int>(bytes.size()),
+                             SQLITE_STATIC);
 }
 
 } // namespace
@@ -99,6 +103,46 @@ int KzSqliteStatement::parameterIndex(const QString &name) const
                        : 0;
 }
 
+QString KzSqliteStatement::parameterName(int position) const
+{
+    const char *name = m_statement ? sqlite3_bind_parameter_name(
+                                         static_cast<sqlite3_stmt *>(m_statement), position)
+                                   : nullptr;
+    return name ? QString::fromUtf8(name) : QString();
+}
+
+QString KzSqliteStatement::manyRowsInsert(const KzSqliteStatement &oneRow, int rows)
+{
+    const QString &sql = oneRow.m_sql;
+    const int count = oneRow.parameterCount();
+    const qsizetype values = sql.lastIndexOf(QLatin1String(" VALUES ("), -1, Qt::CaseInsensitive);
+    if (!oneRow.isValid() || rows < 1 || count < 1 || values < 0
+        || !sql.endsWith(QLatin1Char(')')))
+        return QString();
+    const qsizetype open = values + 8;
+    const QStringList listed =
+        sql.mid(open + 1, sql.size() - open - 2).split(QLatin1Char(','));
+    if (listed.size() != count)
+        return QString();
+    for (int i = 0; i < count; ++i) {
+        const QString name = oneRow.parameterName(i + 1);
+        if (name.isEmpty() || listed.at(i).trimmed() != name)
+            return QString();
+    }
+    QString many = sql.left(open);
+    many.reserve(many.size() + rows * count * 8);
+    for (int row = 0; row < rows; ++row) {
+        many += row == 0 ? QStringLiteral("(") : QStringLiteral(", (");
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                many += QStringLiteral(", ");
+            many += QLatin1Char('?') + QString::number(row * count + i + 1);
+        }
+        many += QLatin1Char(')');
+    }
+    return many;
+}
+
 bool KzSqliteStatement::bind(int position, const QVariant &value)
 {
     auto *statement = static_cast<sqlite3_stmt *>(m_statement);
@@ -110,9 +154,10 @@ bool KzSqliteStatement::bind(int position, const QVariant &value)
     } else {
         switch (value.typeId()) {
         case QMetaType::QByteArray: {
-            const auto *bytes = static_cast<const QByteArray *>(value.constData());
-            result = sqlite3_bind_blob(statement, position, bytes->constData(),
-                                       static_cast<int>(bytes->size()), SQLITE_TRANSIENT);
+            m_held.append(*static_cast<const QByteArray *>(value.constData()));
+            const QByteArray &bytes = m_held.constLast();
+            result = sqlite3_bind_blob(statement, position, bytes.constData(),
+                                       static_cast<int>(bytes.size()), SQLITE_STATIC);
             break;
         }
         case QMetaType::Int:
@@ -135,16 +180,16 @@ bool KzSqliteStatement::bind(int position, const QVariant &value)
             result = sqlite3_bind_int64(statement, position, value.toLongLong());
             break;
         case QMetaType::QDateTime:
-            result = bindText(statement, position, value.toDateTime().toString(Qt::ISODateWithMs));
+            result = bindText(statement, position, value.toDateTime().toString(Qt::ISODateWithMs), m_held);
             break;
         case QMetaType::QTime:
-            result = bindText(statement, position, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+            result = bindText(statement, position, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")), m_held);
             break;
         case QMetaType::QString:
-            result = bindText(statement, position, *static_cast<const QString *>(value.constData()));
+            result = bindText(statement, position, *static_cast<const QString *>(value.constData()), m_held);
             break;
         default:
-            result = bindText(statement, position, value.toString());
+            result = bindText(statement, position, value.toString(), m_held);
             break;
         }
     }
@@ -165,6 +210,7 @@ QSqlError KzSqliteStatement::run()
         error = failure(QStringLiteral("Unable to run the statement"));
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    m_held.clear();
     return error;
 }
 

@@ -2,6 +2,7 @@
 
 #include "kzeron/support/kzeron_export.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -33,6 +34,14 @@ public:
     int parameterCount() const;
     // The position (from 1) of a named parameter, 0 when the text has none.
     int parameterIndex(const QString &name) const;
+    // The name of the parameter at the position (from 1), empty for "?".
+    QString parameterName(int position) const;
+
+    // The text of an insert of `rows` rows made from a one-row insert whose
+    // values are one list of parameters, each named once ("... VALUES (:a,
+    // :b)"): the list repeated with numbered parameters, row after row, in
+    // the order of the named ones. Empty when the text is of another form.
+    static QString manyRowsInsert(const KzSqliteStatement &oneRow, int rows);
 
     // Binds a value to the position (from 1), as Qt's SQLite driver does: a
     // null value, or a null string, byte array, date or time, gives NULL; a
@@ -50,6 +59,8 @@ private:
     void *m_handle = nullptr;
     void *m_statement = nullptr;
     QString m_sql;
+    // The texts and bytes bound for the next run.
+    QList<QByteArray> m_held;
     QSqlError m_error;
 };
 

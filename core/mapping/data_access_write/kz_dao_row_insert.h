@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <map>
 #include <memory>
 
 namespace kz::dao {
@@ -76,33 +77,81 @@ public:
 
     // Writes the object's row. An invalid error means success; a failure
     // names the statement and carries SQLite's message.
-    QSqlError insert(T &object)
+    QSqlError insert(T &object) { return insert(QList<T *>{&object}); }
+
+    // Writes the objects' rows, in that order, by one statement when the
+    // insert takes that form (one per row otherwise).
+    QSqlError insert(const QList<T *> &objects)
     {
         if (!isValid())
             return m_error;
-        detail::KzDao_Triggers<T>::beforeInsert(m_helper, object);
-        if (!m_helper.isValid())
-            return m_helper.error();
+        if (objects.isEmpty())
+            return QSqlError();
+        KzSqliteStatement *statement = statementFor(static_cast<int>(objects.size()));
+        if (!statement) {
+            for (T *object : objects) {
+                if (const QSqlError error = insert(*object); error.isValid())
+                    return error;
+            }
+            return QSqlError();
+        }
+        for (T *object : objects) {
+            detail::KzDao_Triggers<T>::beforeInsert(m_helper, *object);
+            if (!m_helper.isValid())
+                return m_helper.error();
+        }
+        const int perRow = m_statement->parameterCount();
+        int offset = 0;
+        for (T *object : objects) {
+            if (!bindRow(*statement, *object, offset))
+                return failed(*statement);
+            offset += perRow;
+        }
+        const bool ran = !statement->run().isValid();
+        // In the form of the data-access trace: the statement text only.
+        if (KzSqlDatabase::getSingleton()->getTraceSqlQuery())
+            qDebug("[Kzeron] insert (row writer, %d rows%s) : %s", static_cast<int>(objects.size()),
+                   ran ? "" : ", failed", qPrintable(statement->sql()));
+        if (!ran)
+            return failed(*statement);
+        for (T *object : objects)
+            detail::KzDao_Triggers<T>::afterInsert(m_helper, *object);
+        return m_helper.isValid() ? QSqlError() : m_helper.error();
+    }
+
+private:
+    // The statement of that many rows: the one-row insert, or one made from
+    // it and kept for the run; null when the insert has no many-row form.
+    KzSqliteStatement *statementFor(int rows)
+    {
+        if (rows == 1)
+            return m_statement.get();
+        auto &made = m_manyRows[rows];
+        if (!made) {
+            const QString sql = KzSqliteStatement::manyRowsInsert(*m_statement, rows);
+            if (sql.isEmpty())
+                return nullptr;
+            made = std::make_unique<KzSqliteStatement>(m_database, sql);
+        }
+        return made->isValid() ? made.get() : nullptr;
+    }
+
+    // Binds one object's values from the position after `offset`, in the
+    // order of the one-row insert's parameters.
+    bool bindRow(KzSqliteStatement &statement, T &object, int offset)
+    {
         JzSqlQueryBuilder::resolveValues_Insert(&object, m_helper.builder(), m_placeholders,
                                                 m_values);
         if (m_placeholders != m_placed)
             placeValues();
         for (qsizetype i = 0; i < m_values.size(); ++i) {
-            if (m_positions.at(i) > 0 && !m_statement->bind(m_positions.at(i), m_values.at(i)))
-                return failed();
+            const int position = m_positions.at(i);
+            if (position > 0 && !statement.bind(offset + position, m_values.at(i)))
+                return false;
         }
-        const bool ran = !m_statement->run().isValid();
-        // In the form of the data-access trace: the statement text only.
-        if (KzSqlDatabase::getSingleton()->getTraceSqlQuery())
-            qDebug("[Kzeron] insert (row writer%s) : %s", ran ? "" : ", failed",
-                   qPrintable(m_statement->sql()));
-        if (!ran)
-            return failed();
-        detail::KzDao_Triggers<T>::afterInsert(m_helper, object);
-        return m_helper.isValid() ? QSqlError() : m_helper.error();
+        return true;
     }
 
-private:
     // Positions of the placeholders, looked up again only when a row gives
     // other ones.
     void placeValues()
@@ -113,9 +162,9 @@ private:
             m_positions.append(m_statement->parameterIndex(placeholder));
     }
 
-    QSqlError failed()
+    QSqlError failed(const KzSqliteStatement &statement)
     {
-        const QSqlError cause = m_statement->error();
+        const QSqlError cause = statement.error();
         return QSqlError(QStringLiteral("Unable to insert a row into '%1'").arg(m_helper.builder().table()),
                          cause.databaseText(), QSqlError::StatementError, cause.nativeErrorCode());
     }
@@ -147,6 +196,7 @@ private:
     QSqlDatabase m_database;
     detail::KzDao_Helper<T> m_helper;
     std::unique_ptr<KzSqliteStatement> m_statement;
+    std::map<int, std::unique_ptr<KzSqliteStatement>> m_manyRows;
     QSqlError m_error;
     QList<QString> m_placeholders;
     QList<QString> m_placed;

@@ -548,6 +548,24 @@ QHash<QString, int> statementsByKind(const QStringList &trace)
     return kinds;
 }
 
+// The rows that the inserts of a traced import wrote: one a statement, or
+// as many as the row writer's line says.
+int insertedRows(const QStringList &trace)
+{
+    static const QRegularExpression insert(
+        QStringLiteral("^\\[Kzeron\\] [^(]* \\(([^)]*)\\) : INSERT "), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression written(QStringLiteral("row writer, (\\d+) rows"));
+    int rows = 0;
+    for (const QString &line : trace) {
+        const QRegularExpressionMatch match = insert.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QRegularExpressionMatch many = written.match(match.captured(1));
+        rows += many.hasMatch() ? many.captured(1).toInt() : 1;
+    }
+    return rows;
+}
+
 } // namespace
 
 // Every table adds the same statements, however many the project holds
@@ -567,7 +585,8 @@ void GenericImporterDriverTest::statementsGrowWithTheTablesOnly()
     }
 }
 
-// An import into a new project writes each of its rows once: one insert per
+// An import into a new project writes each of its rows once, by an insert
+// (the rows of an entity's properties, and of their types, share one): every
 // row of entities, properties, types and relationships. The one update per
 // foreign key tells its relationship row the inverse made after it.
 void GenericImporterDriverTest::eachRowWrittenByOneInsert()
@@ -582,6 +601,7 @@ void GenericImporterDriverTest::eachRowWrittenByOneInsert()
     }
     plugin::generic_importer importer;
     QHash<QString, int> kinds;
+    int inserted = 0;
     {
         const tvltest::DebugCapture capture;
         kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
@@ -589,11 +609,13 @@ void GenericImporterDriverTest::eachRowWrittenByOneInsert()
         kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
         QVERIFY2(result, qPrintable(result.getDescription()));
         kinds = statementsByKind(capture.lines());
+        inserted = insertedRows(capture.lines());
     }
     int rows = 0;
     for (const char *table : {"t_entity", "t_property", "t_property_type", "t_relationship"})
         rows += opened.value(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt();
-    QCOMPARE(kinds.value(QStringLiteral("INSERT")), rows);
+    QCOMPARE(inserted, rows);
+    QVERIFY(kinds.value(QStringLiteral("INSERT")) < rows);
     QCOMPARE(kinds.value(QStringLiteral("UPDATE")), static_cast<int>(tables.count()));
 }
 

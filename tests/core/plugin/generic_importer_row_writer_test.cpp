@@ -186,8 +186,11 @@ void GenericImporterRowWriterTest::rowsEqualTheUsualSave()
     const import_outcome saved = importSchema(state, true);
     QCOMPARE(written.result, QStringLiteral("imported"));
     QCOMPARE(saved.result, QStringLiteral("imported"));
-    // The writer wrote the table pass; the usual save wrote everything in the other run.
-    QVERIFY(writerRuns(written.trace) > 20);
+    // The writer wrote the table pass, an entity's properties and their
+    // types by one statement each; the usual save wrote everything in the
+    // other run.
+    const int tables = static_cast<int>(writerSchema().count());
+    QCOMPARE(writerRuns(written.trace), 3 * tables);
     QCOMPARE(writerRuns(saved.trace), 0);
     if (written.rows != saved.rows)
         qInfo("written:\n%s\nsaved:\n%s", qPrintable(written.rows.join(QLatin1Char('\n'))),
