@@ -23,6 +23,10 @@ namespace kz {
 class KzInvalidValueX;
 }
 
+namespace model {
+class property_rows;
+}
+
 namespace tools {
 class entity_row_writer;
 class model_helper;
@@ -186,6 +190,8 @@ private:
     bool m_bWriteFailed = false;
     // While set, the table pass writes its entities' rows through it.
     tools::entity_row_writer *m_pRowWriter = nullptr;
+    // While set, the relationship pass writes its properties' rows through it.
+    model::property_rows *m_pPropertyRows = nullptr;
     // While set, the signals of a run wait here, in order: those of the
     // table pass until it ends, those of the relationship pass until the
     // run's transaction is committed.
