@@ -11,6 +11,7 @@
 #include "core/model/project/entity.h"
 #include "core/model/project/project.h"
 #include "core/model/project/property.h"
+#include "core/model/project/property_rows.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
 #include "kzeron/registry/kz_invalid_value_x.h"
@@ -149,9 +150,10 @@ void generic_importer::sortForeignKeyBasedOnEntityTarget(model::app_foreign_key_
 // known valid without the property, what the property can break. Then
 // stores the new property alone, with its type and relationship: the entity
 // and its other properties are stored already and stay as they are. An
-// empty text on success, else the message.
+// empty text on success, else the message. With a row writer, the rows go
+// through it.
 static QString importerAddAndSave(model::entity_ptr owner, const model::property_ptr &item,
-                                  const QString &side, bool ownerValid)
+                                  const QString &side, bool ownerValid, model::property_rows *rows)
 {
     const QString key = owner->getKey();
     const model::list_of_property_ptr properties = owner->getListOfProperty(false, true, false);
@@ -175,7 +177,7 @@ static QString importerAddAndSave(model::entity_ptr owner, const model::property
             message += QStringLiteral("\n- ") + failure.getMessage();
         return message;
     }
-    const QSqlError error = item->kzSave(nullptr);
+    const QSqlError error = rows ? rows->save(*item) : item->kzSave(nullptr);
     if (error.isValid())
         return QStringLiteral("Error saving entity ") + saving + QStringLiteral(" '") + key
                + QStringLiteral("' : ") + error.text();
@@ -312,7 +314,7 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
             relation->setType(model::relationship::many_to_one);
         }
 
-        const QString saveFailure = importerAddAndSave(owner, item, QStringLiteral("source"), ownerValid);
+        const QString saveFailure = importerAddAndSave(owner, item, QStringLiteral("source"), ownerValid, m_pPropertyRows);
         if (!saveFailure.isEmpty())
             return refuse(saveFailure);
         m_hRelationCount[owner->getId()] = relationCount + 1;
@@ -349,7 +351,7 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         inverseRelation->setType(model::relationship::one_to_many);
         inverseRelation->setForeignKey(foreignKey->getName());
         const QString inverseFailure =
-            importerAddAndSave(owner, inverse, QStringLiteral("target"), ownerValid);
+            importerAddAndSave(owner, inverse, QStringLiteral("target"), ownerValid, m_pPropertyRows);
         if (!inverseFailure.isEmpty())
             return refuse(inverseFailure);
         m_hRelationCount[owner->getId()] = inverseCount + 1;

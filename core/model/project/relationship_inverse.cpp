@@ -131,6 +131,16 @@ QSqlError relationship::makeInverseRelationship()
     return kz::dao::update(*this, nullptr, {QStringLiteral("inverse_property_id")});
 }
 
+property_ptr relationship::makeInverseBeforeInsert(QSqlError &error)
+{
+    if (m_bDisableTriggers || m_bDisableCreateInverseRelation || m_pInverse)
+        return nullptr;
+    const property_ptr made = makeInverseProperty(error);
+    if (!made && !error.isValid())
+        setInverse(nullptr);
+    return made;
+}
+
 property_ptr relationship::makeInverseProperty(QSqlError &error)
 {
     const project_params_ptr params = context::ctx_project::getProjectParams();

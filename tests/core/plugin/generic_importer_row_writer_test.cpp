@@ -48,6 +48,43 @@ QList<model::app_table_ptr> writerSchema()
     return {customer, order, line, node, log, empty, view};
 }
 
+// Tables of every kind of foreign key the relationship pass writes: to
+// another table, two on one column, to itself (which adds the other side
+// there), one-to-one (a mirrored pair made once), composite, in a schema
+// namespace, from a table without column (whose stand-in goes), and to an
+// entity the project held before the import.
+QList<model::app_table_ptr> relationshipSchema()
+{
+    const model::app_table_ptr customer = makeTable(QStringLiteral("customer"), {"name"});
+    const model::app_table_ptr client = makeTable(QStringLiteral("client"), {"name"});
+    const model::app_table_ptr order = makeTable(QStringLiteral("order"), {"placed"});
+    addForeignKey(order, {qMakePair(QStringLiteral("customer_id"), QStringLiteral("id"))},
+                  QStringLiteral("customer"))
+        ->getListColumns()->getByPosition(0)->setNotNull(true);
+    addForeignKey(order, {qMakePair(QStringLiteral("customer_id"), QStringLiteral("id"))},
+                  QStringLiteral("client"));
+    const model::app_table_ptr node = makeTable(QStringLiteral("node"), {"label"}, {"id"},
+                                                QStringLiteral("tree"), QStringLiteral("shop"));
+    addForeignKey(node, {qMakePair(QStringLiteral("parent_id"), QStringLiteral("id"))},
+                  QStringLiteral("node"), QStringLiteral("tree"));
+    const model::app_table_ptr person = makeTable(QStringLiteral("person"), {"name"});
+    const model::app_table_ptr passport = makeTable(QStringLiteral("passport"), {"number"});
+    addKeyForeignKey(person, QStringLiteral("passport"));
+    addKeyForeignKey(passport, QStringLiteral("person"));
+    const model::app_table_ptr target = makeTable(QStringLiteral("target"), {"name"}, {"a", "b"});
+    const model::app_table_ptr line = makeTable(QStringLiteral("line"), {"qty"});
+    addForeignKey(line, {qMakePair(QStringLiteral("fb"), QStringLiteral("b")), qMakePair(QStringLiteral("fa"), QStringLiteral("a"))},
+                  QStringLiteral("target"));
+    const model::app_table_ptr link = makeTable(QStringLiteral("link"), {});
+    addForeignKey(link, {qMakePair(QStringLiteral("node_id"), QStringLiteral("id"))},
+                  QStringLiteral("node"), QStringLiteral("tree"));
+    link->setMetaData(QStringLiteral("TABLE_ROOT_NAMESPACE"), QStringLiteral("shop"));
+    const model::app_table_ptr held = makeTable(QStringLiteral("note"), {"text"});
+    addForeignKey(held, {qMakePair(QStringLiteral("held_id"), QStringLiteral("id"))}, QStringLiteral("Held1"));
+    held->setMetaData(QStringLiteral("TABLE_ROOT_NAMESPACE"), QStringLiteral("shop"));
+    return {order, customer, client, node, person, passport, target, line, link, held};
+}
+
 // Every row of the tables an import writes, in id order, one line each:
 // "table|column=storage class:value|...". A time keeps its storage class
 // and its form, digits read as 9, as it differs per run.
@@ -118,14 +155,18 @@ struct import_outcome
     QString result;
 };
 
-import_outcome importSchema(const QString &state, bool inRunningTransaction)
+import_outcome importSchema(const QString &state, bool inRunningTransaction,
+                            const QList<model::app_table_ptr> &tables = writerSchema())
 {
     import_outcome outcome;
-    const open_project opened;
+    open_project opened;
     if (!opened.exec(beforeImport(state))) {
         outcome.result = QStringLiteral("the rows before could not be written");
         return outcome;
     }
+    // The project holds the entities written before, as when they were
+    // there when it was opened.
+    opened.reopen();
     plugin::generic_importer importer;
     importer.setProcessName(QStringLiteral("TVL_TEST_IMPORT"));
     const signal_log log(importer);
@@ -135,7 +176,7 @@ import_outcome importSchema(const QString &state, bool inRunningTransaction)
         std::unique_ptr<kz::KzTransactionScope> running;
         if (inRunningTransaction)
             running = std::make_unique<kz::KzTransactionScope>(kz::KzSqlDatabase::getDatabase());
-        const kz_bool result = runDriver(importer, tableList(writerSchema()));
+        const kz_bool result = runDriver(importer, tableList(tables));
         if (running)
             running->finish(true);
         kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
@@ -163,6 +204,8 @@ class GenericImporterRowWriterTest : public QObject
 private slots:
     void rowsEqualTheUsualSave_data();
     void rowsEqualTheUsualSave();
+    void relationshipRowsEqualTheUsualSave_data();
+    void relationshipRowsEqualTheUsualSave();
     void aFailureInTheWriterRetriesEachTable_data();
     void aFailureInTheWriterRetriesEachTable();
 };
@@ -187,15 +230,43 @@ void GenericImporterRowWriterTest::rowsEqualTheUsualSave()
     QCOMPARE(written.result, QStringLiteral("imported"));
     QCOMPARE(saved.result, QStringLiteral("imported"));
     // The writer wrote the table pass, an entity's properties and their
-    // types by one statement each; the usual save wrote everything in the
-    // other run.
+    // types by one statement each, and the relationship pass the property,
+    // type and relationship of the one foreign key with those of its other
+    // side; the usual save wrote everything in the other run.
     const int tables = static_cast<int>(writerSchema().count());
-    QCOMPARE(writerRuns(written.trace), 3 * tables);
+    QCOMPARE(writerRuns(written.trace), 3 * tables + 3);
     QCOMPARE(writerRuns(saved.trace), 0);
     if (written.rows != saved.rows)
         qInfo("written:\n%s\nsaved:\n%s", qPrintable(written.rows.join(QLatin1Char('\n'))),
               qPrintable(saved.rows.join(QLatin1Char('\n'))));
     QVERIFY(written.rows.count() > 30);
+    for (qsizetype i = 0; i < qMax(written.rows.count(), saved.rows.count()); ++i)
+        QCOMPARE(written.rows.value(i), saved.rows.value(i));
+}
+
+void GenericImporterRowWriterTest::relationshipRowsEqualTheUsualSave_data()
+{
+    rowsEqualTheUsualSave_data();
+}
+
+// The relationship pass writes each foreign key's rows, and those of the
+// other side it makes, through writers of its own: the rows are the usual
+// save's, and no update follows them.
+void GenericImporterRowWriterTest::relationshipRowsEqualTheUsualSave()
+{
+    QFETCH(QString, state);
+    const import_outcome written = importSchema(state, false, relationshipSchema());
+    const import_outcome saved = importSchema(state, true, relationshipSchema());
+    QCOMPARE(written.result, saved.result);
+    QVERIFY(writerRuns(written.trace) > 3 * relationshipSchema().count());
+    QCOMPARE(writerRuns(saved.trace), 0);
+    static const QRegularExpression update(QStringLiteral("^\\[Kzeron\\] [^(]* \\([^)]*\\) : UPDATE t_(relationship|property) "));
+    QCOMPARE(written.trace.filter(update), QStringList());
+    QVERIFY(!saved.trace.filter(update).isEmpty());
+    if (written.rows != saved.rows)
+        qInfo("written:\n%s\nsaved:\n%s", qPrintable(written.rows.join(QLatin1Char('\n'))),
+              qPrintable(saved.rows.join(QLatin1Char('\n'))));
+    QVERIFY(written.rows.count() > 60);
     for (qsizetype i = 0; i < qMax(written.rows.count(), saved.rows.count()); ++i)
         QCOMPARE(written.rows.value(i), saved.rows.value(i));
 }
