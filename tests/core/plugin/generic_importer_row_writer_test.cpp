@@ -208,6 +208,7 @@ private slots:
     void relationshipRowsEqualTheUsualSave();
     void aFailureInTheWriterRetriesEachTable_data();
     void aFailureInTheWriterRetriesEachTable();
+    void aRefusedRelationshipRowRetriesEachTable();
 };
 
 TVL_TEST_CLASS(GenericImporterRowWriterTest);
@@ -317,6 +318,39 @@ void GenericImporterRowWriterTest::aFailureInTheWriterRetriesEachTable()
                           "t.id = p.property_type_id AND t.property_id = p.id")
                  .toInt(),
              opened.value("SELECT COUNT(*) FROM t_property").toInt());
+}
+
+// A relationship row the file refuses (that of the other side the first
+// foreign key makes) takes the whole run back; the run made again refuses
+// that table's relationships only, and announces each changed entity once.
+void GenericImporterRowWriterTest::aRefusedRelationshipRowRetriesEachTable()
+{
+    const open_project opened;
+    QVERIFY(opened.exec({QStringLiteral("CREATE TRIGGER refuse_row BEFORE INSERT ON t_relationship "
+                                        "WHEN NEW.foreign_key = 'customer_id' "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;")}));
+    const QList<model::app_table_ptr> tables = relationshipSchema();
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const kz_bool result = runDriver(importer, tableList(tables));
+
+    QVERIFY(!result);
+    QVERIFY2(result.getDescription().startsWith("Error saving entity relationship 'order' : "),
+             qPrintable(result.getDescription()));
+    QCOMPARE(result.getDescription().count(QStringLiteral("refused by the test")), 1);
+    QCOMPARE(importer.getImportCount(), static_cast<int>(tables.count()));
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_entity").toInt(), static_cast<int>(tables.count()));
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_property p JOIN t_entity e ON e.id = p.entity_id "
+                          "WHERE e.name = 'order' AND p.relation_id IS NOT NULL").toInt(),
+             0);
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_property WHERE name = 'list_of_parent_id_inverse'").toInt(), 1);
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_relationship r JOIN t_property p ON p.id = r.inverse_property_id "
+                          "JOIN t_property q ON q.id = r.property_id WHERE q.name = 'node_id'").toInt(),
+             1);
+    QStringList updates = log.linesStartingWith("update ");
+    QCOMPARE(updates.count(), static_cast<int>(QSet<QString>(updates.begin(), updates.end()).count()));
+    QVERIFY(updates.contains("update shop::tree::node"));
+    QVERIFY(!updates.contains("update order"));
 }
 
 } // namespace importer_test
