@@ -51,8 +51,8 @@ QList<model::app_table_ptr> writerSchema()
 // Tables of every kind of foreign key the relationship pass writes: to
 // another table, two on one column, to itself (which adds the other side
 // there), one-to-one (a mirrored pair made once), composite, in a schema
-// namespace, from a table without column (whose stand-in goes), and to an
-// entity the project held before the import.
+// namespace, from a table without column (whose stand-in goes), and two to
+// an entity the project held before the import.
 QList<model::app_table_ptr> relationshipSchema()
 {
     const model::app_table_ptr customer = makeTable(QStringLiteral("customer"), {"name"});
@@ -82,7 +82,11 @@ QList<model::app_table_ptr> relationshipSchema()
     const model::app_table_ptr held = makeTable(QStringLiteral("note"), {"text"});
     addForeignKey(held, {qMakePair(QStringLiteral("held_id"), QStringLiteral("id"))}, QStringLiteral("Held1"));
     held->setMetaData(QStringLiteral("TABLE_ROOT_NAMESPACE"), QStringLiteral("shop"));
-    return {order, customer, client, node, person, passport, target, line, link, held};
+    // A second other side on the held entity is ordered after the first.
+    const model::app_table_ptr memo = makeTable(QStringLiteral("memo"), {"text"});
+    addForeignKey(memo, {qMakePair(QStringLiteral("held_id"), QStringLiteral("id"))}, QStringLiteral("Held1"));
+    memo->setMetaData(QStringLiteral("TABLE_ROOT_NAMESPACE"), QStringLiteral("shop"));
+    return {order, customer, client, node, person, passport, target, line, link, held, memo};
 }
 
 // Every row of the tables an import writes, in id order, one line each:
