@@ -23,6 +23,10 @@ namespace kz {
 class KzInvalidValueX;
 }
 
+namespace model {
+class property_rows;
+}
+
 namespace tools {
 class entity_row_writer;
 class model_helper;
@@ -179,10 +183,15 @@ private:
     QHash<QPair<QString, QString>, QList<long>> m_hStoredEntityIds;
     QSet<QPair<QString, QString>> m_setStoredEnumerationNames;
     QList<long> m_lstAddedEntityIds;
+    // Of one relationship pass: the ids of the entities on which it refused a
+    // relationship as not valid; they are validated whole from then on.
+    QSet<long> m_setRefusedEntityIds;
     // Whether the table pass of the run failed to write an entity.
     bool m_bWriteFailed = false;
     // While set, the table pass writes its entities' rows through it.
     tools::entity_row_writer *m_pRowWriter = nullptr;
+    // While set, the relationship pass writes its properties' rows through it.
+    model::property_rows *m_pPropertyRows = nullptr;
     // While set, the signals of a run wait here, in order: those of the
     // table pass until it ends, those of the relationship pass until the
     // run's transaction is committed.

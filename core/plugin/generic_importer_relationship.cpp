@@ -11,6 +11,7 @@
 #include "core/model/project/entity.h"
 #include "core/model/project/project.h"
 #include "core/model/project/property.h"
+#include "core/model/project/property_rows.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
 #include "kzeron/registry/kz_invalid_value_x.h"
@@ -50,6 +51,7 @@ QString importerFreeName(const QString &base, const QSet<QString> &used, bool &n
 void generic_importer::indexProjectEntities()
 {
     m_hEntityIndex.clear();
+    m_setRefusedEntityIds.clear();
     const model::list_of_entity_ptr entities = m_pProject ? m_pProject->getListOfAllEntities() : nullptr;
     if (!entities)
         return;
@@ -144,11 +146,14 @@ void generic_importer::sortForeignKeyBasedOnEntityTarget(model::app_foreign_key_
 }
 
 // Appends the property to the entity's own properties, those with a
-// relationship kept, and validates the entity so; then stores the new property alone, with its type
-// and relationship: the entity and its other properties are stored already
-// and stay as they are. An empty text on success, else the message.
+// relationship kept, and validates the entity so: whole, or, for an entity
+// known valid without the property, what the property can break. Then
+// stores the new property alone, with its type and relationship: the entity
+// and its other properties are stored already and stay as they are. An
+// empty text on success, else the message. With a row writer, the rows go
+// through it.
 static QString importerAddAndSave(model::entity_ptr owner, const model::property_ptr &item,
-                                  const QString &side)
+                                  const QString &side, bool ownerValid, model::property_rows *rows)
 {
     const QString key = owner->getKey();
     const model::list_of_property_ptr properties = owner->getListOfProperty(false, true, false);
@@ -160,7 +165,11 @@ static QString importerAddAndSave(model::entity_ptr owner, const model::property
 
     const QString saving = side == QLatin1String("source") ? QStringLiteral("relationship")
                                                             : QStringLiteral("inverse relationship");
-    const kz::KzInvalidValueX failures = kz::validate<std::shared_ptr<model::entity>>(owner);
+    kz::KzInvalidValueX failures;
+    if (ownerValid)
+        owner->validateAddedProperty(item, failures);
+    else
+        failures = kz::validate<std::shared_ptr<model::entity>>(owner);
     if (failures.count() > 0) {
         QString message = QStringLiteral("Entity '") + key + QStringLiteral("' is not valid (saving ")
                           + saving + QStringLiteral(") :");
@@ -168,7 +177,7 @@ static QString importerAddAndSave(model::entity_ptr owner, const model::property
             message += QStringLiteral("\n- ") + failure.getMessage();
         return message;
     }
-    const QSqlError error = item->kzSave(nullptr);
+    const QSqlError error = rows ? rows->save(*item) : item->kzSave(nullptr);
     if (error.isValid())
         return QStringLiteral("Error saving entity ") + saving + QStringLiteral(" '") + key
                + QStringLiteral("' : ") + error.text();
@@ -205,6 +214,15 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         return importerFailure(QStringLiteral("Relationship entity source not found : ")
                                + importerLookupText(sourceName, sourceSpace, cleanTableName(table->getName())));
 
+    // An entity this run saved was validated whole just before its save;
+    // since then only this pass added to it, each addition checked. Once an
+    // addition is refused, the entity holds it and is validated whole.
+    const bool ownerValid = m_hStoredPropertyNames.contains(owner->getId())
+                            && !m_setRefusedEntityIds.contains(owner->getId());
+    const auto refuse = [this, &owner](const QString &message) {
+        m_setRefusedEntityIds.insert(owner->getId());
+        return importerFailure(message);
+    };
     QString errors;
     QSet<QString> usedNames;
     if (const model::property_ptr key = owner->getPropertyId(false))
@@ -296,9 +314,9 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
             relation->setType(model::relationship::many_to_one);
         }
 
-        const QString saveFailure = importerAddAndSave(owner, item, QStringLiteral("source"));
+        const QString saveFailure = importerAddAndSave(owner, item, QStringLiteral("source"), ownerValid, m_pPropertyRows);
         if (!saveFailure.isEmpty())
-            return importerFailure(saveFailure);
+            return refuse(saveFailure);
         m_hRelationCount[owner->getId()] = relationCount + 1;
         noteStoredProperty(owner->getId(), item->getName());
         // The other side that the project model made counts on the target
@@ -332,9 +350,10 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         inverseRelation->setProperty(inverse);
         inverseRelation->setType(model::relationship::one_to_many);
         inverseRelation->setForeignKey(foreignKey->getName());
-        const QString inverseFailure = importerAddAndSave(owner, inverse, QStringLiteral("target"));
+        const QString inverseFailure =
+            importerAddAndSave(owner, inverse, QStringLiteral("target"), ownerValid, m_pPropertyRows);
         if (!inverseFailure.isEmpty())
-            return importerFailure(inverseFailure);
+            return refuse(inverseFailure);
         m_hRelationCount[owner->getId()] = inverseCount + 1;
         noteStoredProperty(owner->getId(), inverse->getName());
     }

@@ -5,6 +5,7 @@
 #include "core/model/project/enumeration.h"
 #include "core/model/project/inverse_answers.h"
 #include "core/model/project/project.h"
+#include "core/model/project/property_rows.h"
 #include "core/model/support/qualified_name.h"
 #include "core/plugin/generic_importer.h"
 #include "core/tools/entity_row_writer.h"
@@ -166,7 +167,12 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
             if (announced) {
                 announce(held);
                 importer->m_pHeldSignals = &held;
+                // The relationship pass's rows go through writers prepared
+                // once for it, after the table pass's rows are in.
+                model::property_rows relationshipRows(database);
+                importer->m_pPropertyRows = relationshipRows.isValid() ? &relationshipRows : nullptr;
                 relationshipPass(errors);
+                importer->m_pPropertyRows = nullptr;
             }
             importer->m_pHeldSignals = nullptr;
             committed = session.close();

@@ -134,6 +134,11 @@ public:
 
     void terminate() override;
     void kzIsValid(kz::KzInvalidValueX &invalid) override;
+    // The failures that validating the whole entity finds once `added` was
+    // appended to its own properties, for an entity that was valid without
+    // it and is unchanged otherwise: what the added property breaks, without
+    // checking again what it cannot change.
+    void validateAddedProperty(const property_ptr &added, kz::KzInvalidValueX &invalid) const;
     void kzOnBeforeInsert(kz::dao::detail::JzDao_Helper *dao) override;
     void kzOnBeforeUpdate(kz::dao::detail::JzDao_Helper *dao) override;
     void kzOnAfterFetch(kz::dao::detail::JzDao_Helper *dao) override;

@@ -14,6 +14,10 @@
 #include <memory>
 #include <utility>
 
+namespace kz {
+class KzSession;
+}
+
 namespace model {
 
 // One data member of an entity: its C++ name, its SQL column or columns, its
@@ -149,6 +153,10 @@ public:
     virtual QSqlError kzFetchById(QSqlDatabase *database);
     virtual QSqlError kzSave(QSqlDatabase *database);
     virtual QSqlError kzDeleteById(QSqlDatabase *database);
+    // Raises the version of the entity of that id once per project version
+    // and stores its two version columns, as a saved property does (not
+    // while project version checks are off).
+    static void stampEntityVersion(long entityId, kz::KzSession &session);
 
 private:
     QString m_sKey;

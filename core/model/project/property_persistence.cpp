@@ -20,12 +20,12 @@ QSqlDatabase sessionDatabase(QSqlDatabase *database)
     return database ? *database : kz::KzSqlDatabase::getDatabase();
 }
 
-// Raises the version of the property's entity once per project version and
-// stores the entity's two version columns.
-void stampEntity(long entityId, kz::KzSession &session)
+} // namespace
+
+void property::stampEntityVersion(long entityId, kz::KzSession &session)
 {
     const project_ptr current = context::ctx_project::getProject();
-    if (!current)
+    if (!current || m_bDisableCheckProjectVersion)
         return;
     const entity_ptr owner = current->getEntityById(entityId);
     if (!owner || owner->getProjectVersion() == current->getVersion())
@@ -35,8 +35,6 @@ void stampEntity(long entityId, kz::KzSession &session)
     session.update(*owner, kz::KzSqlQuery(),
                    {QStringLiteral("version"), QStringLiteral("project_version")});
 }
-
-} // namespace
 
 void property::kzOnBeforeInsert(kz::dao::detail::JzDao_Helper *dao)
 {
@@ -120,8 +118,8 @@ QSqlError property::kzSave(QSqlDatabase *database)
         if (session.isValid() && (expectedRelation == 0 || relation->getId() != expectedRelation))
             session.update(*this, kz::KzSqlQuery(), {QStringLiteral("relation_id")});
     }
-    if (session.isValid() && !m_bDisableCheckProjectVersion)
-        stampEntity(getEntityId(), session);
+    if (session.isValid())
+        stampEntityVersion(getEntityId(), session);
     return session.firstError();
 }
 

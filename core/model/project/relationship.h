@@ -79,6 +79,12 @@ public:
     // Creates and stores the inverse side on the target entity: a new
     // property with its type and a relationship back to the owner.
     QSqlError createInverseRelationship();
+    // For a writer that stores this new relationship's row naming its
+    // inverse: the inverse side that its insert would make on the target
+    // entity, held here and unsaved. Null when the insert makes none (or
+    // when a read failed: `error`), and then none is held, so that the
+    // insert's own step finds so again.
+    property_ptr makeInverseBeforeInsert(QSqlError &error);
 
     void terminate() override;
     // Also empties the texts that the kind does not use.
@@ -89,6 +95,11 @@ public:
 private:
     // createInverseRelationship once it is known that there is no inverse.
     QSqlError makeInverseRelationship();
+    // The inverse side that inserting this relationship (without an inverse
+    // yet) makes on the target entity, held here and unsaved: its name free
+    // on the target and its order after the target's relationships. Null
+    // when the relationship gets none, or when a read failed (`error`).
+    property_ptr makeInverseProperty(QSqlError &error);
 
     type_relation m_eType = many_to_one;
     property_ptr m_pProperty;

@@ -118,6 +118,31 @@ QSqlError relationship::createInverseRelationship()
 
 QSqlError relationship::makeInverseRelationship()
 {
+    QSqlError error;
+    const property_ptr inverseProperty = makeInverseProperty(error);
+    if (!inverseProperty)
+        return error;
+    error = inverseProperty->kzSave(static_cast<QSqlDatabase *>(nullptr));
+    if (error.isValid()) {
+        inverseProperty->terminate();
+        setInverse(nullptr);
+        return error;
+    }
+    return kz::dao::update(*this, nullptr, {QStringLiteral("inverse_property_id")});
+}
+
+property_ptr relationship::makeInverseBeforeInsert(QSqlError &error)
+{
+    if (m_bDisableTriggers || m_bDisableCreateInverseRelation || m_pInverse)
+        return nullptr;
+    const property_ptr made = makeInverseProperty(error);
+    if (!made && !error.isValid())
+        setInverse(nullptr);
+    return made;
+}
+
+property_ptr relationship::makeInverseProperty(QSqlError &error)
+{
     const project_params_ptr params = context::ctx_project::getProjectParams();
     const auto inverseRelation = std::make_shared<relationship>();
     const auto inverseType = std::make_shared<property_type>();
@@ -128,10 +153,10 @@ QSqlError relationship::makeInverseRelationship()
     const entity_ptr owner = m_pProperty ? m_pProperty->getEntity() : entity_ptr();
     if (!target || target->getId() == 0 || !owner || owner->getId() == 0
         || target->getId() == owner->getId())
-        return QSqlError();
+        return nullptr;
     const property_ptr ownerKey = owner->getPropertyId(true);
     if (!ownerKey || ownerKey->isTransient() || ownerKey->getMetaData(QStringLiteral("TVL_NO_ID")).toBool())
-        return QSqlError();
+        return nullptr;
     const QVariant decoration = QObject::property("RELATIONSHIP_INVERSE_DECORATION");
     const QVariant collection = QObject::property("RELATIONSHIP_INVERSE_COLLECTION");
 
@@ -173,25 +198,18 @@ QSqlError relationship::makeInverseRelationship()
         break;
     }
 
-    QSqlError error;
     inverseProperty->setName(freeNameInEntity(inverseProperty->getName(), target->getId(), error));
     if (error.isValid())
-        return error;
+        return nullptr;
     long relationshipProperties = 0;
     error = countRelationshipProperties(target->getId(), relationshipProperties);
     if (error.isValid())
-        return error;
+        return nullptr;
     inverseProperty->setOrder(static_cast<int>(relationshipProperties + firstRelationshipOrder));
-
     m_bInverseOwnedHere = true;
-    error = inverseProperty->kzSave(static_cast<QSqlDatabase *>(nullptr));
-    if (error.isValid()) {
-        inverseProperty->terminate();
-        setInverse(nullptr);
-        return error;
-    }
-    return kz::dao::update(*this, nullptr, {QStringLiteral("inverse_property_id")});
+    return inverseProperty;
 }
+
 
 void relationship::kzOnAfterInsert(kz::dao::detail::JzDao_Helper *dao)
 {

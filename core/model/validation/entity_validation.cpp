@@ -40,6 +40,11 @@ bool isKeyTaken(const entity &self)
     return enumerations.count() > 0;
 }
 
+QString repeatedNameMessage(const QString &name)
+{
+    return QStringLiteral("Property name '") + name + QStringLiteral("' must be unique in the list");
+}
+
 } // namespace
 
 void entity::kzIsValid(kz::KzInvalidValueX &invalid)
@@ -83,8 +88,7 @@ void entity::kzIsValid(kz::KzInvalidValueX &invalid)
         if (!item || item->getName().isEmpty())
             continue;
         if (names.contains(item->getName()))
-            invalid.insert(QStringLiteral("Property name '") + item->getName()
-                           + QStringLiteral("' must be unique in the list"));
+            invalid.insert(repeatedNameMessage(item->getName()));
         else
             names.insert(item->getName());
     }
@@ -111,6 +115,31 @@ void entity::kzIsValid(kz::KzInvalidValueX &invalid)
     else
         invalid.insert(kz::validator::detail::KzValidator_Helper_Container<list_of_property>::validate(
             *properties, QString()));
+}
+
+void entity::validateAddedProperty(const property_ptr &added, kz::KzInvalidValueX &invalid) const
+{
+    if (m_bDisableValidation || !added)
+        return;
+    // The whole check walks the same list: a property it does not hold
+    // adds nothing, and a name held once before is reported once.
+    const list_of_property_ptr properties = getListOfProperty(true, true, false);
+    bool listed = false;
+    bool repeated = false;
+    for (long i = 0; properties && i < properties->count(); ++i) {
+        const property_ptr item = properties->getByPosition(i);
+        if (item == added)
+            listed = true;
+        else if (item && !added->getName().isEmpty() && item->getName() == added->getName())
+            repeated = true;
+    }
+    if (!listed)
+        return;
+    if (repeated)
+        invalid.insert(repeatedNameMessage(added->getName()));
+    if (m_abstract)
+        return;
+    invalid.insert(kz::validator::detail::KzValidator_Helper_Generic<model::property>::validate(*added, QString()));
 }
 
 } // namespace model

@@ -16,6 +16,7 @@
 #include "core/undo_redo/undo_base.h"
 #include "core/undo_redo/undo_fixtures.h"
 #include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_transaction_scope.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 
@@ -481,8 +482,9 @@ void GenericImporterDriverTest::aRefusedTableHoldsNothing()
 namespace {
 
 // Imports a chain of `count` tables (each with a foreign key to the one
-// before) into a new project; the SQL trace of the run.
-QStringList tracedChainImport(int count)
+// before) into a new project; the SQL trace of the run. Inside a transaction
+// already running, the import saves each entity the usual way.
+QStringList tracedChainImport(int count, bool inRunningTransaction = false)
 {
     const open_project opened;
     QList<model::app_table_ptr> tables;
@@ -495,7 +497,12 @@ QStringList tracedChainImport(int count)
     plugin::generic_importer importer;
     const tvltest::DebugCapture capture;
     kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+    std::unique_ptr<kz::KzTransactionScope> running;
+    if (inRunningTransaction)
+        running = std::make_unique<kz::KzTransactionScope>(kz::KzSqlDatabase::getDatabase());
     const kz_bool result = runDriver(importer, tableList(tables));
+    if (running)
+        running->finish(true);
     kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
     if (!result || importer.getImportCount() != count)
         qWarning("the import failed: %s", qPrintable(result.getDescription()));
@@ -523,12 +530,14 @@ void GenericImporterDriverTest::checksReadNothingPerTable()
 }
 
 // The statements of an import are prepared once per text and reused: more
-// tables, no more prepares.
+// tables, no more prepares. The row writers of a run prepare theirs once
+// for it; the usual save, which a run made again uses, reuses its own.
 void GenericImporterDriverTest::statementsPreparedOncePerText()
 {
     const QRegularExpression prepared(QStringLiteral("^\\[Kzeron\\] [^(]* \\([^)]*, prepared(, failed)?\\) : "));
-    const qsizetype few = tracedChainImport(2).filter(prepared).count();
-    const qsizetype many = tracedChainImport(9).filter(prepared).count();
+    QCOMPARE(tracedChainImport(9).filter(prepared).count(), tracedChainImport(2).filter(prepared).count());
+    const qsizetype few = tracedChainImport(2, true).filter(prepared).count();
+    const qsizetype many = tracedChainImport(9, true).filter(prepared).count();
     QVERIFY(few > 0);
     QCOMPARE(many, few);
 }
@@ -587,8 +596,8 @@ void GenericImporterDriverTest::statementsGrowWithTheTablesOnly()
 
 // An import into a new project writes each of its rows once, by an insert
 // (the rows of an entity's properties, and of their types, share one): every
-// row of entities, properties, types and relationships. The one update per
-// foreign key tells its relationship row the inverse made after it.
+// row of entities, properties, types and relationships. No update follows:
+// a relationship row names the inverse made with it.
 void GenericImporterDriverTest::eachRowWrittenByOneInsert()
 {
     const open_project opened;
@@ -616,7 +625,7 @@ void GenericImporterDriverTest::eachRowWrittenByOneInsert()
         rows += opened.value(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt();
     QCOMPARE(inserted, rows);
     QVERIFY(kinds.value(QStringLiteral("INSERT")) < rows);
-    QCOMPARE(kinds.value(QStringLiteral("UPDATE")), static_cast<int>(tables.count()));
+    QCOMPARE(kinds.value(QStringLiteral("UPDATE")), 0);
 }
 
 } // namespace importer_test

@@ -62,6 +62,7 @@ private slots:
     void dummyColumnGoesAndKindsApply_data();
     void dummyColumnGoesAndKindsApply();
     void validationFailureStopsThePass();
+    void aRefusedEntityIsCheckedWholeAfterwards();
     void earlierRelationshipsStayInTheList();
 };
 
@@ -312,6 +313,33 @@ void GenericImporterRelationshipTest::validationFailureStopsThePass()
     const model::entity_ptr made = entityByKey(opened.reload(), "Order");
     QCOMPARE(relationshipNames(made), (QStringList{"customer_id", "client_id"}));
     QVERIFY(propertyByName(made, "tvl_dummy_column"));
+}
+
+// Two tables give one entity: the first saves it, the second is refused by
+// the table pass and adds its relationships to the first one's entity. Once
+// a relationship was refused on the entity, it holds that property, and the
+// next one is refused with every failure the entity holds.
+void GenericImporterRelationshipTest::aRefusedEntityIsCheckedWholeAfterwards()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const model::app_table_ptr order = makeTable("Order", {"label"});
+    addForeignKey(order, oneColumn("bad\"name"), "Customer");
+    const model::app_table_ptr bracketed = makeTable("[Order]", {"label"});
+    addForeignKey(bracketed, oneColumn("other\"col"), "Customer");
+    const kz_bool result =
+        runDriver(importer, tableList({makeTable("Customer", {"name"}), order, bracketed}));
+    QVERIFY(!result);
+    const QStringList messages = result.getDescription().split(QStringLiteral("\n\n"));
+    QCOMPARE(messages.count(), 3);
+    QVERIFY2(messages.at(0).contains("already exists"), qPrintable(messages.at(0)));
+    QCOMPARE(messages.at(1), QStringLiteral("Entity 'Order' is not valid (saving relationship) :\n"
+                                            "- Property column name 'bad\"name' is not valid"));
+    QCOMPARE(messages.at(2), QStringLiteral("Entity 'Order' is not valid (saving relationship) :\n"
+                                            "- Property column name 'bad\"name' is not valid\n"
+                                            "- Property column name 'other\"col' is not valid"));
+    QCOMPARE(relationshipNames(entityByKey(opened.reload(), "Order")), QStringList());
 }
 
 // A relationship saved into an entity leaves the relationships saved before

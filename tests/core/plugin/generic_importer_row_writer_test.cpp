@@ -48,6 +48,47 @@ QList<model::app_table_ptr> writerSchema()
     return {customer, order, line, node, log, empty, view};
 }
 
+// Tables of every kind of foreign key the relationship pass writes: to
+// another table, two on one column, to itself (which adds the other side
+// there), one-to-one (a mirrored pair made once), composite, in a schema
+// namespace, from a table without column (whose stand-in goes), and two to
+// an entity the project held before the import.
+QList<model::app_table_ptr> relationshipSchema()
+{
+    const model::app_table_ptr customer = makeTable(QStringLiteral("customer"), {"name"});
+    const model::app_table_ptr client = makeTable(QStringLiteral("client"), {"name"});
+    const model::app_table_ptr order = makeTable(QStringLiteral("order"), {"placed"});
+    addForeignKey(order, {qMakePair(QStringLiteral("customer_id"), QStringLiteral("id"))},
+                  QStringLiteral("customer"))
+        ->getListColumns()->getByPosition(0)->setNotNull(true);
+    addForeignKey(order, {qMakePair(QStringLiteral("customer_id"), QStringLiteral("id"))},
+                  QStringLiteral("client"));
+    const model::app_table_ptr node = makeTable(QStringLiteral("node"), {"label"}, {"id"},
+                                                QStringLiteral("tree"), QStringLiteral("shop"));
+    addForeignKey(node, {qMakePair(QStringLiteral("parent_id"), QStringLiteral("id"))},
+                  QStringLiteral("node"), QStringLiteral("tree"));
+    const model::app_table_ptr person = makeTable(QStringLiteral("person"), {"name"});
+    const model::app_table_ptr passport = makeTable(QStringLiteral("passport"), {"number"});
+    addKeyForeignKey(person, QStringLiteral("passport"));
+    addKeyForeignKey(passport, QStringLiteral("person"));
+    const model::app_table_ptr target = makeTable(QStringLiteral("target"), {"name"}, {"a", "b"});
+    const model::app_table_ptr line = makeTable(QStringLiteral("line"), {"qty"});
+    addForeignKey(line, {qMakePair(QStringLiteral("fb"), QStringLiteral("b")), qMakePair(QStringLiteral("fa"), QStringLiteral("a"))},
+                  QStringLiteral("target"));
+    const model::app_table_ptr link = makeTable(QStringLiteral("link"), {});
+    addForeignKey(link, {qMakePair(QStringLiteral("node_id"), QStringLiteral("id"))},
+                  QStringLiteral("node"), QStringLiteral("tree"));
+    link->setMetaData(QStringLiteral("TABLE_ROOT_NAMESPACE"), QStringLiteral("shop"));
+    const model::app_table_ptr held = makeTable(QStringLiteral("note"), {"text"});
+    addForeignKey(held, {qMakePair(QStringLiteral("held_id"), QStringLiteral("id"))}, QStringLiteral("Held1"));
+    held->setMetaData(QStringLiteral("TABLE_ROOT_NAMESPACE"), QStringLiteral("shop"));
+    // A second other side on the held entity is ordered after the first.
+    const model::app_table_ptr memo = makeTable(QStringLiteral("memo"), {"text"});
+    addForeignKey(memo, {qMakePair(QStringLiteral("held_id"), QStringLiteral("id"))}, QStringLiteral("Held1"));
+    memo->setMetaData(QStringLiteral("TABLE_ROOT_NAMESPACE"), QStringLiteral("shop"));
+    return {order, customer, client, node, person, passport, target, line, link, held, memo};
+}
+
 // Every row of the tables an import writes, in id order, one line each:
 // "table|column=storage class:value|...". A time keeps its storage class
 // and its form, digits read as 9, as it differs per run.
@@ -118,14 +159,18 @@ struct import_outcome
     QString result;
 };
 
-import_outcome importSchema(const QString &state, bool inRunningTransaction)
+import_outcome importSchema(const QString &state, bool inRunningTransaction,
+                            const QList<model::app_table_ptr> &tables = writerSchema())
 {
     import_outcome outcome;
-    const open_project opened;
+    open_project opened;
     if (!opened.exec(beforeImport(state))) {
         outcome.result = QStringLiteral("the rows before could not be written");
         return outcome;
     }
+    // The project holds the entities written before, as when they were
+    // there when it was opened.
+    opened.reopen();
     plugin::generic_importer importer;
     importer.setProcessName(QStringLiteral("TVL_TEST_IMPORT"));
     const signal_log log(importer);
@@ -135,7 +180,7 @@ import_outcome importSchema(const QString &state, bool inRunningTransaction)
         std::unique_ptr<kz::KzTransactionScope> running;
         if (inRunningTransaction)
             running = std::make_unique<kz::KzTransactionScope>(kz::KzSqlDatabase::getDatabase());
-        const kz_bool result = runDriver(importer, tableList(writerSchema()));
+        const kz_bool result = runDriver(importer, tableList(tables));
         if (running)
             running->finish(true);
         kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
@@ -163,8 +208,11 @@ class GenericImporterRowWriterTest : public QObject
 private slots:
     void rowsEqualTheUsualSave_data();
     void rowsEqualTheUsualSave();
+    void relationshipRowsEqualTheUsualSave_data();
+    void relationshipRowsEqualTheUsualSave();
     void aFailureInTheWriterRetriesEachTable_data();
     void aFailureInTheWriterRetriesEachTable();
+    void aRefusedRelationshipRowRetriesEachTable();
 };
 
 TVL_TEST_CLASS(GenericImporterRowWriterTest);
@@ -187,15 +235,43 @@ void GenericImporterRowWriterTest::rowsEqualTheUsualSave()
     QCOMPARE(written.result, QStringLiteral("imported"));
     QCOMPARE(saved.result, QStringLiteral("imported"));
     // The writer wrote the table pass, an entity's properties and their
-    // types by one statement each; the usual save wrote everything in the
-    // other run.
+    // types by one statement each, and the relationship pass the property,
+    // type and relationship of the one foreign key with those of its other
+    // side; the usual save wrote everything in the other run.
     const int tables = static_cast<int>(writerSchema().count());
-    QCOMPARE(writerRuns(written.trace), 3 * tables);
+    QCOMPARE(writerRuns(written.trace), 3 * tables + 3);
     QCOMPARE(writerRuns(saved.trace), 0);
     if (written.rows != saved.rows)
         qInfo("written:\n%s\nsaved:\n%s", qPrintable(written.rows.join(QLatin1Char('\n'))),
               qPrintable(saved.rows.join(QLatin1Char('\n'))));
     QVERIFY(written.rows.count() > 30);
+    for (qsizetype i = 0; i < qMax(written.rows.count(), saved.rows.count()); ++i)
+        QCOMPARE(written.rows.value(i), saved.rows.value(i));
+}
+
+void GenericImporterRowWriterTest::relationshipRowsEqualTheUsualSave_data()
+{
+    rowsEqualTheUsualSave_data();
+}
+
+// The relationship pass writes each foreign key's rows, and those of the
+// other side it makes, through writers of its own: the rows are the usual
+// save's, and no update follows them.
+void GenericImporterRowWriterTest::relationshipRowsEqualTheUsualSave()
+{
+    QFETCH(QString, state);
+    const import_outcome written = importSchema(state, false, relationshipSchema());
+    const import_outcome saved = importSchema(state, true, relationshipSchema());
+    QCOMPARE(written.result, saved.result);
+    QVERIFY(writerRuns(written.trace) > 3 * relationshipSchema().count());
+    QCOMPARE(writerRuns(saved.trace), 0);
+    static const QRegularExpression update(QStringLiteral("^\\[Kzeron\\] [^(]* \\([^)]*\\) : UPDATE t_(relationship|property) "));
+    QCOMPARE(written.trace.filter(update), QStringList());
+    QVERIFY(!saved.trace.filter(update).isEmpty());
+    if (written.rows != saved.rows)
+        qInfo("written:\n%s\nsaved:\n%s", qPrintable(written.rows.join(QLatin1Char('\n'))),
+              qPrintable(saved.rows.join(QLatin1Char('\n'))));
+    QVERIFY(written.rows.count() > 60);
     for (qsizetype i = 0; i < qMax(written.rows.count(), saved.rows.count()); ++i)
         QCOMPARE(written.rows.value(i), saved.rows.value(i));
 }
@@ -246,6 +322,39 @@ void GenericImporterRowWriterTest::aFailureInTheWriterRetriesEachTable()
                           "t.id = p.property_type_id AND t.property_id = p.id")
                  .toInt(),
              opened.value("SELECT COUNT(*) FROM t_property").toInt());
+}
+
+// A relationship row the file refuses (that of the other side the first
+// foreign key makes) takes the whole run back; the run made again refuses
+// that table's relationships only, and announces each changed entity once.
+void GenericImporterRowWriterTest::aRefusedRelationshipRowRetriesEachTable()
+{
+    const open_project opened;
+    QVERIFY(opened.exec({QStringLiteral("CREATE TRIGGER refuse_row BEFORE INSERT ON t_relationship "
+                                        "WHEN NEW.foreign_key = 'customer_id' "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;")}));
+    const QList<model::app_table_ptr> tables = relationshipSchema();
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const kz_bool result = runDriver(importer, tableList(tables));
+
+    QVERIFY(!result);
+    QVERIFY2(result.getDescription().startsWith("Error saving entity relationship 'order' : "),
+             qPrintable(result.getDescription()));
+    QCOMPARE(result.getDescription().count(QStringLiteral("refused by the test")), 1);
+    QCOMPARE(importer.getImportCount(), static_cast<int>(tables.count()));
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_entity").toInt(), static_cast<int>(tables.count()));
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_property p JOIN t_entity e ON e.id = p.entity_id "
+                          "WHERE e.name = 'order' AND p.relation_id IS NOT NULL").toInt(),
+             0);
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_property WHERE name = 'list_of_parent_id_inverse'").toInt(), 1);
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_relationship r JOIN t_property p ON p.id = r.inverse_property_id "
+                          "JOIN t_property q ON q.id = r.property_id WHERE q.name = 'node_id'").toInt(),
+             1);
+    QStringList updates = log.linesStartingWith("update ");
+    QCOMPARE(updates.count(), static_cast<int>(QSet<QString>(updates.begin(), updates.end()).count()));
+    QVERIFY(updates.contains("update shop::tree::node"));
+    QVERIFY(!updates.contains("update order"));
 }
 
 } // namespace importer_test

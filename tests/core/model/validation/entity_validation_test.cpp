@@ -64,6 +64,8 @@ private slots:
     void messages_data();
     void messages();
     void theStoredEntityItselfPasses();
+    void anAddedPropertyFindsWhatTheWholeCheckFinds_data();
+    void anAddedPropertyFindsWhatTheWholeCheckFinds();
 };
 
 TVL_TEST_CLASS(EntityValidationTest);
@@ -244,6 +246,87 @@ void EntityValidationTest::theStoredEntityItselfPasses()
         QVERIFY(!reread->kzFetchById(false, nullptr).isValid());
         QCOMPARE(model_test::failureMessages(kz::validate<model::entity_ptr>(reread)), QStringList());
     }
+}
+
+// A property made for an entity in memory, changed before it is added.
+typedef std::function<model::property_ptr()> property_maker;
+Q_DECLARE_METATYPE(property_maker)
+
+void EntityValidationTest::anAddedPropertyFindsWhatTheWholeCheckFinds_data()
+{
+    QTest::addColumn<entity_change>("before");
+    QTest::addColumn<property_maker>("added");
+    QTest::addColumn<QStringList>("messages");
+
+    const entity_change none = [](model::entity &) {};
+    const auto target = [] { return makeEntity(5, QStringLiteral("shop"), QStringLiteral("Customer")); };
+    const property_maker relation = [target] { return relationProperty(QStringLiteral("customer"), target(), 0, 1001); };
+    const property_maker repeated = [] { return plainProperty(QStringLiteral("total"), 0, 2); };
+    const property_maker badColumn = [target] {
+        model::property_ptr made = relationProperty(QStringLiteral("customer"), target(), 0, 1001);
+        made->setColumnName(QStringLiteral("bad\"name"));
+        return made;
+    };
+    const property_maker noTarget = [] {
+        return relationProperty(QStringLiteral("customer"), model::entity_ptr(), 0, 1001);
+    };
+    const QString repeatedMessage = QStringLiteral("Property name 'total' must be unique in the list");
+    const QString badColumnMessage = QStringLiteral("Property column name 'bad\"name' is not valid");
+
+    QTest::newRow("a valid relationship property adds nothing") << none << relation << QStringList();
+    QTest::newRow("a name the list holds already") << none << repeated << QStringList{repeatedMessage};
+    QTest::newRow("a name a base property holds")
+        << entity_change([](model::entity &e) {
+               model::entity_ptr base = makeEntity(7, "shop", "Document");
+               addProperty(base, plainProperty("amount", 71, 1));
+               openProject({base});
+               e.setParent(std::make_shared<model::entity>(7));
+           })
+        << property_maker([] { return plainProperty(QStringLiteral("amount"), 0, 2); })
+        << QStringList{"Property name 'amount' must be unique in the list"};
+    QTest::newRow("an invalid column name") << none << badColumn << QStringList{badColumnMessage};
+    QTest::newRow("a relationship without target")
+        << none << noTarget << QStringList{"Relationship 'customer' doesn't have a target entity"};
+    QTest::newRow("an invalid name")
+        << none << property_maker([] { return plainProperty(QStringLiteral("bad-name"), 0, 2); })
+        << QStringList{"Property name 'bad-name' is not valid"};
+    QTest::newRow("a repeated name with an invalid column: the name first")
+        << none
+        << property_maker([] {
+               model::property_ptr made = plainProperty(QStringLiteral("total"), 0, 2);
+               made->setColumnName(QStringLiteral("bad\"name"));
+               return made;
+           })
+        << QStringList{repeatedMessage, badColumnMessage};
+    QTest::newRow("an abstract entity reports the repeated name only")
+        << entity_change([](model::entity &e) { e.setIsAbstract(true); })
+        << property_maker([] {
+               model::property_ptr made = plainProperty(QStringLiteral("total"), 0, 2);
+               made->setColumnName(QStringLiteral("bad\"name"));
+               return made;
+           })
+        << QStringList{repeatedMessage};
+    QTest::newRow("with validation switched off, nothing")
+        << entity_change([](model::entity &) { model::persistable::setDisableValidation(true); })
+        << badColumn << QStringList();
+}
+
+void EntityValidationTest::anAddedPropertyFindsWhatTheWholeCheckFinds()
+{
+    QFETCH(entity_change, before);
+    QFETCH(property_maker, added);
+    QFETCH(QStringList, messages);
+
+    model_test::model_database database;
+    model::entity_ptr order = sampleOrder();
+    before(*order);
+    QCOMPARE(model_test::failureMessages(kz::validate<model::entity_ptr>(order)), QStringList());
+    const model::property_ptr item = addProperty(order, added());
+
+    kz::KzInvalidValueX found;
+    order->validateAddedProperty(item, found);
+    QCOMPARE(model_test::failureMessages(found), messages);
+    QCOMPARE(model_test::failureMessages(kz::validate<model::entity_ptr>(order)), messages);
 }
 
 #include "entity_validation_test.moc"
