@@ -9,6 +9,7 @@
 #include "core/model/app_schema/app_table.h"
 #include "core/plugin/generic_importer.h"
 #include "core/plugin/generic_importer_fixture.h"
+#include "kzeron/database/kz_inserted_ids.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "kzeron/database/kz_transaction_scope.h"
 #include "support/debug_capture.h"
@@ -213,6 +214,7 @@ private slots:
     void aFailureInTheWriterRetriesEachTable_data();
     void aFailureInTheWriterRetriesEachTable();
     void aRefusedRelationshipRowRetriesEachTable();
+    void theNextIdsAfterAnImportAreTheTablesOwn();
 };
 
 TVL_TEST_CLASS(GenericImporterRowWriterTest);
@@ -357,6 +359,27 @@ void GenericImporterRowWriterTest::aRefusedRelationshipRowRetriesEachTable()
     QVERIFY(!updates.contains("update order"));
 }
 
+// The saves that follow an import in its transaction guess the ids of their
+// new rows from the last ids the run wrote: the writers of both passes write
+// property and type rows, and the guess is the table's own next id.
+void GenericImporterRowWriterTest::theNextIdsAfterAnImportAreTheTablesOwn()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    importer.setProcessName(QStringLiteral("TVL_TEST_IMPORT"));
+    const kz_bool result = runDriver(importer, tableList(writerSchema()));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    const QSqlDatabase database = kz::KzSqlDatabase::getDatabase();
+    for (const char *table : {"t_entity", "t_property", "t_property_type", "t_relationship"}) {
+        QSqlQuery highest(database);
+        QVERIFY(highest.exec(QStringLiteral("SELECT MAX(id) FROM %1").arg(QLatin1String(table))));
+        QVERIFY(highest.next());
+        QCOMPARE(kz::dao::KzInsertedIds::expectedNext(database, QLatin1String(table)),
+                 highest.value(0).toLongLong() + 1);
+    }
+}
+
 } // namespace importer_test
 
 #include "generic_importer_row_writer_test.moc"
+
