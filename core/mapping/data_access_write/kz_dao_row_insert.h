@@ -44,8 +44,6 @@ public:
             readNextId();
     }
 
-    ~KzDao_RowInsert() { noteIds(); }
-
     KzDao_RowInsert(const KzDao_RowInsert &) = delete;
     KzDao_RowInsert &operator=(const KzDao_RowInsert &) = delete;
 
@@ -68,7 +66,9 @@ public:
     }
 
     // Notes the last id given as the table's (see KzInsertedIds), for the
-    // saves that follow the run in its transaction.
+    // saves that follow the run in its transaction. The owner notes after
+    // each save it wrote: a writer that goes later than another writer of
+    // the same table must not note its older id again.
     void noteIds()
     {
         if (m_lastId > 0)
