@@ -51,10 +51,47 @@ const QRegularExpression &anchoredExpression(const QString &pattern)
     return compiledExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
-// The empty case once the pattern has passed.
+// One kind's anchored pattern, copied once per thread from the compiled ones:
+// checks of thousands of names neither build the anchored text nor look it up.
+#define TVL_ANCHORED_KIND(Kind)                                                                \
+    const QRegularExpression &anchored##Kind()                                                 \
+    {                                                                                          \
+        thread_local const QRegularExpression expression = anchoredExpression(pattern##Kind);  \
+        return expression;                                                                     \
+    }
+
+TVL_ANCHORED_KIND(Name)
+TVL_ANCHORED_KIND(Namespace)
+TVL_ANCHORED_KIND(ClassName)
+TVL_ANCHORED_KIND(Type)
+TVL_ANCHORED_KIND(Long)
+TVL_ANCHORED_KIND(Double)
+TVL_ANCHORED_KIND(TableName)
+TVL_ANCHORED_KIND(ColumnName)
+TVL_ANCHORED_KIND(LongOrHex)
+TVL_ANCHORED_KIND(Sql)
+
+#undef TVL_ANCHORED_KIND
+
+// A value that is not empty and matches the whole pattern.
+bool matchesWhole(const QRegularExpression &anchored, const QString &value)
+{
+    return !value.isEmpty() && anchored.match(value).hasMatch();
+}
+
+// The empty case, which no pattern decides.
 kz_bool emptyValue(const QString &textIfEmpty)
 {
     return textIfEmpty.isEmpty() ? success() : failure(textIfEmpty);
+}
+
+// The check of a value against one kind's anchored pattern.
+kz_bool check(const QRegularExpression &anchored, const QString &value,
+              const QString &textIfInvalid, const QString &textIfEmpty)
+{
+    if (value.isEmpty())
+        return emptyValue(textIfEmpty);
+    return anchored.match(value).hasMatch() ? success() : failure(textIfInvalid);
 }
 
 // Accepts what the anchored pattern matches, lets through what it could still
@@ -133,16 +170,18 @@ kz_bool validator_helper::isValid(const QString &pattern, const QString &value,
 {
     if (value.isEmpty())
         return emptyValue(textIfEmpty);
-    if (!anchoredExpression(pattern).match(value).hasMatch())
-        return failure(textIfInvalid);
-    return success();
+    return check(anchoredExpression(pattern), value, textIfInvalid, textIfEmpty);
 }
 
 #define TVL_VALIDATOR_CHECK(Kind)                                                              \
     kz_bool validator_helper::isValid_##Kind(const QString &value, const QString &textIfInvalid, \
                                              const QString &textIfEmpty)                       \
     {                                                                                          \
-        return isValid(pattern##Kind, value, textIfInvalid, textIfEmpty);                      \
+        return check(anchored##Kind(), value, textIfInvalid, textIfEmpty);                     \
+    }                                                                                          \
+    bool validator_helper::isMatch_##Kind(const QString &value)                                \
+    {                                                                                          \
+        return matchesWhole(anchored##Kind(), value);                                          \
     }
 
 TVL_VALIDATOR_CHECK(Name)
@@ -159,7 +198,7 @@ TVL_VALIDATOR_CHECK(Sql)
 kz_bool validator_helper::isValid_Long(const QString &value, const QString &textIfInvalid,
                                        const QString &textIfEmpty)
 {
-    const kz_bool matched = isValid(patternLong, value, textIfInvalid, textIfEmpty);
+    const kz_bool matched = check(anchoredLong(), value, textIfInvalid, textIfEmpty);
     if (!matched || value.isEmpty())
         return matched;
     bool converted = false;
@@ -173,7 +212,7 @@ kz_bool validator_helper::isValid_LongOrHex(const QString &value, const QString 
     const kz_bool asLong = isValid_Long(value, textIfInvalid, textIfEmpty);
     if (asLong)
         return asLong;
-    const kz_bool matched = isValid(patternLongOrHex, value, textIfInvalid, textIfEmpty);
+    const kz_bool matched = check(anchoredLongOrHex(), value, textIfInvalid, textIfEmpty);
     if (!matched || value.isEmpty())
         return matched;
     bool converted = false;

@@ -68,6 +68,18 @@ public:
                                      const QString &textIfEmpty);
     static kz_bool isValid_Sql(const QString &value, const QString &textIfInvalid,
                                const QString &textIfEmpty);
+
+    // Whether a value is not empty and matches the whole pattern of its kind:
+    // the checks above without their texts, for callers that make a text only
+    // for a value that fails.
+    static bool isMatch_Name(const QString &value);
+    static bool isMatch_Namespace(const QString &value);
+    static bool isMatch_ClassName(const QString &value);
+    static bool isMatch_Type(const QString &value);
+    static bool isMatch_Double(const QString &value);
+    static bool isMatch_TableName(const QString &value);
+    static bool isMatch_ColumnName(const QString &value);
+    static bool isMatch_Sql(const QString &value);
 };
 
 } // namespace tools

@@ -37,7 +37,10 @@ KzInvalidValueX JzValidatorX::validate(void *owner, const QString &group) const
     JzClass *base = m_pClass ? m_pClass->getBaseClass() : nullptr;
     if (JzValidatorX *baseSet = base ? base->getAllValidator() : nullptr)
         failures.insert(baseSet->validate(owner, group));
-    for (const std::shared_ptr<JzValidator> &validator : m_groups.value(group))
+    // A shared copy, walked as const: a non-const walk would detach it and
+    // copy the whole list for every object validated.
+    const QList<std::shared_ptr<JzValidator>> validators = m_groups.value(group);
+    for (const std::shared_ptr<JzValidator> &validator : validators)
         validator->validate(owner, failures);
     return failures;
 }

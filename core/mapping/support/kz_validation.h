@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace kz {
 
@@ -32,17 +33,35 @@ void validateWithClass(KzInvalidValueX &failures, T *object, const QString &grou
     failures.insert(validators->validate(static_cast<void *>(object), group));
 }
 
+// The path of the container element at index.
+inline QString elementPath(qint64 index)
+{
+    return QStringLiteral("[") + QString::number(index) + QStringLiteral("]");
+}
+
 // Validates one container element under the path "[index]"; a null element
-// adds nothing but still uses up its index.
+// adds nothing but still uses up its index. The path text is made only for
+// an element that fails.
 template <class T>
 void validateElement(KzInvalidValueX &result, qint64 index, const std::shared_ptr<T> &element,
                      const QString &group)
 {
-    result.setCurrentPath(QStringLiteral("[") + QString::number(index) + QStringLiteral("]"));
+    if (!element)
+        return;
     KzInvalidValueX elementFailures;
-    if (element)
-        validateWithClass<T>(elementFailures, element.get(), group);
+    validateWithClass<T>(elementFailures, element.get(), group);
+    if (elementFailures.isEmpty())
+        return;
+    result.setCurrentPath(elementPath(index));
     result.insert(elementFailures);
+}
+
+// After the walk, the current path names the last element, as when each
+// element's path is set in turn.
+inline void endElementWalk(KzInvalidValueX &result, qint64 count)
+{
+    if (count > 0)
+        result.setCurrentPath(elementPath(count - 1));
 }
 
 template <class T>
@@ -69,8 +88,9 @@ struct KzValidator_Helper_Container<C, std::enable_if_t<trait::is_related_sequen
     {
         KzInvalidValueX result;
         qint64 index = 0;
-        for (const std::shared_ptr<T> &element : list)
+        for (const std::shared_ptr<T> &element : std::as_const(list))
             validateElement<T>(result, index++, element, group);
+        endElementWalk(result, index);
         return result;
     }
 };
@@ -87,6 +107,7 @@ struct KzValidator_Helper_Container<QHash<K, std::shared_ptr<T>>>
         qint64 index = 0;
         for (const K &key : std::as_const(keys))
             validateElement<T>(result, index++, hash.value(key), group);
+        endElementWalk(result, index);
         return result;
     }
 };
@@ -100,8 +121,11 @@ struct KzValidator_Helper_Container<KzCollection<K, std::shared_ptr<T>>>
     {
         KzInvalidValueX result;
         qint64 index = 0;
-        for (auto &pair : collection)
+        // Walked as const: the writable walk would give a shared collection
+        // storage of its own.
+        for (const auto &pair : std::as_const(collection))
             validateElement<T>(result, index++, pair.second, group);
+        endElementWalk(result, index);
         return result;
     }
 };

@@ -174,16 +174,14 @@ void property::kzIsValid(kz::KzInvalidValueX &invalid)
     persistable::kzIsValid(invalid);
     if (m_bDisableValidation)
         return;
-    const kz_bool name = tools::validator_helper::isValid_Name(
-        m_sName, QStringLiteral("Property name '%1' is not valid").arg(m_sName),
-        QStringLiteral("Property name cannot be empty"));
-    if (!name)
-        invalid.insert(name.getDescription());
-    const kz_bool column = tools::validator_helper::isValid_ColumnName(
-        m_sColumnName, QStringLiteral("Property column name '%1' is not valid").arg(m_sColumnName),
-        QString());
-    if (!column)
-        invalid.insert(column.getDescription());
+    // The texts are made for a failure only: an import checks thousands of
+    // names that pass.
+    if (m_sName.isEmpty())
+        invalid.insert(QStringLiteral("Property name cannot be empty"));
+    else if (!tools::validator_helper::isMatch_Name(m_sName))
+        invalid.insert(QStringLiteral("Property name '%1' is not valid").arg(m_sName));
+    if (!m_sColumnName.isEmpty() && !tools::validator_helper::isMatch_ColumnName(m_sColumnName))
+        invalid.insert(QStringLiteral("Property column name '%1' is not valid").arg(m_sColumnName));
     if (m_pType)
         invalid.insert(
             kz::validator::detail::KzValidator_Helper_Generic<property_type>::validate(*m_pType,

@@ -10,12 +10,6 @@ namespace model {
 
 namespace {
 
-void insertFailure(kz::KzInvalidValueX &invalid, const kz::KzBool &result)
-{
-    if (!result)
-        invalid.insert(result.getDescription());
-}
-
 // Whether another stored entity, or an enumeration, already carries this
 // entity's namespace and name. A failed read counts as finding nothing.
 bool isKeyTaken(const entity &self)
@@ -53,23 +47,20 @@ void entity::kzIsValid(kz::KzInvalidValueX &invalid)
     if (m_bDisableValidation)
         return;
 
-    insertFailure(invalid, tools::validator_helper::isValid_ClassName(
-                               m_name, QStringLiteral("Entity name '") + m_name
-                                           + QStringLiteral("' is not valid"),
-                               QStringLiteral("Entity name cannot be empty")));
-    insertFailure(invalid, tools::validator_helper::isValid_TableName(
-                               m_tableName, QStringLiteral("Entity table name '") + m_tableName
-                                                + QStringLiteral("' is not valid"),
-                               QString()));
-    const QString namespaceMessage = QStringLiteral("Entity namespace '") + m_namespace
-                                     + QStringLiteral(
-                                         "' is not valid (example : 'my_app::my_namespace')");
-    const kz::KzBool validNamespace =
-        tools::validator_helper::isValid_Namespace(m_namespace, namespaceMessage, QString());
-    if (!validNamespace)
-        invalid.insert(validNamespace.getDescription());
-    else if (!hasValidNamespaceParts(m_namespace))
-        invalid.insert(namespaceMessage);
+    // The texts are made for a failure only.
+    if (m_name.isEmpty())
+        invalid.insert(QStringLiteral("Entity name cannot be empty"));
+    else if (!tools::validator_helper::isMatch_ClassName(m_name))
+        invalid.insert(QStringLiteral("Entity name '") + m_name + QStringLiteral("' is not valid"));
+    if (!m_tableName.isEmpty() && !tools::validator_helper::isMatch_TableName(m_tableName))
+        invalid.insert(QStringLiteral("Entity table name '") + m_tableName
+                       + QStringLiteral("' is not valid"));
+    // Characters and separators alike give the one text.
+    const bool namespaceCharacters =
+        m_namespace.isEmpty() || tools::validator_helper::isMatch_Namespace(m_namespace);
+    if (!namespaceCharacters || !hasValidNamespaceParts(m_namespace))
+        invalid.insert(QStringLiteral("Entity namespace '") + m_namespace
+                       + QStringLiteral("' is not valid (example : 'my_app::my_namespace')"));
 
     if (isKeyTaken(*this))
         invalid.insert(QStringLiteral("Entity name '") + getKey()

@@ -91,6 +91,27 @@ private slots:
         QCOMPARE(messagesOf(failures), QStringList({"quantity must be positive", "name is empty"}));
     }
 
+    // Only a failing element names its index in a path; the list's current
+    // path still ends at its last element.
+    void passingElementsAfterAFailureEndThePath()
+    {
+        QList<std::shared_ptr<item>> list{makeItem(QStringLiteral("ok"), 1), makeItem(QString(), 1),
+                                          makeItem(QStringLiteral("ok"), 1), nullptr};
+        const kz::KzInvalidValueX failures =
+            kz::validator::detail::KzValidator_Helper_Container<QList<std::shared_ptr<item>>>::validate(
+                list, QString());
+        QCOMPARE(pathsOf(failures), QStringList({"[1].t_item"}));
+        QCOMPARE(failures.getCurrentPath(), QStringLiteral("[3]"));
+
+        kz::KzCollection<long, std::shared_ptr<item>> collection;
+        collection.insert(5, makeItem(QString(), 1));
+        collection.insert(6, makeItem(QStringLiteral("ok"), 1));
+        const kz::KzInvalidValueX keyed = kz::validator::detail::KzValidator_Helper_Container<
+            kz::KzCollection<long, std::shared_ptr<item>>>::validate(collection, QString());
+        QCOMPARE(pathsOf(keyed), QStringList({"[0].t_item"}));
+        QCOMPARE(keyed.getCurrentPath(), QStringLiteral("[1]"));
+    }
+
     void eleventhElementIsAtIndexTen()
     {
         QList<std::shared_ptr<item>> list;

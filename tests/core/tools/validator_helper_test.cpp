@@ -39,6 +39,28 @@ check checkNamed(const QString &kind)
     return validator_helper::isValid_Sql;
 }
 
+// The text-free form of a kind's check; none for the kinds that convert.
+std::function<bool(const QString &)> matchNamed(const QString &kind)
+{
+    if (kind == QLatin1String("Name"))
+        return validator_helper::isMatch_Name;
+    if (kind == QLatin1String("Namespace"))
+        return validator_helper::isMatch_Namespace;
+    if (kind == QLatin1String("ClassName"))
+        return validator_helper::isMatch_ClassName;
+    if (kind == QLatin1String("Type"))
+        return validator_helper::isMatch_Type;
+    if (kind == QLatin1String("Double"))
+        return validator_helper::isMatch_Double;
+    if (kind == QLatin1String("TableName"))
+        return validator_helper::isMatch_TableName;
+    if (kind == QLatin1String("ColumnName"))
+        return validator_helper::isMatch_ColumnName;
+    if (kind == QLatin1String("Sql"))
+        return validator_helper::isMatch_Sql;
+    return {};
+}
+
 } // namespace
 
 class ValidatorHelperTest : public QObject
@@ -116,6 +138,8 @@ void ValidatorHelperTest::checks()
     QCOMPARE(result.getValue(), valid);
     QCOMPARE(result.getCode(), valid ? qint64(0) : qint64(-1));
     QCOMPARE(result.getDescription(), valid ? QString() : QStringLiteral("invalid"));
+    if (const auto matches = matchNamed(kind))
+        QCOMPARE(matches(value), valid);
 }
 
 void ValidatorHelperTest::emptyValues_data()
@@ -124,7 +148,7 @@ void ValidatorHelperTest::emptyValues_data()
     QTest::addColumn<QString>("textIfEmpty");
     QTest::addColumn<bool>("valid");
 
-    for (const char *kind : {"Name", "Long", "LongOrHex"}) {
+    for (const char *kind : {"Name", "Namespace", "ClassName", "TableName", "ColumnName", "Long", "LongOrHex"}) {
         QTest::newRow(qPrintable(QLatin1String(kind) + " passes an empty value without a text"))
             << QString::fromLatin1(kind) << QString() << true;
         QTest::newRow(qPrintable(QLatin1String(kind) + " refuses an empty value with a text"))
@@ -142,6 +166,9 @@ void ValidatorHelperTest::emptyValues()
     QCOMPARE(result.getValue(), valid);
     QCOMPARE(result.getCode(), valid ? qint64(0) : qint64(-1));
     QCOMPARE(result.getDescription(), valid ? QString() : textIfEmpty);
+    // Without a text for it, an empty value passes a check but matches no pattern.
+    if (const auto matches = matchNamed(kind))
+        QVERIFY(!matches(QString()));
 }
 
 void ValidatorHelperTest::masks_data()
