@@ -102,6 +102,8 @@ QString generic_importer::getPropertyType(model::app_column_ptr column, const ty
     if (!column)
         return QStringLiteral("QVariant");
     const QString builtIn = importerBuiltInType(column->getType());
+    if (mapping.count() == 0)
+        return builtIn;
     const QString sqlType = column->getSqlType().toUpper().trimmed();
     if (sqlType.isEmpty())
         return builtIn;

@@ -53,7 +53,7 @@ public:
     generic_importer();
 
     void setNamespace(const QString &name) { m_sNamespace = name; }
-    void setProcessName(const QString &name) { m_sProcessName = name; }
+    void setProcessName(const QString &name);
     void setDeleteNamespace(bool deleteNamespace) { m_bDeleteNamespace = deleteNamespace; }
     void setImportComment(bool importComment) { m_bImportComment = importComment; }
     void setImportDefaultValue(bool importDefaultValue) { m_bImportDefaultValue = importDefaultValue; }
@@ -162,6 +162,9 @@ private:
     bool m_bDeleteNamespace = false;
     int m_iImportCount = 0;
     QString m_sProcessName;
+    // The meta data that marks an object as imported by the process: one
+    // pair, which each new object shares until it changes its own.
+    kz::KzCollection<QString, QVariant> m_importedMark;
     bool m_bImportComment = true;
     bool m_bImportDefaultValue = true;
     model::property_type::enum_decoration m_eDecoration = model::property_type::decoration_std_shared_ptr;

@@ -16,6 +16,8 @@
 #include "core/tools/entity_row_writer.h"
 #include "kzeron/registry/kz_invalid_value_x.h"
 
+#include <algorithm>
+
 namespace plugin {
 
 QString generic_importer::cleanTableName(const QString &name)
@@ -28,14 +30,23 @@ QString generic_importer::cleanTableName(const QString &name)
     return clean;
 }
 
+static bool importerPlainCharacter(QChar each)
+{
+    const char16_t code = each.unicode();
+    return (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z')
+           || (code >= u'0' && code <= u'9') || code == u'_';
+}
+
 QString generic_importer::cppName(const QString &name)
 {
+    // Most names are identifiers already: they are returned as they are,
+    // without a copy of their own.
+    if (std::all_of(name.cbegin(), name.cend(), importerPlainCharacter)
+        && (name.isEmpty() || !name.at(0).isDigit()))
+        return name;
     QString made = name;
     for (QChar &each : made) {
-        const char16_t code = each.unicode();
-        const bool plain = (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z')
-                           || (code >= u'0' && code <= u'9') || code == u'_';
-        if (!plain)
+        if (!importerPlainCharacter(each))
             each = QLatin1Char('_');
     }
     if (!made.isEmpty() && made.at(0).isDigit())
@@ -68,10 +79,26 @@ QString generic_importer::invalidEntityMessage(const QString &prefix, const QStr
     return message;
 }
 
+void generic_importer::setProcessName(const QString &name)
+{
+    m_sProcessName = name;
+    m_importedMark = kz::KzCollection<QString, QVariant>();
+    if (!name.isEmpty())
+        m_importedMark.insert(name, QStringLiteral("1"));
+}
+
 void generic_importer::markAsImported(model::persistable &object) const
 {
-    if (!m_sProcessName.isEmpty())
-        object.setMetaData(m_sProcessName, QStringLiteral("1"));
+    if (m_sProcessName.isEmpty())
+        return;
+    // An object without meta data takes the mark's pairs as they are, shared
+    // until either side changes.
+    if (object.countMetaData() == 0) {
+        object.initMetaData();
+        object.getAllMetaData()->cloneCollection(m_importedMark);
+        return;
+    }
+    object.setMetaData(m_sProcessName, QStringLiteral("1"));
 }
 
 model::enumeration_ptr generic_importer::findEnumeration(const QString &key) const
@@ -194,16 +221,24 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
     }
 
     // Names that are identifiers already keep them; those made from other
-    // names are numbered where they meet one.
+    // names are numbered where they meet one. Once the columns are named,
+    // the set holds the key's name and every column property's.
     QSet<QString> usedNames;
+    usedNames.reserve(columns->count() + 2);
     if (const model::property_ptr key = created->getPropertyId(false))
         usedNames.insert(key->getName());
-    for (const auto &entry : *columns) {
-        if (entry.second && cppName(entry.second->getName()) == entry.second->getName())
+    QList<QString> madeNames;
+    madeNames.reserve(columns->count());
+    for (const auto &entry : std::as_const(*columns)) {
+        madeNames.append(entry.second ? cppName(entry.second->getName()) : QString());
+        if (entry.second && madeNames.last() == entry.second->getName())
             usedNames.insert(entry.second->getName());
     }
 
-    for (const auto &entry : *columns) {
+    properties->reserve(columns->count() + 1);
+    long position = -1;
+    for (const auto &entry : std::as_const(*columns)) {
+        ++position;
         const model::app_column_ptr column = entry.second;
         if (!column)
             continue;
@@ -214,8 +249,9 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         item->setEntity(created);
         const QString sqlName = column->getName();
         item->setName(sqlName);
-        if (cppName(sqlName) != sqlName) {
-            item->setName(importerUnusedName(cppName(sqlName), usedNames));
+        const QString &madeName = madeNames.at(position);
+        if (madeName != sqlName) {
+            item->setName(importerUnusedName(madeName, usedNames));
             item->setColumnName(sqlName);
             renamed << QStringLiteral("Column '") + sqlName + QStringLiteral("' of table '") + cleanName
                            + QStringLiteral("' imported as property '") + item->getName() + QLatin1Char('\'');
@@ -255,6 +291,7 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         dummy->setMetaData(QStringLiteral("TVL_DUMMY_COLUMN"), QStringLiteral("1"));
         markAsImported(*dummy);
         importerAppendProperty(properties, dummy);
+        usedNames.insert(dummy->getName());
     }
 
     const kz::KzInvalidValueX failures = kz::validate<std::shared_ptr<model::entity>>(created);
@@ -292,13 +329,12 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         }
     }
     m_hRelationCount.insert(created->getId(), 0);
+    // The names used while naming are the names stored.
     QSet<QString> &storedNames = m_hStoredPropertyNames[created->getId()];
-    if (const model::property_ptr key = created->getPropertyId(false))
-        storedNames.insert(key->getName());
-    for (const auto &entry : *properties) {
-        if (entry.second)
-            storedNames.insert(entry.second->getName());
-    }
+    if (storedNames.isEmpty())
+        storedNames = std::move(usedNames);
+    else
+        storedNames.unite(usedNames);
     m_hStoredEntityIds[{model::storedNamespace(created->getNamespace()), created->getName()}].append(
         created->getId());
     for (const QString &message : std::as_const(renamed))

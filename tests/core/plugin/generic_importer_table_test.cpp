@@ -385,6 +385,38 @@ void GenericImporterTableTest::processNameMarksEverything()
     const model::entity_ptr plain = importOne(opened, unnamed, makeTable("Plain", {"a"}), "Plain");
     QVERIFY(plain);
     QCOMPARE(plain->countMetaData(), 0L);
+
+    // Each object's meta data is its own: a change to one reaches no other
+    // object the importer made, nor what it marks next.
+    QList<model::entity_ptr> announced;
+    connect(&importer, &plugin::generic_importer::onInsertEntity, this,
+            [&announced](const model::entity_ptr &made) { announced.append(made); });
+    QVERIFY(importOne(opened, importer, makeTable("Pair", {"a", "b"}), "Pair"));
+    QCOMPARE(announced.count(), 1);
+    const model::entity_ptr pair = announced.first();
+    const model::property_ptr changed = propertyByName(pair, "a");
+    const model::property_ptr other = propertyByName(pair, "b");
+    changed->setMetaData(QStringLiteral("TVL_TEST_IMPORT"), QStringLiteral("changed"));
+    changed->setMetaData(QStringLiteral("OTHER"), QStringLiteral("x"));
+    QCOMPARE(changed->getAllMetaDataKeys(), (QStringList{"TVL_TEST_IMPORT", "OTHER"}));
+    QCOMPARE(other->getAllMetaDataKeys(), QStringList{"TVL_TEST_IMPORT"});
+    QCOMPARE(other->getMetaData("TVL_TEST_IMPORT").toString(), QStringLiteral("1"));
+    QCOMPARE(pair->getAllMetaDataKeys(), QStringList{"TVL_TEST_IMPORT"});
+    QCOMPARE(pair->getPropertyId(false)->getMetaData("TVL_TEST_IMPORT").toString(), QStringLiteral("1"));
+    QVERIFY(importOne(opened, importer, makeTable("Later", {"a"}), "Later"));
+    QCOMPARE(announced.count(), 2);
+    QCOMPARE(announced.last()->getAllMetaDataKeys(), QStringList{"TVL_TEST_IMPORT"});
+    QCOMPARE(announced.last()->getMetaData("TVL_TEST_IMPORT").toString(), QStringLiteral("1"));
+    // The dummy key keeps its own pair first, then the mark.
+    QCOMPARE(withDummies->getPropertyId(false)->getAllMetaDataKeys(),
+             (QStringList{"TVL_NO_ID", "TVL_TEST_IMPORT"}));
+
+    // A new process name marks with that name only.
+    importer.setProcessName(QStringLiteral("TVL_OTHER_IMPORT"));
+    const model::entity_ptr renamed = importOne(opened, importer, makeTable("Renamed", {"a"}), "Renamed");
+    QVERIFY(renamed);
+    QCOMPARE(renamed->getAllMetaDataKeys(), QStringList{"TVL_OTHER_IMPORT"});
+    QCOMPARE(renamed->getPropertyId(false)->getAllMetaDataKeys(), QStringList{"TVL_OTHER_IMPORT"});
 }
 
 void GenericImporterTableTest::commentsBecomeDescriptions()
