@@ -12,6 +12,7 @@
 #include "core/tools/wait_cursor.h"
 #include "kzeron/database/kz_session.h"
 #include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_sqlite_temp_store.h"
 #include "kzeron/database/kz_transaction_scope.h"
 
 #include <QStringList>
@@ -154,6 +155,9 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
     bool committed = false;
     if (!kz::KzTransactionScope::isInTransaction(database)) {
         std::vector<std::function<void()>> held;
+        // The run's many-row statements keep their journals in memory, not
+        // in a temporary file written page by page.
+        const kz::KzSqliteTempStoreInMemory journalsInMemory(database);
         kz::KzSession session(database);
         // The table pass's rows go through one writer, prepared once for the
         // run; the retry below saves each entity the usual way.
