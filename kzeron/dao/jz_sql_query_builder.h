@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
@@ -180,6 +181,13 @@ public:
     // lists are cleared first.
     static void resolveValues_Insert(void *object, JzSqlQueryBuilder &builder,
                                      QList<QString> &placeholders, QList<QVariant> &values);
+    // The same values given one by one to `listing`, without lists: the
+    // placeholders are the same for every object of the class, so that a
+    // writer can place them once and bind each value as it comes.
+    // (The listing's type is JzDataMember::type_value_listing.)
+    static void listValues_Insert(
+        void *object, JzSqlQueryBuilder &builder,
+        const std::function<void(const QString &placeholder, const QVariant &value)> &listing);
 
 private:
     bool m_initDone = false;

@@ -14,6 +14,8 @@
 
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace kz {
 namespace {
 
@@ -77,27 +79,21 @@ void readRow(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
 }
 
 // Where the values of a statement go: bound to its placeholders, or listed
-// with them for a writer that binds by position.
+// for a writer that binds by position.
 struct ValueSink
 {
     QSqlQuery *query = nullptr;
-    QList<QString> *placeholders = nullptr;
-    QList<QVariant> *values = nullptr;
-    // For a listing sink: what the relation slots list their values into,
-    // and the query they are given but leave unused, kept for the whole row.
-    JzDataMember::type_batch_values *listed = nullptr;
-    QSqlQuery *unused = nullptr;
-
-    void put(const QString &placeholder, const QVariant &value) const
-    {
-        if (query) {
-            query->bindValue(placeholder, value);
-            return;
-        }
-        placeholders->append(placeholder);
-        values->append(value);
-    }
+    const JzDataMember::type_value_listing *listing = nullptr;
 };
+
+// Gives one value with its placeholder to the sink.
+void give(const ValueSink &sink, const QString &placeholder, const QVariant &value)
+{
+    if (sink.query)
+        sink.query->bindValue(placeholder, value);
+    else
+        (*sink.listing)(placeholder, value);
+}
 
 // Gives the value of each of a plain member's columns (null values when
 // setNull) with the column's placeholder, made once with the plan.
@@ -106,10 +102,10 @@ void bindMember(const KzSqlPlannedMember &planned, void *object, const ValueSink
 {
     const int count = planned.columnCount;
     for (int i = 0; i < count; ++i)
-        sink.put(planned.placeholders.at(i),
-                 setNull ? QVariant()
-                         : planned.member->toVariant(object, planned.format, count > 1 ? i : -1,
-                                                     cvt::context::e_ctx_database));
+        give(sink, planned.placeholders.at(i),
+             setNull ? QVariant()
+                     : planned.member->toVariant(object, planned.format, count > 1 ? i : -1,
+                                                 cvt::context::e_ctx_database));
 }
 
 void bindMember(const KzSqlPlannedMember &planned, void *object, QSqlQuery &query,
@@ -118,39 +114,26 @@ void bindMember(const KzSqlPlannedMember &planned, void *object, QSqlQuery &quer
     bindMember(planned, object, ValueSink{&query}, setNull);
 }
 
-// Runs a relation's slot; into a listing sink through the slot's batch values.
-void bindRelation(const KzSqlPlannedMember &planned, void *object, const ValueSink &sink,
-                  JzSqlQueryBuilder &builder,
-                  void (JzSqlRelation::*relationSlot)(KzSqlRelationParams &) const)
-{
-    if (sink.query) {
-        KzSqlRelationParams params(0, 0, nullptr, &builder, sink.query, object);
-        params.setTableAlias(builder.table());
-        (planned.relation->*relationSlot)(params);
-        return;
-    }
-    // The slot lists its values instead of binding them: its query stays unused.
-    JzDataMember::type_batch_values &given = *sink.listed;
-    given.clear();
-    KzSqlRelationParams params(0, 0, nullptr, &builder, sink.unused, object, QVariant(), &given);
-    params.setTableAlias(builder.table());
-    (planned.relation->*relationSlot)(params);
-    for (auto each = given.cbegin(); each != given.cend(); ++each) {
-        for (const QVariant &value : each.value())
-            sink.put(each.key(), value);
-    }
-}
-
-// Gives the planned members (relations through the given slot), without the id.
+// Gives the planned members (relations through the given slot), without the
+// id. The relation slots of one object share one parameter set, which none
+// of them changes; for a listing sink the slots list their values (see
+// KzSqlRelationParams::setListing) and have no query.
 void bindMembers(const KzSqlColumnPlan &plan, void *object, const ValueSink &sink,
                  JzSqlQueryBuilder &builder,
                  void (JzSqlRelation::*relationSlot)(KzSqlRelationParams &) const)
 {
+    std::optional<KzSqlRelationParams> params;
     for (const KzSqlPlannedMember &planned : plan.plannedMembers()) {
-        if (planned.relation)
-            bindRelation(planned, object, sink, builder, relationSlot);
-        else
+        if (!planned.relation) {
             bindMember(planned, object, sink);
+            continue;
+        }
+        if (!params) {
+            params.emplace(0, 0, nullptr, &builder, sink.query, object);
+            params->setTableAlias(builder.table());
+            params->setListing(sink.listing);
+        }
+        (planned.relation->*relationSlot)(*params);
     }
 }
 
@@ -171,11 +154,14 @@ void bindInsert(void *object, const ValueSink &sink, JzSqlQueryBuilder &builder)
     if (const JzDataMember *id = plan.id()) {
         // An auto-increment id without a value lets SQLite number the row; a
         // given id is inserted as it is, so a duplicate fails on the key.
+        const KzSqlPlannedMember &plannedId = plan.plannedId();
+        const QVariant value = id->toVariant(object, -1, cvt::context::e_ctx_database);
         const bool numberedByDatabase =
-            id->getAutoIncrement()
-            && !trait::detail::is_valid_primary_key<QVariant>::get(
-                id->toVariant(object, -1, cvt::context::e_ctx_database));
-        bindMember(plan.plannedId(), object, sink, numberedByDatabase);
+            id->getAutoIncrement() && !trait::detail::is_valid_primary_key<QVariant>::get(value);
+        if (plannedId.columnCount == 1)
+            give(sink, plannedId.placeholders.at(0), numberedByDatabase ? QVariant() : value);
+        else
+            bindMember(plannedId, object, sink, numberedByDatabase);
     }
     bindMembers(plan, object, sink, builder, &JzSqlRelation::lazyInsert_ResolveInput);
 }
@@ -239,9 +225,19 @@ void JzSqlQueryBuilder::resolveValues_Insert(void *object, JzSqlQueryBuilder &bu
 {
     placeholders.clear();
     values.clear();
-    JzDataMember::type_batch_values listed;
-    QSqlQuery unused(static_cast<QSqlResult *>(nullptr));
-    bindInsert(object, ValueSink{nullptr, &placeholders, &values, &listed, &unused}, builder);
+    const JzDataMember::type_value_listing listing = [&](const QString &placeholder,
+                                                         const QVariant &value) {
+        placeholders.append(placeholder);
+        values.append(value);
+    };
+    listValues_Insert(object, builder, listing);
+}
+
+void JzSqlQueryBuilder::listValues_Insert(
+    void *object, JzSqlQueryBuilder &builder,
+    const std::function<void(const QString &placeholder, const QVariant &value)> &listing)
+{
+    bindInsert(object, ValueSink{nullptr, &listing}, builder);
 }
 
 void JzSqlQueryBuilder::resolveInput_Update(void *object, QSqlQuery &query,

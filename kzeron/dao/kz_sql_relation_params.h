@@ -59,6 +59,11 @@ public:
     void setOwner(void *owner) { m_owner = owner; }
     QVariant idOwner() const { return m_idOwner; }
     JzDataMember::type_batch_values *batchValues() const { return m_batchValues; }
+    // A listing of an insert's values, for a writer that binds them by
+    // position itself: the slots give it their values with their
+    // placeholders instead of binding them, and have no query.
+    const JzDataMember::type_value_listing *listing() const { return m_listing; }
+    void setListing(const JzDataMember::type_value_listing *listing) { m_listing = listing; }
 
     QString getTableAlias() const { return m_tableAlias; }
     void setTableAlias(const QString &alias) { m_tableAlias = alias; }
@@ -107,6 +112,7 @@ private:
     void *m_owner;
     QVariant m_idOwner;
     JzDataMember::type_batch_values *m_batchValues;
+    const JzDataMember::type_value_listing *m_listing = nullptr;
     QString m_tableAlias;
     QString m_tableAliasOwner;
     const KzSqlRelationLinked *m_relationX = nullptr;

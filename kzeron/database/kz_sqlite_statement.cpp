@@ -4,8 +4,11 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDriver>
+#include <QStringEncoder>
 #include <QTime>
 #include <QUuid>
+
+#include <algorithm>
 
 #include <sqlite3.h>
 
@@ -23,37 +26,11 @@ sqlite3 *handleOf(const QSqlDatabase &database)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
-// What Qt's drivers take for SQL NULL.
-bool isNullValue(const QVariant &value)
+// For a variant of a type that is not a pointer, isNull() is its own null
+// flag: read here without a call for every number bound.
+bool isNullNumber(const QVariant &value)
 {
-    if (value.isNull())
-        return true;
-    switch (value.typeId()) {
-    case QMetaType::QString:
-        return static_cast<const QString *>(value.constData())->isNull();
-    case QMetaType::QByteArray:
-        return static_cast<const QByteArray *>(value.constData())->isNull();
-    case QMetaType::QDateTime:
-        return !static_cast<const QDateTime *>(value.constData())->isValid();
-    case QMetaType::QDate:
-        return static_cast<const QDate *>(value.constData())->isNull();
-    case QMetaType::QTime:
-        return static_cast<const QTime *>(value.constData())->isNull();
-    case QMetaType::QUuid:
-        return static_cast<const QUuid *>(value.constData())->isNull();
-    default:
-        return false;
-    }
-}
-
-// The bytes stay with the statement until its run ends, so SQLite reads them
-// where they are instead of copying them.
-int bindText(sqlite3_stmt *statement, int position, const QString &text, QList<QByteArray> &held)
-{
-    held.append(text.toUtf8());
-    const QByteArray &bytes = held.constLast();
-    return sqlite3_bind_text(statement, position, bytes.constData(), static_cast<int>(bytes.size()),
-                             SQLITE_STATIC);
+    return value.data_ptr().is_null;
 }
 
 } // namespace
@@ -79,6 +56,7 @@ KzSqliteStatement::KzSqliteStatement(const QSqlDatabase &database, const QString
         return;
     }
     m_statement = statement;
+    m_bound.assign(static_cast<std::size_t>(parameterCount()), 0);
 }
 
 KzSqliteStatement::~KzSqliteStatement()
@@ -148,55 +126,138 @@ bool KzSqliteStatement::bind(int position, const QVariant &value)
     auto *statement = static_cast<sqlite3_stmt *>(m_statement);
     if (!statement)
         return false;
+    // Null as Qt's drivers take it: a null variant, or a null string, byte
+    // array, date, time or uuid, or an invalid date and time. A variant made
+    // null of such a type holds that type's null value, so the value's own
+    // test answers for both.
+    bool null = false;
     int result = SQLITE_OK;
-    if (isNullValue(value)) {
-        result = sqlite3_bind_null(statement, position);
-    } else {
-        switch (value.typeId()) {
-        case QMetaType::QByteArray: {
-            m_held.append(*static_cast<const QByteArray *>(value.constData()));
-            const QByteArray &bytes = m_held.constLast();
-            result = sqlite3_bind_blob(statement, position, bytes.constData(),
-                                       static_cast<int>(bytes.size()), SQLITE_STATIC);
-            break;
-        }
-        case QMetaType::Int:
-        case QMetaType::Bool:
-            result = sqlite3_bind_int(statement, position, value.toInt());
-            break;
-        case QMetaType::Double:
-            result = sqlite3_bind_double(statement, position, value.toDouble());
-            break;
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::UChar:
-            result = sqlite3_bind_int64(statement, position, value.toLongLong());
-            break;
-        case QMetaType::QDateTime:
-            result = bindText(statement, position, value.toDateTime().toString(Qt::ISODateWithMs), m_held);
-            break;
-        case QMetaType::QTime:
-            result = bindText(statement, position, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")), m_held);
-            break;
-        case QMetaType::QString:
-            result = bindText(statement, position, *static_cast<const QString *>(value.constData()), m_held);
-            break;
-        default:
-            result = bindText(statement, position, value.toString(), m_held);
-            break;
-        }
+    const void *data = value.constData();
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        null = true;
+        break;
+    case QMetaType::Int:
+        if (!(null = isNullNumber(value)))
+            result = sqlite3_bind_int64(statement, position, *static_cast<const int *>(data));
+        break;
+    case QMetaType::Bool:
+        if (!(null = isNullNumber(value)))
+            result = sqlite3_bind_int64(statement, position, *static_cast<const bool *>(data) ? 1 : 0);
+        break;
+    case QMetaType::UInt:
+        if (!(null = isNullNumber(value)))
+            result = sqlite3_bind_int64(statement, position, *static_cast<const uint *>(data));
+        break;
+    case QMetaType::LongLong:
+        if (!(null = isNullNumber(value)))
+            result = sqlite3_bind_int64(statement, position, *static_cast<const qlonglong *>(data));
+        break;
+    case QMetaType::Double:
+        if (!(null = isNullNumber(value)))
+            result = sqlite3_bind_double(statement, position, *static_cast<const double *>(data));
+        break;
+    case QMetaType::QString: {
+        const QString &text = *static_cast<const QString *>(data);
+        if (!(null = text.isNull()))
+            result = bindText(position, text);
+        break;
     }
-    if (result == SQLITE_OK)
-        return true;
-    failure(QStringLiteral("Unable to bind a value"));
-    return false;
+    default:
+        result = bindOther(position, value, null);
+        break;
+    }
+    if (null)
+        result = bindNull(position);
+    if (result != SQLITE_OK) {
+        failure(QStringLiteral("Unable to bind a value"));
+        return false;
+    }
+    if (position >= 1 && position <= static_cast<int>(m_bound.size()))
+        m_bound[static_cast<std::size_t>(position - 1)] = null ? 0 : 1;
+    return true;
+}
+
+// The values of the types that rows hold less often; `null` tells whether
+// the value is taken for NULL (left unbound then).
+int KzSqliteStatement::bindOther(int position, const QVariant &value, bool &null)
+{
+    const void *data = value.constData();
+    switch (value.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray &bytes = *static_cast<const QByteArray *>(data);
+        if ((null = bytes.isNull()))
+            return SQLITE_OK;
+        m_heldBytes.append(bytes);
+        return sqlite3_bind_blob(static_cast<sqlite3_stmt *>(m_statement), position,
+                                 bytes.constData(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime &dateTime = *static_cast<const QDateTime *>(data);
+        null = !dateTime.isValid();
+        return null ? SQLITE_OK : bindText(position, dateTime.toString(Qt::ISODateWithMs));
+    }
+    case QMetaType::QTime: {
+        const QTime &time = *static_cast<const QTime *>(data);
+        null = time.isNull();
+        return null ? SQLITE_OK : bindText(position, time.toString(QStringLiteral("hh:mm:ss.zzz")));
+    }
+    case QMetaType::QDate:
+        null = static_cast<const QDate *>(data)->isNull();
+        return null ? SQLITE_OK : bindText(position, value.toString());
+    case QMetaType::QUuid:
+        null = static_cast<const QUuid *>(data)->isNull();
+        return null ? SQLITE_OK : bindText(position, value.toString());
+    default:
+        null = value.isNull();
+        return null ? SQLITE_OK : bindText(position, value.toString());
+    }
+}
+
+// A position that holds no value is NULL already (a new statement, or the
+// bindings cleared by a run): nothing to call then.
+int KzSqliteStatement::bindNull(int position)
+{
+    if (position >= 1 && position <= static_cast<int>(m_bound.size())
+        && !m_bound[static_cast<std::size_t>(position - 1)])
+        return SQLITE_OK;
+    return sqlite3_bind_null(static_cast<sqlite3_stmt *>(m_statement), position);
+}
+
+// The text as UTF-8 where it stays until the run ends, so that SQLite reads
+// it there. A text that is not valid UTF-16 (a lone surrogate) is bound as
+// UTF-16, as the driver binds every text, for SQLite to make of it what it
+// makes of the driver's.
+int KzSqliteStatement::bindText(int position, const QString &text)
+{
+    auto *statement = static_cast<sqlite3_stmt *>(m_statement);
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    char *room = textRoom(encoder.requiredSpace(text.size()));
+    char *end = encoder.appendToBuffer(room, text);
+    if (!encoder.hasError()) {
+        m_textUsed += end - room;
+        return sqlite3_bind_text(statement, position, room, static_cast<int>(end - room),
+                                 SQLITE_STATIC);
+    }
+    m_heldTexts.append(text);
+    const QString &held = m_heldTexts.constLast();
+    return sqlite3_bind_text16(statement, position, held.utf16(),
+                               static_cast<int>(held.size() * sizeof(QChar)), SQLITE_STATIC);
+}
+
+char *KzSqliteStatement::textRoom(qsizetype size)
+{
+    constexpr qsizetype blockSize = 64 * 1024;
+    while (m_textBlock < m_textBlocks.size()) {
+        TextBlock &block = m_textBlocks[m_textBlock];
+        if (block.size - m_textUsed >= size)
+            return block.bytes.get() + m_textUsed;
+        ++m_textBlock;
+        m_textUsed = 0;
+    }
+    const qsizetype made = std::max(size, blockSize);
+    m_textBlocks.push_back(TextBlock{std::unique_ptr<char[]>(new char[made]), made});
+    return m_textBlocks.back().bytes.get();
 }
 
 QSqlError KzSqliteStatement::run()
@@ -210,7 +271,11 @@ QSqlError KzSqliteStatement::run()
         error = failure(QStringLiteral("Unable to run the statement"));
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    m_held.clear();
+    std::fill(m_bound.begin(), m_bound.end(), 0);
+    m_textBlock = 0;
+    m_textUsed = 0;
+    m_heldBytes.clear();
+    m_heldTexts.clear();
     return error;
 }
 

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+#include <vector>
+
 namespace kz {
 
 // One statement prepared once on the SQLite handle of a Qt connection and run
@@ -45,9 +48,9 @@ public:
 
     // Binds a value to the position (from 1), as Qt's SQLite driver does: a
     // null value, or a null string, byte array, date or time, gives NULL; a
-    // byte array a BLOB; int, bool and the other integers an INTEGER; a double
+    // byte array a BLOB; int, bool, uint and qlonglong an INTEGER; a double
     // a REAL; a date and time its ISO text with milliseconds; a time
-    // "hh:mm:ss.zzz"; anything else its text.
+    // "hh:mm:ss.zzz"; anything else (other integers too) its text.
     bool bind(int position, const QVariant &value);
     // Runs the statement once with the values bound, then makes it ready for
     // the next row. An invalid error means success.
@@ -55,12 +58,30 @@ public:
 
 private:
     QSqlError failure(const QString &what);
+    int bindNull(int position);
+    int bindOther(int position, const QVariant &value, bool &null);
+    int bindText(int position, const QString &text);
+    // Room for `size` bytes that stay where they are until the run ends.
+    char *textRoom(qsizetype size);
 
     void *m_handle = nullptr;
     void *m_statement = nullptr;
     QString m_sql;
-    // The texts and bytes bound for the next run.
-    QList<QByteArray> m_held;
+    // Whether each position holds a value since the bindings were cleared:
+    // a null needs no call on a position that holds none.
+    std::vector<char> m_bound;
+    // The UTF-8 texts bound for the next run, in blocks kept from run to run.
+    struct TextBlock
+    {
+        std::unique_ptr<char[]> bytes;
+        qsizetype size = 0;
+    };
+    std::vector<TextBlock> m_textBlocks;
+    std::size_t m_textBlock = 0;
+    qsizetype m_textUsed = 0;
+    // The byte arrays, and texts bound as UTF-16, for the next run.
+    QList<QByteArray> m_heldBytes;
+    QList<QString> m_heldTexts;
     QSqlError m_error;
 };
 

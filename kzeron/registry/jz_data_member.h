@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace boost::archive {
@@ -122,6 +123,9 @@ public:
     static QMutex m_mutex;
 
 private:
+    // The database value of one of the member's `count` columns in the owner.
+    QVariant columnValue(const void *owner, int column, int count) const;
+
     QString m_key;
     QByteArray m_keyUtf8;
     QString m_name;
@@ -152,6 +156,9 @@ public:
     // Statement helpers. A member spans one column per name of its name text,
     // the names separated by '|'; placeholders are the column names with a colon.
     using type_batch_values = QMap<QString, QVariantList>;
+    // Takes the values of a statement one by one, each with its placeholder,
+    // for a writer that binds them by position itself.
+    using type_value_listing = std::function<void(const QString &placeholder, const QVariant &value)>;
 
     int getNameCount() const;
     QString getName(int index) const;
@@ -172,6 +179,10 @@ public:
                            const QString &appendToPlaceHolder = QString(),
                            const QString &otherName = QString(), bool setNull = false,
                            type_batch_values *batchValues = nullptr) const;
+    // Gives the member's value in the owner to `listing`, one per column with
+    // the column's placeholder: the values that setSqlPlaceHolder binds
+    // under the member's own names.
+    void listSqlValues(const void *owner, const type_value_listing &listing) const;
     // The FROM text of a table: the table itself, or "table AS alias".
     static QString getSqlFromTable(const QString &table, const QString &alias);
     // A column name as statement text: in double quotes when SQLite reserves

@@ -88,14 +88,24 @@ void JzDataMember::setSqlPlaceHolder(QSqlQuery &query, void *owner,
     const int count = getNameCount();
     for (int i = 0; i < count; ++i) {
         const QString placeholder = getSqlPlaceHolder(appendToPlaceHolder, i, QString(), otherName);
-        const QVariant value = setNull ? QVariant()
-                                       : toVariant(owner, getFormat(), count > 1 ? i : -1,
-                                                   cvt::context::e_ctx_database);
+        const QVariant value = setNull ? QVariant() : columnValue(owner, i, count);
         if (batchValues)
             (*batchValues)[placeholder].append(value);
         else
             query.bindValue(placeholder, value);
     }
+}
+
+void JzDataMember::listSqlValues(const void *owner, const type_value_listing &listing) const
+{
+    const int count = getNameCount();
+    for (int i = 0; i < count; ++i)
+        listing(m_columnPlaceholders.at(i), columnValue(owner, i, count));
+}
+
+QVariant JzDataMember::columnValue(const void *owner, int column, int count) const
+{
+    return toVariant(owner, getFormat(), count > 1 ? column : -1, cvt::context::e_ctx_database);
 }
 
 QString JzDataMember::getSqlIdentifier(const QString &column)

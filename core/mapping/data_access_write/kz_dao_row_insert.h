@@ -103,8 +103,8 @@ public:
         const int perRow = m_statement->parameterCount();
         int offset = 0;
         for (T *object : objects) {
-            if (!bindRow(*statement, *object, offset))
-                return failed(*statement);
+            if (const QSqlError error = bindRow(*statement, *object, offset); error.isValid())
+                return error;
             offset += perRow;
         }
         const bool ran = !statement->run().isValid();
@@ -137,29 +137,43 @@ private:
     }
 
     // Binds one object's values from the position after `offset`, in the
-    // order of the one-row insert's parameters.
-    bool bindRow(KzSqliteStatement &statement, T &object, int offset)
+    // order of the one-row insert's parameters, each as it is listed. The
+    // values of every object of the class are listed for the same columns:
+    // their positions are looked up once, at the first object.
+    QSqlError bindRow(KzSqliteStatement &statement, T &object, int offset)
     {
-        JzSqlQueryBuilder::resolveValues_Insert(&object, m_helper.builder(), m_placeholders,
-                                                m_values);
-        if (m_placeholders != m_placed)
-            placeValues();
-        for (qsizetype i = 0; i < m_values.size(); ++i) {
-            const int position = m_positions.at(i);
-            if (position > 0 && !statement.bind(offset + position, m_values.at(i)))
-                return false;
-        }
-        return true;
+        if (!m_placed)
+            placeValues(object);
+        qsizetype listed = 0;
+        bool bound = true;
+        const JzDataMember::type_value_listing listing = [&](const QString &, const QVariant &value) {
+            const int position = listed < m_positions.size() ? m_positions.at(listed) : 0;
+            ++listed;
+            if (bound && position > 0)
+                bound = statement.bind(offset + position, value);
+        };
+        JzSqlQueryBuilder::listValues_Insert(&object, m_helper.builder(), listing);
+        if (!bound)
+            return failed(statement);
+        if (listed != m_positions.size())
+            return QSqlError(QStringLiteral("Unable to insert a row into '%1'").arg(m_helper.builder().table()),
+                             QStringLiteral("the object gives %1 values for the %2 columns of its class")
+                                 .arg(listed)
+                                 .arg(m_positions.size()),
+                             QSqlError::StatementError);
+        return QSqlError();
     }
 
-    // Positions of the placeholders, looked up again only when a row gives
-    // other ones.
-    void placeValues()
+    // The positions of the class's placeholders in the one-row insert.
+    void placeValues(T &object)
     {
-        m_placed = m_placeholders;
+        QList<QString> placeholders;
+        QList<QVariant> values;
+        JzSqlQueryBuilder::resolveValues_Insert(&object, m_helper.builder(), placeholders, values);
         m_positions.clear();
-        for (const QString &placeholder : std::as_const(m_placed))
+        for (const QString &placeholder : std::as_const(placeholders))
             m_positions.append(m_statement->parameterIndex(placeholder));
+        m_placed = true;
     }
 
     QSqlError failed(const KzSqliteStatement &statement)
@@ -198,10 +212,8 @@ private:
     std::unique_ptr<KzSqliteStatement> m_statement;
     std::map<int, std::unique_ptr<KzSqliteStatement>> m_manyRows;
     QSqlError m_error;
-    QList<QString> m_placeholders;
-    QList<QString> m_placed;
     QList<int> m_positions;
-    QList<QVariant> m_values;
+    bool m_placed = false;
     qlonglong m_nextId = 0;
     qlonglong m_lastId = 0;
 };

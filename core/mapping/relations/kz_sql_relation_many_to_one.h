@@ -81,11 +81,14 @@ public:
     }
 
     // The related object's id, as it holds it now, into the owner's
-    // statement: SQL NULL without a related object.
+    // statement (or its listing): SQL NULL without a related object.
     void lazyInsert_ResolveInput(KzSqlRelationParams &params) const override
     {
-        this->getDataMember()->setSqlPlaceHolder(params.query(), params.owner(), QString(),
-                                                 QString(), false, params.batchValues());
+        if (const JzDataMember::type_value_listing *listing = params.listing())
+            this->getDataMember()->listSqlValues(params.owner(), *listing);
+        else
+            this->getDataMember()->setSqlPlaceHolder(params.query(), params.owner(), QString(),
+                                                     QString(), false, params.batchValues());
     }
     void lazyUpdate_ResolveInput(KzSqlRelationParams &params) const override
     {
