@@ -60,7 +60,7 @@ public:
         if (m_text.isEmpty() && !m_dateTime.isValid())
             return;
         if (m_dateTime.isValid())
-            m_text = m_dateTime.toString(QString::fromLatin1(format()));
+            m_text = text(m_dateTime);
         else
             m_dateTime = parse(m_text);
     }
@@ -69,6 +69,31 @@ public:
     bool operator!=(const KzDateTimeNeutral &other) const { return !(*this == other); }
 
 private:
+    // The text of a valid date-time: its fourteen digits written straight,
+    // which is much cheaper than a format-driven text (every new object is
+    // stamped); years outside 1 to 9999 take Qt's format.
+    static QString text(const QDateTime &dateTime)
+    {
+        const QDate date = dateTime.date();
+        const QTime time = dateTime.time();
+        if (date.year() < 1 || date.year() > 9999)
+            return dateTime.toString(QString::fromLatin1(format()));
+        QString made(14, Qt::Uninitialized);
+        char16_t *at = reinterpret_cast<char16_t *>(made.data());
+        const auto put = [&at](int value, int count) {
+            for (int i = count - 1; i >= 0; --i, value /= 10)
+                at[i] = static_cast<char16_t>(u'0' + value % 10);
+            at += count;
+        };
+        put(date.year(), 4);
+        put(date.month(), 2);
+        put(date.day(), 2);
+        put(time.hour(), 2);
+        put(time.minute(), 2);
+        put(time.second(), 2);
+        return made;
+    }
+
     // Reads fourteen digits straight into a date and a time, which is much
     // cheaper than a format-driven parse; anything else (other layouts, dates
     // that do not exist, local times skipped by a clock change) takes Qt's

@@ -74,6 +74,30 @@ private slots:
         QCOMPARE(value.toString(), expectedText);
     }
 
+    // A stamp's text is the one Qt's own format gives, in and out of the
+    // years of four digits.
+    void dateTimeText_data()
+    {
+        QTest::addColumn<QDateTime>("dateTime");
+        const QTime late(23, 59, 59, 999);
+        QTest::newRow("today") << QDateTime(QDate(2026, 12, 20), QTime(4, 5, 6, 7));
+        QTest::newRow("first second") << QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+        QTest::newRow("leap day, last millisecond") << QDateTime(QDate(2024, 2, 29), late);
+        QTest::newRow("year 1") << QDateTime(QDate(1, 1, 1), QTime(1, 2, 3));
+        QTest::newRow("year 999") << QDateTime(QDate(999, 10, 11), QTime(12, 13, 14));
+        QTest::newRow("year 9999") << QDateTime(QDate(9999, 12, 31), late);
+        QTest::newRow("year 10000") << QDateTime(QDate(10000, 1, 1), QTime(0, 0));
+        QTest::newRow("year -44") << QDateTime(QDate(-44, 3, 15), QTime(10, 0));
+        QTest::newRow("UTC") << QDateTime(QDate(2026, 6, 30), QTime(22, 30), Qt::UTC);
+        QTest::newRow("an offset") << QDateTime(QDate(2026, 6, 30), QTime(22, 30), Qt::OffsetFromUTC, 5400);
+    }
+
+    void dateTimeText()
+    {
+        QFETCH(QDateTime, dateTime);
+        QCOMPARE(kz::KzDateTimeNeutral(dateTime).toString(), dateTime.toString(QStringLiteral("yyyyMMddhhmmss")));
+    }
+
     void validPrimaryKey_data()
     {
         QTest::addColumn<QVariant>("id");
