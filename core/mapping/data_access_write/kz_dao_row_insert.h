@@ -22,8 +22,11 @@ namespace kz::dao {
 // what the insert of that object stores (the same columns, values and
 // before-insert triggers), without validation, and without reading its id
 // back: the run gives ids up front (assignId), so that rows can name rows
-// not written yet. Meant for one transaction: a rolled-back run gives the
-// objects their earlier ids back. Not valid on another driver.
+// not written yet. Meant for one transaction, which the owner rolls back
+// after any failure: a failed statement may leave the rows it wrote before
+// the failing one until then (so SQLite keeps no statement journal for the
+// many-row inserts), and a rolled-back run gives the objects their earlier
+// ids back. Not valid on another driver.
 template <class T>
 class KzDao_RowInsert
 {
@@ -36,7 +39,7 @@ public:
             m_error = m_helper.error();
             return;
         }
-        const QString sql = m_helper.builder().buildSql(QList<QString>(), nullptr).getSqlQuery();
+        const QString sql = failingWithoutTakingBack(m_helper.builder().buildSql(QList<QString>(), nullptr).getSqlQuery());
         m_statement = std::make_unique<KzSqliteStatement>(m_database, sql);
         if (!m_statement->isValid())
             m_error = m_statement->error();
@@ -80,7 +83,8 @@ public:
     QSqlError insert(T &object) { return insert(QList<T *>{&object}); }
 
     // Writes the objects' rows, in that order, by one statement when the
-    // insert takes that form (one per row otherwise).
+    // insert takes that form (one per row otherwise). After a failure the
+    // transaction must be rolled back (see the class).
     QSqlError insert(const QList<T *> &objects)
     {
         if (!isValid())
@@ -120,6 +124,18 @@ public:
     }
 
 private:
+    // The insert with the conflict clause FAIL: a constraint that fails ends
+    // the statement and keeps its earlier rows, which the run's rollback
+    // takes back, where the default ABORT makes SQLite journal every
+    // many-row statement to take back its own rows.
+    static QString failingWithoutTakingBack(const QString &insert)
+    {
+        static const QLatin1String plain("INSERT INTO ");
+        if (!insert.startsWith(plain, Qt::CaseInsensitive))
+            return insert;
+        return QStringLiteral("INSERT OR FAIL INTO ") + insert.mid(plain.size());
+    }
+
     // The statement of that many rows: the one-row insert, or one made from
     // it and kept for the run; null when the insert has no many-row form.
     KzSqliteStatement *statementFor(int rows)

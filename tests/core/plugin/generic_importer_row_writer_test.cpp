@@ -213,6 +213,7 @@ private slots:
     void relationshipRowsEqualTheUsualSave();
     void aFailureInTheWriterRetriesEachTable_data();
     void aFailureInTheWriterRetriesEachTable();
+    void aConflictInAManyRowStatementTakesTheRunBack();
     void aRefusedRelationshipRowRetriesEachTable();
     void theNextIdsAfterAnImportAreTheTablesOwn();
 };
@@ -324,6 +325,49 @@ void GenericImporterRowWriterTest::aFailureInTheWriterRetriesEachTable()
                           "t.id = p.property_type_id AND t.property_id = p.id")
                  .toInt(),
              opened.value("SELECT COUNT(*) FROM t_property").toInt());
+}
+
+// A property row that meets an id the file already holds, third of the
+// first entity's many-row statement on a table without triggers, ends the
+// statement with its first rows written: the run is still taken back whole,
+// and the run made again saves every table once.
+void GenericImporterRowWriterTest::aConflictInAManyRowStatementTakesTheRunBack()
+{
+    const open_project opened;
+    QVERIFY(opened.exec({QStringLiteral(
+        "CREATE TRIGGER take_an_id AFTER INSERT ON t_entity WHEN NEW.name = 'customer' BEGIN "
+        "INSERT INTO t_property (id, name) VALUES ((SELECT COALESCE(max(id), 0) FROM t_property) + 3, 'taken'); "
+        "END;")}));
+    const QList<model::app_table_ptr> tables = writerSchema();
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    QStringList failed;
+    kz_bool result;
+    {
+        const tvltest::DebugCapture capture;
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+        result = runDriver(importer, tableList(tables));
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
+        for (const QString &line : capture.lines()) {
+            if (line.contains(QLatin1String("(row writer")) && line.contains(QLatin1String(", failed)")))
+                failed << line;
+        }
+    }
+
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    QCOMPARE(failed.count(), 1);
+    QVERIFY2(failed.first().contains(QLatin1String("INTO t_property (")), qPrintable(failed.first()));
+    QCOMPARE(importer.getImportCount(), static_cast<int>(tables.count()));
+    QCOMPARE(log.linesStartingWith("insert ").count(), static_cast<int>(tables.count()));
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_entity").toInt(), static_cast<int>(tables.count()));
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_property WHERE name = 'taken'").toInt(), 1);
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_property WHERE name != 'taken' AND "
+                          "entity_id NOT IN (SELECT id FROM t_entity)").toInt(),
+             0);
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_property p JOIN t_property_type t ON "
+                          "t.id = p.property_type_id AND t.property_id = p.id")
+                 .toInt(),
+             opened.value("SELECT COUNT(*) FROM t_property WHERE name != 'taken'").toInt());
 }
 
 // A relationship row the file refuses (that of the other side the first
