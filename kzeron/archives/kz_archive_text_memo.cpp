@@ -1,5 +1,7 @@
 #include "kzeron/archives/kz_archive_text_memo.h"
 
+#include "kzeron/archives/kz_plain_meta_data_text.h"
+
 #include <array>
 
 namespace kz {
@@ -26,19 +28,6 @@ memo &threadMemo()
     return kept;
 }
 
-bool isPlain(const QVariant &value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::QString:
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Equal texts written for both: same type, same value, and for text the
 // same null-ness (the archive tells a null text from an empty one).
 bool sameText(const QString &left, const QString &right)
@@ -48,20 +37,11 @@ bool sameText(const QString &left, const QString &right)
 
 bool samePlainValue(const QVariant &left, const QVariant &right)
 {
-    if (left.metaType() != right.metaType() || !isPlain(left))
+    if (left.metaType() != right.metaType() || !KzPlainMetaDataText::isPlain(left))
         return false;
     if (left.metaType().id() == QMetaType::QString)
         return sameText(left.toString(), right.toString());
     return left == right;
-}
-
-bool isPlainCollection(const KzArchiveTextMemo::meta_data &value)
-{
-    for (long position = 0; position < value.count(); ++position) {
-        if (!isPlain(value.getByPosition(position)))
-            return false;
-    }
-    return true;
 }
 
 bool sameContent(const KzArchiveTextMemo::meta_data &left, const KzArchiveTextMemo::meta_data &right)
@@ -89,7 +69,7 @@ QString KzArchiveTextMemo::find(const meta_data &value)
 
 void KzArchiveTextMemo::keep(const meta_data &value, const QString &text)
 {
-    if (text.isNull() || !isPlainCollection(value))
+    if (text.isNull() || !KzPlainMetaDataText::isPlain(value))
         return;
     memo &kept = threadMemo();
     kept_text &entry = kept.entries.at(kept.next);

@@ -153,15 +153,6 @@ QByteArray decodeBase64(const QByteArray &encoded, const char *what)
     return decoded.decoded;
 }
 
-std::string xmlFormOfText(const QString &value)
-{
-    if (value.isNull())
-        return {};
-    if (isXmlSafe(value))
-        return plainMarker + value.toStdString();
-    const QByteArray units(reinterpret_cast<const char *>(value.utf16()), value.size() * 2);
-    return encodedMarker + units.toBase64().toStdString();
-}
 
 QString textOfXmlForm(const std::string &form)
 {
@@ -394,13 +385,27 @@ Entries loadVariantEntries(Archive &ar)
 
 } // namespace
 
+namespace kz::serialization {
+
+std::string xmlFormOfText(const QString &value)
+{
+    if (value.isNull())
+        return {};
+    if (isXmlSafe(value))
+        return plainMarker + value.toStdString();
+    const QByteArray units(reinterpret_cast<const char *>(value.utf16()), value.size() * 2);
+    return encodedMarker + units.toBase64().toStdString();
+}
+
+} // namespace kz::serialization
+
 namespace boost::serialization {
 
 template <class Archive>
 void save(Archive &ar, const QString &value, const unsigned int)
 {
     if constexpr (isXml<Archive>) {
-        std::string form = xmlFormOfText(value);
+        std::string form = kz::serialization::xmlFormOfText(value);
         ar << make_nvp(nullptr, form);
     } else {
         const qint64 size = value.isNull() ? -1 : value.size();

@@ -17,6 +17,8 @@
 #include <QList>
 #include <QString>
 
+#include <string>
+
 class QByteArray;
 class QVariant;
 class QColor;
@@ -61,6 +63,11 @@ namespace kz::serialization {
 // on a JSON file where it is read, since meta data nested deeper could not
 // be stored.
 constexpr int maxVariantDepth = 64;
+
+// The form in which the XML archive writes a text, before its XML escapes:
+// empty for a null text, else a marker and the text itself or, where XML
+// cannot carry one of its characters, its UTF-16 units in Base64.
+KZERON_EXPORT std::string xmlFormOfText(const QString &value);
 } // namespace kz::serialization
 
 // Texts are values: an archive never stores one text once and refers to it.

@@ -6,6 +6,7 @@
 #include "core/mapping/members/kz_convert_variant.h"
 #include "core/mapping/archives/kz_serialize_collection.h"
 #include "kzeron/archives/kz_archive_text_memo.h"
+#include "kzeron/archives/kz_plain_meta_data_text.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,7 +14,12 @@
 #include <QList>
 #include <QString>
 
+#include <boost/archive/detail/oserializer.hpp>
+#include <boost/archive/xml_oarchive.hpp>
+#include <boost/serialization/singleton.hpp>
+
 #include <type_traits>
+#include <utility>
 
 namespace kz::trait {
 
@@ -61,17 +67,43 @@ namespace kz::cvt::detail {
 // Archive text flags of the column form: no archive header.
 constexpr unsigned int columnArchiveFlags = 1;
 
+// Whether the XML archive tracks the objects of type U that it writes now:
+// a type tracked selectively is, once the program can write it through a
+// pointer, and its elements then carry an object id.
+template <class U>
+bool xmlArchiveTracks()
+{
+    using serializer = boost::archive::detail::oserializer<boost::archive::xml_oarchive, U>;
+    return boost::serialization::singleton<serializer>::get_const_instance().tracking(columnArchiveFlags);
+}
+
+// The meta data's text written straight, as the archive writes it: a null
+// string when a value is not plain, or when the archive tracks its pairs,
+// texts or variants.
+inline QString plainMetaDataText(const KzArchiveTextMemo::meta_data &value)
+{
+    if (xmlArchiveTracks<std::pair<QString, QVariant>>() || xmlArchiveTracks<QString>()
+        || xmlArchiveTracks<QVariant>())
+        return QString();
+    using meta_data = KzArchiveTextMemo::meta_data;
+    return KzPlainMetaDataText::write(value, trait::get_class_name<meta_data>::get_xml_tag(),
+                                      xmlArchiveTracks<meta_data>());
+}
+
 template <class T>
 struct KzConvert_ToVariant<T, std::enable_if_t<trait::variant_as_archive_text<T>::value>>
 {
     static QVariant toVariant(const T &value, const QString &, int, context::ctx_type)
     {
-        // Meta data repeats from row to row: its text is written once.
+        // Meta data repeats from row to row: its text is written once, and
+        // straight when its values are plain.
         if constexpr (std::is_same_v<T, KzArchiveTextMemo::meta_data>) {
             const QString kept = KzArchiveTextMemo::find(value);
             if (!kept.isNull())
                 return QVariant(kept);
-            const QString text = KzArchive_ToString<T>::toString(value, columnArchiveFlags);
+            QString text = plainMetaDataText(value);
+            if (text.isNull())
+                text = KzArchive_ToString<T>::toString(value, columnArchiveFlags);
             KzArchiveTextMemo::keep(value, text);
             return QVariant(text);
         }
