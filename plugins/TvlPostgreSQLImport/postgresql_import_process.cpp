@@ -76,21 +76,47 @@ struct pg_catalogue_rows
 {
     explicit pg_catalogue_rows(const QString &sql) : query(sql, QVariantList()) {}
 
+    // Rows of one table mostly come one after another: a run of them is
+    // filed under its table with one look-up.
     void index()
     {
         const long count = query.getSqlResultRowCount();
-        const QList<QString> columns = query.getSqlResultColumns();
-        const long schemaColumn = columns.indexOf(QStringLiteral("nspname"));
-        const long tableColumn = columns.indexOf(QStringLiteral("relname"));
-        for (long row = 0; row < count; ++row)
-            rows[{query.getSqlResultAt(row, schemaColumn).toString(),
-                  query.getSqlResultAt(row, tableColumn).toString()}]
-                .append(row);
+        const long schemaColumn = column("nspname");
+        const long tableColumn = column("relname");
+        QPair<QString, QString> runTable;
+        QList<long> *run = nullptr;
+        for (long row = 0; row < count; ++row) {
+            const QString schema = query.getSqlResultAt(row, schemaColumn).toString();
+            const QString table = query.getSqlResultAt(row, tableColumn).toString();
+            if (!run || table != runTable.second || schema != runTable.first) {
+                runTable = {schema, table};
+                run = &rows[runTable];
+            }
+            run->append(row);
+        }
     }
     QList<long> of(const QString &schema, const QString &table) const { return rows.value({schema, table}); }
+    // The position of a result column, -1 when the result has none.
+    long column(const char *name) const { return query.getSqlResultColumns().indexOf(QLatin1String(name)); }
 
     kz::KzSqlQuery query;
     QHash<QPair<QString, QString>, QList<long>> rows;
+};
+
+// The positions of the result columns that a table's read uses.
+struct pg_columns_of_rows
+{
+    long keyColumn = -1;
+    long attribute = -1;
+    long tableRef = -1;
+    long namespaceRef = -1;
+    long attributeRef = -1;
+    long constraintName = -1;
+    long name = -1;
+    long sqlType = -1;
+    long comment = -1;
+    long defaultValue = -1;
+    long notNull = -1;
 };
 
 } // namespace
@@ -114,10 +140,22 @@ struct postgresql_import_process::catalogue
     {
     }
 
+    // The meta type of an SQL type, mapped once per read: a schema has few
+    // distinct types.
+    QVariant columnType(const postgresql_import_process &reader, const QString &sqlType)
+    {
+        auto found = types.constFind(sqlType);
+        if (found == types.cend())
+            found = types.insert(sqlType, reader.getColumnType(sqlType));
+        return found.value();
+    }
+
     bool loaded = false;
     pg_catalogue_rows primaryKeys;
     pg_catalogue_rows relations;
     pg_catalogue_rows columns;
+    pg_columns_of_rows at;
+    QHash<QString, QVariant> types;
 };
 
 kz_bool postgresql_import_process::startProcess()
@@ -158,6 +196,18 @@ bool postgresql_import_process::loadCatalogue(catalogue &read, const QString &fo
     read.primaryKeys.index();
     read.relations.index();
     read.columns.index();
+    pg_columns_of_rows &at = read.at;
+    at.keyColumn = read.primaryKeys.column("key_pk");
+    at.attribute = read.relations.column("attribute");
+    at.tableRef = read.relations.column("table_ref");
+    at.namespaceRef = read.relations.column("namespace_ref");
+    at.attributeRef = read.relations.column("attribute_ref");
+    at.constraintName = read.relations.column("constraint_name");
+    at.name = read.columns.column("attname");
+    at.sqlType = read.columns.column("typname");
+    at.comment = read.columns.column("comment");
+    at.defaultValue = read.columns.column("default_value");
+    at.notNull = read.columns.column("attnotnull");
     read.loaded = true;
     return true;
 }
@@ -179,35 +229,35 @@ bool postgresql_import_process::readTable(const kz::KzSqlQuery &tables, long tab
     if (!read.loaded && !loadCatalogue(read, forTable, failure))
         return false;
 
+    const pg_columns_of_rows &at = read.at;
     QStringList keyColumns;
     for (const long row : read.primaryKeys.of(schema, name))
-        keyColumns << textAt(read.primaryKeys.query, row, QStringLiteral("key_pk"));
+        keyColumns << textAt(read.primaryKeys.query, row, at.keyColumn);
 
     const kz::KzSqlQuery &relations = read.relations.query;
     QMultiHash<QString, long> relationRows;
     for (const long row : read.relations.of(schema, name))
-        relationRows.insert(textAt(relations, row, QStringLiteral("attribute")), row);
+        relationRows.insert(textAt(relations, row, at.attribute), row);
 
     const kz::KzSqlQuery &columns = read.columns.query;
     for (const long row : read.columns.of(schema, name)) {
-        const QString columnName = textAt(columns, row, QStringLiteral("attname"));
-        const QString sqlType = textAt(columns, row, QStringLiteral("typname"));
+        const QString columnName = textAt(columns, row, at.name);
+        const QString sqlType = textAt(columns, row, at.sqlType);
         if (hasColumn(table, columnName))
             continue;
         auto column = std::make_shared<model::app_column>();
         column->setName(columnName);
-        column->setDescription(textAt(columns, row, QStringLiteral("comment")));
+        column->setDescription(textAt(columns, row, at.comment));
         column->setSqlType(sqlType);
-        column->setType(getColumnType(sqlType));
-        column->setDefaultValue(textAt(columns, row, QStringLiteral("default_value")));
-        column->setNotNull(pgIsTrue(textAt(columns, row, QStringLiteral("attnotnull"))));
+        column->setType(read.columnType(*this, sqlType));
+        column->setDefaultValue(textAt(columns, row, at.defaultValue));
+        column->setNotNull(pgIsTrue(textAt(columns, row, at.notNull)));
         QList<foreign_key_row> foreignKeys;
         for (const long relation : relationRows.values(columnName)) {
-            const QString constraint = textAt(relations, relation, QStringLiteral("constraint_name"));
-            foreignKeys << foreign_key_row{
-                constraint, constraint, textAt(relations, relation, QStringLiteral("table_ref")),
-                pgShownNamespace(textAt(relations, relation, QStringLiteral("namespace_ref"))),
-                textAt(relations, relation, QStringLiteral("attribute_ref"))};
+            const QString constraint = textAt(relations, relation, at.constraintName);
+            foreignKeys << foreign_key_row{constraint, constraint, textAt(relations, relation, at.tableRef),
+                                           pgShownNamespace(textAt(relations, relation, at.namespaceRef)),
+                                           textAt(relations, relation, at.attributeRef)};
         }
         fileColumn(table, column, keyColumns.contains(columnName), foreignKeys);
     }
