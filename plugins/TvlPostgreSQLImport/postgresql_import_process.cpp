@@ -12,21 +12,25 @@ namespace plugin {
 namespace {
 
 const char *const pgVersion = "SHOW server_version_num;";
+// The table comments come from one join on pg_description, as
+// obj_description() finds them, instead of one look-up per table.
 const char *const pgTables =
-    "SELECT c.relname AS table_name, c.relkind AS table_type, obj_description(c.oid, 'pg_class') AS "
-    "table_comment, n.nspname AS table_namespace FROM pg_catalog.pg_class c LEFT JOIN "
-    "pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) WHERE (c.relkind = 'r' OR c.relkind = "
-    "'v') AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema' ORDER BY c.relkind, "
-    "n.nspname, c.relname;";
+    "SELECT c.relname AS table_name, c.relkind AS table_type, ds.description AS table_comment, n.nspname AS "
+    "table_namespace FROM pg_catalog.pg_class c LEFT JOIN pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) "
+    "LEFT JOIN pg_catalog.pg_description ds ON (ds.objoid = c.oid AND ds.classoid = "
+    "'pg_catalog.pg_class'::regclass AND ds.objsubid = 0) WHERE (c.relkind = 'r' OR c.relkind = 'v') AND "
+    "n.nspname != 'pg_catalog' AND n.nspname != 'information_schema' ORDER BY c.relkind, n.nspname, c.relname;";
 // The key, relationship and column statements read every table of the
 // database at once, each row naming its table by schema (nspname) and name
 // (relname): three round trips for the whole schema instead of three per
 // table. Every column of a key, not only the first, and every column pair
 // of a foreign key, each column with its own target.
+// Keys of plain tables only: views have none, and the keys of TOAST tables
+// (as many again as the tables that have one) are never asked for.
 const char *const pgPrimaryKeys =
-    "SELECT n.nspname, c.relname, a.attname AS key_pk FROM pg_catalog.pg_class c LEFT JOIN "
-    "pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) INNER JOIN pg_catalog.pg_attribute a ON (c.oid = "
-    "a.attrelid) INNER JOIN pg_catalog.pg_index i ON (c.oid = i.indrelid) WHERE a.attnum = ANY(i.indkey) AND "
+    "SELECT n.nspname, c.relname, a.attname AS key_pk FROM pg_catalog.pg_index i INNER JOIN pg_catalog.pg_class c "
+    "ON (c.oid = i.indrelid AND c.relkind = 'r') LEFT JOIN pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) "
+    "INNER JOIN pg_catalog.pg_attribute a ON (c.oid = a.attrelid AND a.attnum = ANY(i.indkey)) WHERE "
     "i.indisprimary = 't' AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema';";
 const char *const pgRelations =
     "SELECT n.nspname, cl.relname, a.attname AS attribute, clf.relname AS table_ref, nf.nspname AS "
