@@ -8,6 +8,8 @@
 #include <QMultiHash>
 #include <QPair>
 
+#include <algorithm>
+
 namespace plugin {
 namespace {
 
@@ -44,9 +46,10 @@ const char *const pgRelations =
     "'information_schema' ORDER BY n.nspname, cl.relname, ct.conname, a.attnum;";
 // Only the columns that the reader uses; the column comments come from one
 // join on pg_description, as col_description() finds them, instead of one
-// look-up per column.
+// look-up per column. The rows come unsorted (a sort of the whole catalogue
+// would spill to disk): the reader puts each table's columns in order.
 const char *const pgColumnsHead =
-    "SELECT n.nspname, c.relname, a.attname, a.attnotnull, ds.description AS comment, ";
+    "SELECT n.nspname, c.relname, a.attname, a.attnum, a.attnotnull, ds.description AS comment, ";
 const char *const pgDefaultByExpression = "pg_get_expr(d.adbin, d.adrelid)";
 const char *const pgDefaultBySource = "d.adsrc";
 const char *const pgColumnsTail =
@@ -56,8 +59,7 @@ const char *const pgColumnsTail =
     "pg_catalog.pg_attrdef d ON ((a.attrelid, a.attnum) = (d.adrelid, d.adnum)) LEFT JOIN "
     "pg_catalog.pg_description ds ON (ds.objoid = c.oid AND ds.classoid = 'pg_catalog.pg_class'::regclass AND "
     "ds.objsubid = a.attnum) WHERE (c.relkind = 'r' OR "
-    "c.relkind = 'v') AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema' AND a.attnum > 0 "
-    "ORDER BY n.nspname, c.relname, a.attnum ASC;";
+    "c.relkind = 'v') AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema' AND a.attnum > 0;";
 
 constexpr qint64 pgFirstVersionWithoutAdsrc = 120000;
 
@@ -97,6 +99,21 @@ struct pg_catalogue_rows
                 run = &rows[runTable];
             }
             run->append(row);
+        }
+    }
+    // Puts each table's rows in the order of a number column.
+    void sortBy(const char *name)
+    {
+        const long orderColumn = column(name);
+        if (orderColumn < 0)
+            return;
+        const auto before = [this, orderColumn](long left, long right) {
+            return query.getSqlResultAt(left, orderColumn).toLongLong()
+                   < query.getSqlResultAt(right, orderColumn).toLongLong();
+        };
+        for (QList<long> &tableRows : rows) {
+            if (!std::is_sorted(tableRows.cbegin(), tableRows.cend(), before))
+                std::stable_sort(tableRows.begin(), tableRows.end(), before);
         }
     }
     QList<long> of(const QString &schema, const QString &table) const { return rows.value({schema, table}); }
@@ -200,6 +217,7 @@ bool postgresql_import_process::loadCatalogue(catalogue &read, const QString &fo
     read.primaryKeys.index();
     read.relations.index();
     read.columns.index();
+    read.columns.sortBy("attnum");
     pg_columns_of_rows &at = read.at;
     at.keyColumn = read.primaryKeys.column("key_pk");
     at.attribute = read.relations.column("attribute");
