@@ -92,8 +92,8 @@ struct pg_catalogue_rows
         QPair<QString, QString> runTable;
         QList<long> *run = nullptr;
         for (long row = 0; row < count; ++row) {
-            const QString schema = query.getSqlResultAt(row, schemaColumn).toString();
-            const QString table = query.getSqlResultAt(row, tableColumn).toString();
+            const QString schema = query.getSqlResultRefAt(row, schemaColumn).toString();
+            const QString table = query.getSqlResultRefAt(row, tableColumn).toString();
             if (!run || table != runTable.second || schema != runTable.first) {
                 runTable = {schema, table};
                 run = &rows[runTable];
@@ -101,19 +101,30 @@ struct pg_catalogue_rows
             run->append(row);
         }
     }
-    // Puts each table's rows in the order of a number column.
+    // Puts each table's rows in the order of a number column; rows already
+    // in order (the usual case) are left as they are.
     void sortBy(const char *name)
     {
         const long orderColumn = column(name);
         if (orderColumn < 0)
             return;
-        const auto before = [this, orderColumn](long left, long right) {
-            return query.getSqlResultAt(left, orderColumn).toLongLong()
-                   < query.getSqlResultAt(right, orderColumn).toLongLong();
-        };
+        QList<QPair<qlonglong, long>> numbered;
         for (QList<long> &tableRows : rows) {
-            if (!std::is_sorted(tableRows.cbegin(), tableRows.cend(), before))
-                std::stable_sort(tableRows.begin(), tableRows.end(), before);
+            numbered.clear();
+            bool sorted = true;
+            for (const long row : std::as_const(tableRows)) {
+                const qlonglong number = query.getSqlResultRefAt(row, orderColumn).toLongLong();
+                sorted = sorted && (numbered.isEmpty() || numbered.constLast().first <= number);
+                numbered.append({number, row});
+            }
+            if (sorted)
+                continue;
+            std::stable_sort(numbered.begin(), numbered.end(),
+                             [](const QPair<qlonglong, long> &left, const QPair<qlonglong, long> &right) {
+                                 return left.first < right.first;
+                             });
+            for (qsizetype at = 0; at < numbered.count(); ++at)
+                tableRows[at] = numbered.at(at).second;
         }
     }
     QList<long> of(const QString &schema, const QString &table) const { return rows.value({schema, table}); }

@@ -111,7 +111,7 @@ QString schema_reader::textAt(const kz::KzSqlQuery &query, long row, const QStri
 
 QString schema_reader::textAt(const kz::KzSqlQuery &query, long row, long column)
 {
-    return query.getSqlResultAt(row, column).toString();
+    return query.getSqlResultRefAt(row, column).toString();
 }
 
 void schema_reader::reportProgress(qint64 index, qint64 count)
