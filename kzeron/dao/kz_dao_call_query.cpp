@@ -3,6 +3,7 @@
 #include "kzeron/dao/jz_dao_helper.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlRecord>
 
 #include <atomic>
@@ -58,6 +59,11 @@ QSqlError runOnDatabase(KzSqlQuery &query, QSqlDatabase *database, bool prepare)
     } else if (query.hasBoundValues()) {
         return helper.errUnboundValues();
     }
+    // Every row is kept anyway: PostgreSQL's driver then takes the result
+    // whole, not one result object per row.
+    QSqlQuery &statement = helper.query();
+    if (prepare && statement.isForwardOnly() && statement.driver()->dbmsType() == QSqlDriver::PostgreSQL)
+        statement.setForwardOnly(false);
     if (!(prepare ? helper.exec(true) : helper.execDirect(sql)))
         return helper.errFailed(false);
     helper.timerStart(detail::JzDao_Helper::timer_read);

@@ -166,10 +166,16 @@ QVariant KzSqlQuery::getSqlResultAt(long row, const QString &column, bool ignore
 
 QVariant KzSqlQuery::getSqlResultAt(long row, long column) const
 {
+    return getSqlResultRefAt(row, column);
+}
+
+const QVariant &KzSqlQuery::getSqlResultRefAt(long row, long column) const
+{
+    static const QVariant none;
     if (row < 0 || row >= m_resultRows.count())
-        return QVariant();
+        return none;
     const QList<QVariant> &values = m_resultRows.at(row);
-    return column >= 0 && column < values.count() ? values.at(column) : QVariant();
+    return column >= 0 && column < values.count() ? values.at(column) : none;
 }
 
 bool KzSqlQuery::isKnownColumn(const QString &column)

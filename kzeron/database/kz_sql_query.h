@@ -59,6 +59,9 @@ public:
     long getSqlResultRowCount() const { return m_resultRows.count(); }
     QVariant getSqlResultAt(long row, const QString &column) const;
     QVariant getSqlResultAt(long row, long column) const;
+    // The same without a copy, for readers of many fields: an invalid value
+    // out of range.
+    const QVariant &getSqlResultRefAt(long row, long column) const;
     // The same by column name; with `ignoreCase` the name is matched without
     // regard to case (the first matching column wins).
     QVariant getSqlResultAt(long row, const QString &column, bool ignoreCase) const;

@@ -8,25 +8,31 @@
 #include <QMultiHash>
 #include <QPair>
 
+#include <algorithm>
+
 namespace plugin {
 namespace {
 
 const char *const pgVersion = "SHOW server_version_num;";
+// The table comments come from one join on pg_description, as
+// obj_description() finds them, instead of one look-up per table.
 const char *const pgTables =
-    "SELECT c.relname AS table_name, c.relkind AS table_type, obj_description(c.oid, 'pg_class') AS "
-    "table_comment, n.nspname AS table_namespace FROM pg_catalog.pg_class c LEFT JOIN "
-    "pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) WHERE (c.relkind = 'r' OR c.relkind = "
-    "'v') AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema' ORDER BY c.relkind, "
-    "n.nspname, c.relname;";
+    "SELECT c.relname AS table_name, c.relkind AS table_type, ds.description AS table_comment, n.nspname AS "
+    "table_namespace FROM pg_catalog.pg_class c LEFT JOIN pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) "
+    "LEFT JOIN pg_catalog.pg_description ds ON (ds.objoid = c.oid AND ds.classoid = "
+    "'pg_catalog.pg_class'::regclass AND ds.objsubid = 0) WHERE (c.relkind = 'r' OR c.relkind = 'v') AND "
+    "n.nspname != 'pg_catalog' AND n.nspname != 'information_schema' ORDER BY c.relkind, n.nspname, c.relname;";
 // The key, relationship and column statements read every table of the
 // database at once, each row naming its table by schema (nspname) and name
 // (relname): three round trips for the whole schema instead of three per
 // table. Every column of a key, not only the first, and every column pair
 // of a foreign key, each column with its own target.
+// Keys of plain tables only: views have none, and the keys of TOAST tables
+// (as many again as the tables that have one) are never asked for.
 const char *const pgPrimaryKeys =
-    "SELECT n.nspname, c.relname, a.attname AS key_pk FROM pg_catalog.pg_class c LEFT JOIN "
-    "pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) INNER JOIN pg_catalog.pg_attribute a ON (c.oid = "
-    "a.attrelid) INNER JOIN pg_catalog.pg_index i ON (c.oid = i.indrelid) WHERE a.attnum = ANY(i.indkey) AND "
+    "SELECT n.nspname, c.relname, a.attname AS key_pk FROM pg_catalog.pg_index i INNER JOIN pg_catalog.pg_class c "
+    "ON (c.oid = i.indrelid AND c.relkind = 'r') LEFT JOIN pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) "
+    "INNER JOIN pg_catalog.pg_attribute a ON (c.oid = a.attrelid AND a.attnum = ANY(i.indkey)) WHERE "
     "i.indisprimary = 't' AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema';";
 const char *const pgRelations =
     "SELECT n.nspname, cl.relname, a.attname AS attribute, clf.relname AS table_ref, nf.nspname AS "
@@ -40,9 +46,10 @@ const char *const pgRelations =
     "'information_schema' ORDER BY n.nspname, cl.relname, ct.conname, a.attnum;";
 // Only the columns that the reader uses; the column comments come from one
 // join on pg_description, as col_description() finds them, instead of one
-// look-up per column.
+// look-up per column. The rows come unsorted (a sort of the whole catalogue
+// would spill to disk): the reader puts each table's columns in order.
 const char *const pgColumnsHead =
-    "SELECT n.nspname, c.relname, a.attname, a.attnotnull, ds.description AS comment, ";
+    "SELECT n.nspname, c.relname, a.attname, a.attnum, a.attnotnull, ds.description AS comment, ";
 const char *const pgDefaultByExpression = "pg_get_expr(d.adbin, d.adrelid)";
 const char *const pgDefaultBySource = "d.adsrc";
 const char *const pgColumnsTail =
@@ -52,8 +59,7 @@ const char *const pgColumnsTail =
     "pg_catalog.pg_attrdef d ON ((a.attrelid, a.attnum) = (d.adrelid, d.adnum)) LEFT JOIN "
     "pg_catalog.pg_description ds ON (ds.objoid = c.oid AND ds.classoid = 'pg_catalog.pg_class'::regclass AND "
     "ds.objsubid = a.attnum) WHERE (c.relkind = 'r' OR "
-    "c.relkind = 'v') AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema' AND a.attnum > 0 "
-    "ORDER BY n.nspname, c.relname, a.attnum ASC;";
+    "c.relkind = 'v') AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema' AND a.attnum > 0;";
 
 constexpr qint64 pgFirstVersionWithoutAdsrc = 120000;
 
@@ -76,21 +82,73 @@ struct pg_catalogue_rows
 {
     explicit pg_catalogue_rows(const QString &sql) : query(sql, QVariantList()) {}
 
+    // Rows of one table mostly come one after another: a run of them is
+    // filed under its table with one look-up.
     void index()
     {
         const long count = query.getSqlResultRowCount();
-        const QList<QString> columns = query.getSqlResultColumns();
-        const long schemaColumn = columns.indexOf(QStringLiteral("nspname"));
-        const long tableColumn = columns.indexOf(QStringLiteral("relname"));
-        for (long row = 0; row < count; ++row)
-            rows[{query.getSqlResultAt(row, schemaColumn).toString(),
-                  query.getSqlResultAt(row, tableColumn).toString()}]
-                .append(row);
+        const long schemaColumn = column("nspname");
+        const long tableColumn = column("relname");
+        QPair<QString, QString> runTable;
+        QList<long> *run = nullptr;
+        for (long row = 0; row < count; ++row) {
+            const QString schema = query.getSqlResultRefAt(row, schemaColumn).toString();
+            const QString table = query.getSqlResultRefAt(row, tableColumn).toString();
+            if (!run || table != runTable.second || schema != runTable.first) {
+                runTable = {schema, table};
+                run = &rows[runTable];
+            }
+            run->append(row);
+        }
+    }
+    // Puts each table's rows in the order of a number column; rows already
+    // in order (the usual case) are left as they are.
+    void sortBy(const char *name)
+    {
+        const long orderColumn = column(name);
+        if (orderColumn < 0)
+            return;
+        QList<QPair<qlonglong, long>> numbered;
+        for (QList<long> &tableRows : rows) {
+            numbered.clear();
+            bool sorted = true;
+            for (const long row : std::as_const(tableRows)) {
+                const qlonglong number = query.getSqlResultRefAt(row, orderColumn).toLongLong();
+                sorted = sorted && (numbered.isEmpty() || numbered.constLast().first <= number);
+                numbered.append({number, row});
+            }
+            if (sorted)
+                continue;
+            std::stable_sort(numbered.begin(), numbered.end(),
+                             [](const QPair<qlonglong, long> &left, const QPair<qlonglong, long> &right) {
+                                 return left.first < right.first;
+                             });
+            for (qsizetype at = 0; at < numbered.count(); ++at)
+                tableRows[at] = numbered.at(at).second;
+        }
     }
     QList<long> of(const QString &schema, const QString &table) const { return rows.value({schema, table}); }
+    // The position of a result column, -1 when the result has none.
+    long column(const char *name) const { return query.getSqlResultColumns().indexOf(QLatin1String(name)); }
 
     kz::KzSqlQuery query;
     QHash<QPair<QString, QString>, QList<long>> rows;
+};
+
+// The positions of the result columns that a table's read uses.
+struct pg_columns_of_rows
+{
+    long keyColumn = -1;
+    long attribute = -1;
+    long tableRef = -1;
+    long namespaceRef = -1;
+    long attributeRef = -1;
+    long constraintName = -1;
+    long name = -1;
+    long sqlType = -1;
+    long comment = -1;
+    long defaultValue = -1;
+    long notNull = -1;
 };
 
 } // namespace
@@ -114,10 +172,22 @@ struct postgresql_import_process::catalogue
     {
     }
 
+    // The meta type of an SQL type, mapped once per read: a schema has few
+    // distinct types.
+    QVariant columnType(const postgresql_import_process &reader, const QString &sqlType)
+    {
+        auto found = types.constFind(sqlType);
+        if (found == types.cend())
+            found = types.insert(sqlType, reader.getColumnType(sqlType));
+        return found.value();
+    }
+
     bool loaded = false;
     pg_catalogue_rows primaryKeys;
     pg_catalogue_rows relations;
     pg_catalogue_rows columns;
+    pg_columns_of_rows at;
+    QHash<QString, QVariant> types;
 };
 
 kz_bool postgresql_import_process::startProcess()
@@ -158,6 +228,19 @@ bool postgresql_import_process::loadCatalogue(catalogue &read, const QString &fo
     read.primaryKeys.index();
     read.relations.index();
     read.columns.index();
+    read.columns.sortBy("attnum");
+    pg_columns_of_rows &at = read.at;
+    at.keyColumn = read.primaryKeys.column("key_pk");
+    at.attribute = read.relations.column("attribute");
+    at.tableRef = read.relations.column("table_ref");
+    at.namespaceRef = read.relations.column("namespace_ref");
+    at.attributeRef = read.relations.column("attribute_ref");
+    at.constraintName = read.relations.column("constraint_name");
+    at.name = read.columns.column("attname");
+    at.sqlType = read.columns.column("typname");
+    at.comment = read.columns.column("comment");
+    at.defaultValue = read.columns.column("default_value");
+    at.notNull = read.columns.column("attnotnull");
     read.loaded = true;
     return true;
 }
@@ -179,35 +262,35 @@ bool postgresql_import_process::readTable(const kz::KzSqlQuery &tables, long tab
     if (!read.loaded && !loadCatalogue(read, forTable, failure))
         return false;
 
+    const pg_columns_of_rows &at = read.at;
     QStringList keyColumns;
     for (const long row : read.primaryKeys.of(schema, name))
-        keyColumns << textAt(read.primaryKeys.query, row, QStringLiteral("key_pk"));
+        keyColumns << textAt(read.primaryKeys.query, row, at.keyColumn);
 
     const kz::KzSqlQuery &relations = read.relations.query;
     QMultiHash<QString, long> relationRows;
     for (const long row : read.relations.of(schema, name))
-        relationRows.insert(textAt(relations, row, QStringLiteral("attribute")), row);
+        relationRows.insert(textAt(relations, row, at.attribute), row);
 
     const kz::KzSqlQuery &columns = read.columns.query;
     for (const long row : read.columns.of(schema, name)) {
-        const QString columnName = textAt(columns, row, QStringLiteral("attname"));
-        const QString sqlType = textAt(columns, row, QStringLiteral("typname"));
+        const QString columnName = textAt(columns, row, at.name);
+        const QString sqlType = textAt(columns, row, at.sqlType);
         if (hasColumn(table, columnName))
             continue;
         auto column = std::make_shared<model::app_column>();
         column->setName(columnName);
-        column->setDescription(textAt(columns, row, QStringLiteral("comment")));
+        column->setDescription(textAt(columns, row, at.comment));
         column->setSqlType(sqlType);
-        column->setType(getColumnType(sqlType));
-        column->setDefaultValue(textAt(columns, row, QStringLiteral("default_value")));
-        column->setNotNull(pgIsTrue(textAt(columns, row, QStringLiteral("attnotnull"))));
+        column->setType(read.columnType(*this, sqlType));
+        column->setDefaultValue(textAt(columns, row, at.defaultValue));
+        column->setNotNull(pgIsTrue(textAt(columns, row, at.notNull)));
         QList<foreign_key_row> foreignKeys;
         for (const long relation : relationRows.values(columnName)) {
-            const QString constraint = textAt(relations, relation, QStringLiteral("constraint_name"));
-            foreignKeys << foreign_key_row{
-                constraint, constraint, textAt(relations, relation, QStringLiteral("table_ref")),
-                pgShownNamespace(textAt(relations, relation, QStringLiteral("namespace_ref"))),
-                textAt(relations, relation, QStringLiteral("attribute_ref"))};
+            const QString constraint = textAt(relations, relation, at.constraintName);
+            foreignKeys << foreign_key_row{constraint, constraint, textAt(relations, relation, at.tableRef),
+                                           pgShownNamespace(textAt(relations, relation, at.namespaceRef)),
+                                           textAt(relations, relation, at.attributeRef)};
         }
         fileColumn(table, column, keyColumns.contains(columnName), foreignKeys);
     }

@@ -109,6 +109,11 @@ QString schema_reader::textAt(const kz::KzSqlQuery &query, long row, const QStri
     return query.getSqlResultAt(row, column, false).toString();
 }
 
+QString schema_reader::textAt(const kz::KzSqlQuery &query, long row, long column)
+{
+    return query.getSqlResultRefAt(row, column).toString();
+}
+
 void schema_reader::reportProgress(qint64 index, qint64 count)
 {
     Q_EMIT onProcessState(static_cast<int>(((index + 1) * 100) / count));

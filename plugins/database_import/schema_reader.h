@@ -84,6 +84,9 @@ protected:
     static kz::KzSqlQuery tableStatement(const QString &sql, const QVariant &tableNamespace, const QVariant &table);
     // The text of a named result column (NULL reads as empty).
     static QString textAt(const kz::KzSqlQuery &query, long row, const QString &column);
+    // The text at a result column's position (NULL and -1 read as empty),
+    // for a column looked up once per statement.
+    static QString textAt(const kz::KzSqlQuery &query, long row, long column);
     // Progress of row `index` of `count` table rows.
     void reportProgress(qint64 index, qint64 count);
     bool hasTable(long key) const;

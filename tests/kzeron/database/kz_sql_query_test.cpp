@@ -94,6 +94,10 @@ private slots:
         QCOMPARE(query.getSqlResultAt(0, 0L), QVariant(1));
         QVERIFY(!query.getSqlResultAt(2, 0L).isValid());
         QVERIFY(!query.getSqlResultAt(0, QStringLiteral("missing")).isValid());
+        QCOMPARE(query.getSqlResultRefAt(1, 1L), QVariant(QStringLiteral("y")));
+        QVERIFY(&query.getSqlResultRefAt(0, 1L) == &query.getSqlResultRefAt(0, 1L));
+        for (const auto &outside : {QPair<long, long>{2, 0}, {-1, 0}, {0, 2}, {0, -1}})
+            QVERIFY(!query.getSqlResultRefAt(outside.first, outside.second).isValid());
     }
 
     void resultColumnByName_data()

@@ -292,6 +292,37 @@ private slots:
         QCOMPARE(names(key->getListColumns()), QStringList{QStringLiteral("item_id")});
     }
 
+    // The column rows come in no order: each table's columns are read in
+    // the order of their numbers, whatever rows of other tables lie between.
+    void postgresqlColumnsComeInTheirTableOrder()
+    {
+        canned_catalogue catalogue;
+        const QString pub = QStringLiteral("public");
+        cannedTables(catalogue, QStringLiteral("postgresql"), 2);
+        const auto column = [&pub](const char *table, const char *name, int number) {
+            return QVariantList{pub, QString::fromLatin1(table), QString::fromLatin1(name), number,
+                                QStringLiteral("int4"), QStringLiteral("f")};
+        };
+        catalogue.answer(QStringLiteral("AS typname"),
+                         {{QStringLiteral("nspname"), QStringLiteral("relname"), QStringLiteral("attname"),
+                           QStringLiteral("attnum"), QStringLiteral("typname"), QStringLiteral("attnotnull")},
+                          {column("t1", "third", 3), column("t2", "second", 2), column("t1", "first", 1),
+                           column("t2", "first", 1), column("t1", "tenth", 10), column("t1", "second", 2)}});
+        QSqlDatabase unused;
+        const import_test::reader_run run = import_test::runSchemaReader(QStringLiteral("postgresql"), &unused);
+        QVERIFY2(run.result.getValue(), qPrintable(run.result.getDescription()));
+        const auto names = [&run](const char *table) {
+            QStringList found;
+            const model::list_of_app_column_ptr columns
+                = import_test::findImportedTable(run, QString(), QString::fromLatin1(table))->getListOfColumns();
+            for (long index = 0; index < columns->count(); ++index)
+                found << columns->getByPosition(index)->getName();
+            return found;
+        };
+        QCOMPARE(names("t1"), (QStringList{"first", "second", "third", "tenth"}));
+        QCOMPARE(names("t2"), (QStringList{"first", "second"}));
+    }
+
     void progressPerTableRow_data()
     {
         QTest::addColumn<QString>("reader");

@@ -34,6 +34,56 @@ model::app_column_ptr serverTestColumn(const model::list_of_app_column_ptr &colu
     return columns && columns->contains(key) ? columns->getByKey(key) : nullptr;
 }
 
+QString serverTestColumnLine(const char *role, const model::app_column_ptr &column)
+{
+    return QStringLiteral("  %1 %2 %3 type=%4 notnull=%5 default=[%6] comment=[%7]")
+        .arg(QLatin1String(role), column->getName(), column->getSqlType())
+        .arg(column->getType().toInt())
+        .arg(int(column->getNotNull()))
+        .arg(column->getDefaultValue(), column->getDescription());
+}
+
+// Every part of every table read, in the collection's order: the table,
+// its key columns, its plain columns, and each foreign key with its columns,
+// their targets and whether a column is the key's own object or a copy.
+QStringList serverTestModel(const import_test::reader_run &run)
+{
+    QStringList lines;
+    for (long index = 0; run.tables && index < run.tables->count(); ++index) {
+        const model::app_table_ptr table = run.tables->getByPosition(index);
+        const QString qualified = table->getNamespace() + QLatin1Char('.') + table->getName();
+        lines << QStringLiteral("table %1 view=%2 comment=[%3] hash=%4")
+                     .arg(qualified)
+                     .arg(int(table->getIsView()))
+                     .arg(table->getDescription())
+                     .arg(int(table->getMetaData(QStringLiteral("TABLE_HASH_ID")).toLongLong()
+                              == qlonglong(serverTestKey(qualified))));
+        const model::list_of_app_column_ptr key = table->getPrimaryKey()->getListColumns();
+        for (long each = 0; each < key->count(); ++each)
+            lines << serverTestColumnLine("key", key->getByPosition(each));
+        const model::list_of_app_column_ptr plain = table->getListOfColumns();
+        for (long each = 0; each < plain->count(); ++each)
+            lines << serverTestColumnLine("column", plain->getByPosition(each));
+        const model::list_of_app_foreign_key_ptr relations = table->getListOfRelations();
+        for (long each = 0; each < relations->count(); ++each) {
+            const model::app_foreign_key_ptr relation = relations->getByPosition(each);
+            lines << QStringLiteral("  fk %1 -> %2.%3 (%4)")
+                         .arg(relation->getConstraintName(), relation->getTargetTableNamespace(),
+                              relation->getTargetTable(), relation->getTargetColumnName());
+            const model::list_of_app_column_ptr columns = relation->getListColumns();
+            for (long at = 0; at < columns->count(); ++at) {
+                const model::app_column_ptr column = columns->getByPosition(at);
+                lines << serverTestColumnLine("link", column)
+                             + QStringLiteral(" target=%1 ownKey=%2 keyCopy=%3")
+                                   .arg(column->getTargetColumn())
+                                   .arg(int(column->getForeignKey() == relation))
+                                   .arg(int(serverTestColumn(key, column->getName()) == column));
+            }
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 class SchemaReaderServerTest : public QObject
@@ -185,6 +235,88 @@ private slots:
         QCOMPARE(serverTestColumnNames(view->getListOfColumns()), (QStringList{"id", "name"}));
         QCOMPARE(view->getPrimaryKey()->getListColumns()->count(), 0L);
         QCOMPARE(view->getListOfRelations()->count(), 0L);
+    }
+
+    // Everything the PostgreSQL reader reads, whole: tables and views in
+    // several schemas with their comments, keys of one and several columns
+    // (a table with a TOAST table among them), foreign keys of one and
+    // several columns, to the same and to another schema, defaults, and
+    // the mapped type of each catalogue type.
+    void postgresqlModelIsReadWhole()
+    {
+        const import_test::reader_run run = readFixture(
+            QStringLiteral("postgresql"),
+            {"CREATE SCHEMA stock",
+             "CREATE TABLE stock.kinds (code char(3) PRIMARY KEY, label text NOT NULL DEFAULT 'none', "
+             "weight numeric(8,2), ratio real, share double precision, big bigint DEFAULT 7, small smallint, "
+             "flag boolean DEFAULT true, seen timestamptz DEFAULT now(), stamp timestamp, day date, at_time time, "
+             "span interval, data bytea, uid uuid, serial_id serial, doc json, name varchar(20))",
+             "COMMENT ON TABLE stock.kinds IS 'kinds of stock'",
+             "COMMENT ON COLUMN stock.kinds.label IS 'shown name'",
+             "CREATE TABLE stock.item (id bigint PRIMARY KEY, kind char(3) NOT NULL, cust_id integer, num integer, "
+             "CONSTRAINT fk_item_kind FOREIGN KEY (kind) REFERENCES stock.kinds (code), "
+             "CONSTRAINT fk_item_order FOREIGN KEY (cust_id, num) REFERENCES sales.orders (cust_id, num))",
+             "CREATE UNIQUE INDEX item_kind ON stock.item (kind, id)",
+             "CREATE VIEW stock.v_item AS SELECT id, kind FROM stock.item",
+             "COMMENT ON VIEW stock.v_item IS 'items'"});
+        QVERIFY2(run.result.getValue(), qPrintable(run.result.getDescription()));
+        const QStringList expected = {
+            "table .customer view=0 comment=[customers] hash=1",
+            "  key id int4 type=4 notnull=1 default=[] comment=[]",
+            "  column name varchar type=10 notnull=1 default=['n/a'::character varying] comment=[full name]",
+            "table sales.order_line view=0 comment=[] hash=1",
+            "  key cust_id int4 type=4 notnull=1 default=[] comment=[]",
+            "  key num int4 type=4 notnull=1 default=[] comment=[]",
+            "  key line int4 type=4 notnull=1 default=[] comment=[]",
+            "  column qty int4 type=4 notnull=0 default=[1] comment=[]",
+            "  fk fk_line_order -> sales.orders (cust_id|num)",
+            "  link cust_id int4 type=4 notnull=1 default=[] comment=[] target=cust_id ownKey=1 keyCopy=0",
+            "  link num int4 type=4 notnull=1 default=[] comment=[] target=num ownKey=1 keyCopy=1",
+            "  fk fk_line_customer -> .customer (id)",
+            "  link cust_id int4 type=4 notnull=1 default=[] comment=[] target=id ownKey=1 keyCopy=0",
+            "table sales.orders view=0 comment=[] hash=1",
+            "  key cust_id int4 type=4 notnull=1 default=[] comment=[]",
+            "  key num int4 type=4 notnull=1 default=[] comment=[]",
+            "  column placed date type=14 notnull=0 default=[] comment=[]",
+            "  fk fk_orders_customer -> .customer (id)",
+            "  link cust_id int4 type=4 notnull=1 default=[] comment=[] target=id ownKey=1 keyCopy=1",
+            "table stock.item view=0 comment=[] hash=1",
+            "  key id int8 type=4 notnull=1 default=[] comment=[]",
+            "  fk fk_item_kind -> stock.kinds (code)",
+            "  link kind bpchar type=0 notnull=1 default=[] comment=[] target=code ownKey=1 keyCopy=0",
+            "  fk fk_item_order -> sales.orders (cust_id|num)",
+            "  link cust_id int4 type=4 notnull=0 default=[] comment=[] target=cust_id ownKey=1 keyCopy=0",
+            "  link num int4 type=4 notnull=0 default=[] comment=[] target=num ownKey=1 keyCopy=0",
+            "table stock.kinds view=0 comment=[kinds of stock] hash=1",
+            "  key code bpchar type=0 notnull=1 default=[] comment=[]",
+            "  column label text type=10 notnull=1 default=['none'::text] comment=[shown name]",
+            "  column weight numeric type=0 notnull=0 default=[] comment=[]",
+            "  column ratio float4 type=6 notnull=0 default=[] comment=[]",
+            "  column share float8 type=6 notnull=0 default=[] comment=[]",
+            "  column big int8 type=4 notnull=0 default=[7] comment=[]",
+            "  column small int2 type=4 notnull=0 default=[] comment=[]",
+            "  column flag bool type=1 notnull=0 default=[true] comment=[]",
+            "  column seen timestamptz type=16 notnull=0 default=[now()] comment=[]",
+            "  column stamp timestamp type=16 notnull=0 default=[] comment=[]",
+            "  column day date type=14 notnull=0 default=[] comment=[]",
+            "  column at_time time type=15 notnull=0 default=[] comment=[]",
+            "  column span interval type=4 notnull=0 default=[] comment=[]",
+            "  column data bytea type=12 notnull=0 default=[] comment=[]",
+            "  column uid uuid type=0 notnull=0 default=[] comment=[]",
+            "  column serial_id int4 type=4 notnull=1 default=[nextval('stock.kinds_serial_id_seq'::regclass)] comment=[]",
+            "  column doc json type=0 notnull=0 default=[] comment=[]",
+            "  column name varchar type=10 notnull=0 default=[] comment=[]",
+            "table .v_customer view=1 comment=[] hash=1",
+            "  column id int4 type=4 notnull=0 default=[] comment=[]",
+            "  column name varchar type=10 notnull=0 default=[] comment=[]",
+            "table stock.v_item view=1 comment=[items] hash=1",
+            "  column id int8 type=4 notnull=0 default=[] comment=[]",
+            "  column kind bpchar type=0 notnull=0 default=[] comment=[]",
+        };
+        const QStringList model = serverTestModel(run);
+        QCOMPARE(model.count(), expected.count());
+        for (int line = 0; line < model.count(); ++line)
+            QCOMPARE(model.at(line), expected.at(line));
     }
 
     void hostileTableNamesAreReadAsNames_data()
