@@ -4,18 +4,16 @@
 // given a picture shows one.
 #include "main_wnd_fixture.h"
 
+#include "support/picture_checks.h"
 #include "support/test_registry.h"
 
 #include <QAction>
-#include <QDirIterator>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -27,27 +25,8 @@ namespace {
 // picture names that the menus prefix with ":/images/".
 QStringList namedResourcePaths()
 {
-    static const QRegularExpression fullPath(QStringLiteral(R"re((:/?[A-Za-z0-9_]+(?:/[A-Za-z0-9_]+)*\.(?:png|ico)))re"));
-    static const QRegularExpression bareName(QStringLiteral(R"re("([A-Za-z0-9_]+\.png)")re"));
-    QSet<QString> paths;
-    for (const char *folder : {"core", "launcher"}) {
-        QDirIterator files(QStringLiteral(TVL_SOURCE_DIR "/") + QLatin1String(folder),
-                           {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile source(files.next());
-            if (!source.open(QIODevice::ReadOnly))
-                continue;
-            const QString text = QString::fromUtf8(source.readAll());
-            for (auto match = fullPath.globalMatch(text); match.hasNext();)
-                paths << match.next().captured(1);
-            for (auto match = bareName.globalMatch(text); match.hasNext();)
-                paths << QStringLiteral(":/images/") + match.next().captured(1);
-        }
-    }
-    QStringList sorted = paths.values();
-    sorted.sort();
-    return sorted;
+    return tvltest::namedResourcePaths({QStringLiteral(TVL_SOURCE_DIR "/core"), QStringLiteral(TVL_SOURCE_DIR "/launcher")},
+                                       {QStringLiteral(":/images/")});
 }
 
 // The actions of a menu and of its submenus.
@@ -107,6 +86,7 @@ void WindowPicturesTest::namedPicturesLoad()
     QVERIFY2(QFile::exists(path), "not in the resources");
     const QImage image(path);
     QVERIFY2(!image.isNull(), "does not load");
+    QVERIFY2(!tvltest::isOneColoured(image), "one colour: a placeholder, not a picture");
     // The element and command pictures are one set: all of one size.
     if (path.startsWith(QLatin1String(":/images/")))
         QCOMPARE(image.size(), QSize(32, 32));
