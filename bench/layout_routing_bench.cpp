@@ -21,6 +21,9 @@ constexpr unsigned diagramSeed = 29;
 constexpr std::size_t bendSample = 150;
 // Timed runs after the warm-up; the median is reported, as for fdp.
 constexpr int timedRuns = 3;
+// The diagram that is also routed after many random moves, and how many.
+constexpr unsigned randomMovesBoxCount = 1000;
+constexpr int randomMoves = 100;
 
 struct LayoutResult {
     BoxRectangles boxes;
@@ -72,9 +75,11 @@ int main(int argc, char **argv)
                 "       length and crossings of our layout no worse than fdp's (ratios <= 1).\n\n");
     std::printf("own/rt: the same moves when only the moved box's own connectors are routed, the\n"
                 "        least a router routing as a fresh one must do.\n\n");
-    std::printf("%6s %6s | %8s %8s %8s | %8s %8s | %7s %7s %8s %7s | %7s %7s %6s | %6s %6s\n", "boxes",
-                "edges", "layout", "route", "ours", "fdp", "ours/fdp", "move", "changed", "move/rt", "own/rt",
-                "bends", "optimum", "ratio", "length", "cross");
+    std::printf("changed/own: connectors whose route a move changed, per connector of the moved box\n"
+                "             (goal <= 3).\n\n");
+    std::printf("%6s %6s | %8s %8s %8s | %8s %8s | %7s %7s %7s %8s %7s | %7s %7s %6s | %6s %6s\n",
+                "boxes", "edges", "layout", "route", "ours", "fdp", "ours/fdp", "move", "changed", "chg/own",
+                "move/rt", "own/rt", "bends", "optimum", "ratio", "length", "cross");
     for (unsigned boxCount : boxCounts) {
         const layouttest::GeneratedDiagram diagram = layouttest::generateDiagram(boxCount, diagramSeed);
         std::vector<std::pair<unsigned, unsigned>> edges(diagram.edges.begin(), diagram.edges.end());
@@ -107,11 +112,15 @@ int main(int argc, char **argv)
         const RouteQuality theirQuality = measureRoutes(theirs);
         const BendComparison bends = compareBends(ours, bendSample);
 
-        std::printf("%6u %6zu | %8.1f %8.1f %8.1f | %8.1f %8.3f | %7.2f %7.1f %8.3f %7.3f | %7.2f %7.2f %6.3f | "
-                    "%6.3f %6.3f\n",
+        std::printf("%6u %6zu | %8.1f %8.1f %8.1f | %8.1f %8.3f | %7.2f %7.1f %7.2f %8.3f %7.3f | %7.2f %7.2f "
+                    "%6.3f | %6.3f %6.3f\n",
                     boxCount, edges.size(), benchMedian(layoutTimes), benchMedian(routeTimes), ourTime,
                     fdp.milliseconds, ourTime / fdp.milliseconds, ours.moveRerouteMs,
-                    ours.meanConnectorsReroutedPerMove, ours.moveRerouteMs / benchMedian(routeTimes),
+                    ours.meanConnectorsReroutedPerMove,
+                    ours.meanOwnConnectorsPerMove > 0
+                        ? ours.meanConnectorsReroutedPerMove / ours.meanOwnConnectorsPerMove
+                        : 0.0,
+                    ours.moveRerouteMs / benchMedian(routeTimes),
                     ours.ownConnectorsMoveMs / benchMedian(routeTimes),
                     bends.ours, bends.optimum, bends.optimum > 0 ? bends.ours / bends.optimum : 0.0,
                     ourQuality.totalLength / theirQuality.totalLength,
@@ -119,6 +128,18 @@ int main(int argc, char **argv)
                                                : 0.0);
         printQuality("ours", ours, ourQuality);
         printQuality("fdp", theirs, theirQuality);
+        if (boxCount == randomMovesBoxCount) {
+            const RoutedDiagram moved = routeAfterRandomMoves(layout.boxes, edges, randomMoves, diagramSeed);
+            const RouteQuality quality = measureRoutes(moved);
+            const BendComparison movedBends = compareBends(moved, bendSample);
+            std::printf("  after %d random moves (%.2f ms each): valid %zu/%zu, blocked %zu, bends/optimum "
+                        "%.2f/%.2f = %.3f (goal <= 1.10), shared %.2f%% (goal < 2%%)%s%s\n",
+                        randomMoves, moved.fullRouteMs, moved.routes.size() - quality.faults, moved.routes.size(),
+                        moved.blocked, movedBends.ours, movedBends.optimum,
+                        movedBends.optimum > 0 ? movedBends.ours / movedBends.optimum : 0.0,
+                        100.0 * quality.sharedShare, quality.faults > 0 ? "; first fault: " : "",
+                        qPrintable(quality.firstFault));
+        }
         std::fflush(stdout);
     }
     return 0;

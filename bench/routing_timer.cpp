@@ -42,27 +42,50 @@ struct Placement {
     std::vector<std::pair<Avoid::Point, Avoid::Point>> ends;
 };
 
-routetest::Bounds movedBy(const routetest::Bounds &box)
+struct Step {
+    double dx = moveDistance;
+    double dy = moveDistance;
+};
+
+routetest::Bounds movedBy(const routetest::Bounds &box, Step step = {})
 {
-    return {box.left + moveDistance, box.top + moveDistance, box.right + moveDistance, box.bottom + moveDistance};
+    return {box.left + step.dx, box.top + step.dy, box.right + step.dx, box.bottom + step.dy};
 }
 
-Avoid::Point movedBy(const Avoid::Point &point) { return {point.x + moveDistance, point.y + moveDistance}; }
+Avoid::Point movedBy(const Avoid::Point &point, Step step = {}) { return {point.x + step.dx, point.y + step.dy}; }
 
-// Moves a box a little more than a grid gap; the ends of its connectors move along.
-void moveBox(Avoid::Router &router, const std::vector<Avoid::ShapeRef *> &shapes,
-             const std::vector<Avoid::ConnRef *> &connectors, const Placement &placed,
-             const std::vector<std::pair<unsigned, unsigned>> &edges, std::size_t moved)
+// Moves a box (by default a little more than a grid gap); the ends of its connectors move
+// along. The count of its own connectors.
+std::size_t moveBox(Avoid::Router &router, const std::vector<Avoid::ShapeRef *> &shapes,
+                    const std::vector<Avoid::ConnRef *> &connectors, const Placement &placed,
+                    const std::vector<std::pair<unsigned, unsigned>> &edges, std::size_t moved, Step step = {})
 {
-    router.moveShape(shapes[moved], movedBy(placed.obstacles[moved]).rectangle());
+    router.moveShape(shapes[moved], movedBy(placed.obstacles[moved], step).rectangle());
+    std::size_t own = 0;
     for (std::size_t edge = 0; edge < edges.size(); ++edge) {
         if (!connectors[edge])
             continue;
         const auto &[source, target] = placed.ends[edge];
         if (edges[edge].first == moved)
-            connectors[edge]->setSourceEndpoint(Avoid::ConnEnd(movedBy(source)));
+            connectors[edge]->setSourceEndpoint(Avoid::ConnEnd(movedBy(source, step)));
         if (edges[edge].second == moved)
-            connectors[edge]->setDestEndpoint(Avoid::ConnEnd(movedBy(target)));
+            connectors[edge]->setDestEndpoint(Avoid::ConnEnd(movedBy(target, step)));
+        own += edges[edge].first == moved || edges[edge].second == moved ? 1 : 0;
+    }
+    return own;
+}
+
+// Keeps the placement up to date with a box moved by moveBox.
+void noteMove(Placement &placed, const std::vector<std::pair<unsigned, unsigned>> &edges, std::size_t moved,
+              Step step = {})
+{
+    placed.obstacles[moved] = movedBy(placed.obstacles[moved], step);
+    for (std::size_t edge = 0; edge < edges.size(); ++edge) {
+        auto &[source, target] = placed.ends[edge];
+        if (edges[edge].first == moved)
+            source = movedBy(source, step);
+        if (edges[edge].second == moved)
+            target = movedBy(target, step);
     }
 }
 
@@ -137,25 +160,61 @@ RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
     Placement placed{routed.obstacles, routed.ends};
     double totalMs = 0.0;
     double floorMs = 0.0;
+    std::size_t own = 0;
     callbacks = 0;
     for (int move = 0; move < movedBoxCount; ++move) {
         const std::size_t moved = (std::size_t(move) * 7919u) % boxes.size();
         floorMs += timeOwnConnectorsMove(placed, edges, moved);
         const auto moveStart = std::chrono::steady_clock::now();
-        moveBox(router, shapes, connectors, placed, edges, moved);
+        own += moveBox(router, shapes, connectors, placed, edges, moved);
         process(router);
         totalMs += millisecondsSince(moveStart);
-        placed.obstacles[moved] = movedBy(placed.obstacles[moved]);
-        for (std::size_t edge = 0; edge < edges.size(); ++edge) {
-            auto &[source, target] = placed.ends[edge];
-            if (edges[edge].first == moved)
-                source = movedBy(source);
-            if (edges[edge].second == moved)
-                target = movedBy(target);
-        }
+        noteMove(placed, edges, moved);
     }
     routed.moveRerouteMs = totalMs / movedBoxCount;
     routed.ownConnectorsMoveMs = floorMs / movedBoxCount;
     routed.meanConnectorsReroutedPerMove = double(callbacks) / movedBoxCount;
+    routed.meanOwnConnectorsPerMove = double(own) / movedBoxCount;
+    return routed;
+}
+
+RoutedDiagram routeAfterRandomMoves(const std::vector<std::vector<double>> &boxes,
+                                    const std::vector<std::pair<unsigned, unsigned>> &edges, int moveCount,
+                                    unsigned seed)
+{
+    RoutedDiagram routed = routeDiagram(boxes, edges, false);
+    Avoid::Router router(Avoid::OrthogonalRouting);
+    setUpAsTheDiagram(router);
+    const std::vector<Avoid::ShapeRef *> shapes = addObstacles(router, routed.obstacles);
+    std::vector<Avoid::ConnRef *> connectors;
+    for (const auto &[source, target] : routed.ends)
+        connectors.push_back(new Avoid::ConnRef(&router, Avoid::ConnEnd(source), Avoid::ConnEnd(target)));
+    process(router);
+
+    Placement placed{routed.obstacles, routed.ends};
+    unsigned state = seed;
+    auto next = [&state](unsigned range) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % range;
+    };
+    double totalMs = 0.0;
+    for (int move = 0; move < moveCount; ++move) {
+        const std::size_t moved = next(unsigned(boxes.size()));
+        const Step step{double(next(241)) - 120.0, double(next(241)) - 120.0};
+        const auto moveStart = std::chrono::steady_clock::now();
+        moveBox(router, shapes, connectors, placed, edges, moved, step);
+        routed.blocked = process(router);
+        totalMs += millisecondsSince(moveStart);
+        noteMove(placed, edges, moved, step);
+        const routetest::Bounds &obstacle = placed.obstacles[moved];
+        routed.boxes[moved] = {obstacle.left + obstacleMargin, obstacle.top + obstacleMargin,
+                               obstacle.right - obstacleMargin, obstacle.bottom - obstacleMargin};
+    }
+    routed.obstacles = placed.obstacles;
+    routed.ends = placed.ends;
+    routed.routes.clear();
+    for (const Avoid::ConnRef *connector : connectors)
+        routed.routes.push_back(connector->displayRoute());
+    routed.fullRouteMs = moveCount > 0 ? totalMs / moveCount : 0.0;
     return routed;
 }

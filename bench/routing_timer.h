@@ -20,6 +20,8 @@ struct RoutedDiagram {
     // Mean over several single-box moves, each processed as one transaction.
     double moveRerouteMs = 0.0;
     double meanConnectorsReroutedPerMove = 0.0;
+    // Mean count of the moved box's own connectors.
+    double meanOwnConnectorsPerMove = 0.0;
     // Mean time of the same moves when only the moved box's own connectors are routed.
     double ownConnectorsMoveMs = 0.0;
 };
@@ -29,3 +31,10 @@ struct RoutedDiagram {
 // times each re-routing. Boxes are left, top, right, bottom.
 RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
                            const std::vector<std::pair<unsigned, unsigned>> &edges, bool timeMoves);
+
+// Routes the diagram as routeDiagram does, then moves `moveCount` boxes chosen at random, each
+// by a random step with its connectors' ends along, routing after each move; the diagram and
+// routes after the last move. `fullRouteMs` holds the mean time of one move.
+RoutedDiagram routeAfterRandomMoves(const std::vector<std::vector<double>> &boxes,
+                                    const std::vector<std::pair<unsigned, unsigned>> &edges, int moveCount,
+                                    unsigned seed);

@@ -29,21 +29,22 @@ void ConnRef::setCallback(void (*callback)(void *), void *context)
     m_callbackContext = context;
 }
 
-void ConnRef::setSourceEndpoint(const ConnEnd &source)
+bool ConnRef::setSourceEndpoint(const ConnEnd &source) { return moveEnd(m_source, source); }
+
+bool ConnRef::setDestEndpoint(const ConnEnd &destination) { return moveEnd(m_destination, destination); }
+
+bool ConnRef::moveEnd(ConnEnd &end, const ConnEnd &to)
 {
-    if (source.point() == m_source.point())
-        return;
-    m_source = source;
-    m_router->connectorEndsChanged(this);
+    if (!to.point().isFinite())
+        return false;
+    if (to.point() != end.point()) {
+        end = to;
+        m_router->connectorEndsChanged(this);
+    }
+    return true;
 }
 
-void ConnRef::setDestEndpoint(const ConnEnd &destination)
-{
-    if (destination.point() == m_destination.point())
-        return;
-    m_destination = destination;
-    m_router->connectorEndsChanged(this);
-}
+bool ConnRef::isRoutable() const { return m_source.point().isFinite() && m_destination.point().isFinite(); }
 
 const PolyLine &ConnRef::displayRoute() const { return m_route; }
 

@@ -366,7 +366,7 @@ WorkRoute workRouteOf(const NudgingRoute &input, const ObstacleIndex &index)
     const std::vector<Point> &points = input.route->ps;
     WorkRoute work;
     work.points = points;
-    if (points.size() < 2 || points.front() == points.back())
+    if (input.fixed || points.size() < 2 || points.front() == points.back())
         return work;
     const std::size_t last = points.size() - 1;
     const EndExit source = endExitOf(points[0], points[1], index, *input.endObstacles);

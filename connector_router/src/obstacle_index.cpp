@@ -75,15 +75,16 @@ std::vector<Box> ObstacleIndex::distinctBoxes(const std::vector<Box> &obstacles)
 
 std::size_t ObstacleIndex::cellCount(double length, double cellSize)
 {
-    if (!(cellSize > 0.0) || !(length > 0.0))
+    const double cells = std::ceil(length / cellSize);
+    if (!(cellSize > 0.0) || !(length > 0.0) || !std::isfinite(cells))
         return 1;
-    return std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(length / cellSize)));
+    return std::max<std::size_t>(1, static_cast<std::size_t>(cells));
 }
 
 const std::vector<std::size_t> *ObstacleIndex::bucketAt(double x, double y) const
 {
-    if (m_buckets.empty() || x < m_extent.left || x > m_extent.right || y < m_extent.top
-        || y > m_extent.bottom)
+    if (m_buckets.empty() || !(x >= m_extent.left && x <= m_extent.right && y >= m_extent.top
+                                && y <= m_extent.bottom))
         return nullptr;
     const std::size_t column = clampedCell(x - m_extent.left, m_cellWidth, m_columns);
     const std::size_t row = clampedCell(y - m_extent.top, m_cellHeight, m_rows);

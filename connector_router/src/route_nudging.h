@@ -15,10 +15,12 @@ struct NudgingSettings {
     bool centreInFreeSpace = true;
 };
 
-// One route to nudge, with the obstacles that hold its ends.
+// One route to nudge, with the obstacles that hold its ends. A fixed route stays as it is;
+// the others make room for it.
 struct NudgingRoute {
     const PolyLine *route = nullptr;
     const std::vector<std::size_t> *endObstacles = nullptr;
+    bool fixed = false;
 };
 
 // Spreads segments that lie on one line and overlap apart by the spacing, first the

@@ -11,8 +11,9 @@ namespace Avoid {
 
 namespace {
 
-// A thread is worth starting for this many searches; more threads than this gain little.
-constexpr std::size_t searchesPerThread = 8;
+// A thread is worth starting for this many searches (each takes far longer than starting
+// a thread); more threads than this gain little.
+constexpr std::size_t searchesPerThread = 2;
 constexpr std::size_t maximumThreads = 8;
 
 } // namespace

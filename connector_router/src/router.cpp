@@ -6,6 +6,8 @@
 #include "route_searches.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
 namespace Avoid {
@@ -60,13 +62,11 @@ struct Router::State {
     RouteSearches searches;
     RouteNudging nudging;
 
-    // A connector was deleted, so the others may be spread differently.
-    bool spreadStale = false;
+    // The next routing spreads every route afresh: nothing has been routed yet, or a
+    // parameter or option changed. Otherwise routings are local (see routeLocally).
+    bool spreadAll = true;
 
-    bool hasPendingChanges() const
-    {
-        return !changedAreas.empty() || !connectorsToRoute.empty() || spreadStale;
-    }
+    bool hasPendingChanges() const { return !changedAreas.empty() || !connectorsToRoute.empty(); }
 
     unsigned int takeId(unsigned int requested)
     {
@@ -88,7 +88,8 @@ struct Router::State {
         std::vector<Box> boxes;
         boxes.reserve(shapes.size());
         for (const auto &[sequence, shape] : shapes)
-            boxes.push_back(obstacleOf(shape->polygon()));
+            if (!shape->polygon().empty())
+                boxes.push_back(obstacleOf(shape->polygon()));
         index.rebuild(boxes);
         obstaclesStale = false;
         ++indexBuilds;
@@ -100,10 +101,28 @@ struct Router::State {
         for (const auto &[sequence, connector] : connectors)
             connectorsToRoute.insert(sequence);
         obstaclesStale = true;
+        spreadAll = true;
+    }
+
+    NudgingSettings nudgingSettings() const
+    {
+        NudgingSettings settings;
+        settings.spacing = parameters.at(idealNudgingDistance);
+        settings.centreInFreeSpace = options.at(performUnifyingNudgingPreprocessingStep);
+        return settings;
     }
 
     std::vector<std::size_t> exemptObstacles(const ConnRef &connector) const;
+    SearchRequest requestOf(const ConnRef &connector) const;
     std::vector<PolyLine> spreadRoutes();
+    std::vector<std::uint64_t> routeAll();
+    std::vector<std::uint64_t> routeLocally();
+    std::vector<std::uint64_t> searchLocally();
+    std::vector<std::uint64_t> spreadLocally(const std::vector<std::uint64_t> &rerouted);
+    bool crossesOccupiedArea(const ConnRef &connector) const;
+    bool mayUseVacatedArea(const ConnRef &connector, const SearchedRoute &searchedRoute) const;
+    bool betterThanSearched(const ConnRef &connector, const PolyLine &route,
+                            const std::vector<std::size_t> &endObstacles) const;
 };
 
 UnsatisfiableException::UnsatisfiableException(std::vector<ConnRef *> blockedConnectors)
@@ -135,14 +154,17 @@ void Router::setTransactionUse(bool transactions) { m_state->transactionUse = tr
 
 bool Router::transactionUse() const { return m_state->transactionUse; }
 
-void Router::setRoutingParameter(RoutingParameter parameter, double value)
+bool Router::setRoutingParameter(RoutingParameter parameter, double value)
 {
+    if (!std::isfinite(value))
+        return false;
     double &current = m_state->parameters[parameter];
     if (current == value)
-        return;
+        return true;
     current = value;
     if (parameter != clusterCrossingPenalty)
         m_state->rerouteAll();
+    return true;
 }
 
 double Router::routingParameter(RoutingParameter parameter) const
@@ -171,24 +193,31 @@ void Router::addShape(ShapeRef *shape)
     shape->m_id = m_state->takeId(shape->m_id);
     shape->m_sequence = m_state->nextSequence++;
     m_state->shapes.emplace(shape->m_sequence, shape);
+    if (shape->polygon().empty())
+        return;
     m_state->changedAreas.occupied.push_back(m_state->obstacleOf(shape->polygon()));
     m_state->obstaclesStale = true;
     processIfImmediate();
 }
 
-void Router::moveShape(ShapeRef *shape, const Polygon &newPolygon, bool firstMove)
+bool Router::moveShape(ShapeRef *shape, const Polygon &newPolygon, bool firstMove)
 {
-    if (!firstMove)
+    if (!newPolygon.isFinite())
+        return false;
+    if (!firstMove && !shape->polygon().empty())
         m_state->changedAreas.vacated.push_back(m_state->obstacleOf(shape->polygon()));
     shape->m_polygon = newPolygon;
-    m_state->changedAreas.occupied.push_back(m_state->obstacleOf(newPolygon));
+    if (!newPolygon.empty())
+        m_state->changedAreas.occupied.push_back(m_state->obstacleOf(newPolygon));
     m_state->obstaclesStale = true;
     processIfImmediate();
+    return true;
 }
 
 void Router::deleteShape(ShapeRef *shape)
 {
-    m_state->changedAreas.vacated.push_back(m_state->obstacleOf(shape->polygon()));
+    if (!shape->polygon().empty())
+        m_state->changedAreas.vacated.push_back(m_state->obstacleOf(shape->polygon()));
     m_state->shapes.erase(shape->m_sequence);
     delete shape;
     m_state->obstaclesStale = true;
@@ -209,15 +238,13 @@ void Router::connectorEndsChanged(ConnRef *connector)
     processIfImmediate();
 }
 
-// No search depends on another route, but the connectors that shared a corridor with this
-// one are spread again at the next routing, also without transaction use: removing every
-// connector one by one would otherwise spread the rest each time.
+// No search depends on another route, and the others keep their routes: the corridor
+// they shared with this one keeps its room.
 void Router::deleteConnector(ConnRef *connector)
 {
     m_state->connectors.erase(connector->m_sequence);
     m_state->searched.erase(connector->m_sequence);
     m_state->connectorsToRoute.erase(connector->m_sequence);
-    m_state->spreadStale = true;
     delete connector;
 }
 
@@ -239,11 +266,18 @@ bool Router::processTransaction()
 
 std::vector<std::size_t> Router::State::exemptObstacles(const ConnRef &connector) const
 {
+    if (!connector.isRoutable())
+        return {};
     std::vector<std::size_t> exempt = index.obstaclesContaining(connector.m_source.point());
     for (std::size_t obstacle : index.obstaclesContaining(connector.m_destination.point()))
         if (std::find(exempt.begin(), exempt.end(), obstacle) == exempt.end())
             exempt.push_back(obstacle);
     return exempt;
+}
+
+SearchRequest Router::State::requestOf(const ConnRef &connector) const
+{
+    return {connector.m_source.point(), connector.m_destination.point(), exemptObstacles(connector)};
 }
 
 std::vector<PolyLine> Router::State::spreadRoutes()
@@ -257,11 +291,287 @@ std::vector<PolyLine> Router::State::spreadRoutes()
     std::size_t position = 0;
     for (const auto &[sequence, connector] : connectors)
         routes.push_back({&searched.at(sequence).route, &endObstacles[position++]});
-    NudgingSettings settings;
-    settings.spacing = parameters.at(idealNudgingDistance);
-    settings.centreInFreeSpace = options.at(performUnifyingNudgingPreprocessingStep);
-    return nudging.nudged(routes, index, settings);
+    return nudging.nudged(routes, index, nudgingSettings());
 }
+
+// Searches every connector whose route the changes can alter, as a new router would, and
+// spreads all routes; the connectors whose route changed, in creation order.
+std::vector<std::uint64_t> Router::State::routeAll()
+{
+    std::vector<ConnRef *> toSearch;
+    std::vector<SearchRequest> requests;
+    for (const auto &[sequence, connector] : connectors) {
+        auto found = searched.find(sequence);
+        if (found != searched.end() && connectorsToRoute.count(sequence) == 0
+            && !routeMayChange(found->second.searchArea, changedAreas))
+            continue;
+        if (!connector->isRoutable()) {
+            searched[sequence] = {};
+            continue;
+        }
+        toSearch.push_back(connector);
+        requests.push_back(requestOf(*connector));
+    }
+    std::vector<SearchResult> results = searches.run(index, requests);
+    for (std::size_t at = 0; at < toSearch.size(); ++at) {
+        toSearch[at]->m_blocked = !results[at].clear;
+        searched[toSearch[at]->m_sequence] = {std::move(results[at].route), results[at].searchArea};
+    }
+    std::vector<PolyLine> spread = spreadRoutes();
+    std::vector<std::uint64_t> changed;
+    std::size_t position = 0;
+    for (const auto &[sequence, connector] : connectors) {
+        PolyLine &route = spread[position++];
+        if (route.ps != connector->m_route.ps) {
+            connector->m_route = std::move(route);
+            changed.push_back(sequence);
+        }
+    }
+    return changed;
+}
+
+namespace {
+
+// What a route costs the search: its length plus the penalty of its bends.
+double costOf(const PolyLine &route)
+{
+    double cost = 0.0;
+    int previousAxis = -1;
+    for (std::size_t at = 1; at < route.size(); ++at) {
+        const Point &from = route.ps[at - 1];
+        const Point &to = route.ps[at];
+        if (from == to)
+            continue;
+        cost += std::abs(to.x - from.x) + std::abs(to.y - from.y);
+        const int axis = from.y == to.y ? 0 : 1;
+        if (previousAxis >= 0 && axis != previousAxis)
+            cost += OrthogonalSearch::bendCost;
+        previousAxis = axis;
+    }
+    return cost;
+}
+
+// The least any route between the ends can cost: straight, or with one bend.
+double leastCostBetween(const Point &source, const Point &target)
+{
+    const bool aligned = source.x == target.x || source.y == target.y;
+    return std::abs(target.x - source.x) + std::abs(target.y - source.y)
+        + (aligned ? 0.0 : OrthogonalSearch::bendCost);
+}
+
+// A route searched again after an obstacle left its area replaces the one it has only
+// when it is clearly cheaper: a route of about the same cost would change the drawing for
+// nothing.
+bool clearlyCheaper(double cost, double current)
+{
+    return cost < current - std::max(1.0, 0.01 * current);
+}
+
+// Whether the route bends inside an obstacle that holds its end: the search takes such a
+// route only when no route leaves the end's obstacles straight.
+bool bendsInsideEndObstacle(const PolyLine &route, const ObstacleIndex &index,
+                            const std::vector<std::size_t> &endObstacles)
+{
+    if (route.size() < 3)
+        return false;
+    const Point &afterSource = route.ps[1];
+    const Point &beforeTarget = route.ps[route.size() - 2];
+    for (std::size_t obstacle : endObstacles) {
+        const Box &box = index.obstacles()[obstacle];
+        if ((box.contains(route.ps.front()) && box.interiorContains(afterSource.x, afterSource.y))
+            || (box.contains(route.ps.back()) && box.interiorContains(beforeTarget.x, beforeTarget.y)))
+            return true;
+    }
+    return false;
+}
+
+// How far from a route that is searched again the routes lie whose segments it may be
+// spread beside: past the reach of the corridors it can join.
+constexpr double spreadMarginPerSpacing = 16.0;
+// How far from a route an obstacle that left may have made it a detour.
+constexpr double vacatedReach = 50.0;
+
+Box grownBox(const Box &box, double margin)
+{
+    return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+}
+
+// The segments of some routes, each with the band beside it where a parallel segment may
+// join its corridor or bound its room: finds the segments of other routes in those bands.
+class SegmentsNear {
+public:
+    explicit SegmentsNear(double margin) : m_margin(margin) {}
+
+    void add(const std::vector<Point> &points)
+    {
+        for (std::size_t at = 1; at < points.size(); ++at) {
+            const Box band = grownBox(Box::spanning(points[at - 1], points[at]), m_margin);
+            m_bands[points[at - 1].y == points[at].y ? 0 : 1].push_back(band);
+            m_bounds = m_empty ? band : Box{std::min(m_bounds.left, band.left), std::min(m_bounds.top, band.top),
+                                            std::max(m_bounds.right, band.right),
+                                            std::max(m_bounds.bottom, band.bottom)};
+            m_empty = false;
+        }
+    }
+
+    // Appends each segment of the route that lies in a band of a parallel segment, as a
+    // route of its own.
+    void collectNear(const std::vector<Point> &points, std::vector<PolyLine> &pieces) const
+    {
+        for (std::size_t at = 1; !m_empty && at < points.size(); ++at) {
+            const Box segment = Box::spanning(points[at - 1], points[at]);
+            if (!segment.touches(m_bounds))
+                continue;
+            for (const Box &band : m_bands[points[at - 1].y == points[at].y ? 0 : 1])
+                if (band.touches(segment)) {
+                    PolyLine &piece = pieces.emplace_back();
+                    piece.ps = {points[at - 1], points[at]};
+                    break;
+                }
+        }
+    }
+
+private:
+    double m_margin;
+    std::vector<Box> m_bands[2];
+    Box m_bounds;
+    bool m_empty = true;
+};
+
+} // namespace
+
+bool Router::State::crossesOccupiedArea(const ConnRef &connector) const
+{
+    const std::vector<Point> &points = connector.m_route.ps;
+    for (const Box &area : changedAreas.occupied) {
+        if (area.contains(connector.m_source.point()) || area.contains(connector.m_destination.point()))
+            continue;
+        for (std::size_t at = 1; at < points.size(); ++at)
+            if (area.segmentCrossesInterior(points[at - 1], points[at]))
+                return true;
+    }
+    return false;
+}
+
+bool Router::State::mayUseVacatedArea(const ConnRef &connector, const SearchedRoute &searchedRoute) const
+{
+    if (changedAreas.vacated.empty())
+        return false;
+    if (connector.m_blocked)
+        return true;
+    if (!clearlyCheaper(leastCostBetween(connector.m_source.point(), connector.m_destination.point()),
+                        costOf(searchedRoute.route)))
+        return false;
+    // A shorter way through the area an obstacle left lies beside the route, unless the
+    // route bends inside an end obstacle for want of a way out straight, found anywhere in
+    // its search area.
+    const std::vector<Point> &points = connector.m_route.ps;
+    for (const Box &area : changedAreas.vacated) {
+        if (!area.touches(searchedRoute.searchArea))
+            continue;
+        if (bendsInsideEndObstacle(searchedRoute.route, index, exemptObstacles(connector)))
+            return true;
+        const Box beside = grownBox(area, vacatedReach);
+        for (std::size_t at = 1; at < points.size(); ++at)
+            if (beside.touches(Box::spanning(points[at - 1], points[at])))
+                return true;
+    }
+    return false;
+}
+
+// Whether a route found after an obstacle left is worth taking instead of the searched one:
+// it frees a blocked connector, leaves its end obstacles straight where the searched one
+// bends inside them, or is clearly cheaper.
+bool Router::State::betterThanSearched(const ConnRef &connector, const PolyLine &route,
+                                       const std::vector<std::size_t> &endObstacles) const
+{
+    const PolyLine &current = searched.at(connector.m_sequence).route;
+    if (connector.m_blocked)
+        return true;
+    const bool bends = bendsInsideEndObstacle(route, index, endObstacles);
+    const bool bent = bendsInsideEndObstacle(current, index, endObstacles);
+    if (bends != bent)
+        return bent;
+    return clearlyCheaper(costOf(route), costOf(current));
+}
+
+// Searches again the connectors whose ends moved, those whose drawn route an obstacle that
+// came now crosses, and those that an obstacle that left may give a clearly cheaper route;
+// every other connector keeps its search. The connectors given a new search, in creation
+// order.
+std::vector<std::uint64_t> Router::State::searchLocally()
+{
+    std::vector<ConnRef *> toSearch;
+    std::vector<char> mustTake;
+    std::vector<SearchRequest> requests;
+    for (const auto &[sequence, connector] : connectors) {
+        if (!connector->isRoutable())
+            continue;
+        const auto found = searched.find(sequence);
+        const bool own = found == searched.end() || connectorsToRoute.count(sequence) != 0;
+        const bool crossed = !own && crossesOccupiedArea(*connector);
+        if (!own && !crossed && !mayUseVacatedArea(*connector, found->second))
+            continue;
+        toSearch.push_back(connector);
+        mustTake.push_back(own || crossed);
+        requests.push_back(requestOf(*connector));
+    }
+    std::vector<SearchResult> results = searches.run(index, requests);
+    std::vector<std::uint64_t> rerouted;
+    for (std::size_t at = 0; at < toSearch.size(); ++at) {
+        ConnRef &connector = *toSearch[at];
+        SearchResult &result = results[at];
+        if (!mustTake[at] && !(result.clear && betterThanSearched(connector, result.route, requests[at].exempt)))
+            continue;
+        connector.m_blocked = !result.clear;
+        searched[connector.m_sequence] = {std::move(result.route), result.searchArea};
+        rerouted.push_back(connector.m_sequence);
+    }
+    return rerouted;
+}
+
+// Spreads the routes searched again among the drawn routes near them, which stay as they
+// are; the connectors whose drawn route changed.
+std::vector<std::uint64_t> Router::State::spreadLocally(const std::vector<std::uint64_t> &rerouted)
+{
+    if (rerouted.empty())
+        return {};
+    const NudgingSettings settings = nudgingSettings();
+    SegmentsNear reach(spreadMarginPerSpacing * settings.spacing);
+    for (std::uint64_t sequence : rerouted)
+        reach.add(searched.at(sequence).route.ps);
+    // The segments of the other routes that the searched ones may be spread beside, which
+    // stay where they are.
+    const std::set<std::uint64_t> searchedAgain(rerouted.begin(), rerouted.end());
+    std::vector<PolyLine> kept;
+    for (const auto &[sequence, connector] : connectors)
+        if (searchedAgain.count(sequence) == 0)
+            reach.collectNear(connector->m_route.ps, kept);
+
+    const std::vector<std::size_t> noObstacles;
+    std::vector<std::vector<std::size_t>> endObstacles;
+    endObstacles.reserve(rerouted.size());
+    std::vector<NudgingRoute> routes;
+    routes.reserve(rerouted.size() + kept.size());
+    for (std::uint64_t sequence : rerouted) {
+        endObstacles.push_back(exemptObstacles(*connectors.at(sequence)));
+        routes.push_back({&searched.at(sequence).route, &endObstacles.back(), false});
+    }
+    for (const PolyLine &piece : kept)
+        routes.push_back({&piece, &noObstacles, true});
+    std::vector<PolyLine> spread = nudgedRoutes(routes, index, settings);
+    std::vector<std::uint64_t> changed;
+    for (std::size_t at = 0; at < rerouted.size(); ++at) {
+        ConnRef &connector = *connectors.at(rerouted[at]);
+        if (spread[at].ps != connector.m_route.ps) {
+            connector.m_route = std::move(spread[at]);
+            changed.push_back(rerouted[at]);
+        }
+    }
+    return changed;
+}
+
+std::vector<std::uint64_t> Router::State::routeLocally() { return spreadLocally(searchLocally()); }
 
 std::size_t Router::obstacleIndexBuilds() const { return m_state->indexBuilds; }
 
@@ -272,50 +582,17 @@ std::vector<ConnRef *> Router::routePendingChanges()
     // is built once, when routing next needs it.
     if (state.connectors.empty()) {
         state.changedAreas.clear();
-        state.spreadStale = false;
         return {};
     }
     const ProcessingScope scope(state.processing);
-    std::set<std::uint64_t> blocked;
     int round = 0;
     do {
         if (state.obstaclesStale)
             state.rebuildObstacles();
-
-        std::vector<ConnRef *> toSearch;
-        std::vector<SearchRequest> requests;
-        for (const auto &[sequence, connector] : state.connectors) {
-            auto searched = state.searched.find(sequence);
-            if (searched != state.searched.end() && state.connectorsToRoute.count(sequence) == 0
-                && !routeMayChange(searched->second.searchArea, state.changedAreas))
-                continue;
-            toSearch.push_back(connector);
-            requests.push_back({connector->m_source.point(), connector->m_destination.point(),
-                                state.exemptObstacles(*connector)});
-        }
-        std::vector<SearchResult> results = state.searches.run(state.index, requests);
-        for (std::size_t at = 0; at < toSearch.size(); ++at) {
-            toSearch[at]->m_blocked = !results[at].clear;
-            state.searched[toSearch[at]->m_sequence] = {std::move(results[at].route), results[at].searchArea};
-        }
+        const std::vector<std::uint64_t> changed = state.spreadAll ? state.routeAll() : state.routeLocally();
         state.changedAreas.clear();
         state.connectorsToRoute.clear();
-        state.spreadStale = false;
-
-        std::vector<PolyLine> spread = state.spreadRoutes();
-        std::vector<std::uint64_t> changed;
-        std::size_t position = 0;
-        for (const auto &[sequence, connector] : state.connectors) {
-            if (connector->m_blocked)
-                blocked.insert(sequence);
-            else
-                blocked.erase(sequence);
-            PolyLine &route = spread[position++];
-            if (route.ps != connector->m_route.ps) {
-                connector->m_route = std::move(route);
-                changed.push_back(sequence);
-            }
-        }
+        state.spreadAll = false;
 
         // A callback may move ends or delete connectors, so each one is looked up afresh.
         for (std::uint64_t sequence : changed) {
@@ -327,11 +604,9 @@ std::vector<ConnRef *> Router::routePendingChanges()
              && ++round < maximumImmediateRounds);
 
     std::vector<ConnRef *> blockedConnectors;
-    for (std::uint64_t sequence : blocked) {
-        const auto found = state.connectors.find(sequence);
-        if (found != state.connectors.end())
-            blockedConnectors.push_back(found->second);
-    }
+    for (const auto &[sequence, connector] : state.connectors)
+        if (connector->m_blocked)
+            blockedConnectors.push_back(connector);
     return blockedConnectors;
 }
 

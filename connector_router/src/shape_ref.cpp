@@ -4,7 +4,7 @@
 namespace Avoid {
 
 ShapeRef::ShapeRef(Router *router, const Polygon &polygon, unsigned int id)
-    : m_router(router), m_polygon(polygon), m_id(id)
+    : m_router(router), m_polygon(polygon.isFinite() ? polygon : Polygon()), m_id(id)
 {
     m_router->addShape(this);
 }

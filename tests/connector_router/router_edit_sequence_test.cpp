@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using routetest::Bounds;
@@ -65,7 +66,9 @@ public:
     {
         try {
             m_router.processTransaction();
-        } catch (const Avoid::UnsatisfiableException &) {
+            m_blocked.clear();
+        } catch (const Avoid::UnsatisfiableException &error) {
+            m_blocked = error.blockedConnectors();
         }
     }
 
@@ -91,29 +94,23 @@ public:
         return fault;
     }
 
-    // Describes the first live connector whose route differs from the one a new router
-    // gives the same boxes and connectors.
-    QString freshRouterFault(bool centred) const
+    // Describes the first live connector, of those with a way clear of the boxes, whose
+    // route does not run from its ends clear of the boxes.
+    QString routeFault() const
     {
-        Avoid::Router fresh(Avoid::OrthogonalRouting);
-        fresh.setTransactionUse(true);
-        fresh.setRoutingOption(Avoid::performUnifyingNudgingPreprocessingStep, centred);
+        std::vector<Bounds> boxes;
         for (const Box &box : m_boxes)
             if (box.shape)
-                new Avoid::ShapeRef(&fresh, box.bounds.rectangle());
-        std::vector<std::pair<const Link *, Avoid::ConnRef *>> pairs;
-        for (const auto &link : m_links)
-            if (link->connector)
-                pairs.emplace_back(link.get(), new Avoid::ConnRef(&fresh, Avoid::ConnEnd(sourceOf(*link)),
-                                                                  Avoid::ConnEnd(targetOf(*link))));
-        try {
-            fresh.processTransaction();
-        } catch (const Avoid::UnsatisfiableException &) {
+                boxes.push_back(box.bounds);
+        for (const auto &link : m_links) {
+            if (!link->connector
+                || std::find(m_blocked.begin(), m_blocked.end(), link->connector) != m_blocked.end())
+                continue;
+            const QString fault =
+                routetest::routeFault(link->connector->displayRoute(), sourceOf(*link), targetOf(*link), boxes);
+            if (!fault.isEmpty())
+                return QStringLiteral("connector %1: %2").arg(link->connector->id()).arg(fault);
         }
-        for (const auto &[link, connector] : pairs)
-            if (link->connector->displayRoute().ps != connector->displayRoute().ps)
-                return QStringLiteral("connector %1 differs from a new router's route")
-                    .arg(link->connector->id());
         return QString();
     }
 
@@ -277,6 +274,7 @@ private:
 
     unsigned m_state;
     QString m_immediateFault;
+    std::vector<Avoid::ConnRef *> m_blocked;
     Avoid::Router m_router{Avoid::OrthogonalRouting};
     std::vector<Box> m_boxes;
     std::vector<std::unique_ptr<Link>> m_links;
@@ -288,7 +286,7 @@ class RouterEditSequenceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void editsEndWithTheRoutesOfANewRouter_data()
+    void editsKeepEveryRouteClearOfTheBoxes_data()
     {
         QTest::addColumn<int>("boxCount");
         QTest::addColumn<unsigned>("seed");
@@ -306,11 +304,12 @@ private slots:
         QTest::newRow("60 boxes, boxes moved into and out of detours") << 60 << 21u << 40 << true << true << true;
         QTest::newRow("100 boxes, boxes moved into and out of detours, routed at once")
             << 100 << 23u << 25 << false << false << true;
+        QTest::newRow("200 boxes, many edits") << 200 << 31u << 120 << true << false << false;
     }
 
     // After every routing each connector whose route changed got exactly one callback and
-    // the others none, and every route is the one a new router draws.
-    void editsEndWithTheRoutesOfANewRouter()
+    // the others none, and every route runs from its ends clear of the boxes.
+    void editsKeepEveryRouteClearOfTheBoxes()
     {
         QFETCH(int, boxCount);
         QFETCH(unsigned, seed);
@@ -328,7 +327,7 @@ private slots:
                 diagram.edit(onlyNearMoves);
             diagram.process();
             QCOMPARE(diagram.callbackFault(), QString());
-            QCOMPARE(diagram.freshRouterFault(centred), QString());
+            QCOMPARE(diagram.routeFault(), QString());
         }
         QCOMPARE(diagram.immediateFault(), QString());
     }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 using routetest::Bounds;
@@ -306,6 +308,161 @@ private slots:
         connectors.back()->setDestEndpoint(Avoid::ConnEnd(Avoid::Point(-600, -500)));
         router.processTransaction();
         QCOMPARE(router.obstacleIndexBuilds(), std::size_t(1));
+    }
+
+    // A box moved a little, with its ends: every connector whose route has no end in the box
+    // and keeps away from its old and new place keeps its route point for point.
+    void farConnectorsKeepTheirRoutes_data()
+    {
+        QTest::addColumn<int>("boxCount");
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("80 boxes") << 80 << 4u;
+        QTest::newRow("250 boxes") << 250 << 11u;
+    }
+
+    void farConnectorsKeepTheirRoutes()
+    {
+        QFETCH(int, boxCount);
+        QFETCH(unsigned, seed);
+        const routetest::GeneratedDiagram diagram = routetest::generatedDiagram(std::size_t(boxCount), seed);
+        const auto ends = routetest::linkEnds(diagram, true);
+        Avoid::Router router(Avoid::OrthogonalRouting);
+        router.setTransactionUse(true);
+        std::vector<Avoid::ShapeRef *> shapes;
+        for (const Bounds &box : diagram.boxes)
+            shapes.push_back(new Avoid::ShapeRef(&router, box.rectangle()));
+        std::vector<Avoid::ConnRef *> connectors;
+        for (const auto &[source, target] : ends)
+            connectors.push_back(new Avoid::ConnRef(&router, Avoid::ConnEnd(source), Avoid::ConnEnd(target)));
+        router.processTransaction();
+
+        std::vector<Bounds> boxes = diagram.boxes;
+        std::vector<std::pair<Avoid::Point, Avoid::Point>> placed = ends;
+        constexpr double shift = 45.0;
+        constexpr double farOff = 200.0;
+        for (std::size_t moved = 0; moved < boxes.size(); moved += boxes.size() / 5) {
+            std::vector<Avoid::PolyLine> before;
+            for (Avoid::ConnRef *connector : connectors)
+                before.push_back(connector->displayRoute());
+            const Bounds old = boxes[moved];
+            boxes[moved] = {old.left + shift, old.top + shift, old.right + shift, old.bottom + shift};
+            router.moveShape(shapes[moved], boxes[moved].rectangle());
+            for (std::size_t link = 0; link < connectors.size(); ++link) {
+                auto &[source, target] = placed[link];
+                if (diagram.links[link].first == moved) {
+                    source = Avoid::Point(source.x + shift, source.y + shift);
+                    connectors[link]->setSourceEndpoint(Avoid::ConnEnd(source));
+                }
+                if (diagram.links[link].second == moved) {
+                    target = Avoid::Point(target.x + shift, target.y + shift);
+                    connectors[link]->setDestEndpoint(Avoid::ConnEnd(target));
+                }
+            }
+            router.processTransaction();
+            const Bounds near{old.left - farOff, old.top - farOff, old.right + shift + farOff,
+                              old.bottom + shift + farOff};
+            std::size_t kept = 0;
+            for (std::size_t link = 0; link < connectors.size(); ++link) {
+                const Avoid::PolyLine &route = connectors[link]->displayRoute();
+                QCOMPARE(routetest::routeFault(route, placed[link].first, placed[link].second, boxes), QString());
+                const bool far = std::none_of(before[link].ps.begin(), before[link].ps.end(),
+                                              [&](const Avoid::Point &point) { return near.contains(point); })
+                    && routetest::routeFault(before[link], before[link].ps.front(), before[link].ps.back(), {near})
+                           .isEmpty();
+                if (!far)
+                    continue;
+                QVERIFY2(route.ps == before[link].ps, qPrintable(QStringLiteral("connector %1").arg(link)));
+                ++kept;
+            }
+            QVERIFY(kept > 0);
+        }
+    }
+
+    // A ring of boxes leaves a connector no clear way to its end; once one box of the ring
+    // moves away, the connector takes the way it opened.
+    void freedWayIsTakenByTheBlockedConnector()
+    {
+        Avoid::Router router(Avoid::OrthogonalRouting);
+        router.setTransactionUse(true);
+        const std::vector<Bounds> ring{{0, 0, 300, 100}, {0, 200, 300, 300}, {0, 90, 100, 210},
+                                       {200, 90, 300, 210}};
+        std::vector<Avoid::ShapeRef *> shapes;
+        for (const Bounds &box : ring)
+            shapes.push_back(new Avoid::ShapeRef(&router, box.rectangle()));
+        const Bounds target{120, 120, 180, 180};
+        new Avoid::ShapeRef(&router, target.rectangle());
+        auto *enclosed = new Avoid::ConnRef(&router, Avoid::ConnEnd(Avoid::Point(-200, 150)),
+                                            Avoid::ConnEnd(target.centre()));
+        QVERIFY_THROWS_EXCEPTION(Avoid::UnsatisfiableException, router.processTransaction());
+        const Bounds away{-100, 600, 0, 720};
+        router.moveShape(shapes[2], away.rectangle());
+        QVERIFY(router.processTransaction());
+        QCOMPARE(routetest::routeFault(enclosed->displayRoute(), Avoid::Point(-200, 150), target.centre(),
+                                       {ring[0], ring[1], away, ring[3], target}),
+                 QString());
+    }
+
+    // Every call that takes geometry refuses a coordinate that is not finite and leaves the
+    // router as it was: the other connectors keep their routes, and the router goes on.
+    void nonFiniteGeometryIsRefused_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("transactions");
+        const double infinity = std::numeric_limits<double>::infinity();
+        const double notANumber = std::numeric_limits<double>::quiet_NaN();
+        for (const char *call : {"ShapeRef", "moveShape", "ConnRef", "setSourceEndpoint", "setDestEndpoint",
+                                 "setRoutingParameter"}) {
+            for (bool transactions : {true, false}) {
+                const char *mode = transactions ? "in a transaction" : "routed at once";
+                QTest::addRow("%s, infinite, %s", call, mode) << QString::fromLatin1(call) << infinity << transactions;
+                QTest::addRow("%s, minus infinite, %s", call, mode)
+                    << QString::fromLatin1(call) << -infinity << transactions;
+                QTest::addRow("%s, NaN, %s", call, mode) << QString::fromLatin1(call) << notANumber << transactions;
+            }
+        }
+    }
+
+    void nonFiniteGeometryIsRefused()
+    {
+        QFETCH(QString, call);
+        QFETCH(double, value);
+        QFETCH(bool, transactions);
+        Scene scene(acrossTopRoute);
+        scene.router.setTransactionUse(transactions);
+        const Avoid::PolyLine top = scene.connectors["top"]->displayRoute();
+        const Avoid::Polygon loosePlace = scene.loose->polygon();
+        const Bounds bad{200, value, 300, 80};
+        Avoid::ConnRef *made = nullptr;
+        if (call == "ShapeRef") {
+            auto *shape = new Avoid::ShapeRef(&scene.router, bad.rectangle());
+            QVERIFY(shape->polygon().empty());
+            QVERIFY(scene.router.moveShape(shape, parked.rectangle()));
+        } else if (call == "moveShape") {
+            QVERIFY(!scene.router.moveShape(scene.loose, bad.rectangle()));
+            QVERIFY(scene.loose->polygon().ps == loosePlace.ps);
+        } else if (call == "ConnRef") {
+            made = new Avoid::ConnRef(&scene.router, Avoid::ConnEnd(Avoid::Point(value, 30)),
+                                      Avoid::ConnEnd(scene.boxes.at("topRight").centre()));
+            QVERIFY(!made->isRoutable());
+        } else if (call == "setSourceEndpoint") {
+            QVERIFY(!scene.connectors["top"]->setSourceEndpoint(Avoid::ConnEnd(Avoid::Point(value, 30))));
+        } else if (call == "setDestEndpoint") {
+            QVERIFY(!scene.connectors["top"]->setDestEndpoint(Avoid::ConnEnd(Avoid::Point(30, value))));
+        } else {
+            QVERIFY(!scene.router.setRoutingParameter(Avoid::shapeBufferDistance, value));
+            QCOMPARE(scene.router.routingParameter(Avoid::shapeBufferDistance), 0.0);
+        }
+        scene.router.processTransaction();
+        QVERIFY(scene.connectors["top"]->displayRoute().ps == top.ps);
+        QCOMPARE(scene.calledBack(), QStringList{});
+        if (made) {
+            QVERIFY(made->displayRoute().empty());
+            QVERIFY(made->setSourceEndpoint(Avoid::ConnEnd(scene.boxes.at("topLeft").centre())));
+            QVERIFY(made->isRoutable());
+            scene.router.processTransaction();
+            QVERIFY(made->displayRoute().size() >= 2);
+        }
     }
 
     void routerNumbersShapesAndConnectors()

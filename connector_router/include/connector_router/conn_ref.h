@@ -27,7 +27,8 @@ enum ConnType { ConnType_Orthogonal = 2 };
 // made and is deleted through Router::deleteConnector.
 class ConnRef {
 public:
-    // An id of 0 lets the router number the connector.
+    // An id of 0 lets the router number the connector. A connector made with an end that
+    // is not finite is registered but not routed (see isRoutable).
     ConnRef(Router *router, const ConnEnd &source, const ConnEnd &destination,
             unsigned int id = 0);
     ConnRef(const ConnRef &) = delete;
@@ -42,9 +43,14 @@ public:
     // Called with `context` each time the router gives this connector a different route.
     void setCallback(void (*callback)(void *), void *context);
 
-    // Moving an end re-routes the connector (at once, or in the router's transaction).
-    void setSourceEndpoint(const ConnEnd &source);
-    void setDestEndpoint(const ConnEnd &destination);
+    // Moving an end re-routes the connector (at once, or in the router's transaction). An
+    // end that is not finite is refused: false, and the connector stays as it was.
+    bool setSourceEndpoint(const ConnEnd &source);
+    bool setDestEndpoint(const ConnEnd &destination);
+
+    // Whether both ends are finite, so that the router routes the connector; one made with
+    // an end that is not finite keeps an empty route until its ends are set finite.
+    bool isRoutable() const;
 
     // The route from the source point to the destination point; every segment is
     // horizontal or vertical. Empty until the router has routed the connector.
@@ -53,6 +59,7 @@ public:
 private:
     friend class Router;
     ~ConnRef() = default;
+    bool moveEnd(ConnEnd &end, const ConnEnd &to);
 
     Router *m_router;
     ConnEnd m_source;

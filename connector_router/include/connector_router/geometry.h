@@ -13,6 +13,8 @@ public:
 
     bool operator==(const Point &other) const;
     bool operator!=(const Point &other) const;
+    // Neither coordinate infinite or NaN: the router takes no other point.
+    bool isFinite() const;
 
     double x = 0.0;
     double y = 0.0;
@@ -27,6 +29,8 @@ public:
     std::size_t size() const;
     bool empty() const;
     const Point &at(std::size_t index) const;
+    // Every point finite (see Point::isFinite).
+    bool isFinite() const;
 
     std::vector<Point> ps;
 };

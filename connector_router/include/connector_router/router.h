@@ -49,10 +49,16 @@ private:
 // penalty per bend in an area around its ends, then spreads connectors that share a
 // corridor apart. Large transactions search their connectors on several threads. With transaction
 // use off every change is routed at once; with it on, changes wait for processTransaction.
-// Either way only the connectors a change can affect are searched again, the routes are
-// those a new router given the same shapes and connectors would draw, and each connector
-// whose route changed gets its callback once, in the order the connectors were made.
-// Changed parameters and options take effect at the next routing.
+// The first routing, and the first after a changed parameter or option, routes and spreads
+// every connector. After that routing is local: a change searches again only the connectors
+// whose ends moved, those whose route an added, moved or resized shape now crosses, and those
+// that a shape leaving their search area gives a clearly cheaper route; it spreads those
+// routes among the routes near them, and every other connector keeps its route point for
+// point (a deleted connector changes no other route). Routes after any sequence of changes
+// keep clear of the shapes and end at their ends, but need not be those a new router given
+// the same shapes and connectors would draw. Each connector whose route changed gets its
+// callback once, in the order the connectors were made. Geometry that is not finite is
+// refused by every call that takes it, and leaves the router as it was.
 class Router {
 public:
     explicit Router(unsigned int flags);
@@ -63,7 +69,8 @@ public:
     void setTransactionUse(bool transactions);
     bool transactionUse() const;
 
-    void setRoutingParameter(RoutingParameter parameter, double value);
+    // A value that is not finite is refused: false, and the parameter keeps its value.
+    bool setRoutingParameter(RoutingParameter parameter, double value);
     double routingParameter(RoutingParameter parameter) const;
     void setRoutingOption(RoutingOption option, bool value);
     bool routingOption(RoutingOption option) const;
@@ -72,8 +79,9 @@ public:
     bool processTransaction();
 
     // `firstMove` says the shape has had no routed position yet, so its old place need not
-    // be cleared.
-    void moveShape(ShapeRef *shape, const Polygon &newPolygon, bool firstMove = false);
+    // be cleared. A polygon with a point that is not finite is refused: false, and the
+    // shape stays where it was.
+    bool moveShape(ShapeRef *shape, const Polygon &newPolygon, bool firstMove = false);
     void deleteShape(ShapeRef *shape);
     void deleteConnector(ConnRef *connector);
 

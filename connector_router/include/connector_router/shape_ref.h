@@ -12,7 +12,9 @@ class Router;
 // made; the router moves it (Router::moveShape) and deletes it (Router::deleteShape).
 class ShapeRef {
 public:
-    // An id of 0 lets the router number the shape.
+    // An id of 0 lets the router number the shape. A polygon with a point that is not
+    // finite is refused: the shape is registered with an empty polygon and is no obstacle
+    // until a move gives it one.
     ShapeRef(Router *router, const Polygon &polygon, unsigned int id = 0);
     ShapeRef(const ShapeRef &) = delete;
     ShapeRef &operator=(const ShapeRef &) = delete;
