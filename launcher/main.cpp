@@ -62,6 +62,9 @@ int main(int argc, char *argv[])
     checkOS();
     loadSharedLibraries();
     kz::KzClassX::registerAllClasses(true, true);
+    // Help only shows text: it leaves the user's data folder as it found it.
+    if (view::app_arguments::isHelpRun(arguments))
+        context::ctx_global::writeNothing();
     context::ctx_global::loadContext();
 
     int status = 0;

@@ -57,6 +57,12 @@ void ctx_global::loadContext()
         global->load();
 }
 
+void ctx_global::writeNothing()
+{
+    if (ctx_global *global = getSingleton())
+        global->m_bWriteNothing = true;
+}
+
 QString ctx_global::getAppName()
 {
     return QStringLiteral("Tavrelo");
@@ -93,8 +99,8 @@ void ctx_global::load()
     if (creation && !createDatabase())
         return;
 
-    switchToFile(m_sDatabaseFileName, false);
-    if (!creation)
+    switchToFile(m_sDatabaseFileName, m_bWriteNothing);
+    if (!creation && !m_bWriteNothing)
         checkVersion();
     // Row 1 replaces the values in memory; a failed read keeps them.
     kz::dao::fetch_by_id(*m_pGlobalParams);
@@ -108,14 +114,22 @@ bool ctx_global::prepareFileName(bool &creation)
         qDebug("%s", qPrintable(logPrefix + QStringLiteral("unable to get path to store global information")));
         return false;
     }
+    const QString oldPath = QDir(directory).filePath(QStringLiteral("Tavrelo.db"));
+    const QString newPath = QDir(directory).filePath(QStringLiteral("Tavrelo_1_2_1.db"));
+    if (m_bWriteNothing) {
+        // Only a file that exists is read; the earlier version's file is not copied.
+        if (!QFile::exists(newPath))
+            return false;
+        m_sDatabaseFileName = newPath;
+        creation = false;
+        return true;
+    }
     if (!QDir().mkpath(directory) || !QDir(directory).exists()) {
         qDebug("%s", qPrintable(logPrefix + QStringLiteral("unable to create path to store global "
                                                            "information '%1'")
                                                 .arg(directory)));
         return false;
     }
-    const QString oldPath = QDir(directory).filePath(QStringLiteral("Tavrelo.db"));
-    const QString newPath = QDir(directory).filePath(QStringLiteral("Tavrelo_1_2_1.db"));
     if (!QFile::exists(newPath) && QFile::exists(oldPath))
         QFile::copy(oldPath, newPath);
     m_sDatabaseFileName = newPath;

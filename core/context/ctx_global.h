@@ -42,6 +42,10 @@ public:
     static bool isViewerMode();
     // Loads the global database; nothing without an application object.
     static void loadContext();
+    // For a run that must write nothing (help asked): from now on the global
+    // database is read, when it exists, through a read-only connection, and
+    // neither its folder nor the file is ever made or upgraded.
+    static void writeNothing();
 
     static QString getAppName();
     static long getAppVersion();
@@ -67,6 +71,7 @@ private:
     QString updateDatabase_From_1_2_5_001_To_1_2_5_002();
 
     QString m_sDatabaseFileName;
+    bool m_bWriteNothing = false;
     std::shared_ptr<model::global_params> m_pGlobalParams;
     view::main_wnd *m_pMainWnd = nullptr;
 };

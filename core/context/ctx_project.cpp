@@ -2,6 +2,7 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/database_schema.h"
+#include "core/context/project_file_access.h"
 #include "core/context/upgrade_chain.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/project/project.h"
@@ -119,7 +120,9 @@ void ctx_project::load()
                 .arg(project->getLocation()));
         return;
     }
-    const bool readOnly = ctx_global::isViewerMode();
+    // A file that this process cannot write is read through a read-only
+    // connection: every write is refused before SQLite tries it.
+    const bool readOnly = ctx_global::isViewerMode() || (!creation && !canWriteProjectFile(path));
     const kz::KzSqlDatabase *setting = kz::KzSqlDatabase::getSingleton();
     // A file deleted under the open connection (a new project replacing it)
     // is made again; a file open for writing is opened again read-only.
@@ -129,7 +132,8 @@ void ctx_project::load()
     if (creation && !createDatabase(project))
         return;
 
-    // A viewer never writes to the project: the connection refuses it.
+    // A viewer never writes to the project, nor does anyone to a file that
+    // cannot be written: the connection refuses it.
     switchToFile(path, readOnly);
     if (!creation)
         checkVersion();

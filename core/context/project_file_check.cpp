@@ -2,6 +2,7 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/database_schema.h"
+#include "core/context/project_file_access.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -72,6 +73,8 @@ QString problemOfDatabase(const QString &path, QSqlDatabase &database)
 
 QString projectFileProblem(const QString &path)
 {
+    if (const QString unreadable = unreadableFileProblem(path); !unreadable.isEmpty())
+        return unreadable;
     if (!hasSqliteHeader(path))
         return notAProjectFile(path);
     const QString connection = QStringLiteral("project_file_check_") + QUuid::createUuid().toString(QUuid::Id128);

@@ -9,15 +9,15 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
+#include "core/tools/opened_project_store.h"
 #include "kzeron/database/kz_sql_database.h"
 
 namespace tools {
 
 namespace {
 
-// Gives the project its stored parameters, or new default ones, stored now
-// unless the file is open read-only.
-QSqlError fetchParams(model::project &project, QSqlDatabase *database, bool readOnly)
+// Gives the project its stored parameters, or new default ones (`made`).
+QSqlError fetchParams(model::project &project, QSqlDatabase *database, bool &made)
 {
     kz::KzCollection<long, model::project_params_ptr> stored;
     kz::KzSqlQuery query;
@@ -26,14 +26,15 @@ QSqlError fetchParams(model::project &project, QSqlDatabase *database, bool read
     const QSqlError error = kz::dao::fetch_by_query(query, stored, database);
     if (error.isValid())
         return error;
-    if (stored.count() > 0 && stored.getByPosition(0)) {
+    made = stored.count() == 0 || !stored.getByPosition(0);
+    if (!made) {
         project.setParams(stored.getByPosition(0));
         return QSqlError();
     }
     const model::project_params_ptr params = std::make_shared<model::project_params>();
     project.setParams(params);
     params->setProject(project.getThis());
-    return readOnly ? QSqlError() : kz::dao::insert(*params, database);
+    return QSqlError();
 }
 
 // Whether the data access refuses writes through the connection: the
@@ -58,7 +59,7 @@ QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *
     // The project keeps the opened file's name and location; when they
     // differ from the stored ones they are written into the file once
     // everything was read (a failed read changes nothing), and never into a
-    // file opened read-only (viewer mode).
+    // file opened read-only.
     const bool readOnly = isReadOnlyProjectConnection(
         database ? *database : kz::KzSqlDatabase::getDatabase());
     const QString openedName = project->getName();
@@ -104,10 +105,13 @@ QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *
     if (error.isValid())
         return error;
 
-    error = fetchParams(*project, database, readOnly);
-    if (error.isValid() || !opened || !moved || readOnly)
+    opened_project_changes changes;
+    error = fetchParams(*project, database, changes.newParams);
+    if (error.isValid())
         return error;
-    return kz::dao::update(*project, database, QList<QString>{QStringLiteral("name"), QStringLiteral("location")});
+    changes.moved = opened && moved;
+    storeOpenedProject(*project, changes, database, readOnly);
+    return QSqlError();
 }
 
 } // namespace tools

@@ -2,6 +2,7 @@
 
 #include "kzeron/dao/jz_sql_query_builder.h"
 #include "kzeron/dao/kz_sql_relation_linked.h"
+#include "kzeron/database/kz_file_fault.h"
 #include "kzeron/database/kz_inserted_ids.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "kzeron/database/kz_statement_cache.h"
@@ -122,7 +123,10 @@ QSqlError JzDao_Helper::record(const QSqlError &error)
                                  ? error.driverText()
                                  : error.driverText() + QStringLiteral(" (") + m_context
                                        + QLatin1Char(')');
-        m_error = QSqlError(step, error.databaseText(), error.type(), error.nativeErrorCode());
+        // A fault of the file is told as such, with the file's name.
+        const QString fault = fileFault(error, m_database);
+        m_error = QSqlError(step, fault.isEmpty() ? error.databaseText() : fault, error.type(),
+                            error.nativeErrorCode());
     }
     return m_error;
 }
@@ -172,7 +176,7 @@ QSqlError JzDao_Helper::errInvalidRelation()
 QSqlError JzDao_Helper::errReadOnly()
 {
     return recordOwn(QStringLiteral("Read-only database"),
-                     QStringLiteral("the database is open for reading only: nothing was written"),
+                     readOnlyFileText(m_database.databaseName()) + QStringLiteral(": nothing was written"),
                      QSqlError::StatementError);
 }
 

@@ -84,6 +84,8 @@ private slots:
     void projectPrograms_data();
     void projectPrograms();
     void startLineFirstWithoutDataFolder();
+    void helpWritesNothing_data();
+    void helpWritesNothing();
     void programPluginsFolderHoldsNoTestPlugin();
 
 private:
@@ -141,7 +143,9 @@ void BatchRunTest::run_data()
         << QStringList{"Project file doesn't exist '<m>'."} << QStringList() << false;
     QTest::newRow("file that is no database, left as it was")
         << QStringList{"--no_gui", "--project=<t>", plugin, path} << 1
-        << QStringList{"' is not a project file of this program"} << QStringList() << false;
+        << QStringList{"Tavrelo [critical] : An error occurred loading the project :\n'<t>' is not a project "
+                       "file of this program"}
+        << QStringList() << false;
     QTest::newRow("unknown plug-in")
         << QStringList{"--no_gui", "--project=<p>", "--plugin=Nope", path} << 1
         << QStringList{"Plugin 'Nope' not found"} << QStringList() << false;
@@ -165,23 +169,25 @@ void BatchRunTest::run_data()
                        "and user scripts without asking (this run only)",
                        "\n\n*** Export plugin TestBatchExport ***\n"}
         << QStringList() << false;
-    QTest::newRow("--viewer_mode=0: the plug-in runs")
-        << QStringList{"--no_gui", "--viewer_mode=0", "--project=<p>", plugin, path} << 0 << QStringList()
-        << QStringList{"not run"} << true;
-    QTest::newRow("--viewer_mode=off: the plug-in runs")
-        << QStringList{"--no_gui", "--viewer_mode=off", "--project=<p>", plugin, path} << 0 << QStringList()
-        << QStringList{"not run"} << true;
-    QTest::newRow("--viewer_mode=yes: no plug-in")
-        << QStringList{"--no_gui", "--viewer_mode=yes", "--project=<p>", plugin, path} << 1
-        << QStringList{"Plugin 'TestBatchExport' not run"} << QStringList() << false;
-    QTest::newRow("--viewer_mode=maybe: refused, nothing run")
-        << QStringList{"--no_gui", "--viewer_mode=maybe", "--project=<p>", plugin, path} << 1
-        << QStringList{"Invalid value 'maybe' for option --viewer_mode : use 1/0, true/false, yes/no or on/off"}
-        << QStringList{"Plugin"} << false;
-    QTest::newRow("--log_sql=2: refused, nothing run")
-        << QStringList{"--no_gui", "--log_sql=2", "--project=<p>", plugin, path} << 1
-        << QStringList{"Invalid value '2' for option --log_sql : use 1/0, true/false, yes/no or on/off"}
-        << QStringList{"Plugin"} << false;
+    // The program's own switches take no value: any value given is ignored.
+    for (const char *value : {"0", "off", "yes", "maybe"})
+        QTest::addRow("--viewer_mode=%s: viewer mode, no plug-in", value)
+            << QStringList{"--no_gui", QStringLiteral("--viewer_mode=") + QLatin1String(value), "--project=<p>",
+                           plugin, path}
+            << 1 << QStringList{"Plugin 'TestBatchExport' not run"} << QStringList{"Invalid value"} << false;
+    for (const char *value : {"0", "2"})
+        QTest::addRow("--log_sql=%s: the statements traced", value)
+            << QStringList{"--no_gui", QStringLiteral("--log_sql=") + QLatin1String(value), "--project=<p>", plugin,
+                           path}
+            << 0 << QStringList{"[Kzeron] ", "SELECT "} << QStringList{"Invalid value"} << true;
+    for (const char *value : {"0", "false", "maybe"})
+        QTest::addRow("--no_gui=%s: a batch run", value)
+            << QStringList{QStringLiteral("--no_gui=") + QLatin1String(value), "--project=<p>", plugin, path} << 0
+            << QStringList() << QStringList{"Invalid value"} << true;
+    QTest::newRow("--no_gui=0 without a project: refused at once")
+        << QStringList{"--no_gui=0", plugin, path} << 1
+        << QStringList{"No project given: use --project=<file>.tvl with --no_gui"} << QStringList{"Plugin"}
+        << false;
     QTest::newRow("--no_gui=true: a batch run")
         << QStringList{"--no_gui=true", "--project=<p>", plugin, path} << 0 << QStringList()
         << QStringList{"Plugin error"} << true;
@@ -350,6 +356,41 @@ void BatchRunTest::startLineFirstWithoutDataFolder()
     const run_result result = runProgram({QStringLiteral("--help")}, blocked);
     QVERIFY2(result.finished, qPrintable(result.report));
     QCOMPARE(result.firstErrorLine, startLine);
+}
+
+void BatchRunTest::helpWritesNothing_data()
+{
+    QTest::addColumn<bool>("globalDatabaseBefore");
+    QTest::newRow("new data folder: no folder, no database made") << false;
+    QTest::newRow("global database of an earlier run: byte for byte unchanged") << true;
+}
+
+void BatchRunTest::helpWritesNothing()
+{
+    QFETCH(bool, globalDatabaseBefore);
+    const QTemporaryDir scratch;
+    const QString dataHome = scratch.filePath(QStringLiteral("data"));
+    const QString dataFolder = dataHome + QStringLiteral("/Tavrelo");
+    const QString globalDatabase = dataFolder + QStringLiteral("/Tavrelo/Tavrelo_1_2_1.db");
+    if (globalDatabaseBefore) {
+        const QString project = scratch.filePath(QStringLiteral("shop.tvl"));
+        QVERIFY(QFile::copy(m_project, project));
+        QVERIFY(runProgram({QStringLiteral("--no_gui"), QStringLiteral("--project=") + project}, dataHome).finished);
+        QVERIFY(QFile::exists(globalDatabase));
+    }
+    const QByteArray before = fileBytes(globalDatabase);
+
+    const run_result result = runProgram({QStringLiteral("--help")}, dataHome);
+
+    QVERIFY2(result.finished, qPrintable(result.report));
+    QVERIFY2(result.status == 0, qPrintable(result.output));
+    QVERIFY2(result.output.contains(QLatin1String("application global command line parameters")),
+             qPrintable(result.output));
+    QCOMPARE(QFileInfo::exists(dataFolder), globalDatabaseBefore);
+    QVERIFY(fileBytes(globalDatabase) == before);
+    if (globalDatabaseBefore)
+        QCOMPARE(QDir(QFileInfo(globalDatabase).absolutePath()).entryList(QDir::Files),
+                 QStringList{QFileInfo(globalDatabase).fileName()});
 }
 
 void BatchRunTest::programPluginsFolderHoldsNoTestPlugin()

@@ -38,9 +38,26 @@ bool program_copy::make(const QString &work)
 
 run_result program_copy::run(const QStringList &arguments, const QString &dataHome, int timeOutMs) const
 {
-    const tvltest::program_run run =
-        tvltest::runProgram(m_program, arguments, m_work, dataHome, m_runtime.path(),
-                            QStringLiteral(TVL_LIBRARY_DIR), timeOutMs);
+    return runCommand(m_program, arguments, dataHome, timeOutMs);
+}
+
+run_result program_copy::runAsNobody(const QStringList &arguments, const QString &dataHome, int timeOutMs) const
+{
+    const QFile::Permissions enterable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    for (const QString &folder : {m_work, m_work + QStringLiteral("/bin")})
+        QFile::setPermissions(folder, enterable);
+    const QStringList command = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                            QStringLiteral("--clear-groups"), m_program}
+                                + arguments;
+    return runCommand(QStringLiteral("setpriv"), command, dataHome, timeOutMs);
+}
+
+run_result program_copy::runCommand(const QString &program, const QStringList &arguments, const QString &dataHome,
+                                    int timeOutMs) const
+{
+    const tvltest::program_run run = tvltest::runProgram(program, arguments, m_work, dataHome, m_runtime.path(),
+                                                         QStringLiteral(TVL_LIBRARY_DIR), timeOutMs);
     run_result result;
     result.report = run.report();
     result.finished = run.finished;

@@ -29,8 +29,14 @@ public:
     bool make(const QString &work);
     // Runs the copy with its own data folder; killed after the time-out.
     run_result run(const QStringList &arguments, const QString &dataHome, int timeOutMs) const;
+    // The same, run as the user "nobody" (by a caller that may change its
+    // user); the folders of the arguments must let that user in.
+    run_result runAsNobody(const QStringList &arguments, const QString &dataHome, int timeOutMs) const;
 
 private:
+    run_result runCommand(const QString &program, const QStringList &arguments, const QString &dataHome,
+                          int timeOutMs) const;
+
     QString m_work;
     QString m_program;
     QTemporaryDir m_runtime;

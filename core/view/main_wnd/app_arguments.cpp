@@ -33,10 +33,9 @@ QMultiMap<QString, QString> keyedValues(const QStringList &arguments)
 
 } // namespace
 
-const QStringList &app_arguments::flagKeys()
+const QStringList &app_arguments::yesNoKeys()
 {
-    static const QStringList keys{QStringLiteral("--no_gui"), QStringLiteral("--viewer_mode"),
-                                  QStringLiteral("--log_sql"), QStringLiteral("--trust_project_programs")};
+    static const QStringList keys{QStringLiteral("--trust_project_programs")};
     return keys;
 }
 
@@ -129,33 +128,35 @@ app_arguments::font_value app_arguments::readFont(const QString &value)
     return font;
 }
 
-bool app_arguments::isBatchRun(const QStringList &arguments)
+bool app_arguments::isHelpRun(const QStringList &arguments)
 {
     const QMultiMap<QString, QString> values = keyedValues(arguments);
     for (const QString &key : values.keys())
         if (isHelpKey(key))
             return true;
-    bool noGui = false;
-    readFlag(QStringLiteral("--no_gui"), values.values(QStringLiteral("--no_gui")), noGui);
-    return noGui && !values.value(QStringLiteral("--project")).isEmpty();
+    return false;
+}
+
+bool app_arguments::isBatchRun(const QStringList &arguments)
+{
+    if (isHelpRun(arguments))
+        return true;
+    const QMultiMap<QString, QString> values = keyedValues(arguments);
+    return values.contains(QStringLiteral("--no_gui")) && !values.value(QStringLiteral("--project")).isEmpty();
 }
 
 QString app_arguments::refusal(const QStringList &arguments)
 {
     const QMultiMap<QString, QString> values = keyedValues(arguments);
-    bool noGui = false;
-    for (const QString &key : flagKeys()) {
+    for (const QString &key : yesNoKeys()) {
         bool flag = false;
         const QString error = readFlag(key, values.values(key), flag);
         if (!error.isEmpty())
             return error;
-        if (key == QLatin1String("--no_gui"))
-            noGui = flag;
     }
-    for (const QString &key : values.keys())
-        if (isHelpKey(key))
-            return QString();
-    if (noGui && values.value(QStringLiteral("--project")).isEmpty())
+    if (isHelpRun(arguments))
+        return QString();
+    if (values.contains(QStringLiteral("--no_gui")) && values.value(QStringLiteral("--project")).isEmpty())
         return QStringLiteral("No project given: use --project=<file>.tvl with --no_gui");
     return QString();
 }

@@ -39,8 +39,10 @@ public:
 
     static font_value readFont(const QString &value);
 
-    // The program's own yes/no options.
-    static const QStringList &flagKeys();
+    // The program's own yes/no options, read by `readFlag`. Its switches
+    // ("--no_gui", "--viewer_mode", "--log_sql") are on when given, whatever
+    // value follows.
+    static const QStringList &yesNoKeys();
 
     // Reads a yes/no option from the values given for it: none given, "0",
     // "false", "no" and "off" mean false; given bare (an empty value), "1",
@@ -53,8 +55,11 @@ public:
     // otherwise as `readFlag`.
     static QString readPluginFlag(const QString &key, const QStringList &values, bool &flag);
 
+    // Whether these arguments (program path first) ask for the help text.
+    static bool isHelpRun(const QStringList &arguments);
     // Whether a run with these arguments (program path first) works without
-    // a window: help was asked, or no-GUI mode with a start-up project.
+    // a window: help was asked, or no-GUI mode (with any value) with a
+    // start-up project.
     static bool isBatchRun(const QStringList &arguments);
 
     // Why the program refuses to start with these arguments (program path

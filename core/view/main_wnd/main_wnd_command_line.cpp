@@ -119,17 +119,17 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
         m_lstAppArgs.insert(key, value);
     }
 
-    const std::pair<const char *, bool *> flags[] = {{"--no_gui", &m_bNoGui},
-                                                     {"--viewer_mode", &m_bViewerMode},
-                                                     {"--log_sql", &m_bLogSql},
-                                                     {"--trust_project_programs", &m_bTrustProjectPrograms}};
-    for (const auto &[key, flag] : flags) {
-        const QStringList values = m_lstAppArgs.values(QLatin1String(key));
-        const QString error = values.isEmpty() ? QString() : app_arguments::readFlag(QLatin1String(key), values, *flag);
-        if (!error.isEmpty()) {
-            qDebug("[Tavrelo] [ERROR] %s", qPrintable(error));
-            m_bBatchFailed = true;
-        }
+    const std::pair<const char *, bool *> switches[] = {
+        {"--no_gui", &m_bNoGui}, {"--viewer_mode", &m_bViewerMode}, {"--log_sql", &m_bLogSql}};
+    for (const auto &[key, flag] : switches)
+        *flag = m_lstAppArgs.contains(QLatin1String(key));
+    const QStringList trust = m_lstAppArgs.values(QStringLiteral("--trust_project_programs"));
+    const QString error = trust.isEmpty() ? QString()
+                                          : app_arguments::readFlag(QStringLiteral("--trust_project_programs"), trust,
+                                                                    m_bTrustProjectPrograms);
+    if (!error.isEmpty()) {
+        qDebug("[Tavrelo] [ERROR] %s", qPrintable(error));
+        m_bBatchFailed = true;
     }
 
     if (m_bViewerMode)

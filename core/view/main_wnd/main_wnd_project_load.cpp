@@ -45,6 +45,13 @@ namespace {
 // Process-wide: a reload that a reload causes does nothing.
 bool g_bReloadProjectInProgress = false;
 
+// What a failed load shows: the fixed first line that scripts look for,
+// then the file and the fault.
+QString loadFailure(const QString &fault)
+{
+    return main_wnd::tr("An error occurred loading the project :") + QStringLiteral("\n") + fault;
+}
+
 } // namespace
 
 void main_wnd::doLoadProject(model::project_ptr p)
@@ -103,14 +110,14 @@ void main_wnd::doLoadProject(model::project_ptr p)
             m_pProject.reset();
         } else if (const QString problem = context::projectFileProblem(key); !problem.isEmpty()) {
             // A file that is no project of this version is neither opened nor written.
-            tools::prompter::current().critical(this, QStringLiteral("Tavrelo"), problem);
+            tools::prompter::current().critical(this, QStringLiteral("Tavrelo"), loadFailure(problem));
             m_pProject.reset();
         } else {
             context::ctx_project::setProject(m_pProject);
             const QSqlError error = m_pProject->kzFetchById(nullptr);
             if (error.isValid()) {
-                tools::prompter::current().critical(this, QStringLiteral("Tavrelo"),
-                                                    tr("'%1' is damaged: %2").arg(key, error.text()));
+                tools::prompter::current().critical(
+                    this, QStringLiteral("Tavrelo"), loadFailure(tr("'%1' is damaged: %2").arg(key, error.text())));
                 m_pProject->terminate();
                 m_pProject.reset();
             }

@@ -6,10 +6,13 @@
 #include "core/context/ctx_project.h"
 #include "core/context/ctx_scoped.h"
 #include "core/context/database_schema.h"
+#include "core/mapping/data_access/kz_dao.h"
+#include "core/model/project/comment.h"
 #include "core/model/project/project.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
+#include "support/write_protection.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +39,12 @@ const QStringList projectIndexes{
     "idx_t_property_type_property_id", "idx_t_relationship_inverse_property_id",
     "idx_t_relationship_property_id"};
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class ProjectFileTest : public QObject
@@ -55,6 +64,8 @@ private slots:
     void aFailedTableCreationKeepsThePreviousDatabase_data();
     void aFailedTableCreationKeepsThePreviousDatabase();
     void checkDatabaseVersionUpgradesTheCustomCopy();
+    void aFileThatCannotBeWrittenOpensForReading_data();
+    void aFileThatCannotBeWrittenOpensForReading();
 };
 
 void ProjectFileTest::firstLoadCreatesEveryTableIndexAndRow()
@@ -249,6 +260,39 @@ void ProjectFileTest::checkDatabaseVersionUpgradesTheCustomCopy()
         QCOMPARE(storedVersion(copy), 0x10209001L);
         QCOMPARE(storedVersion(project->getKey()), 0x10206001L);
     }
+}
+
+void ProjectFileTest::aFileThatCannotBeWrittenOpensForReading_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a read-only file") << false;
+    QTest::newRow("a file in a read-only folder") << true;
+}
+
+void ProjectFileTest::aFileThatCannotBeWrittenOpensForReading()
+{
+    QFETCH(bool, folder);
+    const QTemporaryDir directory;
+    const QString location = directory.filePath(QStringLiteral("projects"));
+    context::ctx_project::setProject(newProject(location, QStringLiteral("shop")));
+    const QString path = QDir(location).filePath(QStringLiteral("shop.tvl"));
+    restartContexts();
+    const QByteArray before = fileBytes(path);
+    const tvltest::write_protection protection(folder ? location : path);
+    QVERIFY(protection.made());
+
+    const model::project_ptr project = newProject(location, QStringLiteral("shop"));
+    context::ctx_project::setProject(project);
+    QVERIFY(kz::KzSqlDatabase::getSingleton()->isReadOnly());
+    QVERIFY(!project->kzFetchById(nullptr).isValid());
+    auto note = std::make_shared<model::comment>();
+    note->setTitle(QStringLiteral("note"));
+    const QSqlError refused = kz::dao::insert(*note);
+
+    QVERIFY2(refused.text().contains(QStringLiteral("'") + path + QStringLiteral("' is read-only")),
+             qPrintable(refused.text()));
+    restartContexts();
+    QVERIFY(fileBytes(path) == before);
 }
 
 TVL_TEST_CLASS(ProjectFileTest);

@@ -1,6 +1,7 @@
 #include "kzeron/dao/dao_fixtures.h"
 
 #include "core/mapping/data_access/kz_dao_helper.h"
+#include "kzeron/dao/kz_dao_call_query.h"
 #include "kzeron/database/sqlite_fixture.h"
 #include "kzeron/registry/jz_sql_relation.h"
 
@@ -38,6 +39,13 @@ void useFreshNoteTable(const QTemporaryDir &dir)
     statement.exec(QStringLiteral("DROP TABLE IF EXISTS t_note"));
     statement.exec(QStringLiteral(
         "CREATE TABLE t_note (id INTEGER PRIMARY KEY AUTOINCREMENT, text TEXT)"));
+}
+
+QSqlError insertText(const QString &text)
+{
+    kz::KzSqlQuery insert(QStringLiteral("INSERT INTO t_note (text) VALUES (:text)"));
+    insert.bind(QStringLiteral(":text"), text);
+    return kz::dao::call_query(insert);
 }
 
 int noteCount(QSqlDatabase database)

@@ -75,6 +75,9 @@ int noteCount(QSqlDatabase database = QSqlDatabase());
 int committedNoteCount();
 QSqlError someError();
 
+// Inserts a note of that text through a user query on the default connection.
+QSqlError insertText(const QString &text);
+
 // Inserts a note the way every write operation works: checks, validation,
 // transaction without a database given, prepare, bind, run, id read-back.
 // With failAfterRun, a trigger records an error once the row is written.

@@ -21,13 +21,6 @@ const char *const hostileValues[] = {
     ":text ? $1 %s",
 };
 
-QSqlError insertText(const QString &text)
-{
-    kz::KzSqlQuery insert(QStringLiteral("INSERT INTO t_note (text) VALUES (:text)"));
-    insert.bind(QStringLiteral(":text"), text);
-    return kz::dao::call_query(insert);
-}
-
 // Lines of the library's SQL trace.
 QStringList traceLines(const DebugCapture &capture)
 {

@@ -9,6 +9,7 @@
 #include "core/model/project/entity.h"
 #include "core/model/project/project.h"
 #include "kzeron/json/kz_serialize_json_registered.h"
+#include "support/file_size_limit.h"
 #include "support/test_registry.h"
 
 #include <QJsonDocument>
@@ -16,35 +17,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
-
-// Lowers the soft file-size limit of the process while it lives, with
-// SIGXFSZ ignored so that a write past it fails instead of ending the
-// process.
-class xe_file_size_limit
-{
-public:
-    explicit xe_file_size_limit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_previous;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~xe_file_size_limit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_previous{};
-    void (*m_handler)(int) = nullptr;
-};
 
 QStringList xeEntityNames(const model::project &project)
 {
@@ -152,7 +125,7 @@ void XeFilesTest::failedWrite()
 
     kz_bool written(true);
     {
-        const xe_file_size_limit limit(1024);
+        const tvltest::file_size_limit limit(1024);
         written = json ? plugin::xml_export_file::writeJson(*project, path)
                        : plugin::xml_export_file::writeXml(*project, path);
     }

@@ -66,23 +66,24 @@ void AppArgumentsTest::refusal_data()
     QTest::newRow("--no_gui=yes without a project") << QStringList{"--no_gui=yes"} << noProject << false;
     QTest::newRow("--no_gui with an empty project") << QStringList{"--no_gui", "--project="} << noProject << false;
     QTest::newRow("--no_gui with a project") << QStringList{"--no_gui", "--project=a.tvl"} << QString() << true;
-    QTest::newRow("--no_gui=off without a project: the window")
-        << QStringList{"--no_gui=off"} << QString() << false;
-    QTest::newRow("--no_gui=off with a project: the window")
-        << QStringList{"--no_gui=off", "a.tvl"} << QString() << false;
+    // The program's own switches take no value: a value given is ignored.
+    for (const char *value : {"off", "0", "nope"}) {
+        QTest::addRow("--no_gui=%s without a project", value)
+            << QStringList{QStringLiteral("--no_gui=") + QLatin1String(value)} << noProject << false;
+        QTest::addRow("--no_gui=%s with a project: a batch run", value)
+            << QStringList{QStringLiteral("--no_gui=") + QLatin1String(value), "a.tvl"} << QString() << true;
+        QTest::addRow("--viewer_mode=%s", value)
+            << QStringList{QStringLiteral("--viewer_mode=") + QLatin1String(value)} << QString() << false;
+        QTest::addRow("--log_sql=%s", value)
+            << QStringList{QStringLiteral("--log_sql=") + QLatin1String(value), "a.tvl"} << QString() << false;
+    }
     QTest::newRow("--help without a project") << QStringList{"--no_gui", "--help"} << QString() << true;
     QTest::newRow("no option at all") << QStringList() << QString() << false;
     QTest::newRow("--trust_project_programs=maybe")
         << QStringList{"--no_gui", "a.tvl", "--trust_project_programs=maybe"}
         << "Invalid value 'maybe' for option --trust_project_programs : use 1/0, true/false, yes/no or on/off"
         << true;
-    QTest::newRow("--viewer_mode=2")
-        << QStringList{"--viewer_mode=2"}
-        << "Invalid value '2' for option --viewer_mode : use 1/0, true/false, yes/no or on/off" << false;
     QTest::newRow("--log_sql=") << QStringList{"--log_sql=", "a.tvl"} << QString() << false;
-    QTest::newRow("--no_gui=nope")
-        << QStringList{"--no_gui=nope", "a.tvl"}
-        << "Invalid value 'nope' for option --no_gui : use 1/0, true/false, yes/no or on/off" << false;
 }
 
 void AppArgumentsTest::refusal()

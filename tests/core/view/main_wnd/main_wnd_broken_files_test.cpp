@@ -65,7 +65,9 @@ private:
 void MainWndBrokenFilesTest::brokenFileIsRefused_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("message"); // "<path>" stands for the file's path
+    // What follows the first line of every load failure; "<path>" stands for
+    // the file's path.
+    QTest::addColumn<QString>("message");
     const QString notProject = QStringLiteral("'<path>' is not a project file of this program");
     QTest::newRow("empty file") << "empty" << notProject;
     QTest::newRow("text file renamed .tvl") << "text" << notProject;
@@ -114,7 +116,7 @@ void MainWndBrokenFilesTest::brokenFileIsRefused()
         }
     }
     const QByteArray before = fileBytes(path);
-    message.replace(QStringLiteral("<path>"), path);
+    message = QStringLiteral("An error occurred loading the project :\n") + message.replace(QStringLiteral("<path>"), path);
 
     const auto window = main_wnd_test::newWindow();
     window->doLoadProject(path);

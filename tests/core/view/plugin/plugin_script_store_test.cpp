@@ -200,7 +200,7 @@ void PluginScriptStoreTest::aFailedStoreIsTold_data()
     QTest::addColumn<bool>("viewer");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("a project opened read-only") << true << "the database is open for reading only";
+    QTest::newRow("a project opened read-only") << true << "' is read-only: nothing was written";
     QTest::newRow("a project file without the script column") << false << "lst_plugin_script";
 }
 
