@@ -7,6 +7,7 @@
 
 #include "core/model/project/entity.h"
 #include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/editors/entity_params.h"
 #include "core/view/editors/enumeration_params.h"
@@ -16,10 +17,12 @@
 #include "support/test_registry.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -108,6 +111,9 @@ private slots:
     void batchModeNeverAsks();
     void captionFollowsARenameOnSave();
     void entityReadAfterASelectionOfAllBoxes();
+    void cloneEntityAsksNothing_data();
+    void cloneEntityAsksNothing();
+    void relationshipKnownAfterASaveOfItsTarget();
     // Last: a close ends the window.
     void closingTheWindow_data();
     void closingTheWindow();
@@ -488,6 +494,86 @@ void MainWndUnsavedChangesTest::entityReadAfterASelectionOfAllBoxes()
     const QString shown = shownEntity(window);
     QVERIFY(!shown.isEmpty());
     QCOMPARE(selectedEntity(window).section(QStringLiteral("::"), -1), shown);
+}
+
+void MainWndUnsavedChangesTest::cloneEntityAsksNothing_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("relationship"); // the source's relationship property
+    QTest::addColumn<QString>("target");
+    QTest::newRow("an entity with a many-to-one") << "app::C" << "a" << "app::A";
+    QTest::newRow("the target of a many-to-one") << "app::A" << "list_of_B" << "app::B";
+    QTest::newRow("the target of two many-to-ones") << "app::A" << "list_of_C" << "app::C";
+}
+
+void MainWndUnsavedChangesTest::cloneEntityAsksNothing()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, relationship);
+    QFETCH(QString, target);
+    editA(false);
+    // C: a plain property and a many-to-one to A.
+    m_sample->saveEntity(QStringLiteral("app"), QStringLiteral("C"), {QStringLiteral("label")},
+                         m_sample->entity(QStringLiteral("app::A")));
+    m_sample->reload();
+    view::main_wnd &window = m_sample->window();
+    const model::entity_ptr original = m_sample->entity(source);
+    window.doSelectEntity(original);
+    const QString name = source.section(QStringLiteral("::"), -1);
+    QCOMPARE(shownEntity(window), name);
+    const QString storedRelationships = QStringLiteral("SELECT name FROM t_property WHERE entity_id = %1"
+                                                       " AND relation_id IS NOT NULL ORDER BY id")
+                                            .arg(original->getId());
+    const QStringList relationships = m_sample->read(storedRelationships);
+
+    main_wnd_test::findAction(window, QStringLiteral("&Clone entity"))->trigger();
+
+    QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
+    QCOMPARE(selectedEntity(window), source + QStringLiteral("_copy_1"));
+    QCOMPARE(shownEntity(window), name + QStringLiteral("_copy_1"));
+    QVERIFY(!window.getPrivate()->m_pEntityParams->hasUnsavedChanges());
+    // The source keeps its relationship in memory and in the file.
+    const model::property_ptr carrier = propertyOf(m_sample->entity(source), relationship);
+    QVERIFY(carrier && carrier->getRelation());
+    QCOMPARE(carrier->getRelation()->getEntityTargetId(), m_sample->entity(target)->getId());
+    QCOMPARE(m_sample->read(storedRelationships), relationships);
+
+    // Shown again, the source's relationship names its target, and leaving
+    // it asks nothing.
+    window.doSelectEntity(m_sample->entity(source));
+    QCOMPARE(shownEntity(window), name);
+    const auto *grid = window.getPrivate()->m_pEntityParams->findChild<QTableWidget *>(
+        QStringLiteral("m_lstRelationships"));
+    const int row = int(relationships.indexOf(relationship));
+    const auto *nameCell = qobject_cast<QLineEdit *>(grid->cellWidget(row, 3));
+    const auto *targetCell = qobject_cast<QComboBox *>(grid->cellWidget(row, 4));
+    QVERIFY(nameCell && targetCell);
+    QCOMPARE(nameCell->text(), relationship);
+    QCOMPARE(targetCell->currentText(), target);
+    window.doSelectEntity(m_sample->entity(QStringLiteral("app::model::M")));
+    QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
+}
+
+void MainWndUnsavedChangesTest::relationshipKnownAfterASaveOfItsTarget()
+{
+    editA(false);
+    view::main_wnd &window = m_sample->window();
+    QTabWidget *tabs = main_wnd_test_access::centralTabs(window);
+    tabs->setCurrentIndex(2);
+    window.doSelectProperty(propertyOf(m_sample->entity(QStringLiteral("app::A")), QStringLiteral("title")));
+    propertyName(window, false)->setText(QStringLiteral("heading"));
+    QTest::mouseClick(window.getPrivate()->m_pPropertyParams->findChild<QPushButton *>(QStringLiteral("m_btnSave")),
+                      Qt::LeftButton);
+    QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
+
+    const model::property_ptr toA = propertyOf(m_sample->entity(QStringLiteral("app::B")), QStringLiteral("a"));
+    QVERIFY(toA);
+    QVERIFY(toA->hasRelationship());
+    QCOMPARE(toA->getRelation()->getEntityTargetId(), m_sample->entity(QStringLiteral("app::A"))->getId());
+    QVERIFY(QMetaObject::invokeMethod(&window, "doModifyProperty", Q_ARG(model::property_ptr, toA)));
+    QCOMPARE(tabs->currentIndex(), 3);
+    QCOMPARE(shownProperty(window, true), QStringLiteral("a"));
+    window.getPrivate()->m_pRelationshipParams->doCancelProperty();
 }
 
 TVL_TEST_CLASS(MainWndUnsavedChangesTest);
