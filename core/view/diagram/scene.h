@@ -270,7 +270,8 @@ private:
     // part of it; false without box or model object.
     bool selectForContextMenu(QGraphicsItem *item, bool hasObject);
     // Selects the box alone and scrolls the views to it; an unknown id or an
-    // empty pointer clears the selection (steps shared by the select slots).
+    // empty pointer deselects the boxes of that collection only (steps
+    // shared by the select slots).
     template <class Collection>
     void selectItemById(Collection &items, long id);
 

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -114,6 +115,8 @@ private slots:
     void cloneEntityAsksNothing_data();
     void cloneEntityAsksNothing();
     void relationshipKnownAfterASaveOfItsTarget();
+    void leavingFromTheExplorer_data();
+    void leavingFromTheExplorer();
     // Last: a close ends the window.
     void closingTheWindow_data();
     void closingTheWindow();
@@ -574,6 +577,48 @@ void MainWndUnsavedChangesTest::relationshipKnownAfterASaveOfItsTarget()
     QCOMPARE(tabs->currentIndex(), 3);
     QCOMPARE(shownProperty(window, true), QStringLiteral("a"));
     window.getPrivate()->m_pRelationshipParams->doCancelProperty();
+}
+
+void MainWndUnsavedChangesTest::leavingFromTheExplorer_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("shown"); // the entity editor afterwards, and the one node highlighted
+    QTest::newRow("Cancel: A stays") << int(QMessageBox::Cancel) << "A";
+    QTest::newRow("Discard: B") << int(QMessageBox::Discard) << "B";
+    QTest::newRow("Save: B") << int(QMessageBox::Save) << "B";
+}
+
+void MainWndUnsavedChangesTest::leavingFromTheExplorer()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, shown);
+    editA(true);
+    view::main_wnd &window = m_sample->window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("m_tvProject"));
+    QVERIFY(tree);
+    const auto entityNode = [tree](const QString &name) {
+        const QList<QTreeWidgetItem *> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    QTreeWidgetItem *nodeB = entityNode(QStringLiteral("B"));
+    QVERIFY(nodeB);
+    tree->scrollToItem(nodeB);
+    m_sample->installation().prompter.answers.enqueue(QMessageBox::StandardButton(answer));
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(nodeB).center());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_sample->installation().prompter.texts(QStringLiteral("question")),
+             QStringList{QStringLiteral("Save the changes to entity 'A'?")});
+    QCOMPARE(shownEntity(window), answer == QMessageBox::Cancel ? QStringLiteral("Writer") : shown);
+    QStringList highlighted;
+    for (const QTreeWidgetItem *item : tree->selectedItems())
+        highlighted << item->text(0);
+    const QString stored = answer == QMessageBox::Save ? QStringLiteral("Writer") : QStringLiteral("A");
+    QCOMPARE(highlighted, QStringList{shown == QLatin1String("A") ? stored : shown});
+    window.hide();
 }
 
 TVL_TEST_CLASS(MainWndUnsavedChangesTest);
