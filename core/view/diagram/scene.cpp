@@ -308,6 +308,11 @@ void scene::doSelectionChanged()
     static bool bInEvent = false;
     if (bInEvent || m_bModelEventInProgress || m_bSelectingAll)
         return;
+    if (m_bLeftButtonDown) {
+        m_bSelectionReportHeld = true;
+        return;
+    }
+    m_bSelectionReportHeld = false;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const tools::scoped_in_event selecting(m_bSelectionChangedInEvent, true, -1);
 

@@ -160,9 +160,9 @@ protected:
     void restoreProjectTreeState();
 
     // After a leave question: the explorer and the diagram show the selected
-    // entity or enumeration (the one still edited after Cancel), once the
+    // entity, or enumeration (the one still edited after Cancel), once the
     // request that asked has ended.
-    void showSelectionAgainLater();
+    void showSelectionAgainLater(bool enumeration);
     // The selection of each kind; true when the selection was taken.
     bool doSelectEntity_Impl(model::entity_ptr p);
     bool doSelectProperty_Impl(model::property_ptr p);

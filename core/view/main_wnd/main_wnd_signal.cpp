@@ -174,18 +174,18 @@ void main_wnd::doSelectEntity(model::entity_ptr p)
     updateAction(m_bLoadingProject || m_bExecutingPlugin);
 }
 
-void main_wnd::showSelectionAgainLater()
+void main_wnd::showSelectionAgainLater(bool enumeration)
 {
     // A view ignores the window's selections while it reports its own, so
     // the views go back to what the pages still edit once that report ended.
     QMetaObject::invokeMethod(
         this,
-        [this]() {
+        [this, enumeration]() {
             // What the views report meanwhile is their way back, no request.
             const tools::scoped_in_event showing(m_bShowingSelectionAgain, true, -1);
-            if (m_pSelectedEnumeration && m_pSelectedEnumeration->getId() != 0)
+            if (enumeration && m_pSelectedEnumeration && m_pSelectedEnumeration->getId() != 0)
                 emit onSelectEnumeration(m_pSelectedEnumeration);
-            if (m_pSelectedEntity && m_pSelectedEntity->getId() != 0)
+            else if (!enumeration && m_pSelectedEntity && m_pSelectedEntity->getId() != 0)
                 emit onSelectEntity(m_pSelectedEntity);
         },
         Qt::QueuedConnection);

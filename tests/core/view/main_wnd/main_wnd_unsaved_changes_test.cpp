@@ -8,6 +8,8 @@
 #include "core/model/project/entity.h"
 #include "core/model/project/property.h"
 #include "core/model/project/relationship.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/editors/entity_params.h"
 #include "core/view/editors/enumeration_params.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QGraphicsView>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTabWidget>
@@ -117,6 +120,8 @@ private slots:
     void relationshipKnownAfterASaveOfItsTarget();
     void leavingFromTheExplorer_data();
     void leavingFromTheExplorer();
+    void leavingByAClickOnABox_data();
+    void leavingByAClickOnABox();
     // Last: a close ends the window.
     void closingTheWindow_data();
     void closingTheWindow();
@@ -619,6 +624,79 @@ void MainWndUnsavedChangesTest::leavingFromTheExplorer()
     const QString stored = answer == QMessageBox::Save ? QStringLiteral("Writer") : QStringLiteral("A");
     QCOMPARE(highlighted, QStringList{shown == QLatin1String("A") ? stored : shown});
     window.hide();
+}
+
+void MainWndUnsavedChangesTest::leavingByAClickOnABox_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("selected"); // the one box selected, and what the editor shows
+    QTest::newRow("Cancel: A stays") << int(QMessageBox::Cancel) << "A";
+    QTest::newRow("Discard: B") << int(QMessageBox::Discard) << "B";
+}
+
+// In split mode the editor is beside the diagram: the question comes
+// while the box is clicked.
+void MainWndUnsavedChangesTest::leavingByAClickOnABox()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, selected);
+    editA(false);
+    view::main_wnd &window = m_sample->window();
+    window.switchModeSplitter(true);
+    window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
+    QCOMPARE(shownEntity(window), QStringLiteral("A"));
+    entityName(window)->setText(QStringLiteral("Writer"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    view::scene *diagram = window.getPrivate()->m_pScene;
+    QVERIFY(diagram && !diagram->views().isEmpty());
+    QGraphicsView *view = diagram->views().constFirst();
+    main_wnd_test_access::centralTabs(window)->setCurrentIndex(0);
+    const auto boxOf = [diagram](const QString &name) -> view::entity_item * {
+        const auto &boxes = diagram->getListOfEntityItems();
+        for (long i = 0; i < boxes.count(); ++i)
+            if (view::entity_item *box = boxes.getByPosition(i); box && box->data(0).value<model::entity_ptr>()
+                && box->data(0).value<model::entity_ptr>()->getName() == name)
+                return box;
+        return nullptr;
+    };
+    view::entity_item *boxB = boxOf(QStringLiteral("B"));
+    QVERIFY(boxB && !boxB->getAllLinks().isEmpty());
+    view->ensureVisible(boxB);
+    // A point of B's box that no other box covers.
+    QPoint atB(-1, -1);
+    const QRectF rect = boxB->sceneBoundingRect();
+    for (qreal y = rect.top() + 4; atB.x() < 0 && y < rect.bottom(); y += 4)
+        for (qreal x = rect.left() + 4; atB.x() < 0 && x < rect.right(); x += 4) {
+            const QPoint at = view->mapFromScene(QPointF(x, y));
+            const QGraphicsItem *top = view->itemAt(at);
+            if (top && top->topLevelItem() == boxB->topLevelItem() && view->viewport()->rect().contains(at))
+                atB = at;
+        }
+    QVERIFY(atB.x() >= 0);
+    m_sample->installation().prompter.answers.enqueue(QMessageBox::StandardButton(answer));
+
+    // A box question during the press would take the release that the box
+    // needs to show its connectors again: it comes after the release.
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, atB);
+    QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, atB);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_sample->installation().prompter.texts(QStringLiteral("question")),
+             QStringList{QStringLiteral("Save the changes to entity 'A'?")});
+    QCOMPARE(shownEntity(window), answer == QMessageBox::Cancel ? QStringLiteral("Writer") : selected);
+    QCOMPARE(selectedEntity(window), QStringLiteral("app::") + selected);
+    QStringList boxes;
+    for (const QGraphicsItem *item : diagram->selectedItems())
+        if (const auto *box = dynamic_cast<const view::entity_item *>(item))
+            boxes << box->data(0).value<model::entity_ptr>()->getName();
+    QCOMPARE(boxes, QStringList{selected});
+    for (const view::relationship_item *link : boxB->getAllLinks())
+        QVERIFY(link->isVisible());
+    window.hide();
+    window.getPrivate()->m_pEntityParams->takeStoredPicture();
+    window.switchModeSplitter(false);
 }
 
 TVL_TEST_CLASS(MainWndUnsavedChangesTest);
