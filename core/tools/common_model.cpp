@@ -7,6 +7,7 @@
 #include "core/model/project/property_type.h"
 #include "core/tools/scoped_in_event.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QStandardItemModel>
 
@@ -78,25 +79,63 @@ QStandardItemModel *fixedComboModel(QStandardItemModel *&stored, Fill fill)
     return stored;
 }
 
-// Whether the entity list holds the empty row, then one row per entity of
-// the list, in its order, each with that entity and its id: a rebuild would
-// then change no more than the rows' texts.
-bool holdsEntitiesInOrder(const QStandardItemModel &model, const model::list_of_entity &entities)
+// One row of the entity list: the entity, its id, its key as text.
+void setEntityRow(QStandardItem &item, const model::entity_ptr &entity)
 {
-    if (model.rowCount() != entities.count() + 1 || model.columnCount() != 1)
-        return false;
-    const QStandardItem *none = model.item(0);
-    if (!none || none->data(comboValueRole).value<model::entity_ptr>()
-        || none->data(comboIdRole).toLongLong() != 0)
-        return false;
-    for (long i = 0; i < entities.count(); ++i) {
-        const model::entity_ptr entity = entities.getByPosition(i);
-        const QStandardItem *item = model.item(static_cast<int>(i) + 1);
-        if (!entity || !item || item->data(comboValueRole).value<model::entity_ptr>() != entity
-            || item->data(comboIdRole).toLongLong() != entity->getId())
-            return false;
+    const QString key = entity ? entity->getKey() : QString();
+    if (item.text() != key)
+        item.setText(key);
+    if (item.data(comboValueRole).value<model::entity_ptr>() != entity)
+        item.setData(QVariant::fromValue(entity), comboValueRole);
+    const qlonglong id = entity ? entity->getId() : 0;
+    if (item.data(comboIdRole).toLongLong() != id || !item.data(comboIdRole).isValid())
+        item.setData(QVariant::fromValue(id), comboIdRole);
+}
+
+long rowEntityId(const QStandardItemModel &model, int row)
+{
+    const QStandardItem *item = model.item(row);
+    return item ? item->data(comboIdRole).toLongLong() : 0;
+}
+
+// Brings the rows in line with the empty row followed by the entities in
+// their order, keeping each row whose entity stays: a combo box that shows
+// the list keeps its selection through inserts, deletes and reloads.
+void syncEntityRows(QStandardItemModel &model, const model::list_of_entity_ptr &entities)
+{
+    if (model.columnCount() > 1)
+        model.setColumnCount(1);
+    if (model.rowCount() == 0 || rowEntityId(model, 0) != 0)
+        model.insertRow(0, new QStandardItem());
+    setEntityRow(*model.item(0), model::entity_ptr());
+    QHash<long, int> wanted;
+    for (long i = 0; entities && i < entities->count(); ++i)
+        if (const model::entity_ptr entity = entities->getByPosition(i))
+            wanted.insert(entity->getId(), 0);
+    // Rows of entities that left go first, so that the rest only moves in.
+    for (int row = model.rowCount() - 1; row >= 1; --row)
+        if (!wanted.contains(rowEntityId(model, row)))
+            model.removeRow(row);
+    QHash<long, QStandardItem *> held;
+    for (int row = 1; row < model.rowCount(); ++row)
+        held.insert(rowEntityId(model, row), model.item(row));
+    int row = 1;
+    for (long i = 0; entities && i < entities->count(); ++i) {
+        const model::entity_ptr entity = entities->getByPosition(i);
+        if (!entity)
+            continue;
+        QStandardItem *item = held.value(entity->getId());
+        if (!item) {
+            item = new QStandardItem();
+            model.insertRow(row, item);
+        } else if (item->row() != row) {
+            model.insertRow(row, model.takeRow(item->row()));
+        }
+        setEntityRow(*item, entity);
+        ++row;
     }
-    return true;
+    if (model.rowCount() > row)
+        model.removeRows(row, model.rowCount() - row);
 }
 
 // The model to fill, or null when the existing one is to be kept as it is.
@@ -211,48 +250,14 @@ QStandardItemModel *common_model::getModelPrimitiveType(bool reset)
 QStandardItemModel *common_model::getModelAllEntities(bool reset)
 {
     static bool buildingAllEntities = false;
-    if (buildingAllEntities)
+    if (buildingAllEntities || (m_pModelAllEntities && !reset))
         return m_pModelAllEntities;
     const scoped_in_event building(buildingAllEntities, true, -1);
-    QStandardItemModel *model = projectComboModelToFill(m_pModelAllEntities, reset);
-    if (!model)
-        return m_pModelAllEntities;
-
-    auto *none = new QStandardItem(QString());
-    none->setData(QVariant::fromValue(model::entity_ptr()), comboValueRole);
-    none->setData(QVariant::fromValue(qlonglong(0)), comboIdRole);
-    model->appendRow(none);
+    if (!m_pModelAllEntities)
+        m_pModelAllEntities = new QStandardItemModel();
     const model::project_ptr project = context::ctx_project::getProject();
-    const model::list_of_entity_ptr entities = project ? project->getListOfAllEntities() : nullptr;
-    if (!entities)
-        return model;
-    for (long i = 0; i < entities->count(); ++i) {
-        const model::entity_ptr entity = entities->getByPosition(i);
-        if (!entity)
-            continue;
-        auto *item = new QStandardItem(entity->getKey());
-        item->setData(QVariant::fromValue(entity), comboValueRole);
-        item->setData(QVariant::fromValue(qlonglong(entity->getId())), comboIdRole);
-        model->appendRow(item);
-    }
-    return model;
-}
-
-void common_model::refreshModelAllEntities()
-{
-    QStandardItemModel *model = m_pModelAllEntities;
-    const model::project_ptr project = context::ctx_project::getProject();
-    const model::list_of_entity_ptr entities = project ? project->getListOfAllEntities() : nullptr;
-    if (!model || !entities || !holdsEntitiesInOrder(*model, *entities)) {
-        getModelAllEntities(true);
-        return;
-    }
-    for (long i = 0; i < entities->count(); ++i) {
-        QStandardItem *item = model->item(static_cast<int>(i) + 1);
-        const QString key = entities->getByPosition(i)->getKey();
-        if (item->text() != key)
-            item->setText(key);
-    }
+    syncEntityRows(*m_pModelAllEntities, project ? project->getListOfAllEntities() : nullptr);
+    return m_pModelAllEntities;
 }
 
 } // namespace tools

@@ -21,12 +21,11 @@ public:
     static QStandardItemModel *getModelSimpleCollection();
     static QStandardItemModel *getModelKeyValueCollection();
     static QStandardItemModel *getModelAllCollection();
+    // The empty row, then the current project's entities in its order.
+    // `reset` brings the existing model in line with the project row by row:
+    // the rows of entities that stay are kept, so that the boxes showing the
+    // list keep the entity they show through inserts, deletes and renames.
     static QStandardItemModel *getModelAllEntities(bool reset);
-    // Brings the entity list in line with the project as a rebuild would,
-    // but when its rows already hold the project's entities in order, only
-    // the texts of the rows whose key changed are set: the boxes that show
-    // the list keep their selection.
-    static void refreshModelAllEntities();
     static QStandardItemModel *getModelDecorationForRelationship();
 
 private:

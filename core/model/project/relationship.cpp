@@ -187,7 +187,7 @@ void relationship::kzIsValid(kz::KzInvalidValueX &invalid)
                   prefix + QStringLiteral(" (n-n) must define an extra-table name"), invalid);
         if (!m_sForeignKey.isEmpty() && m_sForeignKey == m_sForeignKeyOwner)
             invalid.insert(prefix
-                           + QStringLiteral(" (n-n) : foreign key must not be equal to foreign key owner (%1)")
+                           + QStringLiteral(" (n-n) : foreign key must differ from the link-table column of the target entity (%1)")
                                  .arg(m_sForeignKey));
         break;
     }

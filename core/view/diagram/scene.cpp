@@ -221,7 +221,14 @@ template <class Collection>
 void scene::selectItemById(Collection &items, long id)
 {
     if (id == 0 || !items.contains(id)) {
-        clearSelection();
+        // Only this kind's boxes: asking for no enumeration must not take
+        // the selected entity away.
+        for (QGraphicsItem *each : selectedItems()) {
+            const auto *shown = dynamic_cast<const base_item *>(each);
+            const long shownId = shown ? shown->getItemId() : 0;
+            if (shownId != 0 && items.contains(shownId) && items.getByKey(shownId) == each)
+                each->setSelected(false);
+        }
         return;
     }
     QGraphicsItem *box = items.getByKey(id);
@@ -301,6 +308,11 @@ void scene::doSelectionChanged()
     static bool bInEvent = false;
     if (bInEvent || m_bModelEventInProgress || m_bSelectingAll)
         return;
+    if (m_bLeftButtonDown) {
+        m_bSelectionReportHeld = true;
+        return;
+    }
+    m_bSelectionReportHeld = false;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const tools::scoped_in_event selecting(m_bSelectionChangedInEvent, true, -1);
 

@@ -210,6 +210,13 @@ private slots:
     void doCollapseRelationship();
     void doCollapseEnum();
 
+protected:
+    // A click's selection is reported once the button is released: the
+    // window's leave question must not come between the press and the
+    // release, which the box needs to show its connectors again.
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
 private:
     // The router's callback for the route `ptr` that changed.
     static void doUpdateConnector(void *ptr);
@@ -270,7 +277,8 @@ private:
     // part of it; false without box or model object.
     bool selectForContextMenu(QGraphicsItem *item, bool hasObject);
     // Selects the box alone and scrolls the views to it; an unknown id or an
-    // empty pointer clears the selection (steps shared by the select slots).
+    // empty pointer deselects the boxes of that collection only (steps
+    // shared by the select slots).
     template <class Collection>
     void selectItemById(Collection &items, long id);
 
@@ -282,6 +290,10 @@ private:
     type_lst_namespace_item m_lstNamespaceItems;
     bool m_bSelectionChangedInEvent = false;
     bool m_bSelectingAll = false;
+    // The left button is down on the scene; a selection made meanwhile
+    // waits for its release.
+    bool m_bLeftButtonDown = false;
+    bool m_bSelectionReportHeld = false;
     bool m_bModelEventInProgress = false;
     QTimer m_timerRefreshScene;
     bool m_bLoadingProject = false;

@@ -8,6 +8,7 @@
 #include "core/model/project/relationship.h"
 #include "core/tools/common_model.h"
 #include "core/tools/scoped_in_event.h"
+#include "core/tools/string_helper.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/editors/editor_table.h"
 
@@ -480,6 +481,25 @@ void list_relations_params::setNewObject(QTableWidgetItem *pIdentity)
     pIdentity->setData(rg_object_role, QVariant::fromValue(std::make_shared<model::relationship>()));
 }
 
+void list_relations_params::separateLinkColumns(bool defaultForeignKey, const QString &relationName,
+                                                const QString &targetName, QString &foreignKey,
+                                                QString &foreignKeyOwner) const
+{
+    if (foreignKey.isEmpty() || foreignKey != foreignKeyOwner)
+        return;
+    const QString ownKey = foreignKey;
+    if (defaultForeignKey)
+        foreignKey = tools::string_helper::toSnakeCase(m_pEntity->getName()) + QLatin1Char('_') + ownKey;
+    // A link to the entity itself names the target's column after the
+    // relationship instead.
+    for (const QString &prefix : {targetName, relationName}) {
+        foreignKeyOwner = tools::string_helper::toSnakeCase(prefix) + QLatin1Char('_') + ownKey;
+        if (foreignKeyOwner != foreignKey)
+            return;
+    }
+    foreignKeyOwner += QStringLiteral("_2");
+}
+
 std::shared_ptr<model::relationship> list_relations_params::fileRow(int row)
 {
     if (!m_pTableWidget || row < 0 || row >= m_pTableWidget->rowCount())
@@ -526,6 +546,8 @@ std::shared_ptr<model::relationship> list_relations_params::fileRow(int row)
         foreignKeyOwner = pTargetKey ? pTargetKey->getName() : QString();
         extraTable = QStringLiteral("t_tvl_") + m_pEntity->getName() + QStringLiteral("_")
                      + pTargetEntity->getName();
+        separateLinkColumns(pForeignKey && pForeignKey->text().isEmpty(), name, pTargetEntity->getName(),
+                            foreignKey, foreignKeyOwner);
     }
 
     pProperty->setRelation(pRelation);

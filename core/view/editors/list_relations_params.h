@@ -94,6 +94,12 @@ protected:
     void dropNewObject(const std::shared_ptr<model::persistable> &object) override;
 
 private:
+    // A new many-to-many row whose two link-table columns would have the
+    // same name (both keys named alike): the columns are named from the two
+    // entities instead, "book_id" and "genre_id"; the foreign key only when
+    // it was left to its default.
+    void separateLinkColumns(bool defaultForeignKey, const QString &relationName, const QString &targetName,
+                             QString &foreignKey, QString &foreignKeyOwner) const;
     bool &rowNewGuard() const override;
     bool &cellChangedGuard() const override;
     QCheckBox *kindCheckBox(int row, int kind) const;

@@ -159,6 +159,10 @@ protected:
     void saveProjectTreeState();
     void restoreProjectTreeState();
 
+    // After a leave question: the explorer and the diagram show the selected
+    // entity, or enumeration (the one still edited after Cancel), once the
+    // request that asked has ended.
+    void showSelectionAgainLater(bool enumeration);
     // The selection of each kind; true when the selection was taken.
     bool doSelectEntity_Impl(model::entity_ptr p);
     bool doSelectProperty_Impl(model::property_ptr p);
@@ -525,6 +529,8 @@ private:
     QMultiHash<QString, QString> m_lstAppArgs;
     QSet<QString> m_lstAppArgsTaken;
     bool m_bReloadingProject = false;
+    // The views are being shown the selection again after a Cancel.
+    bool m_bShowingSelectionAgain = false;
     // Batch run: a requested step (the start-up load, a start-up plug-in)
     // failed; the run has ended and asked the event loop to exit.
     bool m_bBatchFailed = false;

@@ -153,7 +153,7 @@ bool main_wnd::doUpdateEntity_Impl(model::entity_ptr e)
         return false;
     }
     if (!m_bExecutingPlugin)
-        tools::common_model::refreshModelAllEntities();
+        tools::common_model::getModelAllEntities(true);
     return true;
 }
 

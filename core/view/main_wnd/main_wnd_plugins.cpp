@@ -206,7 +206,6 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
 {
     QString error;
     bool succeeded = false;
-    const model::project_ptr runProject = m_pProject;
     try {
         updateAction(true);
         const tools::scoped_in_event running(m_bExecutingPlugin, true, -1);
@@ -245,12 +244,8 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
         error = tr("Unknow error during plugin execution") + QStringLiteral(" (") + plugin->getName()
                 + QStringLiteral(")");
     }
-    // The entity list skipped the plug-in's inserts and updates. A reload
-    // during the run filled it again; only what came after that is brought in.
-    if (m_pProject != runProject)
-        tools::common_model::refreshModelAllEntities();
-    else
-        tools::common_model::getModelAllEntities(true);
+    // The entity list skipped the plug-in's inserts and updates.
+    tools::common_model::getModelAllEntities(true);
     if (!succeeded)
         m_bBatchFailed = true;
     if (!error.isEmpty()) {

@@ -159,7 +159,7 @@ void main_wnd::connectScene()
 void main_wnd::doSelectEntity(model::entity_ptr p)
 {
     static bool bInEvent = false;
-    if (bInEvent || (p && m_bLoadingProject))
+    if (bInEvent || m_bShowingSelectionAgain || (p && m_bLoadingProject))
         return;
     const tools::wait_cursor waitCursor;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
@@ -167,15 +167,28 @@ void main_wnd::doSelectEntity(model::entity_ptr p)
         resolveSelected(m_pProject, p, &model::project::getEntityById);
     if (selected && selected == m_pSelectedEntity)
         return;
-    if (m_lstSelectedEntities.count() <= 1 && !confirmLeavingEntityEditor(selected)) {
-        // The views go back to the entity that the page still edits.
-        if (m_pSelectedEntity && m_pSelectedEntity->getId() != 0)
-            emit onSelectEntity(m_pSelectedEntity);
+    if (m_lstSelectedEntities.count() <= 1 && !confirmLeavingEntityEditor(selected))
         return;
-    }
     if (doSelectEntity_Impl(selected))
         emit onSelectEntity(selected);
     updateAction(m_bLoadingProject || m_bExecutingPlugin);
+}
+
+void main_wnd::showSelectionAgainLater(bool enumeration)
+{
+    // A view ignores the window's selections while it reports its own, so
+    // the views go back to what the pages still edit once that report ended.
+    QMetaObject::invokeMethod(
+        this,
+        [this, enumeration]() {
+            // What the views report meanwhile is their way back, no request.
+            const tools::scoped_in_event showing(m_bShowingSelectionAgain, true, -1);
+            if (enumeration && m_pSelectedEnumeration && m_pSelectedEnumeration->getId() != 0)
+                emit onSelectEnumeration(m_pSelectedEnumeration);
+            else if (!enumeration && m_pSelectedEntity && m_pSelectedEntity->getId() != 0)
+                emit onSelectEntity(m_pSelectedEntity);
+        },
+        Qt::QueuedConnection);
 }
 
 bool main_wnd::doSelectEntity_Impl(model::entity_ptr p)
@@ -202,17 +215,14 @@ void main_wnd::updateEditorCaptions()
 void main_wnd::doSelectEnumeration(model::enumeration_ptr p)
 {
     static bool bInEvent = false;
-    if (bInEvent || (p && m_bLoadingProject))
+    if (bInEvent || m_bShowingSelectionAgain || (p && m_bLoadingProject))
         return;
     const tools::wait_cursor waitCursor;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::enumeration_ptr selected =
         resolveSelected(m_pProject, p, &model::project::getEnumerationById);
-    if (m_lstSelectedEnums.count() <= 1 && !confirmLeavingEnumerationEditor(selected)) {
-        if (m_pSelectedEnumeration && m_pSelectedEnumeration->getId() != 0)
-            emit onSelectEnumeration(m_pSelectedEnumeration);
+    if (m_lstSelectedEnums.count() <= 1 && !confirmLeavingEnumerationEditor(selected))
         return;
-    }
     if (doSelectEnumeration_Impl(selected))
         emit onSelectEnumeration(selected);
     updateAction(m_bLoadingProject || m_bExecutingPlugin);

@@ -28,6 +28,9 @@ bool main_wnd::confirmLeavingEditor(editor_changes *editor, bool showStored)
         this, QStringLiteral("Tavrelo"),
         tr("Save the changes to %1 '%2'?").arg(editor->changesKind(), editor->changesName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
+    // The question may have come in the middle of a view's own selection,
+    // which then ignored the window's: the views follow the outcome after.
+    showSelectionAgainLater(editor == m_pPrivate->m_pEnumerationParams);
     if (answer == QMessageBox::Save)
         return editor->saveChanges();
     if (answer != QMessageBox::Discard)

@@ -174,8 +174,9 @@ private:
     // Takes the node out of its parent and deletes it; false when it has none.
     static bool removeTreeItem(QTreeWidgetItem *item);
     // Selects the node, clearing the selection first unless a selection of
-    // the explorer's own is being dispatched; with no node only clears.
-    void selectTreeItem(QTreeWidgetItem *item, bool known);
+    // the explorer's own is being dispatched; with no node only deselects
+    // the nodes of these kinds (no comment takes no entity away).
+    void selectTreeItem(QTreeWidgetItem *item, bool known, const QList<int> &kinds);
     void saveStateListExpanded(QTreeWidgetItem *item);
     void restoreStateListExpanded(QTreeWidgetItem *item);
     // Expands or collapses below `below` with the tree's updates off.

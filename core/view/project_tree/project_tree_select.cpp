@@ -115,12 +115,17 @@ void project_tree::doTvItemSelectionChanged()
     m_ui.m_tvProject->setFocus(Qt::OtherFocusReason);
 }
 
-void project_tree::selectTreeItem(QTreeWidgetItem *item, bool known)
+void project_tree::selectTreeItem(QTreeWidgetItem *item, bool known, const QList<int> &kinds)
 {
     if (known && !item)
         return;
-    if (!m_bSelectInProgress)
+    if (!m_bSelectInProgress && item) {
         m_ui.m_tvProject->clearSelection();
+    } else if (!m_bSelectInProgress) {
+        for (QTreeWidgetItem *selected : m_ui.m_tvProject->selectedItems())
+            if (kinds.contains(selected->type()))
+                selected->setSelected(false);
+    }
     if (item)
         item->setSelected(true);
 }
@@ -129,7 +134,7 @@ QTreeWidgetItem *project_tree::doSelectEntity_Impl(model::entity_ptr entity)
 {
     const bool known = entity && entity->getId() != 0;
     QTreeWidgetItem *item = known ? getEntityItemById(entity->getId()) : nullptr;
-    selectTreeItem(item, known);
+    selectTreeItem(item, known, {node_entity, node_property});
     return item;
 }
 
@@ -137,7 +142,7 @@ QTreeWidgetItem *project_tree::doSelectEnumeration_Impl(model::enumeration_ptr e
 {
     const bool known = enumeration && enumeration->getId() != 0;
     QTreeWidgetItem *item = known ? getEnumerationItemById(enumeration->getId()) : nullptr;
-    selectTreeItem(item, known);
+    selectTreeItem(item, known, {node_enumeration, node_enum_value});
     return item;
 }
 
@@ -145,7 +150,7 @@ QTreeWidgetItem *project_tree::doSelectComment_Impl(model::comment_ptr comment)
 {
     const bool known = comment && comment->getId() != 0;
     QTreeWidgetItem *item = known ? getCommentItemById(comment->getId()) : nullptr;
-    selectTreeItem(item, known);
+    selectTreeItem(item, known, {node_comment});
     return item;
 }
 

@@ -80,8 +80,8 @@ private slots:
     void entitiesListTheProjectsEntitiesWithTheirIds();
     void aResetRefillsTheSameModel_data();
     void aResetRefillsTheSameModel();
-    void aRefreshOfTheEntitiesRebuildsOnlyWhenTheRowsDiffer_data();
-    void aRefreshOfTheEntitiesRebuildsOnlyWhenTheRowsDiffer();
+    void aRefreshOfTheEntitiesKeepsTheShownEntity_data();
+    void aRefreshOfTheEntitiesKeepsTheShownEntity();
 
 private:
     // Makes a project with two entities and three enumerations current.
@@ -237,28 +237,30 @@ void CommonModelTest::aResetRefillsTheSameModel()
     QCOMPARE(comboTexts(second), reset ? before + QStringList{added} : before);
 }
 
-void CommonModelTest::aRefreshOfTheEntitiesRebuildsOnlyWhenTheRowsDiffer_data()
+void CommonModelTest::aRefreshOfTheEntitiesKeepsTheShownEntity_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<bool>("rebuilt");
-    QTest::newRow("nothing changed: no rebuild") << "none" << QStringList{"", "shop::order", "customer"} << false;
-    QTest::newRow("a renamed entity: its row's text follows, no rebuild")
-        << "rename" << QStringList{"", "shop::order", "sales::client"} << false;
-    QTest::newRow("an added entity: rebuilt with its row")
-        << "add" << QStringList{"", "shop::order", "customer", "invoice"} << true;
-    QTest::newRow("a removed entity: rebuilt without its row") << "remove" << QStringList{"", "customer"} << true;
-    QTest::newRow("another object under the same id: rebuilt with it")
-        << "replace" << QStringList{"", "shop::order", "client"} << true;
-    QTest::newRow("a missing entity in the list: rebuilt, the gap skipped")
-        << "null" << QStringList{"", "shop::order", "customer"} << true;
+    QTest::addColumn<QString>("shown"); // what the box showing "customer" shows afterwards
+    QTest::newRow("nothing changed") << "none" << QStringList{"", "shop::order", "customer"} << "customer";
+    QTest::newRow("a renamed entity: its row's text follows")
+        << "rename" << QStringList{"", "shop::order", "sales::client"} << "sales::client";
+    QTest::newRow("an added entity: its row comes in")
+        << "add" << QStringList{"", "shop::order", "customer", "invoice"} << "customer";
+    QTest::newRow("an entity inserted before the shown one")
+        << "insert before" << QStringList{"", "invoice", "shop::order", "customer"} << "customer";
+    QTest::newRow("a removed entity: its row goes") << "remove" << QStringList{"", "customer"} << "customer";
+    QTest::newRow("another object under the same id: the row holds it")
+        << "replace" << QStringList{"", "shop::order", "client"} << "client";
+    QTest::newRow("a missing entity in the list: the gap skipped")
+        << "null" << QStringList{"", "shop::order", "customer"} << "customer";
 }
 
-void CommonModelTest::aRefreshOfTheEntitiesRebuildsOnlyWhenTheRowsDiffer()
+void CommonModelTest::aRefreshOfTheEntitiesKeepsTheShownEntity()
 {
     QFETCH(QString, change);
     QFETCH(QStringList, texts);
-    QFETCH(bool, rebuilt);
+    QFETCH(QString, shown);
     auto project = std::make_shared<model::project>();
     auto entities = std::make_shared<model::list_of_entity>();
     entities->insert(12, newEntity(12, QStringLiteral("shop"), QStringLiteral("order")));
@@ -266,16 +268,22 @@ void CommonModelTest::aRefreshOfTheEntitiesRebuildsOnlyWhenTheRowsDiffer()
     project->setListOfAllEntities(entities);
     context::ctx_project::setProject(project);
     QStandardItemModel *model = tools::common_model::getModelAllEntities(true);
-    QComboBox shown;
-    shown.setModel(model);
-    shown.setCurrentIndex(2);
-    const QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QComboBox box;
+    box.setModel(model);
+    box.setCurrentIndex(2);
 
     if (change == "rename") {
         entities->getByKey(11)->setNamespace(QStringLiteral("sales"));
         entities->getByKey(11)->setName(QStringLiteral("client"));
     } else if (change == "add") {
         entities->insert(14, newEntity(14, QString(), QStringLiteral("invoice")));
+    } else if (change == "insert before") {
+        auto reordered = std::make_shared<model::list_of_entity>();
+        reordered->insert(14, newEntity(14, QString(), QStringLiteral("invoice")));
+        reordered->insert(12, entities->getByKey(12));
+        reordered->insert(11, entities->getByKey(11));
+        entities = reordered;
+        project->setListOfAllEntities(entities);
     } else if (change == "remove") {
         entities->removeByKey(12);
     } else if (change == "replace") {
@@ -284,18 +292,16 @@ void CommonModelTest::aRefreshOfTheEntitiesRebuildsOnlyWhenTheRowsDiffer()
     } else if (change == "null") {
         entities->insert(13, nullptr);
     }
-    tools::common_model::refreshModelAllEntities();
+    tools::common_model::getModelAllEntities(true);
 
     QCOMPARE(tools::common_model::getModelAllEntities(false), model);
     QCOMPARE(comboTexts(model), texts);
-    QCOMPARE(resets.count() > 0, rebuilt);
     for (int row = 1; row < model->rowCount(); ++row) {
         const auto entity = model->item(row)->data(comboModelValueRole).value<model::entity_ptr>();
         QCOMPARE(entity, entities->getByPosition(row - 1));
         QCOMPARE(model->item(row)->data(comboModelIdRole).toLongLong(), entity->getId());
     }
-    if (!rebuilt)
-        QCOMPARE(shown.currentIndex(), 2);
+    QCOMPARE(box.currentText(), shown);
 }
 
 TVL_TEST_CLASS(CommonModelTest);

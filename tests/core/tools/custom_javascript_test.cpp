@@ -51,6 +51,8 @@ private slots:
     void aSecondLoadDiscardsTheFirstScript();
     void unloadingClosesTheScriptsOpenFile();
     void thereIsNoDebugger();
+    void theShippedExampleRuns_data();
+    void theShippedExampleRuns();
 };
 
 void CustomJavascriptTest::loading_data()
@@ -303,6 +305,30 @@ void CustomJavascriptTest::thereIsNoDebugger()
     QVERIFY(!result.getValue());
     QCOMPARE(result.getDescription(), text);
     QVERIFY(!engine.isDebugging());
+}
+
+void CustomJavascriptTest::theShippedExampleRuns_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("any other text comes back as it is") << "@@CLASS_NAME@@" << "generated";
+    QTest::newRow("its own placeholder") << "@@CUSTOM_MY_ACTION@@" << "/*  */";
+}
+
+// The example that the export plug-ins' settings point the user to.
+void CustomJavascriptTest::theShippedExampleRuns()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    tools::custom_javascript engine;
+    QVERIFY(engine.initEngine(QStringLiteral(TVL_SAMPLE_SCRIPT), nullptr));
+    const QHash<QString, QVariant> params{{QStringLiteral("default_value"), QStringLiteral("generated")},
+                                   {QStringLiteral("action"), action}};
+
+    const kz_bool result = engine.executeScript(nullptr, nullptr, nullptr, nullptr, params);
+
+    QVERIFY(result.getValue());
+    QCOMPARE(result.getDescription(), text);
 }
 
 TVL_TEST_CLASS(CustomJavascriptTest);

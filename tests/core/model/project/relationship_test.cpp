@@ -140,8 +140,8 @@ void RelationshipTest::validation_data()
     equalKeys.extraTable = QStringLiteral("t_link");
     QTest::newRow("many-to-many with equal link columns")
         << equalKeys
-        << QStringList{"Relationship 'ref' (n-n) : foreign key must not be equal to foreign key "
-                       "owner (ref_id)"}
+        << QStringList{"Relationship 'ref' (n-n) : foreign key must differ from the link-table column of "
+                       "the target entity (ref_id)"}
         << QStringList{"ref_id", "ref_id", "t_link"};
 
     RelationShape noTarget = emptyManyToMany;

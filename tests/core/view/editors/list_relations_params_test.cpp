@@ -47,6 +47,8 @@ private Q_SLOTS:
     void manyToManyDefaults_data();
     void manyToManyDefaults();
     void emptyForeignKeyFilesTheDefault();
+    void manyToManyLinkColumnsDiffer_data();
+    void manyToManyLinkColumnsDiffer();
     void foreignKeyCellShowsWhatIsStored_data();
     void foreignKeyCellShowsWhatIsStored();
 };
@@ -191,6 +193,57 @@ void list_relations_params_test::emptyForeignKeyFilesTheDefault()
     const auto filed = fixture.relationGrid->file();
     QCOMPARE(filed->count(), 3L);
     QCOMPARE(filed->getKeyByPosition(2), -2L);
+}
+
+void list_relations_params_test::manyToManyLinkColumnsDiffer_data()
+{
+    QTest::addColumn<QString>("bookKey");
+    QTest::addColumn<QString>("authorKey");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("typed"); // the foreign key typed, empty: left to its default
+    QTest::addColumn<QString>("foreignKey");
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("keys named apart: the keys' names")
+        << "Book_id" << "Author_id" << "shop::Author" << "" << "Book_id" << "Author_id";
+    QTest::newRow("both keys id: named from the entities")
+        << "id" << "id" << "shop::Author" << "" << "book_id" << "author_id";
+    QTest::newRow("typed foreign key as the target's key: the target's column named from it")
+        << "Book_id" << "id" << "shop::Author" << "id" << "id" << "author_id";
+    QTest::newRow("typed foreign key apart: kept") << "id" << "id" << "shop::Author" << "book_ref" << "book_ref"
+                                                   << "id";
+    QTest::newRow("to itself, key id: the target's column named from the relationship")
+        << "id" << "id" << "shop::Book" << "" << "book_id" << "writers_id";
+}
+
+void list_relations_params_test::manyToManyLinkColumnsDiffer()
+{
+    QFETCH(QString, bookKey);
+    QFETCH(QString, authorKey);
+    QFETCH(QString, target);
+    QFETCH(QString, typed);
+    QFETCH(QString, foreignKey);
+    QFETCH(QString, owner);
+    row_grid_fixture fixture(row_grid_fixture::relations);
+    fixture.entity->getPropertyId(true)->setName(bookKey);
+    fixture.author->getPropertyId(true)->setName(authorKey);
+    fixture.grid()->fill();
+    fixture.relationGrid->updateDefaultForeignKey(bookKey);
+    QTest::keyClicks(fixture.nameEdit(0), QStringLiteral("writers"));
+    QVERIFY(lrSelectTarget(fixture, 0, target) > 0);
+    lrTick(fixture, 0, model::relationship::many_to_many);
+    QTest::keyClicks(fixture.cell<QLineEdit>(0, 11), typed);
+
+    const model::relationship_ptr filed = fixture.relationGrid->fileRow(0);
+
+    QVERIFY(filed);
+    QCOMPARE(filed->getForeignKey(), foreignKey);
+    QCOMPARE(filed->getForeignKeyOwner(), owner);
+    kz::KzInvalidValueX invalid;
+    filed->kzIsValid(invalid);
+    QStringList messages;
+    for (long i = 0; i < invalid.count(); ++i)
+        messages << invalid.at(i).getMessage();
+    QCOMPARE(messages, QStringList());
 }
 
 void list_relations_params_test::foreignKeyCellShowsWhatIsStored_data()

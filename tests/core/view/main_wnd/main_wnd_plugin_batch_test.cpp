@@ -320,8 +320,8 @@ void MainWndPluginBatchTest::reloadAloneBuildsTheViews()
     QCOMPARE(batched.rows.mid(1, 2), oneByOne.rows.mid(1, 2));
 }
 
-// The reload fills the list of all entities that the editors' boxes show;
-// the run's end keeps it instead of filling it again.
+// The reload brings the list of all entities that the editors' boxes show
+// in line; the run's end finds nothing left to change in it.
 void MainWndPluginBatchTest::reloadBuildsTheEntityListOnce()
 {
     diagram_project diagram;
@@ -331,13 +331,22 @@ void MainWndPluginBatchTest::reloadBuildsTheEntityListOnce()
     QVERIFY(plugin);
     QStandardItemModel *entities = tools::common_model::getModelAllEntities(false);
     QVERIFY(entities);
-    int fills = 0;
-    const QMetaObject::Connection filled =
-        QObject::connect(entities, &QAbstractItemModel::modelReset, entities, [&fills]() { ++fills; });
+    // Each entity's row comes in once; none goes and comes back.
+    const int rowsBefore = entities->rowCount();
+    int inserted = 0;
+    int removed = 0;
+    const QMetaObject::Connection in = QObject::connect(
+        entities, &QAbstractItemModel::rowsInserted, entities,
+        [&inserted](const QModelIndex &, int first, int last) { inserted += last - first + 1; });
+    const QMetaObject::Connection out = QObject::connect(
+        entities, &QAbstractItemModel::rowsRemoved, entities,
+        [&removed](const QModelIndex &, int first, int last) { removed += last - first + 1; });
     batchRunSending(diagram, plugin, [&]() { batchSendImport(diagram, plugin, existing, true, false); });
-    QObject::disconnect(filled);
+    QObject::disconnect(in);
+    QObject::disconnect(out);
 
-    QCOMPARE(fills, 1);
+    QCOMPARE(removed, 0);
+    QCOMPARE(inserted, entities->rowCount() - rowsBefore);
     QStringList keys;
     for (int row = 1; row < entities->rowCount(); ++row)
         keys << entities->item(row)->text();

@@ -7,6 +7,9 @@
 
 #include "core/model/project/entity.h"
 #include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/editors/entity_params.h"
 #include "core/view/editors/enumeration_params.h"
@@ -16,10 +19,14 @@
 #include "support/test_registry.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QGraphicsView>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -108,6 +115,13 @@ private slots:
     void batchModeNeverAsks();
     void captionFollowsARenameOnSave();
     void entityReadAfterASelectionOfAllBoxes();
+    void cloneEntityAsksNothing_data();
+    void cloneEntityAsksNothing();
+    void relationshipKnownAfterASaveOfItsTarget();
+    void leavingFromTheExplorer_data();
+    void leavingFromTheExplorer();
+    void leavingByAClickOnABox_data();
+    void leavingByAClickOnABox();
     // Last: a close ends the window.
     void closingTheWindow_data();
     void closingTheWindow();
@@ -488,6 +502,201 @@ void MainWndUnsavedChangesTest::entityReadAfterASelectionOfAllBoxes()
     const QString shown = shownEntity(window);
     QVERIFY(!shown.isEmpty());
     QCOMPARE(selectedEntity(window).section(QStringLiteral("::"), -1), shown);
+}
+
+void MainWndUnsavedChangesTest::cloneEntityAsksNothing_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("relationship"); // the source's relationship property
+    QTest::addColumn<QString>("target");
+    QTest::newRow("an entity with a many-to-one") << "app::C" << "a" << "app::A";
+    QTest::newRow("the target of a many-to-one") << "app::A" << "list_of_B" << "app::B";
+    QTest::newRow("the target of two many-to-ones") << "app::A" << "list_of_C" << "app::C";
+}
+
+void MainWndUnsavedChangesTest::cloneEntityAsksNothing()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, relationship);
+    QFETCH(QString, target);
+    editA(false);
+    // C: a plain property and a many-to-one to A.
+    m_sample->saveEntity(QStringLiteral("app"), QStringLiteral("C"), {QStringLiteral("label")},
+                         m_sample->entity(QStringLiteral("app::A")));
+    m_sample->reload();
+    view::main_wnd &window = m_sample->window();
+    const model::entity_ptr original = m_sample->entity(source);
+    window.doSelectEntity(original);
+    const QString name = source.section(QStringLiteral("::"), -1);
+    QCOMPARE(shownEntity(window), name);
+    const QString storedRelationships = QStringLiteral("SELECT name FROM t_property WHERE entity_id = %1"
+                                                       " AND relation_id IS NOT NULL ORDER BY id")
+                                            .arg(original->getId());
+    const QStringList relationships = m_sample->read(storedRelationships);
+
+    main_wnd_test::findAction(window, QStringLiteral("&Clone entity"))->trigger();
+
+    QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
+    QCOMPARE(selectedEntity(window), source + QStringLiteral("_copy_1"));
+    QCOMPARE(shownEntity(window), name + QStringLiteral("_copy_1"));
+    QVERIFY(!window.getPrivate()->m_pEntityParams->hasUnsavedChanges());
+    // The source keeps its relationship in memory and in the file.
+    const model::property_ptr carrier = propertyOf(m_sample->entity(source), relationship);
+    QVERIFY(carrier && carrier->getRelation());
+    QCOMPARE(carrier->getRelation()->getEntityTargetId(), m_sample->entity(target)->getId());
+    QCOMPARE(m_sample->read(storedRelationships), relationships);
+
+    // Shown again, the source's relationship names its target, and leaving
+    // it asks nothing.
+    window.doSelectEntity(m_sample->entity(source));
+    QCOMPARE(shownEntity(window), name);
+    const auto *grid = window.getPrivate()->m_pEntityParams->findChild<QTableWidget *>(
+        QStringLiteral("m_lstRelationships"));
+    const int row = int(relationships.indexOf(relationship));
+    const auto *nameCell = qobject_cast<QLineEdit *>(grid->cellWidget(row, 3));
+    const auto *targetCell = qobject_cast<QComboBox *>(grid->cellWidget(row, 4));
+    QVERIFY(nameCell && targetCell);
+    QCOMPARE(nameCell->text(), relationship);
+    QCOMPARE(targetCell->currentText(), target);
+    window.doSelectEntity(m_sample->entity(QStringLiteral("app::model::M")));
+    QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
+}
+
+void MainWndUnsavedChangesTest::relationshipKnownAfterASaveOfItsTarget()
+{
+    editA(false);
+    view::main_wnd &window = m_sample->window();
+    QTabWidget *tabs = main_wnd_test_access::centralTabs(window);
+    tabs->setCurrentIndex(2);
+    window.doSelectProperty(propertyOf(m_sample->entity(QStringLiteral("app::A")), QStringLiteral("title")));
+    propertyName(window, false)->setText(QStringLiteral("heading"));
+    QTest::mouseClick(window.getPrivate()->m_pPropertyParams->findChild<QPushButton *>(QStringLiteral("m_btnSave")),
+                      Qt::LeftButton);
+    QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
+
+    const model::property_ptr toA = propertyOf(m_sample->entity(QStringLiteral("app::B")), QStringLiteral("a"));
+    QVERIFY(toA);
+    QVERIFY(toA->hasRelationship());
+    QCOMPARE(toA->getRelation()->getEntityTargetId(), m_sample->entity(QStringLiteral("app::A"))->getId());
+    QVERIFY(QMetaObject::invokeMethod(&window, "doModifyProperty", Q_ARG(model::property_ptr, toA)));
+    QCOMPARE(tabs->currentIndex(), 3);
+    QCOMPARE(shownProperty(window, true), QStringLiteral("a"));
+    window.getPrivate()->m_pRelationshipParams->doCancelProperty();
+}
+
+void MainWndUnsavedChangesTest::leavingFromTheExplorer_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("shown"); // the entity editor afterwards, and the one node highlighted
+    QTest::newRow("Cancel: A stays") << int(QMessageBox::Cancel) << "A";
+    QTest::newRow("Discard: B") << int(QMessageBox::Discard) << "B";
+    QTest::newRow("Save: B") << int(QMessageBox::Save) << "B";
+}
+
+void MainWndUnsavedChangesTest::leavingFromTheExplorer()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, shown);
+    editA(true);
+    view::main_wnd &window = m_sample->window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("m_tvProject"));
+    QVERIFY(tree);
+    const auto entityNode = [tree](const QString &name) {
+        const QList<QTreeWidgetItem *> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    QTreeWidgetItem *nodeB = entityNode(QStringLiteral("B"));
+    QVERIFY(nodeB);
+    tree->scrollToItem(nodeB);
+    m_sample->installation().prompter.answers.enqueue(QMessageBox::StandardButton(answer));
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(nodeB).center());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_sample->installation().prompter.texts(QStringLiteral("question")),
+             QStringList{QStringLiteral("Save the changes to entity 'A'?")});
+    QCOMPARE(shownEntity(window), answer == QMessageBox::Cancel ? QStringLiteral("Writer") : shown);
+    QStringList highlighted;
+    for (const QTreeWidgetItem *item : tree->selectedItems())
+        highlighted << item->text(0);
+    const QString stored = answer == QMessageBox::Save ? QStringLiteral("Writer") : QStringLiteral("A");
+    QCOMPARE(highlighted, QStringList{shown == QLatin1String("A") ? stored : shown});
+    window.hide();
+}
+
+void MainWndUnsavedChangesTest::leavingByAClickOnABox_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("selected"); // the one box selected, and what the editor shows
+    QTest::newRow("Cancel: A stays") << int(QMessageBox::Cancel) << "A";
+    QTest::newRow("Discard: B") << int(QMessageBox::Discard) << "B";
+}
+
+// In split mode the editor is beside the diagram: the question comes
+// while the box is clicked.
+void MainWndUnsavedChangesTest::leavingByAClickOnABox()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, selected);
+    editA(false);
+    view::main_wnd &window = m_sample->window();
+    window.switchModeSplitter(true);
+    window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
+    QCOMPARE(shownEntity(window), QStringLiteral("A"));
+    entityName(window)->setText(QStringLiteral("Writer"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    view::scene *diagram = window.getPrivate()->m_pScene;
+    QVERIFY(diagram && !diagram->views().isEmpty());
+    QGraphicsView *view = diagram->views().constFirst();
+    main_wnd_test_access::centralTabs(window)->setCurrentIndex(0);
+    const auto boxOf = [diagram](const QString &name) -> view::entity_item * {
+        const auto &boxes = diagram->getListOfEntityItems();
+        for (long i = 0; i < boxes.count(); ++i)
+            if (view::entity_item *box = boxes.getByPosition(i); box && box->data(0).value<model::entity_ptr>()
+                && box->data(0).value<model::entity_ptr>()->getName() == name)
+                return box;
+        return nullptr;
+    };
+    view::entity_item *boxB = boxOf(QStringLiteral("B"));
+    QVERIFY(boxB && !boxB->getAllLinks().isEmpty());
+    view->ensureVisible(boxB);
+    // A point of B's box that no other box covers.
+    QPoint atB(-1, -1);
+    const QRectF rect = boxB->sceneBoundingRect();
+    for (qreal y = rect.top() + 4; atB.x() < 0 && y < rect.bottom(); y += 4)
+        for (qreal x = rect.left() + 4; atB.x() < 0 && x < rect.right(); x += 4) {
+            const QPoint at = view->mapFromScene(QPointF(x, y));
+            const QGraphicsItem *top = view->itemAt(at);
+            if (top && top->topLevelItem() == boxB->topLevelItem() && view->viewport()->rect().contains(at))
+                atB = at;
+        }
+    QVERIFY(atB.x() >= 0);
+    m_sample->installation().prompter.answers.enqueue(QMessageBox::StandardButton(answer));
+
+    // A box question during the press would take the release that the box
+    // needs to show its connectors again: it comes after the release.
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, atB);
+    QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, atB);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_sample->installation().prompter.texts(QStringLiteral("question")),
+             QStringList{QStringLiteral("Save the changes to entity 'A'?")});
+    QCOMPARE(shownEntity(window), answer == QMessageBox::Cancel ? QStringLiteral("Writer") : selected);
+    QCOMPARE(selectedEntity(window), QStringLiteral("app::") + selected);
+    QStringList boxes;
+    for (const QGraphicsItem *item : diagram->selectedItems())
+        if (const auto *box = dynamic_cast<const view::entity_item *>(item))
+            boxes << box->data(0).value<model::entity_ptr>()->getName();
+    QCOMPARE(boxes, QStringList{selected});
+    for (const view::relationship_item *link : boxB->getAllLinks())
+        QVERIFY(link->isVisible());
+    window.hide();
+    window.getPrivate()->m_pEntityParams->takeStoredPicture();
+    window.switchModeSplitter(false);
 }
 
 TVL_TEST_CLASS(MainWndUnsavedChangesTest);
