@@ -3,6 +3,7 @@
 #include "core/context/ctx_global.h"
 #include "core/context/database_schema.h"
 #include "core/context/project_file_access.h"
+#include "core/context/project_file_damage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -43,6 +44,8 @@ QString problemOfDatabase(const QString &path, QSqlDatabase &database)
     QStringList tables;
     while (query.next())
         tables << query.value(0).toString();
+    if (query.lastError().isValid())
+        return damaged(path, query.lastError().text());
     if (!tables.contains(QStringLiteral("t_project")) || !tables.contains(QStringLiteral("t_app_version")))
         return notAProjectFile(path);
 
@@ -50,16 +53,18 @@ QString problemOfDatabase(const QString &path, QSqlDatabase &database)
         return damaged(path, query.lastError().text());
     if (!query.next())
         return damaged(path, QCoreApplication::translate("context", "the version of the file is missing"));
-    const long stored = query.value(0).toLongLong();
+    bool numbered = false;
+    const long stored = query.value(0).toLongLong(&numbered);
+    if (!numbered || query.value(0).isNull())
+        return damaged(path, QCoreApplication::translate("context", "the version of the file ('%1') is not a number")
+                                 .arg(query.value(0).toString()));
     if (stored > ctx_global::getAppVersion())
         return QCoreApplication::translate(
                    "context", "'%1' was written by a newer version of this program (%2): version %3 cannot open it")
             .arg(path, query.value(1).toString(), ctx_global::getAppVersionStr());
 
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
-        return damaged(path, query.lastError().text());
-    if (query.next() && query.value(0).toString() != QLatin1String("ok"))
-        return damaged(path, query.value(0).toString());
+    if (const QString damage = storedDamage(path, database); !damage.isEmpty())
+        return damaged(path, damage);
 
     // An older file gets the tables of later versions from its upgrade.
     if (stored == ctx_global::getAppVersion())

@@ -10,6 +10,7 @@
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
 #include "core/tools/opened_project_store.h"
+#include "kzeron/dao/kz_dao_call_query.h"
 #include "kzeron/database/kz_sql_database.h"
 
 namespace tools {
@@ -35,6 +36,35 @@ QSqlError fetchParams(model::project &project, QSqlDatabase *database, bool &mad
     project.setParams(params);
     params->setProject(project.getThis());
     return QSqlError();
+}
+
+// A file without the project's row (id 1) is damaged: it would load as an
+// empty project.
+QSqlError checkProjectRow(QSqlDatabase *database)
+{
+    kz::KzSqlQuery query;
+    query.where(QStringLiteral("t_project.id")).isEqualTo(1LL);
+    long rows = 0;
+    const QSqlError error = kz::dao::count<model::project>(rows, query, database);
+    if (error.isValid() || rows > 0)
+        return error;
+    return QSqlError(QString(), QStringLiteral("the project's row (id 1 in t_project) is missing"),
+                     QSqlError::StatementError);
+}
+
+// The properties whose row names no stored entity: the load reads each
+// entity's own properties and never these.
+QSqlError findUnattachedProperties(model::project &project, QSqlDatabase *database)
+{
+    kz::KzSqlQuery query(QStringLiteral("SELECT id, name FROM t_property WHERE entity_id IS NULL "
+                                        "OR entity_id NOT IN (SELECT id FROM t_entity) ORDER BY id"));
+    const QSqlError error = kz::dao::call_query(query, database);
+    QStringList names;
+    for (long row = 0; row < query.getSqlResultRowCount(); ++row)
+        names << QStringLiteral("'%1' (id %2)")
+                     .arg(query.getSqlResultAt(row, 1L).toString(), query.getSqlResultAt(row, 0L).toString());
+    project.setUnattachedProperties(names);
+    return error;
 }
 
 // Whether the data access refuses writes through the connection: the
@@ -66,6 +96,10 @@ QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *
     const QString openedLocation = project->getLocation();
     const bool opened = !openedName.isEmpty() && !openedLocation.isEmpty();
 
+    const QSqlError rowError = checkProjectRow(database);
+    if (rowError.isValid())
+        return rowError;
+
     kz::KzSqlQuery query;
     query.where(QStringLiteral("t_project.id"))
         .isEqualTo(static_cast<qlonglong>(project->getId()))
@@ -88,6 +122,9 @@ QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *
         return graphError;
 
     QSqlError error = kz::dao::fetch_all(*enumerations, database);
+    if (error.isValid())
+        return error;
+    error = findUnattachedProperties(*project, database);
     if (error.isValid())
         return error;
 

@@ -160,6 +160,19 @@ QSqlError JzDao_Helper::errFailed(bool prepare)
     return record(QSqlError(step, causeText(cause), cause.type(), cause.nativeErrorCode()));
 }
 
+bool JzDao_Helper::nextRecord()
+{
+    if (m_query.next())
+        return true;
+    const QSqlError cause = m_query.lastError();
+    if (cause.isValid())
+        record(QSqlError(QStringLiteral("Unable to read a row"),
+                         QStringLiteral("file '") + m_database.databaseName() + QStringLiteral("': ")
+                             + causeText(cause),
+                         cause.type(), cause.nativeErrorCode()));
+    return false;
+}
+
 QSqlError JzDao_Helper::errNoData()
 {
     return recordOwn(QStringLiteral("No data"), QStringLiteral("the statement returned no row"),

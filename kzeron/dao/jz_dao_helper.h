@@ -116,7 +116,10 @@ public:
     // Runs a text as it stands, unprepared; false on failure (then
     // errFailed(false)). Nothing runs once an error is recorded.
     bool execDirect(const QString &sql);
-    bool nextRecord() { return m_query.next(); }
+    // Moves to the next row of the result. False at its end, and on a read
+    // error, which is then recorded naming the file: a damaged file never
+    // reads as fewer rows.
+    bool nextRecord();
     // Whether the last run changed a row; after a batch, whether each of its
     // runs did.
     bool changedEveryRow() const;

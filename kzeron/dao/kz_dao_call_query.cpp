@@ -21,20 +21,25 @@ bool isSelectStatement(const QString &sql)
     return select.match(sql).hasMatch();
 }
 
-void keepResultRows(KzSqlQuery &query, QSqlQuery &statement)
+// Keeps every row of the helper's result in the query; a read error is
+// recorded in the helper and keeps no row.
+void keepResultRows(KzSqlQuery &query, detail::JzDao_Helper &helper)
 {
+    const QSqlQuery &statement = helper.query();
     const QSqlRecord record = statement.record();
     QList<QString> columns;
     for (int column = 0; column < record.count(); ++column)
         columns.append(record.fieldName(column));
     QList<QList<QVariant>> rows;
-    while (statement.next()) {
+    while (helper.nextRecord()) {
         QList<QVariant> row;
         row.reserve(record.count());
         for (int column = 0; column < record.count(); ++column)
             row.append(statement.value(column));
         rows.append(row);
     }
+    if (!helper.isValid())
+        rows.clear();
     query.setSqlResult(rows, columns);
 }
 
@@ -67,7 +72,7 @@ QSqlError runOnDatabase(KzSqlQuery &query, QSqlDatabase *database, bool prepare)
     if (!(prepare ? helper.exec(true) : helper.execDirect(sql)))
         return helper.errFailed(false);
     helper.timerStart(detail::JzDao_Helper::timer_read);
-    keepResultRows(query, helper.query());
+    keepResultRows(query, helper);
     helper.timerElapsed(detail::JzDao_Helper::timer_read);
     return helper.error();
 }

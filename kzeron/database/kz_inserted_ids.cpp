@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -38,7 +39,9 @@ qlonglong sequenceOf(const QSqlDatabase &database, const QString &table)
     query.bindValue(QStringLiteral(":name"), table);
     if (!query.exec())
         return -1;
-    return query.next() ? query.value(0).toLongLong() : 0;
+    if (query.next())
+        return query.value(0).toLongLong();
+    return query.lastError().isValid() ? -1 : 0;
 }
 
 } // namespace

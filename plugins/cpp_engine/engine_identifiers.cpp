@@ -4,7 +4,7 @@
 #include "core/model/project/enumeration.h"
 #include "core/model/project/project.h"
 #include "core/model/project/property.h"
-#include "core/model/validation/entity_structure.h"
+#include "core/model/validation/project_structure.h"
 #include "core/tools/validator_helper.h"
 
 #include <QRegularExpression>
@@ -106,7 +106,7 @@ bool isCppIdentifier(const QString &name)
 QString checkCppNames(const model::project &project)
 {
     const model::list_of_entity_ptr entities = project.getListOfAllEntities();
-    QStringList lines = entities ? model::findEntityStructureProblems(*entities) : QStringList();
+    QStringList lines = model::findProjectStructureProblems(project);
     if (!lines.isEmpty())
         return lines.join(QLatin1Char('\n'));
     name_check check;

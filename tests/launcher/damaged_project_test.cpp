@@ -4,9 +4,10 @@
 // inheritance cycle, a missing base, an empty name): each load either refuses
 // the file with a message naming what it could not read, and the export then
 // stops with status 1 and writes nothing, or loads it keeping what it holds
-// (a structure problem named on standard error). A refused file keeps its
-// bytes.
+// (a structure problem named on standard error, which the export then
+// refuses with status 1). A refused file keeps its bytes.
 // The run prints one table row per damage.
+#include "context_fixtures.h"
 #include "launcher_fixture.h"
 
 #include "support/program_run.h"
@@ -14,59 +15,27 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
+using context_test::file_probe;
 using launcher_test::fileBytes;
 
 namespace {
 
-// Runs statements on a project file through a connection of its own.
-class file_edit
+// One byte of the stored text's closing tag flipped, in the rows the
+// condition selects.
+bool flipByte(const file_probe &edit, const QString &table, const QString &column,
+              const QString &where)
 {
-public:
-    explicit file_edit(const QString &path)
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
-        database.setDatabaseName(path);
-        database.open();
-    }
-    ~file_edit() { QSqlDatabase::removeDatabase(name()); }
-
-    bool exec(const QString &sql, const QVariantList &values = {}) const
-    {
-        QSqlQuery query(QSqlDatabase::database(name()));
-        if (!query.prepare(sql))
-            return false;
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        return query.exec();
-    }
-
-    QVariant value(const QString &sql) const
-    {
-        QSqlQuery query(QSqlDatabase::database(name()));
-        return query.exec(sql) && query.next() ? query.value(0) : QVariant();
-    }
-
-    // One byte of the stored text's closing tag flipped, in the rows the
-    // condition selects.
-    bool flipByte(const QString &table, const QString &column, const QString &where) const
-    {
-        QByteArray text =
-            value(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(column, table, where)).toByteArray();
-        if (text.size() < 4)
-            return false;
-        text[text.size() - 3] = char(text.at(text.size() - 3) ^ 0x01);
-        return exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(table, column, where),
-                    {QString::fromUtf8(text)});
-    }
-
-private:
-    static QString name() { return QStringLiteral("damaged_project_edit"); }
-};
+    QByteArray text =
+        edit.value(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(column, table, where)).toByteArray();
+    if (text.size() < 4)
+        return false;
+    text[text.size() - 3] = char(text.at(text.size() - 3) ^ 0x01);
+    return edit.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(table, column, where),
+                     {QString::fromUtf8(text)});
+}
 
 // The refusal the batch run printed: "'<path>' is damaged: <detail>".
 QString loadMessage(const QString &output)
@@ -135,29 +104,33 @@ void DamagedProjectTest::damagedFile_data()
         << "flip:t_comment:list_meta_data_new:1 = 1" << 1
         << "member 'list_meta_data_new' of class 'model::comment', row id 1" << QString() << QString();
     QTest::newRow("relationship kind 7")
-        << "UPDATE t_relationship SET type_relation = 7" << 0 << QString()
+        << "UPDATE t_relationship SET type_relation = 7" << 1
+        << "Relationship 'shop::order::customer' has the kind 7, which is no relationship kind"
         << "SELECT group_concat(DISTINCT type_relation) FROM t_relationship" << "7";
     QTest::newRow("accessibility 7")
         << "UPDATE t_property SET accessibility = 7 WHERE name = 'name'" << 0 << QString()
         << "SELECT accessibility FROM t_property WHERE name = 'name'" << "7";
     QTest::newRow("decoration 9")
-        << "UPDATE t_property_type SET decoration = 9" << 0 << QString()
+        << "UPDATE t_property_type SET decoration = 9" << 1
+        << "Property 'shop::customer::customer_id' has the decoration 9, which is no decoration"
         << "SELECT group_concat(DISTINCT decoration) FROM t_property_type" << "9";
     QTest::newRow("collection 40")
-        << "UPDATE t_property_type SET collection = 40" << 0 << QString()
+        << "UPDATE t_property_type SET collection = 40" << 1
+        << "Property 'shop::customer::customer_id' has the collection 40, which is no collection"
         << "SELECT group_concat(DISTINCT collection) FROM t_property_type" << "40";
     QTest::newRow("NULL key of a property's entity")
-        << "UPDATE t_property SET entity_id = NULL WHERE name = 'name'" << 0 << QString()
+        << "UPDATE t_property SET entity_id = NULL WHERE name = 'name'" << 1
+        << "Property 'name' (id 2) belongs to no entity of the project"
         << "SELECT count(*) FROM t_property WHERE name = 'name' AND entity_id IS NULL" << "1";
     QTest::newRow("inheritance cycle")
-        << "UPDATE t_entity SET parent_id = id WHERE name = 'customer'" << 0
+        << "UPDATE t_entity SET parent_id = id WHERE name = 'customer'" << 1
         << "Entity 'shop::customer' derives from itself"
         << "SELECT parent_id = id FROM t_entity WHERE name = 'customer'" << "1";
     QTest::newRow("missing base")
-        << "UPDATE t_entity SET parent_id = 99 WHERE name = 'order'" << 0
+        << "UPDATE t_entity SET parent_id = 99 WHERE name = 'order'" << 1
         << "from an entity missing from the project" << "SELECT parent_id FROM t_entity WHERE name = 'order'"
         << "99";
-    QTest::newRow("empty entity name") << "UPDATE t_entity SET name = '' WHERE name = 'order'" << 0
+    QTest::newRow("empty entity name") << "UPDATE t_entity SET name = '' WHERE name = 'order'" << 1
                                        << "An entity has no name"
                                        << "SELECT count(*) FROM t_entity WHERE name = ''" << "1";
     QTest::newRow("missing table t_comment") << "DROP TABLE t_comment" << 1 << "the table 't_comment' is missing" << QString()
@@ -179,10 +152,10 @@ void DamagedProjectTest::damagedFile()
     QVERIFY(QFile::copy(m_good, project));
     QVERIFY(QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner));
     {
-        const file_edit edit(project);
+        const file_probe edit(project);
         if (damage.startsWith(QLatin1String("flip:"))) {
             const QStringList parts = damage.mid(5).split(QLatin1Char(':'));
-            QVERIFY(edit.flipByte(parts.at(0), parts.at(1), parts.at(2)));
+            QVERIFY(flipByte(edit, parts.at(0), parts.at(1), parts.at(2)));
         } else {
             QVERIFY2(edit.exec(damage), qPrintable(damage));
         }
@@ -206,7 +179,7 @@ void DamagedProjectTest::damagedFile()
                    .arg(result.status)
                    .arg(unchanged ? QStringLiteral("yes") : QStringLiteral("no"));
     QVERIFY2(result.status == status, qPrintable(result.output));
-    if (status != 0) {
+    if (status != 0 && kept.isEmpty()) {
         QVERIFY2(shown.contains(message), qPrintable(result.output));
         QVERIFY2(shown.contains(project) || !message.startsWith(QLatin1String("member")),
                  qPrintable(shown));
@@ -216,8 +189,9 @@ void DamagedProjectTest::damagedFile()
     }
     QVERIFY2(shown.isEmpty(), qPrintable(result.output));
     QVERIFY2(result.output.contains(message), qPrintable(result.output));
-    QVERIFY(QFile::exists(output));
-    const file_edit after(project);
+    // A load that warned of an element no export can write ends the export.
+    QCOMPARE(QFile::exists(output), status == 0);
+    const file_probe after(project);
     QCOMPARE(after.value(kept).toString(), keptValue);
 }
 

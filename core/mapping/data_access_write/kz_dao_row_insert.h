@@ -200,7 +200,8 @@ private:
     }
 
     // One more than the highest id the table holds or, for an auto-increment
-    // table, ever held (its sequence).
+    // table, ever held (its sequence). Unknown (SQLite numbers the rows) when
+    // either cannot be read.
     void readNextId()
     {
         JzDataMember *id = m_helper.getDataId();
@@ -217,8 +218,12 @@ private:
             return;
         if (query.prepare(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = :name"))) {
             query.bindValue(QStringLiteral(":name"), table);
-            if (query.exec() && query.next())
+            if (!query.exec())
+                return;
+            if (query.next())
                 highest = std::max(highest, query.value(0).toLongLong());
+            else if (query.lastError().isValid())
+                return;
         }
         m_nextId = highest + 1;
     }

@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -54,6 +55,10 @@ public:
     void setListOfAllEnums(list_of_enumeration_ptr list) { m_listOfEnumerations = std::move(list); }
     list_of_comment_ptr getListOfAllComments() const { return m_listOfComments; }
     void setListOfAllComments(list_of_comment_ptr list) { m_listOfComments = std::move(list); }
+    // The properties stored without an entity of the project, as the load
+    // found them: each named by its name and row id. No class holds them.
+    QStringList getUnattachedProperties() const { return m_unattachedProperties; }
+    void setUnattachedProperties(const QStringList &names) { m_unattachedProperties = names; }
 
     // The absolute path of the project file: location/name.tvl.
     QString getKey() const;
@@ -95,6 +100,7 @@ private:
     list_of_group_ptr m_listOfGroups;
     list_of_enumeration_ptr m_listOfEnumerations;
     list_of_comment_ptr m_listOfComments;
+    QStringList m_unattachedProperties;
 };
 
 QDataStream &operator<<(QDataStream &stream, const project &object);

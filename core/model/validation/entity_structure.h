@@ -1,8 +1,9 @@
 #pragma once
 
 // The entities of a project that no class can be made of: bases stored in a
-// cycle or missing from the project, and empty names. The project load
-// reports them and the C++ exports refuse them, from this one check.
+// cycle or missing from the project, and empty names. Part of the project's
+// structure check (project_structure.h), which the load reports and every
+// export refuses.
 
 #include "core/model/support/model_fwd.h"
 

@@ -3,6 +3,7 @@
 
 #include "core/model/project/project.h"
 #include "core/model/project/project_params.h"
+#include "core/model/validation/project_structure.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
@@ -190,7 +191,13 @@ void main_wnd::doPluginExport()
     if (m_bLoadingProject || !m_pProject || m_bViewerMode)
         return;
     if (plugin::export_interface *plugin = pluginOfSendingAction(sender(), m_lstExportPlugin))
-        runPlugin(plugin, [plugin](model::project &project) { return plugin->exportProject(project); });
+        runPlugin(plugin, [plugin](model::project &project) {
+            // No export writes elements that point nowhere or share a name.
+            const QStringList problems = model::findProjectStructureProblems(project);
+            if (!problems.isEmpty())
+                return kz_bool(false, 0, problems.join(QLatin1Char('\n')));
+            return plugin->exportProject(project);
+        });
 }
 
 void main_wnd::doPluginImport()

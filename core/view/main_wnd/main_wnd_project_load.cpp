@@ -6,7 +6,7 @@
 #include "core/context/project_file_check.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/project/entity.h"
-#include "core/model/validation/entity_structure.h"
+#include "core/model/validation/project_structure.h"
 #include "core/model/settings/global_params.h"
 #include "core/model/project/project.h"
 #include "core/model/project/property.h"
@@ -170,9 +170,7 @@ void main_wnd::doLoadProject(model::project_ptr p)
 
 void main_wnd::reportEntityStructureProblems(const model::project &project)
 {
-    const model::list_of_entity_ptr entities = project.getListOfAllEntities();
-    const QStringList problems =
-        entities ? model::findEntityStructureProblems(*entities) : QStringList();
+    const QStringList problems = model::findProjectStructureProblems(project);
     if (problems.isEmpty())
         return;
     tools::prompter::current().warning(

@@ -130,10 +130,16 @@ QStringList file_probe::row(const QString &table, long id) const
     return columns;
 }
 
-bool file_probe::exec(const QString &sql) const
+bool file_probe::exec(const QString &sql, const QVariantList &values) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection));
-    return query.exec(sql);
+    if (values.isEmpty())
+        return query.exec(sql);
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
 }
 
 void restartContexts()

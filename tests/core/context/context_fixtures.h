@@ -58,7 +58,8 @@ public:
     QVariant value(const QString &sql) const;
     // "column=value" of every column of the table's row with that id.
     QStringList row(const QString &table, long id) const;
-    bool exec(const QString &sql) const;
+    // Runs one statement, prepared with positional values when given.
+    bool exec(const QString &sql, const QVariantList &values = {}) const;
 
 private:
     QString m_connection;

@@ -2,8 +2,10 @@
 
 #include "core/mapping/data_access_read/kz_dao_read.h"
 #include "kzeron/dao/jz_dao_helper.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "kzeron/database/sqlite_fixture.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtDebug>
@@ -173,6 +175,23 @@ bool SqliteFile::seedTags(const QList<QPair<QString, QString>> &rows) const
 void SqliteFile::makeUnreachable()
 {
     database_test::useFreshSqliteFile(m_dir, QStringLiteral("missing/folder/read.db"));
+}
+
+bool SqliteFile::damageLastPage() const
+{
+    kz::KzSqlDatabase::clearAllDatabases();
+    QFile file(path());
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray header = file.read(18);
+    if (header.size() < 18)
+        return false;
+    // The page size is stored big-endian at offset 16; 1 stands for 65536.
+    const int stored = (quint8(header.at(16)) << 8) | quint8(header.at(17));
+    const qint64 pageSize = stored == 1 ? 65536 : stored;
+    const qint64 pages = file.size() / pageSize;
+    // The first byte of a b-tree page tells its kind; 0 is none.
+    return pages > 2 && file.seek((pages - 1) * pageSize) && file.write(QByteArray(1, '\0')) == 1;
 }
 
 QList<QPair<QString, int>> threeNotes()

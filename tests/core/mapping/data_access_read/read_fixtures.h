@@ -113,6 +113,11 @@ public:
 
     // Points the default connection at a file that cannot be opened.
     void makeUnreachable();
+    // Closes every connection and marks the file's last page as no page of
+    // a table: a scan of the table that ends there reads its first pages
+    // and then meets the damage. False when the file cannot be written.
+    bool damageLastPage() const;
+    QString path() const { return m_dir.filePath(QStringLiteral("read.db")); }
 
 private:
     QTemporaryDir m_dir;
