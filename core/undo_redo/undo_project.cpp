@@ -3,6 +3,7 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project/project.h"
+#include "core/tools/private_temp_dir.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
@@ -275,7 +276,7 @@ kz_bool undo_project::checkCopyAllowed(QUndoStack *&stack) const
 bool undo_project::hasCopyDirectory()
 {
     if (!m_pCopyDir)
-        m_pCopyDir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("tvl_undo_redo_XXXXXX")));
+        m_pCopyDir = std::make_unique<QTemporaryDir>(tools::private_temp_dir::folderTemplate(QStringLiteral("tvl_undo_redo")));
     return m_pCopyDir->isValid();
 }
 
