@@ -1,7 +1,5 @@
 #include "core/plugin/project_import_copy.h"
 
-#include "core/plugin/project_import_swap.h"
-
 #include "core/context/ctx_custom.h"
 #include "core/context/ctx_scoped.h"
 #include "core/model/project/comment.h"
@@ -13,6 +11,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
+#include "core/tools/file_write_check.h"
 #include "core/tools/private_temp_dir.h"
 #include "kzeron/dao/kz_dao_call_query.h"
 #include "kzeron/database/kz_session.h"
@@ -47,7 +46,7 @@ kz_bool project_import_copy::create(const model::project &current)
 {
     remove();
     // An import that could not replace the project file does no work.
-    const kz_bool replaceable = import_swap::checkReplaceable(current.getKey());
+    const kz_bool replaceable = tools::file_write_check::checkWritable(current.getKey());
     if (!replaceable)
         return replaceable;
     auto dir = std::make_unique<QTemporaryDir>(tools::private_temp_dir::folderTemplate(QStringLiteral("tvl_import")));

@@ -1,5 +1,7 @@
 #include "core/plugin/project_import_swap.h"
 
+#include "core/tools/file_write_check.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -58,20 +60,13 @@ bool importSyncFolder(const QString &folder)
 
 } // namespace
 
-kz_bool checkReplaceable(const QString &projectFile)
-{
-    if (QFileInfo(projectFile).isWritable())
-        return kz_bool(true);
-    return kz_bool(false, 0, QStringLiteral("'%1' is read-only").arg(projectFile));
-}
-
 kz_bool replaceProjectFile(const QString &filledCopy, const QString &projectFile)
 {
     const kz_bool failed(false, 0, QStringLiteral("Cannot copy imported project file to directory :\n") + projectFile);
     const QFileInfo current(projectFile);
     if (!current.isFile())
         return failed;
-    const kz_bool replaceable = checkReplaceable(projectFile);
+    const kz_bool replaceable = tools::file_write_check::checkWritable(projectFile);
     if (!replaceable)
         return replaceable;
     const QFile::Permissions permissions = current.permissions();

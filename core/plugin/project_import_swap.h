@@ -14,11 +14,8 @@
 namespace plugin {
 namespace import_swap {
 
-// Whether an import may replace the project file: only a file that this
-// process could write in place. Failure: "'<file>' is read-only".
-kz_bool checkReplaceable(const QString &projectFile);
-
-// Failures: those of checkReplaceable, "Cannot copy imported project file
+// Failures: "'<file>' is read-only" (a file that this process could not
+// write in place is never replaced), "Cannot copy imported project file
 // to directory :\n" + project file, and, once the file was replaced,
 // "Cannot sync the project file's folder to disk :\n" + folder.
 kz_bool replaceProjectFile(const QString &filledCopy, const QString &projectFile);

@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -114,6 +115,7 @@ private slots:
     void aReplayNeverOverwritesAnotherProgramsChange_data();
     void aReplayNeverOverwritesAnotherProgramsChange();
     void aStepAfterAnotherProgramsChangeDropsTheOlderSteps();
+    void aFileReplacedByAnotherProgramIsWrittenThroughANewConnection();
 };
 
 void UndoProjectTest::aStepKeepsTheFileBeforeAndAfterTheChange()
@@ -693,6 +695,30 @@ void UndoProjectTest::aStepAfterAnotherProgramsChangeDropsTheOlderSteps()
     host.getUndoStack()->undo();
     QCOMPARE(entityNamesOf(file.path()), (QStringList{"Mine", "Theirs"}));
     QVERIFY(!host.getUndoStack()->canUndo());
+}
+
+void UndoProjectTest::aFileReplacedByAnotherProgramIsWrittenThroughANewConnection()
+{
+    undo_test::fake_undo_host host;
+    const undo_test::project_file file;
+    QVERIFY(host.addUndoRedoCommand(stepAround(file, addMine).release()));
+    QVERIFY(file.exec({QStringLiteral("SELECT count(*) FROM t_entity")}));
+    // Another program's import: a changed copy renamed over the file, while
+    // this process keeps its connection to the file it opened.
+    const QString replacement = file.path() + QStringLiteral(".other");
+    QVERIFY(QFile::copy(file.path(), replacement));
+    QVERIFY(changeFromOutside(replacement,
+                              QStringLiteral("INSERT INTO t_entity (name, namespace) VALUES ('Theirs', 'shop')")));
+    QVERIFY(std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(file.path()).constData()) == 0);
+    tvltest::recording_prompter prompter;
+    prompter.answers.enqueue(QMessageBox::No);
+
+    auto next = std::make_unique<undo_redo::undo_project>();
+    QVERIFY(next->backupUndoProject(file.project()));
+    QCOMPARE(prompter.texts(QStringLiteral("question")).count(), 1);
+    // The window's next write lands in the file that is there now.
+    QVERIFY(file.exec({QStringLiteral("INSERT INTO t_entity (name, namespace) VALUES ('Second', 'shop')")}));
+    QCOMPARE(entityNamesOf(file.path()), (QStringList{"Mine", "Second", "Theirs"}));
 }
 
 TVL_TEST_CLASS(UndoProjectTest);
