@@ -5,9 +5,11 @@
 # "delete namespace" on, kills it after a random delay, then checks the file:
 # PRAGMA integrity_check, a batch load of the program (status 0), and the row
 # counts of the namespace's entities, properties and diagram boxes, which must
-# be those before the import or those after it, never in between. It also
-# counts the project copies left in the temporary folder by the killed runs
-# and those still there after the next start.
+# be those before the import or those after it, never in between. Then as
+# many rounds kill JSON imports of the first project over the second, which
+# work on a full copy of the project in the temporary folder: it counts the
+# copies that the killed runs left and those still there after the next start
+# (the batch load), and checks those files the same way.
 # Usage: scripts/kill_import_check.sh [build folder, default ./build] [rounds, default 50]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -96,8 +98,49 @@ for ((round = 1; round <= rounds; ++round)); do
     *) count_between=$((count_between + 1)); echo "round $round (${delay_ms} ms): in between: $state" ;;
   esac
 done
-echo "rounds: $rounds; before: $count_before; after: $count_after; after without boxes: $count_committed;" \
+echo "schema imports: rounds: $rounds; before: $count_before; after: $count_after; after without boxes: $count_committed;" \
      "in between: $count_between; integrity failures: $damaged; batch loads failed: $load_failed"
+
+"$program" --no_gui "$work/before.tvl" --plugin=TvlXmlExport "--TvlXmlExport_path=$work" --TvlXmlExport_as_json=1 \
+  >"$work/run.log" 2>&1 || { echo "JSON export failed"; cat "$work/run.log"; exit 1; }
+cp "$work/after.tvl" "$work/json_after.tvl"
+"$program" --no_gui "$work/json_after.tvl" --plugin=TvlJsonImport "--TvlJsonImport_file=$work/before.json" \
+  >"$work/run.log" 2>&1 || { echo "JSON import failed"; cat "$work/run.log"; exit 1; }
+started=$(date +%s%N)
+cp "$work/after.tvl" "$work/json_timed.tvl"
+"$program" --no_gui "$work/json_timed.tvl" --plugin=TvlJsonImport "--TvlJsonImport_file=$work/before.json" >/dev/null 2>&1
+json_ms=$((($(date +%s%N) - started) / 1000000))
+json_before=$(state_of "$work/after.tvl")
+json_after=$(state_of "$work/json_after.tvl")
+json_committed="${json_after%%/*}/$(echo "$json_after" | cut -d/ -f2)/0 ${json_after#* }"
+json_old=0 json_new=0 json_unplaced=0 json_between=0 copies_left=0 copies_after_start=0
+for ((round = 1; round <= rounds; ++round)); do
+  project="$work/round.tvl"
+  rm -f "$project" "$project"-journal "$project".old "$project".import_*
+  cp "$work/after.tvl" "$project"
+  delay_ms=$((RANDOM % (json_ms + json_ms / 5 + 1)))
+  "$program" --no_gui "$project" --plugin=TvlJsonImport "--TvlJsonImport_file=$work/before.json" >/dev/null 2>&1 &
+  pid=$!
+  sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))"
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  copies_left=$((copies_left + $(left_copies)))
+  check=$(sqlite3 "$project" "PRAGMA integrity_check;" 2>&1 || true)
+  [ "$check" = "ok" ] || { damaged=$((damaged + 1)); echo "JSON round $round: integrity_check: $check"; }
+  "$program" --no_gui "$project" >/dev/null 2>&1 || { load_failed=$((load_failed + 1)); echo "JSON round $round: batch load failed"; }
+  copies_after_start=$((copies_after_start + $(left_copies)))
+  state=$(state_of "$project")
+  case "$state" in
+    "$json_before") json_old=$((json_old + 1)) ;;
+    "$json_after") json_new=$((json_new + 1)) ;;
+    "$json_committed") json_unplaced=$((json_unplaced + 1)) ;;
+    *) json_between=$((json_between + 1)); echo "JSON round $round (${delay_ms} ms): in between: $state" ;;
+  esac
+done
+echo "JSON imports (${json_ms} ms each): rounds: $rounds; before: $json_old; after: $json_new;" \
+     "after without boxes: $json_unplaced; in between: $json_between;" \
+     "integrity failures: $damaged; batch loads failed: $load_failed"
 echo "project copies left in the temporary folder by killed runs: $copies_left in total;" \
-     "left after the last start: $(left_copies)"
-[ "$count_between" -eq 0 ] && [ "$damaged" -eq 0 ] && [ "$load_failed" -eq 0 ] && [ "$(left_copies)" -eq 0 ]
+     "still there after the next start: $copies_after_start in total"
+[ "$count_between" -eq 0 ] && [ "$json_between" -eq 0 ] && [ "$damaged" -eq 0 ] && [ "$load_failed" -eq 0 ] \
+  && [ "$copies_after_start" -eq 0 ]
