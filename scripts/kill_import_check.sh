@@ -40,11 +40,6 @@ make_schema() {
   } | sqlite3 "$file"
 }
 
-import_into() {
-  "$program" --no_gui "$1" --plugin=TvlSQLiteImport "--TvlSQLiteImport_db_path=$2" \
-    --TvlSQLiteImport_namespace=imp --TvlSQLiteImport_delete_namespace=1 \
-    --TvlSQLiteImport_organize_diagram=1 >"$work/run.log" 2>&1
-}
 
 # "<entities>/<properties>/<boxes>" of namespace imp, and the entity count of
 # the other namespaces.
@@ -59,88 +54,76 @@ left_copies() {
   find "$TMPDIR" -mindepth 1 -maxdepth 1 -type d \( -name 'tvl_import_*' -o -name 'tvl_undo_redo_*' -o -name 'tvl_tag_*' \) | wc -l
 }
 
+# The import of $2 (a start project) with the plug-in arguments after it,
+# into a copy $1; its time in ms goes to run_ms.
+timed_import() {
+  local project=$1 start=$2 started
+  shift 2
+  cp "$start" "$project"
+  started=$(date +%s%N)
+  "$program" --no_gui "$project" "$@" >"$work/run.log" 2>&1 || { echo "import failed"; cat "$work/run.log"; exit 1; }
+  run_ms=$((($(date +%s%N) - started) / 1000000))
+}
+
+# $1 rounds of: a copy of $3 imported with the plug-in arguments after it,
+# killed after a random delay below 1.2 times $2 ms, then checked; the state
+# must be that of $3, that of $4, or $4's entities without their boxes (a
+# box without a row is placed when the project opens). Prints one line of
+# counts headed $5.
+kill_rounds() {
+  local count=$1 duration=$2 start=$3 finished=$4 label=$5 round pid delay state check
+  shift 5
+  local before after unplaced old=0 new=0 unboxed=0 between=0
+  before=$(state_of "$start")
+  after=$(state_of "$finished")
+  unplaced="${after%%/*}/$(echo "$after" | cut -d/ -f2)/0 ${after#* }"
+  echo "$label: one import ${duration} ms; before: $before; after: $after"
+  for ((round = 1; round <= count; ++round)); do
+    local project="$work/round.tvl"
+    rm -f "$project" "$project"-journal "$project".old "$project".import_*
+    cp "$start" "$project"
+    delay=$((RANDOM % (duration + duration / 5 + 1)))
+    "$program" --no_gui "$project" "$@" >/dev/null 2>&1 &
+    pid=$!
+    sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    copies_left=$((copies_left + $(left_copies)))
+    check=$(sqlite3 "$project" "PRAGMA integrity_check;" 2>&1 || true)
+    [ "$check" = "ok" ] || { damaged=$((damaged + 1)); echo "$label round $round: integrity_check: $check"; }
+    "$program" --no_gui "$project" >/dev/null 2>&1 || { load_failed=$((load_failed + 1)); echo "$label round $round: batch load failed"; }
+    copies_after_start=$((copies_after_start + $(left_copies)))
+    state=$(state_of "$project")
+    case "$state" in
+      "$before") old=$((old + 1)) ;;
+      "$after") new=$((new + 1)) ;;
+      "$unplaced") unboxed=$((unboxed + 1)) ;;
+      *) between=$((between + 1)); echo "$label round $round (${delay} ms): in between: $state" ;;
+    esac
+  done
+  in_between=$((in_between + between))
+  echo "$label: rounds: $count; before: $old; after: $new; after without boxes: $unboxed; in between: $between"
+}
+
+schema_import() {
+  echo --plugin=TvlSQLiteImport "--TvlSQLiteImport_db_path=$1" --TvlSQLiteImport_namespace=imp \
+    --TvlSQLiteImport_delete_namespace=1 --TvlSQLiteImport_organize_diagram=1
+}
+
+damaged=0 load_failed=0 copies_left=0 copies_after_start=0 in_between=0
 make_schema a 60 "$work/first.db"
 make_schema b 200 "$work/second.db"
-cp "$sample" "$work/before.tvl"
-import_into "$work/before.tvl" "$work/first.db" || { echo "first import failed"; cat "$work/run.log"; exit 1; }
-cp "$work/before.tvl" "$work/after.tvl"
-started=$(date +%s%N)
-import_into "$work/after.tvl" "$work/second.db" || { echo "second import failed"; cat "$work/run.log"; exit 1; }
-duration_ms=$((($(date +%s%N) - started) / 1000000))
-before=$(state_of "$work/before.tvl")
-after=$(state_of "$work/after.tvl")
-# Entities in, boxes not yet placed: a box without a row is placed on open.
-committed="${after%%/*}/$(echo "$after" | cut -d/ -f2)/0 ${after#* }"
-echo "full import: ${duration_ms} ms; before: $before; after: $after"
-
-count_before=0 count_after=0 count_committed=0 count_between=0 damaged=0 load_failed=0 copies_left=0
-for ((round = 1; round <= rounds; ++round)); do
-  project="$work/round.tvl"
-  rm -f "$project" "$project"-journal "$project".old
-  cp "$work/before.tvl" "$project"
-  delay_ms=$((RANDOM % (duration_ms + duration_ms / 5 + 1)))
-  "$program" --no_gui "$project" --plugin=TvlSQLiteImport "--TvlSQLiteImport_db_path=$work/second.db" \
-    --TvlSQLiteImport_namespace=imp --TvlSQLiteImport_delete_namespace=1 \
-    --TvlSQLiteImport_organize_diagram=1 >/dev/null 2>&1 &
-  pid=$!
-  sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))"
-  kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  copies_left=$((copies_left + $(left_copies)))
-  check=$(sqlite3 "$project" "PRAGMA integrity_check;" 2>&1 || true)
-  [ "$check" = "ok" ] || { damaged=$((damaged + 1)); echo "round $round: integrity_check: $check"; }
-  "$program" --no_gui "$project" >/dev/null 2>&1 || { load_failed=$((load_failed + 1)); echo "round $round: batch load failed"; }
-  state=$(state_of "$project")
-  case "$state" in
-    "$before") count_before=$((count_before + 1)) ;;
-    "$after") count_after=$((count_after + 1)) ;;
-    "$committed") count_committed=$((count_committed + 1)) ;;
-    *) count_between=$((count_between + 1)); echo "round $round (${delay_ms} ms): in between: $state" ;;
-  esac
-done
-echo "schema imports: rounds: $rounds; before: $count_before; after: $count_after; after without boxes: $count_committed;" \
-     "in between: $count_between; integrity failures: $damaged; batch loads failed: $load_failed"
+timed_import "$work/before.tvl" "$sample" $(schema_import "$work/first.db")
+timed_import "$work/after.tvl" "$work/before.tvl" $(schema_import "$work/second.db")
+kill_rounds "$rounds" "$run_ms" "$work/before.tvl" "$work/after.tvl" "schema imports" $(schema_import "$work/second.db")
 
 "$program" --no_gui "$work/before.tvl" --plugin=TvlXmlExport "--TvlXmlExport_path=$work" --TvlXmlExport_as_json=1 \
   >"$work/run.log" 2>&1 || { echo "JSON export failed"; cat "$work/run.log"; exit 1; }
-cp "$work/after.tvl" "$work/json_after.tvl"
-"$program" --no_gui "$work/json_after.tvl" --plugin=TvlJsonImport "--TvlJsonImport_file=$work/before.json" \
-  >"$work/run.log" 2>&1 || { echo "JSON import failed"; cat "$work/run.log"; exit 1; }
-started=$(date +%s%N)
-cp "$work/after.tvl" "$work/json_timed.tvl"
-"$program" --no_gui "$work/json_timed.tvl" --plugin=TvlJsonImport "--TvlJsonImport_file=$work/before.json" >/dev/null 2>&1
-json_ms=$((($(date +%s%N) - started) / 1000000))
-json_before=$(state_of "$work/after.tvl")
-json_after=$(state_of "$work/json_after.tvl")
-json_committed="${json_after%%/*}/$(echo "$json_after" | cut -d/ -f2)/0 ${json_after#* }"
-json_old=0 json_new=0 json_unplaced=0 json_between=0 copies_left=0 copies_after_start=0
-for ((round = 1; round <= rounds; ++round)); do
-  project="$work/round.tvl"
-  rm -f "$project" "$project"-journal "$project".old "$project".import_*
-  cp "$work/after.tvl" "$project"
-  delay_ms=$((RANDOM % (json_ms + json_ms / 5 + 1)))
-  "$program" --no_gui "$project" --plugin=TvlJsonImport "--TvlJsonImport_file=$work/before.json" >/dev/null 2>&1 &
-  pid=$!
-  sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))"
-  kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  copies_left=$((copies_left + $(left_copies)))
-  check=$(sqlite3 "$project" "PRAGMA integrity_check;" 2>&1 || true)
-  [ "$check" = "ok" ] || { damaged=$((damaged + 1)); echo "JSON round $round: integrity_check: $check"; }
-  "$program" --no_gui "$project" >/dev/null 2>&1 || { load_failed=$((load_failed + 1)); echo "JSON round $round: batch load failed"; }
-  copies_after_start=$((copies_after_start + $(left_copies)))
-  state=$(state_of "$project")
-  case "$state" in
-    "$json_before") json_old=$((json_old + 1)) ;;
-    "$json_after") json_new=$((json_new + 1)) ;;
-    "$json_committed") json_unplaced=$((json_unplaced + 1)) ;;
-    *) json_between=$((json_between + 1)); echo "JSON round $round (${delay_ms} ms): in between: $state" ;;
-  esac
-done
-echo "JSON imports (${json_ms} ms each): rounds: $rounds; before: $json_old; after: $json_new;" \
-     "after without boxes: $json_unplaced; in between: $json_between;" \
-     "integrity failures: $damaged; batch loads failed: $load_failed"
+timed_import "$work/json_after.tvl" "$work/after.tvl" --plugin=TvlJsonImport "--TvlJsonImport_file=$work/before.json"
+kill_rounds "$rounds" "$run_ms" "$work/after.tvl" "$work/json_after.tvl" "JSON imports" \
+  --plugin=TvlJsonImport "--TvlJsonImport_file=$work/before.json"
+
+echo "integrity failures: $damaged; batch loads failed: $load_failed"
 echo "project copies left in the temporary folder by killed runs: $copies_left in total;" \
      "still there after the next start: $copies_after_start in total"
-[ "$count_between" -eq 0 ] && [ "$json_between" -eq 0 ] && [ "$damaged" -eq 0 ] && [ "$load_failed" -eq 0 ] \
-  && [ "$copies_after_start" -eq 0 ]
+[ "$in_between" -eq 0 ] && [ "$damaged" -eq 0 ] && [ "$load_failed" -eq 0 ] && [ "$copies_after_start" -eq 0 ]
