@@ -2,6 +2,7 @@
 // start-up line, has the mapping layer register every mapped class, loads the
 // global database and hands over to the main window and the event loop.
 #include "core/context/ctx_global.h"
+#include "core/tools/private_temp_dir.h"
 #include "core/view/main_wnd/app_arguments.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "kzeron/registry/kz_class_x.h"
@@ -66,6 +67,8 @@ int main(int argc, char *argv[])
     if (view::app_arguments::isHelpRun(arguments))
         context::ctx_global::writeNothing();
     context::ctx_global::loadContext();
+    // Copies of a project left by a killed run are of no use to anybody.
+    tools::private_temp_dir::removeLeftByEndedRuns();
 
     int status = 0;
     {

@@ -11,6 +11,8 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
+#include "core/tools/file_write_check.h"
+#include "core/tools/private_temp_dir.h"
 #include "kzeron/dao/kz_dao_call_query.h"
 #include "kzeron/database/kz_session.h"
 #include "kzeron/database/kz_sql_database.h"
@@ -18,7 +20,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -44,10 +45,11 @@ project_import_copy::~project_import_copy()
 kz_bool project_import_copy::create(const model::project &current)
 {
     remove();
-    const QString tempLocation = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    if (tempLocation.isEmpty())
-        return kz_bool(false, 0, QStringLiteral("Cannot get temp directory to copy project file"));
-    auto dir = std::make_unique<QTemporaryDir>(QDir(tempLocation).absoluteFilePath(QStringLiteral("tvl_import_XXXXXX")));
+    // An import that could not replace the project file does no work.
+    const kz_bool replaceable = tools::file_write_check::checkWritable(current.getKey());
+    if (!replaceable)
+        return replaceable;
+    auto dir = std::make_unique<QTemporaryDir>(tools::private_temp_dir::folderTemplate(QStringLiteral("tvl_import")));
     if (!dir->isValid())
         return kz_bool(false, 0, QStringLiteral("Cannot get temp directory to copy project file"));
     kz::KzSqlDatabase::clearAllDatabases();

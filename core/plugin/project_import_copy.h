@@ -37,7 +37,8 @@ public:
 
     // Drops every database connection and copies the project file to
     // <project name without ".tvl">_<yyyyMMddhhmmsszzz>.tvl in a new private
-    // directory. Failures: "Cannot get temp directory to copy project file",
+    // directory. Failures: "'<file>' is read-only" (an import could not
+    // replace it), "Cannot get temp directory to copy project file",
     // "Cannot copy project file to temp directory :\n" + copy path.
     kz_bool create(const model::project &current);
     // The copy's absolute path; empty before `create` succeeded.

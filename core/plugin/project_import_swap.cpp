@@ -1,10 +1,15 @@
 #include "core/plugin/project_import_swap.h"
 
+#include "core/tools/file_write_check.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace plugin {
 namespace import_swap {
@@ -29,7 +34,7 @@ bool importStageBeside(const QString &source, const QString &target, QFile::Perm
         if (staged.write(block) != block.size())
             return false;
     }
-    if (!staged.flush())
+    if (!staged.flush() || ::fsync(staged.handle()) != 0)
         return false;
     staged.close();
     return staged.setPermissions(permissions);
@@ -42,6 +47,17 @@ bool importRenameOver(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// Makes the renames in the folder durable.
+bool importSyncFolder(const QString &folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
 } // namespace
 
 kz_bool replaceProjectFile(const QString &filledCopy, const QString &projectFile)
@@ -50,6 +66,9 @@ kz_bool replaceProjectFile(const QString &filledCopy, const QString &projectFile
     const QFileInfo current(projectFile);
     if (!current.isFile())
         return failed;
+    const kz_bool replaceable = tools::file_write_check::checkWritable(projectFile);
+    if (!replaceable)
+        return replaceable;
     const QFile::Permissions permissions = current.permissions();
 
     QTemporaryFile newFile;
@@ -64,6 +83,9 @@ kz_bool replaceProjectFile(const QString &filledCopy, const QString &projectFile
     if (!importRenameOver(newFile.fileName(), projectFile))
         return failed;
     newFile.setAutoRemove(false);
+    if (!importSyncFolder(current.absolutePath()))
+        return kz_bool(false, 0,
+                       QStringLiteral("Cannot sync the project file's folder to disk :\n") + current.absolutePath());
     return kz_bool(true);
 }
 

@@ -59,20 +59,25 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
     if (!importer->m_pProject)
         return kz_bool(false, 0, QStringLiteral("There is no project opened"));
 
-    if (importer->m_bDeleteNamespace) {
+    // The host deletes the namespace's entities; its writes join the
+    // transaction open on the connection, if any.
+    const auto deleteNamespace = [importer]() {
+        if (!importer->m_bDeleteNamespace)
+            return;
         importer->emitOnMessage(QStringLiteral("Deleting all entities in namespace '")
                                     + importer->m_sNamespace + QLatin1Char('\''),
                                 importMessageType, importMessageTimeout);
         importer->emitOnDeleteListOfEntitiesByNamespace(importer->m_sNamespace, true);
-    }
-
-    importer->m_hEnumerationIndex.clear();
-    if (const model::list_of_enumeration_ptr enumerations = importer->m_pProject->getListOfAllEnums()) {
-        for (const auto &entry : *enumerations) {
-            if (entry.second && entry.second->getId() != 0)
-                importer->m_hEnumerationIndex.insert(entry.second->getKey(), entry.second);
+    };
+    const auto indexEnumerations = [importer]() {
+        importer->m_hEnumerationIndex.clear();
+        if (const model::list_of_enumeration_ptr enumerations = importer->m_pProject->getListOfAllEnums()) {
+            for (const auto &entry : *enumerations) {
+                if (entry.second && entry.second->getId() != 0)
+                    importer->m_hEnumerationIndex.insert(entry.second->getKey(), entry.second);
+            }
         }
-    }
+    };
 
     // The table pass; the messages of the tables that failed.
     const auto tablePass = [importer]() {
@@ -150,15 +155,24 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
     const model::inverse_answers inverseAnswers(
         [importer](long entityId, const QString &name) { return importer->isPropertyNameTaken(entityId, name); },
         [importer](long entityId) { return importer->knownRelationCount(entityId); });
+    // A namespace-replacing import is one change: the deletion is made in
+    // the run's transaction, and a run that cannot commit is not made again
+    // table by table, so that a failure or a kill leaves the file as it was.
     QStringList errors;
     const QSqlDatabase database = kz::KzSqlDatabase::getDatabase();
+    const bool ownTransaction = !kz::KzTransactionScope::isInTransaction(database);
     bool committed = false;
-    if (!kz::KzTransactionScope::isInTransaction(database)) {
+    QString takenBack;
+    if (ownTransaction) {
         std::vector<std::function<void()>> held;
         // The run's many-row statements keep their journals in memory, not
         // in a temporary file written page by page.
         const kz::KzSqliteTempStoreInMemory journalsInMemory(database);
         kz::KzSession session(database);
+        if (session.isValid()) {
+            deleteNamespace();
+            indexEnumerations();
+        }
         // The table pass's rows go through one writer, prepared once for the
         // run; the retry below saves each entity the usual way.
         entity_row_writer rows(database);
@@ -185,8 +199,18 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
             else
                 importer->forgetRun(announced);
         }
+        if (!committed && importer->m_bDeleteNamespace) {
+            QStringList reasons = errors;
+            reasons.prepend(session.firstError().text());
+            takenBack = QStringLiteral("The import into namespace '") + importer->m_sNamespace
+                        + QStringLiteral("' was taken back, the project file is left as it was :\n")
+                        + reasons.join(QStringLiteral("\n\n"));
+        }
     }
-    if (!committed) {
+    if (!committed && takenBack.isEmpty()) {
+        if (!ownTransaction)
+            deleteNamespace();
+        indexEnumerations();
         errors = tablePass();
         relationshipPass(errors);
     }
@@ -201,6 +225,8 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
     importer->m_pListOfTables.reset();
     importer->emitOnLoading(100, 100);
 
+    if (!takenBack.isEmpty())
+        return kz_bool(false, 0, takenBack);
     if (!errors.isEmpty())
         return kz_bool(false, 0, errors.join(QStringLiteral("\n\n")));
     return kz_bool(true, 0, QString());

@@ -3,6 +3,7 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project/project.h"
+#include "core/tools/private_temp_dir.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
@@ -17,6 +18,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
 #include <QtDebug>
@@ -141,6 +143,54 @@ private:
     bool m_bLocked = false;
 };
 
+// Drops the steps of the stack when the project file no longer is what the
+// latest project step left: another program changed it, and any of them
+// would overwrite that change. Asks whether to read the project again; the
+// reload waits for the running command to end. A replaced file is reached
+// through a new connection, so that the command writes into it.
+project_file_mark dropStepsBeforeOutsideChange(const model::project_ptr &project, const project_file_mark &current,
+                                               const project_file_mark &(*afterMarkOf)(const QUndoCommand *))
+{
+    undo_host *host = undo_host::instance();
+    QUndoStack *stack = host ? host->getUndoStack() : nullptr;
+    if (!stack || !current.isValid())
+        return current;
+    const project_file_mark *latest = nullptr;
+    for (int i = stack->index() - 1; i >= 0 && !latest; --i) {
+        const project_file_mark &mark = afterMarkOf(stack->command(i));
+        if (mark.isValid())
+            latest = &mark;
+    }
+    if (!latest || *latest == current)
+        return current;
+    project_file_mark now = current;
+    if (!latest->sameFile(current)) {
+        kz::KzSqlDatabase::clearAllDatabases();
+        context::ctx_project::setProject(project);
+        now = project_file_mark::of(project->getKey());
+    }
+    stack->clear();
+    QWidget *window = dynamic_cast<QWidget *>(host);
+    const QMessageBox::StandardButton answer = tools::prompter::current().question(
+        window, context::ctx_global::getAppName(),
+        QStringLiteral("'%1' was changed by another program. The steps that could undo what was done before "
+                       "are dropped, so that none overwrites that change.\nRead the project again from the file?")
+            .arg(project->getKey()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes && window)
+        QTimer::singleShot(0, window, [host]() {
+            if (host == undo_host::instance())
+                host->doReloadProjectFromUndoRedo();
+        });
+    return now;
+}
+
+const project_file_mark &noMark()
+{
+    static const project_file_mark none;
+    return none;
+}
+
 } // namespace
 
 undo_project::undo_project() = default;
@@ -180,6 +230,17 @@ void undo_project::replay(const QString &path, bool undoing)
 
     const tools::wait_cursor wait;
     host->lockUndoRedoCommand(true);
+    if (!isUnchangedOutside(project, undoing)) {
+        // This step leaves the stack; the others would overwrite the change
+        // too, and go once the stack is done with this one.
+        setObsolete(true);
+        if (QUndoStack *stack = host->getUndoStack())
+            QTimer::singleShot(0, stack, &QUndoStack::clear);
+        context::ctx_project::setProject(project);
+        host->doReloadProjectFromUndoRedo();
+        host->lockUndoRedoCommand(false);
+        return;
+    }
     const kz_bool restored = restoreProject(project, path);
     if (!restored) {
         const char *const where = undoing ? "undo" : "redo";
@@ -192,10 +253,42 @@ void undo_project::replay(const QString &path, bool undoing)
         // Nothing was undone or redone: the stack drops the step rather than
         // moving past it.
         setObsolete(true);
+    } else {
+        adoptRestoredFile(host->getUndoStack(), project_file_mark::of(project->getKey()));
     }
     context::ctx_project::setProject(project);
     host->doReloadProjectFromUndoRedo();
     host->lockUndoRedoCommand(false);
+}
+
+void undo_project::adoptRestoredFile(QUndoStack *stack, const project_file_mark &restored)
+{
+    // The restore wrote a new file: the marks of every step follow it.
+    for (int i = 0; stack && i < stack->count(); ++i) {
+        if (auto *step = dynamic_cast<undo_project *>(const_cast<QUndoCommand *>(stack->command(i)))) {
+            step->m_beforeMark.adoptFile(restored);
+            step->m_afterMark.adoptFile(restored);
+        }
+    }
+    m_beforeMark.adoptFile(restored);
+    m_afterMark.adoptFile(restored);
+}
+
+bool undo_project::isUnchangedOutside(const model::project_ptr &project, bool undoing) const
+{
+    const project_file_mark &expected = undoing ? m_afterMark : m_beforeMark;
+    if (!expected.isValid())
+        return true;
+    const project_file_mark current = project_file_mark::of(project->getKey());
+    if (!current.isValid() || current == expected)
+        return true;
+    const char *const what = undoing ? "undone" : "redone";
+    tools::prompter::current().warning(
+        dynamic_cast<QWidget *>(undo_host::instance()), context::ctx_global::getAppName(),
+        QStringLiteral("'%1' was changed by another program: '%2' is not %3, so that this change stays.\n"
+                       "The project is read again from the file.")
+            .arg(project->getKey(), text(), QString::fromLatin1(what)));
+    return false;
 }
 
 bool undo_project::canBePushedToUndoStack() const
@@ -210,12 +303,22 @@ bool undo_project::canBePushedToUndoStack() const
 
 kz_bool undo_project::backupUndoProject(model::project_ptr project)
 {
-    return backupOnce(project, m_sUndoFilePath, m_undoWriting, QStringLiteral("backupUndoProject"));
+    const kz_bool result = backupOnce(project, m_sUndoFilePath, m_undoWriting, QStringLiteral("backupUndoProject"));
+    if (result)
+        m_beforeMark = dropStepsBeforeOutsideChange(project, project_file_mark::of(project->getKey()),
+                                                    [](const QUndoCommand *command) -> const project_file_mark & {
+                                                        const auto *step = dynamic_cast<const undo_project *>(command);
+                                                        return step ? step->m_afterMark : noMark();
+                                                    });
+    return result;
 }
 
 kz_bool undo_project::backupRedoProject(model::project_ptr project)
 {
-    return backupOnce(project, m_sRedoFilePath, m_redoWriting, QStringLiteral("backupRedoProject"));
+    const kz_bool result = backupOnce(project, m_sRedoFilePath, m_redoWriting, QStringLiteral("backupRedoProject"));
+    if (result)
+        m_afterMark = project_file_mark::of(project->getKey());
+    return result;
 }
 
 QString undo_project::getUndoFilePath() const
@@ -275,7 +378,7 @@ kz_bool undo_project::checkCopyAllowed(QUndoStack *&stack) const
 bool undo_project::hasCopyDirectory()
 {
     if (!m_pCopyDir)
-        m_pCopyDir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("tvl_undo_redo_XXXXXX")));
+        m_pCopyDir = std::make_unique<QTemporaryDir>(tools::private_temp_dir::folderTemplate(QStringLiteral("tvl_undo_redo")));
     return m_pCopyDir->isValid();
 }
 

@@ -4,9 +4,12 @@
 // project file taken just before the change and one just after; undo and
 // redo write the matching copy back over the file and reload the project.
 // The copies live in a private temporary directory of the step and go with it.
+// A project file that another program changed since the step was taken is
+// never overwritten by it: the window says so and reads the file again.
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/model/support/model_fwd.h"
+#include "core/undo_redo/project_file_mark.h"
 #include "core/undo_redo/undo_base.h"
 
 #include <QString>
@@ -15,6 +18,7 @@
 #include <memory>
 
 class QTemporaryDir;
+class QUndoStack;
 
 namespace undo_redo {
 
@@ -33,7 +37,10 @@ public:
     // Both copies taken and readable, no undo or redo running, undo enabled.
     bool canBePushedToUndoStack() const override;
 
-    // Take the before-copy, respectively the after-copy; once each.
+    // Take the before-copy, respectively the after-copy; once each. Taking
+    // the before-copy of a file that another program changed since the
+    // latest step drops every step of the stack (each would overwrite that
+    // change) and offers to read the project again.
     kz_bool backupUndoProject(model::project_ptr project);
     kz_bool backupRedoProject(model::project_ptr project);
     // Takes one copy; `path` is emptied, then receives the copy's path.
@@ -63,6 +70,14 @@ private:
     // The first free name for a copy in the step's directory.
     QString newCopyPath(const QString &baseName) const;
     void replay(const QString &path, bool undoing);
+    // Whether the project file is as the replay expects it; otherwise the
+    // user is told that it is not replayed.
+    bool isUnchangedOutside(const model::project_ptr &project, bool undoing) const;
+    // After a restore, which writes a new file in place of the old one.
+    void adoptRestoredFile(QUndoStack *stack, const project_file_mark &restored);
+
+    project_file_mark m_beforeMark;
+    project_file_mark m_afterMark;
 
     mutable QString m_sUndoFilePath;
     mutable QString m_sRedoFilePath;

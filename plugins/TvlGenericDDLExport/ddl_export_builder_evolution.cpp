@@ -127,8 +127,12 @@ kz_bool ddl_export_builder::buildSchemaEvolution(model::project &project)
             result = kz_bool(false, 0, QStringLiteral("An error occurred opening project file : ") + stateFile);
             break;
         }
-        file.write(content);
+        const bool written = file.write(content) == content.size() && file.flush();
         file.close();
+        if (!written || file.error() != QFileDevice::NoError) {
+            result = kz_bool(false, 0, QStringLiteral("An error occurred writing project file : ") + stateFile);
+            break;
+        }
 
         kz::KzSqlDatabase::clearAllDatabases();
         if (previous)
@@ -390,10 +394,11 @@ kz_bool ddl_export_builder::buildSchemaEvolutionCompare(model::project_ptr previ
                                 prefix + QStringLiteral("DDL export end (") + path + QLatin1Char(')'));
     if (!result)
         return result;
+    if (!file.close())
+        return kz_bool(false, 0, QStringLiteral("An error occurred writing SQL file : ") + path);
     Q_EMIT onMessage(QStringLiteral("Database schema evolution DDL SQL script created for project '")
                          + current->getName() + QStringLiteral("' : '") + path + QLatin1Char('\''),
                      1, 10000);
-    file.close();
     return kz_bool(true);
 }
 

@@ -152,10 +152,11 @@ kz_bool ddl_export_builder::buildSchemaFull(model::project &project, bool firstV
                                 nullptr, prefix + QStringLiteral("DDL export end") + suffix);
     if (!result)
         return result;
+    if (!file.close())
+        return kz_bool(false, 0, QStringLiteral("An error occurred writing SQL file : ") + path);
     Q_EMIT onMessage(QStringLiteral("Full database schema DDL SQL script created for project '")
                          + project.getName() + QStringLiteral("' : '") + path + QLatin1Char('\''),
                      1, 10000);
-    file.close();
     return kz_bool(true);
 }
 

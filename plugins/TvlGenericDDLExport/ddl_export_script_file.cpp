@@ -27,10 +27,15 @@ void ddl_export_script_file::writeLine(const QString &text)
     m_stream << text << "\n";
 }
 
-void ddl_export_script_file::close()
+bool ddl_export_script_file::close()
 {
     m_stream.flush();
+    const bool written = m_stream.status() == QTextStream::Ok && m_file.flush();
     m_file.close();
+    if (written && m_file.error() == QFileDevice::NoError)
+        return true;
+    m_file.remove();
+    return false;
 }
 
 QHash<QString, QVariant> ddl_export_script_file::params(const QString &statement,

@@ -26,7 +26,9 @@ public:
     bool open();
     // The text followed by one line break.
     void writeLine(const QString &text);
-    void close();
+    // Writes what is buffered and closes the file. False when a write
+    // failed (a full disk): the partial file is then removed.
+    bool close();
 
     QString path() const { return m_sPath; }
     // The parameters with "default_value" and "action" set for one statement.

@@ -125,7 +125,10 @@ kz_bool json_import_process::rewriteProjectFile(const model::project &current)
         import_switches::changeTriggersAndValidation(true);
         const context::ctx_scoped scoped(kz::KzSingleton<context::ctx_custom>::getSingleton());
         written = project_import_copy::writeInOneTransaction(
-            [this, &rows] { return json_import_write::insertRows(*m_project, rows); });
+            [this, &rows] {
+                const kz_bool inserted = json_import_write::insertRows(*m_project, rows);
+                return inserted ? json_import_write::removeBoxesOfMissingElements() : inserted;
+            });
     }
     kz::KzSqlDatabase::clearAllDatabases();
     if (!written)

@@ -1,6 +1,7 @@
 #include "json_import_write.h"
 
 #include "core/mapping/data_access/kz_dao.h"
+#include "kzeron/dao/kz_dao_call_query.h"
 #include "core/model/project/comment.h"
 #include "core/model/project/entity.h"
 #include "core/model/project/enumeration.h"
@@ -46,6 +47,23 @@ kz_bool insertRows(model::project &project, accepted_rows &rows)
     if (done)
         done = jiInsert(rows.relationships, "t_relationship");
     return done;
+}
+
+kz_bool removeBoxesOfMissingElements()
+{
+    static const QList<QPair<QString, QString>> boxTables = {
+        {QStringLiteral("t_view_entity_item"), QStringLiteral("t_entity")},
+        {QStringLiteral("t_view_enumeration_item"), QStringLiteral("t_enumeration")},
+        {QStringLiteral("t_view_comment_item"), QStringLiteral("t_comment")}};
+    for (const auto &[boxes, elements] : boxTables) {
+        // The names are the program's own table names, never outside input.
+        kz::KzSqlQuery statement(QStringLiteral("DELETE FROM %1 WHERE key NOT IN (SELECT 'ITEM_' || id FROM %2)")
+                                     .arg(boxes, elements));
+        const QSqlError error = kz::dao::call_query(statement);
+        if (error.isValid())
+            return kz_bool(false, 0, QStringLiteral("Error deleting '%1' rows :\n").arg(boxes) + error.text());
+    }
+    return kz_bool(true);
 }
 
 } // namespace plugin::json_import_write

@@ -26,4 +26,9 @@ struct accepted_rows
 // the persistence steps silenced by the caller.
 kz_bool insertRows(model::project &project, accepted_rows &rows);
 
+// Deletes the diagram boxes ("ITEM_<id>" rows) of entities, enumerations and
+// comments that the refilled tables no longer hold; a failure names the
+// table and ends with the database's text.
+kz_bool removeBoxesOfMissingElements();
+
 } // namespace plugin::json_import_write

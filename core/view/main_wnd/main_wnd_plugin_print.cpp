@@ -5,6 +5,9 @@
 
 #include "core/view/main_wnd/main_wnd_private.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPageSize>
@@ -39,6 +42,32 @@ void setPictureRenderHints(QPainter &painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
+// Writes the picture's bytes; a file that could not be written whole (a full
+// disk) is removed.
+bool writePictureFile(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return true;
+    file.remove();
+    return false;
+}
+
+// The PDF engine does not report a failed write: a whole file ends with its
+// end-of-file marker.
+bool isWholePdfFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 6)
+        return false;
+    const qint64 tail = 32;
+    return file.seek(qMax<qint64>(0, file.size() - tail)) && file.read(tail).contains("%%EOF");
+}
+
 } // namespace
 
 kz_bool main_wnd::printAsPng(model::project &project, const QString &fileName)
@@ -54,7 +83,11 @@ kz_bool main_wnd::printAsPng(model::project &project, const QString &fileName)
         setPictureRenderHints(painter);
         scene->render(&painter);
     }
-    if (!image.isNull() && image.save(fileName))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const QByteArray format = QFileInfo(fileName).suffix().toLatin1();
+    if (!image.isNull() && buffer.open(QIODevice::WriteOnly)
+        && image.save(&buffer, format.isEmpty() ? "PNG" : format.constData()) && writePictureFile(fileName, bytes))
         return kz_bool(true);
     return kz_bool(false, 0, tr("Unable to save the PNG image file : '%1'").arg(fileName));
 }
@@ -78,7 +111,10 @@ kz_bool main_wnd::printAsPdf(model::project &project, const QString &fileName)
     setPictureRenderHints(painter);
     scene->render(&painter);
     painter.end();
-    return kz_bool(true);
+    if (isWholePdfFile(fileName))
+        return kz_bool(true);
+    QFile::remove(fileName);
+    return kz_bool(false, 0, tr("Unable to save the PDF file : '%1'").arg(fileName));
 }
 
 } // namespace view

@@ -9,6 +9,7 @@
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/project/project.h"
 #include "core/model/project/project_historic.h"
+#include "core/tools/private_temp_dir.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/project_tree/project_file_name.h"
 #include "kzeron/dao/kz_dao_call_query.h"
@@ -19,7 +20,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace view {
@@ -113,10 +113,9 @@ bool tag_project_state::process()
         warn(nameError);
         return false;
     }
-    const QString tempLocation = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     // A private folder per tag, removed with everything in it whatever happens.
-    const QTemporaryDir folder(QDir(tempLocation).absoluteFilePath(QStringLiteral("tvl_tag_XXXXXX")));
-    if (tempLocation.isEmpty() || !folder.isValid()) {
+    const QTemporaryDir folder(tools::private_temp_dir::folderTemplate(QStringLiteral("tvl_tag")));
+    if (!folder.isValid()) {
         warn(tagText("Cannot get temp directory to tag project state"));
         return false;
     }

@@ -68,6 +68,8 @@ private slots:
     void failuresGatheredOverTables();
     void refusedWriteKeepsTheOtherTables_data();
     void refusedWriteKeepsTheOtherTables();
+    void replacedNamespaceIsOneChange_data();
+    void replacedNamespaceIsOneChange();
     void tableWithoutColumnCollection();
     void everyRunEndsAndFreesTheTables_data();
     void everyRunEndsAndFreesTheTables();
@@ -253,6 +255,64 @@ void GenericImporterDriverTest::refusedWriteKeepsTheOtherTables()
     QVERIFY(made);
     QVERIFY(propertyByName(made, "order_id"));
     QVERIFY(propertyByName(made, "order_id")->hasRelationship());
+}
+
+void GenericImporterDriverTest::replacedNamespaceIsOneChange_data()
+{
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("a refused write of the last table leaves the file as it was") << QStringLiteral("Item");
+    QTest::newRow("a refused write of the first table leaves the file as it was") << QStringLiteral("Order");
+    QTest::newRow("nothing refused: the namespace is replaced") << QString();
+}
+
+void GenericImporterDriverTest::replacedNamespaceIsOneChange()
+{
+    QFETCH(QString, refused);
+    open_project opened;
+    plugin::generic_importer importer;
+    signal_log log(importer);
+    QVERIFY(runDriver(importer, tableList({makeTable("Order", {"old"}, {"id"}, QString(), "shop"),
+                                           makeTable("Customer", {"name"}, {"id"}, QString(), "shop"),
+                                           makeTable("Other", {"kept"}, {"id"}, QString(), "other")})));
+    QVERIFY(opened.exec({QStringLiteral("CREATE TRIGGER refuse_row BEFORE INSERT ON t_entity WHEN NEW.name = '")
+                         + refused + QStringLiteral("' BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;")}));
+    opened.reopen();
+    log.lines.clear();
+    const QByteArray before = opened.bytes();
+    int deletionsOutsideTheImport = 0;
+    log.onDeleteNamespace = [&opened, &deletionsOutsideTheImport](const QString &name) {
+        if (!kz::KzTransactionScope::isInTransaction(kz::KzSqlDatabase::getDatabase()))
+            ++deletionsOutsideTheImport;
+        deleteNamespace(opened.project(), name);
+    };
+    importer.setNamespace(QStringLiteral("shop"));
+    importer.setDeleteNamespace(true);
+
+    const kz_bool result = runDriver(importer, tableList({makeTable("Order", {"fresh"}, {"id"}, QString(), "shop"),
+                                                          makeTable("Item", {"a"}, {"id"}, QString(), "shop")}));
+    QCOMPARE(deletionsOutsideTheImport, 0);
+    QCOMPARE(bool(result), refused.isEmpty());
+    if (!refused.isEmpty()) {
+        QVERIFY2(result.getDescription().startsWith(
+                     QStringLiteral("The import into namespace 'shop' was taken back, the project file is left "
+                                    "as it was :\n")),
+                 qPrintable(result.getDescription()));
+        QVERIFY2(result.getDescription().contains(QStringLiteral("refused by the test")),
+                 qPrintable(result.getDescription()));
+        QVERIFY(opened.bytes() == before);
+        QCOMPARE(log.linesStartingWith("insert "), QStringList());
+        const model::project_ptr loaded = opened.reload();
+        QStringList keys = entityKeys(loaded);
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"other::Other", "shop::Customer", "shop::Order"}));
+        QCOMPARE(propertyNames(entityByKey(loaded, "shop::Order")), QStringList{"old"});
+        return;
+    }
+    const model::project_ptr loaded = opened.reload();
+    QStringList keys = entityKeys(loaded);
+    keys.sort();
+    QCOMPARE(keys, (QStringList{"other::Other", "shop::Item", "shop::Order"}));
+    QCOMPARE(propertyNames(entityByKey(loaded, "shop::Order")), QStringList{"fresh"});
 }
 
 void GenericImporterDriverTest::tableWithoutColumnCollection()

@@ -19,6 +19,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -57,6 +58,43 @@ long importRowCount(const QString &file, const QString &sql)
     return context_test::file_probe(file).value(sql).toLongLong();
 }
 
+// Makes one file read-only for this process, root included: a read-only
+// bind mount of the file on itself where mounting is allowed, else its mode
+// 0444, which binds every other user.
+class read_only_file
+{
+public:
+    explicit read_only_file(const QString &path) : m_sPath(path)
+    {
+        m_bMounted = mount({QStringLiteral("--bind"), path, path});
+        if (m_bMounted && !mount({QStringLiteral("-o"), QStringLiteral("remount,ro,bind"), path}))
+            unmount();
+        if (!m_bMounted)
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    ~read_only_file() { unmount(); }
+    read_only_file(const read_only_file &) = delete;
+    read_only_file &operator=(const read_only_file &) = delete;
+
+private:
+    static bool mount(const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("mount"), arguments);
+        return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
+               && process.exitCode() == 0;
+    }
+    void unmount()
+    {
+        if (m_bMounted)
+            QProcess::execute(QStringLiteral("umount"), {m_sPath});
+        m_bMounted = false;
+    }
+
+    QString m_sPath;
+    bool m_bMounted = false;
+};
+
 } // namespace
 
 class ProjectImportSharedTest : public QObject
@@ -75,6 +113,8 @@ private slots:
     void swapKeepsThePreviousFileAsOld();
     void swapFailureLeavesTheProjectFile_data();
     void swapFailureLeavesTheProjectFile();
+    void readOnlyProjectFileIsNeverReplaced_data();
+    void readOnlyProjectFileIsNeverReplaced();
 };
 
 TVL_TEST_CLASS(ProjectImportSharedTest);
@@ -243,6 +283,44 @@ void ProjectImportSharedTest::swapFailureLeavesTheProjectFile()
     QCOMPARE(swapped.getDescription(), QStringLiteral("Cannot copy imported project file to directory :\n") + project);
     QCOMPARE(importFileBytes(project), QByteArray("first"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("shop.tvl")});
+}
+
+void ProjectImportSharedTest::readOnlyProjectFileIsNeverReplaced_data()
+{
+    QTest::addColumn<bool>("swap");
+    QTest::newRow("the swap refuses it") << true;
+    QTest::newRow("the import's copy is not even made") << false;
+}
+
+void ProjectImportSharedTest::readOnlyProjectFileIsNeverReplaced()
+{
+    QFETCH(bool, swap);
+    const undo_test::project_file file;
+    const QString project = file.project()->getKey();
+    const QByteArray before = file.bytes();
+    QTemporaryDir other;
+    const QString filled = other.filePath(QStringLiteral("filled"));
+    QVERIFY(importWriteFile(filled, "second"));
+    kz::KzSqlDatabase::clearAllDatabases();
+    const read_only_file readOnly(project);
+    if (QFileInfo(project).isWritable())
+        QSKIP("neither a read-only mount nor a file mode makes the file read-only here");
+
+    kz_bool result;
+    QString copyPath;
+    if (swap) {
+        result = plugin::import_swap::replaceProjectFile(filled, project);
+    } else {
+        plugin::project_import_copy copy;
+        result = copy.create(*file.project());
+        copyPath = copy.getPath();
+    }
+    QVERIFY(!result);
+    QCOMPARE(result.getDescription(), QStringLiteral("'%1' is read-only").arg(project));
+    QCOMPARE(copyPath, QString());
+    QCOMPARE(importFileBytes(project), before);
+    QCOMPARE(QDir(QFileInfo(project).absolutePath()).entryList({QStringLiteral("shop.tvl*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("shop.tvl")});
 }
 
 #include "project_import_shared_test.moc"

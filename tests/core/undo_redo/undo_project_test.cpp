@@ -17,8 +17,11 @@
 #include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -39,6 +42,42 @@ std::unique_ptr<undo_redo::undo_project> stepAround(const undo_test::project_fil
     }
     step->backupRedoProject(file.project());
     return step;
+}
+
+const QStringList addMine{QStringLiteral("INSERT INTO t_entity (name, namespace) VALUES ('Mine', 'shop')")};
+
+// Runs `use` on a connection of its own to the file, as another program would.
+template <typename Use>
+void onOtherConnection(const QString &path, Use use)
+{
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("undo_outside"));
+        other.setDatabaseName(path);
+        if (other.open())
+            use(other);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("undo_outside"));
+}
+
+// Another program's change of the file.
+bool changeFromOutside(const QString &path, const QString &sql)
+{
+    bool done = false;
+    onOtherConnection(path, [&](QSqlDatabase &other) { done = QSqlQuery(other).exec(sql); });
+    return done;
+}
+
+// The entity names of the file, sorted.
+QStringList entityNamesOf(const QString &path)
+{
+    QStringList names;
+    onOtherConnection(path, [&](QSqlDatabase &other) {
+        QSqlQuery rows(other);
+        if (rows.exec(QStringLiteral("SELECT name FROM t_entity ORDER BY name")))
+            while (rows.next())
+                names << rows.value(0).toString();
+    });
+    return names;
 }
 
 } // namespace
@@ -73,6 +112,10 @@ private slots:
     void copiesLiveInAPrivateDirectoryAndGoWithTheirStep_data();
     void copiesLiveInAPrivateDirectoryAndGoWithTheirStep();
     void aCopyNeverReplacesAnotherOne();
+    void aReplayNeverOverwritesAnotherProgramsChange_data();
+    void aReplayNeverOverwritesAnotherProgramsChange();
+    void aStepAfterAnotherProgramsChangeDropsTheOlderSteps();
+    void aFileReplacedByAnotherProgramIsWrittenThroughANewConnection();
 };
 
 void UndoProjectTest::aStepKeepsTheFileBeforeAndAfterTheChange()
@@ -586,6 +629,96 @@ void UndoProjectTest::aCopyNeverReplacesAnotherOne()
     QCOMPARE(QSet<QString>(paths.begin(), paths.end()).size(), paths.size());
     for (int i = 0; i < paths.size(); ++i)
         QCOMPARE(undo_test::uncompressedCopy(paths.at(i)), QByteArray::number(i));
+}
+
+void UndoProjectTest::aReplayNeverOverwritesAnotherProgramsChange_data()
+{
+    QTest::addColumn<bool>("undoing");
+    QTest::newRow("an undo keeps the other program's entity") << true;
+    QTest::newRow("a redo keeps the other program's entity") << false;
+}
+
+void UndoProjectTest::aReplayNeverOverwritesAnotherProgramsChange()
+{
+    QFETCH(bool, undoing);
+    undo_test::fake_undo_host host;
+    const undo_test::project_file file;
+    QVERIFY(host.addUndoRedoCommand(stepAround(file, addMine).release()));
+    if (!undoing)
+        host.getUndoStack()->undo();
+    QCOMPARE(entityNamesOf(file.path()), undoing ? QStringList{"Mine"} : QStringList());
+    QVERIFY(changeFromOutside(file.path(),
+                              QStringLiteral("INSERT INTO t_entity (name, namespace) VALUES ('Theirs', 'shop')")));
+    const int reloads = int(host.reloadedFiles.count());
+    tvltest::recording_prompter prompter;
+
+    if (undoing)
+        host.getUndoStack()->undo();
+    else
+        host.getUndoStack()->redo();
+    QCOMPARE(entityNamesOf(file.path()), undoing ? (QStringList{"Mine", "Theirs"}) : QStringList{"Theirs"});
+    QCOMPARE(prompter.texts(QStringLiteral("warning")).count(), 1);
+    QVERIFY2(prompter.texts(QStringLiteral("warning")).first().startsWith(
+                 QStringLiteral("'%1' was changed by another program: 'modify entity shop::order' is not %2")
+                     .arg(file.path(), undoing ? QStringLiteral("undone") : QStringLiteral("redone"))),
+             qPrintable(prompter.texts(QStringLiteral("warning")).first()));
+    // The project is read again; the step that would overwrite the change goes.
+    QCOMPARE(int(host.reloadedFiles.count()), reloads + 1);
+    QCOMPARE(host.getUndoStack()->count(), 0);
+}
+
+void UndoProjectTest::aStepAfterAnotherProgramsChangeDropsTheOlderSteps()
+{
+    undo_test::fake_undo_host host;
+    const undo_test::project_file file;
+    QVERIFY(host.addUndoRedoCommand(stepAround(file, addMine).release()));
+    tvltest::recording_prompter prompter;
+    // The window's own diagram writes are no change of another program.
+    QVERIFY(file.exec(addShopTable));
+    auto unchanged = stepAround(file, {QStringLiteral("UPDATE t_entity SET namespace = 'store'")});
+    QCOMPARE(prompter.calls.count(), 0);
+    QVERIFY(host.addUndoRedoCommand(unchanged.release()));
+    QCOMPARE(host.getUndoStack()->count(), 2);
+
+    QVERIFY(changeFromOutside(file.path(),
+                              QStringLiteral("INSERT INTO t_entity (name, namespace) VALUES ('Theirs', 'shop')")));
+    prompter.answers.enqueue(QMessageBox::No);
+    auto next = stepAround(file, {QStringLiteral("INSERT INTO t_entity (name, namespace) VALUES ('Second', 'shop')")});
+    QCOMPARE(prompter.texts(QStringLiteral("question")),
+             QStringList{QStringLiteral("'%1' was changed by another program. The steps that could undo what was done "
+                                        "before are dropped, so that none overwrites that change.\nRead the project "
+                                        "again from the file?")
+                             .arg(file.path())});
+    QCOMPARE(host.getUndoStack()->count(), 0);
+    QVERIFY(host.addUndoRedoCommand(next.release()));
+    // Undo goes back to the file as the other program left it, no further.
+    host.getUndoStack()->undo();
+    QCOMPARE(entityNamesOf(file.path()), (QStringList{"Mine", "Theirs"}));
+    QVERIFY(!host.getUndoStack()->canUndo());
+}
+
+void UndoProjectTest::aFileReplacedByAnotherProgramIsWrittenThroughANewConnection()
+{
+    undo_test::fake_undo_host host;
+    const undo_test::project_file file;
+    QVERIFY(host.addUndoRedoCommand(stepAround(file, addMine).release()));
+    QVERIFY(file.exec({QStringLiteral("SELECT count(*) FROM t_entity")}));
+    // Another program's import: a changed copy renamed over the file, while
+    // this process keeps its connection to the file it opened.
+    const QString replacement = file.path() + QStringLiteral(".other");
+    QVERIFY(QFile::copy(file.path(), replacement));
+    QVERIFY(changeFromOutside(replacement,
+                              QStringLiteral("INSERT INTO t_entity (name, namespace) VALUES ('Theirs', 'shop')")));
+    QVERIFY(std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(file.path()).constData()) == 0);
+    tvltest::recording_prompter prompter;
+    prompter.answers.enqueue(QMessageBox::No);
+
+    auto next = std::make_unique<undo_redo::undo_project>();
+    QVERIFY(next->backupUndoProject(file.project()));
+    QCOMPARE(prompter.texts(QStringLiteral("question")).count(), 1);
+    // The window's next write lands in the file that is there now.
+    QVERIFY(file.exec({QStringLiteral("INSERT INTO t_entity (name, namespace) VALUES ('Second', 'shop')")}));
+    QCOMPARE(entityNamesOf(file.path()), (QStringList{"Mine", "Second", "Theirs"}));
 }
 
 TVL_TEST_CLASS(UndoProjectTest);

@@ -77,6 +77,7 @@ private slots:
     void progressMessages();
     void scriptFailingAtTheThirdTable();
     void fileThatCannotBeOpened();
+    void fullDiskFailsAndLeavesNoScript();
     void quotedTableNameRunsOnSqlite();
 };
 
@@ -218,6 +219,26 @@ void DdlFullScriptTest::fileThatCannotBeOpened()
     const kz_bool result = ddl.exportProject(*disk.project());
     QVERIFY(!result);
     QCOMPARE(result.getDescription(), QStringLiteral("An error occurred opening SQL file : ") + ddlFullPath(disk));
+}
+
+void DdlFullScriptTest::fullDiskFailsAndLeavesNoScript()
+{
+    ddl_test::project_on_disk disk;
+    ddlSaveLibrary(disk);
+    plugin::ddl_export ddl;
+    ddlSetUpFull(ddl, disk, true);
+    // Every write to the full device fails as on a full disk.
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), ddlFullPath(disk)));
+    QSignalSpy messages(&ddl, &plugin::ddl_export::onMessage);
+
+    const kz_bool result = ddl.exportProject(*disk.project());
+    QVERIFY(!result);
+    QCOMPARE(result.getDescription(), QStringLiteral("An error occurred writing SQL file : ") + ddlFullPath(disk));
+    QVERIFY(!QFileInfo(ddlFullPath(disk)).isSymLink());
+    QVERIFY(!QFileInfo::exists(ddlFullPath(disk)));
+    for (const QList<QVariant> &message : messages)
+        QVERIFY2(!message.at(0).toString().contains(QStringLiteral("script created")),
+                 qPrintable(message.at(0).toString()));
 }
 
 void DdlFullScriptTest::quotedTableNameRunsOnSqlite()

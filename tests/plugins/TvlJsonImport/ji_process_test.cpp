@@ -6,8 +6,11 @@
 #include "ji_fixture.h"
 #include "sc_fixture.h"
 
+#include "context_fixtures.h"
+
 #include "core/context/ctx_project.h"
 #include "core/model/project/comment.h"
+#include "core/model/project/entity.h"
 #include "core/model/project/project.h"
 #include "support/test_registry.h"
 
@@ -42,6 +45,7 @@ class JiProcessTest : public QObject
 private slots:
     void intoNewProject();
     void backIntoSameFile();
+    void boxesOfRemovedElementsGo();
     void hostileFile_data();
     void hostileFile();
 
@@ -90,6 +94,44 @@ void JiProcessTest::backIntoSameFile()
     QVERIFY2(result.getValue(), qPrintable(result.getDescription()));
     QCOMPARE(ji_test::projectJson(*shop.reload()), first);
     jiCheckSwitchesBack();
+}
+
+void JiProcessTest::boxesOfRemovedElementsGo()
+{
+    sc_test::project_on_disk shop;
+    sc_test::saveShop(shop);
+    const model::project_ptr saved = shop.reload();
+    const QString file = QDir(m_files.path()).filePath(QStringLiteral("boxes.json"));
+    QVERIFY(ji_test::writeFile(file, ji_test::projectJson(*saved)));
+    const long kept = saved->getListOfAllEntities()->getByPosition(0)->getId();
+    // Boxes of an entity, an enumeration and a comment that the JSON file
+    // does not hold, beside the box of an entity that it holds.
+    for (const QString &table : {QStringLiteral("t_view_entity_item"), QStringLiteral("t_view_enumeration_item"),
+                                 QStringLiteral("t_view_comment_item")})
+        QVERIFY(shop.exec(QStringLiteral("INSERT INTO %1 (key, pos_x, pos_y) VALUES ('ITEM_9999', 1, 2)").arg(table)));
+    QVERIFY(shop.exec(QStringLiteral("INSERT INTO t_view_entity_item (key, pos_x, pos_y) VALUES ('ITEM_%1', 3, 4)")
+                          .arg(kept)));
+
+    const QString entityBoxes = QStringLiteral("SELECT group_concat(key) FROM (SELECT key FROM t_view_entity_item "
+                                               "WHERE key IN (SELECT 'ITEM_' || id FROM t_entity) ORDER BY key)");
+    QString boxesKept;
+    {
+        const context_test::file_probe before(shop.filePath());
+        boxesKept = before.value(entityBoxes).toString();
+    }
+    QVERIFY(boxesKept.split(QLatin1Char(',')).contains(QStringLiteral("ITEM_%1").arg(kept)));
+
+    const kz_bool result = ji_test::importFile(file);
+    QVERIFY2(result.getValue(), qPrintable(result.getDescription()));
+    const context_test::file_probe probe(shop.filePath());
+    QCOMPARE(probe.value(QStringLiteral("SELECT group_concat(key) FROM (SELECT key FROM t_view_entity_item ORDER BY key)"))
+                 .toString(),
+             boxesKept);
+    QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM t_view_enumeration_item WHERE key NOT IN "
+                                        "(SELECT 'ITEM_' || id FROM t_enumeration)")).toInt(), 0);
+    QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM t_view_comment_item WHERE key NOT IN "
+                                        "(SELECT 'ITEM_' || id FROM t_comment)")).toInt(), 0);
+    QVERIFY(probe.value(QStringLiteral("SELECT count(*) FROM t_view_enumeration_item")).toInt() > 0);
 }
 
 void JiProcessTest::hostileFile_data()

@@ -126,14 +126,19 @@ void MainWndPluginPrintTest::failures_data()
     QTest::addColumn<bool>("emptyScene");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("fullDisk");
 
     QTest::newRow("empty scene: no PNG")
-        << "png" << true << "empty.png" << "Unable to save the PNG image file : '<f>'";
-    QTest::newRow("empty scene: a PDF all the same") << "pdf" << true << "empty.pdf" << QString();
+        << "png" << true << "empty.png" << "Unable to save the PNG image file : '<f>'" << false;
+    QTest::newRow("empty scene: a PDF all the same") << "pdf" << true << "empty.pdf" << QString() << false;
     QTest::newRow("PNG into a missing folder")
-        << "png" << false << "missing/diagram.png" << "Unable to save the PNG image file : '<f>'";
+        << "png" << false << "missing/diagram.png" << "Unable to save the PNG image file : '<f>'" << false;
     QTest::newRow("PDF into a missing folder: a failure, not a success")
-        << "pdf" << false << "missing/diagram.pdf" << "Unable to save the PDF file : '<f>'";
+        << "pdf" << false << "missing/diagram.pdf" << "Unable to save the PDF file : '<f>'" << false;
+    QTest::newRow("PNG on a full disk: a failure, and no partial file")
+        << "png" << false << "full.png" << "Unable to save the PNG image file : '<f>'" << true;
+    QTest::newRow("PDF on a full disk: a failure, and no partial file")
+        << "pdf" << false << "full.pdf" << "Unable to save the PDF file : '<f>'" << true;
 }
 
 void MainWndPluginPrintTest::failures()
@@ -142,16 +147,22 @@ void MainWndPluginPrintTest::failures()
     QFETCH(bool, emptyScene);
     QFETCH(QString, file);
     QFETCH(QString, message);
+    QFETCH(bool, fullDisk);
     if (!emptyScene)
         fillScene(QRectF(0, 0, 120, 80));
     const QString path = m_dir->filePath(file);
+    // Every write to the full device fails as on a full disk.
+    if (fullDisk)
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
 
     const kz_bool written = print(kind, path);
 
     QCOMPARE(written.getValue(), message.isEmpty());
     QCOMPARE(written.getDescription(), QString(message).replace(QStringLiteral("<f>"), path));
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
         QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFileInfo(path).isSymLink());
+    }
 }
 
 void MainWndPluginPrintTest::withoutSceneNothingWritten()
