@@ -4,6 +4,7 @@
 #include "kzeron/dao/kz_sql_relation_linked.h"
 #include "kzeron/database/kz_inserted_ids.h"
 #include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_sqlite_unsigned.h"
 #include "kzeron/database/kz_statement_cache.h"
 #include "kzeron/database/kz_transaction_scope.h"
 #include "kzeron/registry/jz_data_member.h"
@@ -296,8 +297,10 @@ bool JzDao_Helper::exec(bool prepared)
     if (!isValid())
         return false;
     m_ranBatch = false;
-    if (prepared)
+    if (prepared) {
+        fitUnsignedValuesForSqlite(m_query);
         return m_query.exec();
+    }
     if (m_prepared && m_useExecBatch)
         return runBatch();
     return runStatement(m_builder ? m_builder->getSqlQuery() : QString());
@@ -325,6 +328,7 @@ bool JzDao_Helper::runStatement(const QString &sql)
         return false;
     if (m_bindUserQuery)
         resolveQuery();
+    fitUnsignedValuesForSqlite(m_query);
     return m_query.exec();
 }
 
@@ -345,6 +349,7 @@ bool JzDao_Helper::runBatch()
     for (qsizetype row = 0; row < rows; ++row) {
         for (qsizetype column = 0; column < columns.size(); ++column)
             m_query.bindValue(static_cast<int>(column), columns.at(column).toList().at(row));
+        fitUnsignedValuesForSqlite(m_query);
         if (!m_query.exec())
             return false;
         if (m_query.numRowsAffected() < 1)
