@@ -7,7 +7,9 @@
 #include "kzeron/database/kz_sqlite_unsigned.h"
 #include "kzeron/database/kz_statement_cache.h"
 #include "kzeron/database/kz_transaction_scope.h"
+#include "kzeron/registry/jz_class.h"
 #include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/jz_data_member_x.h"
 #include "kzeron/registry/kz_invalid_value_x.h"
 
 #include <QtDebug>
@@ -177,6 +179,15 @@ QSqlError JzDao_Helper::errReadOnly()
                      QSqlError::StatementError);
 }
 
+QSqlError JzDao_Helper::errReadOnlyClass()
+{
+    const JzClass *owner = m_builder && m_builder->getDataMemberX() ? m_builder->getDataMemberX()->getClass() : nullptr;
+    return recordOwn(QStringLiteral("Read-only class"),
+                     QStringLiteral("the class '") + (owner ? owner->getKey() : QString())
+                         + QStringLiteral("' is read only: nothing was written"),
+                     QSqlError::StatementError);
+}
+
 QSqlError JzDao_Helper::updateError(const QSqlError &error)
 {
     if (error.isValid() && !m_error.isValid())
@@ -225,6 +236,12 @@ bool JzDao_Helper::isReadOnly() const
 {
     return KzSqlDatabase::getSingleton()->isReadOnly()
            || m_database.connectOptions().contains(QLatin1String(sqliteReadOnlyOption));
+}
+
+bool JzDao_Helper::isReadOnlyClass() const
+{
+    const JzClass *owner = m_builder && m_builder->getDataMemberX() ? m_builder->getDataMemberX()->getClass() : nullptr;
+    return owner && owner->isDaoReadOnly();
 }
 
 bool JzDao_Helper::transaction()

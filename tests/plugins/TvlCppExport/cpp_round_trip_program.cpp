@@ -155,6 +155,17 @@ long countRelated(C &container)
     return kz::dao::detail::KzDao_Container<C>::count(container);
 }
 
+// Runs the statement with the value (when valid) bound to its placeholder.
+bool sqlRun(const char *sql, const QVariant &value)
+{
+    QSqlQuery query(kz::KzSqlDatabase::getDatabase());
+    if (!query.prepare(QString::fromLatin1(sql)))
+        return false;
+    if (value.isValid())
+        query.addBindValue(value);
+    return query.exec();
+}
+
 template <class T>
 long rowsOf()
 {
@@ -243,6 +254,28 @@ QString writeRoundTripProgram(const model::project &project, const QString &proj
             return QStringLiteral("no key in ") + label;
         const QString key = members.key->getName();
         create += QStringLiteral("    checkDao(kz::dao::create_table<%1>(), %2);\n").arg(type, quoted("create " + label));
+        if (entity.isReadOnly()) {
+            // A read-only class is read only: its row is written by plain
+            // SQL, and data access refuses to write or delete it.
+            const QString table = entity.getTableName().isEmpty() ? entity.getName() : entity.getTableName();
+            const QString column = members.key->getColumnName().isEmpty() ? key : members.key->getColumnName();
+            fill += QStringLiteral("    auto %1 = std::make_shared<%2>();\n    %1->set%3(%4);\n")
+                        .arg(object, type, key, keyValue(*members.key, keyPositions.value(&entity)))
+                    + QStringLiteral("    check(kz::dao::insert(*%1).isValid(), %2);\n")
+                          .arg(object, quoted("insert of read-only " + label + " refused"))
+                    + QStringLiteral("    check(sqlRun(\"INSERT INTO %1 (%2) VALUES (?)\", QVariant::fromValue(%3->get%4())), "
+                                     "%5);\n")
+                          .arg(table, column, object, key, quoted("row of " + label));
+            fetch += QStringLiteral("    {\n        %1 read;\n        read.set%2(%3->get%2());\n"
+                                    "        checkDao(kz::dao::fetch_by_id(read), %4);\n    }\n")
+                         .arg(type, key, object, quoted("fetch " + label));
+            remove += QStringLiteral("    check(kz::dao::delete_by_id(*%1).isValid(), %2);\n"
+                                     "    check(rowsOf<%3>() == 1, %4);\n"
+                                     "    check(sqlRun(\"DELETE FROM %5\", QVariant()), %6);\n")
+                          .arg(object, quoted("delete of read-only " + label + " refused"), type,
+                               quoted("row of " + label + " kept"), table, quoted("rows of " + label + " deleted"));
+            continue;
+        }
         fill += QStringLiteral("    auto %1 = std::make_shared<%2>();\n    %1->set%3(%4);\n")
                     .arg(object, type, key, keyValue(*members.key, keyPositions.value(&entity)));
         QString compare;
