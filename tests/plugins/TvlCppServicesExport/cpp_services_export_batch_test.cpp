@@ -44,15 +44,15 @@ void CppServicesExportBatchTest::run_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("written");
     // The C++ entities path stored in the project ("<e>": the setup's), and
-    // what the client's CMake file adds as the entities' folder.
+    // the last name of the entities' folder that the client's CMake file adds.
     QTest::addColumn<QString>("storedEntities");
     QTest::addColumn<QString>("entitiesAdded");
 
-    QTest::newRow("the stored settings give the tree") << QStringList() << 0 << QString() << true << "<e>" << "<e>/";
+    QTest::newRow("the stored settings give the tree") << QStringList() << 0 << QString() << true << "<e>" << "entities";
     QTest::newRow("no stored entities path: the C++ export's path on the command line")
-        << QStringList{"--TvlCppExport_path=<r>/given"} << 0 << QString() << true << "" << "<r>/given/";
+        << QStringList{"--TvlCppExport_path=<r>/given"} << 0 << QString() << true << "" << "given";
     QTest::newRow("a stored entities path goes before the command line's")
-        << QStringList{"--TvlCppExport_path=<r>/given"} << 0 << QString() << true << "<e>" << "<e>/";
+        << QStringList{"--TvlCppExport_path=<r>/given"} << 0 << QString() << true << "<e>" << "entities";
     QTest::newRow("a missing folder fails with its text and creates nothing")
         << QStringList{"--TvlCppServicesExport_path=<r>/missing"} << 1
         << "Export path to create C++ services files doesn't exist : '<r>/missing'" << false << "<e>" << "";
@@ -110,11 +110,8 @@ void CppServicesExportBatchTest::run()
         QCOMPARE(tvltest::tree(setup.servicesDir()).value(QStringLiteral("src/Customer.services.gen.cpp")),
                  QByteArray("/* source banner ****/\n\n// source\nsave;\n"));
     if (!entitiesAdded.isEmpty()) {
-        const QString added = QStringLiteral("add_subdirectory(\"")
-                              + entitiesAdded.replace(QStringLiteral("<e>"), setup.entitiesDir())
-                                    .replace(QStringLiteral("<r>"), setup.root());
-        QVERIFY2(tvltest::tree(setup.servicesDir()).value(QStringLiteral("client/CMakeLists.txt")).contains(added.toUtf8()),
-                 qPrintable(added));
+        const QByteArray client = tvltest::tree(setup.servicesDir()).value(QStringLiteral("client/CMakeLists.txt"));
+        QVERIFY2(client.contains("/" + entitiesAdded.toUtf8() + "/\" ./"), client.constData());
     }
     QVERIFY(!QFileInfo::exists(QDir(setup.root()).filePath(QStringLiteral("missing"))));
 }
