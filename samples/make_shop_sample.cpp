@@ -202,8 +202,9 @@ bool makeShop(made_elements &made, const model::project_ptr &project)
     const model::relationship_ptr tagging =
         addRelation(product, QStringLiteral("tags"), tag, relationship::many_to_many)->getRelation();
     tagging->setExtraTable(QStringLiteral("t_product_tag"));
-    tagging->setForeignKeyOwner(QStringLiteral("product_id"));
-    tagging->setForeignKey(QStringLiteral("tag_id"));
+    // The "foreign key" names the owner's link column.
+    tagging->setForeignKey(QStringLiteral("product_id"));
+    tagging->setForeignKeyOwner(QStringLiteral("tag_id"));
     if (!saveEntity(product, project))
         return false;
 

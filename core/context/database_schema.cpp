@@ -178,6 +178,7 @@ QString writeVersionRow(QSqlDatabase *database)
 QString writeDefaultGlobalParams(QSqlDatabase *database)
 {
     model::global_params defaults;
+    defaults.useShippedKzeronPath();
     return errorText(kz::dao::save(defaults, database));
 }
 

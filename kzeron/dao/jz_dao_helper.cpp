@@ -5,9 +5,12 @@
 #include "kzeron/database/kz_file_fault.h"
 #include "kzeron/database/kz_inserted_ids.h"
 #include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_sqlite_unsigned.h"
 #include "kzeron/database/kz_statement_cache.h"
 #include "kzeron/database/kz_transaction_scope.h"
+#include "kzeron/registry/jz_class.h"
 #include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/jz_data_member_x.h"
 #include "kzeron/registry/kz_invalid_value_x.h"
 
 #include <QtDebug>
@@ -193,6 +196,15 @@ QSqlError JzDao_Helper::errReadOnly()
                      QSqlError::StatementError);
 }
 
+QSqlError JzDao_Helper::errReadOnlyClass()
+{
+    const JzClass *owner = m_builder && m_builder->getDataMemberX() ? m_builder->getDataMemberX()->getClass() : nullptr;
+    return recordOwn(QStringLiteral("Read-only class"),
+                     QStringLiteral("the class '") + (owner ? owner->getKey() : QString())
+                         + QStringLiteral("' is read only: nothing was written"),
+                     QSqlError::StatementError);
+}
+
 QSqlError JzDao_Helper::updateError(const QSqlError &error)
 {
     if (error.isValid() && !m_error.isValid())
@@ -241,6 +253,12 @@ bool JzDao_Helper::isReadOnly() const
 {
     return KzSqlDatabase::getSingleton()->isReadOnly()
            || m_database.connectOptions().contains(QLatin1String(sqliteReadOnlyOption));
+}
+
+bool JzDao_Helper::isReadOnlyClass() const
+{
+    const JzClass *owner = m_builder && m_builder->getDataMemberX() ? m_builder->getDataMemberX()->getClass() : nullptr;
+    return owner && owner->isDaoReadOnly();
 }
 
 bool JzDao_Helper::transaction()
@@ -313,8 +331,10 @@ bool JzDao_Helper::exec(bool prepared)
     if (!isValid())
         return false;
     m_ranBatch = false;
-    if (prepared)
+    if (prepared) {
+        fitUnsignedValuesForSqlite(m_query);
         return m_query.exec();
+    }
     if (m_prepared && m_useExecBatch)
         return runBatch();
     return runStatement(m_builder ? m_builder->getSqlQuery() : QString());
@@ -342,6 +362,7 @@ bool JzDao_Helper::runStatement(const QString &sql)
         return false;
     if (m_bindUserQuery)
         resolveQuery();
+    fitUnsignedValuesForSqlite(m_query);
     return m_query.exec();
 }
 
@@ -362,6 +383,7 @@ bool JzDao_Helper::runBatch()
     for (qsizetype row = 0; row < rows; ++row) {
         for (qsizetype column = 0; column < columns.size(); ++column)
             m_query.bindValue(static_cast<int>(column), columns.at(column).toList().at(row));
+        fitUnsignedValuesForSqlite(m_query);
         if (!m_query.exec())
             return false;
         if (m_query.numRowsAffected() < 1)

@@ -72,6 +72,7 @@ public:
     QSqlError errNoData();
     QSqlError errInvalidRelation();
     QSqlError errReadOnly();
+    QSqlError errReadOnlyClass();
     QSqlError errNoRowUpdated();
     QSqlError errUnboundValues();
     // A stored value that its member could not take: `what` names the class,
@@ -86,6 +87,8 @@ public:
     // True when the database setting is read-only or the connection was
     // opened read-only: every write must be refused before it runs.
     bool isReadOnly() const;
+    // True when the class the statement is built for is a read-only class.
+    bool isReadOnlyClass() const;
 
     // Without a database given to init, takes part in a transaction on the
     // connection: begins one, or joins the one that an outer session or

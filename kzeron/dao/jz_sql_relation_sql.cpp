@@ -6,6 +6,7 @@
 
 #include "kzeron/dao/kz_sql_relation_params.h"
 #include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_sqlite_unsigned.h"
 #include "kzeron/registry/jz_class.h"
 #include "kzeron/registry/jz_data_member.h"
 
@@ -238,6 +239,7 @@ QSqlError JzSqlRelation::deleteFromExtraTable_ManyToMany(KzSqlRelationParams &pa
     if (!query.prepare(traced(text, traceSqlQuery())))
         return query.lastError();
     m_pDataIdOwner->setSqlPlaceHolder(query, params.owner(), QString(), m_foreignKeyOwner);
+    fitUnsignedValuesForSqlite(query);
     if (!query.exec())
         return query.lastError();
     return QSqlError();

@@ -1,5 +1,7 @@
 #include "kzeron/database/kz_sqlite_statement.h"
 
+#include "kzeron/database/kz_sqlite_unsigned.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -126,6 +128,8 @@ bool KzSqliteStatement::bind(int position, const QVariant &value)
     auto *statement = static_cast<sqlite3_stmt *>(m_statement);
     if (!statement)
         return false;
+    if (isUnsignedAboveSignedRange(value))
+        return bind(position, sqliteIntegerOfSameBits(value));
     // Null as Qt's drivers take it: a null variant, or a null string, byte
     // array, date, time or uuid, or an invalid date and time. A variant made
     // null of such a type holds that type's null value, so the value's own

@@ -17,7 +17,9 @@ namespace kz {
 // One statement prepared once on the SQLite handle of a Qt connection and run
 // many times, its values bound by position straight into SQLite: what a run of
 // many rows of the same form needs, without Qt's per-row work. A value is
-// stored as Qt's SQLite driver stores it (see bind). Not valid on another
+// stored as Qt's SQLite driver stores it (see bind), but an unsigned 64-bit
+// value above the signed range as the integer of the same bits (as the
+// mapping's statements bind it, kz_sqlite_unsigned.h). Not valid on another
 // driver, or when the statement does not prepare: error() says why.
 class KZERON_EXPORT KzSqliteStatement
 {

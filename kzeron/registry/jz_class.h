@@ -50,6 +50,10 @@ public:
     void setVersion(long version) { m_version = version; }
     dao::strategy::inheritance getDaoStrategy() const { return m_daoStrategy; }
     void setDaoStrategy(dao::strategy::inheritance strategy);
+    // A read-only class (a view, say) is read and never written: every
+    // write of data access refuses it.
+    bool isDaoReadOnly() const { return m_daoReadOnly; }
+    void setDaoReadOnly(bool readOnly) { m_daoReadOnly = readOnly; }
     bool isRegistered() const { return m_registered; }
     void setRegistered(bool registered) { m_registered = registered; }
 
@@ -80,6 +84,7 @@ private:
     long m_version = 0;
     dao::strategy::inheritance m_daoStrategy = dao::strategy::concrete_table_inheritance;
     bool m_registered = false;
+    bool m_daoReadOnly = false;
     JzDataMemberX *m_pDataMemberX = nullptr;
     std::unique_ptr<type_fct_table> m_fctMember;
     std::unique_ptr<type_fct_table> m_fctStatic;

@@ -3,13 +3,12 @@
 # QLinkedList, when installed), the libraries to link and the grouping of
 # its sources.
 
+# The packages' targets are global: a program that adds the generated
+# project's folder and links its target sees them in its own folder too.
+set(CMAKE_FIND_PACKAGE_TARGETS_GLOBAL ON)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Sql)
 find_package(Qt6 QUIET COMPONENTS Core5Compat)
 find_package(Boost REQUIRED COMPONENTS serialization)
-
-# Libraries linked only when the linked code uses them (QLinkedList's).
-set(CMAKE_LINK_LIBRARY_USING_KZ_AS_NEEDED "LINKER:--push-state,--as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
-set(CMAKE_LINK_LIBRARY_USING_KZ_AS_NEEDED_SUPPORTED TRUE)
 
 set(KZ_LIBRARIES Qt6::Core Qt6::Sql)
 

@@ -6,6 +6,7 @@
 #include "cpp_builder_invoker.h"
 #include "cpp_export.h"
 
+#include "engine_checks.h"
 #include "engine_files.h"
 #include "engine_walk.h"
 
@@ -337,15 +338,8 @@ kz_bool cpp_builder::build(model::project &project)
     const QString exportDir = m_pPlugin->getCppExportPath(true);
     if (exportDir.isEmpty() || !QDir(exportDir).exists())
         return kz_bool(false, 0, QStringLiteral("Directory to export entities doesn't exist : ") + exportDir);
-    const std::shared_ptr<model::global_params> globalParams = context::ctx_global::getGlobalParams();
-    if (!globalParams)
-        return kz_bool(false, 0, QStringLiteral("Cannot access to global parameters"));
-    const QString kzeronPath = globalParams->getKzeronPath(true);
-    if (kzeronPath.isEmpty())
-        return kz_bool(false, 0, QStringLiteral("You must define a Kzeron library path in Tavrelo global settings "
-                                                "(menu 'Tools >> Global settings') before exporting to C++ project"));
-    if (!QFileInfo(kzeronPath).isDir())
-        return kz_bool(false, 0, QStringLiteral("Kzeron library path is not valid : ") + kzeronPath);
+    if (const kz_bool library = tools::cpp_engine::checkKzeronPath(QStringLiteral("C++ project")); !library)
+        return library;
 
     const kz::KzInvalidValueX problems = project.checkSchema();
     if (!problems.isEmpty()) {

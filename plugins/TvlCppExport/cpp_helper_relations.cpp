@@ -260,6 +260,13 @@ void implement_list_relations_getter_with_fetch::process(const plugin::cpp_build
     const QString prefix = builder.getPImpl() ? QStringLiteral("m_pImpl->m_") : QStringLiteral("m_");
     const QString keyMember = prefix + key->getName();
     const QString member = prefix + carrier->getName();
+    // With PIMPL, a key of a base entity lives in the base's implementation,
+    // which the derived class cannot reach: its accessors copy it.
+    const bool keyOfBase = builder.getPImpl() && key->getEntity() && key->getEntity()->getId() != entity.getId();
+    const QString keyCopy = keyOfBase ? QStringLiteral("   tmp.set") + key->getName() + QStringLiteral("(this->get")
+                                            + key->getName() + QStringLiteral("());\n")
+                                      : QStringLiteral("   tmp.") + keyMember + QStringLiteral(" = this->") + keyMember
+                                            + QStringLiteral(";\n");
     text += QStringLiteral("   QString sRelation = ")
             + cppLiteral(QStringLiteral("{") + key->getName() + QStringLiteral("} | ") + carrier->getName())
             + QStringLiteral(";\n")
@@ -267,7 +274,7 @@ void implement_list_relations_getter_with_fetch::process(const plugin::cpp_build
                              "sAppendRelations.startsWith(\">>\")) { sRelation += \"->\" + sAppendRelations; }\n")
             + QStringLiteral("   else if (! sAppendRelations.isEmpty()) { sRelation += sAppendRelations; }\n")
             + QStringLiteral("   ") + entity.getKey() + QStringLiteral(" tmp;\n")
-            + QStringLiteral("   tmp.") + keyMember + QStringLiteral(" = this->") + keyMember + QStringLiteral(";\n")
+            + keyCopy
             + QStringLiteral("   QSqlError daoError = kz::dao::fetch_by_id_with_relation(sRelation, tmp, pDatabase);\n")
             + QStringLiteral("   if (! daoError.isValid()) { this->") + member + QStringLiteral(" = tmp.") + member
             + QStringLiteral("; }\n") + QStringLiteral("   if (pDaoError) { (* pDaoError) = daoError; }\n");

@@ -141,7 +141,7 @@ QVariant cpp_model_view_export::getCppServicesExportPluginParameterValue(const Q
 
 QString cpp_model_view_export::getCppEntitiesExportPath() const
 {
-    return tools::cpp_engine::pluginDirectory(QString::fromLatin1(guid::cpp_export), QStringLiteral("CPP_EXPORT_PATH"));
+    return tools::cpp_engine::cppEntitiesDirectory(m_sCppEntitiesPathGiven);
 }
 
 QString cpp_model_view_export::getCppEntitiesRelativePath() const
@@ -179,6 +179,7 @@ QString cpp_model_view_export::applyCommandLineOptions(const view::main_wnd &win
 {
     const tools::cpp_engine::command_line_options options(window, QStringLiteral("TvlCppModelViewExport"));
     options.applyText("path", m_sCppExportPath);
+    m_sCppEntitiesPathGiven = tools::cpp_engine::command_line_options(window, QStringLiteral("TvlCppExport")).value("path");
     options.applyText("namespace", m_sModelViewNamespace);
     options.applyKind("template_type", m_eCppTemplate);
     options.applyFileText("template_header", m_sCustomCppTemplate_HPP);

@@ -101,6 +101,9 @@ private:
     QString readCommandLineOptions();
 
     QString m_sCppExportPath;
+    // The C++ entity export's path given on the command line (used when
+    // none is stored).
+    QString m_sCppEntitiesPathGiven;
     cpp_model_view_template::enum_template m_eCppTemplate = cpp_model_view_template::built_in;
     QString m_sCustomCppTemplate_HPP;
     QString m_sCustomCppTemplate_CPP;

@@ -146,7 +146,7 @@ QVariant cpp_services_export::getCppExportPluginParameterValue(const QString &ke
 
 QString cpp_services_export::getCppEntitiesExportPath() const
 {
-    return tools::cpp_engine::pluginDirectory(QString::fromLatin1(guid::cpp_export), QStringLiteral("CPP_EXPORT_PATH"));
+    return tools::cpp_engine::cppEntitiesDirectory(m_sCppEntitiesPathGiven);
 }
 
 QString cpp_services_export::getCppEntitiesRelativePath() const
@@ -173,6 +173,7 @@ QString cpp_services_export::applyCommandLineOptions(const view::main_wnd &windo
 {
     const tools::cpp_engine::command_line_options options(window, QStringLiteral("TvlCppServicesExport"));
     options.applyText("path", m_sCppExportPath);
+    m_sCppEntitiesPathGiven = tools::cpp_engine::command_line_options(window, QStringLiteral("TvlCppExport")).value("path");
     options.applyText("namespace", m_sServicesNamespace);
     options.applyKind("template_type", m_eCppTemplate);
     options.applyFileText("template_header", m_sCustomCppTemplate_HPP);

@@ -30,11 +30,35 @@ bool isValidNamespace(const QString &nameSpace)
     return validNamespace.match(nameSpace).hasMatch();
 }
 
+namespace {
+
+// The first environment variable that the path text names ("$$(NAME)") and
+// the environment does not set; empty when there is none.
+QString unsetVariable(const QString &path)
+{
+    static const QRegularExpression reference(QStringLiteral("\\$\\$\\(([^)]*)\\)"));
+    for (QRegularExpressionMatchIterator it = reference.globalMatch(path); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (!qEnvironmentVariableIsSet(name.toLocal8Bit().constData()))
+            return name;
+    }
+    return QString();
+}
+
+} // namespace
+
 kz_bool checkKzeronPath(const QString &projectKind)
 {
     const std::shared_ptr<model::global_params> globalParams = context::ctx_global::getGlobalParams();
     if (!globalParams)
         return kz_bool(false, 0, QStringLiteral("Cannot access to global parameters"));
+    const QString stored = globalParams->getKzeronPath(false);
+    if (const QString variable = unsetVariable(stored); !variable.isEmpty())
+        return kz_bool(false, 0,
+                       QStringLiteral("The environment variable '") + variable
+                           + QStringLiteral("' of the Kzeron library path '") + stored
+                           + QStringLiteral("' is not set: set it, or change the path in Tavrelo global settings "
+                                            "(menu 'Tools >> Global settings')"));
     const QString kzeronPath = globalParams->getKzeronPath(true);
     if (kzeronPath.isEmpty())
         return kz_bool(false, 0,

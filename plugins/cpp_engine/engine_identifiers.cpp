@@ -4,7 +4,9 @@
 #include "core/model/project/enumeration.h"
 #include "core/model/project/project.h"
 #include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
 #include "core/model/validation/project_structure.h"
+#include "core/tools/string_helper.h"
 #include "core/tools/validator_helper.h"
 
 #include <QRegularExpression>
@@ -38,6 +40,106 @@ const QSet<QString> &cppKeywords()
     return keywords;
 }
 
+// The macros Qt defines in every file that includes QtCore.
+const QSet<QString> &qtKeywordMacros()
+{
+    static const QSet<QString> macros{"slots", "signals", "emit", "foreach", "forever"};
+    return macros;
+}
+
+// The keywords a type expression may hold.
+const QSet<QString> &typeKeywords()
+{
+    static const QSet<QString> keywords{"bool",   "char",     "char8_t", "char16_t", "char32_t", "wchar_t",
+                                        "short",  "int",      "long",    "signed",   "unsigned", "float",
+                                        "double", "void",     "const",   "volatile", "struct",   "class",
+                                        "enum",   "typename"};
+    return keywords;
+}
+
+// True for a type expression: names (with "::") and integers, "<...>"
+// balanced with "," between arguments, "*", "&" and blanks.
+bool isTypeExpression(const QString &text)
+{
+    static const QRegularExpression token(
+        QStringLiteral("\\G\\s*(?:([A-Za-z_][A-Za-z0-9_]*)|([0-9]+)|(::|<|>|,|\\*|&))"));
+    int depth = 0;
+    qsizetype position = 0;
+    bool named = false;
+    const QString trimmed = text.trimmed();
+    while (position < trimmed.size()) {
+        const QRegularExpressionMatch match = token.match(trimmed, position);
+        if (!match.hasMatch() || match.capturedLength() == 0)
+            return false;
+        position = match.capturedEnd();
+        const QString word = match.captured(1);
+        const QString mark = match.captured(3);
+        if (!word.isEmpty()) {
+            if ((cppKeywords().contains(word) && !typeKeywords().contains(word)) || qtKeywordMacros().contains(word))
+                return false;
+            named = true;
+        } else if (mark == QLatin1String("<")) {
+            ++depth;
+        } else if (mark == QLatin1String(">")) {
+            if (--depth < 0)
+                return false;
+        } else if (mark == QLatin1String(",") && depth == 0) {
+            return false;
+        } else if (!match.captured(2).isEmpty() && depth == 0) {
+            return false;
+        }
+    }
+    return named && depth == 0;
+}
+
+bool isIntegerLiteral(const QString &text)
+{
+    static const QRegularExpression integer(
+        QStringLiteral("\\A[-+]?(?:0[xX][0-9a-fA-F]+|[0-9]+)(?:[uU]?[lL]{0,2}|[lL]{1,2}[uU])\\z"));
+    return integer.match(text).hasMatch();
+}
+
+bool isNumberLiteral(const QString &text)
+{
+    static const QRegularExpression decimal(
+        QStringLiteral("\\A[-+]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][-+]?[0-9]+)?[fFlL]?\\z"));
+    return isIntegerLiteral(text) || decimal.match(text).hasMatch();
+}
+
+// A string or character literal whose escapes are complete.
+bool isQuotedLiteral(const QString &text)
+{
+    static const QRegularExpression quoted(
+        QStringLiteral("\\A(?:u8|u|U|L)?(?:\"(?:[^\"\\\\\\n]|\\\\.)*\"|'(?:[^'\\\\\\n]|\\\\.)+')\\z"));
+    return quoted.match(text).hasMatch();
+}
+
+// True when the default value is a literal of the member's type: any text
+// for a string (the export writes it as a literal), a truth value for bool,
+// a number for numbers, a value name or number for an enumeration, and a
+// literal (number, truth value, quoted text) for any other type.
+bool isDefaultLiteral(model::property_type &type, const QString &value)
+{
+    const QString text = value.trimmed();
+    if (const model::enumeration_ptr enumeration = type.getEnumeration()) {
+        const model::enumeration::type_list_of_key_value values = enumeration->getAllKeyValue();
+        for (long i = 0; i < values.count(); ++i)
+            if (values.getKeyByPosition(i) == text.section(QStringLiteral("::"), -1))
+                return true;
+        return isIntegerLiteral(text);
+    }
+    const QString primitive = type.getPrimitiveType().trimmed();
+    if (tools::string_helper::isTypeString(primitive))
+        return true;
+    const bool truth = text == QLatin1String("true") || text == QLatin1String("false");
+    if (tools::string_helper::isTypeBoolean(primitive))
+        return truth || text == QLatin1String("0") || text == QLatin1String("1");
+    if (tools::string_helper::isTypeNumber(primitive) || primitive == QLatin1String("char")
+        || primitive == QLatin1String("qlonglong") || primitive == QLatin1String("qulonglong"))
+        return isNumberLiteral(text) || (primitive == QLatin1String("char") && isQuotedLiteral(text));
+    return truth || isNumberLiteral(text) || isQuotedLiteral(text);
+}
+
 // Collects the lines of the identifier check.
 class name_check
 {
@@ -63,13 +165,31 @@ public:
     {
         nameSpace(item.getNamespace());
         name(item.getName(), "entity", item.getKey());
+        if (!item.getValidatorMethod().isEmpty())
+            name(item.getValidatorMethod(), "validator method", item.getKey());
         const model::list_of_property_ptr properties = item.getListOfPropertyHelper(true);
         for (long i = 0; properties && i < properties->count(); ++i) {
             const model::property_ptr property = properties->getByPosition(i);
-            if (property)
-                name(property->getName(), property->hasRelationship() ? "relationship" : "property",
-                     item.getKey() + QStringLiteral("::") + property->getName());
+            if (!property)
+                continue;
+            const QString element = item.getKey() + QStringLiteral("::") + property->getName();
+            name(property->getName(), property->hasRelationship() ? "relationship" : "property", element);
+            if (const model::property_type_ptr type = property->getType())
+                typeTexts(*type, element);
         }
+    }
+
+    // The type text and default value a property's type lands in the code.
+    void typeTexts(model::property_type &type, const QString &element)
+    {
+        const QString text = type.getPrimitiveType();
+        if (!text.trimmed().isEmpty() && !isTypeExpression(text))
+            m_lines << QStringLiteral("Invalid C++ type '") + text + QStringLiteral("' for property '") + element
+                           + QLatin1Char('\'');
+        const QString value = type.getDefaultValue();
+        if (!value.isEmpty() && !isDefaultLiteral(type, value))
+            m_lines << QStringLiteral("Invalid default value '") + value + QStringLiteral("' for property '")
+                           + element + QLatin1Char('\'');
     }
 
     void enumeration(const model::enumeration &item)
@@ -100,7 +220,7 @@ private:
 bool isCppIdentifier(const QString &name)
 {
     static const QRegularExpression identifier(QStringLiteral("\\A[A-Za-z_][A-Za-z0-9_]*\\z"));
-    return identifier.match(name).hasMatch() && !cppKeywords().contains(name);
+    return identifier.match(name).hasMatch() && !cppKeywords().contains(name) && !qtKeywordMacros().contains(name);
 }
 
 QString checkCppNames(const model::project &project)

@@ -1,6 +1,7 @@
 #include "engine_plugin_rows.h"
 
 #include "core/context/ctx_project.h"
+#include "core/plugin/accepted_guids.h"
 #include "core/plugin/plugin_settings_rows.h"
 #include "core/tools/wait_cursor.h"
 
@@ -26,6 +27,13 @@ QVariant pluginParameterValue(const QString &guid, const QString &key)
 QString pluginDirectory(const QString &guid, const QString &key)
 {
     return context::ctx_project::getPathFromProjectFile(pluginParameterValue(guid, key).toString());
+}
+
+QString cppEntitiesDirectory(const QString &given)
+{
+    const QString stored =
+        pluginParameterValue(QString::fromLatin1(plugin::guid::cpp_export), QStringLiteral("CPP_EXPORT_PATH")).toString();
+    return context::ctx_project::getPathFromProjectFile(stored.isEmpty() ? given : stored);
 }
 
 QString relativeDirectory(const QString &base, const QString &target)

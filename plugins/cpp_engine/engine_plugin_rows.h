@@ -16,6 +16,10 @@ QVariant pluginParameterValue(const QString &guid, const QString &key);
 // The directory stored in that row, resolved against the project file;
 // empty when there is none.
 QString pluginDirectory(const QString &guid, const QString &key);
+// The C++ entity export's directory as stored, else the one the command
+// line gives it ("--TvlCppExport_path", `given`), resolved against the
+// project file; empty when neither names one.
+QString cppEntitiesDirectory(const QString &given);
 
 // `target` relative to the directory `base`; empty when either is empty.
 QString relativeDirectory(const QString &base, const QString &target);

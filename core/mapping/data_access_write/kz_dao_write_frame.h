@@ -13,7 +13,8 @@ namespace kz::dao::detail {
 // The steps that every write operation shares, in the order it runs them.
 
 // Initialises the helper on the database (null: the default connection) and
-// refuses a write on a read-only one. An invalid error lets the write go on.
+// refuses a write on a read-only one, or of a read-only class. An invalid
+// error lets the write go on.
 inline QSqlError startWrite(JzDao_Helper &helper, QSqlDatabase *database, const QString &context)
 {
     helper.init(database, context);
@@ -21,6 +22,8 @@ inline QSqlError startWrite(JzDao_Helper &helper, QSqlDatabase *database, const 
         return helper.error();
     if (helper.isReadOnly())
         return helper.errReadOnly();
+    if (helper.isReadOnlyClass())
+        return helper.errReadOnlyClass();
     return QSqlError();
 }
 

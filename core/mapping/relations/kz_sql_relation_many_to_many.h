@@ -2,6 +2,7 @@
 
 #include "core/mapping/relations/kz_sql_relation_children.h"
 #include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_sqlite_unsigned.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -94,6 +95,7 @@ public:
                                        this->getForeignKeyOwner());
             relatedId->setSqlPlaceHolder(query, element.get(), QString(),
                                          this->getForeignKeyDataType());
+            fitUnsignedValuesForSqlite(query);
             if (!query.exec())
                 error = query.lastError();
             return !error.isValid();

@@ -7,6 +7,10 @@
 #include "core/model/settings/settings_column.h"
 #include "core/tools/string_helper.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 template <>
 void kz::register_class(kz::KzClass<model::global_params> &descriptor)
 {
@@ -111,6 +115,19 @@ QSqlError global_params::setAutoLoadLastProjectAtStartup(bool autoLoad)
 {
     return store(&global_params::m_autoLoadLastProjectAtStartup, autoLoad,
           QStringLiteral("auto_load_last_project_at_startup"));
+}
+
+QString global_params::shippedKzeronPath()
+{
+    if (!QCoreApplication::instance())
+        return QString();
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const char *candidate : {"../kzeron_sdk", "../share/kzeron_sdk"}) {
+        const QFileInfo sdk(programDir.filePath(QLatin1String(candidate) + QStringLiteral("/CMakeLists.txt")));
+        if (sdk.isFile())
+            return sdk.absoluteDir().canonicalPath();
+    }
+    return QString();
 }
 
 QSqlError global_params::setKzeronPath(const QString &path)

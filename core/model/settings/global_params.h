@@ -53,6 +53,13 @@ public:
     QSqlError setLastProjectLocation(const QString &location);
     QSqlError setAutoLoadLastProjectAtStartup(bool autoLoad);
     QSqlError setKzeronPath(const QString &path);
+    // The mapping library's SDK that ships with the program: "kzeron_sdk"
+    // beside the build tree's "bin", or the installed "share/kzeron_sdk";
+    // empty when neither holds one.
+    static QString shippedKzeronPath();
+    // A new installation's defaults: the path names the shipped SDK (not
+    // stored here).
+    void useShippedKzeronPath() { m_kzeronPath = shippedKzeronPath(); }
     QSqlError setDisplayPropertyTypeInEntitiesViewer(bool display);
     QSqlError setEntityWidth(int width);
     QSqlError setEnumerationWidth(int width);

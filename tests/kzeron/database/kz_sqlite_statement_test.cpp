@@ -6,6 +6,7 @@
 #include "kzeron/database/sqlite_fixture.h"
 
 #include "kzeron/database/kz_sqlite_statement.h"
+#include "kzeron/database/kz_sqlite_unsigned.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -109,8 +110,8 @@ private slots:
         QTest::newRow("char") << QVariant(QChar(0x00e9));
     }
 
-    // The same value through QSqlQuery (row 1) and through the statement
-    // (row 2), into every column.
+    // The same value through QSqlQuery as the mapping binds it (row 1) and
+    // through the statement (row 2), into every column.
     void storesWhatTheDriverStores()
     {
         QFETCH(QVariant, value);
@@ -124,6 +125,7 @@ private slots:
         usual.bindValue(QStringLiteral(":n"), 1);
         for (const char *name : {":a", ":b", ":c", ":d", ":e"})
             usual.bindValue(QLatin1String(name), value);
+        kz::fitUnsignedValuesForSqlite(usual);
         QVERIFY2(usual.exec(), qPrintable(usual.lastError().text()));
 
         kz::KzSqliteStatement statement(database, QLatin1String(kInsert));

@@ -206,6 +206,10 @@ void CppBuilderRunTest::failures_data()
     QTest::newRow("no mapping-library path")
         << "no library" << "You must define a Kzeron library path in Tavrelo global settings (menu 'Tools >> "
                            "Global settings') before exporting to C++ project";
+    QTest::newRow("a mapping-library path naming a variable that is not set")
+        << "unset variable" << "The environment variable 'TVL_UNSET_KZERON_SDK' of the Kzeron library path "
+                               "'$$(TVL_UNSET_KZERON_SDK)/sdk' is not set: set it, or change the path in Tavrelo "
+                               "global settings (menu 'Tools >> Global settings')";
     QTest::newRow("a mapping-library path that is no directory")
         << "library missing" << "Kzeron library path is not valid : <l>/none";
     QTest::newRow("a missing export directory") << "export missing" << "Directory to export entities doesn't exist : <o>/none";
@@ -251,6 +255,8 @@ void CppBuilderRunTest::failures()
     std::unique_ptr<cpp_test::batch_host> batch;
     if (setting == QLatin1String("no library"))
         context::ctx_global::getGlobalParams()->setKzeronPath(QString());
+    else if (setting == QLatin1String("unset variable"))
+        context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral("$$(TVL_UNSET_KZERON_SDK)/sdk"));
     else if (setting == QLatin1String("library missing"))
         context::ctx_global::getGlobalParams()->setKzeronPath(setup.kzeronDir() + QStringLiteral("/none"));
     else if (setting == QLatin1String("export missing"))

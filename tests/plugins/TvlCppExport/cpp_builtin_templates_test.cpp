@@ -70,7 +70,7 @@ void CppBuiltInTemplatesTest::resources_data()
         {"template_qmake_pri.pri", 14},
         {"template_custom_qmake_pri.pri", 1},
         {"template_qmake_pro.pro", 29},
-        {"template_cmake_lists.txt", 49},
+        {"template_cmake_lists.txt", 53},
         {"template_all.cpp", 5},
         {"template_precompiled_header.h", 16},
         {"template_custom_precompiled_header.h", 10},

@@ -1,5 +1,7 @@
 // Project files damaged by plain SQL, each made from one good file: names
-// that are no C++ identifiers, bases in a cycle or missing, empty names. The
+// that are no C++ identifiers (keywords and Qt's macros among them), type
+// texts that are no type expression, defaults that are no literal of the
+// member's type, bases in a cycle or missing, empty names. The
 // real program without a window reports the damaged entities after the load,
 // each C++ export refuses the project with a message naming the element,
 // exits with 1 and writes nothing, and the file stays byte-identical.
@@ -157,6 +159,33 @@ void CppDamagedNamesBatchTest::refused_data()
         << QStringList{"UPDATE t_enumeration SET list_of_key_value = replace(list_of_key_value, '=1<', "
                        "'=1, injected = 2<')"}
         << QString() << QStringLiteral("Invalid C++ integer '1, injected = 2' for enumeration value 'shop::Status::paid'");
+    for (const QString &macro : {QStringLiteral("slots"), QStringLiteral("signals"), QStringLiteral("emit"),
+                                 QStringLiteral("foreach"), QStringLiteral("forever")})
+        QTest::addRow("Qt's macro %s as entity name", qPrintable(macro))
+            << cpp << QStringList{"UPDATE t_entity SET name = " + sqlText(macro) + " WHERE name = 'Order'"}
+            << QString() << identifier(macro, "entity", QStringLiteral("shop::") + macro);
+    QTest::newRow("Qt's macro as property name")
+        << cpp << QStringList{"UPDATE t_property SET name = 'slots' WHERE name = 'label'"} << QString()
+        << identifier(QStringLiteral("slots"), "property", QStringLiteral("shop::Order::slots"));
+    const QString labelType =
+        QStringLiteral(" WHERE property_id = (SELECT id FROM t_property WHERE name = 'label')");
+    for (const QString &type : {QStringLiteral("QString m_x; int"), QStringLiteral("std::vector<int"),
+                                QStringLiteral("int)> f(")})
+        QTest::addRow("type text %s", qPrintable(type))
+            << cpp << QStringList{"UPDATE t_property_type SET primitive_type = " + sqlText(type) + labelType}
+            << QString()
+            << QStringLiteral("Invalid C++ type '") + type + QStringLiteral("' for property 'shop::Order::label'");
+    for (const QString &value : {QStringLiteral("now()"), QStringLiteral("0::bigint"), QStringLiteral("NULL"),
+                                 QStringLiteral("''"), QStringLiteral("1); system(\"x\"")})
+        QTest::addRow("default value %s of an int", qPrintable(value))
+            << cpp
+            << QStringList{"UPDATE t_property_type SET primitive_type = 'int', default_value = " + sqlText(value)
+                           + labelType}
+            << QString()
+            << QStringLiteral("Invalid default value '") + value + QStringLiteral("' for property 'shop::Order::label'");
+    QTest::newRow("validator method that is no identifier")
+        << cpp << QStringList{"UPDATE t_entity SET validator_method = 'v)); f(' WHERE name = 'Order'"} << QString()
+        << identifier(QStringLiteral("v)); f("), "validator method", QStringLiteral("shop::Order"));
     QTest::newRow("a missing base")
         << cpp << QStringList{"UPDATE t_entity SET parent_id = 99 WHERE name = 'Order'"} << missing << missing;
     QTest::newRow("an empty entity name")

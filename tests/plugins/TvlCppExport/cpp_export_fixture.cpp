@@ -290,6 +290,8 @@ void addLibraryModel(export_setup &setup)
     tags->getRelation()->setExtraTable(QStringLiteral("t_book_tag"));
     tags->getRelation()->setForeignKey(QStringLiteral("book_id"));
     tags->getRelation()->setForeignKeyOwner(QStringLiteral("tag_code"));
+    addIdentifiedProperty(book, 25, QStringLiteral("hue"), QStringLiteral("colour::enum_colour"))
+        ->getType()->setEnumeration(colour);
 
     const model::property_ptr books =
         addRelation(author, 17, QStringLiteral("books"), book, model::relationship::one_to_many);
@@ -308,6 +310,8 @@ void addLibraryModel(export_setup &setup)
     tags->getRelation()->setInverse(tagged);
 
     addIdentifiedProperty(poet, 41, QStringLiteral("style"), QStringLiteral("QString"));
+    addRelation(poet, 42, QStringLiteral("favourite"), tag, model::relationship::many_to_one)
+        ->setColumnName(QStringLiteral("favourite_code"));
 }
 
 } // namespace cpp_test

@@ -108,9 +108,10 @@ model::property_ptr addRelation(const model::entity_ptr &owner, long id, const Q
 // (a long key, string defaults holding a double quote, a backslash and a
 // final backslash, optional QString and int members, a status member, a
 // one-to-many "books"), a::b::book (a many-to-one "author", the inverse of
-// "books", and a many-to-many "tags"), a::b::tag (a QString key, the
-// many-to-many "books", inverse of "tags", and an after-insert trigger) and
-// a::b::poet (derived from a::b::author, a member of its own).
+// "books", a many-to-many "tags" and a colour member "hue"), a::b::tag (a
+// QString key, the many-to-many "books", inverse of "tags", and an
+// after-insert trigger) and a::b::poet (derived from a::b::author, a member
+// of its own and a many-to-one "favourite" tag).
 void addLibraryModel(export_setup &setup);
 
 // The child widget of that object name.

@@ -13,6 +13,7 @@
 #include "support/test_registry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -75,6 +76,8 @@ private slots:
     void runs();
     void roundTrips_data();
     void roundTrips();
+    void linksByAddingTheExportFolder();
+    void sampleManyToManyNamesTheOwnersColumnFirst();
 };
 
 TVL_TEST_CLASS(CppGeneratedBuildTest);
@@ -140,18 +143,19 @@ void CppGeneratedBuildTest::runs()
     QCOMPARE(cppRunRows(file, QStringLiteral("SELECT code, label FROM t_tag ORDER BY code")),
              QStringList({QStringLiteral("1|one"), QStringLiteral("2|two (stored)"),
                           QStringLiteral("3|three (stored)")}));
-    QCOMPARE(cppRunRows(file, QStringLiteral("SELECT id, title, author_id FROM t_book ORDER BY id")),
-             QStringList({QStringLiteral("1|first|1"), QStringLiteral("2|second|1")}));
-    QCOMPARE(cppRunRows(file, QStringLiteral("SELECT id, name, nickname, age, style FROM t_poet")),
-             QStringList({QStringLiteral("1|say \"hi\" \\ bye|Bard|<null>|sonnet")}));
+    // A colour never set is stored as the enumeration's first value.
+    QCOMPARE(cppRunRows(file, QStringLiteral("SELECT id, title, author_id, hue FROM t_book ORDER BY id")),
+             QStringList({QStringLiteral("1|first|1|1"), QStringLiteral("2|second|1|1")}));
+    QCOMPARE(cppRunRows(file, QStringLiteral("SELECT id, name, nickname, age, style, favourite_code FROM t_poet")),
+             QStringList({QStringLiteral("1|say \"hi\" \\ bye|Bard|<null>|sonnet|2")}));
 }
 
 void CppGeneratedBuildTest::roundTrips_data()
 {
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("every member type and its optional, relationship collection and one-to-one, inheritance and a "
-                  "link table")
+    QTest::newRow("every member type and its optional (quint64 and unsigned long at their maximum), relationship "
+                  "collection and one-to-one, inheritance and a link table")
         << "types";
     QTest::newRow("the sample project exported in batch mode") << "sample";
 }
@@ -171,6 +175,37 @@ void CppGeneratedBuildTest::roundTrips()
     QTemporaryDir dir;
     const QString ran = cppRunProgram(project.program, {dir.filePath(QStringLiteral("round_trip.db"))});
     QVERIFY2(ran.isEmpty(), qPrintable(ran));
+}
+
+// The README's program over the sample: its CMake project adds the export
+// folder and links the generated target, nothing more; it creates the tags'
+// table, stores a tag and reads it back.
+void CppGeneratedBuildTest::linksByAddingTheExportFolder()
+{
+    const cpp_test::generated_project &project = cpp_test::roundTripProject(QStringLiteral("sample"));
+    QVERIFY2(project.linkedProgramBuilt, qPrintable(project.buildLog.right(3000)));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shop.db"));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(project.linkedProgram, {file});
+    QVERIFY(process.waitForFinished(300000));
+    const QString output = QString::fromLocal8Bit(process.readAll());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
+    QCOMPARE(output, QStringLiteral("tag 1: new\n"));
+    QCOMPARE(cppRunRows(file, QStringLiteral("SELECT id, label FROM t_tag")), QStringList{QStringLiteral("1|new")});
+}
+
+// The "foreign key" of a many-to-many names the owner's link column: the
+// sample's products are written into "product_id", their tags into
+// "tag_id".
+void CppGeneratedBuildTest::sampleManyToManyNamesTheOwnersColumnFirst()
+{
+    const cpp_test::generated_project &project = cpp_test::roundTripProject(QStringLiteral("sample"));
+    QFile source(QDir(project.folder).filePath(QStringLiteral("src/catalog_Product.gen.cpp")));
+    QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
+    QVERIFY(source.readAll().contains(R"(relationManyToMany(& catalog::Product::m_tags, "tags", "t_product_tag", "product_id", "tag_id", 0))"));
 }
 
 #include "cpp_generated_build_test.moc"

@@ -206,6 +206,34 @@ QString exportSample(const QString &root, const QString &folder, const QString &
     return written;
 }
 
+// The first block of that language in the README, without its fences.
+QString readmeBlock(const QString &language)
+{
+    QFile readme(QStringLiteral(TVL_SOURCE_DIR "/README.md"));
+    if (!readme.open(QIODevice::ReadOnly))
+        return QString();
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QString fence = QStringLiteral("```") + language + QLatin1Char('\n');
+    const qsizetype start = text.indexOf(fence);
+    const qsizetype end = start < 0 ? -1 : text.indexOf(QStringLiteral("\n```"), start + fence.size());
+    return end < 0 ? QString() : text.mid(start + fence.size(), end - start - fence.size() + 1);
+}
+
+// Writes the README's program over the sample exported into `exportDir`
+// into `folder`; empty on success, else why.
+QString writeReadmeProgram(const QString &exportDir, const QString &folder)
+{
+    QString cmake = readmeBlock(QStringLiteral("cmake"));
+    const QString main = readmeBlock(QStringLiteral("cpp"));
+    if (!cmake.contains(QStringLiteral("/tmp/tvl-cpp")) || main.isEmpty())
+        return QStringLiteral("the README shows no program with its CMake lines");
+    cmake.replace(QStringLiteral("/tmp/tvl-cpp"), QLatin1Char('"') + exportDir + QLatin1Char('"'));
+    if (!QDir().mkpath(folder) || !writeFile(QDir(folder).filePath(QStringLiteral("CMakeLists.txt")), cmake.toUtf8())
+        || !writeFile(QDir(folder).filePath(QStringLiteral("main.cpp")), main.toUtf8()))
+        return QStringLiteral("cannot write the README's program into ") + folder;
+    return QString();
+}
+
 // One CMake step of a project: the project it belongs to, its arguments,
 // and what its success tells, if anything.
 struct cmake_step
@@ -237,10 +265,11 @@ QStringList buildArguments(const QString &build)
     return {QStringLiteral("--build"), build, QStringLiteral("--parallel"), QStringLiteral("1")};
 }
 
-// Lists every file that the build's compilations read, into the build log.
+// Lists every file that the build's compilations read, into the build log,
+// with any of CMake's generators.
 QStringList dependencyListing(const QString &build)
 {
-    return {QStringLiteral("--build"), build, QStringLiteral("--"), QStringLiteral("-t"), QStringLiteral("deps")};
+    return {QStringLiteral("-DBUILD_DIR=") + build, QStringLiteral("-P"), QStringLiteral(TVL_CPP_DEPENDENCY_LISTING)};
 }
 
 // Runs each project's steps in order, the projects side by side with at
@@ -348,12 +377,25 @@ void makeGeneratedProjects()
         const QString build = root.filePath(name + QStringLiteral("/build"));
         const QString runBuild = root.filePath(name + QStringLiteral("/run"));
         project.program = QDir(runBuild).filePath(QStringLiteral("round_trip"));
-        queues.push_back({{&project, configureArguments(project.folder, build)},
-                          {&project, buildArguments(build), &project.libraryBuilt},
-                          {&project, dependencyListing(build)},
-                          {&project, configureArguments(runSource, runBuild)},
-                          {&project, buildArguments(runBuild), &project.programBuilt},
-                          {&project, dependencyListing(runBuild)}});
+        std::deque<cmake_step> steps{{&project, configureArguments(project.folder, build)},
+                                     {&project, buildArguments(build), &project.libraryBuilt},
+                                     {&project, dependencyListing(build)},
+                                     {&project, configureArguments(runSource, runBuild)},
+                                     {&project, buildArguments(runBuild), &project.programBuilt},
+                                     {&project, dependencyListing(runBuild)}};
+        if (name == QLatin1String("sample")) {
+            const QString linkSource = root.filePath(name + QStringLiteral("/link_source"));
+            const QString linkBuild = root.filePath(name + QStringLiteral("/link"));
+            const QString written = writeReadmeProgram(project.folder, linkSource);
+            if (!written.isEmpty()) {
+                project.buildLog = written;
+                continue;
+            }
+            project.linkedProgram = QDir(linkBuild).filePath(QStringLiteral("shop_app"));
+            steps.push_back({&project, configureArguments(linkSource, linkBuild)});
+            steps.push_back({&project, buildArguments(linkBuild), &project.linkedProgramBuilt});
+        }
+        queues.push_back(std::move(steps));
     }
     runSteps(std::move(queues));
 }

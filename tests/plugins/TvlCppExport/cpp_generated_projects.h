@@ -9,7 +9,9 @@
 // editor's list, a parent and child per relationship collection, an
 // abstract entity with a derived one and a many-to-many pair) and the
 // sample project build/samples/shop.tvl exported by the program in batch
-// mode ("sample"), each with the round-trip program written from its model.
+// mode ("sample"), each with the round-trip program written from its model,
+// and for the sample also the README's program that links the generated
+// target by adding the export folder alone.
 // All projects are exported, configured and built on the first request, at
 // -O0, at most four processes at a time; they stay until the test program
 // ends.
@@ -28,6 +30,10 @@ struct generated_project
     bool programBuilt = false;
     QString program;
     QString ddlScript;
+    // The sample only: the README's program, whose CMake project adds the
+    // export folder and links the generated target, nothing else.
+    QString linkedProgram;
+    bool linkedProgramBuilt = false;
 };
 
 const generated_project &generatedProject(plugin::cpp_template::enum_template kind, bool pimpl);

@@ -171,6 +171,12 @@ void cpp_text_models::build(const QString &name)
         property(person, QStringLiteral("id"), QStringLiteral("long"), true);
         entity(2, QStringLiteral("student"))->setParent(person);
         entity(3, QStringLiteral("orphan"))->setParent(std::make_shared<model::entity>(99));
+    } else if (name == QLatin1String("mentored")) {
+        const model::entity_ptr person = entity(1, QStringLiteral("ns::person"));
+        property(person, QStringLiteral("id"), QStringLiteral("long"), true);
+        const model::entity_ptr student = entity(2, QStringLiteral("student"));
+        student->setParent(person);
+        relation(student, QStringLiteral("mentor"), person, model::relationship::many_to_one);
     } else if (name == QLatin1String("keys")) {
         property(entity(1, QStringLiteral("ns::person")), QStringLiteral("id"), QStringLiteral("QString"), true);
         property(entity(2, QStringLiteral("ns::pair")), QStringLiteral("id"), QStringLiteral("std::pair<long, QString>"),
@@ -192,7 +198,20 @@ void cpp_text_models::build(const QString &name)
         property(m, QStringLiteral("id"), QStringLiteral("long"), true);
         const model::enumeration_ptr status = m_setup.project()->getEnumerationById(5);
         property(m, QStringLiteral("s1"), QStringLiteral("status::enum_status"))->getType()->setEnumeration(status);
-        property(m, QStringLiteral("s2"), QStringLiteral("status::enum_status"))->getType()->setEnumeration(status);
+        const model::property_ptr s2 = property(m, QStringLiteral("s2"), QStringLiteral("status::enum_status"));
+        s2->getType()->setEnumeration(status);
+        s2->getType()->setDefaultValue(QStringLiteral("B"));
+        const model::property_ptr s3 = property(m, QStringLiteral("s3"), QStringLiteral("e2::enum_e2"));
+        s3->getType()->setEnumeration(m_setup.project()->getEnumerationById(6));
+        const model::property_ptr maybe = property(m, QStringLiteral("maybe"), QStringLiteral("status::enum_status"));
+        maybe->getType()->setEnumeration(status);
+        maybe->getType()->setDecoration(model::property_type::decoration_boost_optional);
+    } else if (name == QLatin1String("characters")) {
+        const model::entity_ptr c = entity(1, QStringLiteral("c"));
+        property(c, QStringLiteral("id"), QStringLiteral("long"), true);
+        for (const QString &type : {QStringLiteral("char"), QStringLiteral("unsigned char"), QStringLiteral("qlonglong"),
+                                    QStringLiteral("qulonglong"), QStringLiteral("wchar_t")})
+            property(c, QString(type).replace(QLatin1Char(' '), QLatin1Char('_')), type);
     } else if (name == QLatin1String("columns")) {
         const model::entity_ptr c = entity(1, QStringLiteral("c"));
         c->setTableName(QStringLiteral("t_c"));
@@ -307,6 +326,12 @@ void CppGeneratedTextTest::placeholderText_data()
         << "keys" << "ns::pair" << int(cpp_text_action::KZ_REGISTER_PRIMARY_KEY_TYPE) << false << ""
         << "typedef std::pair<long, QString> type_ns_pair_primary_key;\nKZ_REGISTER_PRIMARY_KEY(ns::pair, "
            "type_ns_pair_primary_key)";
+    QTest::newRow("enumerations start at their first value, or the default the model names; an empty one at 0")
+        << "enumerations" << "m" << int(cpp_text_action::IMPLEMENT_CONSTRUCTOR) << false << ""
+        << "m::m() : m_id(0), m_s1(status::A), m_s2(status::B), m_s3(static_cast<e2::enum_e2>(0)) { ; }";
+    QTest::newRow("characters and the other integers start at 0")
+        << "characters" << "c" << int(cpp_text_action::IMPLEMENT_CONSTRUCTOR) << false << ""
+        << "c::c() : m_id(0), m_char(0), m_unsigned_char(0), m_qlonglong(0), m_qulonglong(0), m_wchar_t(0) { ; }";
     QTest::newRow("derived entity: the base constructor only")
         << "student" << "student" << int(cpp_text_action::IMPLEMENT_CONSTRUCTOR) << false << ""
         << "student::student() : ns::person() { ; }";
@@ -480,6 +505,19 @@ void CppGeneratedTextTest::placeholderText_data()
            "   QSqlError daoError = kz::dao::fetch_by_id_with_relation(sRelation, tmp, pDatabase);\n"
            "   if (! daoError.isValid()) { this->m_author = tmp.m_author; }\n"
            "   if (pDaoError) { (* pDaoError) = daoError; }\n   return m_author;\n}\n\n";
+    QTest::newRow("PIMPL: a key of the base entity is copied through its accessors")
+        << "mentored" << "student" << int(cpp_text_action::IMPLEMENT_LIST_RELATIONS_GETTER_WITH_FETCH) << true << ""
+        << "student::type_mentor student::getmentor(bool bLoadFromDatabase, const QString & sAppendRelations /* = "
+           "QString() */, QSqlDatabase * pDatabase /* = NULL */, QSqlError * pDaoError /* = NULL */)\n{\n"
+           "   if (pDaoError) { (* pDaoError) = QSqlError(); }\n   if (! bLoadFromDatabase) { return getmentor(); }\n"
+           "   QString sRelation = \"{id} | mentor\";\n"
+           "   if (! sAppendRelations.isEmpty() && ! sAppendRelations.startsWith(\"->\") && ! "
+           "sAppendRelations.startsWith(\">>\")) { sRelation += \"->\" + sAppendRelations; }\n"
+           "   else if (! sAppendRelations.isEmpty()) { sRelation += sAppendRelations; }\n   student tmp;\n"
+           "   tmp.setid(this->getid());\n"
+           "   QSqlError daoError = kz::dao::fetch_by_id_with_relation(sRelation, tmp, pDatabase);\n"
+           "   if (! daoError.isValid()) { this->m_pImpl->m_mentor = tmp.m_pImpl->m_mentor; }\n"
+           "   if (pDaoError) { (* pDaoError) = daoError; }\n   return m_pImpl->m_mentor;\n}\n\n";
     QTest::newRow("static relation keys: every relation, a renamed column in the conditional form")
         << "order" << "order" << int(cpp_text_action::LIST_STATIC_RELATIONS_KEYS) << false << ""
         << "public:\n\n   static QString relation_items(bool key = false) { Q_UNUSED(key); return \"items\"; }"
@@ -527,7 +565,7 @@ void CppGeneratedTextTest::placeholderText_data()
         << "#include \"../include/ns_person.gen.h\"\n";
     QTest::newRow("header includes: an enumeration used twice, once")
         << "enumerations" << "m" << int(cpp_text_action::LIST_INCLUDE_DEPENDENCIES) << false << ""
-        << "#include \"../include/status.gen.h\"\n";
+        << "#include \"../include/status.gen.h\"\n#include \"../include/e2.gen.h\"\n";
     QTest::newRow("nothing to include") << "person" << "person" << int(cpp_text_action::LIST_INCLUDE_DEPENDENCIES) << false
                                         << "" << "";
 

@@ -5,6 +5,7 @@
 #include "cpp_builder.h"
 #include "cpp_export_fixture.h"
 
+#include "context_fixtures.h"
 #include "core/context/ctx_global.h"
 #include "core/model/settings/global_params.h"
 #include "support/test_registry.h"
@@ -21,6 +22,7 @@ private slots:
     void kzeronPath_data();
     void kzeronPath();
     void noGlobalSettings();
+    void newInstallationNamesTheShippedSdk();
 };
 
 TVL_TEST_CLASS(CppKzeronPathTest);
@@ -75,6 +77,18 @@ void CppKzeronPathTest::noGlobalSettings()
     const plugin::cpp_builder builder;
     QCOMPARE(builder.getKzeronPath(true, false), QString());
     QCOMPARE(builder.getKzeronPath(false, true), QString());
+}
+
+// A global database made anew names the SDK laid out beside the program's
+// folder (the test program's folder is the build tree's "bin").
+void CppKzeronPathTest::newInstallationNamesTheShippedSdk()
+{
+    const context_test::app_data_dir freshData;
+    context_test::restartContexts();
+    context::ctx_global::loadContext();
+    QCOMPARE(context::ctx_global::getGlobalParams()->getKzeronPath(false),
+             QDir(QStringLiteral(TVL_CPP_KZERON_FOLDER)).canonicalPath());
+    context_test::restartContexts();
 }
 
 #include "cpp_kzeron_path_test.moc"

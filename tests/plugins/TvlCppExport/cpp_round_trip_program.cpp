@@ -63,13 +63,13 @@ const QHash<QString, QString> &samples()
         {"int", "-4"},
         {"long", "5L"},
         {"qint64", "qint64(-6000000000)"},
-        {"quint64", "quint64(7000000000)"},
+        {"quint64", "quint64(18446744073709551615ull)"},
         {"qlonglong", "qlonglong(-8000000000)"},
         {"float", "1.5f"},
         {"double", "2.25"},
         {"unsigned short", "static_cast<unsigned short>(65000)"},
         {"unsigned int", "4000000000u"},
-        {"unsigned long", "9000000000ul"},
+        {"unsigned long", "static_cast<unsigned long>(18446744073709551615ull)"},
         {"kz::KzDateNeutral", "kz::KzDateNeutral(QDate(2024, 5, 6))"},
         {"kz::KzTimeNeutral", "kz::KzTimeNeutral(QTime(7, 8, 9))"},
         {"kz::KzDateTimeNeutral", "kz::KzDateTimeNeutral(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)))"},
@@ -153,6 +153,17 @@ template <class C>
 long countRelated(C &container)
 {
     return kz::dao::detail::KzDao_Container<C>::count(container);
+}
+
+// Runs the statement with the value (when valid) bound to its placeholder.
+bool sqlRun(const char *sql, const QVariant &value)
+{
+    QSqlQuery query(kz::KzSqlDatabase::getDatabase());
+    if (!query.prepare(QString::fromLatin1(sql)))
+        return false;
+    if (value.isValid())
+        query.addBindValue(value);
+    return query.exec();
 }
 
 template <class T>
@@ -243,6 +254,28 @@ QString writeRoundTripProgram(const model::project &project, const QString &proj
             return QStringLiteral("no key in ") + label;
         const QString key = members.key->getName();
         create += QStringLiteral("    checkDao(kz::dao::create_table<%1>(), %2);\n").arg(type, quoted("create " + label));
+        if (entity.isReadOnly()) {
+            // A read-only class is read only: its row is written by plain
+            // SQL, and data access refuses to write or delete it.
+            const QString table = entity.getTableName().isEmpty() ? entity.getName() : entity.getTableName();
+            const QString column = members.key->getColumnName().isEmpty() ? key : members.key->getColumnName();
+            fill += QStringLiteral("    auto %1 = std::make_shared<%2>();\n    %1->set%3(%4);\n")
+                        .arg(object, type, key, keyValue(*members.key, keyPositions.value(&entity)))
+                    + QStringLiteral("    check(kz::dao::insert(*%1).isValid(), %2);\n")
+                          .arg(object, quoted("insert of read-only " + label + " refused"))
+                    + QStringLiteral("    check(sqlRun(\"INSERT INTO %1 (%2) VALUES (?)\", QVariant::fromValue(%3->get%4())), "
+                                     "%5);\n")
+                          .arg(table, column, object, key, quoted("row of " + label));
+            fetch += QStringLiteral("    {\n        %1 read;\n        read.set%2(%3->get%2());\n"
+                                    "        checkDao(kz::dao::fetch_by_id(read), %4);\n    }\n")
+                         .arg(type, key, object, quoted("fetch " + label));
+            remove += QStringLiteral("    check(kz::dao::delete_by_id(*%1).isValid(), %2);\n"
+                                     "    check(rowsOf<%3>() == 1, %4);\n"
+                                     "    check(sqlRun(\"DELETE FROM %5\", QVariant()), %6);\n")
+                          .arg(object, quoted("delete of read-only " + label + " refused"), type,
+                               quoted("row of " + label + " kept"), table, quoted("rows of " + label + " deleted"));
+            continue;
+        }
         fill += QStringLiteral("    auto %1 = std::make_shared<%2>();\n    %1->set%3(%4);\n")
                     .arg(object, type, key, keyValue(*members.key, keyPositions.value(&entity)));
         QString compare;

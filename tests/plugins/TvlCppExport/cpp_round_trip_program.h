@@ -5,7 +5,9 @@
 // file named by its argument it creates every table (kz::dao::create_table),
 // stores one object of each concrete entity with a value in every plain
 // member, links the objects through every relationship, reads each object
-// back with its relations and compares, then deletes every object. Each
+// back with its relations and compares, then deletes every object (a
+// read-only entity's row is written and deleted by plain SQL, data access
+// only reads it and must refuse to write or delete it). Each
 // failed check is printed; the exit status is 0 only when all passed.
 
 #include "core/model/support/model_fwd.h"

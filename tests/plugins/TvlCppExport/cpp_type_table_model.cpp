@@ -125,6 +125,9 @@ void addTypeTableModel(export_setup &setup)
     addCollectionPairs(setup, id);
     addOneToOnePair(setup, id);
     addInheritanceAndLinks(setup, id);
+    const model::entity_ptr view = keyedEntity(setup, ++id, QStringLiteral("types::view_only"));
+    view->setTableName(QStringLiteral("t_view_only"));
+    view->setIsReadOnly(true);
 }
 
 } // namespace cpp_test

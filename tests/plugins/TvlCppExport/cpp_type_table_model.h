@@ -12,7 +12,7 @@
 // "parent"); an abstract "types::item" with a many-to-one "shelf" to
 // "types::shelf" and the derived "types::book" with a member of its own;
 // "types::tag" and "types::label" linked many-to-many through
-// "t_tag_label".
+// "t_tag_label"; the read-only "types::view_only" (table "t_view_only").
 
 #include "cpp_export_fixture.h"
 

@@ -43,14 +43,22 @@ void CppServicesExportBatchTest::run_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("written");
+    // The C++ entities path stored in the project ("<e>": the setup's), and
+    // the last name of the entities' folder that the client's CMake file adds.
+    QTest::addColumn<QString>("storedEntities");
+    QTest::addColumn<QString>("entitiesAdded");
 
-    QTest::newRow("the stored settings give the tree") << QStringList() << 0 << QString() << true;
+    QTest::newRow("the stored settings give the tree") << QStringList() << 0 << QString() << true << "<e>" << "entities";
+    QTest::newRow("no stored entities path: the C++ export's path on the command line")
+        << QStringList{"--TvlCppExport_path=<r>/given"} << 0 << QString() << true << "" << "given";
+    QTest::newRow("a stored entities path goes before the command line's")
+        << QStringList{"--TvlCppExport_path=<r>/given"} << 0 << QString() << true << "<e>" << "entities";
     QTest::newRow("a missing folder fails with its text and creates nothing")
         << QStringList{"--TvlCppServicesExport_path=<r>/missing"} << 1
-        << "Export path to create C++ services files doesn't exist : '<r>/missing'" << false;
+        << "Export path to create C++ services files doesn't exist : '<r>/missing'" << false << "<e>" << "";
     QTest::newRow("a refusal of the run fails before anything is made")
         << QStringList{"--TvlCppServicesExport_namespace=a b"} << 1 << "Namespace for services is not valid : 'a b'"
-        << false;
+        << false << "<e>" << "";
 }
 
 void CppServicesExportBatchTest::run()
@@ -59,8 +67,12 @@ void CppServicesExportBatchTest::run()
     QFETCH(int, status);
     QFETCH(QString, shown);
     QFETCH(bool, written);
+    QFETCH(QString, storedEntities);
+    QFETCH(QString, entitiesAdded);
 
     services_test::export_setup setup;
+    setup.setEntityExportRow(QStringLiteral("CPP_EXPORT_PATH"),
+                             storedEntities.replace(QStringLiteral("<e>"), setup.entitiesDir()));
     auto customer = std::make_shared<model::entity>(0);
     customer->setName(QStringLiteral("Customer"));
     customer->setListOfProperty(std::make_shared<model::list_of_property>());
@@ -97,6 +109,10 @@ void CppServicesExportBatchTest::run()
     if (written)
         QCOMPARE(tvltest::tree(setup.servicesDir()).value(QStringLiteral("src/Customer.services.gen.cpp")),
                  QByteArray("/* source banner ****/\n\n// source\nsave;\n"));
+    if (!entitiesAdded.isEmpty()) {
+        const QByteArray client = tvltest::tree(setup.servicesDir()).value(QStringLiteral("client/CMakeLists.txt"));
+        QVERIFY2(client.contains("/" + entitiesAdded.toUtf8() + "/\" ./"), client.constData());
+    }
     QVERIFY(!QFileInfo::exists(QDir(setup.root()).filePath(QStringLiteral("missing"))));
 }
 

@@ -112,7 +112,9 @@ void GlobalSettingsTest::thePathIsStoredLiterallyAtClose()
     view::global_settings dialog;
     dialog.findChild<QLineEdit *>(QStringLiteral("m_txtKzeronPath"))
         ->setText(QStringLiteral("$$(KZERON_DIR)/lib"));
-    QCOMPARE(global.stored(QStringLiteral("coalesce(kzeron_path, '')")).toString(), QString());
+    // Until the close the row keeps a new installation's path: the shipped SDK.
+    QCOMPARE(global.stored(QStringLiteral("coalesce(kzeron_path, '')")).toString(),
+             model::global_params::shippedKzeronPath());
 
     dialog.close();
 

@@ -2,8 +2,8 @@
 // mapping library, on the SQLite file given as argument (made empty by the
 // project's DDL script): tags (whose trigger marks them once stored), two
 // authors (one with its optional members set, one with them unset), two
-// books of the first author sharing a tag, a poet (an author with a member
-// of its own). Every check that fails is printed; the exit status is 0 only
+// books of the first author sharing a tag (their colour never set), a poet
+// (an author with a member and a favourite tag of its own). Every check that fails is printed; the exit status is 0 only
 // when all passed.
 
 #include "include/shop_all_include.gen.h"
@@ -105,6 +105,7 @@ int main(int argc, char *argv[])
     a::b::poet bard;
     bard.setnickname(QStringLiteral("Bard"));
     bard.setstyle(QStringLiteral("sonnet"));
+    bard.setfavourite(second);
     checkDao(kz::dao::insert(bard), QStringLiteral("insert poet"));
 
     a::b::author readWriter(1);
@@ -146,6 +147,16 @@ int main(int argc, char *argv[])
     check(readBard.getnickname() == QStringLiteral("Bard") && readBard.getstyle() == QStringLiteral("sonnet")
               && readBard.getname() == QStringLiteral("say \"hi\" \\ bye"),
           QStringLiteral("poet members: ") + readBard.getnickname() + QLatin1Char('/') + readBard.getstyle());
+
+    // The poet's key lives in the author part: the getter that reads the
+    // favourite tag copies it through the author's accessors.
+    a::b::poet favouriteOf(bard.getid());
+    const auto favourite = favouriteOf.getfavourite(true, QString(), nullptr, &error);
+    checkDao(error, QStringLiteral("getfavourite(true)"));
+    check(favourite && favourite->getcode() == QStringLiteral("2"), QStringLiteral("favourite tag of the poet"));
+
+    // The hue was never set: it starts at the colour's first value.
+    check(a::b::book().gethue() == colour::red, QStringLiteral("hue of a new book"));
 
     a::b::tag readShared(QStringLiteral("3"));
     checkDao(kz::dao::fetch_by_id_with_relation({QStringLiteral("books")}, readShared),

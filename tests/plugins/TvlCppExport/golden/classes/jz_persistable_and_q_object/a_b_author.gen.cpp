@@ -45,9 +45,9 @@ namespace b {
 
 KZ_PERSISTABLE_CPP(author)
 
-author::author() : m_id(0), m_name("say \"hi\" \\ bye"), m_path("c:\\") { ; }
+author::author() : m_id(0), m_name("say \"hi\" \\ bye"), m_path("c:\\"), m_state(a::b::status::active) { ; }
 
-author::author(const long & id) : m_id(id), m_name("say \"hi\" \\ bye"), m_path("c:\\") { ; }
+author::author(const long & id) : m_id(id), m_name("say \"hi\" \\ bye"), m_path("c:\\"), m_state(a::b::status::active) { ; }
 
 author::~author() { ; }
 

@@ -23,8 +23,8 @@ struct Q_DECL_HIDDEN author::author_impl
    a::b::status::enum_status m_state;
    type_books m_books;
 
-   author_impl() : m_id(0), m_name("say \"hi\" \\ bye"), m_path("c:\\") { ; }
-   author_impl(const long & id) : m_id(id), m_name("say \"hi\" \\ bye"), m_path("c:\\") { ; }
+   author_impl() : m_id(0), m_name("say \"hi\" \\ bye"), m_path("c:\\"), m_state(a::b::status::active) { ; }
+   author_impl(const long & id) : m_id(id), m_name("say \"hi\" \\ bye"), m_path("c:\\"), m_state(a::b::status::active) { ; }
    ~author_impl() { ; }
 };
 } // namespace b
