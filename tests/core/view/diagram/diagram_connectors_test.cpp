@@ -38,6 +38,7 @@ view::relationship_item *drawLinkedPair(diagram_project &diagram, const QString 
     const model::entity_ptr s = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("S"));
     const model::entity_ptr t = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("T"));
     diagram.saveRelation(s, name, t, inverse);
+    diagram.placeBox(s, 0.0, 0.0);
     diagram.placeBox(t, targetX, 0.0);
     diagram.load();
     diagram.drawInOrder({QStringLiteral("S"), QStringLiteral("T")});
