@@ -63,7 +63,7 @@ bool undo_place_items::createUndoCommand(const QString &text, const QList<box_pl
         if (place.itemId != 0 && hasMoved(place))
             moved.append(place);
     undo_host *host = undo_host::instance();
-    if (moved.isEmpty() || !host)
+    if (!host)
         return false;
     auto *step = new undo_place_items(text, moved);
     if (step->canBePushedToUndoStack() && host->addUndoRedoCommand(step))

@@ -33,8 +33,9 @@ public:
 
     QList<box_place> getPlaces() const { return m_lstPlaces; }
 
-    // Builds the step of the boxes that moved (by more than 1e-6) and pushes
-    // it; false, with nothing pushed, when none moved or the stack refuses.
+    // Builds the step of the boxes that moved (by more than 1e-6; a layout
+    // that moved none is a step all the same) and pushes it; false, with
+    // nothing pushed, when the stack refuses it.
     static bool createUndoCommand(const QString &text, const QList<box_place> &places);
 
 private:
