@@ -62,8 +62,10 @@ bool undo_place_items::createUndoCommand(const QString &text, const QList<box_pl
     for (const box_place &place : places)
         if (place.itemId != 0 && hasMoved(place))
             moved.append(place);
+    // Within a project step being made (an import that lays its diagram
+    // out), that step's copies hold the places.
     undo_host *host = undo_host::instance();
-    if (!host)
+    if (!host || m_bCreateUndoRedoInEvent)
         return false;
     auto *step = new undo_place_items(text, moved);
     if (step->canBePushedToUndoStack() && host->addUndoRedoCommand(step))

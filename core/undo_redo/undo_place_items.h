@@ -35,7 +35,8 @@ public:
 
     // Builds the step of the boxes that moved (by more than 1e-6; a layout
     // that moved none is a step all the same) and pushes it; false, with
-    // nothing pushed, when the stack refuses it.
+    // nothing pushed, when the stack refuses it or a project step is being
+    // made meanwhile (it holds the change).
     static bool createUndoCommand(const QString &text, const QList<box_place> &places);
 
 private:
