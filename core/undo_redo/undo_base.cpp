@@ -1,6 +1,7 @@
 #include "core/undo_redo/undo_base.h"
 
 #include "core/context/ctx_global.h"
+#include "core/context/ctx_project.h"
 #include "core/model/settings/global_params.h"
 #include "core/undo_redo/undo_host.h"
 
@@ -30,6 +31,16 @@ bool undo_base::isLightStepPushAllowed()
     if (host && (host->isNoGui() || host->isViewerMode()))
         return false;
     return !isUndoRedoDisabled() && !m_bUndoRedoInEvent;
+}
+
+undo_host *undo_base::replayHost()
+{
+    if (m_bUndoRedoInEvent)
+        return nullptr;
+    undo_host *host = undo_host::instance();
+    if (!host || !context::ctx_project::getProject() || host->isLoadingProject() || host->isExecutingPlugin())
+        return nullptr;
+    return host;
 }
 
 bool undo_base::skipFirstRedo()

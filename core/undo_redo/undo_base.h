@@ -8,6 +8,8 @@
 
 namespace undo_redo {
 
+class undo_host;
+
 class undo_base : public QUndoCommand
 {
 public:
@@ -37,6 +39,10 @@ protected:
     // The push rule of the steps that keep no copies: not in the window's
     // no-GUI or viewer mode, undo enabled, and no project step replaying.
     static bool isLightStepPushAllowed();
+    // The host that replays a step that keeps no copies; null while a
+    // project step replays, without host or project, while a project loads
+    // or a plug-in runs.
+    static undo_host *replayHost();
 
     bool m_bFirstRedoDone = false;
 };

@@ -25,6 +25,12 @@ bool undo_host::addUndoRedoCommand(undo_base *step)
     return true;
 }
 
+void undo_host::placeItemsFromUndoRedo(const undo_place_items *step, bool undo)
+{
+    Q_UNUSED(step);
+    Q_UNUSED(undo);
+}
+
 undo_host *undo_host::instance()
 {
     return g_registeredUndoHost;

@@ -10,6 +10,7 @@ namespace undo_redo {
 
 class undo_base;
 class undo_move_item;
+class undo_place_items;
 
 class undo_host
 {
@@ -37,6 +38,10 @@ public:
     // Puts the boxes of a move step at its undo (true) or redo (false)
     // position and saves their diagram state.
     virtual void moveItemFromUndoRedo(const undo_move_item *step, bool undo) = 0;
+    // Puts the boxes of a layout step at their places before (true) or
+    // after (false) it and saves their diagram state; a host without a
+    // diagram has nothing to do.
+    virtual void placeItemsFromUndoRedo(const undo_place_items *step, bool undo);
 
     // The registered host; null when there is no window.
     static undo_host *instance();

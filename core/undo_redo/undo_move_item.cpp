@@ -1,6 +1,5 @@
 #include "core/undo_redo/undo_move_item.h"
 
-#include "core/context/ctx_project.h"
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_host.h"
 
@@ -49,11 +48,8 @@ void undo_move_item::redo()
 
 void undo_move_item::replay(bool undoing)
 {
-    if (m_bUndoRedoInEvent)
-        return;
-    undo_host *host = undo_host::instance();
-    if (!host || !context::ctx_project::getProject() || host->isLoadingProject()
-        || host->isExecutingPlugin())
+    undo_host *host = replayHost();
+    if (!host)
         return;
     const tools::wait_cursor wait;
     host->lockUndoRedoCommand(true);

@@ -5,13 +5,13 @@
 #include "core/tools/prompter.h"
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_host.h"
+#include "core/view/diagram/box_shadow.h"
 #include "core/view/diagram/box_state_rows.h"
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/view_record_stream.h"
 #include "kzeron/database/kz_session.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsSceneMouseEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -117,7 +117,7 @@ void base_item::initItem()
     setRect(0.0, 0.0, m_iWidth, 20.0);
     setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
              | QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemSendsGeometryChanges);
-    auto *shadow = new QGraphicsDropShadowEffect();
+    auto *shadow = new box_shadow();
     shadow->setColor(QColor(63, 63, 63, 100));
     shadow->setBlurRadius(10.0);
     shadow->setOffset(5.0, 5.0);
@@ -181,6 +181,9 @@ QSqlError base_item::saveState(bool group)
     const tools::wait_cursor wait;
     if (group && scene() && scene()->selectedItems().count() > 1)
         return saveGroupState();
+    const auto *diagram = dynamic_cast<const view::scene *>(scene());
+    if (diagram && !diagram->unsavedPlaces().isEmpty())
+        return saveStateList({this}, tr("An error occurred saving the item state :\n"));
     refreshState();
     const QSqlError error = kzSave();
     if (error.isValid())
@@ -204,16 +207,27 @@ QSqlError base_item::saveStateList(const QList<base_item *> &boxes, const QStrin
     if (isBoxStateReadOnly() || boxes.isEmpty())
         return QSqlError();
     const tools::wait_cursor wait;
-    for (base_item *box : boxes)
+    // The places that the load gave boxes without a stored one go along.
+    auto *diagram = dynamic_cast<view::scene *>(boxes.first()->scene());
+    QList<base_item *> rows = boxes;
+    if (diagram) {
+        const QSet<base_item *> listed(boxes.cbegin(), boxes.cend());
+        for (base_item *placed : diagram->unsavedPlaces())
+            if (!listed.contains(placed))
+                rows.append(placed);
+    }
+    for (base_item *box : std::as_const(rows))
         box->refreshState();
     // One transaction: the writes join it, and a failure rolls back every
     // row of the list.
     kz::KzSession session;
-    session += box_state_rows::save(boxes);
+    session += box_state_rows::save(rows);
     session.close();
     const QSqlError error = session.firstError();
     if (error.isValid())
         showBoxStateError(lead, error);
+    else if (diagram)
+        diagram->forgetUnsavedPlaces();
     return error;
 }
 

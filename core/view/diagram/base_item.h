@@ -86,12 +86,14 @@ public:
     void refreshState();
     // Saves this box's row, or with `group` and several selected items every
     // selected box's row (saveGroupState). Errors are shown and returned.
+    // Rows of boxes that the load placed anew go along (saveStateList).
     QSqlError saveState(bool group);
     // Saves the rows of every selected box in one transaction: all or none.
     QSqlError saveGroupState();
     // Saves the rows of the boxes in one transaction (box_state_rows), stopping
     // at the first failure, which rolls back every row and is shown once after
-    // `lead`.
+    // `lead`. The rows of the boxes that the load placed and no row holds
+    // yet are written in the same transaction.
     // Nothing is written in viewer mode.
     static QSqlError saveStateList(const QList<view::base_item *> &boxes, const QString &lead);
     // Reads the row by key and moves the box there; an error leaves it.

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsTextItem>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
 
 namespace view::box_text {
@@ -38,6 +40,13 @@ void applyFontColor(property_item *row, const std::shared_ptr<color_settings> &r
 {
     if (row && record)
         row->setDefaultTextColor(record->getFontColor());
+}
+
+bool isTextLegible(const QPainter &painter)
+{
+    // A little under a tenth: zoom steps reach 10 % through rounded factors.
+    constexpr qreal smallestLegibleScale = 0.095;
+    return QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter.worldTransform()) >= smallestLegibleScale;
 }
 
 qreal leastTextWidth(const QString &html)

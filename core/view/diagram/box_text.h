@@ -11,6 +11,7 @@
 class QFont;
 class QFontMetricsF;
 class QGraphicsTextItem;
+class QPainter;
 
 namespace view {
 
@@ -27,6 +28,12 @@ QString toolTipRow(const QString &label, const QString &value);
 // Gives the item the record's text colour; nothing without record.
 void applyFontColor(QGraphicsTextItem *item, const std::shared_ptr<color_settings> &record);
 void applyFontColor(property_item *row, const std::shared_ptr<color_settings> &record);
+
+// Whether text drawn through the painter is large enough to read: from the
+// main view's smallest zoom (10 %) up. Below it, as in the navigator's
+// mini-map of a large diagram, the rows and headers of the boxes are left
+// out; they would be a few grey pixels.
+bool isTextLegible(const QPainter &painter);
 
 // The least text width at which `html` keeps as few lines as it has at
 // any width (found by halving, to half a unit).

@@ -2,6 +2,7 @@
 
 #include "core/tools/string_helper.h"
 #include "core/view/diagram/base_item.h"
+#include "core/view/diagram/box_text.h"
 
 #include <QGraphicsSceneHoverEvent>
 
@@ -58,6 +59,8 @@ void header_item::doMouseClickEvent()
 
 void header_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
+    if (!box_text::isTextLegible(*painter))
+        return;
     m_optionPaint = *option;
     m_optionPaint.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     QGraphicsTextItem::paint(painter, &m_optionPaint, widget);

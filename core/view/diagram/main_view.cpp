@@ -126,7 +126,9 @@ void main_view::setControlHeld(bool held)
 
 void main_view::wheelEvent(QWheelEvent *event)
 {
-    if (!m_bControlHeld) {
+    // The wheel event carries the keyboard's modifiers also when another
+    // widget has the focus and the view never saw Control pressed.
+    if (!m_bControlHeld && !event->modifiers().testFlag(Qt::ControlModifier)) {
         QGraphicsView::wheelEvent(event);
         event->accept();
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The diagram's large view in the main window's "Entities viewer" tab. It
-// scrolls, zooms with Control and the mouse wheel (10 to 300 %, only a change
-// back toward that range outside it), selects by rubber band, raises the
+// scrolls, zooms with Control and the mouse wheel, with or without keyboard
+// focus (10 to 300 %, only a change back toward that range outside it), selects by rubber band, raises the
 // project's context menu on empty space, and stores its scroll position and
 // zoom in the project file: the single row (id 1) of "t_view_main_view".
 

@@ -9,12 +9,20 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QTimer>
 
 namespace view {
+
+namespace {
+
+// How long the scene stays unchanged before the mini-map is drawn again.
+constexpr int pictureQuietMs = 300;
+
+} // namespace
 
 main_view_navigator_transparent::main_view_navigator_transparent(QWidget *parent)
     : QWidget(parent)
@@ -131,7 +139,43 @@ void main_view_navigator::init()
             &main_view_navigator::doSceneRectChanged);
     connect(m_pScene, &QGraphicsScene::selectionChanged, this,
             &main_view_navigator::doSceneSelectionChanged);
+    m_timerPicture.setSingleShot(true);
+    m_timerPicture.setInterval(pictureQuietMs);
+    connect(&m_timerPicture, &QTimer::timeout, this, [this] {
+        m_bPictureStale = true;
+        viewport()->update();
+    });
+    connect(m_pScene, &QGraphicsScene::changed, this, &main_view_navigator::doSceneChanged);
     doSceneRectChanged(m_pScene->sceneRect());
+}
+
+void main_view_navigator::doSceneChanged()
+{
+    m_timerPicture.start();
+}
+
+void main_view_navigator::drawPicture()
+{
+    const qreal ratio = viewport()->devicePixelRatioF();
+    m_picture = QPixmap(viewport()->size() * ratio);
+    m_picture.setDevicePixelRatio(ratio);
+    m_picture.fill(viewport()->palette().color(viewport()->backgroundRole()));
+    if (m_pScene) {
+        QPainter painter(&m_picture);
+        painter.setRenderHints(renderHints());
+        const QRectF target(QPointF(0.0, 0.0), QSizeF(viewport()->size()));
+        m_pScene->render(&painter, target, mapToScene(viewport()->rect()).boundingRect(), Qt::IgnoreAspectRatio);
+    }
+    m_bPictureStale = false;
+}
+
+void main_view_navigator::paintEvent(QPaintEvent *event)
+{
+    if (m_bPictureStale || m_picture.deviceIndependentSize().toSize() != viewport()->size())
+        drawPicture();
+    QPainter painter(viewport());
+    painter.setClipRegion(event->region());
+    painter.drawPixmap(0, 0, m_picture);
 }
 
 void main_view_navigator::doSceneRectChanged(const QRectF &rect)
@@ -142,8 +186,14 @@ void main_view_navigator::doSceneRectChanged(const QRectF &rect)
     if (m_bMoving || m_bInEvent || (m_pScene && m_pScene->isLoadingProject()))
         return;
     const tools::scoped_in_event inEvent(m_bInEvent, true, -1);
-    setSceneRect(rect);
-    fitInView(rect, Qt::KeepAspectRatio);
+    // Fitting again draws the whole mini-map again: only when it changed.
+    if (rect != m_rectFitted || viewport()->size() != m_sizeFitted) {
+        setSceneRect(rect);
+        fitInView(rect, Qt::KeepAspectRatio);
+        m_rectFitted = rect;
+        m_sizeFitted = viewport()->size();
+        m_bPictureStale = true;
+    }
     if (!m_pMainView || !m_pMainView->viewport() || !m_pMover)
         return;
     m_pMainView->setSceneRect(rect);

@@ -2,14 +2,20 @@
 
 // The navigator dock's mini-map: the whole scene fitted into a small view,
 // veiled outside the part the main view shows (the overlay), with a frame
-// (the mover) that the user drags to scroll the main view.
+// (the mover) that the user drags to scroll the main view. The mini-map is
+// drawn once into a picture, drawn again only after the scene changed (and
+// has been quiet for a moment) or the fit did: scrolling the main view
+// moves the mover over that picture and draws no item.
 
 #include "core/model/support/model_fwd.h"
 
 #include <QGraphicsView>
 #include <QPoint>
+#include <QPixmap>
 #include <QPointer>
 #include <QRectF>
+#include <QSize>
+#include <QTimer>
 #include <QWidget>
 
 namespace view {
@@ -81,8 +87,13 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The scene drawn as the navigator shows it, at the viewport's size.
+    void drawPicture();
+    void doSceneChanged();
+
     // Neither owned; the window may destroy them before the navigator.
     QPointer<view::scene> m_pScene;
     QPointer<view::main_view> m_pMainView;
@@ -90,6 +101,14 @@ private:
     main_view_navigator_transparent *m_pOverlay = nullptr;
     bool m_bMoving = false;
     bool m_bInEvent = false;
+    // The fit last made: the scene rectangle and the viewport's size.
+    QRectF m_rectFitted;
+    QSize m_sizeFitted;
+    QPixmap m_picture;
+    bool m_bPictureStale = true;
+    // Restarted by each change of the scene; the picture is drawn again
+    // when it runs out.
+    QTimer m_timerPicture;
 };
 
 } // namespace view

@@ -6,6 +6,7 @@
 #include "core/model/settings/global_params.h"
 #include "core/tools/string_helper.h"
 #include "core/view/diagram/base_item.h"
+#include "core/view/diagram/box_text.h"
 #include "core/view/diagram/button_item.h"
 #include "core/view/diagram/scene.h"
 
@@ -177,6 +178,8 @@ QRectF property_item::boundingRect() const
 void property_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(widget);
+    if (!box_text::isTextLegible(*painter))
+        return;
     const QRectF shown = option ? option->exposedRect : boundingRect();
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, m_colorText);

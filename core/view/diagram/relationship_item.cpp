@@ -86,6 +86,8 @@ relationship_item::~relationship_item()
 void relationship_item::init()
 {
     initPenAndBrush();
+    // The exposed part of a long route is all that a repaint draws.
+    setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
     qRegisterMetaType<Avoid::ShapeRef *>("Avoid::ShapeRef *");
     qRegisterMetaType<Avoid::ConnRef *>("Avoid::ConnRef *");
     if (m_pItemFrom)
@@ -149,13 +151,44 @@ void relationship_item::paint(QPainter *painter, const QStyleOptionGraphicsItem 
         return;
     }
     painter->setPen(m_penLine);
-    painter->drawPath(m_path);
-    const auto drawLabel = [painter](const QRectF &rect, const QString &text) {
-        if ((rect.width() != 0.0 || rect.height() != 0.0) && !text.isEmpty())
+    const QRectF exposed = option ? option->exposedRect : boundingRect();
+    painter->drawPath(exposedRun(m_path, exposed, m_penLine.widthF()));
+    const auto drawLabel = [painter, &exposed](const QRectF &rect, const QString &text) {
+        if ((rect.width() != 0.0 || rect.height() != 0.0) && !text.isEmpty() && rect.intersects(exposed))
             painter->drawText(rect, Qt::AlignCenter, text);
     };
     drawLabel(m_rectSourceLabel, m_sSourceLabel);
     drawLabel(m_rectTargetLabel, m_sTargetLabel);
+}
+
+QPainterPath relationship_item::exposedRun(const QPainterPath &route, const QRectF &exposed, qreal penWidth)
+{
+    const int count = route.elementCount();
+    const qreal reach = penWidth + 1.0;
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i + 1 < count; ++i) {
+        const QRectF segment = QRectF(QPointF(route.elementAt(i)), QPointF(route.elementAt(i + 1)))
+                                   .normalized()
+                                   .adjusted(-reach, -reach, reach, reach);
+        if (!segment.intersects(exposed))
+            continue;
+        if (first < 0)
+            first = i;
+        last = i + 1;
+    }
+    if (first < 0)
+        return QPainterPath();
+    // One segment more on each side: the joins at the run's ends are drawn
+    // as the whole route draws them, and its cut ends lie outside.
+    first = qMax(0, first - 1);
+    last = qMin(count - 1, last + 1);
+    if (first == 0 && last == count - 1)
+        return route;
+    QPainterPath run(route.elementAt(first));
+    for (int i = first + 1; i <= last; ++i)
+        run.lineTo(route.elementAt(i));
+    return run;
 }
 
 void relationship_item::removeLink(base_item *item)

@@ -88,6 +88,12 @@ public:
     void selectRelationItem(QGraphicsSceneMouseEvent *event);
     void removeFromRouter();
 
+    // The part of a route (a polyline) that a repaint of `exposed` draws:
+    // from the segment before the first one near `exposed` to the segment
+    // after the last one, so that it gives the same pixels there as the
+    // whole route; empty when no segment comes near.
+    static QPainterPath exposedRun(const QPainterPath &route, const QRectF &exposed, qreal penWidth);
+
     // Writes the first ten points into the cache (x, y pairs); true when one
     // of them differs from the cached one by more than 1e-6.
     static bool updateRouteCache(QList<double> &cache, const std::vector<QPointF> &points);

@@ -11,7 +11,9 @@
 #include <QGraphicsScene>
 #include <QHash>
 #include <QList>
+#include <QPointF>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -27,7 +29,12 @@ class Router;
 
 namespace undo_redo {
 class undo_move_item;
+class undo_place_items;
 } // namespace undo_redo
+
+namespace cola {
+class PreIteration;
+} // namespace cola
 
 namespace view {
 
@@ -39,6 +46,9 @@ class namespace_item;
 class relationship_item;
 class scene_free_place;
 class scene_layout_input;
+
+// Boxes with the places a layout gives them.
+using layout_places = QList<std::pair<view::base_item *, QPointF>>;
 
 class scene : public QGraphicsScene
 {
@@ -109,9 +119,26 @@ public:
     // Automatic layout (scene_layout.cpp): the boxes on a grid, then one
     // rectangle per box, one edge per connector and one cluster per
     // namespace as the layout's input; the input laid out and written back
-    // to the boxes, their obstacles, connectors, rows and frames.
+    // to the boxes, their obstacles, connectors, rows and frames. While it
+    // runs, onOrganizing reports it about every 50 ms (0 of 0), and once
+    // more at its end (1 of 1); a second request meanwhile does nothing.
     view::scene_layout_input prepareLayout();
     void doOrganizeLayout();
+    bool isOrganizingLayout() const { return m_bOrganizingLayout; }
+    // After boxes took new places (a layout, its undo or redo): their
+    // obstacles and connectors, their rows saved in one transaction, the
+    // frames and the scene rectangle.
+    void applyBoxPlaces(const QList<view::base_item *> &boxes);
+    // Every entity, enumeration and comment box with its current place.
+    QList<std::pair<view::base_item *, QPointF>> boxPlaces() const;
+    // Puts the boxes of a layout step at its places before (undo) or after
+    // it, and applies them.
+    static void placeItemsFromUndoRedo(const undo_redo::undo_place_items *step, bool undo);
+    // The boxes that the load placed (scene_placement.cpp) and whose places
+    // no row holds yet; the next write of box rows takes them along and,
+    // once it succeeded, forgets them.
+    QList<view::base_item *> unsavedPlaces() const;
+    void forgetUnsavedPlaces() { m_lstUnsavedPlaces.clear(); }
 
     // Routing of the connectors. Every box has an obstacle (its rectangle
     // grown by 20, item data 2), every connector a route between the box
@@ -159,6 +186,7 @@ public:
 
 signals:
     void onLoading(int iCurrent, int iTotal);
+    void onOrganizing(int iCurrent, int iTotal);
     void onShowCtxMnuProject(model::project_ptr p);
     void onSelectEntity(model::entity_ptr p);
     void onModifyEntity(model::entity_ptr p);
@@ -226,6 +254,19 @@ private:
     void dropConnector(view::relationship_item *connector);
     // The router of a load, unless connectors are drawn the old way.
     void createRouter();
+    // Comments, enumerations, then entities: the order of the layout's input.
+    QList<view::base_item *> layoutOrder() const;
+    view::scene_layout_input prepareLayout(const QList<view::base_item *> &ordered,
+                                           const QList<std::pair<view::base_item *, view::base_item *>> &links);
+    // The places the layout gives the input's boxes; `progress` runs before
+    // each iteration when not null. The boxes do not move.
+    static view::layout_places runLayout(view::scene_layout_input &input, cola::PreIteration *progress);
+    // One link per relationship between two of the boxes, from the model
+    // (the connectors are not made yet during a load).
+    QList<std::pair<view::base_item *, view::base_item *>> relationLinksAmong(const QSet<view::base_item *> &boxes) const;
+    // The layout of the unplaced boxes of a load, as one block to the right
+    // of the others (at the layout's own place when all are unplaced).
+    void placeUnplacedBoxes(const QList<view::base_item *> &unplaced);
     void setViewsUpdateMode(int mode);
     // The expand and collapse slots' frame: the sections named by the
     // flags of scene_geometry.cpp opened or closed in every box, the rows
@@ -314,6 +355,8 @@ private:
     QList<std::function<view::base_item *(view::scene_free_place &, QList<view::base_item *> &)>>
         m_lstModelBatchInserts;
     QList<QPointer<view::base_item>> m_lstModelBatchScrolls;
+    QList<QPointer<view::base_item>> m_lstUnsavedPlaces;
+    bool m_bOrganizingLayout = false;
 };
 
 } // namespace view

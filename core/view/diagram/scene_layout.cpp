@@ -1,6 +1,7 @@
 // Automatic layout of the diagram: the boxes first on a grid, then laid out
-// by the constrained layout with their namespaces as clusters; the result is
-// written back to the boxes, their obstacles, connectors, rows and frames.
+// by the constrained layout with their namespaces as clusters, reporting its
+// progress; the result is written back to the boxes, their obstacles,
+// connectors, rows and frames.
 #include "core/view/diagram/scene.h"
 
 #include "core/view/diagram/comment_item.h"
@@ -9,7 +10,12 @@
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene_layout_input.h"
 
+#include "core/tools/scoped_in_event.h"
+#include "core/undo_redo/undo_place_items.h"
+
+#include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QPointer>
 #include <QtMath>
 
 #include <memory>
@@ -26,6 +32,29 @@ int layoutColumnsFor(long boxCount)
 {
     return qMax(layoutMinColumns, int(std::floor(std::sqrt(double(boxCount)))) + 1);
 }
+
+// Reports a running layout to the window through the scene, at most once
+// every `interval` ms, so that the window shows progress and repaints.
+class layout_progress : public cola::PreIteration
+{
+public:
+    static constexpr qint64 interval = 50;
+
+    explicit layout_progress(scene &diagram) : m_scene(diagram) { m_sinceReport.start(); }
+
+    bool operator()() override
+    {
+        if (m_sinceReport.elapsed() >= interval) {
+            emit m_scene.onOrganizing(0, 0);
+            m_sinceReport.restart();
+        }
+        return true;
+    }
+
+private:
+    scene &m_scene;
+    QElapsedTimer m_sinceReport;
+};
 
 } // namespace
 
@@ -57,9 +86,8 @@ void scene_layout_input::handOver()
     namespaceClusters.clear();
 }
 
-scene_layout_input scene::prepareLayout()
+QList<base_item *> scene::layoutOrder() const
 {
-    scene_layout_input input;
     QList<base_item *> ordered;
     for (const auto &each : m_lstCommentItems)
         if (each.second)
@@ -70,9 +98,25 @@ scene_layout_input scene::prepareLayout()
     for (const auto &each : m_lstEntityItems)
         if (each.second)
             ordered.append(each.second);
+    return ordered;
+}
 
-    input.columns = layoutColumnsFor(m_lstCommentItems.count() + m_lstEnumerationItems.count()
-                                     + m_lstEntityItems.count());
+scene_layout_input scene::prepareLayout()
+{
+    QList<std::pair<base_item *, base_item *>> links;
+    for (const auto &each : m_lstRelationshipItems) {
+        const relationship_item *connector = each.second;
+        if (connector && connector->getItemFrom() && connector->getItemTo())
+            links.append(std::make_pair(connector->getItemFrom(), connector->getItemTo()));
+    }
+    return prepareLayout(layoutOrder(), links);
+}
+
+scene_layout_input scene::prepareLayout(const QList<base_item *> &ordered,
+                                        const QList<std::pair<base_item *, base_item *>> &links)
+{
+    scene_layout_input input;
+    input.columns = layoutColumnsFor(ordered.count());
     int x = 0;
     int y = 0;
     int inRow = 0;
@@ -118,12 +162,9 @@ scene_layout_input scene::prepareLayout()
         cluster->addChildNode(index);
     }
 
-    for (const auto &each : m_lstRelationshipItems) {
-        const relationship_item *connector = each.second;
-        if (!connector || !connector->getItemFrom() || !connector->getItemTo())
-            continue;
-        const auto from = indexOfBox.constFind(connector->getItemFrom());
-        const auto to = indexOfBox.constFind(connector->getItemTo());
+    for (const auto &link : links) {
+        const auto from = indexOfBox.constFind(link.first);
+        const auto to = indexOfBox.constFind(link.second);
         if (from == indexOfBox.constEnd() || to == indexOfBox.constEnd())
             continue;
         input.edges.emplace_back(unsigned(from.value()), unsigned(to.value()));
@@ -131,40 +172,91 @@ scene_layout_input scene::prepareLayout()
     return input;
 }
 
+layout_places scene::runLayout(scene_layout_input &input, cola::PreIteration *progress)
+{
+    layout_places places;
+    if (input.rectangles.empty())
+        return places;
+    topology::ColaTopologyAddon addon;
+    cola::ConstrainedFDLayout layout(input.rectangles, input.edges, layoutIdealEdgeLength, true,
+                                     cola::EdgeLengths(), nullptr, progress);
+    layout.setClusterHierarchy(input.rootCluster);
+    const vpsc::Rectangles rectangles = input.rectangles;
+    input.handOver();
+    layout.setTopology(&addon);
+    layout.makeFeasible();
+    layout.run(true, true);
+    const std::unique_ptr<cola::TopologyAddonInterface> result(layout.getTopology());
+    if (const auto *nodes = dynamic_cast<const topology::ColaTopologyAddon *>(result.get())) {
+        const double margin = scene_layout_input::rectangleMargin;
+        for (const topology::Node *node : nodes->topologyNodes) {
+            if (!node || !node->rect || node->id >= rectangles.size() || int(node->id) >= input.boxes.count())
+                continue;
+            places.append({input.boxes.at(int(node->id)),
+                           QPointF(node->rect->getMinX() + margin, node->rect->getMinY() + margin)});
+        }
+    }
+    layout.freeAssociatedObjects();
+    return places;
+}
+
 void scene::doOrganizeLayout()
 {
-    topology::ColaTopologyAddon addon;
-    setViewsUpdateMode(QGraphicsView::NoViewportUpdate);
+    if (m_bOrganizingLayout)
+        return;
+    const tools::scoped_in_event organizing(m_bOrganizingLayout, true, -1);
     scene_layout_input input = prepareLayout();
-    QList<QGraphicsItem *> moved;
-    if (!input.rectangles.empty()) {
-        cola::ConstrainedFDLayout layout(input.rectangles, input.edges, layoutIdealEdgeLength, true);
-        layout.setClusterHierarchy(input.rootCluster);
-        const vpsc::Rectangles rectangles = input.rectangles;
-        input.handOver();
-        layout.setTopology(&addon);
-        layout.makeFeasible();
-        layout.run(true, true);
-        const std::unique_ptr<cola::TopologyAddonInterface> result(layout.getTopology());
-        if (const auto *nodes = dynamic_cast<const topology::ColaTopologyAddon *>(result.get())) {
-            const double margin = scene_layout_input::rectangleMargin;
-            for (const topology::Node *node : nodes->topologyNodes) {
-                if (!node || !node->rect || node->id >= rectangles.size()
-                    || int(node->id) >= input.boxes.count())
-                    continue;
-                base_item *box = input.boxes.at(int(node->id));
-                box->setPos(node->rect->getMinX() + margin, node->rect->getMinY() + margin);
-                moved.append(box);
-            }
-        }
-        layout.freeAssociatedObjects();
-    }
+    const QList<QPointer<base_item>> boxes(input.boxes.cbegin(), input.boxes.cend());
+    layout_progress progress(*this);
+    const layout_places places = runLayout(input, &progress);
+    emit onOrganizing(0, 0);
+    // Events ran during the layout: a box deleted meanwhile drops out. A box
+    // that the layout left keeps its place on the grid.
+    for (const auto &[box, place] : places)
+        if (boxes.contains(box))
+            box->setPos(place);
+    QList<base_item *> moved;
+    for (const QPointer<base_item> &box : boxes)
+        if (box && box->scene() == this)
+            moved.append(box.data());
+    applyBoxPlaces(moved);
+    emit onOrganizing(1, 1);
+}
 
-    updateObstacleToRouter(moved);
+QList<std::pair<base_item *, QPointF>> scene::boxPlaces() const
+{
+    QList<std::pair<base_item *, QPointF>> places;
+    for (base_item *box : layoutOrder())
+        places.append({box, box->pos()});
+    return places;
+}
+
+void scene::placeItemsFromUndoRedo(const undo_redo::undo_place_items *step, bool undo)
+{
+    scene *diagram = m_pSingleton;
+    if (!diagram || !step || diagram->m_bLoadingProject || diagram->m_bOrganizingLayout)
+        return;
+    QList<base_item *> moved;
+    for (const undo_redo::undo_place_items::box_place &each : step->getPlaces()) {
+        base_item *box = diagram->boxOfType(each.itemType, each.itemId);
+        if (!box)
+            continue;
+        box->setPos(undo ? each.before : each.after);
+        moved.append(box);
+    }
+    diagram->applyBoxPlaces(moved);
+}
+
+void scene::applyBoxPlaces(const QList<base_item *> &boxes)
+{
+    setViewsUpdateMode(QGraphicsView::NoViewportUpdate);
+    for (base_item *box : boxes)
+        box->updateOldPosition();
+    updateObstacleToRouter(QList<QGraphicsItem *>(boxes.cbegin(), boxes.cend()));
     QSet<base_item *> visited;
-    for (base_item *box : std::as_const(input.boxes))
+    for (base_item *box : boxes)
         box->updateConnectorsPosition(true, visited);
-    base_item::saveStateList(input.boxes, tr("An error occurred saving the item state :\n"));
+    base_item::saveStateList(boxes, tr("An error occurred saving the item state :\n"));
     for (const auto &frame : m_lstNamespaceItems)
         refreshNamespaceItem(frame.second);
     setViewsUpdateMode(QGraphicsView::MinimalViewportUpdate);

@@ -1,6 +1,6 @@
 // Building the whole diagram of a loaded project: boxes at their saved
-// places with their saved sections, namespace frames, the router and the
-// connectors.
+// places with their saved sections (those without a finite stored place
+// placed by the layout), namespace frames, the router and the connectors.
 #include "core/view/diagram/scene.h"
 
 #include "core/context/ctx_global.h"
@@ -27,13 +27,14 @@ namespace view {
 
 namespace {
 
-// The saved rows of one box kind by key; a failed read shows `message`
-// and leaves the collection empty.
+// The saved rows of one box kind by key; a failed read shows `message`,
+// leaves the collection empty and clears `read`.
 template <class Box>
-kz::KzCollection<QString, std::shared_ptr<Box>> fetchSavedStates(const QString &message)
+kz::KzCollection<QString, std::shared_ptr<Box>> fetchSavedStates(const QString &message, bool &read)
 {
     kz::KzCollection<QString, std::shared_ptr<Box>> rows;
     const QSqlError error = kz::dao::fetch_all(rows);
+    read = !error.isValid();
     if (error.isValid()) {
         rows.clear();
         tools::prompter::current().critical(nullptr, QStringLiteral("Tavrelo"), message + error.text());
@@ -49,11 +50,15 @@ std::shared_ptr<Box> savedStateOf(const kz::KzCollection<QString, std::shared_pt
     return rows.contains(key) ? rows.getByKey(key) : nullptr;
 }
 
-// Moves the box to its saved place, which becomes its old position.
-void placeAtSavedState(base_item *box, const base_item &row)
+// Moves the box to its saved place, which becomes its old position; false,
+// leaving the box, for a place that is not a finite number.
+bool placeAtSavedState(base_item *box, const base_item &row)
 {
+    if (!qIsFinite(row.getPosX()) || !qIsFinite(row.getPosY()))
+        return false;
     box->setPos(row.getPosX(), row.getPosY());
     box->updateOldPosition();
+    return true;
 }
 
 } // namespace
@@ -72,12 +77,15 @@ void scene::doLoadProject(model::project_ptr p)
     for (QGraphicsView *view : views())
         view->centerOn(75.0, 75.0);
 
+    bool entityRowsRead = false;
+    bool enumerationRowsRead = false;
+    bool commentRowsRead = false;
     const auto entityRows = fetchSavedStates<entity_item>(
-        tr("An error occurred loading all entities items state in the scene :\n"));
+        tr("An error occurred loading all entities items state in the scene :\n"), entityRowsRead);
     const auto enumerationRows = fetchSavedStates<enumeration_item>(
-        tr("An error occurred loading all enumerations items state in the scene :\n"));
+        tr("An error occurred loading all enumerations items state in the scene :\n"), enumerationRowsRead);
     const auto commentRows = fetchSavedStates<comment_item>(
-        tr("An error occurred loading all comments items state in the scene :\n"));
+        tr("An error occurred loading all comments items state in the scene :\n"), commentRowsRead);
 
     setViewsUpdateMode(QGraphicsView::NoViewportUpdate);
     const model::list_of_comment_ptr comments = m_pProject->getListOfAllComments();
@@ -94,18 +102,32 @@ void scene::doLoadProject(model::project_ptr p)
     m_pMapConnectors = std::make_shared<QHash<Avoid::ConnRef *, relationship_item *>>();
     createRouter();
 
+    // Boxes without a usable stored place get their obstacle once placed.
+    // Boxes of a kind whose rows could not be read stay at the origin: a row
+    // may hold their place, which no write may replace by a made-up one.
+    QList<base_item *> unplaced;
+    QStringList notFinite;
+    const auto placeOrKeep = [&](base_item *box, const std::shared_ptr<base_item> &row, const QString &name,
+                                 bool rowsRead) {
+        if ((row && placeAtSavedState(box, *row)) || !rowsRead) {
+            addObstacleToRouter(box);
+            return;
+        }
+        if (row)
+            notFinite.append(name);
+        unplaced.append(box);
+    };
+
     for (long i = 0; i < commentCount; ++i) {
         const model::comment_ptr comment = comments->getByPosition(i);
         if (!comment)
             continue;
         comment_item *box = fileCommentItem(comment);
         emit onLoading(int(total + 1 + i), 2 * total);
-        if (const auto row = savedStateOf(commentRows, box)) {
-            if (!row->getExpandHeaderComment())
-                box->setExpandHeaderComment(false);
-            placeAtSavedState(box, *row);
-        }
-        addObstacleToRouter(box);
+        const auto row = savedStateOf(commentRows, box);
+        if (row && !row->getExpandHeaderComment())
+            box->setExpandHeaderComment(false);
+        placeOrKeep(box, row, comment->getTitle(), commentRowsRead);
     }
     for (long i = 0; i < entityCount; ++i) {
         const model::entity_ptr entity = entities->getByPosition(i);
@@ -114,14 +136,12 @@ void scene::doLoadProject(model::project_ptr p)
         entity_item *box = fileEntityItem(entity);
         emit onLoading(int(total + commentCount + 1 + i), 2 * total);
         associateToNamespaceItem(box, entity->getNamespace(), QStringLiteral("ENTITY"));
-        if (const auto row = savedStateOf(entityRows, box)) {
-            if (!row->getExpandHeaderAllProperties())
-                box->setExpandHeaderAllProperties(false);
-            if (!row->getExpandHeaderAllRelations())
-                box->setExpandHeaderAllRelations(false);
-            placeAtSavedState(box, *row);
-        }
-        addObstacleToRouter(box);
+        const auto row = savedStateOf(entityRows, box);
+        if (row && !row->getExpandHeaderAllProperties())
+            box->setExpandHeaderAllProperties(false);
+        if (row && !row->getExpandHeaderAllRelations())
+            box->setExpandHeaderAllRelations(false);
+        placeOrKeep(box, row, entity->getName(), entityRowsRead);
     }
     for (long i = 0; i < enumerationCount; ++i) {
         const model::enumeration_ptr enumeration = enumerations->getByPosition(i);
@@ -130,13 +150,21 @@ void scene::doLoadProject(model::project_ptr p)
         enumeration_item *box = fileEnumerationItem(enumeration);
         emit onLoading(int(total + commentCount + entityCount + 1 + i), 2 * total);
         associateToNamespaceItem(box, enumeration->getNamespace(), QStringLiteral("ENUM"));
-        if (const auto row = savedStateOf(enumerationRows, box)) {
-            if (!row->getExpandHeaderAllValues())
-                box->setExpandHeaderAllValues(false);
-            placeAtSavedState(box, *row);
-        }
-        addObstacleToRouter(box);
+        const auto row = savedStateOf(enumerationRows, box);
+        if (row && !row->getExpandHeaderAllValues())
+            box->setExpandHeaderAllValues(false);
+        placeOrKeep(box, row, enumeration->getName(), enumerationRowsRead);
     }
+
+    placeUnplacedBoxes(unplaced);
+    for (base_item *box : std::as_const(unplaced))
+        addObstacleToRouter(box);
+    if (!notFinite.isEmpty())
+        tools::prompter::current().warning(
+            nullptr, QStringLiteral("Tavrelo"),
+            tr("The stored places of these boxes in '%1' are not finite numbers; the boxes were placed "
+               "anew:\n- %2")
+                .arg(m_pProject->getKey(), notFinite.join(QStringLiteral("\n- "))));
 
     addAllRelationshipsToScene();
     for (const auto &frame : m_lstNamespaceItems)
@@ -144,6 +172,23 @@ void scene::doLoadProject(model::project_ptr p)
 
     m_bLoadingProject = false;
     doUpdateSceneRect(QList<QString>());
+    // A diagram the load placed shows in the views (a stored view state, read
+    // after the load, takes precedence).
+    if (!unplaced.isEmpty()) {
+        // The box nearest the diagram's middle: the middle itself may fall
+        // between the frames of two namespaces.
+        const QPointF middle = sceneRect().center();
+        QPointF shown = unplaced.first()->sceneBoundingRect().center();
+        for (const base_item *box : std::as_const(unplaced)) {
+            const QPointF centre = box->sceneBoundingRect().center();
+            if (QLineF(centre, middle).length() < QLineF(shown, middle).length())
+                shown = centre;
+        }
+        for (QGraphicsView *view : views()) {
+            view->setSceneRect(sceneRect());
+            view->centerOn(shown);
+        }
+    }
     setViewsUpdateMode(QGraphicsView::MinimalViewportUpdate);
     m_timerRefreshScene.setInterval(50);
     m_timerRefreshScene.start();

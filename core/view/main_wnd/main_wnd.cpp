@@ -105,6 +105,12 @@ void main_wnd::moveItemFromUndoRedo(const undo_redo::undo_move_item *step, bool 
         scene::moveItemFromUndoRedo(step, undo);
 }
 
+void main_wnd::placeItemsFromUndoRedo(const undo_redo::undo_place_items *step, bool undo)
+{
+    if (m_pPrivate->m_pScene)
+        scene::placeItemsFromUndoRedo(step, undo);
+}
+
 QMenu *main_wnd::createPopupMenu()
 {
     return nullptr;
@@ -235,6 +241,16 @@ void main_wnd::doProgressBar(int iCurrent, int iTotal)
     m_pProgressBar->show();
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+}
+
+void main_wnd::doOrganizeProgress(int iCurrent, int iTotal)
+{
+    if (m_pProgressBar) {
+        m_pProgressBar->setRange(0, iTotal);
+        m_pProgressBar->setValue(iCurrent);
+        m_pProgressBar->setVisible(iTotal == 0 || iCurrent < iTotal);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void main_wnd::keyPressEvent(QKeyEvent *event)

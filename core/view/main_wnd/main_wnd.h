@@ -101,6 +101,8 @@ public:
     void lockUndoRedoCommand(bool lock) override;
     // Replays a box move of the diagram; nothing without a diagram scene.
     void moveItemFromUndoRedo(const undo_redo::undo_move_item *step, bool undo) override;
+    // Replays a layout of the diagram; nothing without a diagram scene.
+    void placeItemsFromUndoRedo(const undo_redo::undo_place_items *step, bool undo) override;
 
     // No menu to hide docks or toolbars.
     QMenu *createPopupMenu() override;
@@ -307,6 +309,10 @@ protected slots:
     void doProjectSettings();
     void doParametersDockVisibilityChanged(bool bVisible);
     void doProgressBar(int iCurrent, int iTotal);
+    // The layout's progress: a busy bar while it runs (0 of 0), hidden at
+    // its end; the window repaints and its timers run, the user's input
+    // waits for the end.
+    void doOrganizeProgress(int iCurrent, int iTotal);
     void doStatusBarMessage(const QString &msg, int type, int timeout = 0);
     void doTimerResetStatusBarMsg();
     void doExecutePluginAtStartup();

@@ -1,18 +1,20 @@
 // The diagram's commands of the main window: the zoom actions, the
-// automatic layout as one undo step (also at a plug-in's request), the zoom
+// automatic layout as one undo step of box places (also at a plug-in's
+// request), the zoom
 // tool's state, and the main view's state stored per project.
 #include "core/view/main_wnd/main_wnd.h"
 
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
-#include "core/undo_redo/undo_base.h"
+#include "core/undo_redo/undo_place_items.h"
+#include "core/view/diagram/base_item.h"
 #include "core/view/diagram/main_view.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/diagram/zoom_in_out.h"
 #include "core/view/main_wnd/main_wnd_private.h"
-#include "core/view/main_wnd/main_wnd_undo_step.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QTabWidget>
 
 namespace view {
@@ -46,19 +48,26 @@ void main_wnd::doZoomInOut()
 void main_wnd::doOrganizeLayout()
 {
     const tools::wait_cursor wait;
-    if (m_bLoadingProject || !m_pProject)
+    scene *diagram = m_pPrivate->m_pScene;
+    if (m_bLoadingProject || !m_pProject || !diagram || diagram->isOrganizingLayout())
         return;
-    // A reload met during the run keeps the undo stack.
-    const tools::scoped_in_event reloading(m_bReloadingProject, true, -1);
-    main_wnd_undo_step step(this, m_pProject, "doOrganizeLayout",
-                            QStringLiteral("organize diagram layout"));
-    {
-        const tools::scoped_in_event creating(undo_redo::undo_base::m_bCreateUndoRedoInEvent, true,
-                                              -1);
-        if (scene *diagram = m_pPrivate->m_pScene)
-            diagram->doOrganizeLayout();
+    QList<std::pair<QPointer<base_item>, undo_redo::undo_place_items::box_place>> before;
+    for (const auto &[box, place] : diagram->boxPlaces())
+        before.append({box, {box->type(), box->getItemId(), place, place}});
+    doStatusBarMessage(tr("Organizing diagram layout..."), 0, 0);
+    diagram->doOrganizeLayout();
+    QList<undo_redo::undo_place_items::box_place> places;
+    for (auto &[box, place] : before) {
+        if (!box)
+            continue;
+        place.after = box->pos();
+        places.append(place);
     }
-    step.finish();
+    undo_redo::undo_place_items::createUndoCommand(QStringLiteral("organize diagram layout"), places);
+    if (main_view *view = m_pPrivate->m_pMainView)
+        view->centerOn(diagram->sceneRect().center());
+    doStatusBarMessage(tr("Diagram layout organized"), 0, 3000);
+    updateAction(false);
 }
 
 void main_wnd::doOrganizeLayoutFromPlugin()

@@ -146,6 +146,7 @@ void main_wnd::connectScene()
     if (!diagram)
         return;
     connectViewRequests(diagram);
+    connect(diagram, &scene::onOrganizing, this, &main_wnd::doOrganizeProgress);
     connect(diagram, SIGNAL(onModifyEntity(model::entity_ptr)), this,
             SLOT(doModifyEntity(model::entity_ptr)));
     connect(diagram, SIGNAL(onModifyProperty(model::property_ptr)), this,

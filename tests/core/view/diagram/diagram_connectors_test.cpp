@@ -38,6 +38,7 @@ view::relationship_item *drawLinkedPair(diagram_project &diagram, const QString 
     const model::entity_ptr s = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("S"));
     const model::entity_ptr t = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("T"));
     diagram.saveRelation(s, name, t, inverse);
+    diagram.placeBox(s, 0.0, 0.0);
     diagram.placeBox(t, targetX, 0.0);
     diagram.load();
     diagram.drawInOrder({QStringLiteral("S"), QStringLiteral("T")});
@@ -102,6 +103,8 @@ class DiagramConnectorsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void exposedRun_data();
+    void exposedRun();
     void keys_data();
     void keys();
     void targetWithoutBox();
@@ -498,6 +501,39 @@ void DiagramConnectorsTest::routeCache()
         points[std::size_t(movedPoint)] += QPointF(0.0, 1.0);
     QCOMPARE(view::relationship_item::updateRouteCache(cache, points), changed);
     QCOMPARE(cache.count(), 20);
+}
+
+void DiagramConnectorsTest::exposedRun_data()
+{
+    QTest::addColumn<QRectF>("exposed");
+    QTest::addColumn<QList<QPointF>>("expected");
+
+    // The route (0,0) (1000,0) (1000,1000) (2000,1000) (2000,2000).
+    QTest::newRow("all of it exposed: the whole route")
+        << QRectF(-10, -10, 2100, 2100)
+        << QList<QPointF>{{0, 0}, {1000, 0}, {1000, 1000}, {2000, 1000}, {2000, 2000}};
+    QTest::newRow("near the middle segment: it and one segment on each side")
+        << QRectF(1400, 995, 20, 5) << QList<QPointF>{{1000, 0}, {1000, 1000}, {2000, 1000}, {2000, 2000}};
+    QTest::newRow("near the first segment: it and the next one")
+        << QRectF(400, 2, 20, 5) << QList<QPointF>{{0, 0}, {1000, 0}, {1000, 1000}};
+    QTest::newRow("within the pen's reach (its width and 1) of a segment counts")
+        << QRectF(400, 2.4, 20, 5) << QList<QPointF>{{0, 0}, {1000, 0}, {1000, 1000}};
+    QTest::newRow("beyond the pen's reach: nothing") << QRectF(400, 2.6, 20, 5) << QList<QPointF>{};
+    QTest::newRow("far from every segment: nothing") << QRectF(100, 500, 50, 50) << QList<QPointF>{};
+}
+
+void DiagramConnectorsTest::exposedRun()
+{
+    QFETCH(QRectF, exposed);
+    QFETCH(QList<QPointF>, expected);
+
+    QPainterPath route(QPointF(0, 0));
+    for (const QPointF &point : {QPointF(1000, 0), QPointF(1000, 1000), QPointF(2000, 1000), QPointF(2000, 2000)})
+        route.lineTo(point);
+
+    const QPainterPath run = view::relationship_item::exposedRun(route, exposed, 1.5);
+
+    QCOMPARE(pathPoints(run), expected);
 }
 
 #include "diagram_connectors_test.moc"

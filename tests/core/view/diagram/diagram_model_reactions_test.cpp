@@ -305,8 +305,9 @@ void DiagramModelReactionsTest::deleteEntity()
     diagram_project diagram;
     fillReactionsProject(diagram);
     view::entity_item *box = diagram.entityBox(QStringLiteral("S"));
+    // The first save takes along T's row, placed when the project opened.
     QVERIFY(!box->saveState(false).isValid());
-    QCOMPARE(rowCount(diagram, QStringLiteral("t_view_entity_item")), 1L);
+    QCOMPARE(rowCount(diagram, QStringLiteral("t_view_entity_item")), 2L);
     const QPointer<view::entity_item> gone = box;
     const QString key = box->getKey();
 
@@ -318,7 +319,7 @@ void DiagramModelReactionsTest::deleteEntity()
     QCOMPARE(diagram.scene()->getListOfRelationshipItems().count(), 0L);
     QVERIFY(diagram.entityBox(QStringLiteral("T"))->getAllLinks().isEmpty());
     QVERIFY(!frameMember(diagram.scene(), QStringLiteral("app"), QStringLiteral("ENTITY"), key));
-    QCOMPARE(rowCount(diagram, QStringLiteral("t_view_entity_item")), 0L);
+    QCOMPARE(rowCount(diagram, QStringLiteral("t_view_entity_item")), 1L);
     QVERIFY(diagram.installation.prompter.calls.isEmpty());
 }
 
@@ -400,7 +401,7 @@ void DiagramModelReactionsTest::refusedRowDelete()
              qPrintable(shown.first()));
     QVERIFY2(shown.first().contains(QStringLiteral("rows are kept")), qPrintable(shown.first()));
     QVERIFY(!diagram.entityBox(QStringLiteral("S")));
-    QCOMPARE(rowCount(diagram, QStringLiteral("t_view_entity_item")), 1L);
+    QCOMPARE(rowCount(diagram, QStringLiteral("t_view_entity_item")), 2L);
 }
 
 void DiagramModelReactionsTest::deleteSelectedThroughHub()

@@ -52,11 +52,12 @@ struct shown_view
         QCoreApplication::sendEvent(view, &key);
     }
 
-    // A wheel turn over the viewport at `at`; true when the view took it.
-    bool wheel(const QPoint &at, int delta)
+    // A wheel turn over the viewport at `at` with the keyboard's `modifiers`;
+    // true when the view took it.
+    bool wheel(const QPoint &at, int delta, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
         QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+                          modifiers, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(view->viewport(), &event);
         return event.isAccepted();
     }
@@ -87,6 +88,7 @@ private slots:
     void zoom();
     void wheelKeepsThePointUnderTheMouse();
     void control();
+    void controlWheelWithoutFocus();
     void selectAllAndRightClick();
     void zoomToolFollowsTheTab();
     void savedState_data();
@@ -209,7 +211,21 @@ void MainViewTest::control()
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(shown.view->viewport(), &move);
     QCOMPARE(shown.view->dragMode(), QGraphicsView::RubberBandDrag);
+    QVERIFY(shown.wheel(QPoint(50, 50), 120, Qt::NoModifier));
+    QCOMPARE(shown.view->getZoomPercent(), 100);
+}
+
+void MainViewTest::controlWheelWithoutFocus()
+{
+    shown_view shown;
+    QWidget *tree = view::main_wnd_test_access::centralTabs(*shown.fixture.window);
+    tree->setFocus();
+    QVERIFY(!shown.view->hasFocus());
+
     QVERIFY(shown.wheel(QPoint(50, 50), 120));
+
+    QCOMPARE(shown.view->getZoomPercent(), 110);
+    QVERIFY(shown.wheel(QPoint(50, 50), -120));
     QCOMPARE(shown.view->getZoomPercent(), 100);
 }
 

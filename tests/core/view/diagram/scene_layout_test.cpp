@@ -15,11 +15,12 @@
 #include "core/view/diagram/scene.h"
 #include "core/view/diagram/scene_layout_input.h"
 #include "core/view/main_wnd/main_wnd_fixture.h"
-#include "support/debug_capture.h"
 #include "support/test_registry.h"
 
 #include <connector_router/shape_ref.h>
 
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
 
@@ -266,11 +267,15 @@ void SceneLayoutTest::command()
     diagram_project fixture;
     context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
     fillLayoutProject(fixture);
+    const QStringList expected = libraryPlaces(*fixture.scene());
+    // The library's run moved the boxes: the load puts them back.
+    fixture.load();
     const QStringList placesBefore = boxPlaces(*fixture.scene());
     const QStringList rowsBefore = storedPlaces(fixture.path());
-    const QStringList expected = libraryPlaces(*fixture.scene());
     QUndoStack *stack = fixture.window->getUndoStack();
     const int steps = stack->count();
+    const QPointer<view::base_item> box = fixture.entityBox(QStringLiteral("E0"));
+    QSignalSpy reloads(fixture.window.get(), &view::main_wnd::onLoadProject);
 
     fixture.window->doOrganizeLayout();
 
@@ -306,6 +311,9 @@ void SceneLayoutTest::command()
     stack->redo();
     QCOMPARE(storedPlaces(fixture.path()), rowsAfter);
     QCOMPARE(boxPlaces(*fixture.scene()), expected);
+    // The same boxes moved back and forth: no reload of the project.
+    QCOMPARE(reloads.count(), 0);
+    QVERIFY(box && box->scene() == fixture.scene());
 }
 
 void SceneLayoutTest::undoDisabled()
@@ -316,16 +324,9 @@ void SceneLayoutTest::undoDisabled()
     const QStringList expected = libraryPlaces(*fixture.scene());
     QUndoStack *stack = fixture.window->getUndoStack();
     const int steps = stack->count();
-    tvltest::DebugCapture debug;
 
     fixture.window->doOrganizeLayout();
 
-    QCOMPARE(debug.count(QStringLiteral("[Tavrelo] view::main_wnd::doOrganizeLayout() - "
-                                        "backupUndoProject() : undo/redo feature is disabled")),
-             1);
-    QCOMPARE(debug.count(QStringLiteral("[Tavrelo] view::main_wnd::doOrganizeLayout() - "
-                                        "backupRedoProject() : undo/redo feature is disabled")),
-             1);
     QCOMPARE(stack->count(), steps);
     QCOMPARE(boxPlaces(*fixture.scene()), expected);
     const QString key = fixture.entityBox(QStringLiteral("E0"))->getKey();

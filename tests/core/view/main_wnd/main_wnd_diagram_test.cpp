@@ -110,6 +110,9 @@ void MainWndDiagramTest::layoutAskedByAPlugin()
     view::scene *diagram = window->getPrivate()->m_pScene;
     QCOMPARE(diagram->getListOfEntityItems().count(), 2L);
     QCOMPARE(diagram->getListOfRelationshipItems().count(), 1L);
+    // The load laid the boxes out already: one box away from its place shows
+    // that the plug-in's layout runs.
+    diagram->getListOfEntityItems().getByPosition(0)->setPos(2000.0, 2000.0);
     const QPointF before = diagram->getListOfEntityItems().getByPosition(0)->pos();
 
     plugin::base_interface *plugin = main_wnd_test_access::plugin(*window, diagramTestExportGuid);

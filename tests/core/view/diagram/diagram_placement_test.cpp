@@ -1,0 +1,200 @@
+// Boxes without a usable stored place, placed when the project opens: the
+// stored boxes keep their places, no two boxes overlap, the load writes
+// nothing, the next change of the diagram writes the new places (never in
+// viewer mode), and stored places that are not finite numbers are placed
+// the same way and named in a warning.
+#include "diagram_project_fixture.h"
+
+#include "core/model/project/entity.h"
+#include "core/view/diagram/comment_item.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/scene.h"
+#include "core/view/main_wnd/main_wnd_fixture.h"
+#include "support/test_registry.h"
+
+#include <QtMath>
+#include <QTest>
+
+namespace {
+
+using diagram_project_test::diagram_project;
+
+// Every entity, enumeration and comment box of the scene.
+QList<view::base_item *> allBoxes(const view::scene &diagram)
+{
+    QList<view::base_item *> boxes;
+    for (const auto &each : diagram.getListOfEntityItems())
+        boxes << each.second;
+    for (const auto &each : diagram.getListOfEnumerationItems())
+        boxes << each.second;
+    for (const auto &each : diagram.getListOfCommentItems())
+        boxes << each.second;
+    return boxes;
+}
+
+// "key x,y" of every stored box row, sorted.
+QStringList storedRows(const QString &path)
+{
+    const context_test::file_probe probe(path);
+    QStringList rows;
+    for (const QString &table : {QStringLiteral("t_view_entity_item"), QStringLiteral("t_view_enumeration_item"),
+                                 QStringLiteral("t_view_comment_item")})
+        rows << probe.value(QStringLiteral("SELECT group_concat(key || ' ' || pos_x || ',' || pos_y, '|') FROM ")
+                            + table)
+                    .toString();
+    return rows;
+}
+
+// Two boxes that overlap, as "A / B"; empty when none do.
+QString firstOverlap(const QList<view::base_item *> &boxes)
+{
+    for (int i = 0; i < boxes.count(); ++i)
+        for (int j = i + 1; j < boxes.count(); ++j)
+            if (boxes.at(i)->sceneBoundingRect().intersects(boxes.at(j)->sceneBoundingRect()))
+                return boxes.at(i)->getKey() + QStringLiteral(" / ") + boxes.at(j)->getKey();
+    return QString();
+}
+
+// Three stored entity boxes, and six entities in two namespaces, an
+// enumeration and a comment without a stored place; relationships among
+// the unplaced entities and to a stored one.
+void fillPartlyPlacedProject(diagram_project &fixture)
+{
+    QList<model::entity_ptr> placed;
+    for (int i = 0; i < 3; ++i)
+        placed << fixture.saveEntity(QStringLiteral("a"), QStringLiteral("Stored%1").arg(i));
+    fixture.placeBox(placed.at(0), 0, 0);
+    fixture.placeBox(placed.at(1), 300, 0);
+    fixture.placeBox(placed.at(2), 0, 400);
+    QList<model::entity_ptr> loose;
+    for (int i = 0; i < 6; ++i)
+        loose << fixture.saveEntity(i % 2 ? QStringLiteral("a") : QStringLiteral("b"), QStringLiteral("New%1").arg(i));
+    for (int i = 0; i + 1 < 6; ++i)
+        fixture.saveRelation(loose.at(i), QStringLiteral("next"), loose.at(i + 1), false);
+    fixture.saveRelation(loose.at(0), QStringLiteral("stored"), placed.at(1), false);
+    fixture.saveEnumeration(QStringLiteral("b"), QStringLiteral("Kind"));
+    fixture.saveComment(QStringLiteral("Note"));
+}
+
+} // namespace
+
+class DiagramPlacementTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placedOnOpen();
+    void writtenWithTheNextChange();
+    void viewerModeWritesNothing();
+    void notFinitePlaces_data();
+    void notFinitePlaces();
+};
+
+TVL_TEST_CLASS(DiagramPlacementTest);
+
+void DiagramPlacementTest::placedOnOpen()
+{
+    diagram_project fixture;
+    fillPartlyPlacedProject(fixture);
+    const QStringList rowsBefore = storedRows(fixture.path());
+
+    fixture.load();
+
+    QCOMPARE(fixture.entityBox(QStringLiteral("Stored0"))->pos(), QPointF(0, 0));
+    QCOMPARE(fixture.entityBox(QStringLiteral("Stored1"))->pos(), QPointF(300, 0));
+    QCOMPARE(fixture.entityBox(QStringLiteral("Stored2"))->pos(), QPointF(0, 400));
+    const QList<view::base_item *> boxes = allBoxes(*fixture.scene());
+    QCOMPARE(boxes.count(), 11);
+    QCOMPARE(firstOverlap(boxes), QString());
+    for (const view::base_item *box : boxes)
+        QCOMPARE(box->getOldPosition(), box->pos());
+    QCOMPARE(storedRows(fixture.path()), rowsBefore);
+    QVERIFY(fixture.installation.prompter.calls.isEmpty());
+}
+
+void DiagramPlacementTest::writtenWithTheNextChange()
+{
+    diagram_project fixture;
+    fillPartlyPlacedProject(fixture);
+    fixture.load();
+    view::entity_item *stored = fixture.entityBox(QStringLiteral("Stored2"));
+
+    // A drag's release saves the dragged box.
+    fixture.moveBox(stored, 0, 500);
+    QVERIFY(!stored->saveState(true).isValid());
+
+    const context_test::file_probe probe(fixture.path());
+    for (const view::base_item *box : allBoxes(*fixture.scene())) {
+        const QString table = box->type() == view::base_item::entityItemType ? QStringLiteral("t_view_entity_item")
+                              : box->type() == view::base_item::commentItemType
+                                  ? QStringLiteral("t_view_comment_item")
+                                  : QStringLiteral("t_view_enumeration_item");
+        const QString row = QStringLiteral(" FROM %1 WHERE key = '%2'").arg(table, box->getKey());
+        QCOMPARE(probe.value(QStringLiteral("SELECT count(*)") + row).toInt(), 1);
+        QCOMPARE(QPointF(probe.value(QStringLiteral("SELECT pos_x") + row).toDouble(),
+                         probe.value(QStringLiteral("SELECT pos_y") + row).toDouble()),
+                 box->pos());
+    }
+}
+
+void DiagramPlacementTest::viewerModeWritesNothing()
+{
+    diagram_project fixture;
+    fillPartlyPlacedProject(fixture);
+    const QStringList rowsBefore = storedRows(fixture.path());
+    view::main_wnd_test_access::setViewerMode(*fixture.window, true);
+
+    fixture.load();
+    fixture.moveBox(fixture.entityBox(QStringLiteral("Stored2")), 0, 500);
+    QVERIFY(!fixture.entityBox(QStringLiteral("Stored2"))->saveState(true).isValid());
+
+    view::main_wnd_test_access::setViewerMode(*fixture.window, false);
+    QCOMPARE(firstOverlap(allBoxes(*fixture.scene())), QString());
+    QCOMPARE(storedRows(fixture.path()), rowsBefore);
+}
+
+void DiagramPlacementTest::notFinitePlaces_data()
+{
+    QTest::addColumn<QString>("posX");
+    QTest::addColumn<QString>("posY");
+
+    QTest::newRow("x of 9e999 (infinite)") << "9e999" << "0";
+    QTest::newRow("y of -9e999 (minus infinite)") << "0" << "-9e999";
+    QTest::newRow("x stored as the text 'nan'") << "'nan'" << "0";
+    QTest::newRow("y stored as the text 'inf'") << "0" << "'inf'";
+}
+
+void DiagramPlacementTest::notFinitePlaces()
+{
+    QFETCH(QString, posX);
+    QFETCH(QString, posY);
+
+    diagram_project fixture;
+    const model::entity_ptr kept = fixture.saveEntity(QStringLiteral("a"), QStringLiteral("Kept"));
+    const model::entity_ptr broken = fixture.saveEntity(QStringLiteral("a"), QStringLiteral("Broken"));
+    fixture.saveRelation(broken, QStringLiteral("kept"), kept, false);
+    fixture.placeBox(kept, 0, 0);
+    {
+        const context_test::file_probe probe(fixture.path());
+        QVERIFY(probe.exec(QStringLiteral("INSERT INTO t_view_entity_item (key, pos_x, pos_y, expand_all_properties, "
+                                          "expand_all_relations) VALUES ('ITEM_%1', %2, %3, 1, 1)")
+                               .arg(broken->getId())
+                               .arg(posX, posY)));
+    }
+
+    fixture.load();
+
+    const view::entity_item *box = fixture.entityBox(QStringLiteral("Broken"));
+    QVERIFY(qIsFinite(box->pos().x()) && qIsFinite(box->pos().y()));
+    QCOMPARE(fixture.entityBox(QStringLiteral("Kept"))->pos(), QPointF(0, 0));
+    QCOMPARE(firstOverlap(allBoxes(*fixture.scene())), QString());
+    const QStringList warnings = fixture.installation.prompter.texts(QStringLiteral("warning"));
+    QCOMPARE(warnings.count(), 1);
+    QVERIFY2(warnings.first().contains(fixture.path()) && warnings.first().contains(QStringLiteral("- Broken"))
+                 && !warnings.first().contains(QStringLiteral("Kept")),
+             qPrintable(warnings.first()));
+    QVERIFY(fixture.installation.prompter.texts(QStringLiteral("critical")).isEmpty());
+}
+
+#include "diagram_placement_test.moc"
