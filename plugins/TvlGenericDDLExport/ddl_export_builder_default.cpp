@@ -1,6 +1,7 @@
 #include "ddl_export_builder_default.h"
 
 #include "ddl_export.h"
+#include "ddl_export_reserved_words.h"
 #include "ddl_export_type_table.h"
 
 #include "core/model/project/entity.h"
@@ -44,6 +45,11 @@ QString ddl_export_builder_default::getBuilderName() const
 QString ddl_export_builder_default::getDefaultSqlPropertyType(bool enumeration) const
 {
     return enumeration ? QStringLiteral("INTEGER") : QStringLiteral("TEXT");
+}
+
+bool ddl_export_builder_default::isReservedWord(const QString &name) const
+{
+    return sqlStandardReservedWords().contains(name.toLower());
 }
 
 QString ddl_export_builder_default::createTable(model::entity_ptr entity)
@@ -436,9 +442,14 @@ QString ddl_export_builder_default::getIndexedColumn(model::property_ptr propert
 QString ddl_export_builder_default::dropIndex(model::property_ptr property)
 {
     return getStatementPerColumn(property, [&](const QString &table, int i) {
-        return QStringLiteral("DROP INDEX ") + getSqlIdentifier(getCreatedIndexName(property, i))
-               + getDropIndexTable(table) + QLatin1Char(';');
+        return QStringLiteral("DROP INDEX ") + getDroppedIndexName(property, i) + getDropIndexTable(table)
+               + QLatin1Char(';');
     });
+}
+
+QString ddl_export_builder_default::getDroppedIndexName(model::property_ptr property, int index) const
+{
+    return getSqlIdentifier(getCreatedIndexName(property, index));
 }
 
 QString ddl_export_builder_default::getDropIndexTable(const QString &table) const

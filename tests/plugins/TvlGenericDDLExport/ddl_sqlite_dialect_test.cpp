@@ -234,7 +234,7 @@ void DdlSqliteDialectTest::builder()
     QCOMPARE(sqlite->getDefaultSqlPropertyType(true), QStringLiteral("INTEGER"));
     QCOMPARE(sqlite->getDefaultSqlPropertyType(false), QStringLiteral("TEXT"));
     const plugin::ddl_export_builder::type_lst_type_mapping mapping = sqlite->getDefaultListTypeMapping();
-    QCOMPARE(mapping.count(), 34);
+    QCOMPARE(mapping.count(), 37);
     QCOMPARE(mapping.getKeyByPosition(0), QStringLiteral("<default type>"));
     QCOMPARE(mapping.getByKey(QStringLiteral("qint8")), QStringLiteral("INTEGER"));
     QCOMPARE(mapping.getByKey(QStringLiteral("QByteArray")), QStringLiteral("BLOB"));
