@@ -117,6 +117,11 @@ private:
     static QString invalidEntityMessage(const QString &prefix, const QString &key,
                                         const QString &reason,
                                         const kz::KzInvalidValueX &failures);
+    // The plain property of an imported column, named `name` (its SQL name
+    // kept as column name when it differs), typed, described and defaulted
+    // as the import's options say; not yet in a list.
+    model::property_ptr columnProperty(const model::app_column_ptr &column, const model::entity_ptr &owner,
+                                       const QString &name) const;
     // The process-name meta data on something the import creates.
     void markAsImported(model::persistable &object) const;
     // The project's enumeration saved under that key, else null.

@@ -46,6 +46,20 @@ QString importerFreeName(const QString &base, const QSet<QString> &used, bool &n
     }
 }
 
+// What tells two foreign keys apart: their columns, each with the column
+// it refers to, and the target table.
+QString foreignKeyText(const model::app_foreign_key_ptr &foreignKey)
+{
+    QStringList columns;
+    for (const auto &column : *foreignKey->getListColumns()) {
+        if (column.second)
+            columns << column.second->getName() + QLatin1Char('=') + column.second->getTargetColumn();
+    }
+    columns.sort();
+    return foreignKey->getTargetTableNamespace() + QLatin1Char('.') + foreignKey->getTargetTable()
+           + QLatin1Char('(') + columns.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 } // namespace
 
 void generic_importer::indexProjectEntities()
@@ -234,6 +248,7 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         }
     }
     QList<model::entity_ptr> updated;
+    QSet<QString> madeKeys;
     for (const auto &entry : *foreignKeys) {
         const model::app_foreign_key_ptr foreignKey = entry.second;
         if (!foreignKey)
@@ -243,12 +258,39 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         const QString targetSpace = entityNamespace(foreignKey->getTargetTableNamespace(), root);
         const model::entity_ptr target = findProjectEntity(targetName, targetSpace);
         if (!target) {
+            // The key is left out; its columns stay as plain properties.
+            QStringList keyColumns;
+            for (const auto &column : *foreignKey->getListColumns()) {
+                if (!column.second)
+                    continue;
+                keyColumns << column.second->getName();
+                if (column.second->getPrimaryKey())
+                    continue;
+                bool numbered = false;
+                const QString name = importerFreeName(cppName(column.second->getName()), usedNames, numbered);
+                usedNames.insert(name);
+                const model::property_ptr kept = columnProperty(column.second, owner, name);
+                kept->setOrder(static_cast<int>(owner->getListOfProperty(false, false, false)->count() + 1));
+                const QString keptFailure =
+                    importerAddAndSave(owner, kept, QStringLiteral("source"), ownerValid, m_pPropertyRows);
+                if (!keptFailure.isEmpty())
+                    return refuse(keptFailure);
+                noteStoredProperty(owner->getId(), name);
+                if (!updated.contains(owner))
+                    updated.append(owner);
+            }
             errors += QStringLiteral("\n\nRelationship entity target not found : ")
                       + importerLookupText(targetName, targetSpace, cleanTableName(foreignKey->getTargetTable()))
-                      + QStringLiteral(", entity source '")
-                      + owner->getKey() + QLatin1Char('\'');
+                      + QStringLiteral(", entity source '") + owner->getKey() + QStringLiteral("' : foreign key (")
+                      + keyColumns.join(QStringLiteral(", "))
+                      + QStringLiteral(") left out, its column kept as a plain property");
             continue;
         }
+        // A key declared twice (inline and at table level) is one relationship.
+        const QString keyText = foreignKeyText(foreignKey);
+        if (madeKeys.contains(keyText))
+            continue;
+        madeKeys.insert(keyText);
 
         long relationCount = 0;
         QSqlError error = countRelations(owner, relationCount);

@@ -74,7 +74,7 @@ void GenericImporterMappingTest::columnType_data()
     QTest::addColumn<QString>("expected");
 
     const QList<QPair<int, QString>> builtIn = {
-        {1, "bool"}, {2, "int"}, {3, "uint"}, {4, "long"}, {5, "quint64"}, {6, "double"},
+        {1, "bool"}, {2, "int"}, {3, "unsigned int"}, {4, "qint64"}, {5, "quint64"}, {6, "double"},
         {10, "QString"}, {11, "QStringList"}, {12, "QByteArray"}, {14, "QDate"}, {15, "QTime"},
         {16, "QDateTime"}, {4097, "QPixmap"}, {4102, "QImage"}, {7, "QVariant"}, {17, "QVariant"}};
     for (const auto &entry : builtIn)
@@ -117,7 +117,7 @@ void GenericImporterMappingTest::keyType_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("no collection") << QList<int>() << false << "QVariant";
     QTest::newRow("no column") << QList<int>() << true << "QVariant";
-    QTest::newRow("one column: its type") << QList<int>{4} << true << "long";
+    QTest::newRow("one column: its type") << QList<int>{4} << true << "qint64";
     QTest::newRow("two columns: a pair") << QList<int>{2, 10} << true << "QPair<int,QString>";
     QTest::newRow("three columns: a tuple") << QList<int>{2, 10, 6} << true
                                             << "std::tuple<int,QString,double>";

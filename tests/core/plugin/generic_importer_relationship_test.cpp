@@ -53,6 +53,7 @@ class GenericImporterRelationshipTest : public QObject
 private slots:
     void selfReferenceGetsItsInverse();
     void twoKeysOnOneColumn();
+    void aKeyDeclaredTwiceGivesOneRelationship();
     void compositeKeyFollowsTheTargetKey();
     void mutualOneToOneMadeOnce();
     void foreignKeyNullabilityAndNames_data();
@@ -121,6 +122,24 @@ void GenericImporterRelationshipTest::twoKeysOnOneColumn()
     QCOMPARE(propertyByName(made, "customer_id_1")->getColumnName(-1), QStringLiteral("customer_id"));
     QCOMPARE(targetIdOf(propertyByName(made, "customer_id")), entityByKey(loaded, "Customer")->getId());
     QCOMPARE(targetIdOf(propertyByName(made, "customer_id_1")), entityByKey(loaded, "Client")->getId());
+}
+
+// The same key declared inline and again at table level (two constraints,
+// same column, same target) is one relationship with one inverse.
+void GenericImporterRelationshipTest::aKeyDeclaredTwiceGivesOneRelationship()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const model::app_table_ptr order = makeTable("Order", {"label"});
+    addForeignKey(order, oneColumn("customer_id"), "Customer")->setConstraintName("fk_inline");
+    addForeignKey(order, oneColumn("customer_id"), "Customer")->setConstraintName("fk_table");
+    const kz_bool result = runDriver(importer, tableList({makeTable("Customer", {"name"}), order}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+
+    const model::project_ptr loaded = opened.reload();
+    QCOMPARE(relationshipNames(entityByKey(loaded, "Order")), QStringList{"customer_id"});
+    QCOMPARE(relationshipNames(entityByKey(loaded, "Customer")).count(), 1);
 }
 
 void GenericImporterRelationshipTest::compositeKeyFollowsTheTargetKey()
@@ -211,20 +230,25 @@ void GenericImporterRelationshipTest::unresolvedTargets_data()
     QTest::addColumn<QStringList>("targets");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<QStringList>("plain");
     const QString missing =
-        QStringLiteral("Relationship entity target not found : 'Missing' (shop), entity source 'shop::Order'");
+        QStringLiteral("Relationship entity target not found : 'Missing' (shop), entity source 'shop::Order' : "
+                       "foreign key (Missing_id) left out, its column kept as a plain property");
     QTest::newRow("one target missing, the other key saved")
-        << QStringList{"Customer", "Missing"} << missing << QStringList{"customer_id"};
+        << QStringList{"Customer", "Missing"} << missing << QStringList{"customer_id"}
+        << QStringList{"label", "Missing_id", "customer_id"};
     QTest::newRow("two missing: one blank line between")
         << QStringList{"Missing", "Customer", "Gone"}
         << missing + QStringLiteral("\n\n")
-               + QStringLiteral("Relationship entity target not found : 'Gone' (shop), entity source 'shop::Order'")
-        << QStringList{"customer_id"};
+               + QStringLiteral("Relationship entity target not found : 'Gone' (shop), entity source 'shop::Order' : "
+                                "foreign key (Gone_id) left out, its column kept as a plain property")
+        << QStringList{"customer_id"} << QStringList{"label", "Missing_id", "Gone_id", "customer_id"};
     QTest::newRow("a quoted name is looked up as a value")
         << QStringList{"x' OR '1'='1"}
         << QStringLiteral("Relationship entity target not found : 'x__OR__1___1' (shop, table 'x' OR '1'='1'), "
-                          "entity source 'shop::Order'")
-        << QStringList();
+                          "entity source 'shop::Order' : foreign key (other_id) left out, its column kept as a plain "
+                          "property")
+        << QStringList() << QStringList{"label", "other_id"};
 }
 
 void GenericImporterRelationshipTest::unresolvedTargets()
@@ -232,13 +256,15 @@ void GenericImporterRelationshipTest::unresolvedTargets()
     QFETCH(QStringList, targets);
     QFETCH(QString, expected);
     QFETCH(QStringList, saved);
+    QFETCH(QStringList, plain);
     const open_project opened;
     plugin::generic_importer importer;
     const signal_log log(importer);
     const model::app_table_ptr order = makeTable("Order", {"label"}, {"id"}, QString(), "shop");
     for (const QString &target : targets) {
         const QString column = target == QLatin1String("Customer") ? QStringLiteral("customer_id")
-                                                                 : QStringLiteral("other_id");
+                               : target.contains(QLatin1Char('\'')) ? QStringLiteral("other_id")
+                                                                    : target + QStringLiteral("_id");
         addForeignKey(order, oneColumn(column), target);
     }
     const kz_bool result = runDriver(
@@ -246,9 +272,10 @@ void GenericImporterRelationshipTest::unresolvedTargets()
     QVERIFY(!result);
     QCOMPARE(result.getDescription(), expected);
     QCOMPARE(importer.getImportCount(), 2);
-    QCOMPARE(relationshipNames(entityByKey(opened.reload(), "shop::Order")), saved);
-    QCOMPARE(log.linesStartingWith("update "),
-             saved.isEmpty() ? QStringList() : QStringList{"update shop::Order"});
+    const model::entity_ptr made = entityByKey(opened.reload(), "shop::Order");
+    QCOMPARE(relationshipNames(made), saved);
+    QCOMPARE(propertyNames(made), plain);
+    QCOMPARE(log.linesStartingWith("update "), QStringList{"update shop::Order"});
 }
 
 void GenericImporterRelationshipTest::dummyColumnGoesAndKindsApply_data()

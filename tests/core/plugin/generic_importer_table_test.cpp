@@ -97,11 +97,11 @@ void GenericImporterTableTest::identifierProperty_data()
     QTest::addColumn<bool>("dummy");
     QTest::newRow("no primary key: transient tvl_no_id") << QStringList() << "tvl_no_id" << ""
                                                          << "long" << true;
-    QTest::newRow("one column") << QStringList{"code"} << "code" << "" << "long" << false;
+    QTest::newRow("one column") << QStringList{"code"} << "code" << "" << "qint64" << false;
     QTest::newRow("two columns: pair, column names kept")
-        << QStringList{"a", "b"} << "a_b" << "a|b" << "QPair<long,long>" << false;
+        << QStringList{"a", "b"} << "a_b" << "a|b" << "QPair<qint64,qint64>" << false;
     QTest::newRow("three columns: tuple") << QStringList{"a", "b", "c"} << "a_b_c" << "a|b|c"
-                                          << "std::tuple<long,long,long>" << false;
+                                          << "std::tuple<qint64,qint64,qint64>" << false;
 }
 
 void GenericImporterTableTest::identifierProperty()
