@@ -106,7 +106,8 @@ private:
     // A table name as an entity name: no brackets or double quotes, "." as "_".
     static QString cleanTableName(const QString &name);
     // A name as a C++ identifier: every character outside [A-Za-z0-9_] as
-    // "_", a leading digit after a "_".
+    // "_", a leading digit after a "_", a C++ keyword or Qt macro name
+    // followed by a "_".
     static QString cppName(const QString &name);
     // The entity name made from a table name.
     static QString entityName(const QString &tableName);

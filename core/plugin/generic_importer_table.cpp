@@ -13,6 +13,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/support/qualified_name.h"
+#include "core/tools/cpp_reserved_words.h"
 #include "core/tools/entity_row_writer.h"
 #include "kzeron/registry/kz_invalid_value_x.h"
 
@@ -43,7 +44,7 @@ QString generic_importer::cppName(const QString &name)
     // without a copy of their own.
     if (std::all_of(name.cbegin(), name.cend(), importerPlainCharacter)
         && (name.isEmpty() || !name.at(0).isDigit()))
-        return name;
+        return tools::isCppReservedWord(name) ? name + QLatin1Char('_') : name;
     QString made = name;
     for (QChar &each : made) {
         if (!importerPlainCharacter(each))

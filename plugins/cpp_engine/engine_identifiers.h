@@ -10,7 +10,8 @@
 
 namespace tools::cpp_engine {
 
-// True for a C++ identifier: [A-Za-z_][A-Za-z0-9_]* and not a keyword.
+// True for a C++ identifier: [A-Za-z_][A-Za-z0-9_]*, not a keyword and not
+// one of the macro names Qt defines.
 bool isCppIdentifier(const QString &name);
 
 // Empty when the project can be written as C++; else one line per problem:

@@ -284,6 +284,18 @@ void GenericImporterTableTest::sqlNamesKept_data()
         << QStringList{""};
     QTest::newRow("a table name with a leading digit") << "3d model" << QStringList{"qty"} << "_3d_model"
                                                        << "3d model" << QStringList{"qty"} << QStringList{""};
+    QTest::newRow("C++ keywords get an underscore after them, SQL keeps them")
+        << "t" << QStringList{"class", "private", "operator", "label"} << "t" << "t"
+        << QStringList{"class_", "private_", "operator_", "label"} << QStringList{"class", "private", "operator", ""};
+    QTest::newRow("Qt's macro names too")
+        << "t" << QStringList{"signals", "emit", "foreach", "forever"} << "t" << "t"
+        << QStringList{"signals_", "emit_", "foreach_", "forever_"}
+        << QStringList{"signals", "emit", "foreach", "forever"};
+    QTest::newRow("a keyword made name meets a column of that name")
+        << "t" << QStringList{"class", "class_"} << "t" << "t" << QStringList{"class__2", "class_"}
+        << QStringList{"class", ""};
+    QTest::newRow("a table named by a macro") << "slots" << QStringList{"qty"} << "slots_" << "slots"
+                                              << QStringList{"qty"} << QStringList{""};
 }
 
 void GenericImporterTableTest::sqlNamesKept()
