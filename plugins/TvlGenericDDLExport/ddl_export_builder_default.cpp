@@ -378,21 +378,25 @@ QString ddl_export_builder_default::addForeignKey(model::relationship_ptr relati
                + QStringLiteral(") REFERENCES ") + getSqlTableName(owner, true) + QStringLiteral(" (")
                + referenced.join(QStringLiteral(", ")) + QStringLiteral(");");
     }
-    if (kind == model::relationship::one_to_one)
-        property = key;
-
+    // A one-to-one's key lies on the target's table: the mapping gives the
+    // related row the owner's id, so the target's key refers to the owner's.
     const model::property_ptr targetKey = target->getPropertyId(true);
+    const bool oneToOne = kind == model::relationship::one_to_one;
+    const model::property_ptr referring = oneToOne ? targetKey : property;
+    const model::property_ptr referred = oneToOne ? key : targetKey;
+    if (!referring || !referred)
+        return QString();
     QStringList columns;
     QStringList referenced;
-    for (int i = 0; i < property->getColumnNameCount(); ++i) {
-        columns << getSqlColumnName(property, i, true);
-        referenced << getSqlColumnName(targetKey, i, true);
+    for (int i = 0; i < referring->getColumnNameCount(); ++i) {
+        columns << getSqlColumnName(referring, i, true);
+        referenced << getSqlColumnName(referred, i, true);
     }
-    return QStringLiteral("ALTER TABLE ") + getSqlTableName(owner, true) + QStringLiteral(" ADD CONSTRAINT ")
-           + getSqlIdentifier(getSqlForeignKeyName(relation)) + QStringLiteral(" FOREIGN KEY (")
-           + columns.join(QStringLiteral(", ")) + QStringLiteral(") REFERENCES ")
-           + getSqlTableName(target, true) + QStringLiteral(" (") + referenced.join(QStringLiteral(", "))
-           + QStringLiteral(");");
+    return QStringLiteral("ALTER TABLE ") + getSqlTableName(oneToOne ? target : owner, true)
+           + QStringLiteral(" ADD CONSTRAINT ") + getSqlIdentifier(getSqlForeignKeyName(relation))
+           + QStringLiteral(" FOREIGN KEY (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") REFERENCES ")
+           + getSqlTableName(oneToOne ? owner : target, true) + QStringLiteral(" (")
+           + referenced.join(QStringLiteral(", ")) + QStringLiteral(");");
 }
 
 QString ddl_export_builder_default::dropForeignKey(model::relationship_ptr relation)
@@ -403,9 +407,11 @@ QString ddl_export_builder_default::dropForeignKey(model::relationship_ptr relat
     const model::entity_ptr owner = property ? property->getEntity() : nullptr;
     if (!property || !relation->getEntityTarget() || !owner)
         return QString();
-    const QString table = relation->getType() == model::relationship::many_to_many
-                              ? getSqlIdentifier(relation->getExtraTable())
-                              : getSqlTableName(owner, true);
+    QString table = getSqlTableName(owner, true);
+    if (relation->getType() == model::relationship::many_to_many)
+        table = getSqlIdentifier(relation->getExtraTable());
+    else if (relation->getType() == model::relationship::one_to_one)
+        table = getSqlTableName(relation->getEntityTarget(), true);
     return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" DROP CONSTRAINT ")
            + getSqlIdentifier(getSqlForeignKeyName(relation)) + QLatin1Char(';');
 }

@@ -56,6 +56,7 @@ private slots:
     void aKeyDeclaredTwiceGivesOneRelationship();
     void compositeKeyFollowsTheTargetKey();
     void mutualOneToOneMadeOnce();
+    void oneToOneDrawnOnTheReferencedTable();
     void foreignKeyNullabilityAndNames_data();
     void foreignKeyNullabilityAndNames();
     void unresolvedTargets_data();
@@ -161,6 +162,8 @@ void GenericImporterRelationshipTest::compositeKeyFollowsTheTargetKey()
     QCOMPARE(made->getColumnName(-1), QStringLiteral("fa|fb"));
 }
 
+// Person's key refers to Passport's and Passport's to Person's: one
+// relationship, drawn on the table the first key refers to.
 void GenericImporterRelationshipTest::mutualOneToOneMadeOnce()
 {
     const open_project opened;
@@ -174,18 +177,42 @@ void GenericImporterRelationshipTest::mutualOneToOneMadeOnce()
     QVERIFY2(result, qPrintable(result.getDescription()));
     // The mirror key is dropped without a message; its table is still announced
     // only when it changed.
-    QCOMPARE(log.linesStartingWith("update "), QStringList{"update Person"});
+    QCOMPARE(log.linesStartingWith("update "), QStringList{"update Passport"});
 
     const model::project_ptr loaded = opened.reload();
-    const model::property_ptr made = propertyByName(entityByKey(loaded, "Person"), "id_Passport");
+    const model::property_ptr made = propertyByName(entityByKey(loaded, "Passport"), "id_Person");
     QVERIFY(made);
     QCOMPARE(made->getRelation()->getType(), model::relationship::one_to_one);
     QCOMPARE(made->getColumnName(-1), QStringLiteral("id"));
-    QCOMPARE(relationshipNames(entityByKey(loaded, "Person")), QStringList{"id_Passport"});
+    QCOMPARE(relationshipNames(entityByKey(loaded, "Passport")), QStringList{"id_Person"});
     // The other side is the project model's one, not a second key.
-    const QStringList passportSide = relationshipNames(entityByKey(loaded, "Passport"));
-    QCOMPARE(passportSide.count(), 1);
-    QVERIFY(!passportSide.contains("id_Person"));
+    const QStringList personSide = relationshipNames(entityByKey(loaded, "Person"));
+    QCOMPARE(personSide.count(), 1);
+    QVERIFY(!personSide.contains("id_Passport"));
+}
+
+// Badge's key refers to Employee's: the badge's row takes the employee's id,
+// so the relationship is drawn on Employee, to Badge, as the DDL export
+// writes it back.
+void GenericImporterRelationshipTest::oneToOneDrawnOnTheReferencedTable()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const model::app_table_ptr employee = makeTable("Employee", {"name"});
+    const model::app_table_ptr badge = makeTable("Badge", {"code"});
+    addKeyForeignKey(badge, "Employee");
+    const kz_bool result = runDriver(importer, tableList({employee, badge}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    QCOMPARE(log.linesStartingWith("update "), QStringList{"update Employee"});
+
+    const model::project_ptr loaded = opened.reload();
+    const model::property_ptr made = propertyByName(entityByKey(loaded, "Employee"), "id_Badge");
+    QVERIFY2(made, qPrintable(relationshipNames(entityByKey(loaded, "Employee")).join(", ")));
+    QCOMPARE(made->getRelation()->getType(), model::relationship::one_to_one);
+    QCOMPARE(targetIdOf(made), entityByKey(loaded, "Badge")->getId());
+    QCOMPARE(made->getColumnName(-1), QStringLiteral("id"));
+    QVERIFY(!relationshipNames(entityByKey(loaded, "Badge")).contains("id_Employee"));
 }
 
 void GenericImporterRelationshipTest::foreignKeyNullabilityAndNames_data()
