@@ -283,13 +283,16 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
                 bool numbered = false;
                 const QString name = importerFreeName(cppName(column.second->getName()), usedNames, numbered);
                 usedNames.insert(name);
-                const model::property_ptr kept = columnProperty(column.second, owner, name);
+                QStringList notes;
+                const model::property_ptr kept = columnProperty(column.second, owner, name, notes);
                 kept->setOrder(static_cast<int>(owner->getListOfProperty(false, false, false)->count() + 1));
                 const QString keptFailure =
                     importerAddAndSave(owner, kept, QStringLiteral("source"), ownerValid, m_pPropertyRows);
                 if (!keptFailure.isEmpty())
                     return refuse(owner, keptFailure);
                 noteStoredProperty(owner->getId(), name);
+                for (const QString &note : std::as_const(notes))
+                    emitOnMessage(note, 1, 10000);
                 if (!updated.contains(owner))
                     updated.append(owner);
             }

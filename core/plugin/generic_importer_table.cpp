@@ -156,7 +156,8 @@ static QSqlError importerSaveValidated(const model::entity_ptr &created,
 }
 
 model::property_ptr generic_importer::columnProperty(const model::app_column_ptr &column,
-                                                     const model::entity_ptr &owner, const QString &name) const
+                                                     const model::entity_ptr &owner, const QString &name,
+                                                     QStringList &notes) const
 {
     auto item = std::make_shared<model::property>();
     auto itemType = std::make_shared<model::property_type>();
@@ -175,8 +176,15 @@ model::property_ptr generic_importer::columnProperty(const model::app_column_ptr
     itemType->setPrimitiveType(primitiveType);
     if (const model::enumeration_ptr linked = findEnumeration(primitiveType))
         itemType->setEnumeration(linked);
-    if (m_bImportDefaultValue)
-        itemType->setDefaultValue(column->getDefaultValue());
+    if (m_bImportDefaultValue) {
+        bool leftOut = false;
+        itemType->setDefaultValue(cppDefaultValue(column->getDefaultValue(), primitiveType, leftOut));
+        if (leftOut)
+            notes << QStringLiteral("Default value '") + column->getDefaultValue() + QStringLiteral("' of column '")
+                         + column->getName() + QStringLiteral("' of table '") + owner->getTableName()
+                         + QStringLiteral("' left out : it is no value of type '") + primitiveType
+                         + QLatin1Char('\'');
+    }
     if (!notNull && m_bBoostOptionalForNullValue)
         itemType->setDecoration(model::property_type::decoration_boost_optional);
     return item;
@@ -273,7 +281,7 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         const QString sqlName = column->getName();
         const QString &madeName = madeNames.at(position);
         const QString name = madeName == sqlName ? sqlName : importerUnusedName(madeName, usedNames);
-        const model::property_ptr item = columnProperty(column, created, name);
+        const model::property_ptr item = columnProperty(column, created, name, renamed);
         if (madeName != sqlName)
             renamed << QStringLiteral("Column '") + sqlName + QStringLiteral("' of table '") + cleanName
                            + QStringLiteral("' imported as property '") + item->getName() + QLatin1Char('\'');

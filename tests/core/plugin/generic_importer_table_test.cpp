@@ -200,14 +200,14 @@ void GenericImporterTableTest::columnOptions_data()
     QTest::addColumn<QString>("defaultValue");
     QTest::addColumn<bool>("writeAccessors");
     QTest::newRow("nullable with the optional flag: decoration 3")
-        << false << true << true << false << 3 << "'none'" << true;
+        << false << true << true << false << 3 << "\"none\"" << true;
     QTest::newRow("nullable without the flag keeps the default")
-        << false << false << true << false << 0 << "'none'" << true;
+        << false << false << true << false << 0 << "\"none\"" << true;
     QTest::newRow("not null with the flag keeps the default")
-        << true << true << true << false << 0 << "'none'" << true;
+        << true << true << true << false << 0 << "\"none\"" << true;
     QTest::newRow("default values not imported") << true << false << false << false << 0 << ""
                                                  << true;
-    QTest::newRow("a column without accessors") << true << false << true << true << 0 << "'none'"
+    QTest::newRow("a column without accessors") << true << false << true << true << 0 << "\"none\""
                                                 << false;
 }
 
