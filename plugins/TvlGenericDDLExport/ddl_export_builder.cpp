@@ -123,7 +123,14 @@ QString ddl_export_builder::getSqlForeignKeyName(model::relationship_ptr relatio
     const model::entity_ptr owner = property ? property->getEntity() : model::entity_ptr();
     if (!owner)
         return QString();
+    // A one-to-one's key lies on its target's table, whose key columns it
+    // holds: it is named after them.
     const auto baseName = [this, &owner](const model::relationship_ptr &each) {
+        const model::entity_ptr target = each->getEntityTarget();
+        const model::property_ptr targetKey = target ? target->getPropertyId(true) : nullptr;
+        if (each->getType() == model::relationship::one_to_one && targetKey)
+            return getSqlConstraintName(QStringLiteral("fk_"), getSqlTableName(target, false),
+                                        getSqlColumnName(targetKey, -1, false), QStringLiteral(".|"));
         return getSqlConstraintName(QStringLiteral("fk_"), getSqlTableName(owner, false),
                                     getSqlColumnName(each->getProperty(), -1, false), QStringLiteral(".|"));
     };
