@@ -74,6 +74,8 @@ QString generic_importer::cvtFromCommentToDesc(const QString &comment) const
     return desc;
 }
 
+// The C++ type that holds every value of a column of that meta type: 32 and
+// 64 bits, signed or not, as the reader found them.
 static QString importerBuiltInType(const QVariant &type)
 {
     if (!type.isValid())
@@ -81,8 +83,8 @@ static QString importerBuiltInType(const QVariant &type)
     switch (type.toInt()) {
     case QMetaType::Bool: return QStringLiteral("bool");
     case QMetaType::Int: return QStringLiteral("int");
-    case QMetaType::UInt: return QStringLiteral("uint");
-    case QMetaType::LongLong: return QStringLiteral("long");
+    case QMetaType::UInt: return QStringLiteral("unsigned int");
+    case QMetaType::LongLong: return QStringLiteral("qint64");
     case QMetaType::ULongLong: return QStringLiteral("quint64");
     case QMetaType::Double: return QStringLiteral("double");
     case QMetaType::QString: return QStringLiteral("QString");

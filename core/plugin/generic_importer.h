@@ -74,6 +74,11 @@ public:
     static QString getPropertyType(model::app_column_ptr column, const type_mapping &mapping);
     static QString getPropertyType(model::list_of_app_column_ptr columns, const type_mapping &mapping);
     static QString getPropertyType(model::app_foreign_key_ptr foreignKey, const type_mapping &mapping);
+    // The C++ value of the SQL default for a member of that type: string
+    // literals as C++ strings, numbers and booleans as literals, NULL as no
+    // value; empty with `leftOut` set for anything else (an expression such
+    // as now(), a text for a number).
+    static QString cppDefaultValue(const QString &sqlDefault, const QString &cppType, bool &leftOut);
     static void sortForeignKeyBasedOnEntityTarget(model::app_foreign_key_ptr foreignKey,
                                                   model::entity_ptr entity);
 
@@ -106,7 +111,8 @@ private:
     // A table name as an entity name: no brackets or double quotes, "." as "_".
     static QString cleanTableName(const QString &name);
     // A name as a C++ identifier: every character outside [A-Za-z0-9_] as
-    // "_", a leading digit after a "_".
+    // "_", a leading digit after a "_", a C++ keyword or Qt macro name
+    // followed by a "_".
     static QString cppName(const QString &name);
     // The entity name made from a table name.
     static QString entityName(const QString &tableName);
@@ -117,6 +123,12 @@ private:
     static QString invalidEntityMessage(const QString &prefix, const QString &key,
                                         const QString &reason,
                                         const kz::KzInvalidValueX &failures);
+    // The plain property of an imported column, named `name` (its SQL name
+    // kept as column name when it differs), typed, described and defaulted
+    // as the import's options say; not yet in a list. A default that is no
+    // value of the type is left out, with a line in `notes`.
+    model::property_ptr columnProperty(const model::app_column_ptr &column, const model::entity_ptr &owner,
+                                       const QString &name, QStringList &notes) const;
     // The process-name meta data on something the import creates.
     void markAsImported(model::persistable &object) const;
     // The project's enumeration saved under that key, else null.

@@ -19,6 +19,8 @@
 #include <QList>
 #include <QVector>
 
+#include <map>
+
 namespace plugin {
 
 namespace {
@@ -44,6 +46,20 @@ QString importerFreeName(const QString &base, const QSet<QString> &used, bool &n
         if (!used.contains(candidate))
             return candidate;
     }
+}
+
+// What tells two foreign keys apart: their columns, each with the column
+// it refers to, and the target table.
+QString foreignKeyText(const model::app_foreign_key_ptr &foreignKey)
+{
+    QStringList columns;
+    for (const auto &column : *foreignKey->getListColumns()) {
+        if (column.second)
+            columns << column.second->getName() + QLatin1Char('=') + column.second->getTargetColumn();
+    }
+    columns.sort();
+    return foreignKey->getTargetTableNamespace() + QLatin1Char('.') + foreignKey->getTargetTable()
+           + QLatin1Char('(') + columns.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 } // namespace
@@ -217,23 +233,36 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
     // An entity this run saved was validated whole just before its save;
     // since then only this pass added to it, each addition checked. Once an
     // addition is refused, the entity holds it and is validated whole.
-    const bool ownerValid = m_hStoredPropertyNames.contains(owner->getId())
-                            && !m_setRefusedEntityIds.contains(owner->getId());
-    const auto refuse = [this, &owner](const QString &message) {
-        m_setRefusedEntityIds.insert(owner->getId());
+    const auto isValid = [this](const model::entity_ptr &entity) {
+        return m_hStoredPropertyNames.contains(entity->getId()) && !m_setRefusedEntityIds.contains(entity->getId());
+    };
+    const bool ownerValid = isValid(owner);
+    const auto refuse = [this](const model::entity_ptr &entity, const QString &message) {
+        m_setRefusedEntityIds.insert(entity->getId());
         return importerFailure(message);
     };
-    QString errors;
-    QSet<QString> usedNames;
-    if (const model::property_ptr key = owner->getPropertyId(false))
-        usedNames.insert(key->getName());
-    if (const model::list_of_property_ptr own = owner->getListOfProperty(false, false, false)) {
-        for (const auto &each : *own) {
-            if (each.second)
-                usedNames.insert(each.second->getName());
+    // The names each entity that gets a relationship uses, read once; a map
+    // whose entries stay where they are while others are added.
+    std::map<long, QSet<QString>> namesById;
+    const auto usedNamesOf = [&namesById](const model::entity_ptr &entity) -> QSet<QString> & {
+        const auto known = namesById.find(entity->getId());
+        if (known != namesById.end())
+            return known->second;
+        QSet<QString> &names = namesById[entity->getId()];
+        if (const model::property_ptr key = entity->getPropertyId(false))
+            names.insert(key->getName());
+        if (const model::list_of_property_ptr own = entity->getListOfProperty(false, false, false)) {
+            for (const auto &each : *own) {
+                if (each.second)
+                    names.insert(each.second->getName());
+            }
         }
-    }
+        return names;
+    };
+    QString errors;
+    QSet<QString> &usedNames = usedNamesOf(owner);
     QList<model::entity_ptr> updated;
+    QSet<QString> madeKeys;
     for (const auto &entry : *foreignKeys) {
         const model::app_foreign_key_ptr foreignKey = entry.second;
         if (!foreignKey)
@@ -243,43 +272,82 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         const QString targetSpace = entityNamespace(foreignKey->getTargetTableNamespace(), root);
         const model::entity_ptr target = findProjectEntity(targetName, targetSpace);
         if (!target) {
+            // The key is left out; its columns stay as plain properties.
+            QStringList keyColumns;
+            for (const auto &column : *foreignKey->getListColumns()) {
+                if (!column.second)
+                    continue;
+                keyColumns << column.second->getName();
+                if (column.second->getPrimaryKey())
+                    continue;
+                bool numbered = false;
+                const QString name = importerFreeName(cppName(column.second->getName()), usedNames, numbered);
+                usedNames.insert(name);
+                QStringList notes;
+                const model::property_ptr kept = columnProperty(column.second, owner, name, notes);
+                kept->setOrder(static_cast<int>(owner->getListOfProperty(false, false, false)->count() + 1));
+                const QString keptFailure =
+                    importerAddAndSave(owner, kept, QStringLiteral("source"), ownerValid, m_pPropertyRows);
+                if (!keptFailure.isEmpty())
+                    return refuse(owner, keptFailure);
+                noteStoredProperty(owner->getId(), name);
+                for (const QString &note : std::as_const(notes))
+                    emitOnMessage(note, 1, 10000);
+                if (!updated.contains(owner))
+                    updated.append(owner);
+            }
             errors += QStringLiteral("\n\nRelationship entity target not found : ")
                       + importerLookupText(targetName, targetSpace, cleanTableName(foreignKey->getTargetTable()))
-                      + QStringLiteral(", entity source '")
-                      + owner->getKey() + QLatin1Char('\'');
+                      + QStringLiteral(", entity source '") + owner->getKey() + QStringLiteral("' : foreign key (")
+                      + keyColumns.join(QStringLiteral(", "))
+                      + QStringLiteral(") left out, its column kept as a plain property");
             continue;
         }
+        // A key declared twice (inline and at table level) is one relationship.
+        const QString keyText = foreignKeyText(foreignKey);
+        if (madeKeys.contains(keyText))
+            continue;
+        madeKeys.insert(keyText);
+        // A one-to-one is drawn on the table its key refers to: the mapping
+        // gives the related row the owner's id, so the row that takes the
+        // other's id holds the key.
+        const model::entity_ptr drawnOn = oneToOne ? target : owner;
+        const model::entity_ptr drawnTo = oneToOne ? owner : target;
 
         long relationCount = 0;
-        QSqlError error = countRelations(owner, relationCount);
+        QSqlError error = countRelations(drawnOn, relationCount);
         if (error.isValid())
             return importerFailure(QStringLiteral("An error occurred fetching entity source '")
-                                   + owner->getKey() + QStringLiteral("' :\n") + error.text());
+                                   + drawnOn->getKey() + QStringLiteral("' :\n") + error.text());
 
         QString base = foreignKey->getName();
         if (oneToOne)
-            base += QLatin1Char('_') + targetName;
+            base += QLatin1Char('_') + drawnTo->getName();
         const bool renamed = cppName(base) != base;
         base = cppName(base);
         bool numbered = false;
-        const QString name = importerFreeName(base, usedNames, numbered);
-        usedNames.insert(name);
+        QSet<QString> &drawnNames = usedNamesOf(drawnOn);
+        const QString name = importerFreeName(base, drawnNames, numbered);
+        drawnNames.insert(name);
 
         sortForeignKeyBasedOnEntityTarget(foreignKey, target);
         const QString targetColumns = foreignKey->getTargetColumnName();
+        // The columns on the drawn side, and those of the other side.
+        const QString ownColumns = oneToOne ? targetColumns : foreignKey->getName();
+        const QString otherColumns = oneToOne ? foreignKey->getName() : targetColumns;
 
         auto item = std::make_shared<model::property>();
         auto itemType = std::make_shared<model::property_type>();
         auto relation = std::make_shared<model::relationship>();
         item->setName(name);
         if (oneToOne || foreignKey->isCompositeForeignKey() || numbered || renamed)
-            item->setColumnName(foreignKey->getName());
+            item->setColumnName(ownColumns);
         // A parent that every row must name allows no null.
         bool mandatory = true;
         for (const auto &column : *foreignKey->getListColumns())
             mandatory = mandatory && column.second && column.second->getNotNull();
         item->setAllowNull(!mandatory);
-        item->setEntity(owner);
+        item->setEntity(drawnOn);
         item->setType(itemType);
         item->setRelation(relation);
         item->setDescription(cvtFromCommentToDesc(foreignKey->getDescription()));
@@ -289,19 +357,19 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
             item->setMetaData(QStringLiteral("TVL_IMPORTED_CONSTRAINT_NAME"),
                               foreignKey->getConstraintName());
         itemType->setProperty(item);
-        itemType->setEntity(target);
+        itemType->setEntity(drawnTo);
         itemType->setPrimitiveType(QString());
         itemType->setDecoration(m_eDecoration);
         itemType->setCollection(model::property_type::collection_none);
         relation->setProperty(item);
-        relation->setForeignKey(targetColumns);
+        relation->setForeignKey(otherColumns);
         relation->setForeignKeyOwner(QString());
         relation->QObject::setProperty("RELATIONSHIP_INVERSE_DECORATION", static_cast<int>(m_eDecoration));
         relation->QObject::setProperty("RELATIONSHIP_INVERSE_COLLECTION", static_cast<int>(m_eCollection));
 
         if (oneToOne) {
-            const one_to_one_end sourceEnd(owner->getKey(), relation->getColumnName(-1));
-            const one_to_one_end targetEnd(target->getKey(), targetColumns);
+            const one_to_one_end sourceEnd(drawnOn->getKey(), relation->getColumnName(-1));
+            const one_to_one_end targetEnd(drawnTo->getKey(), otherColumns);
             // The other end made it already; this property points back at
             // its relationship and type, and is let go of.
             if (m_setOneToOnePairs.contains(one_to_one_pair(targetEnd, sourceEnd))) {
@@ -314,20 +382,22 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
             relation->setType(model::relationship::many_to_one);
         }
 
-        const QString saveFailure = importerAddAndSave(owner, item, QStringLiteral("source"), ownerValid, m_pPropertyRows);
+        const QString saveFailure =
+            importerAddAndSave(drawnOn, item, QStringLiteral("source"), isValid(drawnOn), m_pPropertyRows);
         if (!saveFailure.isEmpty())
-            return refuse(saveFailure);
-        m_hRelationCount[owner->getId()] = relationCount + 1;
-        noteStoredProperty(owner->getId(), item->getName());
+            return refuse(drawnOn, saveFailure);
+        m_hRelationCount[drawnOn->getId()] = relationCount + 1;
+        noteStoredProperty(drawnOn->getId(), item->getName());
         // The other side that the project model made counts on the target
         // once the target's count is known; else it is read with the rest.
         if (const model::property_ptr made = importerMadeInverse(relation)) {
-            noteStoredProperty(target->getId(), made->getName());
-            if (m_hRelationCount.contains(target->getId()))
-                ++m_hRelationCount[target->getId()];
+            noteStoredProperty(drawnTo->getId(), made->getName());
+            usedNamesOf(drawnTo).insert(made->getName());
+            if (m_hRelationCount.contains(drawnTo->getId()))
+                ++m_hRelationCount[drawnTo->getId()];
         }
-        if (!updated.contains(owner))
-            updated.append(owner);
+        if (!updated.contains(drawnOn))
+            updated.append(drawnOn);
 
         if (oneToOne || owner->getId() != target->getId())
             continue;
@@ -353,7 +423,7 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         const QString inverseFailure =
             importerAddAndSave(owner, inverse, QStringLiteral("target"), ownerValid, m_pPropertyRows);
         if (!inverseFailure.isEmpty())
-            return refuse(inverseFailure);
+            return refuse(owner, inverseFailure);
         m_hRelationCount[owner->getId()] = inverseCount + 1;
         noteStoredProperty(owner->getId(), inverse->getName());
     }

@@ -13,6 +13,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/support/qualified_name.h"
+#include "core/tools/cpp_reserved_words.h"
 #include "core/tools/entity_row_writer.h"
 #include "kzeron/registry/kz_invalid_value_x.h"
 
@@ -43,7 +44,7 @@ QString generic_importer::cppName(const QString &name)
     // without a copy of their own.
     if (std::all_of(name.cbegin(), name.cend(), importerPlainCharacter)
         && (name.isEmpty() || !name.at(0).isDigit()))
-        return name;
+        return tools::isCppReservedWord(name) ? name + QLatin1Char('_') : name;
     QString made = name;
     for (QChar &each : made) {
         if (!importerPlainCharacter(each))
@@ -154,6 +155,41 @@ static QSqlError importerSaveValidated(const model::entity_ptr &created,
     return error;
 }
 
+model::property_ptr generic_importer::columnProperty(const model::app_column_ptr &column,
+                                                     const model::entity_ptr &owner, const QString &name,
+                                                     QStringList &notes) const
+{
+    auto item = std::make_shared<model::property>();
+    auto itemType = std::make_shared<model::property_type>();
+    const bool notNull = column->getNotNull();
+    item->setEntity(owner);
+    item->setName(name);
+    if (name != column->getName())
+        item->setColumnName(column->getName());
+    item->setAllowNull(!notNull);
+    item->setDescription(cvtFromCommentToDesc(column->getDescription()));
+    item->setType(itemType);
+    if (column->getMetaData(QStringLiteral("COLUMN_NO_ACCESSORS")).toBool())
+        item->setWriteAccessors(false);
+    markAsImported(*item);
+    const QString primitiveType = getPropertyType(column, m_lstTypeMapping);
+    itemType->setPrimitiveType(primitiveType);
+    if (const model::enumeration_ptr linked = findEnumeration(primitiveType))
+        itemType->setEnumeration(linked);
+    if (m_bImportDefaultValue) {
+        bool leftOut = false;
+        itemType->setDefaultValue(cppDefaultValue(column->getDefaultValue(), primitiveType, leftOut));
+        if (leftOut)
+            notes << QStringLiteral("Default value '") + column->getDefaultValue() + QStringLiteral("' of column '")
+                         + column->getName() + QStringLiteral("' of table '") + owner->getTableName()
+                         + QStringLiteral("' left out : it is no value of type '") + primitiveType
+                         + QLatin1Char('\'');
+    }
+    if (!notNull && m_bBoostOptionalForNullValue)
+        itemType->setDecoration(model::property_type::decoration_boost_optional);
+    return item;
+}
+
 kz_bool generic_importer::importTable(model::app_table_ptr table)
 {
     if (!table)
@@ -242,36 +278,15 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         const model::app_column_ptr column = entry.second;
         if (!column)
             continue;
-        auto item = std::make_shared<model::property>();
-        auto itemType = std::make_shared<model::property_type>();
-        const bool noAccessors = column->getMetaData(QStringLiteral("COLUMN_NO_ACCESSORS")).toBool();
-        const bool notNull = column->getNotNull();
-        item->setEntity(created);
         const QString sqlName = column->getName();
-        item->setName(sqlName);
         const QString &madeName = madeNames.at(position);
-        if (madeName != sqlName) {
-            item->setName(importerUnusedName(madeName, usedNames));
-            item->setColumnName(sqlName);
+        const QString name = madeName == sqlName ? sqlName : importerUnusedName(madeName, usedNames);
+        const model::property_ptr item = columnProperty(column, created, name, renamed);
+        if (madeName != sqlName)
             renamed << QStringLiteral("Column '") + sqlName + QStringLiteral("' of table '") + cleanName
                            + QStringLiteral("' imported as property '") + item->getName() + QLatin1Char('\'');
-        }
-        item->setAllowNull(!notNull);
-        item->setDescription(cvtFromCommentToDesc(column->getDescription()));
-        item->setType(itemType);
-        if (noAccessors)
-            item->setWriteAccessors(false);
-        markAsImported(*item);
-        const QString primitiveType = getPropertyType(column, m_lstTypeMapping);
-        itemType->setPrimitiveType(primitiveType);
         importerAppendProperty(properties, item);
         item->setOrder(static_cast<int>(properties->count()));
-        if (const model::enumeration_ptr linked = findEnumeration(primitiveType))
-            itemType->setEnumeration(linked);
-        if (m_bImportDefaultValue)
-            itemType->setDefaultValue(column->getDefaultValue());
-        if (!notNull && m_bBoostOptionalForNullValue)
-            itemType->setDecoration(model::property_type::decoration_boost_optional);
     }
 
     if (foreignKeys && foreignKeys->count() > 0) {

@@ -123,8 +123,34 @@ QString ddl_export_builder::getSqlForeignKeyName(model::relationship_ptr relatio
     const model::entity_ptr owner = property ? property->getEntity() : model::entity_ptr();
     if (!owner)
         return QString();
-    return getSqlConstraintName(QStringLiteral("fk_"), getSqlTableName(owner, false),
-                                getSqlColumnName(property, -1, false), QStringLiteral(".|"));
+    // A one-to-one's key lies on its target's table, whose key columns it
+    // holds: it is named after them.
+    const auto baseName = [this, &owner](const model::relationship_ptr &each) {
+        const model::entity_ptr target = each->getEntityTarget();
+        const model::property_ptr targetKey = target ? target->getPropertyId(true) : nullptr;
+        if (each->getType() == model::relationship::one_to_one && targetKey)
+            return getSqlConstraintName(QStringLiteral("fk_"), getSqlTableName(target, false),
+                                        getSqlColumnName(targetKey, -1, false), QStringLiteral(".|"));
+        return getSqlConstraintName(QStringLiteral("fk_"), getSqlTableName(owner, false),
+                                    getSqlColumnName(each->getProperty(), -1, false), QStringLiteral(".|"));
+    };
+    const QString name = baseName(relation);
+    // Relationships of the table that give the same name (two on one column)
+    // are numbered in the order of their ids, so that each script names every
+    // constraint once, and a drop finds the name its creation gave.
+    int earlier = 0;
+    const model::list_of_relationship_ptr relations = owner->getListOfRelation();
+    for (const auto &pair : relations ? *relations : model::list_of_relationship()) {
+        const model::relationship_ptr other = pair.second;
+        if (other && other != relation && other->getId() < relation->getId() && other->getProperty()
+            && other->getType() != model::relationship::one_to_many && baseName(other) == name)
+            ++earlier;
+    }
+    if (earlier == 0)
+        return name;
+    const QString suffix = QLatin1Char('_') + QString::number(earlier + 1);
+    const int room = m_iNameLengthLimit > 0 ? m_iNameLengthLimit - static_cast<int>(suffix.length()) : -1;
+    return (room >= 0 ? name.left(room) : name) + suffix;
 }
 
 model::entity_ptr ddl_export_builder::getEntityForName(model::property_ptr property,

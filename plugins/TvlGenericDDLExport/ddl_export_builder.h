@@ -72,7 +72,8 @@ public:
     // quote inside doubled. The default dialect uses double quotes.
     virtual QString quoteSqlIdentifier(const QString &name) const;
     // Whether the dialect reserves the word (case ignored), so that a name
-    // spelled so is quoted; none in the default dialect.
+    // spelled so is quoted; none in this base (the generic dialect delimits
+    // the words the SQL standard reserves).
     virtual bool isReservedWord(const QString &name) const;
 
     bool canCreateTable(model::entity_ptr entity) const;

@@ -1,6 +1,7 @@
 #include "ddl_export_builder_default.h"
 
 #include "ddl_export.h"
+#include "ddl_export_reserved_words.h"
 #include "ddl_export_type_table.h"
 
 #include "core/model/project/entity.h"
@@ -44,6 +45,11 @@ QString ddl_export_builder_default::getBuilderName() const
 QString ddl_export_builder_default::getDefaultSqlPropertyType(bool enumeration) const
 {
     return enumeration ? QStringLiteral("INTEGER") : QStringLiteral("TEXT");
+}
+
+bool ddl_export_builder_default::isReservedWord(const QString &name) const
+{
+    return sqlStandardReservedWords().contains(name.toLower());
 }
 
 QString ddl_export_builder_default::createTable(model::entity_ptr entity)
@@ -372,21 +378,25 @@ QString ddl_export_builder_default::addForeignKey(model::relationship_ptr relati
                + QStringLiteral(") REFERENCES ") + getSqlTableName(owner, true) + QStringLiteral(" (")
                + referenced.join(QStringLiteral(", ")) + QStringLiteral(");");
     }
-    if (kind == model::relationship::one_to_one)
-        property = key;
-
+    // A one-to-one's key lies on the target's table: the mapping gives the
+    // related row the owner's id, so the target's key refers to the owner's.
     const model::property_ptr targetKey = target->getPropertyId(true);
+    const bool oneToOne = kind == model::relationship::one_to_one;
+    const model::property_ptr referring = oneToOne ? targetKey : property;
+    const model::property_ptr referred = oneToOne ? key : targetKey;
+    if (!referring || !referred)
+        return QString();
     QStringList columns;
     QStringList referenced;
-    for (int i = 0; i < property->getColumnNameCount(); ++i) {
-        columns << getSqlColumnName(property, i, true);
-        referenced << getSqlColumnName(targetKey, i, true);
+    for (int i = 0; i < referring->getColumnNameCount(); ++i) {
+        columns << getSqlColumnName(referring, i, true);
+        referenced << getSqlColumnName(referred, i, true);
     }
-    return QStringLiteral("ALTER TABLE ") + getSqlTableName(owner, true) + QStringLiteral(" ADD CONSTRAINT ")
-           + getSqlIdentifier(getSqlForeignKeyName(relation)) + QStringLiteral(" FOREIGN KEY (")
-           + columns.join(QStringLiteral(", ")) + QStringLiteral(") REFERENCES ")
-           + getSqlTableName(target, true) + QStringLiteral(" (") + referenced.join(QStringLiteral(", "))
-           + QStringLiteral(");");
+    return QStringLiteral("ALTER TABLE ") + getSqlTableName(oneToOne ? target : owner, true)
+           + QStringLiteral(" ADD CONSTRAINT ") + getSqlIdentifier(getSqlForeignKeyName(relation))
+           + QStringLiteral(" FOREIGN KEY (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") REFERENCES ")
+           + getSqlTableName(oneToOne ? owner : target, true) + QStringLiteral(" (")
+           + referenced.join(QStringLiteral(", ")) + QStringLiteral(");");
 }
 
 QString ddl_export_builder_default::dropForeignKey(model::relationship_ptr relation)
@@ -397,9 +407,11 @@ QString ddl_export_builder_default::dropForeignKey(model::relationship_ptr relat
     const model::entity_ptr owner = property ? property->getEntity() : nullptr;
     if (!property || !relation->getEntityTarget() || !owner)
         return QString();
-    const QString table = relation->getType() == model::relationship::many_to_many
-                              ? getSqlIdentifier(relation->getExtraTable())
-                              : getSqlTableName(owner, true);
+    QString table = getSqlTableName(owner, true);
+    if (relation->getType() == model::relationship::many_to_many)
+        table = getSqlIdentifier(relation->getExtraTable());
+    else if (relation->getType() == model::relationship::one_to_one)
+        table = getSqlTableName(relation->getEntityTarget(), true);
     return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" DROP CONSTRAINT ")
            + getSqlIdentifier(getSqlForeignKeyName(relation)) + QLatin1Char(';');
 }
@@ -436,9 +448,14 @@ QString ddl_export_builder_default::getIndexedColumn(model::property_ptr propert
 QString ddl_export_builder_default::dropIndex(model::property_ptr property)
 {
     return getStatementPerColumn(property, [&](const QString &table, int i) {
-        return QStringLiteral("DROP INDEX ") + getSqlIdentifier(getCreatedIndexName(property, i))
-               + getDropIndexTable(table) + QLatin1Char(';');
+        return QStringLiteral("DROP INDEX ") + getDroppedIndexName(property, i) + getDropIndexTable(table)
+               + QLatin1Char(';');
     });
+}
+
+QString ddl_export_builder_default::getDroppedIndexName(model::property_ptr property, int index) const
+{
+    return getSqlIdentifier(getCreatedIndexName(property, index));
 }
 
 QString ddl_export_builder_default::getDropIndexTable(const QString &table) const

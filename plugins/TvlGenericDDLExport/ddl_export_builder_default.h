@@ -22,6 +22,8 @@ public:
     QString exportEnd() const override;
     QString getBuilderName() const override;
     QString getDefaultSqlPropertyType(bool enumeration) const override;
+    // The words the SQL standard reserves.
+    bool isReservedWord(const QString &name) const override;
     QString createTable(model::entity_ptr entity) override;
     QString addConstraintFKInCreateTable(model::entity_ptr entity) override;
     QString dropTable(model::entity_ptr entity) override;
@@ -61,6 +63,8 @@ protected:
     QString getCreatedIndexName(model::property_ptr property, int index) const;
     // Column n of the indexed property as CREATE INDEX lists it.
     virtual QString getIndexedColumn(model::property_ptr property, int index) const;
+    // The index name in DROP INDEX, delimited where it needs to be.
+    virtual QString getDroppedIndexName(model::property_ptr property, int index) const;
     // What follows the index name in DROP INDEX, before ";".
     virtual QString getDropIndexTable(const QString &table) const;
     // The statement that gives an existing column of the table the type,

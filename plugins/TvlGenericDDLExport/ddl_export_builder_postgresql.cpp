@@ -37,17 +37,22 @@ QString ddl_export_builder_postgresql::createSchema(const QString &schema) const
 
 QString ddl_export_builder_postgresql::getKeyColumnType(model::property_ptr key, int index) const
 {
-    return key->isNumber(true, -1) ? QStringLiteral("BIGSERIAL") : getSqlPropertyType(key, index);
+    // A numeric key counts up by itself in the serial type of its width; a
+    // type no serial holds (NUMERIC(20)) stays as it is.
+    const QString type = getSqlPropertyType(key, index);
+    if (!key->isNumber(true, -1))
+        return type;
+    const QString upper = type.trimmed().toUpper();
+    if (upper == QLatin1String("SMALLINT"))
+        return QStringLiteral("SMALLSERIAL");
+    if (upper == QLatin1String("INTEGER"))
+        return QStringLiteral("SERIAL");
+    return upper == QLatin1String("BIGINT") ? QStringLiteral("BIGSERIAL") : type;
 }
 
 QString ddl_export_builder_postgresql::getKeyAutoIncrement(model::property_ptr, const QString &, bool) const
 {
     return QString();
-}
-
-QString ddl_export_builder_postgresql::getJoinColumnType(model::property_ptr key, int index) const
-{
-    return getKeyColumnType(key, index);
 }
 
 QString ddl_export_builder_postgresql::getCreateTableEnd() const
@@ -58,6 +63,16 @@ QString ddl_export_builder_postgresql::getCreateTableEnd() const
 QString ddl_export_builder_postgresql::getDropIndexTable(const QString &) const
 {
     return QString();
+}
+
+QString ddl_export_builder_postgresql::getDroppedIndexName(model::property_ptr property, int index) const
+{
+    // An index lives in its table's schema, and a bare name is looked up in
+    // the search path only.
+    const model::entity_ptr owner = property ? getCurrentEntityById(property->getEntityId()) : nullptr;
+    const QString schema = getSqlSchemaName(owner);
+    const QString name = ddl_export_builder_default::getDroppedIndexName(property, index);
+    return schema.isEmpty() ? name : getSqlName(schema) + QLatin1Char('.') + name;
 }
 
 } // namespace plugin

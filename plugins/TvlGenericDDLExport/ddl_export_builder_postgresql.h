@@ -1,8 +1,9 @@
 #pragma once
 
-// The PostgreSQL dialect: numeric keys, also of join tables, are BIGSERIAL,
+// The PostgreSQL dialect: numeric keys are of the serial type of their width
+// (join-table columns take the key's plain type),
 // every table is made WITH (OIDS = FALSE), and an index is dropped by its
-// name alone.
+// name in its table's schema.
 
 #include "ddl_export_builder_default.h"
 
@@ -25,11 +26,12 @@ public:
 
 protected:
     QString getKeyColumnType(model::property_ptr key, int index) const override;
-    // The BIGSERIAL type counts up by itself: no keyword.
+    // A serial type counts up by itself: no keyword.
     QString getKeyAutoIncrement(model::property_ptr key, const QString &sqlType, bool composite) const override;
-    QString getJoinColumnType(model::property_ptr key, int index) const override;
     QString getCreateTableEnd() const override;
     QString getDropIndexTable(const QString &table) const override;
+    // The index name qualified by its table's schema.
+    QString getDroppedIndexName(model::property_ptr property, int index) const override;
 };
 
 } // namespace plugin

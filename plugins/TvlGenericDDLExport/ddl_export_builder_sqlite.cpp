@@ -68,37 +68,52 @@ model::property_ptr ddl_export_builder_sqlite::getOneToOneSourceKey(model::prope
     return key && key->getId() != 0 ? key : model::property_ptr();
 }
 
+QString ddl_export_builder_sqlite::foreignKeyClause(model::property_ptr referring, model::entity_ptr referred) const
+{
+    const model::property_ptr referredKey = referred ? referred->getPropertyId(true) : nullptr;
+    if (!referring || !referredKey)
+        return QString();
+    QStringList own;
+    QStringList referenced;
+    for (int n = 0; n < referring->getColumnNameCount(); ++n) {
+        own << getSqlColumnName(referring, n, true);
+        referenced << getSqlColumnName(referredKey, n, true);
+    }
+    return QStringLiteral("FOREIGN KEY (") + own.join(QStringLiteral(", ")) + QStringLiteral(") REFERENCES ")
+           + getSqlTableName(referred, true) + QStringLiteral(" (") + referenced.join(QStringLiteral(", "))
+           + QStringLiteral("), ");
+}
+
 QString ddl_export_builder_sqlite::addConstraintFKInCreateTable(model::entity_ptr entity)
 {
-    const model::list_of_relationship_ptr relations =
-        entity ? entity->getListOfRelation() : model::list_of_relationship_ptr();
-    if (!relations)
+    if (!entity)
         return QString();
     QString clauses;
-    for (long i = 0; i < relations->count(); ++i) {
-        const model::relationship_ptr relation = relations->getByPosition(i);
-        const model::relationship::type_relation kind = relation ? relation->getType() : model::relationship::one_to_many;
-        if ((kind != model::relationship::many_to_one && kind != model::relationship::one_to_one)
-            || !writesForeignKey(relation, entity->getId()))
-            continue;
-        model::property_ptr source = relation->getProperty();
-        if (kind == model::relationship::one_to_one) {
-            source = getOneToOneSourceKey(source);
-            if (!source)
+    // The table's many-to-one columns refer to their targets.
+    if (const model::list_of_relationship_ptr relations = entity->getListOfRelation()) {
+        for (const auto &pair : *relations) {
+            const model::relationship_ptr relation = pair.second;
+            if (relation && relation->getType() == model::relationship::many_to_one
+                && writesForeignKey(relation, entity->getId()))
+                clauses += foreignKeyClause(relation->getProperty(), relation->getEntityTarget());
+        }
+    }
+    // Its key refers to the owner of each one-to-one drawn to it: its row
+    // takes the owner's id.
+    const model::list_of_entity_ptr entities = m_pCurrentProject ? m_pCurrentProject->getListOfAllEntities() : nullptr;
+    for (const auto &each : entities ? *entities : model::list_of_entity()) {
+        const model::entity_ptr owner = each.second;
+        const model::list_of_relationship_ptr relations = owner ? owner->getListOfRelation() : nullptr;
+        for (const auto &pair : relations ? *relations : model::list_of_relationship()) {
+            const model::relationship_ptr relation = pair.second;
+            const model::entity_ptr target = relation ? relation->getEntityTarget() : nullptr;
+            if (!relation || relation->getType() != model::relationship::one_to_one || !target
+                || target->getId() != entity->getId() || !writesForeignKey(relation, owner->getId()))
+                continue;
+            if (!getOneToOneSourceKey(relation->getProperty()))
                 return QString();
+            clauses += foreignKeyClause(entity->getPropertyId(true), owner);
         }
-        const model::property_ptr targetKey = relation->getEntityTarget()->getPropertyId(true);
-        if (!targetKey)
-            continue;
-        QStringList own;
-        QStringList referenced;
-        for (int n = 0; n < source->getColumnNameCount(); ++n) {
-            own << getSqlColumnName(source, n, true);
-            referenced << getSqlColumnName(targetKey, n, true);
-        }
-        clauses += QStringLiteral("FOREIGN KEY (") + own.join(QStringLiteral(", "))
-                   + QStringLiteral(") REFERENCES ") + getSqlTableName(relation->getEntityTarget(), true)
-                   + QStringLiteral(" (") + referenced.join(QStringLiteral(", ")) + QStringLiteral("), ");
     }
     return clauses;
 }

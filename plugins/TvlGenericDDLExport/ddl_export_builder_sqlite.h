@@ -48,6 +48,9 @@ private:
     // The key property that a one-to-one clause starts from, null when the
     // carrying entity's saved key cannot be found.
     model::property_ptr getOneToOneSourceKey(model::property_ptr carrier) const;
+    // "FOREIGN KEY (<referring's columns>) REFERENCES <referred> (<its key's
+    // columns>), "; empty without both.
+    QString foreignKeyClause(model::property_ptr referring, model::entity_ptr referred) const;
 };
 
 } // namespace plugin

@@ -2,6 +2,49 @@
 
 namespace plugin {
 
+const QSet<QString> &sqlStandardReservedWords()
+{
+    static const QSet<QString> words = {
+        "abs", "all", "allocate", "alter", "and", "any", "are", "array", "array_agg", "array_max_cardinality",
+        "as", "asensitive", "asymmetric", "at", "atomic", "authorization", "avg", "begin", "begin_frame",
+        "begin_partition", "between", "bigint", "binary", "blob", "boolean", "both", "by", "call", "called",
+        "cardinality", "cascaded", "case", "cast", "ceil", "ceiling", "char", "char_length", "character",
+        "character_length", "check", "clob", "close", "coalesce", "collate", "collect", "column", "commit",
+        "condition", "connect", "constraint", "contains", "convert", "corr", "corresponding", "count",
+        "covar_pop", "covar_samp", "create", "cross", "cube", "cume_dist", "current", "current_catalog",
+        "current_date", "current_default_transform_group", "current_path", "current_role", "current_row",
+        "current_schema", "current_time", "current_timestamp", "current_transform_group_for_type",
+        "current_user", "cursor", "cycle", "date", "day", "deallocate", "dec", "decimal", "declare", "default",
+        "delete", "dense_rank", "deref", "describe", "deterministic", "disconnect", "distinct", "double",
+        "drop", "dynamic", "each", "element", "else", "end", "end_frame", "end_partition", "end-exec", "equals",
+        "escape", "every", "except", "exec", "execute", "exists", "exp", "external", "extract", "false",
+        "fetch", "filter", "first_value", "float", "floor", "for", "foreign", "frame_row", "free", "from",
+        "full", "function", "fusion", "get", "global", "grant", "group", "grouping", "groups", "having",
+        "hold", "hour", "identity", "in", "indicator", "inner", "inout", "insensitive", "insert", "int",
+        "integer", "intersect", "intersection", "interval", "into", "is", "join", "lag", "language", "large",
+        "last_value", "lateral", "lead", "leading", "left", "like", "like_regex", "ln", "local", "localtime",
+        "localtimestamp", "lower", "match", "max", "member", "merge", "method", "min", "minute", "mod",
+        "modifies", "module", "month", "multiset", "national", "natural", "nchar", "nclob", "new", "no",
+        "none", "normalize", "not", "nth_value", "ntile", "null", "nullif", "numeric", "occurrences_regex",
+        "octet_length", "of", "offset", "old", "on", "only", "open", "or", "order", "out", "outer", "over",
+        "overlaps", "overlay", "parameter", "partition", "percent", "percent_rank", "percentile_cont",
+        "percentile_disc", "period", "portion", "position", "position_regex", "power", "precedes",
+        "precision", "prepare", "primary", "procedure", "range", "rank", "reads", "real", "recursive", "ref",
+        "references", "referencing", "regr_avgx", "regr_avgy", "regr_count", "regr_intercept", "regr_r2",
+        "regr_slope", "regr_sxx", "regr_sxy", "regr_syy", "release", "result", "return", "returns", "revoke",
+        "right", "rollback", "rollup", "row", "row_number", "rows", "savepoint", "scope", "scroll", "search",
+        "second", "select", "sensitive", "session_user", "set", "similar", "smallint", "some", "specific",
+        "specifictype", "sql", "sqlexception", "sqlstate", "sqlwarning", "sqrt", "start", "static",
+        "stddev_pop", "stddev_samp", "submultiset", "substring", "substring_regex", "succeeds", "sum",
+        "symmetric", "system", "system_time", "system_user", "table", "tablesample", "then", "time",
+        "timestamp", "timezone_hour", "timezone_minute", "to", "trailing", "translate", "translate_regex",
+        "translation", "treat", "trigger", "trim", "trim_array", "true", "truncate", "uescape", "union",
+        "unique", "unknown", "unnest", "update", "upper", "user", "using", "value", "values", "value_of",
+        "var_pop", "var_samp", "varbinary", "varchar", "varying", "versioning", "when", "whenever", "where",
+        "width_bucket", "window", "with", "within", "without", "year"};
+    return words;
+}
+
 const QSet<QString> &sqliteReservedWords()
 {
     static const QSet<QString> words = {

@@ -8,6 +8,9 @@
 
 namespace plugin {
 
+// The words the SQL standard reserves ("order", "user", "value" ...), which
+// the generic dialect delimits.
+const QSet<QString> &sqlStandardReservedWords();
 // Every SQLite key word: SQLite takes some of them bare in some places
 // only, and a quoted key word is always a plain name.
 const QSet<QString> &sqliteReservedWords();

@@ -56,13 +56,17 @@ void odbc_import_generic::updateModel(const QList<QString> &names, int total, bo
             column->setMetaData(QStringLiteral("COLUMN_REQUIRED_STATUS"), static_cast<int>(field.requiredStatus()));
             column->setMetaData(QStringLiteral("COLUMN_PRECISION"), field.precision());
             column->setMetaData(QStringLiteral("COLUMN_LENGTH"), static_cast<int>(field.length()));
-            // Only a driver that says the field may hold NULL makes it nullable.
-            column->setNotNull(field.requiredStatus() != QSqlField::Optional);
+            column->setNotNull(isNotNull(field.requiredStatus()));
             columns->insert(columnKey, column);
         }
         table->setListOfColumns(columns);
         m_tables->insert(key, table);
     }
+}
+
+bool odbc_import_generic::isNotNull(QSqlField::RequiredStatus status)
+{
+    return status == QSqlField::Required;
 }
 
 } // namespace plugin

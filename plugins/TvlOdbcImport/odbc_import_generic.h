@@ -7,6 +7,8 @@
 
 #include "schema_reader.h"
 
+#include <QSqlField>
+
 namespace plugin {
 
 class odbc_import_generic : public schema_reader
@@ -18,6 +20,11 @@ public:
 
     // Tables then views, in the driver's order; fails only without a connection.
     kz_bool startProcess();
+
+    // Whether a field of that required status holds no NULL: only one the
+    // driver reports as required; a status the driver does not know leaves
+    // the column nullable.
+    static bool isNotNull(QSqlField::RequiredStatus status);
 
 private:
     // Reads the names into the collection; `total` divides the progress,

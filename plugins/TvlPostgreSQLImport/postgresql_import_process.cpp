@@ -300,17 +300,19 @@ bool postgresql_import_process::readTable(const kz::KzSqlQuery &tables, long tab
 
 QVariant postgresql_import_process::getColumnType(const QString &sqlType) const
 {
-    // Catalogue type names: "int" also catches int2, int4, int8 and interval.
+    // Catalogue type names: int2 and int4 fit an int, int8 does not;
+    // "interval" comes before "int".
     static const QList<type_prefix> prefixes = {
         {"char", QMetaType::QString},        {"nchar", QMetaType::QString},
-        {"int", QMetaType::LongLong},        {"bool", QMetaType::Bool},
-        {"smallint", QMetaType::Int},        {"bigint", QMetaType::ULongLong},
+        {"int8", QMetaType::LongLong},       {"interval", QMetaType::LongLong},
+        {"int", QMetaType::Int},             {"bool", QMetaType::Bool},
+        {"smallint", QMetaType::Int},        {"bigint", QMetaType::LongLong},
         {"real", QMetaType::Double},         {"float", QMetaType::Double},
         {"double", QMetaType::Double},       {"decimal", QMetaType::Double},
         {"varchar", QMetaType::QString},     {"nvarchar", QMetaType::QString},
         {"text", QMetaType::QString},        {"clob", QMetaType::QString},
         {"timestamp", QMetaType::QDateTime}, {"date", QMetaType::QDate},
-        {"time", QMetaType::QTime},          {"serial", QMetaType::ULongLong},
+        {"time", QMetaType::QTime},          {"serial", QMetaType::LongLong},
         {"byte", QMetaType::QByteArray},
     };
     return typeByPrefix(sqlType, prefixes);

@@ -92,9 +92,12 @@ bool sqlite_import_process::readTable(const QString &name, bool isView, kz_bool 
 
 QVariant sqlite_import_process::getColumnType(const QString &sqlType) const
 {
-    static const QList<type_prefix> prefixes = commonTypePrefixes()
-                                               + QList<type_prefix>{{"unsigned int", QMetaType::LongLong}};
-    return typeByPrefix(sqlType, prefixes);
+    // SQLite keeps every integer, whatever its declared name, in 64 bits.
+    const int metaType = typeByPrefix(sqlType, commonTypePrefixes()).toInt();
+    const bool integer = metaType == QMetaType::Int || metaType == QMetaType::UInt
+                         || metaType == QMetaType::ULongLong
+                         || (metaType == 0 && sqlType.contains(QLatin1String("int"), Qt::CaseInsensitive));
+    return QVariant(integer ? int(QMetaType::LongLong) : metaType);
 }
 
 } // namespace plugin

@@ -6,6 +6,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/validation/project_structure.h"
+#include "core/tools/cpp_reserved_words.h"
 #include "core/tools/string_helper.h"
 #include "core/tools/validator_helper.h"
 
@@ -16,36 +17,6 @@
 namespace tools::cpp_engine {
 
 namespace {
-
-// The keywords and alternative tokens of C++20.
-const QSet<QString> &cppKeywords()
-{
-    static const QSet<QString> keywords{
-        "alignas",    "alignof",     "and",          "and_eq",        "asm",          "auto",
-        "bitand",     "bitor",       "bool",         "break",         "case",         "catch",
-        "char",       "char8_t",     "char16_t",     "char32_t",      "class",        "compl",
-        "concept",    "const",       "consteval",    "constexpr",     "constinit",    "const_cast",
-        "continue",   "co_await",    "co_return",    "co_yield",      "decltype",     "default",
-        "delete",     "do",          "double",       "dynamic_cast",  "else",         "enum",
-        "explicit",   "export",      "extern",       "false",         "float",        "for",
-        "friend",     "goto",        "if",           "inline",        "int",          "long",
-        "mutable",    "namespace",   "new",          "noexcept",      "not",          "not_eq",
-        "nullptr",    "operator",    "or",           "or_eq",         "private",      "protected",
-        "public",     "register",    "reinterpret_cast", "requires",  "return",       "short",
-        "signed",     "sizeof",      "static",       "static_assert", "static_cast",  "struct",
-        "switch",     "template",    "this",         "thread_local",  "throw",        "true",
-        "try",        "typedef",     "typeid",       "typename",      "union",        "unsigned",
-        "using",      "virtual",     "void",         "volatile",      "wchar_t",      "while",
-        "xor",        "xor_eq"};
-    return keywords;
-}
-
-// The macros Qt defines in every file that includes QtCore.
-const QSet<QString> &qtKeywordMacros()
-{
-    static const QSet<QString> macros{"slots", "signals", "emit", "foreach", "forever"};
-    return macros;
-}
 
 // The keywords a type expression may hold.
 const QSet<QString> &typeKeywords()
@@ -75,7 +46,7 @@ bool isTypeExpression(const QString &text)
         const QString word = match.captured(1);
         const QString mark = match.captured(3);
         if (!word.isEmpty()) {
-            if ((cppKeywords().contains(word) && !typeKeywords().contains(word)) || qtKeywordMacros().contains(word))
+            if (tools::isCppReservedWord(word) && !typeKeywords().contains(word))
                 return false;
             named = true;
         } else if (mark == QLatin1String("<")) {
@@ -220,7 +191,7 @@ private:
 bool isCppIdentifier(const QString &name)
 {
     static const QRegularExpression identifier(QStringLiteral("\\A[A-Za-z_][A-Za-z0-9_]*\\z"));
-    return identifier.match(name).hasMatch() && !cppKeywords().contains(name) && !qtKeywordMacros().contains(name);
+    return identifier.match(name).hasMatch() && !tools::isCppReservedWord(name);
 }
 
 QString checkCppNames(const model::project &project)

@@ -32,30 +32,41 @@ QVariant schema_reader::typeByPrefix(const QString &sqlType, const QList<type_pr
 {
     for (const type_prefix &row : prefixes) {
         if (sqlType.startsWith(QLatin1String(row.prefix), Qt::CaseInsensitive))
-            return QVariant(row.metaType);
+            return QVariant(unsignedWhereDeclared(sqlType, row.metaType));
     }
     return QVariant(0);
 }
 
+int schema_reader::unsignedWhereDeclared(const QString &sqlType, int metaType)
+{
+    if (!sqlType.contains(QLatin1String("unsigned"), Qt::CaseInsensitive))
+        return metaType;
+    if (metaType == QMetaType::Int)
+        return QMetaType::UInt;
+    return metaType == QMetaType::LongLong ? int(QMetaType::ULongLong) : metaType;
+}
+
 const QList<schema_reader::type_prefix> &schema_reader::commonTypePrefixes()
 {
-    // Order matters where one prefix starts another ("timestamp" before "time").
+    // Order matters where one prefix starts another ("timestamp" before
+    // "time", "interval" before "int"). Integers take the C++ type of their
+    // width; "unsigned" in the SQL type makes it the unsigned one.
     static const QList<type_prefix> prefixes = {
         {"char", QMetaType::QString},        {"nchar", QMetaType::QString},
-        {"int", QMetaType::LongLong},        {"bool", QMetaType::Bool},
-        {"tinyint", QMetaType::Int},         {"smallint", QMetaType::Int},
-        {"mediumint", QMetaType::LongLong},  {"bigint", QMetaType::ULongLong},
-        {"real", QMetaType::Double},         {"float", QMetaType::Double},
-        {"double", QMetaType::Double},       {"decimal", QMetaType::Double},
-        {"number", QMetaType::Double},       {"numeric", QMetaType::Double},
-        {"varchar", QMetaType::QString},     {"nvarchar", QMetaType::QString},
-        {"text", QMetaType::QString},        {"clob", QMetaType::QString},
-        {"timestamp", QMetaType::QDateTime}, {"datetime", QMetaType::QDateTime},
-        {"date", QMetaType::QDate},          {"time", QMetaType::QTime},
-        {"serial", QMetaType::ULongLong},    {"byte", QMetaType::QByteArray},
-        {"blob", QMetaType::QByteArray},     {"enum", QMetaType::QString},
-        {"tinytext", QMetaType::QString},    {"mediumtext", QMetaType::QString},
-        {"longtext", QMetaType::QString},
+        {"interval", QMetaType::LongLong},   {"int", QMetaType::Int},
+        {"bool", QMetaType::Bool},           {"tinyint", QMetaType::Int},
+        {"smallint", QMetaType::Int},        {"mediumint", QMetaType::Int},
+        {"bigint", QMetaType::LongLong},     {"real", QMetaType::Double},
+        {"float", QMetaType::Double},        {"double", QMetaType::Double},
+        {"decimal", QMetaType::Double},      {"number", QMetaType::Double},
+        {"numeric", QMetaType::Double},      {"varchar", QMetaType::QString},
+        {"nvarchar", QMetaType::QString},    {"text", QMetaType::QString},
+        {"clob", QMetaType::QString},        {"timestamp", QMetaType::QDateTime},
+        {"datetime", QMetaType::QDateTime},  {"date", QMetaType::QDate},
+        {"time", QMetaType::QTime},          {"serial", QMetaType::ULongLong},
+        {"byte", QMetaType::QByteArray},     {"blob", QMetaType::QByteArray},
+        {"enum", QMetaType::QString},        {"tinytext", QMetaType::QString},
+        {"mediumtext", QMetaType::QString},  {"longtext", QMetaType::QString},
     };
     return prefixes;
 }

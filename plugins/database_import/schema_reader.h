@@ -60,8 +60,11 @@ public:
     // Key of a column or a foreign key: qHash (seed 0) of its text.
     static long textKey(const QString &text);
     // The meta-type id (an int) of the first prefix that starts the SQL type,
-    // case ignored; 0 when none does.
+    // case ignored, made unsigned where the SQL type says so; 0 when none does.
     static QVariant typeByPrefix(const QString &sqlType, const QList<type_prefix> &prefixes);
+    // The unsigned meta type of the same width for an integer whose SQL type
+    // holds "unsigned" ("int(10) unsigned"); any other stays as it is.
+    static int unsignedWhereDeclared(const QString &sqlType, int metaType);
     // The type table of the MySQL reader, shared by the SQLite and ODBC readers.
     static const QList<type_prefix> &commonTypePrefixes();
 

@@ -54,6 +54,8 @@ class GenericImporterMappingTest : public QObject
 private slots:
     void columnType_data();
     void columnType();
+    void defaultValue_data();
+    void defaultValue();
     void keyType_data();
     void keyType();
     void commentToDescription_data();
@@ -74,7 +76,7 @@ void GenericImporterMappingTest::columnType_data()
     QTest::addColumn<QString>("expected");
 
     const QList<QPair<int, QString>> builtIn = {
-        {1, "bool"}, {2, "int"}, {3, "uint"}, {4, "long"}, {5, "quint64"}, {6, "double"},
+        {1, "bool"}, {2, "int"}, {3, "unsigned int"}, {4, "qint64"}, {5, "quint64"}, {6, "double"},
         {10, "QString"}, {11, "QStringList"}, {12, "QByteArray"}, {14, "QDate"}, {15, "QTime"},
         {16, "QDateTime"}, {4097, "QPixmap"}, {4102, "QImage"}, {7, "QVariant"}, {17, "QVariant"}};
     for (const auto &entry : builtIn)
@@ -110,6 +112,46 @@ void GenericImporterMappingTest::columnType()
     QCOMPARE(plugin::generic_importer::getPropertyType(column, mappingOf(mapping)), expected);
 }
 
+void GenericImporterMappingTest::defaultValue_data()
+{
+    QTest::addColumn<QString>("sqlDefault");
+    QTest::addColumn<QString>("cppType");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("leftOut");
+    QTest::newRow("'' is an empty string") << "''" << "QString" << "\"\"" << false;
+    QTest::newRow("a doubled quote is one") << "'it''s'" << "QString" << "\"it's\"" << false;
+    QTest::newRow("a PostgreSQL cast goes") << "'n/a'::character varying" << "QString" << "\"n/a\"" << false;
+    QTest::newRow("quotes and backslashes are escaped") << "'a\"b\\c'" << "std::string" << "\"a\\\"b\\\\c\"" << false;
+    QTest::newRow("a wide string") << "'x'" << "std::wstring" << "L\"x\"" << false;
+    QTest::newRow("NULL is no value") << "NULL" << "QString" << "" << false;
+    QTest::newRow("a cast NULL is no value") << "NULL::character varying" << "QString" << "" << false;
+    QTest::newRow("a cast number") << "0::bigint" << "qint64" << "0" << false;
+    QTest::newRow("a number in parentheses") << "((42))" << "int" << "42" << false;
+    QTest::newRow("a quoted number") << "'7'" << "unsigned int" << "7" << false;
+    QTest::newRow("a negative number for an unsigned member is left out") << "-1" << "quint64" << "" << true;
+    QTest::newRow("a decimal") << "'1.5'::numeric" << "double" << "1.5" << false;
+    QTest::newRow("a decimal for an integer is left out") << "1.5" << "int" << "" << true;
+    QTest::newRow("true") << "true" << "bool" << "true" << false;
+    QTest::newRow("MySQL's 0 for a boolean") << "0" << "bool" << "false" << false;
+    QTest::newRow("now() is left out") << "now()" << "QDateTime" << "" << true;
+    QTest::newRow("CURRENT_TIMESTAMP is left out") << "CURRENT_TIMESTAMP" << "QDateTime" << "" << true;
+    QTest::newRow("a sequence is left out") << "nextval('s'::regclass)" << "int" << "" << true;
+    QTest::newRow("MySQL's unquoted number for a string is text") << "0" << "QString" << "\"0\"" << false;
+    QTest::newRow("an unquoted word for a string is left out") << "CURRENT_USER" << "QString" << "" << true;
+    QTest::newRow("no default") << "" << "int" << "" << false;
+}
+
+void GenericImporterMappingTest::defaultValue()
+{
+    QFETCH(QString, sqlDefault);
+    QFETCH(QString, cppType);
+    QFETCH(QString, expected);
+    QFETCH(bool, leftOut);
+    bool left = !leftOut;
+    QCOMPARE(plugin::generic_importer::cppDefaultValue(sqlDefault, cppType, left), expected);
+    QCOMPARE(left, leftOut);
+}
+
 void GenericImporterMappingTest::keyType_data()
 {
     QTest::addColumn<QList<int>>("types");
@@ -117,7 +159,7 @@ void GenericImporterMappingTest::keyType_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("no collection") << QList<int>() << false << "QVariant";
     QTest::newRow("no column") << QList<int>() << true << "QVariant";
-    QTest::newRow("one column: its type") << QList<int>{4} << true << "long";
+    QTest::newRow("one column: its type") << QList<int>{4} << true << "qint64";
     QTest::newRow("two columns: a pair") << QList<int>{2, 10} << true << "QPair<int,QString>";
     QTest::newRow("three columns: a tuple") << QList<int>{2, 10, 6} << true
                                             << "std::tuple<int,QString,double>";

@@ -53,8 +53,10 @@ class GenericImporterRelationshipTest : public QObject
 private slots:
     void selfReferenceGetsItsInverse();
     void twoKeysOnOneColumn();
+    void aKeyDeclaredTwiceGivesOneRelationship();
     void compositeKeyFollowsTheTargetKey();
     void mutualOneToOneMadeOnce();
+    void oneToOneDrawnOnTheReferencedTable();
     void foreignKeyNullabilityAndNames_data();
     void foreignKeyNullabilityAndNames();
     void unresolvedTargets_data();
@@ -123,6 +125,24 @@ void GenericImporterRelationshipTest::twoKeysOnOneColumn()
     QCOMPARE(targetIdOf(propertyByName(made, "customer_id_1")), entityByKey(loaded, "Client")->getId());
 }
 
+// The same key declared inline and again at table level (two constraints,
+// same column, same target) is one relationship with one inverse.
+void GenericImporterRelationshipTest::aKeyDeclaredTwiceGivesOneRelationship()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const model::app_table_ptr order = makeTable("Order", {"label"});
+    addForeignKey(order, oneColumn("customer_id"), "Customer")->setConstraintName("fk_inline");
+    addForeignKey(order, oneColumn("customer_id"), "Customer")->setConstraintName("fk_table");
+    const kz_bool result = runDriver(importer, tableList({makeTable("Customer", {"name"}), order}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+
+    const model::project_ptr loaded = opened.reload();
+    QCOMPARE(relationshipNames(entityByKey(loaded, "Order")), QStringList{"customer_id"});
+    QCOMPARE(relationshipNames(entityByKey(loaded, "Customer")).count(), 1);
+}
+
 void GenericImporterRelationshipTest::compositeKeyFollowsTheTargetKey()
 {
     const open_project opened;
@@ -142,6 +162,8 @@ void GenericImporterRelationshipTest::compositeKeyFollowsTheTargetKey()
     QCOMPARE(made->getColumnName(-1), QStringLiteral("fa|fb"));
 }
 
+// Person's key refers to Passport's and Passport's to Person's: one
+// relationship, drawn on the table the first key refers to.
 void GenericImporterRelationshipTest::mutualOneToOneMadeOnce()
 {
     const open_project opened;
@@ -155,18 +177,42 @@ void GenericImporterRelationshipTest::mutualOneToOneMadeOnce()
     QVERIFY2(result, qPrintable(result.getDescription()));
     // The mirror key is dropped without a message; its table is still announced
     // only when it changed.
-    QCOMPARE(log.linesStartingWith("update "), QStringList{"update Person"});
+    QCOMPARE(log.linesStartingWith("update "), QStringList{"update Passport"});
 
     const model::project_ptr loaded = opened.reload();
-    const model::property_ptr made = propertyByName(entityByKey(loaded, "Person"), "id_Passport");
+    const model::property_ptr made = propertyByName(entityByKey(loaded, "Passport"), "id_Person");
     QVERIFY(made);
     QCOMPARE(made->getRelation()->getType(), model::relationship::one_to_one);
     QCOMPARE(made->getColumnName(-1), QStringLiteral("id"));
-    QCOMPARE(relationshipNames(entityByKey(loaded, "Person")), QStringList{"id_Passport"});
+    QCOMPARE(relationshipNames(entityByKey(loaded, "Passport")), QStringList{"id_Person"});
     // The other side is the project model's one, not a second key.
-    const QStringList passportSide = relationshipNames(entityByKey(loaded, "Passport"));
-    QCOMPARE(passportSide.count(), 1);
-    QVERIFY(!passportSide.contains("id_Person"));
+    const QStringList personSide = relationshipNames(entityByKey(loaded, "Person"));
+    QCOMPARE(personSide.count(), 1);
+    QVERIFY(!personSide.contains("id_Passport"));
+}
+
+// Badge's key refers to Employee's: the badge's row takes the employee's id,
+// so the relationship is drawn on Employee, to Badge, as the DDL export
+// writes it back.
+void GenericImporterRelationshipTest::oneToOneDrawnOnTheReferencedTable()
+{
+    const open_project opened;
+    plugin::generic_importer importer;
+    const signal_log log(importer);
+    const model::app_table_ptr employee = makeTable("Employee", {"name"});
+    const model::app_table_ptr badge = makeTable("Badge", {"code"});
+    addKeyForeignKey(badge, "Employee");
+    const kz_bool result = runDriver(importer, tableList({employee, badge}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    QCOMPARE(log.linesStartingWith("update "), QStringList{"update Employee"});
+
+    const model::project_ptr loaded = opened.reload();
+    const model::property_ptr made = propertyByName(entityByKey(loaded, "Employee"), "id_Badge");
+    QVERIFY2(made, qPrintable(relationshipNames(entityByKey(loaded, "Employee")).join(", ")));
+    QCOMPARE(made->getRelation()->getType(), model::relationship::one_to_one);
+    QCOMPARE(targetIdOf(made), entityByKey(loaded, "Badge")->getId());
+    QCOMPARE(made->getColumnName(-1), QStringLiteral("id"));
+    QVERIFY(!relationshipNames(entityByKey(loaded, "Badge")).contains("id_Employee"));
 }
 
 void GenericImporterRelationshipTest::foreignKeyNullabilityAndNames_data()
@@ -211,20 +257,25 @@ void GenericImporterRelationshipTest::unresolvedTargets_data()
     QTest::addColumn<QStringList>("targets");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<QStringList>("plain");
     const QString missing =
-        QStringLiteral("Relationship entity target not found : 'Missing' (shop), entity source 'shop::Order'");
+        QStringLiteral("Relationship entity target not found : 'Missing' (shop), entity source 'shop::Order' : "
+                       "foreign key (Missing_id) left out, its column kept as a plain property");
     QTest::newRow("one target missing, the other key saved")
-        << QStringList{"Customer", "Missing"} << missing << QStringList{"customer_id"};
+        << QStringList{"Customer", "Missing"} << missing << QStringList{"customer_id"}
+        << QStringList{"label", "Missing_id", "customer_id"};
     QTest::newRow("two missing: one blank line between")
         << QStringList{"Missing", "Customer", "Gone"}
         << missing + QStringLiteral("\n\n")
-               + QStringLiteral("Relationship entity target not found : 'Gone' (shop), entity source 'shop::Order'")
-        << QStringList{"customer_id"};
+               + QStringLiteral("Relationship entity target not found : 'Gone' (shop), entity source 'shop::Order' : "
+                                "foreign key (Gone_id) left out, its column kept as a plain property")
+        << QStringList{"customer_id"} << QStringList{"label", "Missing_id", "Gone_id", "customer_id"};
     QTest::newRow("a quoted name is looked up as a value")
         << QStringList{"x' OR '1'='1"}
         << QStringLiteral("Relationship entity target not found : 'x__OR__1___1' (shop, table 'x' OR '1'='1'), "
-                          "entity source 'shop::Order'")
-        << QStringList();
+                          "entity source 'shop::Order' : foreign key (other_id) left out, its column kept as a plain "
+                          "property")
+        << QStringList() << QStringList{"label", "other_id"};
 }
 
 void GenericImporterRelationshipTest::unresolvedTargets()
@@ -232,13 +283,15 @@ void GenericImporterRelationshipTest::unresolvedTargets()
     QFETCH(QStringList, targets);
     QFETCH(QString, expected);
     QFETCH(QStringList, saved);
+    QFETCH(QStringList, plain);
     const open_project opened;
     plugin::generic_importer importer;
     const signal_log log(importer);
     const model::app_table_ptr order = makeTable("Order", {"label"}, {"id"}, QString(), "shop");
     for (const QString &target : targets) {
         const QString column = target == QLatin1String("Customer") ? QStringLiteral("customer_id")
-                                                                 : QStringLiteral("other_id");
+                               : target.contains(QLatin1Char('\'')) ? QStringLiteral("other_id")
+                                                                    : target + QStringLiteral("_id");
         addForeignKey(order, oneColumn(column), target);
     }
     const kz_bool result = runDriver(
@@ -246,9 +299,10 @@ void GenericImporterRelationshipTest::unresolvedTargets()
     QVERIFY(!result);
     QCOMPARE(result.getDescription(), expected);
     QCOMPARE(importer.getImportCount(), 2);
-    QCOMPARE(relationshipNames(entityByKey(opened.reload(), "shop::Order")), saved);
-    QCOMPARE(log.linesStartingWith("update "),
-             saved.isEmpty() ? QStringList() : QStringList{"update shop::Order"});
+    const model::entity_ptr made = entityByKey(opened.reload(), "shop::Order");
+    QCOMPARE(relationshipNames(made), saved);
+    QCOMPARE(propertyNames(made), plain);
+    QCOMPARE(log.linesStartingWith("update "), QStringList{"update shop::Order"});
 }
 
 void GenericImporterRelationshipTest::dummyColumnGoesAndKindsApply_data()

@@ -287,7 +287,7 @@ void GenericImporterRowWriterTest::aFailureInTheWriterRetriesEachTable_data()
         << "BEFORE INSERT ON t_property WHEN NEW.name = 'qty'"
         << "Error saving entity 'line_item' : ";
     QTest::newRow("a type row in the middle of the run")
-        << "BEFORE INSERT ON t_property_type WHEN NEW.default_value = 'refused'"
+        << "BEFORE INSERT ON t_property_type WHEN NEW.default_value = '\"refused\"'"
         << "Error saving entity 'customer' : ";
     QTest::newRow("the key of the last table")
         << "BEFORE INSERT ON t_property WHEN NEW.name = 'tvl_no_id' AND "
@@ -305,7 +305,7 @@ void GenericImporterRowWriterTest::aFailureInTheWriterRetriesEachTable()
     QVERIFY(opened.exec({QStringLiteral("CREATE TRIGGER refuse_row ") + refusal
                          + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;")}));
     QList<model::app_table_ptr> tables = writerSchema();
-    tables.first()->getListOfColumns()->getByPosition(3)->setDefaultValue(QStringLiteral("refused"));
+    tables.first()->getListOfColumns()->getByPosition(3)->setDefaultValue(QStringLiteral("'refused'"));
     plugin::generic_importer importer;
     const signal_log log(importer);
     const kz_bool result = runDriver(importer, tableList(tables));

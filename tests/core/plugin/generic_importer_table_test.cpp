@@ -97,11 +97,11 @@ void GenericImporterTableTest::identifierProperty_data()
     QTest::addColumn<bool>("dummy");
     QTest::newRow("no primary key: transient tvl_no_id") << QStringList() << "tvl_no_id" << ""
                                                          << "long" << true;
-    QTest::newRow("one column") << QStringList{"code"} << "code" << "" << "long" << false;
+    QTest::newRow("one column") << QStringList{"code"} << "code" << "" << "qint64" << false;
     QTest::newRow("two columns: pair, column names kept")
-        << QStringList{"a", "b"} << "a_b" << "a|b" << "QPair<long,long>" << false;
+        << QStringList{"a", "b"} << "a_b" << "a|b" << "QPair<qint64,qint64>" << false;
     QTest::newRow("three columns: tuple") << QStringList{"a", "b", "c"} << "a_b_c" << "a|b|c"
-                                          << "std::tuple<long,long,long>" << false;
+                                          << "std::tuple<qint64,qint64,qint64>" << false;
 }
 
 void GenericImporterTableTest::identifierProperty()
@@ -200,14 +200,14 @@ void GenericImporterTableTest::columnOptions_data()
     QTest::addColumn<QString>("defaultValue");
     QTest::addColumn<bool>("writeAccessors");
     QTest::newRow("nullable with the optional flag: decoration 3")
-        << false << true << true << false << 3 << "'none'" << true;
+        << false << true << true << false << 3 << "\"none\"" << true;
     QTest::newRow("nullable without the flag keeps the default")
-        << false << false << true << false << 0 << "'none'" << true;
+        << false << false << true << false << 0 << "\"none\"" << true;
     QTest::newRow("not null with the flag keeps the default")
-        << true << true << true << false << 0 << "'none'" << true;
+        << true << true << true << false << 0 << "\"none\"" << true;
     QTest::newRow("default values not imported") << true << false << false << false << 0 << ""
                                                  << true;
-    QTest::newRow("a column without accessors") << true << false << true << true << 0 << "'none'"
+    QTest::newRow("a column without accessors") << true << false << true << true << 0 << "\"none\""
                                                 << false;
 }
 
@@ -284,6 +284,18 @@ void GenericImporterTableTest::sqlNamesKept_data()
         << QStringList{""};
     QTest::newRow("a table name with a leading digit") << "3d model" << QStringList{"qty"} << "_3d_model"
                                                        << "3d model" << QStringList{"qty"} << QStringList{""};
+    QTest::newRow("C++ keywords get an underscore after them, SQL keeps them")
+        << "t" << QStringList{"class", "private", "operator", "label"} << "t" << "t"
+        << QStringList{"class_", "private_", "operator_", "label"} << QStringList{"class", "private", "operator", ""};
+    QTest::newRow("Qt's macro names too")
+        << "t" << QStringList{"signals", "emit", "foreach", "forever"} << "t" << "t"
+        << QStringList{"signals_", "emit_", "foreach_", "forever_"}
+        << QStringList{"signals", "emit", "foreach", "forever"};
+    QTest::newRow("a keyword made name meets a column of that name")
+        << "t" << QStringList{"class", "class_"} << "t" << "t" << QStringList{"class__2", "class_"}
+        << QStringList{"class", ""};
+    QTest::newRow("a table named by a macro") << "slots" << QStringList{"qty"} << "slots_" << "slots"
+                                              << QStringList{"qty"} << QStringList{""};
 }
 
 void GenericImporterTableTest::sqlNamesKept()

@@ -119,6 +119,23 @@ QString ddlDialectStatement(const QString &which, ddl_test::test_builder &builde
     } else if (which == QLatin1String("rename table")) {
         const model::entity_ptr renamed = ddl_test::entity(3, QStringLiteral("t"), QStringLiteral("t_new"));
         sql = builder.renameTable(t, renamed) + QLatin1Char('\n') + builder.dropTable(renamed);
+    } else if (which == QLatin1String("reserved words")) {
+        t->setTableName(QStringLiteral("order"));
+        ddl_test::property(t, 31, QStringLiteral("order"), QStringLiteral("int"));
+        ddl_test::property(t, 32, QStringLiteral("userName"), QStringLiteral("QString"), QStringLiteral("user"));
+        ddl_test::property(t, 33, QStringLiteral("orders"), QStringLiteral("int"));
+        sql = builder.createTable(t);
+    } else if (which == QLatin1String("two keys on one column")) {
+        ddl_test::property(t, 31, QStringLiteral("id"), QStringLiteral("long"), QString(), true);
+        const model::property_ptr second =
+            ddl_test::relation(shop.book, 23, QStringLiteral("author_2"), t, model::relationship::many_to_one, 202);
+        second->setColumnName(QStringLiteral("author_id"));
+        sql = builder.addForeignKey(shop.writer->getRelation()) + QLatin1Char('\n')
+              + builder.addForeignKey(second->getRelation()) + QLatin1Char('\n')
+              + builder.dropForeignKey(second->getRelation());
+    } else if (which == QLatin1String("reserved foreign key column")) {
+        shop.writer->setColumnName(QStringLiteral("order"));
+        sql = builder.addForeignKey(shop.writer->getRelation());
     } else if (which == QLatin1String("join table")) {
         ddl_test::property(t, 31, QStringLiteral("key"), QStringLiteral("std::pair<long, QString>"),
                            QStringLiteral("k1|k2"), true);
@@ -205,6 +222,16 @@ void DdlDefaultDialectTest::statements_data()
     QTest::newRow("a one-to-many relationship has no foreign key") << "one-to-many foreign key" << "";
     QTest::newRow("rename and drop a table")
         << "rename table" << "ALTER TABLE t RENAME TO t_new;\nDROP TABLE t_new;";
+    QTest::newRow("words the SQL standard reserves are delimited, other names stay bare")
+        << "reserved words" << "CREATE TABLE \"order\" (\"order\" INTEGER, \"user\" TEXT, orders INTEGER);";
+    QTest::newRow("two keys on one column get constraint names of their own")
+        << "two keys on one column"
+        << "ALTER TABLE t_book ADD CONSTRAINT fk_t_book_author_id FOREIGN KEY (author_id) REFERENCES t_author (id);\n"
+           "ALTER TABLE t_book ADD CONSTRAINT fk_t_book_author_id_2 FOREIGN KEY (author_id) REFERENCES t (id);\n"
+           "ALTER TABLE t_book DROP CONSTRAINT fk_t_book_author_id_2;";
+    QTest::newRow("a reserved foreign-key column is delimited in the constraint")
+        << "reserved foreign key column"
+        << "ALTER TABLE t_book ADD CONSTRAINT fk_t_book_order FOREIGN KEY (\"order\") REFERENCES t_author (id);";
     QTest::newRow("a join table for \"a|b\" and \"c\" has three columns")
         << "join table" << "CREATE TABLE t_x (a INTEGER, b TEXT, c INTEGER);";
 }

@@ -112,7 +112,9 @@ QString ddlDialectCaseStatement(ddl_statement_db db, const QString &which, bool 
             statements << builder->createIndex(pair.second);
         statements << builder->createIndex(book->getListOfPropertyHelper(true)->getByKey(22));
         sql = statements.join(QLatin1Char('\n'));
-    } else if (which == QLatin1String("drop index")) {
+    } else if (which == QLatin1String("drop index") || which == QLatin1String("drop index in a schema")) {
+        if (which == QLatin1String("drop index in a schema"))
+            t->setTableName(QStringLiteral("sales.t"));
         const model::property_ptr c = ddl_test::property(t, 31, QStringLiteral("c"), QStringLiteral("QString"),
                                                          QStringLiteral("a|b"));
         c->setIsIndex(true);
@@ -249,11 +251,11 @@ QStringList ddlDialectMappingValues(const plugin::ddl_export_builder::type_lst_t
 QStringList ddlDialectExpectedMapping(const QStringList &sqlTypes)
 {
     static const QStringList cppTypes = {
-        "<default type>", "bool", "kz_bool", "short", "int", "long", "long long", "float", "double",
-        "long double", "unsigned short", "unsigned int", "unsigned long", "unsigned long long", "qint8",
-        "quint8", "qint16", "quint16", "qint32", "quint32", "qint64", "quint64", "std::string", "std::wstring",
-        "QString", "QVariant", "QUuid", "QDate", "QTime", "QDateTime", "QByteArray", "kz::KzDateNeutral",
-        "kz::KzTimeNeutral", "kz::KzDateTimeNeutral"};
+        "<default type>", "bool", "kz_bool", "char", "short", "int", "long", "long long", "qlonglong", "float",
+        "double", "long double", "unsigned short", "unsigned int", "unsigned long", "unsigned long long",
+        "qulonglong", "qint8", "quint8", "qint16", "quint16", "qint32", "quint32", "qint64", "quint64",
+        "std::string", "std::wstring", "QString", "QVariant", "QUuid", "QDate", "QTime", "QDateTime", "QByteArray",
+        "kz::KzDateNeutral", "kz::KzTimeNeutral", "kz::KzDateTimeNeutral"};
     QStringList rows;
     for (int i = 0; i < cppTypes.count(); ++i)
         rows << cppTypes.at(i) + QStringLiteral(" = ") + sqlTypes.value(i);
@@ -329,38 +331,42 @@ void DdlDialectStatementsTest::mappings_data()
     QTest::newRow("sqlite: its own name and the first column of the table")
         << plugin::ddl_export::sqlite << "sqlite" << "INTEGER"
         << ddlDialectExpectedMapping(
-               {"TEXT", "SMALLINT", "SMALLINT", "SMALLINT", "INTEGER", "INTEGER", "INTEGER", "FLOAT", "FLOAT",
-                "FLOAT", "SMALLINT", "INTEGER", "INTEGER", "INTEGER", "INTEGER", "INTEGER", "INTEGER", "INTEGER",
-                "INTEGER", "INTEGER", "INTEGER", "INTEGER", "TEXT", "TEXT", "TEXT", "TEXT", "TEXT", "DATE", "TIME",
-                "TIMESTAMP", "BLOB", "TEXT", "TEXT", "TEXT"});
+               {"TEXT", "SMALLINT", "SMALLINT", "INTEGER", "SMALLINT", "INTEGER", "INTEGER", "INTEGER", "INTEGER",
+                "FLOAT", "FLOAT", "FLOAT", "INTEGER", "INTEGER", "NUMERIC(20)", "NUMERIC(20)", "NUMERIC(20)",
+                "INTEGER", "INTEGER", "INTEGER", "INTEGER", "INTEGER", "INTEGER", "INTEGER", "NUMERIC(20)", "TEXT",
+                "TEXT", "TEXT", "TEXT", "TEXT", "DATE", "TIME", "TIMESTAMP", "BLOB", "TEXT", "TEXT", "TEXT"});
     QTest::newRow("mysql: BIGINT for 64 bits, DOUBLE, LONGBLOB")
         << plugin::ddl_export::mysql << "mysql" << "INTEGER"
         << ddlDialectExpectedMapping(
-               {"TEXT", "SMALLINT", "SMALLINT", "SMALLINT", "INTEGER", "INTEGER", "BIGINT", "FLOAT", "DOUBLE",
-                "DOUBLE", "SMALLINT", "INTEGER", "INTEGER", "BIGINT", "SMALLINT", "SMALLINT", "INTEGER", "INTEGER",
-                "INTEGER", "INTEGER", "BIGINT", "BIGINT", "TEXT", "TEXT", "TEXT", "TEXT", "TEXT", "DATE", "TIME",
-                "TIMESTAMP", "LONGBLOB", "TEXT", "TEXT", "TEXT"});
+               {"TEXT", "SMALLINT", "SMALLINT", "SMALLINT", "SMALLINT", "INTEGER", "BIGINT", "BIGINT", "BIGINT",
+                "FLOAT", "DOUBLE", "DOUBLE", "SMALLINT UNSIGNED", "INT UNSIGNED", "BIGINT UNSIGNED",
+                "BIGINT UNSIGNED", "BIGINT UNSIGNED", "SMALLINT", "SMALLINT UNSIGNED", "SMALLINT",
+                "SMALLINT UNSIGNED", "INTEGER", "INT UNSIGNED", "BIGINT", "BIGINT UNSIGNED", "LONGTEXT", "LONGTEXT",
+                "LONGTEXT", "LONGTEXT", "LONGTEXT", "DATE", "TIME(3)", "DATETIME(3)", "LONGBLOB", "LONGTEXT",
+                "LONGTEXT", "LONGTEXT"});
     QTest::newRow("postgresql: BOOLEAN, BIGINT for 64 bits, BYTEA")
         << plugin::ddl_export::postgresql << "postgresql" << "INTEGER"
         << ddlDialectExpectedMapping(
-               {"TEXT", "BOOLEAN", "BOOLEAN", "SMALLINT", "INTEGER", "INTEGER", "BIGINT", "FLOAT", "FLOAT",
-                "FLOAT", "SMALLINT", "INTEGER", "INTEGER", "BIGINT", "SMALLINT", "SMALLINT", "INTEGER", "INTEGER",
-                "INTEGER", "INTEGER", "BIGINT", "BIGINT", "TEXT", "TEXT", "TEXT", "TEXT", "TEXT", "DATE", "TIME",
-                "TIMESTAMP", "BYTEA", "TEXT", "TEXT", "TEXT"});
+               {"TEXT", "BOOLEAN", "BOOLEAN", "SMALLINT", "SMALLINT", "INTEGER", "BIGINT", "BIGINT", "BIGINT",
+                "FLOAT", "FLOAT", "FLOAT", "INTEGER", "BIGINT", "NUMERIC(20)", "NUMERIC(20)", "NUMERIC(20)",
+                "SMALLINT", "SMALLINT", "SMALLINT", "INTEGER", "INTEGER", "BIGINT", "BIGINT", "NUMERIC(20)", "TEXT",
+                "TEXT", "TEXT", "TEXT", "TEXT", "DATE", "TIME", "TIMESTAMP WITH TIME ZONE", "BYTEA", "TEXT", "TEXT",
+                "TEXT"});
     QTest::newRow("oracle: CLOB where the others have TEXT, VARCHAR2 for the neutral types")
         << plugin::ddl_export::oracle << "oracle" << "INTEGER"
         << ddlDialectExpectedMapping(
-               {"CLOB", "SMALLINT", "SMALLINT", "SMALLINT", "INTEGER", "INTEGER", "INTEGER", "FLOAT", "FLOAT",
-                "FLOAT", "SMALLINT", "INTEGER", "INTEGER", "INTEGER", "SMALLINT", "SMALLINT", "INTEGER", "INTEGER",
-                "INTEGER", "INTEGER", "INTEGER", "INTEGER", "CLOB", "CLOB", "CLOB", "CLOB", "VARCHAR2(255)", "DATE",
-                "DATE", "TIMESTAMP", "BLOB", "VARCHAR2(8)", "VARCHAR2(6)", "VARCHAR2(14)"});
+               {"CLOB", "SMALLINT", "SMALLINT", "SMALLINT", "SMALLINT", "INTEGER", "INTEGER", "INTEGER", "INTEGER",
+                "FLOAT", "FLOAT", "FLOAT", "INTEGER", "INTEGER", "INTEGER", "INTEGER", "INTEGER", "SMALLINT",
+                "SMALLINT", "SMALLINT", "INTEGER", "INTEGER", "INTEGER", "INTEGER", "INTEGER", "CLOB", "CLOB",
+                "CLOB", "CLOB", "VARCHAR2(255)", "DATE", "DATE", "TIMESTAMP", "BLOB", "VARCHAR2(8)", "VARCHAR2(6)",
+                "VARCHAR2(14)"});
     QTest::newRow("mssqlserver: INT, also for enumerations, TINYINT, DATETIME, IMAGE")
         << plugin::ddl_export::mssqlserver << "mssqlserver" << "INT"
         << ddlDialectExpectedMapping(
-               {"TEXT", "TINYINT", "TINYINT", "SMALLINT", "INT", "INT", "BIGINT", "FLOAT", "FLOAT", "FLOAT",
-                "SMALLINT", "INT", "INT", "BIGINT", "SMALLINT", "SMALLINT", "INT", "INT", "INT", "INT", "BIGINT",
-                "BIGINT", "TEXT", "TEXT", "TEXT", "TEXT", "TEXT", "DATE", "TIME", "DATETIME", "IMAGE", "TEXT",
-                "TEXT", "TEXT"});
+               {"TEXT", "TINYINT", "TINYINT", "SMALLINT", "SMALLINT", "INT", "BIGINT", "BIGINT", "BIGINT", "FLOAT",
+                "FLOAT", "FLOAT", "INT", "BIGINT", "NUMERIC(20)", "NUMERIC(20)", "NUMERIC(20)", "SMALLINT",
+                "SMALLINT", "SMALLINT", "INT", "INT", "BIGINT", "BIGINT", "NUMERIC(20)", "TEXT", "TEXT", "TEXT",
+                "TEXT", "TEXT", "DATE", "TIME", "DATETIME", "IMAGE", "TEXT", "TEXT", "TEXT"});
 }
 
 void DdlDialectStatementsTest::mappings()
@@ -396,21 +402,21 @@ void DdlDialectStatementsTest::statements_data()
         << mysql << "transient key" << true << "CREATE TABLE `t` (`a` INTEGER);";
     QTest::newRow("mysql: names in backticks, AUTO_INCREMENT, the key in its own clause")
         << mysql << "book" << false
-        << "CREATE TABLE `t_book` (`id` INTEGER NOT NULL AUTO_INCREMENT, `title` TEXT, PRIMARY KEY (`id`));";
+        << "CREATE TABLE `t_book` (`id` BIGINT NOT NULL AUTO_INCREMENT, `title` LONGTEXT, PRIMARY KEY (`id`));";
     QTest::newRow("mysql: a string key is VARCHAR(255) when relationships are exported")
         << mysql << "string key" << true << "CREATE TABLE `t` (`id` VARCHAR(255) NOT NULL, PRIMARY KEY (`id`));";
     QTest::newRow("mysql: a string key is VARCHAR(255) also without foreign keys")
         << mysql << "string key" << false << "CREATE TABLE `t` (`id` VARCHAR(255) NOT NULL, PRIMARY KEY (`id`));";
     QTest::newRow("mysql: a pair key gives its string column VARCHAR(255)")
         << mysql << "pair key" << false
-        << "CREATE TABLE `t` (`k1` INTEGER NOT NULL, `k2` VARCHAR(255) NOT NULL, PRIMARY KEY (`k1`, `k2`));";
+        << "CREATE TABLE `t` (`k1` BIGINT NOT NULL, `k2` VARCHAR(255) NOT NULL, PRIMARY KEY (`k1`, `k2`));";
     QTest::newRow("mysql: a many-to-one to a string key is VARCHAR(255), created and added")
         << mysql << "many-to-one to a string key" << true
-        << "CREATE TABLE `t_book` (`id` INTEGER NOT NULL AUTO_INCREMENT, `author_id` VARCHAR(255), "
+        << "CREATE TABLE `t_book` (`id` BIGINT NOT NULL AUTO_INCREMENT, `author_id` VARCHAR(255), "
            "PRIMARY KEY (`id`));\nALTER TABLE `t_book` ADD COLUMN `author_id` VARCHAR(255);";
     QTest::newRow("mysql: without foreign keys it takes the key's VARCHAR(255) too")
         << mysql << "many-to-one to a string key" << false
-        << "CREATE TABLE `t_book` (`id` INTEGER NOT NULL AUTO_INCREMENT, `author_id` VARCHAR(255), "
+        << "CREATE TABLE `t_book` (`id` BIGINT NOT NULL AUTO_INCREMENT, `author_id` VARCHAR(255), "
            "PRIMARY KEY (`id`));\nALTER TABLE `t_book` ADD COLUMN `author_id` VARCHAR(255);";
     QTest::newRow("mysql: CHANGE of a many-to-one takes the key's type and its NOT NULL")
         << mysql << "many-to-one renamed" << true
@@ -426,16 +432,16 @@ void DdlDialectStatementsTest::statements_data()
     QTest::newRow("mysql: equal names rename nothing") << mysql << "rename to equal names" << false << "";
     QTest::newRow("mysql: a backtick inside a name is doubled")
         << mysql << "quoted names" << false
-        << "CREATE TABLE `my``t\"x` (`id` INTEGER NOT NULL AUTO_INCREMENT, `a b` INTEGER, "
+        << "CREATE TABLE `my``t\"x` (`id` BIGINT NOT NULL AUTO_INCREMENT, `a b` INTEGER, "
            "PRIMARY KEY (`id`));";
     QTest::newRow("mysql: join columns to a string key are VARCHAR(255)")
         << mysql << "join table to a string key" << true
-        << "CREATE TABLE t_author_book (author_id VARCHAR(255), book_id INTEGER);";
+        << "CREATE TABLE t_author_book (author_id VARCHAR(255), book_id BIGINT);";
     QTest::newRow("mysql: a script has no opening or closing text") << mysql << "script" << true << "|";
 
     QTest::newRow("postgresql: reserved words as names are quoted")
         << postgresql << "reserved names" << true
-        << "CREATE TABLE \"user\" (id INTEGER NOT NULL PRIMARY KEY, \"order\" INTEGER) WITH (OIDS = FALSE);";
+        << "CREATE TABLE \"user\" (id BIGINT NOT NULL PRIMARY KEY, \"order\" INTEGER) WITH (OIDS = FALSE);";
     QTest::newRow("postgresql: a numeric key is BIGSERIAL, every table WITH (OIDS = FALSE)")
         << postgresql << "book" << false
         << "CREATE TABLE t_book (id BIGSERIAL NOT NULL PRIMARY KEY, title TEXT) WITH (OIDS = FALSE);";
@@ -443,14 +449,17 @@ void DdlDialectStatementsTest::statements_data()
         << postgresql << "string key" << true << "CREATE TABLE t (id TEXT NOT NULL PRIMARY KEY) WITH (OIDS = FALSE);";
     QTest::newRow("postgresql: a pair key keeps its types in a key clause")
         << postgresql << "pair key" << true
-        << "CREATE TABLE t (k1 INTEGER NOT NULL, k2 TEXT NOT NULL, PRIMARY KEY (k1, k2)) WITH (OIDS = FALSE);";
+        << "CREATE TABLE t (k1 BIGINT NOT NULL, k2 TEXT NOT NULL, PRIMARY KEY (k1, k2)) WITH (OIDS = FALSE);";
     QTest::newRow("postgresql: a many-to-one to a string key stays TEXT")
         << postgresql << "many-to-one to a string key" << true
         << "CREATE TABLE t_book (id BIGSERIAL NOT NULL PRIMARY KEY, author_id TEXT) WITH (OIDS = FALSE);\n"
            "ALTER TABLE t_book ADD COLUMN author_id TEXT;";
-    QTest::newRow("postgresql: a join table between long keys has two BIGSERIAL columns")
+    QTest::newRow("postgresql: a join table between long keys takes their plain type, no serial")
         << postgresql << "join table" << true
-        << "CREATE TABLE t_author_book (author_id BIGSERIAL, book_id BIGSERIAL) WITH (OIDS = FALSE);";
+        << "CREATE TABLE t_author_book (author_id BIGINT, book_id BIGINT) WITH (OIDS = FALSE);";
+    QTest::newRow("postgresql: the index of a table in a schema is dropped in that schema")
+        << postgresql << "drop index in a schema" << false
+        << "DROP INDEX sales.idx_sales_t_a;\nDROP INDEX sales.idx_sales_t_b;";
     QTest::newRow("postgresql: an index is dropped by its name alone")
         << postgresql << "drop index" << false << "DROP INDEX idx_t_a;\nDROP INDEX idx_t_b;";
     QTest::newRow("postgresql: a column is renamed by RENAME COLUMN")
@@ -524,27 +533,27 @@ void DdlDialectStatementsTest::statements_data()
 
     QTest::newRow("mssqlserver: a long key is an IDENTITY, an indexed string VARCHAR(900)")
         << mssqlserver << "book with isbn" << false
-        << "CREATE TABLE t_book (id INT NOT NULL PRIMARY KEY IDENTITY(1,1), title TEXT, isbn VARCHAR(900) NOT NULL);";
+        << "CREATE TABLE t_book (id BIGINT NOT NULL PRIMARY KEY IDENTITY(1,1), title TEXT, isbn VARCHAR(900) NOT NULL);";
     QTest::newRow("mssqlserver: a QString key is VARCHAR(900), without IDENTITY")
         << mssqlserver << "string key" << false << "CREATE TABLE t (id VARCHAR(900) NOT NULL PRIMARY KEY);";
     QTest::newRow("mssqlserver: a pair key is a named constraint, without IDENTITY")
         << mssqlserver << "long pair key" << false
-        << "CREATE TABLE t_customer_order_line (order_no INT NOT NULL, line_no INT NOT NULL, "
+        << "CREATE TABLE t_customer_order_line (order_no BIGINT NOT NULL, line_no BIGINT NOT NULL, "
            "CONSTRAINT pk_t_customer_order_line_order_no_line_no PRIMARY KEY (order_no, line_no));";
     QTest::newRow("mssqlserver: unique and indexed strings are VARCHAR(900), the others and the soft delete TEXT")
         << mssqlserver << "unique and indexed strings" << false
         << "CREATE TABLE t (a VARCHAR(900) UNIQUE, b VARCHAR(900), c TEXT, d INT UNIQUE, deleted TEXT);";
     QTest::newRow("mssqlserver: a many-to-one to a string key is VARCHAR(900), created and added with ADD")
         << mssqlserver << "many-to-one to a string key" << false
-        << "CREATE TABLE t_book (id INT NOT NULL PRIMARY KEY IDENTITY(1,1), author_id VARCHAR(900));\n"
+        << "CREATE TABLE t_book (id BIGINT NOT NULL PRIMARY KEY IDENTITY(1,1), author_id VARCHAR(900));\n"
            "ALTER TABLE t_book ADD author_id VARCHAR(900);";
     QTest::newRow("mssqlserver: an added unique string is ADD with VARCHAR(900), never ADD COLUMN")
         << mssqlserver << "added unique column" << false
-        << "CREATE TABLE t_author (id INT NOT NULL PRIMARY KEY IDENTITY(1,1));\n"
+        << "CREATE TABLE t_author (id BIGINT NOT NULL PRIMARY KEY IDENTITY(1,1));\n"
            "ALTER TABLE t_author ADD c VARCHAR(900) NOT NULL UNIQUE;";
     QTest::newRow("mssqlserver: join columns to a string key are VARCHAR(900)")
         << mssqlserver << "join table to a string key" << true
-        << "CREATE TABLE t_author_book (author_id VARCHAR(900), book_id INT);";
+        << "CREATE TABLE t_author_book (author_id VARCHAR(900), book_id BIGINT);";
     QTest::newRow("mssqlserver: a column is renamed by sp_rename")
         << mssqlserver << "rename column" << false << "EXEC sp_rename 't.a', 'b', 'COLUMN';";
     QTest::newRow("mssqlserver: a table is renamed by sp_rename")
@@ -556,7 +565,7 @@ void DdlDialectStatementsTest::statements_data()
         << mssqlserver << "drop index" << false << "DROP INDEX t.idx_t_a;\nDROP INDEX t.idx_t_b;";
     QTest::newRow("mssqlserver: other names are bracketed")
         << mssqlserver << "quoted names" << false
-        << "CREATE TABLE [my`t\"x] (id INT NOT NULL PRIMARY KEY IDENTITY(1,1), [a b] INT);";
+        << "CREATE TABLE [my`t\"x] (id BIGINT NOT NULL PRIMARY KEY IDENTITY(1,1), [a b] INT);";
     QTest::newRow("mssqlserver: a script has no opening or closing text") << mssqlserver << "script" << true << "|";
 }
 
@@ -586,7 +595,7 @@ void DdlDialectStatementsTest::mendsOnRealDatabases_data()
                        "t_author: unique (c)"};
     QTest::newRow("mariadb: a NOT NULL unique column added to an empty table, without DEFAULT")
         << ddl_test::real_db::mariadb << "added unique column" << true
-        << QStringList{"t_author: c varchar(255) NOT NULL", "t_author: id int(11) NOT NULL",
+        << QStringList{"t_author: c varchar(255) NOT NULL", "t_author: id bigint(20) NOT NULL",
                        "t_author: primary key (id)", "t_author: unique (c)"};
     QTest::newRow("postgresql: a NOT NULL unique column added to an empty table, without DEFAULT")
         << ddl_test::real_db::postgresql << "added unique column" << true
@@ -595,15 +604,15 @@ void DdlDialectStatementsTest::mendsOnRealDatabases_data()
     QTest::newRow("mariadb: an index on a many-to-one to a string key, both VARCHAR(255)")
         << ddl_test::real_db::mariadb << "indexed many-to-one to a string key" << false
         << QStringList{"t_author: id varchar(255) NOT NULL", "t_author: primary key (id)", "t_book: author_id varchar(255)",
-                       "t_book: id int(11) NOT NULL", "t_book: index (author_id)", "t_book: primary key (id)"};
+                       "t_book: id bigint(20) NOT NULL", "t_book: index (author_id)", "t_book: primary key (id)"};
     QTest::newRow("mariadb: a foreign key to a QString key")
         << ddl_test::real_db::mariadb << "foreign key to a string key" << true
         << QStringList{"t_author: id varchar(255) NOT NULL", "t_author: primary key (id)",
                        "t_book: author_id varchar(255)", "t_book: foreign key (author_id) references t_author (id)",
-                       "t_book: id int(11) NOT NULL", "t_book: index (author_id)", "t_book: primary key (id)"};
+                       "t_book: id bigint(20) NOT NULL", "t_book: index (author_id)", "t_book: primary key (id)"};
     QTest::newRow("mariadb: a name holding a backtick makes its table")
         << ddl_test::real_db::mariadb << "quoted names" << true
-        << QStringList{"my`t\"x: a b int(11)", "my`t\"x: id int(11) NOT NULL", "my`t\"x: primary key (id)"};
+        << QStringList{"my`t\"x: a b int(11)", "my`t\"x: id bigint(20) NOT NULL", "my`t\"x: primary key (id)"};
     QTest::newRow("postgresql: a foreign key to a TEXT key")
         << ddl_test::real_db::postgresql << "foreign key to a string key" << true
         << QStringList{"t_author: id text NOT NULL", "t_author: primary key (id)", "t_book: author_id text",
@@ -663,7 +672,7 @@ void DdlDialectStatementsTest::indexableTypes_data()
                     << QString::fromLatin1(type.second);
         }
     }
-    QTest::newRow("mysql: a plain string stays TEXT") << plugin::ddl_export::mysql << "plain" << "QString" << "TEXT";
+    QTest::newRow("mysql: a plain string is LONGTEXT") << plugin::ddl_export::mysql << "plain" << "QString" << "LONGTEXT";
     QTest::newRow("mysql: plain bytes stay LONGBLOB")
         << plugin::ddl_export::mysql << "plain" << "QByteArray" << "LONGBLOB";
     QTest::newRow("oracle: a plain string stays CLOB") << plugin::ddl_export::oracle << "plain" << "QString" << "CLOB";
@@ -695,10 +704,10 @@ void DdlDialectStatementsTest::schemasComeFirst_data()
            "CREATE TABLE plain (id BIGSERIAL NOT NULL PRIMARY KEY) WITH (OIDS = FALSE);";
     QTest::newRow("mysql: no schema is made")
         << plugin::ddl_export::mysql
-        << "CREATE TABLE `sales.orders` (`id` INTEGER NOT NULL AUTO_INCREMENT, PRIMARY KEY (`id`));\n"
-           "CREATE TABLE `my-shop.order-items` (`id` INTEGER NOT NULL AUTO_INCREMENT, PRIMARY KEY (`id`));\n"
-           "CREATE TABLE `sales.refunds` (`id` INTEGER NOT NULL AUTO_INCREMENT, PRIMARY KEY (`id`));\n"
-           "CREATE TABLE `plain` (`id` INTEGER NOT NULL AUTO_INCREMENT, PRIMARY KEY (`id`));";
+        << "CREATE TABLE `sales.orders` (`id` BIGINT NOT NULL AUTO_INCREMENT, PRIMARY KEY (`id`));\n"
+           "CREATE TABLE `my-shop.order-items` (`id` BIGINT NOT NULL AUTO_INCREMENT, PRIMARY KEY (`id`));\n"
+           "CREATE TABLE `sales.refunds` (`id` BIGINT NOT NULL AUTO_INCREMENT, PRIMARY KEY (`id`));\n"
+           "CREATE TABLE `plain` (`id` BIGINT NOT NULL AUTO_INCREMENT, PRIMARY KEY (`id`));";
 }
 
 void DdlDialectStatementsTest::schemasComeFirst()

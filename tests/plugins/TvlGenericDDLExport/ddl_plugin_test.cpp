@@ -163,9 +163,9 @@ void DdlPluginTest::unstoredMappingIsTheDialectTable()
     ddl_test::project_on_disk disk;
     plugin::ddl_export ddl;
     const plugin::ddl_export::type_lst_type_mapping mapping = ddl.getListTypeMappingByDb(plugin::ddl_export::mysql);
-    QCOMPARE(mapping.count(), 34L);
+    QCOMPARE(mapping.count(), 37L);
     QCOMPARE(mapping.getKeyByPosition(0), QStringLiteral("<default type>"));
-    QCOMPARE(mapping.getByKey(QStringLiteral("QDateTime")), QStringLiteral("TIMESTAMP"));
+    QCOMPARE(mapping.getByKey(QStringLiteral("QDateTime")), QStringLiteral("DATETIME(3)"));
     QVERIFY(!ddl.saveSettings().isValid());
     const QStringList rows = tvltest::storedPluginRows(disk.filePath(), ddl.getGuid()).filter(QStringLiteral("MAPPING"));
     QCOMPARE(rows.count(), 1);
@@ -189,7 +189,7 @@ void DdlPluginTest::truncatedMappingRowLeavesTheDefault()
     plugin::ddl_export ddl;
     QVERIFY(!ddl.loadSettings().isValid());
     const plugin::ddl_export::type_lst_type_mapping read = ddl.getListTypeMappingByDb(plugin::ddl_export::oracle);
-    QCOMPARE(read.count(), 34L);
+    QCOMPARE(read.count(), 37L);
     QCOMPARE(read.getByKey(QStringLiteral("<default type>")), QStringLiteral("CLOB"));
 }
 

@@ -118,7 +118,7 @@ void DdlSettingsDialogTest::editorRows_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("the default table: 35 rows, 34 counted") << true << 35 << "Mapping C++ type to database SQL type (34)";
+    QTest::newRow("the default table: 38 rows, 37 counted") << true << 38 << "Mapping C++ type to database SQL type (37)";
     QTest::newRow("an empty mapping: the empty row only") << false << 1 << "Mapping C++ type to database SQL type (0)";
 }
 
@@ -259,7 +259,7 @@ void DdlSettingsDialogTest::comboAndStoredTypeZero()
     QCOMPARE(items, (QStringList{"SQLite=1", "MySQL=2", "PostgreSQL=3", "Oracle=4", "MS SQL Server=5"}));
     QCOMPARE(combo->currentIndex(), -1);
     QVERIFY(ddlWidget<QRadioButton>(dialog, "m_optSchemaFull")->isChecked());
-    QCOMPARE(ddlWidget<QTableWidget>(dialog, "m_lstTypeMapping")->rowCount(), 35);
+    QCOMPARE(ddlWidget<QTableWidget>(dialog, "m_lstTypeMapping")->rowCount(), 38);
 
     ddlWidget<QPushButton>(dialog, "m_btnOk")->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -315,7 +315,7 @@ void DdlSettingsDialogTest::restoreThenCancelStoresNothing()
     QTableWidget *table = ddlWidget<QTableWidget>(dialog, "m_lstTypeMapping");
     QCOMPARE(table->rowCount(), 2);
     ddlWidget<QPushButton>(dialog, "m_btnRestoreDefaultTypeMapping")->click();
-    QCOMPARE(table->rowCount(), 35);
+    QCOMPARE(table->rowCount(), 38);
     ddlWidget<QPushButton>(dialog, "m_btnCancel")->click();
 
     QCOMPARE(dialog.result(), int(QDialog::Rejected));

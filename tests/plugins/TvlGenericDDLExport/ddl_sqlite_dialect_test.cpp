@@ -53,7 +53,7 @@ QString ddlSqliteStatement(const QString &which, bool exportRelationships)
         sql = builder.createTable(book);
     } else if (which == QLatin1String("one-to-one")) {
         ddl_test::relation(book, 23, QStringLiteral("profile"), author, model::relationship::one_to_one, 202);
-        sql = builder.addConstraintFKInCreateTable(book);
+        sql = builder.addConstraintFKInCreateTable(book) + QLatin1Char('|') + builder.addConstraintFKInCreateTable(author);
     } else if (which == QLatin1String("one-to-many and many-to-many")) {
         ddl_test::relation(author, 12, QStringLiteral("books"), book, model::relationship::one_to_many, 203);
         ddl_test::relation(author, 13, QStringLiteral("tags"), book, model::relationship::many_to_many, 204);
@@ -148,9 +148,9 @@ void DdlSqliteDialectTest::statements_data()
     QTest::newRow("without exported relationships the column stays, without clause")
         << QStringLiteral("many-to-one") << false
         << QStringLiteral("CREATE TABLE t_book (id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, author_id INTEGER);");
-    QTest::newRow("a one-to-one ties the entity's own key to the target's key")
+    QTest::newRow("a one-to-one ties the target's key to the owner's key, in the target's table")
         << QStringLiteral("one-to-one") << true
-        << QStringLiteral("FOREIGN KEY (author_id) REFERENCES t_author (id), FOREIGN KEY (id) REFERENCES t_author (id), ");
+        << QStringLiteral("FOREIGN KEY (author_id) REFERENCES t_author (id), |FOREIGN KEY (id) REFERENCES t_book (id), ");
     QTest::newRow("one-to-many and many-to-many relationships add nothing")
         << QStringLiteral("one-to-many and many-to-many") << true << QString();
     QTest::newRow("a two-column reference names both columns on each side")
@@ -234,7 +234,7 @@ void DdlSqliteDialectTest::builder()
     QCOMPARE(sqlite->getDefaultSqlPropertyType(true), QStringLiteral("INTEGER"));
     QCOMPARE(sqlite->getDefaultSqlPropertyType(false), QStringLiteral("TEXT"));
     const plugin::ddl_export_builder::type_lst_type_mapping mapping = sqlite->getDefaultListTypeMapping();
-    QCOMPARE(mapping.count(), 34);
+    QCOMPARE(mapping.count(), 37);
     QCOMPARE(mapping.getKeyByPosition(0), QStringLiteral("<default type>"));
     QCOMPARE(mapping.getByKey(QStringLiteral("qint8")), QStringLiteral("INTEGER"));
     QCOMPARE(mapping.getByKey(QStringLiteral("QByteArray")), QStringLiteral("BLOB"));

@@ -101,9 +101,9 @@ private slots:
         QCOMPARE(pgRoot, (QStringList{"{}  (2)", "{} sales (2)"}));
         QCOMPARE(pgSales, (QStringList{"sales.order_line", "sales.orders"}));
         QCOMPARE(pgPublic, (QStringList{"customer", "v_customer"}));
-        QVERIFY2(!pgOrders.isEmpty() && pgOrders.first() == QLatin1String("cust_id|num : QPair<long,long>"),
+        QVERIFY2(!pgOrders.isEmpty() && pgOrders.first() == QLatin1String("cust_id|num : QPair<int,int>"),
                  qPrintable(pgOrders.join(QLatin1Char('/'))));
-        QVERIFY2(!pgLine.isEmpty() && pgLine.first() == QLatin1String("cust_id|num|line : std::tuple<long,long,long>"),
+        QVERIFY2(!pgLine.isEmpty() && pgLine.first() == QLatin1String("cust_id|num|line : std::tuple<int,int,int>"),
                  qPrintable(pgLine.join(QLatin1Char('/'))));
         QVERIFY(pgButtons);
         QVERIFY(!okBefore);

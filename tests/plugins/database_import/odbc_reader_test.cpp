@@ -139,6 +139,22 @@ private slots:
                      qPrintable(pair.second->getName()));
     }
 
+    void requiredStatusGivesNullability_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("notNull");
+        QTest::newRow("required: NOT NULL") << int(QSqlField::Required) << true;
+        QTest::newRow("optional: nullable") << int(QSqlField::Optional) << false;
+        QTest::newRow("unknown to the driver: nullable") << int(QSqlField::Unknown) << false;
+    }
+
+    void requiredStatusGivesNullability()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, notNull);
+        QCOMPARE(plugin::odbc_import_generic::isNotNull(static_cast<QSqlField::RequiredStatus>(status)), notNull);
+    }
+
     void dataSourceWithoutTables()
     {
         const import_test::reader_run run =

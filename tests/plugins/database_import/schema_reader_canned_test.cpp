@@ -359,20 +359,21 @@ private slots:
             const char *sqlType;
             int metaType;
         } cases[] = {
-            {"mysql", "INT(11) UNSIGNED", 4}, {"mysql", "integer", 4},      {"mysql", "interval", 4},
-            {"mysql", "tinyint(1)", 2},       {"mysql", "bigint(20)", 5},   {"mysql", "character varying", 10},
+            {"mysql", "INT(11) UNSIGNED", 3}, {"mysql", "integer", 2},      {"mysql", "interval", 4},
+            {"mysql", "tinyint(1)", 2},       {"mysql", "bigint(20)", 4},   {"mysql", "character varying", 10},
             {"mysql", "boolean", 1},          {"mysql", "double precision", 6}, {"mysql", "datetime", 16},
             {"mysql", "time", 15},            {"mysql", "longblob", 0},     {"mysql", "", 0},
-            {"mysql", "varchar(50)", 10},
-            {"postgresql", "int4", 4},        {"postgresql", "int8", 4},    {"postgresql", "interval", 4},
-            {"postgresql", "INT2", 4},        {"postgresql", "bool", 1},    {"postgresql", "float8", 6},
+            {"mysql", "varchar(50)", 10},     {"mysql", "bigint(20) unsigned", 5},
+            {"mysql", "smallint(5) unsigned", 3}, {"mysql", "mediumint(8)", 2}, {"mysql", "timestamp", 16},
+            {"postgresql", "int4", 2},        {"postgresql", "int8", 4},    {"postgresql", "interval", 4},
+            {"postgresql", "INT2", 2},        {"postgresql", "bool", 1},    {"postgresql", "float8", 6},
             {"postgresql", "numeric", 0},     {"postgresql", "bpchar", 0},  {"postgresql", "varchar", 10},
             {"postgresql", "timestamptz", 16}, {"postgresql", "timetz", 15}, {"postgresql", "date", 14},
             {"postgresql", "bytea", 12},      {"postgresql", "", 0},
             {"sqlite", "INTEGER", 4},         {"sqlite", "INT8", 4},        {"sqlite", "INTERVAL", 4},
-            {"sqlite", "BIGINT", 5},          {"sqlite", "UNSIGNED INT", 4}, {"sqlite", "UNSIGNED INTEGER", 4},
-            {"sqlite", "UNSIGNED BIG INT", 0}, {"sqlite", "NUMBER(5)", 6},  {"sqlite", "", 0},
-            {"sqlite", "TIMESTAMP", 16},      {"sqlite", "DATETIME", 16},
+            {"sqlite", "BIGINT", 4},          {"sqlite", "UNSIGNED INT", 4}, {"sqlite", "UNSIGNED INTEGER", 4},
+            {"sqlite", "UNSIGNED BIG INT", 4}, {"sqlite", "NUMBER(5)", 6},  {"sqlite", "", 0},
+            {"sqlite", "TIMESTAMP", 16},      {"sqlite", "DATETIME", 16},   {"sqlite", "INT UNSIGNED", 4},
         };
         for (const auto &each : cases)
             QTest::addRow("%s '%s'", each.reader, each.sqlType)

@@ -86,5 +86,5 @@ ALTER TABLE t_book ADD CONSTRAINT fk_t_book_publisher_id FOREIGN KEY (publisher_
 ALTER TABLE t_book_category ADD CONSTRAINT fk_t_category_list_of_book_1 FOREIGN KEY (category_code) REFERENCES t_category (code);
 ALTER TABLE t_copy ADD CONSTRAINT fk_t_copy_edition_no_edition_l FOREIGN KEY (edition_no, edition_language) REFERENCES t_edition (edition_no, language);
 ALTER TABLE t_edition ADD CONSTRAINT fk_t_edition_book_id FOREIGN KEY (book_id) REFERENCES t_book (id);
-ALTER TABLE t_publisher ADD CONSTRAINT fk_t_publisher_contract FOREIGN KEY (id) REFERENCES t_contract (id);
+ALTER TABLE t_contract ADD CONSTRAINT fk_t_contract_id FOREIGN KEY (id) REFERENCES t_publisher (id);
 
