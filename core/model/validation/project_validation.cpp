@@ -73,8 +73,10 @@ kz::KzInvalidValueX project::checkSchema() const
             const entity_ptr target = relation->getEntityTarget();
             if (!carrier || !target || relation->getType() != relationship::one_to_many)
                 continue;
+            // The target's table carries its bases' plain and many-to-one
+            // columns: an inherited many-to-one is a foreign key too.
             const QString foreignKey = relation->getForeignKey();
-            const list_of_property_ptr candidates = target->getListOfProperty(true, true, false);
+            const list_of_property_ptr candidates = target->getListOfTableProperty();
             if (!candidates || holdsStoredProperty(*candidates, foreignKey))
                 continue;
             problems.insert(QStringLiteral("Relationship 1-n '") + owner->getName()

@@ -1,6 +1,7 @@
 // The project's schema check: one-to-many relationships whose foreign key
 // names no stored property of the target entity (own properties, or plain
-// properties of its base entities).
+// and many-to-one properties of its base entities, whose columns the
+// target's table carries too).
 
 #include "core/context/ctx_project.h"
 #include "core/model/model_test_helpers.h"
@@ -72,7 +73,7 @@ void ProjectSchemaTest::checkSchema_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("foreignKey");
     // Where "order_id" stands: "target", "unsaved target", "base",
-    // "base relationship" or "nowhere".
+    // "base many-to-one", "base many-to-many" or "nowhere".
     QTest::addColumn<QString>("place");
     QTest::addColumn<bool>("reported");
 
@@ -83,8 +84,10 @@ void ProjectSchemaTest::checkSchema_data()
     QTest::newRow("a missing property is reported") << oneToMany << "order_id" << "nowhere" << true;
     QTest::newRow("a property not saved yet is reported")
         << oneToMany << "order_id" << "unsaved target" << true;
-    QTest::newRow("a relationship property of the base is reported")
-        << oneToMany << "order_id" << "base relationship" << true;
+    QTest::newRow("a many-to-one of the base passes")
+        << oneToMany << "order_id" << "base many-to-one" << false;
+    QTest::newRow("a many-to-many of the base is reported")
+        << oneToMany << "order_id" << "base many-to-many" << true;
     QTest::newRow("names are compared case-sensitively")
         << oneToMany << "Order_ID" << "target" << true;
     for (const auto kind : {model::relationship::one_to_one, model::relationship::many_to_one,
@@ -118,9 +121,12 @@ void ProjectSchemaTest::checkSchema()
         addProperty(line, 0, QStringLiteral("order_id"));
     else if (place == QLatin1String("base"))
         addProperty(base, 31, QStringLiteral("order_id"));
-    else if (place == QLatin1String("base relationship"))
+    else if (place == QLatin1String("base many-to-one"))
         relate(addProperty(base, 31, QStringLiteral("order_id")),
                model::relationship::many_to_one, QString(), order);
+    else if (place == QLatin1String("base many-to-many"))
+        relate(addProperty(base, 31, QStringLiteral("order_id")),
+               model::relationship::many_to_many, QString(), order);
     relate(addProperty(order, 11, QStringLiteral("lines")),
            model::relationship::type_relation(kind), foreignKey, line);
 
