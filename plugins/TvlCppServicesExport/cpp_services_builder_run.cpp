@@ -56,6 +56,15 @@ private:
     bool &m_foldersMade;
 };
 
+// The folder of a failed check, or, when none is set, which setting names
+// it: the option "--TvlCppServicesExport_<option>" or the export's settings.
+QString pathOrSetting(const QString &folder, const QString &what, const QString &option)
+{
+    if (!folder.isEmpty())
+        return folder;
+    return QStringLiteral("no %1 path is set (--TvlCppServicesExport_%2, or the export's settings)").arg(what, option);
+}
+
 kz_bool cppServicesNoPlugin()
 {
     return cppServicesFailure(QStringLiteral("There is no plugin associated to the C++ services builder class"));
@@ -94,7 +103,8 @@ kz_bool cpp_services_builder::checkRun(model::project &project) const
 
     const QString services = servicesDir();
     if (services.isEmpty() || !QFileInfo(services).isDir())
-        return cppServicesFailure(QStringLiteral("Directory to generate C++ services doesn't exist : ") + services);
+        return cppServicesFailure(QStringLiteral("Directory to generate C++ services doesn't exist : ")
+                                  + pathOrSetting(services, QStringLiteral("services"), QStringLiteral("path")));
     // A folder of the tree that is a link leading elsewhere would carry the
     // output out of the services folder.
     for (const char *folder : {"include", "src", "client", "server", "custom", "custom/include", "custom/src"}) {
@@ -112,7 +122,8 @@ kz_bool cpp_services_builder::checkRun(model::project &project) const
     const QString serverDir = m_pPlugin->getServerAppLocation(true);
     if (serverApp && (serverDir.isEmpty() || !QFileInfo(serverDir).isDir()))
         return cppServicesFailure(QStringLiteral("Directory to generate C++ server application doesn't exist : ")
-                                  + serverDir);
+                                  + pathOrSetting(serverDir, QStringLiteral("server application"),
+                                                  QStringLiteral("server_app_path")));
     if (entitiesDir.isEmpty())
         return cppServicesFailure(QStringLiteral("You must define a valid C++ entities project location before "
                                                  "exporting to C++ services project"));

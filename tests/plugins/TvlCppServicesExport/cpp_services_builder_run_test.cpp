@@ -198,6 +198,9 @@ void CppServicesBuilderRunTest::refusals_data()
         << "entity .." << "Cannot export entity '..' to C++ services files : its key cannot be used as a file name";
     QTest::newRow("a missing services folder")
         << "services <r>/missing" << "Directory to generate C++ services doesn't exist : <r>/missing";
+    QTest::newRow("no services folder set")
+        << "services " << "Directory to generate C++ services doesn't exist : no services path is set "
+                          "(--TvlCppServicesExport_path, or the export's settings)";
     QTest::newRow("the missing services folder is named before the missing server folder")
         << "services and server missing" << "Directory to generate C++ services doesn't exist : <r>/missing";
     QTest::newRow("a folder of the tree that links elsewhere")
@@ -216,6 +219,9 @@ void CppServicesBuilderRunTest::refusals_data()
     QTest::newRow("entities in the services folder through a link") << "entities link" << sameAsEntities;
     QTest::newRow("a missing server folder")
         << "server <r>/none" << "Directory to generate C++ server application doesn't exist : <r>/none";
+    QTest::newRow("no server folder set")
+        << "server " << "Directory to generate C++ server application doesn't exist : no server application path "
+                        "is set (--TvlCppServicesExport_server_app_path, or the export's settings)";
     QTest::newRow("no entities folder")
         << "entities "
         << "You must define a valid C++ entities project location before exporting to C++ services project";
