@@ -205,9 +205,9 @@ QString JzSqlRelation::createExtraTable_ManyToMany() const
         return QString();
     QStringList columns;
     for (const QString &column : linkColumns(m_foreignKeyOwner, m_ownerIdColumns))
-        columns.append(column + QLatin1Char(' ') + m_pDataIdOwner->getSqlType());
+        columns.append(JzDataMember::getSqlIdentifier(column) + QLatin1Char(' ') + m_pDataIdOwner->getSqlType());
     for (const QString &column : linkColumns(m_foreignKeyDataType, m_idColumns))
-        columns.append(column + QLatin1Char(' ') + m_pDataId->getSqlType());
+        columns.append(JzDataMember::getSqlIdentifier(column) + QLatin1Char(' ') + m_pDataId->getSqlType());
     return QStringLiteral("CREATE TABLE ") + m_extraTable + QStringLiteral(" (")
            + columns.join(kSeparator) + QLatin1Char(')');
 }
@@ -216,8 +216,10 @@ QString JzSqlRelation::insertExtraTable_ManyToMany() const
 {
     if (!isReadable())
         return QString();
-    const QStringList columns = linkColumns(m_foreignKeyOwner, m_ownerIdColumns)
-                                + linkColumns(m_foreignKeyDataType, m_idColumns);
+    QStringList columns;
+    for (const QString &column : linkColumns(m_foreignKeyOwner, m_ownerIdColumns)
+                                     + linkColumns(m_foreignKeyDataType, m_idColumns))
+        columns.append(JzDataMember::getSqlIdentifier(column));
     return QStringLiteral("INSERT INTO ") + m_extraTable + QStringLiteral(" (")
            + columns.join(kSeparator) + QStringLiteral(") VALUES (")
            + m_pDataIdOwner->getSqlPlaceHolder(QString(), -1, kSeparator, m_foreignKeyOwner)
@@ -232,7 +234,7 @@ QSqlError JzSqlRelation::deleteFromExtraTable_ManyToMany(KzSqlRelationParams &pa
         return QSqlError();
     QStringList conditions;
     for (const QString &column : linkColumns(m_foreignKeyOwner, m_ownerIdColumns))
-        conditions.append(column + QStringLiteral(" = :") + column);
+        conditions.append(JzDataMember::getSqlIdentifier(column) + QStringLiteral(" = :") + column);
     const QString text = QStringLiteral("DELETE FROM ") + m_extraTable + QStringLiteral(" WHERE ")
                          + conditions.join(kAnd);
     QSqlQuery query(params.database() ? *params.database() : KzSqlDatabase::getDatabase());

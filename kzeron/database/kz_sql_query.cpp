@@ -24,6 +24,16 @@ bool classHasColumn(JzClass *descriptor, const QString &column)
     return member && member->getDao();
 }
 
+// A known column ("column" or "table.column") as the statement writes it:
+// the column quoted where SQLite reserves the word, as mapped members are.
+QString sqlColumn(const QString &column)
+{
+    const qsizetype dot = column.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return JzDataMember::getSqlIdentifier(column);
+    return column.left(dot + 1) + JzDataMember::getSqlIdentifier(column.mid(dot + 1));
+}
+
 } // namespace
 
 KzSqlQuery::KzSqlQuery(const QString &sql) : m_sql(sql) {}
@@ -84,7 +94,7 @@ KzSqlQuery &KzSqlQuery::appendOrder(const QString &column, const char *direction
         refuse(column);
         return *this;
     }
-    m_sql += (m_ordered ? QStringLiteral(", ") : QStringLiteral(" ORDER BY ")) + column
+    m_sql += (m_ordered ? QStringLiteral(", ") : QStringLiteral(" ORDER BY ")) + sqlColumn(column)
              + QLatin1Char(' ') + QLatin1String(direction);
     m_ordered = true;
     return *this;
@@ -96,7 +106,7 @@ KzSqlQuery &KzSqlQuery::appendColumn(const char *keyword, const QString &column)
         refuse(column);
         return *this;
     }
-    m_sql += QLatin1Char(' ') + QLatin1String(keyword) + QLatin1Char(' ') + column;
+    m_sql += QLatin1Char(' ') + QLatin1String(keyword) + QLatin1Char(' ') + sqlColumn(column);
     return *this;
 }
 

@@ -8,6 +8,8 @@
 
 #include "core/model/project/entity.h"
 #include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 
 #include "support/test_registry.h"
 
@@ -15,7 +17,9 @@
 
 namespace {
 
-// user (table "user"): key id, "group" indexed, "order" unique;
+// user (table "user"): key id, "group" indexed, "order" unique, a
+// many-to-many "orders" to order through the link table "grant", whose
+// columns are "user" (the user's key) and "order" (the order's);
 // order (table "order"): key id, "desc", a many-to-one "user" to user.
 class reserved_names_fixture : public ddl_test::project_on_disk
 {
@@ -35,6 +39,17 @@ public:
         ddl_test::relation(order, 0, QStringLiteral("user"), entityNamed(QStringLiteral("user")),
                            model::relationship::many_to_one, 0);
         save(order);
+        reload();
+
+        const model::entity_ptr storedUser = entityNamed(QStringLiteral("user"));
+        const model::property_ptr orders = ddl_test::relation(storedUser, 0, QStringLiteral("orders"),
+                                                              entityNamed(QStringLiteral("order")),
+                                                              model::relationship::many_to_many, 0);
+        orders->getType()->setCollection(model::property_type::collection_qt_list);
+        orders->getRelation()->setExtraTable(QStringLiteral("grant"));
+        orders->getRelation()->setForeignKey(QStringLiteral("user"));
+        orders->getRelation()->setForeignKeyOwner(QStringLiteral("order"));
+        saveChanged(storedUser);
         reload();
     }
 
@@ -95,15 +110,23 @@ void DdlRealReservedNamesTest::scriptRunsAndKeepsTheNames()
     const QStringList catalog = database.catalog();
     const QStringList expected{QStringLiteral("user: group "), QStringLiteral("user: order "),
                                QStringLiteral("user: index (group)"), QStringLiteral("user: unique (order)"),
-                               QStringLiteral("order: desc "), QStringLiteral("order: user ")};
+                               QStringLiteral("order: desc "), QStringLiteral("order: user "),
+                               QStringLiteral("grant: user "), QStringLiteral("grant: order ")};
     for (const QString &line : expected) {
         const bool found = std::any_of(catalog.cbegin(), catalog.cend(),
                                        [&line](const QString &item) { return item.startsWith(line); });
         QVERIFY2(found, qPrintable(line + QStringLiteral(" missing from:\n") + catalog.join(QLatin1Char('\n'))));
     }
-    if (relationships)
-        QVERIFY2(catalog.contains(QStringLiteral("order: foreign key (user) references user (id)")),
-                 qPrintable(catalog.join(QLatin1Char('\n'))));
+    if (relationships) {
+        QStringList keys{QStringLiteral("order: foreign key (user) references user (id)")};
+        // SQLite's link tables carry no foreign keys: it cannot add them by ALTER TABLE.
+        if (kind != ddl_test::real_db::sqlite)
+            keys << QStringLiteral("grant: foreign key (user) references user (id)")
+                 << QStringLiteral("grant: foreign key (order) references order (id)");
+        for (const QString &key : std::as_const(keys))
+            QVERIFY2(catalog.contains(key),
+                     qPrintable(key + QStringLiteral(" missing from:\n") + catalog.join(QLatin1Char('\n'))));
+    }
 }
 
 void DdlRealReservedNamesTest::scriptQuotesKeyWords_data()
@@ -112,9 +135,12 @@ void DdlRealReservedNamesTest::scriptQuotesKeyWords_data()
     QTest::addColumn<QStringList>("quoted");
 
     QTest::newRow("sql server") << plugin::ddl_export::mssqlserver
-                                << QStringList{"[user]", "[order]", "[group]", "[desc]"};
+                                << QStringList{"[user]", "[order]", "[group]", "[desc]", "CREATE TABLE [grant] (["};
     QTest::newRow("oracle") << plugin::ddl_export::oracle
-                            << QStringList{"\"user\"", "\"order\"", "\"group\"", "\"desc\""};
+                            << QStringList{"\"user\"", "\"order\"", "\"group\"", "\"desc\"",
+                                           "CREATE TABLE \"grant\" (\""};
+    QTest::newRow("generic") << plugin::ddl_export::default_db
+                             << QStringList{"CREATE TABLE \"grant\" (\""};
 }
 
 void DdlRealReservedNamesTest::scriptQuotesKeyWords()

@@ -1,5 +1,6 @@
 // Members named by words that SQLite reserves ("order", "group", a relation
-// "from") are stored and read through every statement of the mapping layer,
+// "from", the link columns "where" and "select" of a many-to-many) are stored
+// and read through every statement of the mapping layer and of user queries,
 // and exactly the words that SQLite refuses as a bare column name are quoted.
 
 #include "support/test_registry.h"
@@ -43,13 +44,16 @@ public:
     }
 };
 
-// "t_shelf": id, "index", and "list_of_ledger", its ledgers by "from".
+// "t_shelf": id, "index", "list_of_ledger", its ledgers by "from", and
+// "filed", ledgers filed on it through the link table "t_filing" ("where":
+// the shelf's id, "select": the ledger's).
 class shelf
 {
 public:
     long m_id = 0;
     QString m_index;
     std::vector<std::shared_ptr<ledger>> m_ledgers;
+    std::vector<std::shared_ptr<ledger>> m_filed;
 
     template <class Archive>
     void serialize(Archive &ar, const unsigned int)
@@ -82,6 +86,8 @@ void kz::register_class(kz::KzClass<shelf> &t)
     t.id(&shelf::m_id, QStringLiteral("id"), 0);
     t.data(&shelf::m_index, QStringLiteral("index"), 0, true, true);
     t.relationOneToMany(&shelf::m_ledgers, QStringLiteral("list_of_ledger"), QStringLiteral("from"), 0);
+    t.relationManyToMany(&shelf::m_filed, QStringLiteral("filed"), QStringLiteral("t_filing"),
+                         QStringLiteral("where"), QStringLiteral("select"), 0);
 }
 
 namespace {
@@ -176,6 +182,74 @@ private slots:
         error = kz::dao::count<ledger>(rows);
         QVERIFY2(!error.isValid(), qPrintable(error.text()));
         QCOMPARE(rows, 0L);
+        kz::KzSqlDatabase::clearAllDatabases();
+    }
+
+    // A many-to-many whose link columns are reserved words: its link table
+    // is created, written, read and rewritten.
+    void linkColumnsNamedByReservedWordsRoundTrip()
+    {
+        QTemporaryDir dir;
+        database_test::useFreshSqliteFile(dir, QStringLiteral("link.db"));
+        QSqlError error = kz::dao::create_table<shelf>();
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+        error = kz::dao::create_table<ledger>();
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+
+        auto entry = std::make_shared<ledger>();
+        entry->m_group = QStringLiteral("south");
+        error = kz::dao::insert(*entry);
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+        shelf top;
+        top.m_index = QStringLiteral("B2");
+        top.m_filed.push_back(entry);
+        error = kz::dao::insert_with_relation({QStringLiteral("filed")}, top);
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+        error = kz::dao::update_with_relation({QStringLiteral("filed")}, top);
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+
+        shelf read;
+        read.m_id = top.m_id;
+        error = kz::dao::fetch_by_id_with_relation({QStringLiteral("filed")}, read);
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+        QCOMPARE(read.m_filed.size(), std::size_t(1));
+        QCOMPARE(read.m_filed.front()->m_group, QStringLiteral("south"));
+        kz::KzSqlDatabase::clearAllDatabases();
+    }
+
+    // A user query's conditions and ordering on reserved column names, bare
+    // and qualified by the table.
+    void userQueryOnReservedColumnNames_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::newRow("bare") << "group";
+        QTest::newRow("qualified by the table") << "t_ledger.group";
+    }
+
+    void userQueryOnReservedColumnNames()
+    {
+        QFETCH(QString, column);
+        QTemporaryDir dir;
+        database_test::useFreshSqliteFile(dir, QStringLiteral("query.db"));
+        QSqlError error = kz::dao::create_table<ledger>();
+        QVERIFY2(!error.isValid(), qPrintable(error.text()));
+        for (int order : {2, 1, 3}) {
+            ledger entry;
+            entry.m_order = order;
+            entry.m_group = order == 3 ? QStringLiteral("west") : QStringLiteral("east");
+            error = kz::dao::insert(entry);
+            QVERIFY2(!error.isValid(), qPrintable(error.text()));
+        }
+
+        kz::KzSqlQuery query;
+        query.where(column).isEqualTo(QStringLiteral("east")).orderDesc(QStringLiteral("order"));
+        QVERIFY2(query.isValid(), qPrintable(query.getError().text()));
+        std::vector<std::shared_ptr<ledger>> found;
+        error = kz::dao::fetch_by_query(query, found);
+        QVERIFY2(!error.isValid(), qPrintable(error.text() + QStringLiteral(" in ") + query.query()));
+        QCOMPARE(found.size(), std::size_t(2));
+        QCOMPARE(found.front()->m_order, 2);
+        QCOMPARE(found.back()->m_order, 1);
         kz::KzSqlDatabase::clearAllDatabases();
     }
 };
