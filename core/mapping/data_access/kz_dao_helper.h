@@ -87,7 +87,7 @@ std::function<void()> restoreIdStep(JzDataMember *id, T &object, const QVariant 
 }
 
 // After a successful insert: writes the id the database gave the new row into
-// an auto-increment id member, when the driver reports it. A value that does
+// an auto-increment id member that had none, when the driver reports it. A value that does
 // not convert leaves the id as it was and records no error. When the insert
 // runs inside a transaction that later rolls back, the object gets its
 // previous id back: its row is gone, and a later save must insert it again.
@@ -99,6 +99,13 @@ void JzDao_Helper::updateLastInsertId(T &object)
     if (!id || !id->getAutoIncrement() || !hasFeature(QSqlDriver::LastInsertId))
         return;
     const QVariant before = id->toVariant(&object, -1, cvt::context::e_ctx_database);
+    // A given id is the row's own: the driver is not asked (PostgreSQL's
+    // driver would read a sequence that the insert did not use, and that
+    // failure ends the transaction).
+    if (trait::detail::is_valid_primary_key<QVariant>::get(before)) {
+        noteInsertedId(before.toLongLong());
+        return;
+    }
     const QVariant inserted = query().lastInsertId();
     id->fromVariant(&object, inserted, -1, cvt::context::e_ctx_database);
     noteInsertedId(inserted.toLongLong());

@@ -8,7 +8,9 @@
 #include "context_fixtures.h"
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
+#include "core/model/project/entity.h"
 #include "core/model/project/project.h"
+#include "core/model/project/property.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/program_run.h"
 #include "core/model/settings/global_params.h"
@@ -28,6 +30,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace cpp_test {
@@ -70,16 +73,20 @@ bool copyTree(const QString &from, const QString &to)
     return true;
 }
 
-// Writes the SQLite full script of the project, relationships on, into the
+// The DDL export's database types of the scripts the programs run on.
+const int ddlSqlite = 1;
+const int ddlPostgresql = 3;
+
+// Writes the full script of the database type, relationships on, into the
 // folder, through the DDL export module of this build; empty on success.
-QString exportSqliteScript(model::project &project, const QString &folder)
+QString exportDdlScript(model::project &project, const QString &folder, int databaseType)
 {
     QPluginLoader loader(QStringLiteral(TVL_DDL_PLUGIN_FILE));
     auto *ddl = qobject_cast<plugin::export_interface *>(loader.instance());
     if (!ddl)
         return loader.errorString();
     const plugin::settings_rows::type_rows rows{{QStringLiteral("DDL_EXPORT_PATH"), folder},
-                                                {QStringLiteral("DDL_EXPORT_DATABASE_TYPE"), 1},
+                                                {QStringLiteral("DDL_EXPORT_DATABASE_TYPE"), databaseType},
                                                 {QStringLiteral("DDL_EXPORT_DATABASE_SCHEMA"), 0},
                                                 {QStringLiteral("DDL_EXPORT_RELATIONSHIPS"), true}};
     if (const QSqlError saved = plugin::settings_rows::save(ddl->getGuid(), rows); saved.isValid())
@@ -126,10 +133,71 @@ QString exportCase(const generated_case &one, const QString &folder, const QStri
         return QStringLiteral("export: ") + built.getDescription();
     if (!writeTagTrigger(setup.exportDir()))
         return QStringLiteral("no custom source of the tag");
-    const QString scripted = exportSqliteScript(*setup.project(), ddlFolder);
+    const QString scripted = exportDdlScript(*setup.project(), ddlFolder, ddlSqlite);
     if (!scripted.isEmpty())
         return QStringLiteral("DDL export: ") + scripted;
     return copyTree(setup.exportDir(), folder) ? QString() : QStringLiteral("copy of the export failed");
+}
+
+// hr::employee (t_employee: id, name) drawn one-to-one "badge" to hr::badge
+// (t_badge: id, code), whose inverse is "employee".
+void addOneToOneModel(export_setup &setup)
+{
+    const model::entity_ptr employee = setup.addEntity(1, QStringLiteral("hr::employee"));
+    const model::entity_ptr badge = setup.addEntity(2, QStringLiteral("hr::badge"));
+    employee->setTableName(QStringLiteral("t_employee"));
+    badge->setTableName(QStringLiteral("t_badge"));
+    addIdentifiedProperty(employee, 10, QStringLiteral("id"), QStringLiteral("long"), true);
+    addIdentifiedProperty(employee, 11, QStringLiteral("name"), QStringLiteral("QString"));
+    addIdentifiedProperty(badge, 20, QStringLiteral("id"), QStringLiteral("long"), true);
+    addIdentifiedProperty(badge, 21, QStringLiteral("code"), QStringLiteral("QString"));
+    const model::property_ptr drawn =
+        addRelation(employee, 12, QStringLiteral("badge"), badge, model::relationship::one_to_one);
+    const model::property_ptr inverse =
+        addRelation(badge, 22, QStringLiteral("employee"), employee, model::relationship::one_to_one);
+    drawn->getRelation()->setInverse(inverse);
+    inverse->getRelation()->setInverse(drawn);
+}
+
+// Exports the setup's model, kind 0 without PIMPL, against this build's SDK;
+// empty on success, else why.
+QString exportKindZero(export_setup &setup)
+{
+    context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_CPP_KZERON_FOLDER));
+    setup.plugin.setCppTemplate(plugin::cpp_template::no_inheritance);
+    plugin::cpp_builder builder(&setup.plugin);
+    const kz_bool built = builder.build(*setup.project());
+    return built ? QString() : QStringLiteral("export: ") + built.getDescription();
+}
+
+// The only script in the folder; empty unless there is exactly one.
+QString onlyScript(const QString &folder)
+{
+    const QStringList scripts = QDir(folder).entryList(QDir::Files);
+    return scripts.size() == 1 ? QDir(folder).filePath(scripts.first()) : QString();
+}
+
+// Exports the one-to-one pair, kind 0 without PIMPL, into `folder`, and its
+// SQLite and PostgreSQL full scripts into the project's script fields;
+// empty on success, else why.
+QString exportOneToOne(generated_project &project, const QString &ddlFolder)
+{
+    export_setup setup;
+    addOneToOneModel(setup);
+    if (const QString exported = exportKindZero(setup); !exported.isEmpty())
+        return exported;
+    const QString sqliteFolder = QDir(ddlFolder).filePath(QStringLiteral("sqlite"));
+    const QString postgresqlFolder = QDir(ddlFolder).filePath(QStringLiteral("postgresql"));
+    for (const auto &[folder, type] : {std::pair<QString, int>{sqliteFolder, ddlSqlite},
+                                       std::pair<QString, int>{postgresqlFolder, ddlPostgresql}}) {
+        const QString scripted = QDir().mkpath(folder) ? exportDdlScript(*setup.project(), folder, type)
+                                                       : QStringLiteral("cannot make ") + folder;
+        if (!scripted.isEmpty())
+            return QStringLiteral("DDL export: ") + scripted;
+    }
+    project.ddlScript = onlyScript(sqliteFolder);
+    project.postgresqlScript = onlyScript(postgresqlFolder);
+    return copyTree(setup.exportDir(), project.folder) ? QString() : QStringLiteral("copy of the export failed");
 }
 
 // Exports the type table, kind 0 without PIMPL, into `folder` and writes its
@@ -138,12 +206,8 @@ QString exportTypes(const QString &folder, const QString &runSource)
 {
     export_setup setup;
     addTypeTableModel(setup);
-    context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_CPP_KZERON_FOLDER));
-    setup.plugin.setCppTemplate(plugin::cpp_template::no_inheritance);
-    plugin::cpp_builder builder(&setup.plugin);
-    const kz_bool built = builder.build(*setup.project());
-    if (!built)
-        return QStringLiteral("export: ") + built.getDescription();
+    if (const QString exported = exportKindZero(setup); !exported.isEmpty())
+        return exported;
     if (!copyTree(setup.exportDir(), folder))
         return QStringLiteral("copy of the export failed");
     return writeRoundTripProgram(*setup.project(), QStringLiteral("shop"), folder,
@@ -337,7 +401,6 @@ QMap<QString, generated_project> &generatedProjects()
 
 void makeGeneratedProjects()
 {
-    generatedRoot() = std::make_unique<QTemporaryDir>();
     const QDir root(generatedRoot()->path());
     std::vector<std::deque<cmake_step>> queues;
     for (const generated_case &one : generatedCases()) {
@@ -352,8 +415,7 @@ void makeGeneratedProjects()
             continue;
         }
         const QString build = root.filePath(name + QStringLiteral("/build"));
-        const QStringList scripts = QDir(ddlFolder).entryList(QDir::Files);
-        project.ddlScript = scripts.size() == 1 ? QDir(ddlFolder).filePath(scripts.first()) : QString();
+        project.ddlScript = onlyScript(ddlFolder);
         const QString runBuild = root.filePath(name + QStringLiteral("/run"));
         project.program = QDir(runBuild).filePath(QStringLiteral("shop_run"));
         queues.push_back({{&project, configureArguments(project.folder, build)},
@@ -400,6 +462,31 @@ void makeGeneratedProjects()
     runSteps(std::move(queues));
 }
 
+// The one-to-one pair alone, built on its own request so that its tests do
+// not wait for the other projects.
+void makeOneToOneProject()
+{
+    const QDir root(generatedRoot()->path());
+    generated_project &project = generatedProjects()[QStringLiteral("one_to_one")];
+    project.folder = root.filePath(QStringLiteral("one_to_one/shop"));
+    const QString exported = exportOneToOne(project, root.filePath(QStringLiteral("one_to_one/ddl")));
+    if (!exported.isEmpty()) {
+        project.buildLog = exported;
+        return;
+    }
+    const QString build = root.filePath(QStringLiteral("one_to_one/build"));
+    const QString runBuild = root.filePath(QStringLiteral("one_to_one/run"));
+    project.program = QDir(runBuild).filePath(QStringLiteral("one_to_one_run"));
+    std::vector<std::deque<cmake_step>> queues;
+    queues.push_back({{&project, configureArguments(project.folder, build)},
+                      {&project, buildArguments(build), &project.libraryBuilt},
+                      {&project, configureArguments(QStringLiteral(TVL_CPP_ONE_TO_ONE_RUN_DIR), runBuild)
+                                     << QStringLiteral("-DSHOP_DIR=") + project.folder
+                                     << QStringLiteral("-DKZ_DIR=" TVL_CPP_KZERON_FOLDER)},
+                      {&project, buildArguments(runBuild), &project.programBuilt}});
+    runSteps(std::move(queues));
+}
+
 } // namespace
 
 const generated_project &generatedProject(plugin::cpp_template::enum_template kind, bool pimpl)
@@ -409,8 +496,16 @@ const generated_project &generatedProject(plugin::cpp_template::enum_template ki
 
 const generated_project &roundTripProject(const QString &name)
 {
+    static bool madeAll = false;
+    static bool madeOneToOne = false;
     if (!generatedRoot())
-        makeGeneratedProjects();
+        generatedRoot() = std::make_unique<QTemporaryDir>();
+    const bool oneToOne = name == QLatin1String("one_to_one");
+    bool &made = oneToOne ? madeOneToOne : madeAll;
+    if (!made) {
+        made = true;
+        oneToOne ? makeOneToOneProject() : makeGeneratedProjects();
+    }
     return generatedProjects()[name];
 }
 

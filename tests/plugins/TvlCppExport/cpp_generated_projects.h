@@ -11,10 +11,14 @@
 // sample project build/samples/shop.tvl exported by the program in batch
 // mode ("sample"), each with the round-trip program written from its model,
 // and for the sample also the README's program that links the generated
-// target by adding the export folder alone.
-// All projects are exported, configured and built on the first request, at
-// -O0, at most four processes at a time; they stay until the test program
-// ends.
+// target by adding the export folder alone; and the one-to-one pair
+// ("one_to_one", an employee and its badge) with the program of
+// one_to_one_run/ and the SQLite and PostgreSQL full scripts of the DDL
+// export (relationships on).
+// All projects but the one-to-one pair are exported, configured and built
+// on the first request of one of them, the pair on its own first request,
+// at -O0, at most four processes at a time; they stay until the test
+// program ends.
 
 #include "cpp_export.h"
 
@@ -30,6 +34,8 @@ struct generated_project
     bool programBuilt = false;
     QString program;
     QString ddlScript;
+    // The one-to-one pair only: its PostgreSQL full script.
+    QString postgresqlScript;
     // The sample only: the README's program, whose CMake project adds the
     // export folder and links the generated target, nothing else.
     QString linkedProgram;
@@ -37,7 +43,7 @@ struct generated_project
 };
 
 const generated_project &generatedProject(plugin::cpp_template::enum_template kind, bool pimpl);
-// "types" or "sample".
+// "types", "sample" or "one_to_one".
 const generated_project &roundTripProject(const QString &name);
 
 } // namespace cpp_test
