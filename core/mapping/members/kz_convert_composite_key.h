@@ -3,6 +3,7 @@
 #include "core/mapping/members/kz_convert_json.h"
 #include "core/mapping/members/kz_convert_variant.h"
 #include "core/mapping/support/kz_class_name.h"
+#include "kzeron/registry/jz_data_member.h"
 
 #include <boost/serialization/nvp.hpp>
 #include <boost/serialization/utility.hpp>
@@ -167,6 +168,22 @@ struct KzConvert_FromJson<K, std::enable_if_t<trait::is_composite_key_v<K>>>
         return KzBool(read);
     }
 };
+
+// The key that the identifier member `id` holds in `object`, read column by
+// column, so that a text column holding "|" keeps its value; a default key
+// when the member spans another number of columns.
+template <class K>
+K compositeKeyFrom(const JzDataMember &id, const void *object)
+{
+    K key{};
+    if (id.getNameCount() != static_cast<int>(std::tuple_size_v<K>))
+        return key;
+    QVariantList columns;
+    for (int i = 0; i < id.getNameCount(); ++i)
+        columns.append(id.toVariant(object, i, context::e_ctx_database));
+    KzConvert_FromVariant<K>::fromVariant(QVariant(columns), key, QString(), -1, context::e_ctx_database);
+    return key;
+}
 
 } // namespace kz::cvt::detail
 

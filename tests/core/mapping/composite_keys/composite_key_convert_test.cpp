@@ -132,6 +132,39 @@ private slots:
         QCOMPARE(pair.m_id, line_key(0, QString()));
     }
 
+    // Containers keyed by the key read their JSON back under each
+    // element's own key, a code holding "|" included.
+    void keyedContainersJsonRoundTrip()
+    {
+        auto first = std::make_shared<line>();
+        first->m_id = {1, QStringLiteral("a|b")};
+        first->m_quantity = 3;
+        auto second = std::make_shared<line>();
+        second->m_id = {2, QStringLiteral("c")};
+
+        LineCollection collection;
+        collection.insert(first->m_id, first);
+        collection.insert(second->m_id, second);
+        LineCollection collectionRead;
+        const QJsonValue collectionJson =
+            kz::cvt::detail::KzConvert_ToJson<LineCollection>::toJson(collection, QString());
+        QVERIFY(kz::cvt::detail::KzConvert_FromJson<LineCollection>::fromJson(collectionJson, collectionRead, QString())
+                    .getValue());
+        QCOMPARE(collectionRead.count(), 2L);
+        QCOMPARE(collectionRead.getKeyByPosition(0), first->m_id);
+        QCOMPARE(collectionRead.getByKey(first->m_id)->m_quantity, 3);
+        QCOMPARE(collectionRead.getKeyByPosition(1), second->m_id);
+
+        const LineHash hash{{first->m_id, first}, {second->m_id, second}};
+        LineHash hashRead;
+        const QJsonValue hashJson = kz::cvt::detail::KzConvert_ToJson<LineHash>::toJson(hash, QString());
+        QVERIFY(kz::cvt::detail::KzConvert_FromJson<LineHash>::fromJson(hashJson, hashRead, QString()).getValue());
+        QCOMPARE(hashRead.keys().size(), 2);
+        QVERIFY(hashRead.value(first->m_id));
+        QCOMPARE(hashRead.value(first->m_id)->m_quantity, 3);
+        QVERIFY(hashRead.value(second->m_id));
+    }
+
     void archivesRoundTrip()
     {
         cell source;
