@@ -149,7 +149,9 @@ void update(QString &sql, JzSqlQueryBuilder &builder, const KzSqlColumnPlan &pla
 }
 
 // The column definition of the id member: an auto-increment id is SQLite's
-// row id; any other id is declared not null and made the primary key.
+// row id; any other id is declared not null and made the primary key. An id
+// of several columns is made the key by the table constraint of
+// idConstraint, which follows every column.
 QString idDefinition(const JzDataMember *id)
 {
     if (id->getAutoIncrement() && id->getNameCount() == 1)
@@ -160,8 +162,14 @@ QString idDefinition(const JzDataMember *id)
                        + QStringLiteral(" NOT NULL"));
     if (id->getNameCount() == 1)
         return columns.first() + QStringLiteral(" PRIMARY KEY");
-    return columns.join(kListSeparator) + QStringLiteral(", PRIMARY KEY (")
-           + id->getSqlName(kListSeparator) + QLatin1Char(')');
+    return columns.join(kListSeparator);
+}
+
+QString idConstraint(const JzDataMember *id)
+{
+    if (!id || id->getNameCount() < 2)
+        return QString();
+    return QStringLiteral("PRIMARY KEY (") + id->getSqlName(kListSeparator) + QLatin1Char(')') + kListSeparator;
 }
 
 QString columnDefinitions(const JzDataMember *member)
@@ -319,6 +327,7 @@ void JzSqlQueryBuilder::sql_CreateTable(QString &sql, JzSqlQueryBuilder &builder
     if (!softDeleteColumn.isEmpty()
         && !builder.getDataMemberX()->exist_WithDaoStrategy(softDeleteColumn))
         definitions += softDeleteColumn + QStringLiteral(" TEXT") + kListSeparator;
+    definitions += idConstraint(plan.id());
     definitions = closeList(definitions, kListSeparator);
     if (definitions.isEmpty())
         return;

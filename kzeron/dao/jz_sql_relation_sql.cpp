@@ -26,16 +26,11 @@ QString qualified(const QString &alias, const QString &column)
     return alias.isEmpty() ? name : alias + QLatin1Char('.') + name;
 }
 
-// The column names of a link-table key for an id of `count` columns: the key
-// itself, or the key numbered per column (the placeholders' own rule).
+// The column names of a link-table key for an id of `count` columns (the
+// placeholders' own rule).
 QStringList linkColumns(const QString &key, int count)
 {
-    if (count == 1)
-        return {key};
-    QStringList columns;
-    for (int i = 0; i < count; ++i)
-        columns.append(key + QLatin1Char('_') + QString::number(i));
-    return columns;
+    return JzDataMember::getOtherColumnNames(key, count);
 }
 
 QStringList memberColumns(const JzDataMember *member)

@@ -183,6 +183,10 @@ public:
     // the column's placeholder: the values that setSqlPlaceHolder binds
     // under the member's own names.
     void listSqlValues(const void *owner, const type_value_listing &listing) const;
+    // The columns that another table names for an id of `count` columns (a
+    // foreign key, a link-table key): one column per name of "c1|c2", or,
+    // for a single name, that name alone or numbered per column ("key_0").
+    static QStringList getOtherColumnNames(const QString &name, int count);
     // The FROM text of a table: the table itself, or "table AS alias".
     static QString getSqlFromTable(const QString &table, const QString &alias);
     // A column name as statement text: in double quotes when SQLite reserves

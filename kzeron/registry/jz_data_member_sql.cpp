@@ -56,16 +56,28 @@ QString JzDataMember::getSqlPlaceHolder(const QString &appendToPlaceHolder, int 
     if (index >= 0 && index < names.count() && otherName.isEmpty())
         return appendToPlaceHolder.isEmpty() ? m_columnPlaceholders.at(index)
                                              : m_columnPlaceholders.at(index) + appendToPlaceHolder;
+    const QStringList bases =
+        otherName.isEmpty() ? names : getOtherColumnNames(otherName, static_cast<int>(names.count()));
     QStringList parts;
-    for (int i = 0; i < names.count(); ++i) {
+    for (int i = 0; i < bases.count(); ++i) {
         if (index >= 0 && i != index)
             continue;
-        QString base = names.at(i);
-        if (!otherName.isEmpty())
-            base = names.count() > 1 ? otherName + QLatin1Char('_') + QString::number(i) : otherName;
-        parts.append(QLatin1Char(':') + base + appendToPlaceHolder);
+        parts.append(QLatin1Char(':') + bases.at(i) + appendToPlaceHolder);
     }
     return parts.join(sep);
+}
+
+QStringList JzDataMember::getOtherColumnNames(const QString &name, int count)
+{
+    const QStringList parts = name.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    if (count > 1 && parts.count() == count)
+        return parts;
+    if (count == 1)
+        return {name};
+    QStringList columns;
+    for (int i = 0; i < count; ++i)
+        columns.append(name + QLatin1Char('_') + QString::number(i));
+    return columns;
 }
 
 QString JzDataMember::getSqlNameEqualToPlaceHolder(const QString &appendToPlaceHolder,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/mapping/data_access/kz_dao_composite_key.h"
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/support/kz_related_sequence.h"
 
@@ -66,8 +67,9 @@ private:
     };
 };
 
-// A hash keyed by the row's id, converted to the hash's key type; walked in
-// key order, so that saves run in the same order every time.
+// A hash keyed by the row's id, converted to the hash's key type (a key of
+// several columns is the element's own); walked in key order, so that saves
+// run in the same order every time.
 template <class K, class T>
 struct KzDao_Container<QHash<K, std::shared_ptr<T>>>
 {
@@ -83,7 +85,10 @@ struct KzDao_Container<QHash<K, std::shared_ptr<T>>>
     }
     static void add(type_container &hash, const QVariant &id, const std::shared_ptr<T> &element)
     {
-        hash.insert(id.value<K>(), element);
+        if constexpr (trait::is_composite_key_v<K>)
+            hash.insert(compositeKeyOf<K>(*element), element);
+        else
+            hash.insert(id.value<K>(), element);
     }
     template <class Visit>
     static void walk(type_container &hash, Visit visit)
@@ -103,17 +108,20 @@ struct KzDao_Container<KzCollection<K, std::shared_ptr<T>>>
     using type_container = KzCollection<K, std::shared_ptr<T>>;
     using type_data = T;
 
-    static_assert(std::is_same_v<K, long> || std::is_same_v<K, QString>,
-                  "data access keys its collections by number or by text");
+    static_assert(std::is_same_v<K, long> || std::is_same_v<K, QString> || trait::is_composite_key_v<K>,
+                  "data access keys its collections by number, by text or by a key of several columns");
 
     static long count(const type_container &collection) { return collection.count(); }
     static void clear(type_container &collection) { collection.clear(); }
     static void reserve(type_container &collection, long n) { collection.reserve(n); }
-    // The key is the row's id: a number (0 when it does not convert) or its text.
+    // The key is the row's id: a number (0 when it does not convert), its
+    // text, or the element's own key of several columns.
     static void add(type_container &collection, const QVariant &id,
                     const std::shared_ptr<T> &element)
     {
-        if constexpr (std::is_same_v<K, long>)
+        if constexpr (trait::is_composite_key_v<K>)
+            collection.insert(compositeKeyOf<K>(*element), element);
+        else if constexpr (std::is_same_v<K, long>)
             collection.insert(static_cast<long>(id.toLongLong()), element);
         else
             collection.insert(id.toString(), element);

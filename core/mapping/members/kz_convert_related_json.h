@@ -2,6 +2,7 @@
 
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/archives/kz_convert_json_collection.h"
+#include "core/mapping/members/kz_convert_composite_key.h"
 #include "core/mapping/members/kz_related_id.h"
 #include "core/mapping/support/kz_related_sequence.h"
 #include "kzeron/registry/jz_data_member.h"
@@ -121,10 +122,11 @@ struct KzConvert_FromJson<std::shared_ptr<M>, std::enable_if_t<!trait::is_contai
 // Related objects keyed by identifier, in one of two forms (see
 // json_collection_as_list). Elements are read one at a time, each under the
 // collection's own lock, never holding it while an element is converted.
-template <class M>
-struct KzConvert_ToJson<KzCollection<long, std::shared_ptr<M>>>
+template <class K, class M>
+struct KzConvert_ToJson<KzCollection<K, std::shared_ptr<M>>,
+                        std::enable_if_t<std::is_same_v<K, long> || trait::is_composite_key_v<K>>>
 {
-    static QJsonValue toJson(const KzCollection<long, std::shared_ptr<M>> &collection,
+    static QJsonValue toJson(const KzCollection<K, std::shared_ptr<M>> &collection,
                              const QString &format)
     {
         QJsonArray array;
@@ -135,7 +137,10 @@ struct KzConvert_ToJson<KzCollection<long, std::shared_ptr<M>>>
                 continue;
             }
             QJsonObject pair;
-            pair.insert(QStringLiteral("key"), static_cast<double>(collection.getKeyByPosition(i)));
+            if constexpr (std::is_same_v<K, long>)
+                pair.insert(QStringLiteral("key"), static_cast<double>(collection.getKeyByPosition(i)));
+            else
+                pair.insert(QStringLiteral("key"), KzConvert_ToJson<K>::toJson(collection.getKeyByPosition(i), format));
             pair.insert(QStringLiteral("value"), element);
             array.append(pair);
         }
@@ -146,10 +151,11 @@ struct KzConvert_ToJson<KzCollection<long, std::shared_ptr<M>>>
 // Reading replaces the collection's contents. A value that is not an array,
 // or an element that its class's JSON reader refuses, fails the whole read
 // with a message, and the collection then keeps what it held before.
-template <class M>
-struct KzConvert_FromJson<KzCollection<long, std::shared_ptr<M>>>
+template <class K, class M>
+struct KzConvert_FromJson<KzCollection<K, std::shared_ptr<M>>,
+                          std::enable_if_t<std::is_same_v<K, long> || trait::is_composite_key_v<K>>>
 {
-    using type_collection = KzCollection<long, std::shared_ptr<M>>;
+    using type_collection = KzCollection<K, std::shared_ptr<M>>;
 
     static KzBool fromJson(const QJsonValue &value, type_collection &collection,
                            const QString &format)
@@ -159,8 +165,10 @@ struct KzConvert_FromJson<KzCollection<long, std::shared_ptr<M>>>
         return readIntoFresh(collection, [&](type_collection &read) {
             const QJsonArray array = value.toArray();
             read.reserve(array.size());
-            if (trait::json_collection_as_list<M>::value)
-                return readList(array, read, format);
+            if constexpr (std::is_same_v<K, long>) {
+                if (trait::json_collection_as_list<M>::value)
+                    return readList(array, read, format);
+            }
             return readPairs(array, read, format);
         });
     }
@@ -188,9 +196,11 @@ private:
     }
 
     // Objects with "key" and "value"; other items are skipped. The key is
-    // "key" rounded half away from zero (0 when absent or not a number); a
-    // null "value" is an empty pointer and an absent one a new default
-    // object, with nothing to read; a repeated key is inserted again.
+    // "key" rounded half away from zero (0 when absent or not a number), or
+    // a key of several columns read from its array (a default key when it
+    // does not read); a null "value" is an empty pointer and an absent one a
+    // new default object, with nothing to read; a repeated key is inserted
+    // again.
     static KzBool readPairs(const QJsonArray &array, type_collection &collection,
                             const QString &format)
     {
@@ -198,7 +208,7 @@ private:
             if (!array.at(index).isObject())
                 continue;
             const QJsonObject pair = array.at(index).toObject();
-            const long key = roundJsonNumber<long>(pair.value(QStringLiteral("key")));
+            const K key = keyOf(pair.value(QStringLiteral("key")), format);
             const QJsonValue json = pair.value(QStringLiteral("value"));
             if (json.isNull()) {
                 collection.insert(key, std::shared_ptr<M>());
@@ -215,6 +225,17 @@ private:
             collection.insert(key, object);
         }
         return KzBool(true);
+    }
+
+    static K keyOf(const QJsonValue &json, const QString &format)
+    {
+        if constexpr (std::is_same_v<K, long>) {
+            return roundJsonNumber<long>(json);
+        } else {
+            K key{};
+            KzConvert_FromJson<K>::fromJson(json, key, format);
+            return key;
+        }
     }
 
     static long identifierOf(const std::shared_ptr<M> &object)
@@ -309,9 +330,13 @@ struct KzConvert_FromJson<QHash<K, std::shared_ptr<M>>, std::enable_if_t<!std::i
                 const std::shared_ptr<M> object = relatedObjectFromJson<M>(array.at(index), format, result);
                 if (!result.getValue())
                     return itemResult(result, index);
-                const QVariant id = idMember ? idMember->toVariant(object.get(), QString(), -1, context::e_ctx_none)
-                                             : QVariant();
-                read.insert(id.value<K>(), object);
+                if constexpr (trait::is_composite_key_v<K>) {
+                    read.insert(idMember ? compositeKeyFrom<K>(*idMember, object.get()) : K{}, object);
+                } else {
+                    const QVariant id = idMember ? idMember->toVariant(object.get(), QString(), -1, context::e_ctx_none)
+                                                 : QVariant();
+                    read.insert(id.value<K>(), object);
+                }
             }
             return KzBool(true);
         });

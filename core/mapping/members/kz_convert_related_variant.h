@@ -65,7 +65,9 @@ struct KzConvert_ToVariant<std::shared_ptr<M>,
 // A foreign key read into the pointer. A null value resets it (false). The
 // identifier is read into a new related object; an object already held is
 // kept only when it carries that same identifier, since other owners may
-// share it and must not see their object's identifier change.
+// share it and must not see their object's identifier change. One column of
+// a key of several (index 0 or more) is read over the other columns of the
+// identifier already held.
 template <class M>
 struct KzConvert_FromVariant<std::shared_ptr<M>,
                              std::enable_if_t<!trait::variant_as_archive_text<M>::value>>
@@ -84,6 +86,9 @@ struct KzConvert_FromVariant<std::shared_ptr<M>,
             return KzBool(false);
         }
         std::shared_ptr<M> related = std::make_shared<M>();
+        for (int column = 0; member && index >= 0 && column < idMember->getNameCount(); ++column)
+            idMember->fromVariant(related.get(), idMember->toVariant(member.get(), format, column, ctx),
+                                  format, column, ctx);
         const KzBool result = idMember->fromVariant(related.get(), value, format, index, ctx);
         if (!member || !idMember->isEqual(member.get(), related.get()))
             member = related;

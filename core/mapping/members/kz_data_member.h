@@ -4,6 +4,7 @@
 #include "core/mapping/support/kz_class_name.h"
 #include "core/mapping/members/kz_convert_json.h"
 #include "core/mapping/archives/kz_convert_json_collection.h"
+#include "core/mapping/members/kz_convert_composite_key.h"
 #include "core/mapping/members/kz_convert_flag.h"
 #include "core/mapping/members/kz_convert_json_qt.h"
 #include "core/mapping/members/kz_convert_optional.h"

@@ -200,12 +200,14 @@ QString exportOneToOne(generated_project &project, const QString &ddlFolder)
     return copyTree(setup.exportDir(), project.folder) ? QString() : QStringLiteral("copy of the export failed");
 }
 
-// Exports the type table, kind 0 without PIMPL, into `folder` and writes its
-// round-trip program into `runSource`; empty on success, else why.
-QString exportTypes(const QString &folder, const QString &runSource)
+// Exports the model that `addModel` makes, kind 0 without PIMPL, into
+// `folder` and writes its round-trip program into `runSource`; empty on
+// success, else why.
+QString exportModel(const std::function<void(export_setup &)> &addModel, const QString &folder,
+                    const QString &runSource)
 {
     export_setup setup;
-    addTypeTableModel(setup);
+    addModel(setup);
     if (const QString exported = exportKindZero(setup); !exported.isEmpty())
         return exported;
     if (!copyTree(setup.exportDir(), folder))
@@ -387,6 +389,21 @@ void runSteps(std::vector<std::deque<cmake_step>> queues)
         loop.exec();
 }
 
+// The steps that build the exported project and then its round-trip
+// program from `runSource`, under `root`.
+std::deque<cmake_step> roundTripSteps(generated_project &project, const QString &root, const QString &runSource)
+{
+    const QString build = QDir(root).filePath(QStringLiteral("build"));
+    const QString runBuild = QDir(root).filePath(QStringLiteral("run"));
+    project.program = QDir(runBuild).filePath(QStringLiteral("round_trip"));
+    return {{&project, configureArguments(project.folder, build)},
+            {&project, buildArguments(build), &project.libraryBuilt},
+            {&project, dependencyListing(build)},
+            {&project, configureArguments(runSource, runBuild)},
+            {&project, buildArguments(runBuild), &project.programBuilt},
+            {&project, dependencyListing(runBuild)}};
+}
+
 std::unique_ptr<QTemporaryDir> &generatedRoot()
 {
     static std::unique_ptr<QTemporaryDir> root;
@@ -430,21 +447,13 @@ void makeGeneratedProjects()
         project.folder = root.filePath(name + QStringLiteral("/shop"));
         const QString runSource = root.filePath(name + QStringLiteral("/run_source"));
         const QString exported = name == QLatin1String("types")
-                                     ? exportTypes(project.folder, runSource)
+                                     ? exportModel(addTypeTableModel, project.folder, runSource)
                                      : exportSample(root.filePath(name), project.folder, runSource);
         if (!exported.isEmpty()) {
             project.buildLog = exported;
             continue;
         }
-        const QString build = root.filePath(name + QStringLiteral("/build"));
-        const QString runBuild = root.filePath(name + QStringLiteral("/run"));
-        project.program = QDir(runBuild).filePath(QStringLiteral("round_trip"));
-        std::deque<cmake_step> steps{{&project, configureArguments(project.folder, build)},
-                                     {&project, buildArguments(build), &project.libraryBuilt},
-                                     {&project, dependencyListing(build)},
-                                     {&project, configureArguments(runSource, runBuild)},
-                                     {&project, buildArguments(runBuild), &project.programBuilt},
-                                     {&project, dependencyListing(runBuild)}};
+        std::deque<cmake_step> steps = roundTripSteps(project, root.filePath(name), runSource);
         if (name == QLatin1String("sample")) {
             const QString linkSource = root.filePath(name + QStringLiteral("/link_source"));
             const QString linkBuild = root.filePath(name + QStringLiteral("/link"));
@@ -488,6 +497,22 @@ void makeOneToOneProject()
 }
 
 } // namespace
+
+generated_project buildModelProject(const std::function<void(export_setup &)> &addModel, const QString &root)
+{
+    generated_project project;
+    project.folder = QDir(root).filePath(QStringLiteral("shop"));
+    const QString runSource = QDir(root).filePath(QStringLiteral("run_source"));
+    const QString exported = exportModel(addModel, project.folder, runSource);
+    if (!exported.isEmpty()) {
+        project.buildLog = exported;
+        return project;
+    }
+    std::vector<std::deque<cmake_step>> queues;
+    queues.push_back(roundTripSteps(project, root, runSource));
+    runSteps(std::move(queues));
+    return project;
+}
 
 const generated_project &generatedProject(plugin::cpp_template::enum_template kind, bool pimpl)
 {

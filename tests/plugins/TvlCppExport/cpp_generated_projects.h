@@ -21,8 +21,11 @@
 // program ends.
 
 #include "cpp_export.h"
+#include "cpp_export_fixture.h"
 
 #include <QString>
+
+#include <functional>
 
 namespace cpp_test {
 
@@ -43,6 +46,9 @@ struct generated_project
 };
 
 const generated_project &generatedProject(plugin::cpp_template::enum_template kind, bool pimpl);
+// The model that `addModel` makes, exported (kind 0, no PIMPL) into
+// "<root>/shop" and built there with its round-trip program, now.
+generated_project buildModelProject(const std::function<void(export_setup &)> &addModel, const QString &root);
 // "types", "sample" or "one_to_one".
 const generated_project &roundTripProject(const QString &name);
 

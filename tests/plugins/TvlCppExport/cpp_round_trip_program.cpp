@@ -78,10 +78,27 @@ const QHash<QString, QString> &samples()
     return values;
 }
 
+QString keyValue(const QString &type, int position);
+
+// A key of several columns: each element takes the value of its own type.
+QString compositeKeyValue(model::property_type &type, int position)
+{
+    QStringList elements;
+    for (int i = 0; !type.getPrimitiveType(i).isEmpty(); ++i)
+        elements << keyValue(type.getPrimitiveType(i), position);
+    return type.getPrimitiveType() + QLatin1Char('(') + elements.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 // The key value of the object of the entity at that position.
 QString keyValue(const model::property &key, int position)
 {
-    const QString type = key.getType()->getPrimitiveType();
+    if (key.getType()->isPrimitiveTypeComposite())
+        return compositeKeyValue(*key.getType(), position);
+    return keyValue(key.getType()->getPrimitiveType(), position);
+}
+
+QString keyValue(const QString &type, int position)
+{
     if (type == QLatin1String("QString"))
         return QStringLiteral("QStringLiteral(\"k%1\")").arg(position + 1);
     if (type == QLatin1String("QUuid"))
