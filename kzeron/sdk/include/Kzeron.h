@@ -2,7 +2,7 @@
 
 // What generated classes see of the mapping library: Qt, optional members,
 // the containers of related objects, the mapping layer's keyed collections,
-// persistable interface and data access, and the macros of the generated
+// persistable interface and base class and data access, and the macros of the generated
 // headers.
 
 #include <QtCore>
@@ -22,6 +22,7 @@
 #include "core/mapping/support/kz_primary_key.h"
 #include "kzeron/dao/jz_dao_helper.h"
 #include "kzeron/persistable/jz_persistable.h"
+#include "kzeron/persistable/kz_persistable.h"
 
 #include "kz_generated/kz_generated_dao.h"
 #include "kz_generated/kz_generated_macros.h"
