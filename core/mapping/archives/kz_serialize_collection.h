@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mapping/support/kz_collection.h"
+#include "core/mapping/support/kz_related_sequence.h"
 #include "core/mapping/support/kz_value_collection.h"
 #include "kzeron/archives/kz_archive_elements.h"
 #include "kzeron/archives/kz_checked_xml_iarchive.h"
@@ -68,35 +69,15 @@ inline long reserveFor(qint64 count)
     return static_cast<long>(std::min(count, maxArchiveReserve));
 }
 
-// Whether the container's iterators give the mapped value (Qt's hashes and
-// maps) rather than a key and value pair (the standard library's and
-// boost's).
-template <class Keyed>
-constexpr bool iteratesValues()
-{
-    return std::is_same_v<std::decay_t<decltype(*std::declval<const Keyed &>().cbegin())>,
-                          typename Keyed::mapped_type>;
-}
-
 // A hash or map in key order, the entries of one key in the container's
 // order.
 template <class Archive, class Keyed>
 void saveKeyedInKeyOrder(Archive &ar, const Keyed &keyed)
 {
-    using item_type = std::pair<typename Keyed::key_type, typename Keyed::mapped_type>;
-    std::vector<item_type> items;
-    items.reserve(static_cast<std::size_t>(keyed.size()));
-    for (auto it = keyed.cbegin(); it != keyed.cend(); ++it) {
-        if constexpr (iteratesValues<Keyed>())
-            items.emplace_back(it.key(), it.value());
-        else
-            items.emplace_back(it->first, it->second);
-    }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const item_type &left, const item_type &right) { return left.first < right.first; });
+    const auto items = trait::inKeyOrder(keyed);
     const qint64 count = static_cast<qint64>(items.size());
     ar << boost::serialization::make_nvp("count", count);
-    for (const item_type &item : items)
+    for (const auto &item : items)
         ar << boost::serialization::make_nvp("item", item);
 }
 
@@ -112,10 +93,7 @@ void loadKeyed(Archive &ar, Keyed &keyed)
     std::pair<typename Keyed::key_type, typename Keyed::mapped_type> item;
     for (qint64 i = 0; i < count; ++i) {
         loadElement(ar, "item", item);
-        if constexpr (iteratesValues<Keyed>())
-            read.insert(item.first, item.second);
-        else
-            read.insert_or_assign(item.first, item.second);
+        trait::addKeyed(read, item.first, item.second);
     }
     keyed.swap(read);
 }

@@ -88,7 +88,7 @@ struct KzDao_Container<C, std::enable_if_t<trait::is_related_set_v<C> || trait::
         if constexpr (trait::is_related_set_v<C>)
             container.insert(element);
         else
-            trait::addRelated(container, id.value<typename C::key_type>(), element);
+            trait::addKeyed(container, id.value<typename C::key_type>(), element);
     }
     template <class Visit>
     static void walk(type_container &container, Visit visit)

@@ -315,7 +315,7 @@ struct KzConvert_FromJson<C, std::enable_if_t<relatedAsJsonArray<C>()>>
                 } else {
                     const QVariant id = idMember ? idMember->toVariant(object.get(), QString(), -1, context::e_ctx_none)
                                                  : QVariant();
-                    trait::addRelated(read, id.value<typename C::key_type>(), object);
+                    trait::addKeyed(read, id.value<typename C::key_type>(), object);
                 }
             }
             return KzBool(true);

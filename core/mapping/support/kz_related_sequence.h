@@ -80,9 +80,46 @@ struct related_element<C, std::enable_if_t<is_related_map_v<C>>>
     using type = typename C::mapped_type::element_type;
 };
 
-// The elements of a set in its own order, of a map in key order (the
-// elements of one key in the map's order), so that walks over equal maps
-// run alike.
+// Whether the map's iterators give the mapped value (Qt's hashes and maps)
+// rather than a key and value pair (the standard library's and boost's).
+template <class Keyed>
+constexpr bool iteratesValues()
+{
+    return std::is_same_v<std::decay_t<decltype(*std::declval<const Keyed &>().cbegin())>,
+                          typename Keyed::mapped_type>;
+}
+
+// The entries of a hash or map in key order, the entries of one key in the
+// container's order, so that walks over equal maps run alike.
+template <class Keyed>
+std::vector<std::pair<typename Keyed::key_type, typename Keyed::mapped_type>> inKeyOrder(const Keyed &keyed)
+{
+    using entry = std::pair<typename Keyed::key_type, typename Keyed::mapped_type>;
+    std::vector<entry> entries;
+    entries.reserve(static_cast<std::size_t>(keyed.size()));
+    for (auto it = keyed.cbegin(); it != keyed.cend(); ++it) {
+        if constexpr (iteratesValues<Keyed>())
+            entries.emplace_back(it.key(), it.value());
+        else
+            entries.emplace_back(it->first, it->second);
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const entry &left, const entry &right) { return left.first < right.first; });
+    return entries;
+}
+
+// Adds the entry; a hash or map that keeps one entry per key replaces the
+// one it held, a multi-hash or multi-map keeps both.
+template <class Keyed>
+void addKeyed(Keyed &keyed, const typename Keyed::key_type &key, const typename Keyed::mapped_type &value)
+{
+    if constexpr (iteratesValues<Keyed>())
+        keyed.insert(key, value);
+    else
+        keyed.insert_or_assign(key, value);
+}
+
+// The elements of a set in its own order, of a map in key order.
 template <class C>
 std::vector<std::shared_ptr<typename related_element<C>::type>> relatedElements(const C &container)
 {
@@ -92,33 +129,10 @@ std::vector<std::shared_ptr<typename related_element<C>::type>> relatedElements(
         for (const auto &element : container)
             elements.push_back(element);
     } else {
-        using K = typename C::key_type;
-        std::vector<std::pair<K, std::shared_ptr<typename related_element<C>::type>>> pairs;
-        pairs.reserve(elements.capacity());
-        if constexpr (std::is_same_v<std::decay_t<decltype(*container.begin())>, typename C::mapped_type>) {
-            for (auto it = container.begin(); it != container.end(); ++it)
-                pairs.emplace_back(it.key(), it.value());
-        } else {
-            for (const auto &pair : container)
-                pairs.emplace_back(pair.first, pair.second);
-        }
-        std::stable_sort(pairs.begin(), pairs.end(),
-                         [](const auto &left, const auto &right) { return left.first < right.first; });
-        for (const auto &pair : pairs)
-            elements.push_back(pair.second);
+        for (const auto &entry : inKeyOrder(container))
+            elements.push_back(entry.second);
     }
     return elements;
-}
-
-// Adds the element under the key; a map that keeps one element per key
-// replaces the one it held.
-template <class C>
-void addRelated(C &container, const typename C::key_type &key, const typename C::mapped_type &element)
-{
-    if constexpr (std::is_same_v<std::decay_t<decltype(*container.begin())>, typename C::mapped_type>)
-        container.insert(key, element);
-    else
-        container.insert_or_assign(key, element);
 }
 
 } // namespace kz::trait
