@@ -132,12 +132,13 @@ QString exportCase(const generated_case &one, const QString &folder, const QStri
     return copyTree(setup.exportDir(), folder) ? QString() : QStringLiteral("copy of the export failed");
 }
 
-// Exports the type table, kind 0 without PIMPL, into `folder` and writes its
-// round-trip program into `runSource`; empty on success, else why.
-QString exportTypes(const QString &folder, const QString &runSource)
+// Exports the model that `addModel` makes, kind 0 without PIMPL, into
+// `folder` and writes its round-trip program into `runSource`; empty on
+// success, else why.
+QString exportRoundTripModel(void (*addModel)(export_setup &), const QString &folder, const QString &runSource)
 {
     export_setup setup;
-    addTypeTableModel(setup);
+    addModel(setup);
     context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_CPP_KZERON_FOLDER));
     setup.plugin.setCppTemplate(plugin::cpp_template::no_inheritance);
     plugin::cpp_builder builder(&setup.plugin);
@@ -335,54 +336,72 @@ QMap<QString, generated_project> &generatedProjects()
     return projects;
 }
 
+// Exports the library model of the case into root/<name> and gives the
+// steps that build it and its program; none when the export failed, whose
+// reason the project keeps.
+std::deque<cmake_step> libraryCaseSteps(const generated_case &one, const QDir &root, generated_project &project)
+{
+    const QString name = generatedCaseName(one.kind, one.pimpl);
+    project.folder = root.filePath(name + QStringLiteral("/shop"));
+    const QString ddlFolder = root.filePath(name + QStringLiteral("/ddl"));
+    QDir().mkpath(ddlFolder);
+    const QString exported = exportCase(one, project.folder, ddlFolder);
+    if (!exported.isEmpty()) {
+        project.buildLog = exported;
+        return {};
+    }
+    const QString build = root.filePath(name + QStringLiteral("/build"));
+    const QStringList scripts = QDir(ddlFolder).entryList(QDir::Files);
+    project.ddlScript = scripts.size() == 1 ? QDir(ddlFolder).filePath(scripts.first()) : QString();
+    const QString runBuild = root.filePath(name + QStringLiteral("/run"));
+    project.program = QDir(runBuild).filePath(QStringLiteral("shop_run"));
+    return {{&project, configureArguments(project.folder, build)},
+            {&project, buildArguments(build), &project.libraryBuilt},
+            {&project, configureArguments(QStringLiteral(TVL_CPP_RUN_DIR), runBuild)
+                           << QStringLiteral("-DSHOP_DIR=") + project.folder
+                           << QStringLiteral("-DKZ_DIR=" TVL_CPP_KZERON_FOLDER)},
+            {&project, buildArguments(runBuild), &project.programBuilt}};
+}
+
+// The steps that build an exported project and its round-trip program from
+// `runSource`, listing the files each build read.
+std::deque<cmake_step> roundTripSteps(const QDir &root, const QString &name, const QString &runSource,
+                                      generated_project &project)
+{
+    const QString build = root.filePath(name + QStringLiteral("/build"));
+    const QString runBuild = root.filePath(name + QStringLiteral("/run"));
+    project.program = QDir(runBuild).filePath(QStringLiteral("round_trip"));
+    return {{&project, configureArguments(project.folder, build)},
+            {&project, buildArguments(build), &project.libraryBuilt},
+            {&project, dependencyListing(build)},
+            {&project, configureArguments(runSource, runBuild)},
+            {&project, buildArguments(runBuild), &project.programBuilt},
+            {&project, dependencyListing(runBuild)}};
+}
+
 void makeGeneratedProjects()
 {
     generatedRoot() = std::make_unique<QTemporaryDir>();
     const QDir root(generatedRoot()->path());
     std::vector<std::deque<cmake_step>> queues;
     for (const generated_case &one : generatedCases()) {
-        const QString name = generatedCaseName(one.kind, one.pimpl);
-        generated_project &project = generatedProjects()[name];
-        project.folder = root.filePath(name + QStringLiteral("/shop"));
-        const QString ddlFolder = root.filePath(name + QStringLiteral("/ddl"));
-        QDir().mkpath(ddlFolder);
-        const QString exported = exportCase(one, project.folder, ddlFolder);
-        if (!exported.isEmpty()) {
-            project.buildLog = exported;
-            continue;
-        }
-        const QString build = root.filePath(name + QStringLiteral("/build"));
-        const QStringList scripts = QDir(ddlFolder).entryList(QDir::Files);
-        project.ddlScript = scripts.size() == 1 ? QDir(ddlFolder).filePath(scripts.first()) : QString();
-        const QString runBuild = root.filePath(name + QStringLiteral("/run"));
-        project.program = QDir(runBuild).filePath(QStringLiteral("shop_run"));
-        queues.push_back({{&project, configureArguments(project.folder, build)},
-                          {&project, buildArguments(build), &project.libraryBuilt},
-                          {&project, configureArguments(QStringLiteral(TVL_CPP_RUN_DIR), runBuild)
-                                         << QStringLiteral("-DSHOP_DIR=") + project.folder
-                                         << QStringLiteral("-DKZ_DIR=" TVL_CPP_KZERON_FOLDER)},
-                          {&project, buildArguments(runBuild), &project.programBuilt}});
+        std::deque<cmake_step> steps =
+            libraryCaseSteps(one, root, generatedProjects()[generatedCaseName(one.kind, one.pimpl)]);
+        if (!steps.empty())
+            queues.push_back(std::move(steps));
     }
     for (const QString &name : {QStringLiteral("types"), QStringLiteral("sample")}) {
         generated_project &project = generatedProjects()[name];
         project.folder = root.filePath(name + QStringLiteral("/shop"));
         const QString runSource = root.filePath(name + QStringLiteral("/run_source"));
         const QString exported = name == QLatin1String("types")
-                                     ? exportTypes(project.folder, runSource)
+                                     ? exportRoundTripModel(addTypeTableModel, project.folder, runSource)
                                      : exportSample(root.filePath(name), project.folder, runSource);
         if (!exported.isEmpty()) {
             project.buildLog = exported;
             continue;
         }
-        const QString build = root.filePath(name + QStringLiteral("/build"));
-        const QString runBuild = root.filePath(name + QStringLiteral("/run"));
-        project.program = QDir(runBuild).filePath(QStringLiteral("round_trip"));
-        std::deque<cmake_step> steps{{&project, configureArguments(project.folder, build)},
-                                     {&project, buildArguments(build), &project.libraryBuilt},
-                                     {&project, dependencyListing(build)},
-                                     {&project, configureArguments(runSource, runBuild)},
-                                     {&project, buildArguments(runBuild), &project.programBuilt},
-                                     {&project, dependencyListing(runBuild)}};
+        std::deque<cmake_step> steps = roundTripSteps(root, name, runSource, project);
         if (name == QLatin1String("sample")) {
             const QString linkSource = root.filePath(name + QStringLiteral("/link_source"));
             const QString linkBuild = root.filePath(name + QStringLiteral("/link"));
@@ -400,6 +419,42 @@ void makeGeneratedProjects()
     runSteps(std::move(queues));
 }
 
+std::unique_ptr<QTemporaryDir> &collectionRoot()
+{
+    static std::unique_ptr<QTemporaryDir> root;
+    return root;
+}
+
+QMap<QString, generated_project> &collectionProjects()
+{
+    static QMap<QString, generated_project> projects;
+    return projects;
+}
+
+// The collection table with its round-trip program, and the library model
+// at kind 2 with its program.
+void makeCollectionProjects()
+{
+    collectionRoot() = std::make_unique<QTemporaryDir>();
+    const QDir root(collectionRoot()->path());
+    std::vector<std::deque<cmake_step>> queues;
+    const generated_case persistableBase{plugin::cpp_template::kz_persistable, false};
+    std::deque<cmake_step> library = libraryCaseSteps(
+        persistableBase, root, collectionProjects()[generatedCaseName(persistableBase.kind, persistableBase.pimpl)]);
+    if (!library.empty())
+        queues.push_back(std::move(library));
+    const QString name = QStringLiteral("collections");
+    generated_project &project = collectionProjects()[name];
+    project.folder = root.filePath(name + QStringLiteral("/shop"));
+    const QString runSource = root.filePath(name + QStringLiteral("/run_source"));
+    const QString exported = exportRoundTripModel(addCollectionTableModel, project.folder, runSource);
+    if (exported.isEmpty())
+        queues.push_back(roundTripSteps(root, name, runSource, project));
+    else
+        project.buildLog = exported;
+    runSteps(std::move(queues));
+}
+
 } // namespace
 
 const generated_project &generatedProject(plugin::cpp_template::enum_template kind, bool pimpl)
@@ -412,6 +467,13 @@ const generated_project &roundTripProject(const QString &name)
     if (!generatedRoot())
         makeGeneratedProjects();
     return generatedProjects()[name];
+}
+
+const generated_project &collectionProject(const QString &name)
+{
+    if (!collectionRoot())
+        makeCollectionProjects();
+    return collectionProjects()[name];
 }
 
 } // namespace cpp_test

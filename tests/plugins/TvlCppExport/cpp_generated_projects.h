@@ -12,9 +12,12 @@
 // mode ("sample"), each with the round-trip program written from its model,
 // and for the sample also the README's program that links the generated
 // target by adding the export folder alone.
-// All projects are exported, configured and built on the first request, at
-// -O0, at most four processes at a time; they stay until the test program
-// ends.
+// All these projects are exported, configured and built on the first
+// request, at -O0, at most four processes at a time; they stay until the
+// test program ends. Apart from them, on their own first request: the
+// collection table ("collections": a parent and child per collection of the
+// relationship editor's list) with its round-trip program, and the library
+// model at kind 2 ("kind2") with the program of generated_run/.
 
 #include "cpp_export.h"
 
@@ -39,5 +42,7 @@ struct generated_project
 const generated_project &generatedProject(plugin::cpp_template::enum_template kind, bool pimpl);
 // "types" or "sample".
 const generated_project &roundTripProject(const QString &name);
+// "collections" or "kind2".
+const generated_project &collectionProject(const QString &name);
 
 } // namespace cpp_test
