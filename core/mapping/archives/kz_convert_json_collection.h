@@ -2,6 +2,7 @@
 
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/members/kz_convert_json.h"
+#include "core/mapping/support/kz_value_collection.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -149,6 +150,43 @@ private:
         if (result.getValue())
             collection.insert(key, entry);
         return result;
+    }
+};
+
+// A collection of plain values is an array of the values' JSON, in the
+// collection's order. Reading replaces the collection; a value that is not
+// an array, or an item that fails, fails the read and leaves the collection
+// as it was.
+template <class C>
+struct KzConvert_ToJson<C, std::enable_if_t<trait::is_value_collection_v<C>>>
+{
+    static QJsonValue toJson(const C &collection, const QString &format)
+    {
+        QJsonArray array;
+        for (const auto &value : collection)
+            array.append(KzConvert_ToJson<typename C::value_type>::toJson(value, format));
+        return array;
+    }
+};
+
+template <class C>
+struct KzConvert_FromJson<C, std::enable_if_t<trait::is_value_collection_v<C>>>
+{
+    static KzBool fromJson(const QJsonValue &value, C &collection, const QString &format)
+    {
+        if (!value.isArray())
+            return notAJsonArray();
+        return readIntoFresh(collection, [&](C &read) {
+            const QJsonArray array = value.toArray();
+            for (qsizetype index = 0; index < array.size(); ++index) {
+                typename C::value_type item{};
+                const KzBool result = KzConvert_FromJson<typename C::value_type>::fromJson(array.at(index), item, format);
+                if (!result.getValue())
+                    return itemResult(result, index);
+                trait::addValue(read, item);
+            }
+            return KzBool(true);
+        });
     }
 };
 

@@ -4,8 +4,6 @@
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/support/kz_related_sequence.h"
 
-#include <QHash>
-
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -19,10 +17,21 @@ namespace kz::dao::detail {
 // What the container operations of data access need of a container of shared
 // pointers to mapped objects: its element class, its size, emptying and
 // reserving it, adding an element under the key a row gives, and walking its
-// elements in container order. Specialised for the sequences, hashes and
+// elements in container order. Specialised for the sequences, sets, maps and
 // keyed collections that data access serves; any other type is one object.
 template <class C, class = void>
 struct KzDao_Container
+{
+};
+
+// Whether the container can reserve room ahead of being filled.
+template <class L, class = void>
+struct has_reserve : std::false_type
+{
+};
+
+template <class L>
+struct has_reserve<L, std::void_t<decltype(std::declval<L &>().reserve(1))>> : std::true_type
 {
 };
 
@@ -55,48 +64,40 @@ struct KzDao_Container<C, std::enable_if_t<trait::is_related_sequence_v<C>>>
                 return;
         }
     }
-
-private:
-    template <class L, class = void>
-    struct has_reserve : std::false_type
-    {
-    };
-    template <class L>
-    struct has_reserve<L, std::void_t<decltype(std::declval<L &>().reserve(1))>> : std::true_type
-    {
-    };
 };
 
-// A hash keyed by the row's id, converted to the hash's key type (a key of
-// several columns is the element's own); walked in key order, so that saves
-// run in the same order every time.
-template <class K, class T>
-struct KzDao_Container<QHash<K, std::shared_ptr<T>>>
+// A set, or a map or hash keyed by the row's id converted to the map's key
+// type; a set is walked in its own order, a map in key order, so that saves
+// of equal maps run in the same order every time.
+template <class C>
+struct KzDao_Container<C, std::enable_if_t<trait::is_related_set_v<C> || trait::is_related_map_v<C>>>
 {
-    using type_container = QHash<K, std::shared_ptr<T>>;
-    using type_data = T;
+    using type_container = C;
+    using type_data = typename trait::related_element<C>::type;
 
-    static long count(const type_container &hash) { return static_cast<long>(hash.size()); }
-    static void clear(type_container &hash) { hash.clear(); }
-    static void reserve(type_container &hash, long n)
+    static long count(const type_container &container) { return static_cast<long>(container.size()); }
+    static void clear(type_container &container) { container.clear(); }
+    static void reserve(type_container &container, long n)
     {
-        if (n > 0)
-            hash.reserve(n);
+        if constexpr (has_reserve<C>::value) {
+            if (n > 0)
+                container.reserve(n);
+        }
     }
-    static void add(type_container &hash, const QVariant &id, const std::shared_ptr<T> &element)
+    static void add(type_container &container, const QVariant &id, const std::shared_ptr<type_data> &element)
     {
-        if constexpr (trait::is_composite_key_v<K>)
-            hash.insert(compositeKeyOf<K>(*element), element);
+        if constexpr (trait::is_related_set_v<C>)
+            container.insert(element);
+        else if constexpr (trait::is_composite_key_v<typename C::key_type>)
+            trait::addKeyed(container, compositeKeyOf<typename C::key_type>(*element), element);
         else
-            hash.insert(id.value<K>(), element);
+            trait::addKeyed(container, id.value<typename C::key_type>(), element);
     }
     template <class Visit>
-    static void walk(type_container &hash, Visit visit)
+    static void walk(type_container &container, Visit visit)
     {
-        QList<K> keys = hash.keys();
-        std::sort(keys.begin(), keys.end());
-        for (const K &key : std::as_const(keys)) {
-            if (!visit(hash.value(key)))
+        for (const std::shared_ptr<type_data> &element : trait::relatedElements(container)) {
+            if (!visit(element))
                 return;
         }
     }

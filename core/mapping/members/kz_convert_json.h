@@ -61,6 +61,14 @@ KzBool readIntoFresh(Container &target, Read read)
     }
 }
 
+// The failure of reading a list or a collection from a value that is not a
+// JSON array.
+inline KzBool notAJsonArray()
+{
+    return KzBool(false, 0,
+                  QStringLiteral("Unable to read a collection from JSON: the value is not an array"));
+}
+
 // The failure of item `index` of a JSON array or object, or true.
 inline KzBool itemResult(const KzBool &result, qsizetype index)
 {

@@ -51,13 +51,6 @@ std::shared_ptr<M> relatedObjectFromJson(const QJsonValue &value, const QString 
     return object;
 }
 
-// The failure of reading a list or keyed collection of related objects from
-// a value that is not a JSON array.
-inline KzBool notAJsonArray()
-{
-    return KzBool(false, 0,
-                  QStringLiteral("Unable to read a collection from JSON: the value is not an array"));
-}
 
 // Shared containers (hashes, keyed collections): null for a null pointer. A
 // JSON null resets the pointer; any other value fills a new container, so
@@ -293,34 +286,42 @@ struct KzConvert_FromJson<C, std::enable_if_t<trait::is_related_sequence_v<C>>>
     }
 };
 
-// Related objects in a hash keyed by identifier (a hash keyed by text is a
-// JSON object, see kz_convert_json_collection.h): an array of the objects'
-// JSON in key order. Reading keys each object by its identifier; empty
-// pointers are dropped, as they have none.
-template <class K, class M>
-struct KzConvert_ToJson<QHash<K, std::shared_ptr<M>>, std::enable_if_t<!std::is_same_v<K, QString>>>
+// Whether related objects in C are written as an array: sets, and maps keyed
+// by identifier; a hash keyed by text is a JSON object instead (see
+// kz_convert_json_collection.h).
+template <class C>
+constexpr bool relatedAsJsonArray()
 {
-    static QJsonValue toJson(const QHash<K, std::shared_ptr<M>> &hash, const QString &format)
+    if constexpr (trait::is_related_map_v<C>)
+        return !std::is_same_v<C, QHash<QString, typename C::mapped_type>>;
+    return trait::is_related_set_v<C>;
+}
+
+// Related objects in a set, or in a map keyed by identifier: an array of the
+// objects' JSON, a map's in key order. Reading keys each object of a map by
+// its identifier; empty pointers are dropped, as they have none.
+template <class C>
+struct KzConvert_ToJson<C, std::enable_if_t<relatedAsJsonArray<C>()>>
+{
+    static QJsonValue toJson(const C &container, const QString &format)
     {
-        QList<K> keys = hash.keys();
-        std::sort(keys.begin(), keys.end());
         QJsonArray array;
-        for (const K &key : std::as_const(keys))
-            array.append(relatedObjectToJson(hash.value(key), format));
+        for (const auto &object : trait::relatedElements(container))
+            array.append(relatedObjectToJson(object, format));
         return array;
     }
 };
 
-template <class K, class M>
-struct KzConvert_FromJson<QHash<K, std::shared_ptr<M>>, std::enable_if_t<!std::is_same_v<K, QString>>>
+template <class C>
+struct KzConvert_FromJson<C, std::enable_if_t<relatedAsJsonArray<C>()>>
 {
-    using type_hash = QHash<K, std::shared_ptr<M>>;
+    using M = typename trait::related_element<C>::type;
 
-    static KzBool fromJson(const QJsonValue &value, type_hash &hash, const QString &format)
+    static KzBool fromJson(const QJsonValue &value, C &container, const QString &format)
     {
         if (!value.isArray())
             return notAJsonArray();
-        return readIntoFresh(hash, [&](type_hash &read) {
+        return readIntoFresh(container, [&](C &read) {
             const QJsonArray array = value.toArray();
             JzDataMember *idMember = relatedIdMember<M>();
             for (qsizetype index = 0; index < array.size(); ++index) {
@@ -330,12 +331,16 @@ struct KzConvert_FromJson<QHash<K, std::shared_ptr<M>>, std::enable_if_t<!std::i
                 const std::shared_ptr<M> object = relatedObjectFromJson<M>(array.at(index), format, result);
                 if (!result.getValue())
                     return itemResult(result, index);
-                if constexpr (trait::is_composite_key_v<K>) {
-                    read.insert(idMember ? compositeKeyFrom<K>(*idMember, object.get()) : K{}, object);
+                if constexpr (trait::is_related_set_v<C>) {
+                    read.insert(object);
+                } else if constexpr (trait::is_composite_key_v<typename C::key_type>) {
+                    trait::addKeyed(read, idMember ? compositeKeyFrom<typename C::key_type>(*idMember, object.get())
+                                                   : typename C::key_type{},
+                                    object);
                 } else {
                     const QVariant id = idMember ? idMember->toVariant(object.get(), QString(), -1, context::e_ctx_none)
                                                  : QVariant();
-                    read.insert(id.value<K>(), object);
+                    trait::addKeyed(read, id.value<typename C::key_type>(), object);
                 }
             }
             return KzBool(true);

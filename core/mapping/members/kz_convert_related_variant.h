@@ -1,12 +1,30 @@
 #pragma once
 
+#include "core/mapping/archives/kz_byte_array.h"
 #include "core/mapping/members/kz_convert_variant_archive_text.h"
 #include "core/mapping/members/kz_related_id.h"
 #include "kzeron/registry/jz_data_member.h"
 
+#include <QDataStream>
+
 #include <memory>
+#include <type_traits>
 
 namespace kz::cvt::detail {
+
+// Whether objects of class M have data-stream operators, so that a related
+// object can travel whole as its byte array.
+template <class M, class = void>
+struct streams_as_bytes : std::false_type
+{
+};
+
+template <class M>
+struct streams_as_bytes<M, std::void_t<decltype(std::declval<QDataStream &>() << std::declval<const M &>()),
+                                       decltype(std::declval<QDataStream &>() >> std::declval<M &>())>>
+    : std::true_type
+{
+};
 
 // A shared container is stored as the archive text of what it points to; a
 // null pointer as an invalid variant.
@@ -44,7 +62,8 @@ struct KzConvert_FromVariant<std::shared_ptr<T>,
 };
 
 // A related object is stored as its identifier, converted by the identifier
-// member of its class; a null pointer, or a class without identifier, as an
+// member of its class; in the byte-array context, when its class streams, as
+// its whole byte array. A null pointer, or a class without identifier, is an
 // invalid variant.
 template <class M>
 struct KzConvert_ToVariant<std::shared_ptr<M>,
@@ -55,6 +74,10 @@ struct KzConvert_ToVariant<std::shared_ptr<M>,
     {
         if (!value)
             return QVariant();
+        if constexpr (streams_as_bytes<M>::value) {
+            if (ctx == context::e_ctx_byte_array)
+                return QVariant(serialization::qt::to_byte_array(*value));
+        }
         JzDataMember *idMember = relatedIdMember<M>();
         if (!idMember)
             return QVariant();
@@ -67,7 +90,9 @@ struct KzConvert_ToVariant<std::shared_ptr<M>,
 // kept only when it carries that same identifier, since other owners may
 // share it and must not see their object's identifier change. One column of
 // a key of several (index 0 or more) is read over the other columns of the
-// identifier already held.
+// identifier already held. A byte array (byte-array context, a class that
+// streams) refills the object held, or a new one, in place; one that does not
+// read leaves the object as it was.
 template <class M>
 struct KzConvert_FromVariant<std::shared_ptr<M>,
                              std::enable_if_t<!trait::variant_as_archive_text<M>::value>>
@@ -78,6 +103,13 @@ struct KzConvert_FromVariant<std::shared_ptr<M>,
         if (value.isNull()) {
             member.reset();
             return KzBool(false);
+        }
+        if constexpr (streams_as_bytes<M>::value) {
+            if (ctx == context::e_ctx_byte_array) {
+                if (!member)
+                    member = std::make_shared<M>();
+                return serialization::qt::from_byte_array(*member, value.toByteArray());
+            }
         }
         JzDataMember *idMember = relatedIdMember<M>();
         if (!idMember) {

@@ -3,6 +3,7 @@
 #include "core/mapping/archives/kz_archive_string.h"
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/support/kz_related_sequence.h"
+#include "core/mapping/support/kz_value_collection.h"
 #include "core/mapping/members/kz_convert_variant.h"
 #include "core/mapping/archives/kz_serialize_collection.h"
 #include "kzeron/archives/kz_archive_text_memo.h"
@@ -50,8 +51,18 @@ struct variant_as_archive_text<QHash<Key, Value>> : std::true_type
 {
 };
 
+// Sequences, sets and maps of related objects (QHash has its form above),
+// and collections of plain values.
 template <class C>
-struct variant_as_archive_text<C, std::enable_if_t<is_related_sequence_v<C>>> : std::true_type
+constexpr bool containerAsText()
+{
+    if constexpr (is_related_map_v<C>)
+        return !std::is_same_v<C, QHash<typename C::key_type, typename C::mapped_type>>;
+    return is_related_sequence_v<C> || is_related_set_v<C> || is_value_collection_v<C>;
+}
+
+template <class C>
+struct variant_as_archive_text<C, std::enable_if_t<containerAsText<C>()>> : std::true_type
 {
 };
 

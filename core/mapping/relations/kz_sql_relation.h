@@ -4,6 +4,7 @@
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/support/kz_primary_key.h"
+#include "core/mapping/support/kz_related_sequence.h"
 #include "core/mapping/support/kz_singleton.h"
 #include "kzeron/dao/jz_dao_helper.h"
 #include "kzeron/dao/jz_sql_query_builder.h"
@@ -24,9 +25,9 @@ namespace kz {
 namespace trait {
 
 // The mapped class that a relation member of type V points to: R for a
-// shared pointer to R and for a keyed collection, hash or sequence of shared
-// pointers to R.
-template <typename V>
+// shared pointer to R and for a keyed collection, map, set or sequence of
+// shared pointers to R.
+template <typename V, typename = void>
 struct get_related_class
 {
     using type = V;
@@ -44,17 +45,19 @@ struct get_related_class<KzCollection<K, R>>
     using type = typename get_related_class<R>::type;
 };
 
-template <typename K, typename R>
-struct get_related_class<QHash<K, R>>
+// A set, or a map keyed by identifier (QHash, QMap, QMultiHash, QMultiMap,
+// std::map, std::unordered_map, boost::unordered_map).
+template <typename C>
+struct get_related_class<C, std::enable_if_t<is_related_set_v<C> || is_related_map_v<C>>>
 {
-    using type = typename get_related_class<R>::type;
+    using type = typename related_element<C>::type;
 };
 
 // A sequence of shared pointers (std::vector, std::list, QList, QLinkedList).
-template <template <class...> class C, typename R, typename... Rest>
-struct get_related_class<C<std::shared_ptr<R>, Rest...>>
+template <typename C>
+struct get_related_class<C, std::enable_if_t<is_related_sequence_v<C>>>
 {
-    using type = typename get_related_class<R>::type;
+    using type = typename C::value_type::element_type;
 };
 
 } // namespace trait

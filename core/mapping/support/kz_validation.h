@@ -95,18 +95,18 @@ struct KzValidator_Helper_Container<C, std::enable_if_t<trait::is_related_sequen
     }
 };
 
-// A hash, in key order; the keys play no part.
-template <class K, class T>
-struct KzValidator_Helper_Container<QHash<K, std::shared_ptr<T>>>
+// A set in its own order, a map or hash in key order; the keys play no part.
+template <class C>
+struct KzValidator_Helper_Container<C, std::enable_if_t<trait::is_related_set_v<C> || trait::is_related_map_v<C>>>
 {
-    static KzInvalidValueX validate(QHash<K, std::shared_ptr<T>> &hash, const QString &group)
+    using T = typename trait::related_element<C>::type;
+
+    static KzInvalidValueX validate(C &container, const QString &group)
     {
         KzInvalidValueX result;
-        QList<K> keys = hash.keys();
-        std::sort(keys.begin(), keys.end());
         qint64 index = 0;
-        for (const K &key : std::as_const(keys))
-            validateElement<T>(result, index++, hash.value(key), group);
+        for (const std::shared_ptr<T> &element : trait::relatedElements(container))
+            validateElement<T>(result, index++, element, group);
         endElementWalk(result, index);
         return result;
     }

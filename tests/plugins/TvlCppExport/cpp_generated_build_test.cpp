@@ -9,61 +9,18 @@
 // the tests' folders.
 
 #include "cpp_generated_projects.h"
+#include "cpp_generated_runs.h"
 
 #include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-// Every row of the statement, its columns joined by "|" (NULL as "<null>").
-QStringList cppRunRows(const QString &file, const QString &sql)
-{
-    QStringList rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cpp_run_rows"));
-        db.setDatabaseName(file);
-        QSqlQuery query(db);
-        if (!db.open() || !query.exec(sql))
-            return {query.lastError().text()};
-        while (query.next()) {
-            QStringList columns;
-            for (int i = 0; i < query.record().count(); ++i)
-                columns << (query.isNull(i) ? QStringLiteral("<null>") : query.value(i).toString());
-            rows << columns.join(QLatin1Char('|'));
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("cpp_run_rows"));
-    return rows;
-}
-
-// Runs the program on the arguments, with the file as its standard input
-// when one is given; empty when it exited with 0, else what it printed.
-QString cppRunProgram(const QString &program, const QStringList &arguments, const QString &input = QString())
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    if (!input.isEmpty())
-        process.setStandardInputFile(input);
-    process.start(program, arguments);
-    if (!process.waitForFinished(300000))
-        return program + QStringLiteral(" did not finish");
-    const QString output = QString::fromLocal8Bit(process.readAll());
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return output + QStringLiteral(" (exit ") + QString::number(process.exitCode()) + QLatin1Char(')');
-    return QString();
-}
-
-} // namespace
+using cpp_test::cppRunProgram;
+using cpp_test::cppRunRows;
 
 class CppGeneratedBuildTest : public QObject
 {
@@ -119,15 +76,10 @@ void CppGeneratedBuildTest::runs()
     const cpp_test::generated_project &project =
         cpp_test::generatedProject(static_cast<plugin::cpp_template::enum_template>(kind), pimpl);
     QVERIFY2(project.programBuilt, qPrintable(project.buildLog.right(1500)));
-    const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    QVERIFY2(!sqlite.isEmpty(), "sqlite3 not installed (scripts/install-deps.sh installs it)");
-    QVERIFY2(!project.ddlScript.isEmpty(), "no SQLite full script");
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("shop.db"));
-    const QString scripted = cppRunProgram(sqlite, {QStringLiteral("-bail"), file}, project.ddlScript);
-    QVERIFY2(scripted.isEmpty(), qPrintable(scripted));
-    const QString ran = cppRunProgram(project.program, {file});
+    const QString ran = cpp_test::runOnScriptedFile(project, file);
     QVERIFY2(ran.isEmpty(), qPrintable(ran));
 
     // Optional members unset are NULL; string defaults are stored byte for byte.

@@ -416,31 +416,41 @@ QMap<QString, generated_project> &generatedProjects()
     return projects;
 }
 
+// Exports the library model of the case into root/<name> and gives the
+// steps that build it and its program; none when the export failed, whose
+// reason the project keeps.
+std::deque<cmake_step> libraryCaseSteps(const generated_case &one, const QDir &root, generated_project &project)
+{
+    const QString name = generatedCaseName(one.kind, one.pimpl);
+    project.folder = root.filePath(name + QStringLiteral("/shop"));
+    const QString ddlFolder = root.filePath(name + QStringLiteral("/ddl"));
+    QDir().mkpath(ddlFolder);
+    const QString exported = exportCase(one, project.folder, ddlFolder);
+    if (!exported.isEmpty()) {
+        project.buildLog = exported;
+        return {};
+    }
+    const QString build = root.filePath(name + QStringLiteral("/build"));
+    project.ddlScript = onlyScript(ddlFolder);
+    const QString runBuild = root.filePath(name + QStringLiteral("/run"));
+    project.program = QDir(runBuild).filePath(QStringLiteral("shop_run"));
+    return {{&project, configureArguments(project.folder, build)},
+            {&project, buildArguments(build), &project.libraryBuilt},
+            {&project, configureArguments(QStringLiteral(TVL_CPP_RUN_DIR), runBuild)
+                           << QStringLiteral("-DSHOP_DIR=") + project.folder
+                           << QStringLiteral("-DKZ_DIR=" TVL_CPP_KZERON_FOLDER)},
+            {&project, buildArguments(runBuild), &project.programBuilt}};
+}
+
 void makeGeneratedProjects()
 {
     const QDir root(generatedRoot()->path());
     std::vector<std::deque<cmake_step>> queues;
     for (const generated_case &one : generatedCases()) {
-        const QString name = generatedCaseName(one.kind, one.pimpl);
-        generated_project &project = generatedProjects()[name];
-        project.folder = root.filePath(name + QStringLiteral("/shop"));
-        const QString ddlFolder = root.filePath(name + QStringLiteral("/ddl"));
-        QDir().mkpath(ddlFolder);
-        const QString exported = exportCase(one, project.folder, ddlFolder);
-        if (!exported.isEmpty()) {
-            project.buildLog = exported;
-            continue;
-        }
-        const QString build = root.filePath(name + QStringLiteral("/build"));
-        project.ddlScript = onlyScript(ddlFolder);
-        const QString runBuild = root.filePath(name + QStringLiteral("/run"));
-        project.program = QDir(runBuild).filePath(QStringLiteral("shop_run"));
-        queues.push_back({{&project, configureArguments(project.folder, build)},
-                          {&project, buildArguments(build), &project.libraryBuilt},
-                          {&project, configureArguments(QStringLiteral(TVL_CPP_RUN_DIR), runBuild)
-                                         << QStringLiteral("-DSHOP_DIR=") + project.folder
-                                         << QStringLiteral("-DKZ_DIR=" TVL_CPP_KZERON_FOLDER)},
-                          {&project, buildArguments(runBuild), &project.programBuilt}});
+        std::deque<cmake_step> steps =
+            libraryCaseSteps(one, root, generatedProjects()[generatedCaseName(one.kind, one.pimpl)]);
+        if (!steps.empty())
+            queues.push_back(std::move(steps));
     }
     for (const QString &name : {QStringLiteral("types"), QStringLiteral("sample")}) {
         generated_project &project = generatedProjects()[name];
@@ -496,6 +506,42 @@ void makeOneToOneProject()
     runSteps(std::move(queues));
 }
 
+std::unique_ptr<QTemporaryDir> &collectionRoot()
+{
+    static std::unique_ptr<QTemporaryDir> root;
+    return root;
+}
+
+QMap<QString, generated_project> &collectionProjects()
+{
+    static QMap<QString, generated_project> projects;
+    return projects;
+}
+
+// The collection table with its round-trip program, and the library model
+// at kind 2 with its program.
+void makeCollectionProjects()
+{
+    collectionRoot() = std::make_unique<QTemporaryDir>();
+    const QDir root(collectionRoot()->path());
+    std::vector<std::deque<cmake_step>> queues;
+    const generated_case persistableBase{plugin::cpp_template::kz_persistable, false};
+    std::deque<cmake_step> library = libraryCaseSteps(
+        persistableBase, root, collectionProjects()[generatedCaseName(persistableBase.kind, persistableBase.pimpl)]);
+    if (!library.empty())
+        queues.push_back(std::move(library));
+    const QString name = QStringLiteral("collections");
+    generated_project &project = collectionProjects()[name];
+    project.folder = root.filePath(name + QStringLiteral("/shop"));
+    const QString runSource = root.filePath(name + QStringLiteral("/run_source"));
+    const QString exported = exportModel(addCollectionTableModel, project.folder, runSource);
+    if (exported.isEmpty())
+        queues.push_back(roundTripSteps(project, root.filePath(name), runSource));
+    else
+        project.buildLog = exported;
+    runSteps(std::move(queues));
+}
+
 } // namespace
 
 generated_project buildModelProject(const std::function<void(export_setup &)> &addModel, const QString &root)
@@ -532,6 +578,13 @@ const generated_project &roundTripProject(const QString &name)
         oneToOne ? makeOneToOneProject() : makeGeneratedProjects();
     }
     return generatedProjects()[name];
+}
+
+const generated_project &collectionProject(const QString &name)
+{
+    if (!collectionRoot())
+        makeCollectionProjects();
+    return collectionProjects()[name];
 }
 
 } // namespace cpp_test

@@ -18,7 +18,10 @@
 // All projects but the one-to-one pair are exported, configured and built
 // on the first request of one of them, the pair on its own first request,
 // at -O0, at most four processes at a time; they stay until the test
-// program ends.
+// program ends. Apart from them, on their own first request: the
+// collection table ("collections": a parent and child per collection of the
+// relationship editor's list) with its round-trip program, and the library
+// model at kind 2 ("kind2") with the program of generated_run/.
 
 #include "cpp_export.h"
 #include "cpp_export_fixture.h"
@@ -51,5 +54,7 @@ const generated_project &generatedProject(plugin::cpp_template::enum_template ki
 generated_project buildModelProject(const std::function<void(export_setup &)> &addModel, const QString &root);
 // "types", "sample" or "one_to_one".
 const generated_project &roundTripProject(const QString &name);
+// "collections" or "kind2".
+const generated_project &collectionProject(const QString &name);
 
 } // namespace cpp_test

@@ -32,16 +32,12 @@ model::entity_ptr keyedEntity(export_setup &setup, long id, const QString &key)
     return made;
 }
 
-void addCollectionPairs(export_setup &setup, long &id)
+using collection_row = std::pair<QString, model::property_type::enum_collection>;
+
+// A parent holding its children in the collection and a child with its
+// parent, per collection.
+void addCollectionPairs(export_setup &setup, long &id, const std::vector<collection_row> &collections)
 {
-    const std::vector<std::pair<QString, model::property_type::enum_collection>> collections{
-        {QStringLiteral("kz::KzCollection"), model::property_type::collection_kz_collection},
-        {QStringLiteral("std::list"), model::property_type::collection_std_list},
-        {QStringLiteral("QHash"), model::property_type::collection_qt_hash},
-        {QStringLiteral("QList"), model::property_type::collection_qt_list},
-        {QStringLiteral("QVector"), model::property_type::collection_qt_vector},
-        {QStringLiteral("std::vector"), model::property_type::collection_std_vector},
-        {QStringLiteral("QLinkedList"), model::property_type::collection_qt_linked_list}};
     for (const auto &[name, collection] : collections) {
         const model::entity_ptr parent = keyedEntity(setup, ++id, QStringLiteral("types::parent_") + identifierPart(name));
         const model::entity_ptr child = keyedEntity(setup, ++id, QStringLiteral("types::child_") + identifierPart(name));
@@ -53,6 +49,18 @@ void addCollectionPairs(export_setup &setup, long &id)
         children->getRelation()->setForeignKey(QStringLiteral("owner"));
         children->getRelation()->setInverse(owner);
     }
+}
+
+void addCollectionPairs(export_setup &setup, long &id)
+{
+    addCollectionPairs(setup, id,
+                       {{QStringLiteral("kz::KzCollection"), model::property_type::collection_kz_collection},
+                        {QStringLiteral("std::list"), model::property_type::collection_std_list},
+                        {QStringLiteral("QHash"), model::property_type::collection_qt_hash},
+                        {QStringLiteral("QList"), model::property_type::collection_qt_list},
+                        {QStringLiteral("QVector"), model::property_type::collection_qt_vector},
+                        {QStringLiteral("std::vector"), model::property_type::collection_std_vector},
+                        {QStringLiteral("QLinkedList"), model::property_type::collection_qt_linked_list}});
 }
 
 // The parent's relationship row is the older, so it is the side drawn.
@@ -97,6 +105,29 @@ void addInheritanceAndLinks(export_setup &setup, long &id)
 }
 
 } // namespace
+
+const std::vector<std::pair<QString, model::property_type::enum_collection>> &editorCollections()
+{
+    static const std::vector<collection_row> collections = [] {
+        std::vector<collection_row> rows;
+        // The relationship editor's list; its values sit in the role after
+        // the user role.
+        const QStandardItemModel *list = tools::common_model::getModelAllCollection();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const int value = list->item(row)->data(Qt::UserRole + 1).toInt();
+            if (value != model::property_type::collection_none)
+                rows.emplace_back(list->item(row)->text(), static_cast<model::property_type::enum_collection>(value));
+        }
+        return rows;
+    }();
+    return collections;
+}
+
+void addCollectionTableModel(export_setup &setup)
+{
+    long id = 0;
+    addCollectionPairs(setup, id, editorCollections());
+}
 
 const QStringList &editorMemberTypes()
 {

@@ -13,16 +13,27 @@
 // "types::shelf" and the derived "types::book" with a member of its own;
 // "types::tag" and "types::label" linked many-to-many through
 // "t_tag_label"; the read-only "types::view_only" (table "t_view_only").
+// The collection table's model holds only a parent and child pair per
+// collection of the relationship editor's list.
 
 #include "cpp_export_fixture.h"
 
+#include "core/model/project/property_type.h"
+
 #include <QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace cpp_test {
 
 // The 26 member types of the property editor's list, in its order.
 const QStringList &editorMemberTypes();
 
+// The collections of the relationship editor's list, in its order.
+const std::vector<std::pair<QString, model::property_type::enum_collection>> &editorCollections();
+
 void addTypeTableModel(export_setup &setup);
+void addCollectionTableModel(export_setup &setup);
 
 } // namespace cpp_test

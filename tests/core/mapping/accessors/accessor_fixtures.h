@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QDataStream>
 #include <QFont>
 #include <QHash>
 #include <QJsonValue>
@@ -88,6 +89,20 @@ bool sameValue(kz::JzDataMember *member, const void *first, const void *second);
 
 // The JSON value written as text, scalars included.
 QJsonValue parse(const char *json);
+
+// The related object's stream form, for its byte array: its id and name.
+inline QDataStream &operator<<(QDataStream &stream, const Related &object)
+{
+    return stream << qint64(object.id) << object.name;
+}
+
+inline QDataStream &operator>>(QDataStream &stream, Related &object)
+{
+    qint64 id = 0;
+    stream >> id >> object.name;
+    object.id = static_cast<long>(id);
+    return stream;
+}
 
 template <class Archive, class Object>
 void serializeRelated(Archive &ar, Object &object)

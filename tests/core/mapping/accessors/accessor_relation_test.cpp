@@ -1,5 +1,6 @@
 #include "accessor_fixtures.h"
 
+#include "core/mapping/archives/kz_byte_array.h"
 #include "support/test_registry.h"
 
 #include <QtTest>
@@ -7,6 +8,7 @@
 #include <sstream>
 
 using namespace accessor_test;
+using kz::cvt::context::e_ctx_byte_array;
 using kz::cvt::context::e_ctx_database;
 
 namespace {
@@ -50,6 +52,38 @@ private slots:
         const QVariant value = member->toVariant(&owner, QString(), -1, e_ctx_database);
         QCOMPARE(value.typeId(), int(QMetaType::LongLong));
         QCOMPARE(value.toLongLong(), 7LL);
+    }
+
+    // In the byte-array context the whole related object travels, and
+    // reading refills the object held, in place, for every owner sharing it.
+    void pointerAsByteArray()
+    {
+        RelationOwner owner;
+        kz::JzDataMember *member = relationMember(QStringLiteral("parent"));
+        QVERIFY(!member->toVariant(&owner, QString(), -1, e_ctx_byte_array).isValid());
+        owner.parent = related(7, QStringLiteral("seven"));
+        const QVariant value = member->toVariant(&owner, QString(), -1, e_ctx_byte_array);
+        QCOMPARE(value.typeId(), int(QMetaType::QByteArray));
+        QCOMPARE(value.toByteArray(), kz::serialization::qt::to_byte_array(*owner.parent));
+
+        RelationOwner reader;
+        RelationOwner sharer;
+        reader.parent = related(3, QStringLiteral("kept"));
+        sharer.parent = reader.parent;
+        const kz::KzBool read = member->fromVariant(&reader, value, QString(), -1, e_ctx_byte_array);
+        QVERIFY2(read.getValue(), qPrintable(read.getDescription()));
+        QCOMPARE(reader.parent, sharer.parent);
+        QCOMPARE(reader.parent->id, 7L);
+        QCOMPARE(reader.parent->name, QStringLiteral("seven"));
+
+        RelationOwner empty;
+        QVERIFY(member->fromVariant(&empty, value, QString(), -1, e_ctx_byte_array).getValue());
+        QVERIFY(empty.parent);
+        QCOMPARE(empty.parent->name, QStringLiteral("seven"));
+        const kz::KzBool refused =
+            member->fromVariant(&reader, QVariant(QByteArray("not an object")), QString(), -1, e_ctx_byte_array);
+        QVERIFY(!refused.getValue());
+        QCOMPARE(reader.parent->name, QStringLiteral("seven"));
     }
 
     void pointerFromVariant_data()

@@ -1,0 +1,9 @@
+#include "kzeron/persistable/kz_persistable.h"
+
+namespace kz {
+
+KzPersistable::KzPersistable() = default;
+
+KzPersistable::~KzPersistable() = default;
+
+} // namespace kz
