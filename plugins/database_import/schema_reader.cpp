@@ -67,6 +67,9 @@ const QList<schema_reader::type_prefix> &schema_reader::commonTypePrefixes()
         {"byte", QMetaType::QByteArray},     {"blob", QMetaType::QByteArray},
         {"enum", QMetaType::QString},        {"tinytext", QMetaType::QString},
         {"mediumtext", QMetaType::QString},  {"longtext", QMetaType::QString},
+        {"binary", QMetaType::QByteArray},   {"varbinary", QMetaType::QByteArray},
+        {"tinyblob", QMetaType::QByteArray}, {"mediumblob", QMetaType::QByteArray},
+        {"longblob", QMetaType::QByteArray},
     };
     return prefixes;
 }
