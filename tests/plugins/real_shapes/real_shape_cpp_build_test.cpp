@@ -1,7 +1,8 @@
 // Databases shaped like the schemas of real applications (views, each
-// server's SQL defaults, C++ keywords and Qt's macro names as table and
-// column names, several foreign keys to one table, unsigned, 64-bit and
-// time-zone columns) imported by a copy of the program in batch mode, their
+// server's SQL defaults, C++ keywords, Qt's macro names and names the C library
+// or the serialization library declare as table, schema and column names,
+// several foreign keys to one table, unsigned, 64-bit and time-zone
+// columns) imported by a copy of the program in batch mode, their
 // C++ entities exported in batch mode, and each generated project built
 // against the SDK that ships with the program.
 #include "support/test_registry.h"
@@ -30,6 +31,7 @@ QStringList sqliteShape()
         "operator VARCHAR(20) DEFAULT '', score REAL DEFAULT 0.5, payload BLOB)",
         "CREATE TABLE signals (id INTEGER PRIMARY KEY, slot_id INTEGER REFERENCES slots (slot_id), "
         "private SMALLINT DEFAULT 0, changed TIMESTAMP DEFAULT (datetime('now')))",
+        "CREATE TABLE system (name VARCHAR(64) PRIMARY KEY, value TEXT DEFAULT 'on')",
         "CREATE VIEW user_slots AS SELECT u.username, s.emit FROM users u JOIN slots s ON s.owner_id = u.user_id",
     };
 }
@@ -41,15 +43,15 @@ QStringList postgresqlShape()
         "created timestamp with time zone NOT NULL DEFAULT now(), class text DEFAULT 'it''s'::text, "
         "quota bigint DEFAULT 0::bigint, language varchar(16) DEFAULT NULL::character varying, "
         "active boolean NOT NULL DEFAULT true)",
-        "CREATE SCHEMA billing",
-        "CREATE TABLE billing.slots (slot_id bigserial PRIMARY KEY, owner_id integer NOT NULL REFERENCES users (user_id), "
+        "CREATE SCHEMA archive",
+        "CREATE TABLE archive.slots (slot_id bigserial PRIMARY KEY, owner_id integer NOT NULL REFERENCES users (user_id), "
         "editor_id integer REFERENCES users (user_id), emit smallint NOT NULL DEFAULT 1, "
         "operator varchar(20) DEFAULT '', score double precision DEFAULT 0.5, amount numeric(12,2) DEFAULT 0, "
         "payload bytea, seen timestamp without time zone DEFAULT CURRENT_TIMESTAMP)",
-        "CREATE TABLE signals (id integer PRIMARY KEY, slot_id bigint REFERENCES billing.slots (slot_id), "
+        "CREATE TABLE signals (id integer PRIMARY KEY, slot_id bigint REFERENCES archive.slots (slot_id), "
         "private boolean DEFAULT false, forever interval, changed date DEFAULT CURRENT_DATE)",
         "COMMENT ON COLUMN users.class IS 'the user''s class'",
-        "CREATE VIEW user_slots AS SELECT u.username, s.emit FROM users u JOIN billing.slots s ON s.owner_id = u.user_id",
+        "CREATE VIEW user_slots AS SELECT u.username, s.emit FROM users u JOIN archive.slots s ON s.owner_id = u.user_id",
     };
 }
 
@@ -70,6 +72,7 @@ QStringList mysqlShape()
         "CREATE TABLE `signals` (id int NOT NULL PRIMARY KEY, slot_id bigint unsigned DEFAULT NULL, "
         "`private` tinyint(1) DEFAULT 0, changed date DEFAULT NULL, "
         "FOREIGN KEY (slot_id) REFERENCES slots (slot_id)) ENGINE=InnoDB",
+        "CREATE TABLE `log` (`time` datetime NOT NULL, `version` varchar(32) NOT NULL PRIMARY KEY) ENGINE=InnoDB",
         "CREATE VIEW user_slots AS SELECT u.username, s.emit FROM users u JOIN slots s ON s.owner_id = u.user_id",
     };
 }
