@@ -117,6 +117,34 @@ QString causeOf(const tvltest::cpp_build_result &build)
     return build.firstError;
 }
 
+// The build's failures counted by cause: composite keys, one-to-many
+// collections keyed by an id other than long or QString, and any other
+// failure by its first line.
+QString causesOf(const tvltest::cpp_build_result &build)
+{
+    int composite = 0;
+    int collectionKeys = 0;
+    QString other;
+    int others = 0;
+    for (const QString &line : build.errors) {
+        if (line.contains(QLatin1String("std::pair<")) || line.contains(QLatin1String("std::tuple<"))
+            || line.contains(QLatin1String("QPair<")))
+            ++composite;
+        else if (line.contains(QLatin1String("KzCollection<")) || line.contains(QLatin1String("keys its collections")))
+            ++collectionKeys;
+        else if (others++ == 0)
+            other = line.section(QLatin1String("error: "), 1).left(160);
+    }
+    QStringList causes;
+    if (composite > 0)
+        causes << QStringLiteral("composite key (%1 lines)").arg(composite);
+    if (collectionKeys > 0)
+        causes << QStringLiteral("collection keyed by another id type (%1 lines)").arg(collectionKeys);
+    if (others > 0)
+        causes << QStringLiteral("other (%1 lines, first: %2)").arg(others).arg(other);
+    return causes.join(QStringLiteral("; "));
+}
+
 tvltest::db_server::server_kind serverKind(const QString &reader)
 {
     return reader == QLatin1String("mysql") ? tvltest::db_server::server_kind::mariadb
@@ -329,7 +357,8 @@ int main(int argc, char **argv)
         if (!narrowed.isEmpty())
             std::printf("    narrowed: %s\n", qPrintable(narrowedByHow(narrowed)));
         if (imported.status == 0 && !cpp.built)
-            std::printf("    first C++ error: %s\n", qPrintable(causeOf(cpp).left(300)));
+            std::printf("    first C++ error: %s\n    C++ causes: %s\n", qPrintable(causeOf(cpp).left(300)),
+                        qPrintable(causesOf(cpp)));
         for (const QString &line : narrowed) {
             if (std::getenv("REAL_SCHEMAS_VERBOSE"))
                 std::printf("    narrowed: %s\n", qPrintable(line));
