@@ -9,6 +9,7 @@
 # column (types included), exports the C++ entities and builds them, and
 # prints one line per schema.
 # Usage: bench/real_schemas.sh [build folder, default ./build]
+# REAL_SCHEMAS_CPP=0 leaves the C++ export and build out.
 set -e
 build=$(cd "${1:-build}" && pwd)
 bench="$build/bin/real_schemas_bench"

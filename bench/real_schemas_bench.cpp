@@ -247,6 +247,8 @@ int main(int argc, char **argv)
     tools.compiler = QStringLiteral(TVL_CXX_COMPILER);
     tools.launcher = QStringLiteral(TVL_CXX_LAUNCHER);
     tools.jobs = 4;
+    // REAL_SCHEMAS_CPP=0 measures the schemas alone, without the C++ builds.
+    const bool buildCpp = qEnvironmentVariable("REAL_SCHEMAS_CPP") != QLatin1String("0");
 
     std::printf("%-28s | %-41s | %-41s | %6s | %8s | %8s | %8s | %5s\n", "schema (server)",
                 "source: tables cols pk fk not-null", "kept: tables cols pk fk not-null", "errors", "narrowed",
@@ -329,7 +331,7 @@ int main(int argc, char **argv)
         const QStringList narrowed = narrowedColumns(sourceTypes, targetTypes, reader);
 
         tvltest::cpp_build_result cpp;
-        if (imported.status == 0) {
+        if (imported.status == 0 && buildCpp) {
             ++importedCount;
             cpp = tvltest::exportAndBuildCpp(program, project, program.folder(QStringLiteral("cpp_%1").arg(number)),
                                              tools);
@@ -343,7 +345,7 @@ int main(int argc, char **argv)
                     qPrintable(label), all.tables, all.columns, all.keys, all.foreignKeys, all.notNull, kept.tables,
                     kept.columns, kept.keys, kept.foreignKeys, kept.notNull, errors,
                     static_cast<int>(narrowed.count()), importSeconds, exportSeconds,
-                    imported.status != 0 ? "-" : cpp.built ? "built" : "fails");
+                    imported.status != 0 || !buildCpp ? "-" : cpp.built ? "built" : "fails");
         if (!loadError.isEmpty())
             std::printf("    source load: %s\n", qPrintable(loadError));
         if (imported.status != 0)
@@ -356,7 +358,7 @@ int main(int argc, char **argv)
             std::printf("    first apply error: %s\n", qPrintable(applyError));
         if (!narrowed.isEmpty())
             std::printf("    narrowed: %s\n", qPrintable(narrowedByHow(narrowed)));
-        if (imported.status == 0 && !cpp.built)
+        if (imported.status == 0 && buildCpp && !cpp.built)
             std::printf("    first C++ error: %s\n    C++ causes: %s\n", qPrintable(causeOf(cpp).left(300)),
                         qPrintable(causesOf(cpp)));
         for (const QString &line : narrowed) {
