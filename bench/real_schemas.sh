@@ -1,11 +1,15 @@
 #!/bin/sh
 # The import round trip on schemas of real applications (not run by ctest):
-# fetches the schema files of Roundcube, MediaWiki and Zabbix from their
+# fetches the schema files of Roundcube, MediaWiki, Zabbix, PowerDNS,
+# FreeRADIUS, Icinga 2 IDO, Bacula, Tiny Tiny RSS and phpMyAdmin from their
 # Debian packages (apt-get download and dpkg -x into a temporary folder,
 # nothing installed), then real_schemas_bench loads each into the server it
 # is written for (PostgreSQL, MariaDB, SQLite), imports it, exports the full
-# DDL, applies it to a fresh database and prints one line per schema.
+# DDL, applies it to a fresh database, compares the two catalogues column by
+# column (types included), exports the C++ entities and builds them, and
+# prints one line per schema.
 # Usage: bench/real_schemas.sh [build folder, default ./build]
+# REAL_SCHEMAS_CPP=0 leaves the C++ export and build out.
 set -e
 build=$(cd "${1:-build}" && pwd)
 bench="$build/bin/real_schemas_bench"
@@ -13,12 +17,20 @@ bench="$build/bin/real_schemas_bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-apt-get download roundcube-core mediawiki zabbix-server-mysql zabbix-server-pgsql >/dev/null
+apt-get download roundcube-core mediawiki zabbix-server-mysql zabbix-server-pgsql \
+    pdns-backend-pgsql pdns-backend-mysql pdns-backend-sqlite3 freeradius-config \
+    icinga2-ido-pgsql icinga2-ido-mysql bacula-director-pgsql bacula-director-mysql bacula-director-sqlite3 \
+    tt-rss phpmyadmin >/dev/null
 for package in *.deb; do dpkg -x "$package" files; done
 gunzip -c files/usr/share/zabbix-server-mysql/schema.sql.gz > zabbix_mysql.sql
 gunzip -c files/usr/share/zabbix-server-pgsql/schema.sql.gz > zabbix_pgsql.sql
+# phpMyAdmin's script makes and selects a database of its own: the bench gives it one.
+sed -e '/^CREATE DATABASE/,/;$/d' -e '/^USE /d' files/usr/share/phpmyadmin/sql/create_tables.sql > phpmyadmin.sql
 roundcube=files/usr/share/roundcube/SQL
 mediawiki=files/usr/share/mediawiki/maintenance
+pdns=files/usr/share
+radius=files/etc/freeradius/3.0/mods-config/sql/main
+bacula=files/usr/share/dbconfig-common/data
 "$bench" "$build/bin" \
     "postgresql:roundcube:$roundcube/postgres.initial.sql" \
     "mysql:roundcube:$roundcube/mysql.initial.sql" \
@@ -27,4 +39,18 @@ mediawiki=files/usr/share/mediawiki/maintenance
     "mysql:mediawiki:$mediawiki/tables-generated.sql" \
     "sqlite:mediawiki:$mediawiki/sqlite/tables-generated.sql" \
     "postgresql:zabbix:$work/zabbix_pgsql.sql" \
-    "mysql:zabbix:$work/zabbix_mysql.sql"
+    "mysql:zabbix:$work/zabbix_mysql.sql" \
+    "postgresql:powerdns:$pdns/pdns-backend-pgsql/schema/schema.pgsql.sql" \
+    "mysql:powerdns:$pdns/pdns-backend-mysql/schema/schema.mysql.sql" \
+    "sqlite:powerdns:$pdns/pdns-backend-sqlite3/schema/schema.sqlite3.sql" \
+    "postgresql:freeradius:$radius/postgresql/schema.sql" \
+    "mysql:freeradius:$radius/mysql/schema.sql" \
+    "sqlite:freeradius:$radius/sqlite/schema.sql" \
+    "postgresql:icinga2-ido:files/usr/share/icinga2-ido-pgsql/schema/pgsql.sql" \
+    "mysql:icinga2-ido:files/usr/share/icinga2-ido-mysql/schema/mysql.sql" \
+    "postgresql:bacula:$bacula/bacula-director-pgsql/install/pgsql" \
+    "mysql:bacula:$bacula/bacula-director-mysql/install/mysql" \
+    "sqlite:bacula:$bacula/bacula-director-sqlite3/install/sqlite3" \
+    "postgresql:tt-rss:files/usr/share/tt-rss/schema/ttrss_schema_pgsql.sql" \
+    "mysql:tt-rss:files/usr/share/tt-rss/schema/ttrss_schema_mysql.sql" \
+    "mysql:phpmyadmin:$work/phpmyadmin.sql"

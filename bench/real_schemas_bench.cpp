@@ -3,13 +3,17 @@
 // loaded into a fresh database of its server (the test servers' PostgreSQL
 // and MariaDB on 127.0.0.1, or an SQLite file) by the server's own client,
 // imported into a new project by the program in batch mode, exported as the
-// full DDL for the same server and applied to a fresh empty database. Prints
-// one line per schema: tables, columns, primary and foreign keys and NOT NULL
-// columns of the source; how many of each the round trip kept; the apply
-// errors; the import and export seconds. Run by bench/real_schemas.sh, which
-// fetches the schema files.
+// full DDL for the same server and applied to a fresh empty database; the
+// C++ entities of the imported project are exported and built against the
+// SDK. Prints one line per schema: tables, columns, primary and foreign keys
+// and NOT NULL columns of the source; how many of each the round trip kept;
+// the apply errors; the columns whose type holds less than the source's; the
+// import and export seconds; whether the C++ built. Run by
+// bench/real_schemas.sh, which fetches the schema files.
 
 #include "batch_program.h"
+#include "column_narrowing.h"
+#include "generated_cpp_build.h"
 #include "import_fixture_schema.h"
 #include "support/db_server_fixture.h"
 
@@ -17,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QSqlDatabase>
@@ -67,6 +72,77 @@ catalogue_counts countCatalogue(const QStringList &catalogue, const QStringList 
     }
     counts.tables = static_cast<int>(kept ? keptTables.count() : tables.count());
     return counts;
+}
+
+// The columns of both catalogues whose target type holds less than the
+// source's, "table: column: source -> target (how)", in the catalogue's order.
+QStringList narrowedColumns(const QMap<QString, QString> &source, const QMap<QString, QString> &target,
+                            const QString &reader)
+{
+    QStringList narrowed;
+    for (auto it = source.cbegin(); it != source.cend(); ++it) {
+        const auto found = target.constFind(it.key());
+        if (found == target.cend())
+            continue;
+        const QString how = real_schemas::narrowing(it.value(), found.value(), reader);
+        if (!how.isEmpty())
+            narrowed << it.key() + QStringLiteral(": ") + it.value() + QStringLiteral(" -> ") + found.value()
+                            + QStringLiteral(" (") + how + QLatin1Char(')');
+    }
+    return narrowed;
+}
+
+// "3 fewer bytes, 1 time zone dropped": the narrowed columns counted by how.
+QString narrowedByHow(const QStringList &narrowed)
+{
+    QMap<QString, int> counts;
+    for (const QString &line : narrowed)
+        ++counts[line.section(QLatin1Char('('), -1).chopped(1)];
+    QStringList parts;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        parts << QString::number(it.value()) + QLatin1Char(' ') + it.key();
+    return parts.join(QStringLiteral(", "));
+}
+
+// The build's error line that best tells the cause: the first one in a
+// generated class file (not the export macros' header), its folder left out,
+// else the first one.
+QString causeOf(const tvltest::cpp_build_result &build)
+{
+    for (const QString &line : build.errors) {
+        const qsizetype source = line.indexOf(QLatin1String("/source/"));
+        if (source >= 0 && !line.contains(QLatin1String("_export.gen.h")) && line.contains(QLatin1String("error:")))
+            return line.mid(source + 8);
+    }
+    return build.firstError;
+}
+
+// The build's failures counted by cause: composite keys, one-to-many
+// collections keyed by an id other than long or QString, and any other
+// failure by its first line.
+QString causesOf(const tvltest::cpp_build_result &build)
+{
+    int composite = 0;
+    int collectionKeys = 0;
+    QString other;
+    int others = 0;
+    for (const QString &line : build.errors) {
+        if (line.contains(QLatin1String("std::pair<")) || line.contains(QLatin1String("std::tuple<"))
+            || line.contains(QLatin1String("QPair<")))
+            ++composite;
+        else if (line.contains(QLatin1String("KzCollection<")) || line.contains(QLatin1String("keys its collections")))
+            ++collectionKeys;
+        else if (others++ == 0)
+            other = line.section(QLatin1String("error: "), 1).left(160);
+    }
+    QStringList causes;
+    if (composite > 0)
+        causes << QStringLiteral("composite key (%1 lines)").arg(composite);
+    if (collectionKeys > 0)
+        causes << QStringLiteral("collection keyed by another id type (%1 lines)").arg(collectionKeys);
+    if (others > 0)
+        causes << QStringLiteral("other (%1 lines, first: %2)").arg(others).arg(other);
+    return causes.join(QStringLiteral("; "));
 }
 
 tvltest::db_server::server_kind serverKind(const QString &reader)
@@ -153,19 +229,36 @@ int main(int argc, char **argv)
     const QString built = arguments.takeFirst();
     tvltest::batch_program program;
     QStringList plugins;
-    for (const char *plugin : {"TvlMySQLImport", "TvlPostgreSQLImport", "TvlSQLiteImport", "TvlGenericDDLExport"})
+    for (const char *plugin :
+         {"TvlMySQLImport", "TvlPostgreSQLImport", "TvlSQLiteImport", "TvlGenericDDLExport", "TvlCppExport"})
         plugins << built + QStringLiteral("/plugins/lib%1.so").arg(QLatin1String(plugin));
     if (!program.install(built + QStringLiteral("/Tavrelo"), built, plugins)) {
         std::fprintf(stderr, "cannot copy the program from %s\n", qPrintable(built));
         return 1;
     }
+    if (!tvltest::shipSdkWith(program, QStringLiteral(TVL_KZERON_SDK_FOLDER))) {
+        std::fprintf(stderr, "cannot lay out the SDK %s beside the program\n", TVL_KZERON_SDK_FOLDER);
+        return 1;
+    }
     const QString work = program.folder(QStringLiteral("work"));
+    tvltest::cpp_build_tools tools;
+    tools.cmake = QStringLiteral(TVL_CMAKE_COMMAND);
+    tools.generator = QStringLiteral(TVL_CMAKE_GENERATOR);
+    tools.compiler = QStringLiteral(TVL_CXX_COMPILER);
+    tools.launcher = QStringLiteral(TVL_CXX_LAUNCHER);
+    tools.jobs = 4;
+    // REAL_SCHEMAS_CPP=0 measures the schemas alone, without the C++ builds.
+    const bool buildCpp = qEnvironmentVariable("REAL_SCHEMAS_CPP") != QLatin1String("0");
 
-    std::printf("%-28s | %-41s | %-41s | %6s | %8s | %8s\n", "schema (server)",
-                "source: tables cols pk fk not-null", "kept: tables cols pk fk not-null", "errors", "import s",
-                "export s");
+    std::printf("%-28s | %-41s | %-41s | %6s | %8s | %8s | %8s | %5s\n", "schema (server)",
+                "source: tables cols pk fk not-null", "kept: tables cols pk fk not-null", "errors", "narrowed",
+                "import s", "export s", "C++");
     int failed = 0;
     int number = 0;
+    int importedCount = 0;
+    int builtCount = 0;
+    int narrowedTotal = 0;
+    int errorsTotal = 0;
     for (const QString &entry : std::as_const(arguments)) {
         const QString reader = entry.section(QLatin1Char(':'), 0, 0);
         const QString name = entry.section(QLatin1Char(':'), 1, 1);
@@ -176,6 +269,7 @@ int main(int argc, char **argv)
 
         QString sourceClient;
         QStringList source;
+        QMap<QString, QString> sourceTypes;
         QString loadError;
         {
             QSqlDatabase made = freshDatabase(reader, sourceName, work, sourceClient);
@@ -183,6 +277,7 @@ int main(int argc, char **argv)
             applyScript(reader, sourceClient, file, loadError);
             made.open();
             source = import_test::schemaCatalog(made, reader);
+            sourceTypes = real_schemas::columnTypes(made, reader);
             made.close();
         }
         QSqlDatabase::removeDatabase(sourceName);
@@ -219,6 +314,7 @@ int main(int argc, char **argv)
 
         QString targetClient;
         QStringList target;
+        QMap<QString, QString> targetTypes;
         QString applyError;
         int errors = -1;
         {
@@ -228,16 +324,28 @@ int main(int argc, char **argv)
                 errors = applyScript(reader, targetClient, QDir(scripts).filePath(written.first()), applyError);
             made.open();
             target = import_test::schemaCatalog(made, reader);
+            targetTypes = real_schemas::columnTypes(made, reader);
             made.close();
         }
         QSqlDatabase::removeDatabase(targetName);
+        const QStringList narrowed = narrowedColumns(sourceTypes, targetTypes, reader);
+
+        tvltest::cpp_build_result cpp;
+        if (imported.status == 0 && buildCpp) {
+            ++importedCount;
+            cpp = tvltest::exportAndBuildCpp(program, project, program.folder(QStringLiteral("cpp_%1").arg(number)),
+                                             tools);
+            builtCount += cpp.built ? 1 : 0;
+        }
 
         const catalogue_counts all = countCatalogue(source);
         const catalogue_counts kept = countCatalogue(source, &target);
         const QString label = name + QStringLiteral(" (") + reader + QLatin1Char(')');
-        std::printf("%-28s | %6d %6d %6d %6d %8d        | %6d %6d %6d %6d %8d        | %6d | %8.2f | %8.2f\n",
+        std::printf("%-28s | %6d %6d %6d %6d %8d        | %6d %6d %6d %6d %8d        | %6d | %8d | %8.2f | %8.2f | %5s\n",
                     qPrintable(label), all.tables, all.columns, all.keys, all.foreignKeys, all.notNull, kept.tables,
-                    kept.columns, kept.keys, kept.foreignKeys, kept.notNull, errors, importSeconds, exportSeconds);
+                    kept.columns, kept.keys, kept.foreignKeys, kept.notNull, errors,
+                    static_cast<int>(narrowed.count()), importSeconds, exportSeconds,
+                    imported.status != 0 || !buildCpp ? "-" : cpp.built ? "built" : "fails");
         if (!loadError.isEmpty())
             std::printf("    source load: %s\n", qPrintable(loadError));
         if (imported.status != 0)
@@ -248,12 +356,25 @@ int main(int argc, char **argv)
                         qPrintable((exported.output + exported.errors).right(400).simplified()));
         if (!applyError.isEmpty())
             std::printf("    first apply error: %s\n", qPrintable(applyError));
+        if (!narrowed.isEmpty())
+            std::printf("    narrowed: %s\n", qPrintable(narrowedByHow(narrowed)));
+        if (imported.status == 0 && buildCpp && !cpp.built)
+            std::printf("    first C++ error: %s\n    C++ causes: %s\n", qPrintable(causeOf(cpp).left(300)),
+                        qPrintable(causesOf(cpp)));
+        for (const QString &line : narrowed) {
+            if (std::getenv("REAL_SCHEMAS_VERBOSE"))
+                std::printf("    narrowed: %s\n", qPrintable(line));
+        }
         for (const QString &line : std::as_const(source)) {
             if (!target.contains(line) && std::getenv("REAL_SCHEMAS_VERBOSE"))
                 std::printf("    lost: %s\n", qPrintable(line));
         }
         std::fflush(stdout);
-        failed += errors != 0 ? 1 : 0;
+        failed += errors != 0 || !narrowed.isEmpty() ? 1 : 0;
+        narrowedTotal += static_cast<int>(narrowed.count());
+        errorsTotal += qMax(errors, 0);
     }
+    std::printf("all: %d apply errors, %d narrowed columns, C++ built / imported: %d / %d\n", errorsTotal,
+                narrowedTotal, builtCount, importedCount);
     return failed == 0 ? 0 : 1;
 }

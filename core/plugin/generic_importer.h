@@ -114,6 +114,9 @@ private:
     // "_", a leading digit after a "_", a C++ keyword or Qt macro name
     // followed by a "_".
     static QString cppName(const QString &name);
+    // A name for a class or namespace: as `cppName`, and a name that the
+    // generated code's headers already use also followed by a "_".
+    static QString cppScopeName(const QString &name);
     // The entity name made from a table name.
     static QString entityName(const QString &tableName);
     // The namespace of an entity made from a table of this schema, imported

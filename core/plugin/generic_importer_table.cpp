@@ -13,6 +13,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/support/qualified_name.h"
+#include "core/plugin/generated_code_names.h"
 #include "core/tools/cpp_reserved_words.h"
 #include "core/tools/entity_row_writer.h"
 #include "kzeron/registry/kz_invalid_value_x.h"
@@ -55,9 +56,15 @@ QString generic_importer::cppName(const QString &name)
     return made;
 }
 
+QString generic_importer::cppScopeName(const QString &name)
+{
+    const QString made = cppName(name);
+    return isGeneratedCodeName(made) ? made + QLatin1Char('_') : made;
+}
+
 QString generic_importer::entityName(const QString &tableName)
 {
-    return cppName(cleanTableName(tableName));
+    return cppScopeName(cleanTableName(tableName));
 }
 
 QString generic_importer::entityNamespace(const QString &schema, const QString &root)
@@ -65,8 +72,8 @@ QString generic_importer::entityNamespace(const QString &schema, const QString &
     if (schema.isEmpty())
         return root;
     if (root.isEmpty())
-        return cppName(schema);
-    return root + QStringLiteral("::") + cppName(schema);
+        return cppScopeName(schema);
+    return root + QStringLiteral("::") + cppScopeName(schema);
 }
 
 QString generic_importer::invalidEntityMessage(const QString &prefix, const QString &key,
@@ -200,7 +207,7 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
     created->setProject(m_pProject ? m_pProject->getThis() : model::project_ptr());
     created->setIsReadOnly(table->getIsView());
     created->setTableName(cleanName);
-    created->setName(cppName(cleanName));
+    created->setName(cppScopeName(cleanName));
     created->setDescription(cvtFromCommentToDesc(table->getDescription()));
     markAsImported(*created);
 

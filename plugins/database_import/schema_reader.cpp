@@ -50,7 +50,9 @@ const QList<schema_reader::type_prefix> &schema_reader::commonTypePrefixes()
 {
     // Order matters where one prefix starts another ("timestamp" before
     // "time", "interval" before "int"). Integers take the C++ type of their
-    // width; "unsigned" in the SQL type makes it the unsigned one.
+    // width; "unsigned" in the SQL type makes it the unsigned one. Exact
+    // numbers with a scale have no C++ type of their own: a QVariant keeps
+    // their digits where a double would round them.
     static const QList<type_prefix> prefixes = {
         {"char", QMetaType::QString},        {"nchar", QMetaType::QString},
         {"interval", QMetaType::LongLong},   {"int", QMetaType::Int},
@@ -58,8 +60,8 @@ const QList<schema_reader::type_prefix> &schema_reader::commonTypePrefixes()
         {"smallint", QMetaType::Int},        {"mediumint", QMetaType::Int},
         {"bigint", QMetaType::LongLong},     {"real", QMetaType::Double},
         {"float", QMetaType::Double},        {"double", QMetaType::Double},
-        {"decimal", QMetaType::Double},      {"number", QMetaType::Double},
-        {"numeric", QMetaType::Double},      {"varchar", QMetaType::QString},
+        {"decimal", QMetaType::UnknownType}, {"number", QMetaType::Double},
+        {"numeric", QMetaType::UnknownType}, {"varchar", QMetaType::QString},
         {"nvarchar", QMetaType::QString},    {"text", QMetaType::QString},
         {"clob", QMetaType::QString},        {"timestamp", QMetaType::QDateTime},
         {"datetime", QMetaType::QDateTime},  {"date", QMetaType::QDate},
@@ -67,6 +69,9 @@ const QList<schema_reader::type_prefix> &schema_reader::commonTypePrefixes()
         {"byte", QMetaType::QByteArray},     {"blob", QMetaType::QByteArray},
         {"enum", QMetaType::QString},        {"tinytext", QMetaType::QString},
         {"mediumtext", QMetaType::QString},  {"longtext", QMetaType::QString},
+        {"binary", QMetaType::QByteArray},   {"varbinary", QMetaType::QByteArray},
+        {"tinyblob", QMetaType::QByteArray}, {"mediumblob", QMetaType::QByteArray},
+        {"longblob", QMetaType::QByteArray},
     };
     return prefixes;
 }

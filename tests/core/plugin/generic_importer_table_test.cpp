@@ -71,6 +71,18 @@ void GenericImporterTableTest::entityNames_data()
     QTest::newRow("root alone is the namespace") << "\"Order\"" << "" << "shop" << "shop::Order"
                                                  << "Order";
     QTest::newRow("neither: no namespace") << "Order" << "" << "" << "Order" << "Order";
+    // Names that the headers of generated code already declare, at global
+    // scope or in the namespaces where its registration expands, get an
+    // underscore after them as keywords do; SQL keeps them.
+    QTest::newRow("a C library function as table") << "system" << "" << "" << "system_" << "system";
+    QTest::newRow("a C library function as table, in a schema") << "time" << "sales" << "" << "sales::time_"
+                                                                << "sales.time";
+    QTest::newRow("a serialization namespace as table") << "archive" << "" << "" << "archive_" << "archive";
+    QTest::newRow("a serialization namespace as schema") << "slot" << "archive" << "" << "archive_::slot"
+                                                         << "archive.slot";
+    QTest::newRow("a C library function as schema") << "entry" << "log" << "" << "log_::entry" << "log.entry";
+    QTest::newRow("the names differ in case: kept") << "System" << "Archive" << "" << "Archive::System"
+                                                    << "Archive.System";
 }
 
 void GenericImporterTableTest::entityNames()

@@ -362,7 +362,10 @@ private slots:
             {"mysql", "INT(11) UNSIGNED", 3}, {"mysql", "integer", 2},      {"mysql", "interval", 4},
             {"mysql", "tinyint(1)", 2},       {"mysql", "bigint(20)", 4},   {"mysql", "character varying", 10},
             {"mysql", "boolean", 1},          {"mysql", "double precision", 6}, {"mysql", "datetime", 16},
-            {"mysql", "time", 15},            {"mysql", "longblob", 0},     {"mysql", "", 0},
+            {"mysql", "time", 15},            {"mysql", "longblob", 12},    {"mysql", "", 0},
+            {"mysql", "binary(14)", 12},      {"mysql", "varbinary(255)", 12}, {"mysql", "tinyblob", 12},
+            {"mysql", "mediumblob", 12},      {"mysql", "blob", 12},
+            {"mysql", "decimal(12,2)", 0},    {"mysql", "numeric(20)", 0},
             {"mysql", "varchar(50)", 10},     {"mysql", "bigint(20) unsigned", 5},
             {"mysql", "smallint(5) unsigned", 3}, {"mysql", "mediumint(8)", 2}, {"mysql", "timestamp", 16},
             {"postgresql", "int4", 2},        {"postgresql", "int8", 4},    {"postgresql", "interval", 4},
@@ -374,6 +377,7 @@ private slots:
             {"sqlite", "BIGINT", 4},          {"sqlite", "UNSIGNED INT", 4}, {"sqlite", "UNSIGNED INTEGER", 4},
             {"sqlite", "UNSIGNED BIG INT", 4}, {"sqlite", "NUMBER(5)", 6},  {"sqlite", "", 0},
             {"sqlite", "TIMESTAMP", 16},      {"sqlite", "DATETIME", 16},   {"sqlite", "INT UNSIGNED", 4},
+            {"sqlite", "DECIMAL(10,5)", 0},   {"sqlite", "NUMERIC", 0},
         };
         for (const auto &each : cases)
             QTest::addRow("%s '%s'", each.reader, each.sqlType)

@@ -1,0 +1,194 @@
+// Databases shaped like the schemas of real applications (views, each
+// server's SQL defaults, C++ keywords, Qt's macro names and names the C library
+// or the serialization library declare as table, schema and column names,
+// several foreign keys to one table, unsigned, 64-bit and time-zone
+// columns) imported by a copy of the program in batch mode, their
+// C++ entities exported in batch mode, and each generated project built
+// against the SDK that ships with the program.
+#include "support/test_registry.h"
+
+#include "generated_cpp_build.h"
+#include "import_fixture_schema.h"
+#include "support/db_server_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QTest>
+
+namespace {
+
+const char *const shapeDatabase = "tvl_real_shape";
+
+QStringList sqliteShape()
+{
+    return {
+        "CREATE TABLE users (user_id INTEGER PRIMARY KEY AUTOINCREMENT, username VARCHAR(128) NOT NULL DEFAULT '', "
+        "created DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP, class TEXT DEFAULT 'it''s', "
+        "quota BIGINT UNSIGNED DEFAULT 0, language VARCHAR(16) DEFAULT NULL)",
+        "CREATE TABLE slots (slot_id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL REFERENCES users (user_id), "
+        "editor_id INTEGER REFERENCES users (user_id), emit INTEGER NOT NULL DEFAULT 1, "
+        "operator VARCHAR(20) DEFAULT '', score REAL DEFAULT 0.5, payload BLOB)",
+        "CREATE TABLE signals (id INTEGER PRIMARY KEY, slot_id INTEGER REFERENCES slots (slot_id), "
+        "private SMALLINT DEFAULT 0, changed TIMESTAMP DEFAULT (datetime('now')))",
+        "CREATE TABLE system (name VARCHAR(64) PRIMARY KEY, value TEXT DEFAULT 'on')",
+        "CREATE VIEW user_slots AS SELECT u.username, s.emit FROM users u JOIN slots s ON s.owner_id = u.user_id",
+    };
+}
+
+QStringList postgresqlShape()
+{
+    return {
+        "CREATE TABLE users (user_id serial PRIMARY KEY, username varchar(128) NOT NULL DEFAULT ''::character varying, "
+        "created timestamp with time zone NOT NULL DEFAULT now(), class text DEFAULT 'it''s'::text, "
+        "quota bigint DEFAULT 0::bigint, language varchar(16) DEFAULT NULL::character varying, "
+        "active boolean NOT NULL DEFAULT true)",
+        "CREATE SCHEMA archive",
+        "CREATE TABLE archive.slots (slot_id bigserial PRIMARY KEY, owner_id integer NOT NULL REFERENCES users (user_id), "
+        "editor_id integer REFERENCES users (user_id), emit smallint NOT NULL DEFAULT 1, "
+        "operator varchar(20) DEFAULT '', score double precision DEFAULT 0.5, amount numeric(12,2) DEFAULT 0, "
+        "payload bytea, seen timestamp without time zone DEFAULT CURRENT_TIMESTAMP)",
+        "CREATE TABLE signals (id integer PRIMARY KEY, slot_id bigint REFERENCES archive.slots (slot_id), "
+        "private boolean DEFAULT false, forever interval, changed date DEFAULT CURRENT_DATE)",
+        "COMMENT ON COLUMN users.class IS 'the user''s class'",
+        "CREATE VIEW user_slots AS SELECT u.username, s.emit FROM users u JOIN archive.slots s ON s.owner_id = u.user_id",
+    };
+}
+
+QStringList mysqlShape()
+{
+    return {
+        "CREATE TABLE users (user_id int unsigned NOT NULL AUTO_INCREMENT PRIMARY KEY, "
+        "username varchar(128) NOT NULL DEFAULT '', created datetime NOT NULL DEFAULT CURRENT_TIMESTAMP, "
+        "class text COMMENT 'the user''s class', quota bigint unsigned NOT NULL DEFAULT 0, "
+        "language varchar(16) DEFAULT NULL, flags tinyint(1) NOT NULL DEFAULT 0) ENGINE=InnoDB",
+        "CREATE TABLE slots (slot_id bigint unsigned NOT NULL AUTO_INCREMENT PRIMARY KEY, "
+        "owner_id int unsigned NOT NULL, editor_id int unsigned DEFAULT NULL, emit smallint NOT NULL DEFAULT 1, "
+        "operator varchar(20) DEFAULT '', score double DEFAULT 0.5, amount decimal(12,2) DEFAULT '0.00', "
+        "kind enum('a','b') NOT NULL DEFAULT 'a', payload mediumblob, "
+        "seen timestamp NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP, "
+        "CONSTRAINT fk_slots_owner FOREIGN KEY (owner_id) REFERENCES users (user_id), "
+        "CONSTRAINT fk_slots_editor FOREIGN KEY (editor_id) REFERENCES users (user_id)) ENGINE=InnoDB",
+        "CREATE TABLE `signals` (id int NOT NULL PRIMARY KEY, slot_id bigint unsigned DEFAULT NULL, "
+        "`private` tinyint(1) DEFAULT 0, changed date DEFAULT NULL, "
+        "FOREIGN KEY (slot_id) REFERENCES slots (slot_id)) ENGINE=InnoDB",
+        "CREATE TABLE `log` (`time` datetime NOT NULL, `version` varchar(32) NOT NULL PRIMARY KEY) ENGINE=InnoDB",
+        "CREATE VIEW user_slots AS SELECT u.username, s.emit FROM users u JOIN slots s ON s.owner_id = u.user_id",
+    };
+}
+
+// True when every failure the build tells comes from one-to-many collections
+// keyed by an id type other than `long` and QString, which the mapping layer
+// does not hold yet (integer ids of other widths, unsigned ids, composite ids).
+bool onlyUnheldCollectionKeys(const QStringList &errors)
+{
+    if (errors.isEmpty())
+        return false;
+    for (const QString &line : errors) {
+        if (!line.contains(QLatin1String("data access keys its collections"))
+            && !line.contains(QLatin1String("KzConvert_ToJson<kz::KzCollection<"))
+            && !line.contains(QLatin1String("KzConvert_FromJson<kz::KzCollection<")))
+            return false;
+    }
+    return true;
+}
+
+QString pluginOf(const QString &reader)
+{
+    if (reader == QLatin1String("sqlite"))
+        return QStringLiteral("TvlSQLiteImport");
+    return reader == QLatin1String("mysql") ? QStringLiteral("TvlMySQLImport") : QStringLiteral("TvlPostgreSQLImport");
+}
+
+} // namespace
+
+class RealShapeCppBuildTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    tvltest::batch_program m_program;
+    int m_runs = 0;
+
+    // Makes the source database of the row; the import's arguments that lead
+    // to it, or an empty list with `failure` set.
+    QStringList sourceArguments(const QString &reader, const QStringList &statements, QString &failure)
+    {
+        const QString connection = QStringLiteral("real_shape_") + reader;
+        const QString prefix = QStringLiteral("--") + pluginOf(reader) + QLatin1Char('_');
+        QStringList arguments{QStringLiteral("--plugin=") + pluginOf(reader), prefix + QStringLiteral("organize_diagram=0")};
+        {
+            QSqlDatabase database;
+            if (reader == QLatin1String("sqlite")) {
+                const QString file = QDir(m_program.folder(QStringLiteral("sources"))).filePath(reader + QStringLiteral(".db"));
+                QFile::remove(file);
+                database = import_test::freshSqliteDatabase(file, {}, connection);
+                arguments << prefix + QStringLiteral("db_path=") + file;
+            } else {
+                database = import_test::freshServerDatabase(reader, QLatin1String(shapeDatabase), connection);
+                const tvltest::db_server &server = tvltest::db_server::instance(
+                    reader == QLatin1String("mysql") ? tvltest::db_server::server_kind::mariadb
+                                                     : tvltest::db_server::server_kind::postgresql);
+                arguments << prefix + QStringLiteral("db_ip=") + server.host()
+                          << prefix + QStringLiteral("db_port=") + QString::number(server.port())
+                          << prefix + QStringLiteral("db_name=") + QLatin1String(shapeDatabase)
+                          << prefix + QStringLiteral("login=") + server.user()
+                          << prefix + QStringLiteral("pwd=") + server.password();
+            }
+            failure = database.isOpen() ? import_test::runScript(database, statements) : database.lastError().text();
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return failure.isEmpty() ? arguments : QStringList();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString built = QStringLiteral(TVL_BUILD_BIN_DIR);
+        QStringList plugins;
+        for (const char *plugin : {"TvlMySQLImport", "TvlPostgreSQLImport", "TvlSQLiteImport", "TvlCppExport"})
+            plugins << built + QStringLiteral("/plugins/lib%1.so").arg(QLatin1String(plugin));
+        QVERIFY(m_program.install(built + QStringLiteral("/Tavrelo"), built, plugins));
+        QVERIFY(tvltest::shipSdkWith(m_program, QStringLiteral(TVL_KZERON_SDK_FOLDER)));
+    }
+
+    void importedSchemaBuildsAsCpp_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QStringList>("statements");
+        QTest::newRow("sqlite") << QStringLiteral("sqlite") << sqliteShape();
+        QTest::newRow("postgresql") << QStringLiteral("postgresql") << postgresqlShape();
+        QTest::newRow("mariadb") << QStringLiteral("mysql") << mysqlShape();
+    }
+
+    void importedSchemaBuildsAsCpp()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QStringList, statements);
+        QString failure;
+        const QStringList source = sourceArguments(reader, statements, failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        const QString work = m_program.folder(QStringLiteral("run%1").arg(++m_runs));
+        const QString project = import_test::emptyProjectFile(work, QStringLiteral("shape_") + reader);
+        const tvltest::program_run imported = m_program.run(QStringList{QStringLiteral("--no_gui"), project} + source, work);
+        QVERIFY2(imported.finished && imported.status == 0, qPrintable(imported.report()));
+
+        tvltest::cpp_build_tools tools;
+        tools.cmake = QStringLiteral(TVL_CMAKE_COMMAND);
+        tools.generator = QStringLiteral(TVL_CMAKE_GENERATOR);
+        tools.compiler = QStringLiteral(TVL_CXX_COMPILER);
+        tools.launcher = QStringLiteral(TVL_CXX_LAUNCHER);
+        const tvltest::cpp_build_result cpp =
+            tvltest::exportAndBuildCpp(m_program, project, QDir(work).filePath(QStringLiteral("cpp")), tools);
+        QVERIFY2(cpp.exported, qPrintable(cpp.firstError + QLatin1Char('\n') + cpp.log));
+        if (!cpp.built && onlyUnheldCollectionKeys(cpp.errors))
+            QEXPECT_FAIL("", "the mapping layer keys one-to-many collections by long or QString only", Continue);
+        QVERIFY2(cpp.built, qPrintable(cpp.errors.join(QLatin1Char('\n'))));
+    }
+};
+
+TVL_TEST_CLASS(RealShapeCppBuildTest);
+
+#include "real_shape_cpp_build_test.moc"
