@@ -76,10 +76,12 @@ int main(int argc, char **argv)
     std::printf("own/rt: the same moves when only the moved box's own connectors are routed, the\n"
                 "        least a router routing as a fresh one must do.\n\n");
     std::printf("changed/own: connectors whose route a move changed, per connector of the moved box\n"
-                "             (goal <= 3).\n\n");
-    std::printf("%6s %6s | %8s %8s %8s | %8s %8s | %7s %7s %7s %8s %7s | %7s %7s %6s | %6s %6s\n",
+                "             (goal <= 3).\n"
+                "must/own:    the connectors any router must change to keep routes valid (the moved\n"
+                "             box's own and those whose route its new place blocks), per own connector.\n\n");
+    std::printf("%6s %6s | %8s %8s %8s | %8s %8s | %7s %7s %7s %8s %8s %7s | %7s %7s %6s | %6s %6s\n",
                 "boxes", "edges", "layout", "route", "ours", "fdp", "ours/fdp", "move", "changed", "chg/own",
-                "move/rt", "own/rt", "bends", "optimum", "ratio", "length", "cross");
+                "must/own", "move/rt", "own/rt", "bends", "optimum", "ratio", "length", "cross");
     for (unsigned boxCount : boxCounts) {
         const layouttest::GeneratedDiagram diagram = layouttest::generateDiagram(boxCount, diagramSeed);
         std::vector<std::pair<unsigned, unsigned>> edges(diagram.edges.begin(), diagram.edges.end());
@@ -112,14 +114,13 @@ int main(int argc, char **argv)
         const RouteQuality theirQuality = measureRoutes(theirs);
         const BendComparison bends = compareBends(ours, bendSample);
 
-        std::printf("%6u %6zu | %8.1f %8.1f %8.1f | %8.1f %8.3f | %7.2f %7.1f %7.2f %8.3f %7.3f | %7.2f %7.2f "
-                    "%6.3f | %6.3f %6.3f\n",
+        const double perOwn = ours.meanOwnConnectorsPerMove > 0 ? 1.0 / ours.meanOwnConnectorsPerMove : 0.0;
+        std::printf("%6u %6zu | %8.1f %8.1f %8.1f | %8.1f %8.3f | %7.2f %7.1f %7.2f %8.2f %8.3f %7.3f | %7.2f "
+                    "%7.2f %6.3f | %6.3f %6.3f\n",
                     boxCount, edges.size(), benchMedian(layoutTimes), benchMedian(routeTimes), ourTime,
                     fdp.milliseconds, ourTime / fdp.milliseconds, ours.moveRerouteMs,
-                    ours.meanConnectorsReroutedPerMove,
-                    ours.meanOwnConnectorsPerMove > 0
-                        ? ours.meanConnectorsReroutedPerMove / ours.meanOwnConnectorsPerMove
-                        : 0.0,
+                    ours.meanConnectorsReroutedPerMove, ours.meanConnectorsReroutedPerMove * perOwn,
+                    ours.meanConnectorsBlockedPerMove * perOwn,
                     ours.moveRerouteMs / benchMedian(routeTimes),
                     ours.ownConnectorsMoveMs / benchMedian(routeTimes),
                     bends.ours, bends.optimum, bends.optimum > 0 ? bends.ours / bends.optimum : 0.0,

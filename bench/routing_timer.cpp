@@ -100,6 +100,21 @@ std::size_t process(Avoid::Router &router)
     return 0;
 }
 
+// How many connectors that are not the moved box's own have a route through its obstacle
+// at its new place.
+std::size_t routesBlockedBy(const routetest::Bounds &obstacle, const std::vector<Avoid::ConnRef *> &connectors,
+                            const std::vector<std::pair<unsigned, unsigned>> &edges, std::size_t moved)
+{
+    std::size_t blocked = 0;
+    for (std::size_t edge = 0; edge < edges.size(); ++edge) {
+        if (edges[edge].first == moved || edges[edge].second == moved)
+            continue;
+        const Avoid::PolyLine &route = connectors[edge]->displayRoute();
+        blocked += routetest::routeFault(route, route.ps.front(), route.ps.back(), {obstacle}).isEmpty() ? 0 : 1;
+    }
+    return blocked;
+}
+
 // The least a move asks of any router that routes as a fresh one would: the moved box's own
 // connectors searched again, their ends having moved. Timed on a router that holds every
 // obstacle and only those connectors.
@@ -161,10 +176,12 @@ RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
     double totalMs = 0.0;
     double floorMs = 0.0;
     std::size_t own = 0;
+    std::size_t blocked = 0;
     callbacks = 0;
     for (int move = 0; move < movedBoxCount; ++move) {
         const std::size_t moved = (std::size_t(move) * 7919u) % boxes.size();
         floorMs += timeOwnConnectorsMove(placed, edges, moved);
+        blocked += routesBlockedBy(movedBy(placed.obstacles[moved]), connectors, edges, moved);
         const auto moveStart = std::chrono::steady_clock::now();
         own += moveBox(router, shapes, connectors, placed, edges, moved);
         process(router);
@@ -175,6 +192,7 @@ RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
     routed.ownConnectorsMoveMs = floorMs / movedBoxCount;
     routed.meanConnectorsReroutedPerMove = double(callbacks) / movedBoxCount;
     routed.meanOwnConnectorsPerMove = double(own) / movedBoxCount;
+    routed.meanConnectorsBlockedPerMove = double(own + blocked) / movedBoxCount;
     return routed;
 }
 

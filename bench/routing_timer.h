@@ -22,6 +22,9 @@ struct RoutedDiagram {
     double meanConnectorsReroutedPerMove = 0.0;
     // Mean count of the moved box's own connectors.
     double meanOwnConnectorsPerMove = 0.0;
+    // Mean count of the connectors any router must change for a move that keeps routes
+    // valid: the moved box's own, and those whose route its new obstacle blocks.
+    double meanConnectorsBlockedPerMove = 0.0;
     // Mean time of the same moves when only the moved box's own connectors are routed.
     double ownConnectorsMoveMs = 0.0;
 };

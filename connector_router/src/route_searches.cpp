@@ -11,9 +11,11 @@ namespace Avoid {
 
 namespace {
 
-// A thread is worth starting for this many searches (each takes far longer than starting
-// a thread); more threads than this gain little.
-constexpr std::size_t searchesPerThread = 2;
+// A thread is worth starting for this many searches: on a busy machine a new thread may
+// wait for a processor longer than a few searches take, and the run waits for every thread
+// it started, so the few searches of a small edit stay on the calling thread. More threads
+// than the maximum gain little.
+constexpr std::size_t searchesPerThread = 8;
 constexpr std::size_t maximumThreads = 8;
 
 } // namespace

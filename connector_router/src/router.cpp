@@ -59,6 +59,7 @@ struct Router::State {
 
     ObstacleIndex index;
     std::size_t indexBuilds = 0;
+    std::size_t searchesMade = 0;
     RouteSearches searches;
     RouteNudging nudging;
 
@@ -313,6 +314,7 @@ std::vector<std::uint64_t> Router::State::routeAll()
         requests.push_back(requestOf(*connector));
     }
     std::vector<SearchResult> results = searches.run(index, requests);
+    searchesMade = requests.size();
     for (std::size_t at = 0; at < toSearch.size(); ++at) {
         toSearch[at]->m_blocked = !results[at].clear;
         searched[toSearch[at]->m_sequence] = {std::move(results[at].route), results[at].searchArea};
@@ -388,8 +390,6 @@ bool bendsInsideEndObstacle(const PolyLine &route, const ObstacleIndex &index,
 // How far from a route that is searched again the routes lie whose segments it may be
 // spread beside: past the reach of the corridors it can join.
 constexpr double spreadMarginPerSpacing = 16.0;
-// How far from a route an obstacle that left may have made it a detour.
-constexpr double vacatedReach = 50.0;
 
 Box grownBox(const Box &box, double margin)
 {
@@ -462,18 +462,18 @@ bool Router::State::mayUseVacatedArea(const ConnRef &connector, const SearchedRo
     if (!clearlyCheaper(leastCostBetween(connector.m_source.point(), connector.m_destination.point()),
                         costOf(searchedRoute.route)))
         return false;
-    // A shorter way through the area an obstacle left lies beside the route, unless the
+    // The search runs along the sides of the obstacles that bound it: an obstacle that left
+    // can give a shorter way only where the searched route touches its place, unless the
     // route bends inside an end obstacle for want of a way out straight, found anywhere in
     // its search area.
-    const std::vector<Point> &points = connector.m_route.ps;
+    const std::vector<Point> &points = searchedRoute.route.ps;
     for (const Box &area : changedAreas.vacated) {
         if (!area.touches(searchedRoute.searchArea))
             continue;
         if (bendsInsideEndObstacle(searchedRoute.route, index, exemptObstacles(connector)))
             return true;
-        const Box beside = grownBox(area, vacatedReach);
         for (std::size_t at = 1; at < points.size(); ++at)
-            if (beside.touches(Box::spanning(points[at - 1], points[at])))
+            if (area.touches(Box::spanning(points[at - 1], points[at])))
                 return true;
     }
     return false;
@@ -517,6 +517,7 @@ std::vector<std::uint64_t> Router::State::searchLocally()
         requests.push_back(requestOf(*connector));
     }
     std::vector<SearchResult> results = searches.run(index, requests);
+    searchesMade = requests.size();
     std::vector<std::uint64_t> rerouted;
     for (std::size_t at = 0; at < toSearch.size(); ++at) {
         ConnRef &connector = *toSearch[at];
@@ -574,6 +575,8 @@ std::vector<std::uint64_t> Router::State::spreadLocally(const std::vector<std::u
 std::vector<std::uint64_t> Router::State::routeLocally() { return spreadLocally(searchLocally()); }
 
 std::size_t Router::obstacleIndexBuilds() const { return m_state->indexBuilds; }
+
+std::size_t Router::lastRoutingSearches() const { return m_state->searchesMade; }
 
 std::vector<ConnRef *> Router::routePendingChanges()
 {

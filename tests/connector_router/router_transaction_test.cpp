@@ -145,6 +145,58 @@ private slots:
         QCOMPARE(scene.connectors["top"]->displayRoute().size(), std::size_t(2));
     }
 
+    // A connector that a wall makes go round, and a small box near its route: a box that
+    // leaves a place the route does not touch cannot give it a shorter way, so nothing is
+    // searched again; the wall leaving opens the straighter way, which the route takes.
+    void leavingBoxSearchesOnlyRoutesItBounded_data()
+    {
+        QTest::addColumn<bool>("wallLeaves");
+        QTest::addColumn<std::size_t>("searches");
+        QTest::addColumn<int>("callbacks");
+        QTest::newRow("a box beside the route") << false << std::size_t(0) << 0;
+        QTest::newRow("the wall the route goes round") << true << std::size_t(1) << 1;
+    }
+
+    void leavingBoxSearchesOnlyRoutesItBounded()
+    {
+        QFETCH(bool, wallLeaves);
+        QFETCH(std::size_t, searches);
+        QFETCH(int, callbacks);
+        const Bounds sourceBox{0, 0, 100, 60};
+        const Bounds targetBox{400, 200, 500, 260};
+        const Bounds wall{200, -100, 300, 400};
+        const Bounds beside{480, 0, 520, 40};
+        Avoid::Router router(Avoid::OrthogonalRouting);
+        router.setTransactionUse(true);
+        new Avoid::ShapeRef(&router, sourceBox.rectangle());
+        new Avoid::ShapeRef(&router, targetBox.rectangle());
+        auto *wallShape = new Avoid::ShapeRef(&router, wall.rectangle());
+        auto *besideShape = new Avoid::ShapeRef(&router, beside.rectangle());
+        auto *connector = new Avoid::ConnRef(&router, Avoid::ConnEnd(sourceBox.centre()),
+                                             Avoid::ConnEnd(targetBox.centre()));
+        int called = 0;
+        connector->setCallback(&CallbackCounter::count, &called);
+        router.processTransaction();
+        const Avoid::PolyLine before = connector->displayRoute();
+        QVERIFY(before.size() > 3);
+        QCOMPARE(routetest::routeFault(before, sourceBox.centre(), targetBox.centre(), {wall, beside}),
+                 QString());
+        called = 0;
+
+        router.moveShape(wallLeaves ? wallShape : besideShape, parked.rectangle());
+        router.processTransaction();
+        QCOMPARE(router.lastRoutingSearches(), searches);
+        QCOMPARE(called, callbacks);
+        const Avoid::PolyLine &after = connector->displayRoute();
+        QCOMPARE(routetest::routeFault(after, sourceBox.centre(), targetBox.centre(),
+                                       {wallLeaves ? beside : wall, parked}),
+                 QString());
+        if (wallLeaves)
+            QCOMPARE(after.size(), std::size_t(3));
+        else
+            QVERIFY(after.ps == before.ps);
+    }
+
     // A route that must bend inside its end box was found near its ends only after a
     // search over the whole diagram found no way out of the box straight: the one way out
     // straight, a long corridor, is closed far away. Opening the corridor there must

@@ -52,7 +52,8 @@ private:
 // The first routing, and the first after a changed parameter or option, routes and spreads
 // every connector. After that routing is local: a change searches again only the connectors
 // whose ends moved, those whose route an added, moved or resized shape now crosses, and those
-// that a shape leaving their search area gives a clearly cheaper route; it spreads those
+// whose route ran along the place a shape left, when that gives them a clearly cheaper
+// route; it spreads those
 // routes among the routes near them, and every other connector keeps its route point for
 // point (a deleted connector changes no other route). Routes after any sequence of changes
 // keep clear of the shapes and end at their ends, but need not be those a new router given
@@ -88,6 +89,9 @@ public:
     // How many times the obstacle index was built from the shapes. Shape changes only mark
     // it out of date; it is built again when a routing with connectors needs it.
     std::size_t obstacleIndexBuilds() const;
+
+    // How many connectors the last routing searched for a route again.
+    std::size_t lastRoutingSearches() const;
 
 private:
     friend class ShapeRef;
