@@ -33,6 +33,9 @@ namespace view {
 
 namespace {
 
+// The corners of a box, which its shadow follows.
+constexpr qreal boxCornerRadius = 10.0;
+
 // Box z values: from 1e6 up to, not including, the pressed value.
 bool isBoxZValue(double z)
 {
@@ -97,7 +100,7 @@ void base_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
         painter->setPen(m_penDefault);
         painter->setBrush(m_brushDefault);
     }
-    painter->drawRoundedRect(rect(), 10.0, 10.0, Qt::AbsoluteSize);
+    painter->drawRoundedRect(rect(), boxCornerRadius, boxCornerRadius, Qt::AbsoluteSize);
 }
 
 QString base_item::getItemName() const
@@ -117,7 +120,7 @@ void base_item::initItem()
     setRect(0.0, 0.0, m_iWidth, 20.0);
     setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
              | QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemSendsGeometryChanges);
-    auto *shadow = new box_shadow();
+    auto *shadow = new box_shadow(this, boxCornerRadius);
     shadow->setColor(QColor(63, 63, 63, 100));
     shadow->setBlurRadius(10.0);
     shadow->setOffset(5.0, 5.0);

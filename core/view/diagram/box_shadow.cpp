@@ -1,19 +1,40 @@
 #include "core/view/diagram/box_shadow.h"
 
+#include <QGraphicsRectItem>
+#include <QImage>
 #include <QPainter>
+#include <QPaintDevice>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QTransform>
+
+#include <cmath>
+
+// Qt's own blur, the one its drop shadow effect uses (exported by QtWidgets
+// without a header): the shadow drawn here is the effect's to the pixel.
+Q_DECL_IMPORT void qt_blurImage(QPainter *painter, QImage &blurImage, qreal radius, bool quality, bool alphaOnly,
+                                int transposed = 0);
 
 namespace view {
 
 namespace {
 
-// The pixmap cache holds the kept pictures and the effects' renderings of
-// their boxes: a screen of boxes at the largest zoom fits.
+// The pixmap cache holds the shadow pictures, one per box size and scale:
+// a screen of them at the largest zoom fits easily.
 constexpr int shadowCacheLimitKb = 128 * 1024;
+// Boxes whose outlines fall within this share of a pixel of each other in
+// their pictures share one.
+constexpr qreal subPixelSteps = 16.0;
+
+qreal subPixel(qreal value)
+{
+    return std::round((value - std::floor(value)) * subPixelSteps) / subPixelSteps;
+}
 
 } // namespace
 
-box_shadow::box_shadow(QObject *parent) : QGraphicsDropShadowEffect(parent)
+box_shadow::box_shadow(const QGraphicsRectItem *box, qreal cornerRadius)
+    : m_box(box), m_cornerRadius(cornerRadius)
 {
     if (QPixmapCache::cacheLimit() < shadowCacheLimitKb)
         QPixmapCache::setCacheLimit(shadowCacheLimitKb);
@@ -21,32 +42,93 @@ box_shadow::box_shadow(QObject *parent) : QGraphicsDropShadowEffect(parent)
 
 void box_shadow::draw(QPainter *painter)
 {
-    QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, PadToEffectiveBoundingRect);
-    if (source.isNull())
+    const QTransform device = painter->worldTransform();
+    // A rotated or sheared view: the effect's own way.
+    if (!m_box || device.type() > QTransform::TxScale) {
+        QGraphicsDropShadowEffect::draw(painter);
         return;
-    QPixmap picture;
-    if (source.cacheKey() != m_sourceKey || !QPixmapCache::find(m_picture, &picture)) {
-        picture = QPixmap(source.size());
-        picture.setDevicePixelRatio(source.devicePixelRatio());
-        picture.fill(Qt::transparent);
-        {
-            // The effect draws at `offset` in device coordinates: the window
-            // puts that point at the picture's corner.
-            QPainter onPicture(&picture);
-            const QRect area(QPoint(0, 0), source.deviceIndependentSize().toSize());
-            onPicture.setWindow(area.translated(offset));
-            onPicture.setViewport(area);
-            QGraphicsDropShadowEffect::draw(&onPicture);
-        }
-        QPixmapCache::remove(m_picture);
-        m_picture = QPixmapCache::insert(picture);
-        m_sourceKey = source.cacheKey();
     }
-    painter->save();
-    painter->setWorldTransform(QTransform());
-    painter->drawPixmap(offset, picture);
-    painter->restore();
+    const qreal pixelRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPoint at;
+    const QPixmap shadow = shadowPicture(device, pixelRatio, at);
+    if (!shadow.isNull()) {
+        painter->save();
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(at, shadow);
+        painter->restore();
+    }
+    drawSource(painter);
+}
+
+QPixmap box_shadow::shadowPicture(const QTransform &device, qreal pixelRatio, QPoint &at) const
+{
+    // The area the effect pads its picture to, in device pixels.
+    const QRect area = boundingRectFor(device.mapRect(sourceBoundingRect(Qt::LogicalCoordinates))).toAlignedRect();
+    if (area.isEmpty())
+        return QPixmap();
+    at = area.topLeft();
+    const QPointF origin = device.map(QPointF(0.0, 0.0)) - QPointF(area.topLeft());
+    const QRectF outline = m_box->rect();
+    const qreal penWidth = m_box->pen().widthF();
+    const QString key = QStringLiteral("box_shadow:%1x%2:%3,%4:%5,%6:%7,%8,%9x%10:%11:%12:%13,%14:%15:%16")
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(subPixel(origin.x()))
+                            .arg(subPixel(origin.y()))
+                            .arg(device.m11())
+                            .arg(device.m22())
+                            .arg(outline.x())
+                            .arg(outline.y())
+                            .arg(outline.width())
+                            .arg(outline.height())
+                            .arg(penWidth)
+                            .arg(m_cornerRadius)
+                            .arg(offset().x())
+                            .arg(offset().y())
+                            .arg(blurRadius())
+                            .arg(QString::number(color().rgba(), 16) + QLatin1Char('@') + QString::number(pixelRatio));
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+
+    const QSize pixels = area.size() * pixelRatio;
+    // The outline as the box draws it, opaque: the coverage its picture has.
+    QImage shape(pixels, QImage::Format_ARGB32_Premultiplied);
+    shape.setDevicePixelRatio(pixelRatio);
+    shape.fill(Qt::transparent);
+    {
+        QPainter onShape(&shape);
+        onShape.setRenderHint(QPainter::Antialiasing);
+        onShape.setTransform(device * QTransform::fromTranslate(-area.left(), -area.top()));
+        onShape.setPen(QPen(QBrush(Qt::black), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        onShape.setBrush(Qt::black);
+        onShape.drawRoundedRect(outline, m_cornerRadius, m_cornerRadius, Qt::AbsoluteSize);
+    }
+    // As the effect does: the coverage offset, its alpha blurred, then
+    // filled with the shadow's colour.
+    QImage shifted(pixels, QImage::Format_ARGB32_Premultiplied);
+    shifted.setDevicePixelRatio(pixelRatio);
+    shifted.fill(0);
+    {
+        QPainter onShifted(&shifted);
+        onShifted.setCompositionMode(QPainter::CompositionMode_Source);
+        onShifted.drawImage(offset(), shape);
+    }
+    QImage blurred(pixels, QImage::Format_ARGB32_Premultiplied);
+    blurred.setDevicePixelRatio(pixelRatio);
+    blurred.fill(0);
+    {
+        QPainter onBlurred(&blurred);
+        qt_blurImage(&onBlurred, shifted, blurRadius(), false, true);
+    }
+    {
+        QPainter tint(&blurred);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(blurred.rect(), color());
+    }
+    picture = QPixmap::fromImage(blurred);
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 } // namespace view

@@ -1,14 +1,19 @@
 #pragma once
 
 // The drop shadow of a box: the picture QGraphicsDropShadowEffect draws (the
-// box, its shadow blurred and offset under it), kept in the pixmap cache
-// beside the effect's own rendering of the box. While that rendering stays
-// the same (the box did not change and is drawn at the same scale: a scroll,
-// a move of another box), the box is drawn from the kept picture, without
-// blurring it again.
+// box's outline blurred and offset under it, then the box itself). The
+// shadow depends only on the outline as the screen shows it, so it is made
+// from the outline alone and kept in the pixmap cache for every box of that
+// size at that scale; the box and its rows are then drawn straight through
+// the painter, as an item without effect is. A zoom step blurs one picture
+// per box size instead of one per box, and no box is first drawn into a
+// pixmap of its own.
 
 #include <QGraphicsDropShadowEffect>
-#include <QPixmapCache>
+
+class QGraphicsRectItem;
+class QPixmap;
+class QTransform;
 
 namespace view {
 
@@ -17,15 +22,20 @@ class box_shadow : public QGraphicsDropShadowEffect
     Q_OBJECT
 
 public:
-    explicit box_shadow(QObject *parent = nullptr);
+    // `box` draws a rounded rectangle of its rect() with its pen() and
+    // corners of `cornerRadius`; it owns the effect.
+    box_shadow(const QGraphicsRectItem *box, qreal cornerRadius);
 
 protected:
     void draw(QPainter *painter) override;
 
 private:
-    QPixmapCache::Key m_picture;
-    // The cache key of the rendering the kept picture was made from.
-    qint64 m_sourceKey = 0;
+    // The shadow under the box drawn through `device`, and the device
+    // point of its top left corner.
+    QPixmap shadowPicture(const QTransform &device, qreal pixelRatio, QPoint &at) const;
+
+    const QGraphicsRectItem *m_box;
+    qreal m_cornerRadius;
 };
 
 } // namespace view

@@ -9,10 +9,13 @@
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/main_view.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_fixture.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"
 
+#include <QGraphicsView>
 #include <QtMath>
 #include <QTest>
 
@@ -89,6 +92,8 @@ private slots:
     void viewerModeWritesNothing();
     void notFinitePlaces_data();
     void notFinitePlaces();
+    void openedViewShowsBoxes_data();
+    void openedViewShowsBoxes();
 };
 
 TVL_TEST_CLASS(DiagramPlacementTest);
@@ -195,6 +200,79 @@ void DiagramPlacementTest::notFinitePlaces()
                  && !warnings.first().contains(QStringLiteral("Kept")),
              qPrintable(warnings.first()));
     QVERIFY(fixture.installation.prompter.texts(QStringLiteral("critical")).isEmpty());
+}
+
+namespace {
+
+// Many boxes, none with a stored place, in two namespaces and linked in a
+// chain: a diagram larger than the window.
+void fillUnplacedProject(diagram_project &fixture)
+{
+    QList<model::entity_ptr> entities;
+    for (int i = 0; i < 60; ++i)
+        entities << fixture.saveEntity(i % 2 ? QStringLiteral("a") : QStringLiteral("b"),
+                                       QStringLiteral("Loose%1").arg(i));
+    for (int i = 0; i + 1 < entities.count(); ++i)
+        fixture.saveRelation(entities.at(i), QStringLiteral("next"), entities.at(i + 1), false);
+}
+
+} // namespace
+
+void DiagramPlacementTest::openedViewShowsBoxes_data()
+{
+    QTest::addColumn<bool>("atStartUp");
+    QTest::newRow("a load in the shown window") << false;
+    // The command line asks for the load, the window is shown, then the
+    // file is loaded.
+    QTest::newRow("the load the command line asks for at start-up") << true;
+}
+
+void DiagramPlacementTest::openedViewShowsBoxes()
+{
+    QFETCH(bool, atStartUp);
+    diagram_project fixture(QStringLiteral("opened"));
+    fillUnplacedProject(fixture);
+    fixture.graphicsView.reset();
+    if (atStartUp) {
+        fixture.window.reset();
+        fixture.window = main_wnd_test::newWindow();
+    }
+    view::main_wnd &window = *fixture.window;
+    window.resize(1100, 760);
+    if (atStartUp) {
+        view::main_wnd_test_access::checkAppArguments(
+            window, {QStringLiteral("Tavrelo"), QStringLiteral("--project=") + fixture.path()});
+        window.show();
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.scene()->getListOfEntityItems().count(), 60L, 120000);
+    } else {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        fixture.load();
+    }
+    QTest::qWait(200);
+
+    const QGraphicsView &view = *window.getPrivate()->m_pMainView;
+    const QRectF shown = view.mapToScene(view.viewport()->rect()).boundingRect();
+    QRectF boxes;
+    int whole = 0;
+    for (const view::base_item *box : allBoxes(*fixture.scene())) {
+        boxes = boxes.united(box->sceneBoundingRect());
+        if (shown.contains(box->sceneBoundingRect()))
+            ++whole;
+    }
+    QVERIFY2(boxes.contains(shown.center()),
+             qPrintable(QStringLiteral("the view's centre (%1, %2) lies outside the boxes' (%3, %4) - (%5, %6)")
+                            .arg(shown.center().x())
+                            .arg(shown.center().y())
+                            .arg(boxes.left())
+                            .arg(boxes.top())
+                            .arg(boxes.right())
+                            .arg(boxes.bottom())));
+    QVERIFY2(whole > 0, qPrintable(QStringLiteral("no box lies whole in the view (%1, %2) - (%3, %4)")
+                                       .arg(shown.left())
+                                       .arg(shown.top())
+                                       .arg(shown.right())
+                                       .arg(shown.bottom())));
 }
 
 #include "diagram_placement_test.moc"
