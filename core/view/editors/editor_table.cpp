@@ -200,6 +200,12 @@ void fitHeightToRows(QTableWidget *pTable, bool uptoPage)
     }
     if (pTable->minimumHeight() != height || pTable->maximumHeight() != height)
         pTable->setFixedHeight(height);
+    // A table of fixed height claims none of the page's spare height. Were it
+    // to, its group box would share that height with the page's bottom spacer
+    // and centre the table in it: each row added would move the shown rows
+    // up by half a row, under the pointer of a user who is typing.
+    if (pTable->sizePolicy().verticalPolicy() != QSizePolicy::Fixed)
+        pTable->setSizePolicy(pTable->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
 }
 
 } // namespace view::editor_table

@@ -16,6 +16,8 @@
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/main_wnd/main_wnd_undo_step.h"
 
+#include <QList>
+#include <QSet>
 #include <QSqlError>
 
 #include <functional>
@@ -157,6 +159,8 @@ bool main_wnd::doUpdateEntity_Impl(model::entity_ptr e)
     return true;
 }
 
+// Every entity deriving from `e`, at any depth, shows e's properties as rows
+// of its own: each is told once that they were read anew.
 bool main_wnd::doUpdateEntityChild_Impl(model::entity_ptr e)
 {
     if (m_bExecutingPlugin || !m_pProject || !e || e->getId() == 0)
@@ -164,15 +168,19 @@ bool main_wnd::doUpdateEntityChild_Impl(model::entity_ptr e)
     const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
     if (!entities || entities->count() <= 0)
         return true;
-    const model::list_of_entity_ptr children = e->getListOfChild(true);
-    if (!children)
-        return true;
-    for (long i = 0; i < children->count(); ++i) {
-        const model::entity_ptr child = children->getByPosition(i);
-        if (!child)
-            continue;
-        if (const model::entity_ptr own = m_pProject->getEntityById(child->getId()))
+    QSet<long> told{e->getId()};
+    QList<model::entity_ptr> parents{e};
+    while (!parents.isEmpty()) {
+        const model::list_of_entity_ptr children = parents.takeFirst()->getListOfChild(true);
+        for (long i = 0; children && i < children->count(); ++i) {
+            const model::entity_ptr child = children->getByPosition(i);
+            const model::entity_ptr own = child ? m_pProject->getEntityById(child->getId()) : nullptr;
+            if (!own || told.contains(own->getId()))
+                continue;
+            told.insert(own->getId());
             emit onUpdateEntity(own);
+            parents.append(own);
+        }
     }
     return true;
 }
@@ -197,6 +205,9 @@ bool main_wnd::doUpdateEntityLinked_Impl(model::entity_ptr e)
             return false;
         }
         emit onUpdateEntity(target);
+        // The target's properties were read anew: the entities deriving from
+        // it show them as rows too.
+        doUpdateEntityChild_Impl(target);
     }
     return true;
 }

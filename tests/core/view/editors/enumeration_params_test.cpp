@@ -5,10 +5,12 @@
 
 #include "core/model/project/enumeration.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -33,6 +35,25 @@ void epTypeValues(const view::enumeration_params *panel, const QStringList &pair
     }
 }
 
+// The stored values of the enumeration, "name=value" in their order.
+QStringList epStoredValues(long id)
+{
+    QStringList read;
+    model::enumeration row(id);
+    if (row.kzFetchById(nullptr).isValid())
+        return {QStringLiteral("unreadable")};
+    for (long index = 0; index < row.getKeyValueCount(); ++index)
+        read << row.getKeyValue(index).first + QStringLiteral("=") + row.getKeyValue(index).second;
+    return read;
+}
+
+// Lets the layouts and the grid's own fitting run.
+void epSettle()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+}
+
 // A new enumeration shop::<name> on the panel, as the window hands it over.
 void epNewEnumeration(const entity_params_fixture &fixture, const QString &name)
 {
@@ -52,6 +73,18 @@ QString epPage(const QWidget *panel)
     return entity_params_fixture::child<QStackedWidget>(panel, "m_stackedWidget")->currentWidget()->objectName();
 }
 
+// Shows the window as a user has it, with the enumeration editor's tab in front.
+void epShowPanel(view::main_wnd &window, QWidget *panel)
+{
+    window.resize(1600, 1000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QWidget *page = panel; page->parentWidget(); page = page->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget()))
+            tabs->setCurrentWidget(page);
+    epSettle();
+}
+
 } // namespace
 
 class enumeration_params_test : public QObject
@@ -63,6 +96,7 @@ private Q_SLOTS:
     void createThenModifyWithUndo();
     void values_data();
     void values();
+    void typedValueLandsInTheRowTypedInto();
     void failedSaveStaysAndCancelLeaves();
     void viewerModeWithoutProjectAndHelp();
 };
@@ -135,14 +169,39 @@ void enumeration_params_test::values()
     epClick(panel, "m_btnSave");
     QCOMPARE(fixture.install.prompter.texts("warning"), warning.isEmpty() ? QStringList() : QStringList{warning});
     const long id = fixture.value(QStringLiteral("SELECT id FROM t_enumeration WHERE name = 'Color'")).toLongLong();
-    QStringList read;
-    if (id > 0) {
-        model::enumeration row(id);
-        QVERIFY(!row.kzFetchById(nullptr).isValid());
-        for (long index = 0; index < row.getKeyValueCount(); ++index)
-            read << row.getKeyValue(index).first + QStringLiteral("=") + row.getKeyValue(index).second;
+    QCOMPARE(id > 0 ? epStoredValues(id) : QStringList(), stored);
+}
+
+// A user types a name into the empty last row, then clicks the value cell
+// where it was seen before the grid appended its new row, and types the
+// number: the rows shown stay in place, so the number lands in that row.
+void enumeration_params_test::typedValueLandsInTheRowTypedInto()
+{
+    entity_params_fixture fixture(true);
+    view::enumeration_params *panel = fixture.enumerationPanel();
+    epShowPanel(*fixture.window, panel);
+    panel->doSelectEnumeration(fixture.enumeration(QStringLiteral("Color")));
+    epSettle();
+    QTableWidget *table = epValues(panel);
+    const QPoint firstRow = table->cellWidget(0, 2)->mapTo(panel, QPoint());
+    const QStringList typed{QStringLiteral("GREEN=3"), QStringLiteral("WHITE=4"), QStringLiteral("BLACK=5")};
+    for (const QString &pair : typed) {
+        const int last = table->rowCount() - 1;
+        QWidget *value = table->cellWidget(last, 3);
+        const QPoint seen = value->mapTo(panel, value->rect().center() + QPoint(0, value->height() / 4));
+        QTest::keyClicks(table->cellWidget(last, 2), pair.section(QLatin1Char('='), 0, 0));
+        epSettle();
+        QCOMPARE(table->cellWidget(0, 2)->mapTo(panel, QPoint()), firstRow);
+        QWidget *clicked = panel->childAt(seen);
+        QVERIFY(clicked);
+        QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, clicked->mapFrom(panel, seen));
+        QTest::keyClicks(QApplication::focusWidget(), pair.section(QLatin1Char('='), 1));
     }
-    QCOMPARE(read, stored);
+    epClick(panel, "m_btnSave");
+    QCOMPARE(fixture.install.prompter.texts("warning"), QStringList());
+    const model::enumeration_ptr stored = fixture.enumeration(QStringLiteral("Color"));
+    QVERIFY(stored);
+    QCOMPARE(epStoredValues(stored->getId()), QStringList({QStringLiteral("RED=1"), QStringLiteral("BLUE=2")}) + typed);
 }
 
 void enumeration_params_test::failedSaveStaysAndCancelLeaves()

@@ -183,8 +183,10 @@ void MainWndElementCloneTest::updateTellsDerivedAndRelatedEntities_data()
 
     QTest::newRow("an entity: each derived entity, each relationship target, then itself")
         << "app::A" << QStringList{"app::D", "app::B", "app::A"};
-    QTest::newRow("an entity with a relationship: its target, then itself")
-        << "app::B" << QStringList{"app::A", "app::B"};
+    // The target is read anew: the entity deriving from it shows the
+    // target's new properties as its rows.
+    QTest::newRow("an entity with a relationship: its target, the target's derived entity, then itself")
+        << "app::B" << QStringList{"app::A", "app::D", "app::B"};
 }
 
 void MainWndElementCloneTest::updateTellsDerivedAndRelatedEntities()
