@@ -13,9 +13,12 @@ const char *const mysqlCurrentDatabase = "SELECT DATABASE();";
 const char *const mysqlTables =
     "SELECT table_name, table_schema, table_type, table_comment FROM information_schema.tables "
     "WHERE (table_type = 'BASE TABLE' OR table_type = 'VIEW') AND table_schema = :table_namespace;";
+// The key's columns in the key's order, which may differ from the table's.
 const char *const mysqlPrimaryKey =
-    "SELECT column_name FROM information_schema.columns WHERE column_key = 'PRI' AND "
-    "table_schema = :table_namespace AND table_name = :table_name;";
+    "SELECT c.column_name AS column_name FROM information_schema.columns c LEFT JOIN information_schema.key_column_usage k "
+    "ON (k.table_schema = c.table_schema AND k.table_name = c.table_name AND k.column_name = c.column_name "
+    "AND k.constraint_name = 'PRIMARY') WHERE c.column_key = 'PRI' AND c.table_schema = :table_namespace AND "
+    "c.table_name = :table_name ORDER BY k.ordinal_position, c.ordinal_position;";
 const char *const mysqlRelations =
     "SELECT table_name, column_name, constraint_name, referenced_table_name, referenced_column_name "
     "FROM information_schema.key_column_usage WHERE constraint_name <> 'PRIMARY' AND "
@@ -110,6 +113,7 @@ bool mysql_import_process::readTable(const QString &databaseName, const QString 
         }
         fileColumn(table, column, keyColumns.contains(columnName), foreignKeys);
     }
+    orderKeyColumns(table, keyColumns);
     addTable(table, key);
     return true;
 }

@@ -28,12 +28,14 @@ const char *const pgTables =
 // table. Every column of a key, not only the first, and every column pair
 // of a foreign key, each column with its own target.
 // Keys of plain tables only: views have none, and the keys of TOAST tables
-// (as many again as the tables that have one) are never asked for.
+// (as many again as the tables that have one) are never asked for. A key's
+// columns come in the key's order.
 const char *const pgPrimaryKeys =
     "SELECT n.nspname, c.relname, a.attname AS key_pk FROM pg_catalog.pg_index i INNER JOIN pg_catalog.pg_class c "
     "ON (c.oid = i.indrelid AND c.relkind = 'r') LEFT JOIN pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) "
     "INNER JOIN pg_catalog.pg_attribute a ON (c.oid = a.attrelid AND a.attnum = ANY(i.indkey)) WHERE "
-    "i.indisprimary = 't' AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema';";
+    "i.indisprimary = 't' AND n.nspname != 'pg_catalog' AND n.nspname != 'information_schema' "
+    "ORDER BY n.nspname, c.relname, array_position(i.indkey::int2[], a.attnum);";
 const char *const pgRelations =
     "SELECT n.nspname, cl.relname, a.attname AS attribute, clf.relname AS table_ref, nf.nspname AS "
     "namespace_ref, af.attname AS attribute_ref, ct.conname AS constraint_name FROM pg_catalog.pg_attribute a "
@@ -294,6 +296,7 @@ bool postgresql_import_process::readTable(const kz::KzSqlQuery &tables, long tab
         }
         fileColumn(table, column, keyColumns.contains(columnName), foreignKeys);
     }
+    orderKeyColumns(table, keyColumns);
     addTable(table, key);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "core/model/app_schema/app_table.h"
 #include "kzeron/database/kz_sql_query.h"
 
+#include <QMap>
 #include <QMultiHash>
 
 namespace plugin {
@@ -66,6 +67,7 @@ bool sqlite_import_process::readTable(const QString &name, bool isView, kz_bool 
     kz::KzSqlQuery columns = sqliteTableStatement(sqliteColumns, name);
     if (!run(columns, QStringLiteral("An error occurred getting all columns ") + forTable, failure))
         return false;
+    QMap<int, QString> keyColumns;
     for (long row = 0; row < columns.getSqlResultRowCount(); ++row) {
         const QString columnName = textAt(columns, row, QStringLiteral("name"));
         const QString sqlType = textAt(columns, row, QStringLiteral("type"));
@@ -83,9 +85,13 @@ bool sqlite_import_process::readTable(const QString &name, bool isView, kz_bool 
                                     textAt(foreignKeys, foreignKey, QStringLiteral("table")), QString(),
                                     textAt(foreignKeys, foreignKey, QStringLiteral("to"))};
         }
-        const bool inPrimaryKey = textAt(columns, row, QStringLiteral("pk")).toInt() != 0;
-        fileColumn(table, column, inPrimaryKey, rows);
+        // "pk" is the column's place in the key, from 1; 0 when it is no key column.
+        const int keyPlace = textAt(columns, row, QStringLiteral("pk")).toInt();
+        if (keyPlace > 0)
+            keyColumns.insert(keyPlace, columnName);
+        fileColumn(table, column, keyPlace > 0, rows);
     }
+    orderKeyColumns(table, keyColumns.values());
     addTable(table, key);
     return true;
 }

@@ -202,6 +202,20 @@ void schema_reader::fileColumn(const model::app_table_ptr &table, const model::a
     }
 }
 
+void schema_reader::orderKeyColumns(const model::app_table_ptr &table, const QStringList &keyColumns)
+{
+    const model::list_of_app_column_ptr columns = table->getPrimaryKey()->getListColumns();
+    long position = 0;
+    for (const QString &name : keyColumns) {
+        const long key = textKey(name);
+        if (!columns->contains(key))
+            continue;
+        const model::app_column_ptr column = columns->getByKey(key);
+        columns->removeByKey(key);
+        columns->insert(position++, key, column);
+    }
+}
+
 void schema_reader::addTable(const model::app_table_ptr &table, long key)
 {
     m_tables->insert(key, table);

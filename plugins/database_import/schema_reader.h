@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -107,6 +108,9 @@ protected:
     // in the table's list only when it is neither.
     static void fileColumn(const model::app_table_ptr &table, const model::app_column_ptr &column,
                            bool inPrimaryKey, const QList<foreign_key_row> &rows);
+    // Puts the key's columns in the key's own order (the names given, first
+    // to last), which may differ from the order of the table's columns.
+    static void orderKeyColumns(const model::app_table_ptr &table, const QStringList &keyColumns);
     // Appends a finished table to the collection.
     void addTable(const model::app_table_ptr &table, long key);
 

@@ -344,6 +344,31 @@ private slots:
         QVERIFY(import_test::findImportedTable(run, QString(), QStringLiteral("customer")));
     }
 
+    // A key whose columns the table declares in another order keeps the
+    // key's own order, which the DDL then writes back.
+    void keyColumnsKeepTheKeysOrder_data()
+    {
+        QTest::addColumn<QString>("reader");
+        for (const char *reader : {"sqlite", "mysql", "postgresql"})
+            QTest::newRow(reader) << QString::fromLatin1(reader);
+    }
+
+    void keyColumnsKeepTheKeysOrder()
+    {
+        QFETCH(QString, reader);
+        const import_test::reader_run run = readFixture(
+            reader, {"CREATE TABLE visibility (path_id integer NOT NULL, job_id integer NOT NULL, "
+                     "run_no integer NOT NULL, size bigint, PRIMARY KEY (job_id, run_no, path_id))"});
+        QVERIFY2(run.result.getValue(), qPrintable(run.result.getDescription()));
+        const model::app_table_ptr visibility =
+            import_test::findImportedTable(run, QString(), QStringLiteral("visibility"));
+        QVERIFY(visibility);
+        QCOMPARE(serverTestColumnNames(visibility->getPrimaryKey()->getListColumns()),
+                 (QStringList{"job_id", "run_no", "path_id"}));
+        QCOMPARE(visibility->getPrimaryKey()->getName(), QStringLiteral("job_id|run_no|path_id"));
+        QCOMPARE(serverTestColumnNames(visibility->getListOfColumns()), QStringList{"size"});
+    }
+
     void failuresOfRealDatabases_data()
     {
         QTest::addColumn<QString>("reader");
