@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -64,6 +65,9 @@ public:
     void setListOfTypeMapping(const type_mapping &mapping);
 
     int getImportCount() const { return m_iImportCount; }
+    // What the last import left out on purpose (a foreign key to a table it
+    // does not hold), one text each; the import itself succeeded.
+    QStringList getWarnings() const { return m_lstWarnings; }
 
     void emitOnMessage(const QString &text, int type, int timeout);
     void emitOnLoading(int current, int total);
@@ -206,6 +210,8 @@ private:
     QSet<long> m_setRefusedEntityIds;
     // Whether the table pass of the run failed to write an entity.
     bool m_bWriteFailed = false;
+    // Of one run: what it left out on purpose, told as warnings at its end.
+    QStringList m_lstWarnings;
     // While set, the table pass writes its entities' rows through it.
     tools::entity_row_writer *m_pRowWriter = nullptr;
     // While set, the relationship pass writes its properties' rows through it.

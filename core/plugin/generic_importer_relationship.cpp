@@ -259,7 +259,6 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         }
         return names;
     };
-    QString errors;
     QSet<QString> &usedNames = usedNamesOf(owner);
     QList<model::entity_ptr> updated;
     QSet<QString> madeKeys;
@@ -296,11 +295,13 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
                 if (!updated.contains(owner))
                     updated.append(owner);
             }
-            errors += QStringLiteral("\n\nRelationship entity target not found : ")
-                      + importerLookupText(targetName, targetSpace, cleanTableName(foreignKey->getTargetTable()))
-                      + QStringLiteral(", entity source '") + owner->getKey() + QStringLiteral("' : foreign key (")
-                      + keyColumns.join(QStringLiteral(", "))
-                      + QStringLiteral(") left out, its column kept as a plain property");
+            // Left out on purpose: a warning, not a failure of the import.
+            m_lstWarnings << QStringLiteral("Relationship entity target not found : ")
+                                 + importerLookupText(targetName, targetSpace,
+                                                      cleanTableName(foreignKey->getTargetTable()))
+                                 + QStringLiteral(", entity source '") + owner->getKey()
+                                 + QStringLiteral("' : foreign key (") + keyColumns.join(QStringLiteral(", "))
+                                 + QStringLiteral(") left out, its column kept as a plain property");
             continue;
         }
         // A key declared twice (inline and at table level) is one relationship.
@@ -444,9 +445,7 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
     for (const model::entity_ptr &changed : updated)
         announce([this, changed] { Q_EMIT onUpdateEntity(changed); });
 
-    if (errors.startsWith(QLatin1String("\n\n")))
-        errors.remove(0, 2);
-    return errors.isEmpty() ? kz_bool(true, 0, QString()) : importerFailure(errors);
+    return kz_bool(true, 0, QString());
 }
 
 } // namespace plugin

@@ -22,6 +22,7 @@ namespace tools {
 namespace {
 
 const int importMessageType = 1;
+const int importWarningType = 2;
 const int importMessageTimeout = 10000;
 
 // Tables that a pass skips: none, or without a column collection.
@@ -54,6 +55,7 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
     importer->m_pListOfRelationshipTables.reset();
     importer->m_setOneToOnePairs.clear();
     importer->m_iImportCount = 0;
+    importer->m_lstWarnings.clear();
 
     importer->m_pProject = context::ctx_project::getProject();
     if (!importer->m_pProject)
@@ -86,6 +88,7 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
         importer->m_setOneToOnePairs.clear();
         importer->m_iImportCount = 0;
         importer->m_bWriteFailed = false;
+        importer->m_lstWarnings.clear();
         QStringList errors;
         const std::shared_ptr<model::list_of_app_table> tables = importer->m_pListOfTables;
         const int tableCount = static_cast<int>(tables->count());
@@ -225,8 +228,12 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
     importer->m_pListOfTables.reset();
     importer->emitOnLoading(100, 100);
 
-    if (!takenBack.isEmpty())
+    if (!takenBack.isEmpty()) {
+        importer->m_lstWarnings.clear();
         return kz_bool(false, 0, takenBack);
+    }
+    for (const QString &warning : std::as_const(importer->m_lstWarnings))
+        importer->emitOnMessage(warning, importWarningType, importMessageTimeout);
     if (!errors.isEmpty())
         return kz_bool(false, 0, errors.join(QStringLiteral("\n\n")));
     return kz_bool(true, 0, QString());

@@ -224,8 +224,9 @@ signal_log::signal_log(plugin::generic_importer &importer)
     using plugin::generic_importer;
     connect(&importer, &generic_importer::onMessage, this,
             [this](const QString &text, int type, int timeout) {
-                lines.append(QStringLiteral("message ") + text);
-                QCOMPARE(type, 1);
+                // Information is type 1, a warning type 2.
+                QVERIFY2(type == 1 || type == 2, qPrintable(text));
+                lines.append((type == 2 ? QStringLiteral("warning ") : QStringLiteral("message ")) + text);
                 QCOMPARE(timeout, 10000);
             });
     connect(&importer, &generic_importer::onLoading, this, [this](int current, int total) {

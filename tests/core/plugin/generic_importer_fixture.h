@@ -88,8 +88,8 @@ model::app_foreign_key_ptr addKeyForeignKey(const model::app_table_ptr &table,
 // The tables in that order, keyed and hash-marked by their 1-based position.
 std::shared_ptr<model::list_of_app_table> tableList(const QList<model::app_table_ptr> &tables);
 
-// Every signal the importer emits, as a line of text: "message <text>",
-// "loading <current>/<total>", "insert <key>", "update <key>",
+// Every signal the importer emits, as a line of text: "message <text>" (or
+// "warning <text>" for a warning), "loading <current>/<total>", "insert <key>", "update <key>",
 // "delete namespace <name> <recursive>", "other <signal>". Like the window,
 // it adds each inserted entity to the current project.
 class signal_log : public QObject

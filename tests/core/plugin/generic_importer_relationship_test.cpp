@@ -255,33 +255,36 @@ void GenericImporterRelationshipTest::foreignKeyNullabilityAndNames()
 void GenericImporterRelationshipTest::unresolvedTargets_data()
 {
     QTest::addColumn<QStringList>("targets");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("warnings");
     QTest::addColumn<QStringList>("saved");
     QTest::addColumn<QStringList>("plain");
     const QString missing =
         QStringLiteral("Relationship entity target not found : 'Missing' (shop), entity source 'shop::Order' : "
                        "foreign key (Missing_id) left out, its column kept as a plain property");
     QTest::newRow("one target missing, the other key saved")
-        << QStringList{"Customer", "Missing"} << missing << QStringList{"customer_id"}
+        << QStringList{"Customer", "Missing"} << QStringList{missing} << QStringList{"customer_id"}
         << QStringList{"label", "Missing_id", "customer_id"};
-    QTest::newRow("two missing: one blank line between")
+    QTest::newRow("two missing: one warning each")
         << QStringList{"Missing", "Customer", "Gone"}
-        << missing + QStringLiteral("\n\n")
-               + QStringLiteral("Relationship entity target not found : 'Gone' (shop), entity source 'shop::Order' : "
-                                "foreign key (Gone_id) left out, its column kept as a plain property")
+        << QStringList{missing,
+                       QStringLiteral("Relationship entity target not found : 'Gone' (shop), entity source "
+                                      "'shop::Order' : foreign key (Gone_id) left out, its column kept as a plain "
+                                      "property")}
         << QStringList{"customer_id"} << QStringList{"label", "Missing_id", "Gone_id", "customer_id"};
     QTest::newRow("a quoted name is looked up as a value")
         << QStringList{"x' OR '1'='1"}
-        << QStringLiteral("Relationship entity target not found : 'x__OR__1___1' (shop, table 'x' OR '1'='1'), "
-                          "entity source 'shop::Order' : foreign key (other_id) left out, its column kept as a plain "
-                          "property")
+        << QStringList{QStringLiteral("Relationship entity target not found : 'x__OR__1___1' (shop, table 'x' OR "
+                                      "'1'='1'), entity source 'shop::Order' : foreign key (other_id) left out, its "
+                                      "column kept as a plain property")}
         << QStringList() << QStringList{"label", "other_id"};
 }
 
+// A key left out on purpose is a warning: the import succeeds, keeps the
+// column, and says which key it left out and why.
 void GenericImporterRelationshipTest::unresolvedTargets()
 {
     QFETCH(QStringList, targets);
-    QFETCH(QString, expected);
+    QFETCH(QStringList, warnings);
     QFETCH(QStringList, saved);
     QFETCH(QStringList, plain);
     const open_project opened;
@@ -296,8 +299,13 @@ void GenericImporterRelationshipTest::unresolvedTargets()
     }
     const kz_bool result = runDriver(
         importer, tableList({makeTable("Customer", {"name"}, {"id"}, QString(), "shop"), order}));
-    QVERIFY(!result);
-    QCOMPARE(result.getDescription(), expected);
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    QCOMPARE(result.getDescription(), QString());
+    QStringList warned;
+    for (const QString &warning : std::as_const(warnings))
+        warned << QStringLiteral("warning ") + warning;
+    QCOMPARE(log.linesStartingWith("warning "), warned);
+    QCOMPARE(importer.getWarnings(), warnings);
     QCOMPARE(importer.getImportCount(), 2);
     const model::entity_ptr made = entityByKey(opened.reload(), "shop::Order");
     QCOMPARE(relationshipNames(made), saved);

@@ -370,6 +370,39 @@ private slots:
                  expected);
     }
 
+    // A foreign key to a table that the file does not hold is left out on
+    // purpose: the run succeeds, says which key it left out as a warning,
+    // and keeps the column as a plain property beside the key it made.
+    void sqliteKeyToAMissingTableIsAWarning()
+    {
+        const QString file = m_work.filePath(QStringLiteral("missing_target.db"));
+        {
+            QSqlDatabase made = import_test::freshSqliteDatabase(
+                file,
+                {"CREATE TABLE location (id INTEGER PRIMARY KEY, name TEXT)",
+                 "CREATE TABLE location_log (id INTEGER PRIMARY KEY, location_id INTEGER REFERENCES location_id, "
+                 "media_id INTEGER REFERENCES location (id))"},
+                QStringLiteral("batch_missing_target"));
+            QVERIFY(made.isOpen());
+            made.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("batch_missing_target"));
+        const QString project = makeEmptyProject();
+        const batch_run_result run = runProgram(
+            {QStringLiteral("--no_gui"), project, QStringLiteral("--plugin=TvlSQLiteImport"),
+             QStringLiteral("--TvlSQLiteImport_db_path=") + file, QStringLiteral("--TvlSQLiteImport_organize_diagram=0")});
+        QVERIFY2(run.status == 0, qPrintable(run.output.right(1500)));
+        QVERIFY2(run.output.contains(QLatin1String(
+                     "[Tavrelo] [WARNING] : Relationship entity target not found : 'location_id' (), entity source "
+                     "'location_log' : foreign key (location_id) left out, its column kept as a plain property")),
+                 qPrintable(run.output.right(1500)));
+        QVERIFY2(!run.output.contains(QLatin1String("[ERROR]")), qPrintable(run.output.right(1500)));
+        QCOMPARE(batchProjectRows(project, QStringLiteral(
+                     "SELECT p.name, COALESCE(p.relation_id, 0) > 0 FROM t_property p JOIN t_entity e "
+                     "ON e.id = p.entity_id WHERE e.name = 'location_log' ORDER BY p.name")),
+                 (QStringList{"id|0", "location_id|0", "media_id|1"}));
+    }
+
     void sqliteRefusals_data()
     {
         QTest::addColumn<QStringList>("options");
