@@ -19,6 +19,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <climits>
 
@@ -353,10 +354,15 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
     {
         const tools::scoped_in_event inEvent(undo_redo::undo_base::m_bCreateUndoRedoInEvent, true, -1);
         result = importer->import();
-        if (!commandLine && !result.getValue()) {
+        // The result dialog shows what failed, and what was left out on purpose.
+        QStringList shown;
+        if (!result.getValue())
+            shown << result.getDescription();
+        shown << importer->getWarnings();
+        if (!commandLine && !shown.isEmpty()) {
             view::wnd_import_result resultDialog(kind.windowName + QStringLiteral("_result"), kind.resultTitle,
                                                  window);
-            resultDialog.setListOfErrors({result.getDescription()});
+            resultDialog.setListOfErrors(shown);
             tools::prompter::current().execDialog(&resultDialog);
         }
         Q_EMIT plugin->onReloadProject();

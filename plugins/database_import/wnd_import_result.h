@@ -1,7 +1,7 @@
 #pragma once
 
-// Shows the errors of a failed import as read-only text, an empty line
-// between two errors. One form for every import plug-in: the plug-in gives
+// Shows the errors of a failed import, and what an import left out, as
+// read-only text, an empty line between two messages. One form for every import plug-in: the plug-in gives
 // the form's object name and the title of its group box.
 
 #include <QDialog>

@@ -1,10 +1,11 @@
 // What an import plug-in does around its dialog, hosted by a window
 // (offscreen): the command line only on the first run, the dialog after,
 // one undo step per import, a cancelled dialog, a failed import's result
-// dialog.
+// dialog, and the result dialog of what an import left out.
 #include "support/test_registry.h"
 
 #include "import_dialog_fixture.h"
+#include "import_fixture_schema.h"
 #include "wnd_database_import.h"
 
 #include "core/model/app_schema/app_table.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -186,6 +188,42 @@ private slots:
             QStringLiteral("SQLite plugin import process to current project finished (")));
         QCOMPARE(host.window().getUndoStack()->count(), 1);
         QCOMPARE(host.window().getUndoStack()->text(0), QStringLiteral("import from SQLite database"));
+    }
+
+    // A dialog import that leaves out a foreign key to a table the file does
+    // not hold succeeds, and its result dialog says which key and why.
+    void leftOutKeyIsShownInTheResult()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("missing_target.db"));
+        {
+            QSqlDatabase made = import_test::freshSqliteDatabase(
+                file, {"CREATE TABLE location_log (id INTEGER PRIMARY KEY, location_id INTEGER REFERENCES nosuch)"},
+                QStringLiteral("dialog_missing_target"));
+            QVERIFY(made.isOpen());
+            made.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("dialog_missing_target"));
+        hosted_import host;
+        QSignalSpy messages(host.plugin(QStringLiteral("sqlite")), SIGNAL(onMessage(QString, int, int)));
+        const kz_bool result = host.run(QStringLiteral("sqlite"), [&](QDialog *dialog) {
+            setField(dialog, "m_txtDatabasePath", file);
+            button(dialog, "m_btnConnect")->click();
+            setChecked(dialog, importRunRootText, true);
+            button(dialog, "m_btnOk")->click();
+        });
+        QVERIFY2(result.getValue(), qPrintable(result.getDescription()));
+        const QString warning = QStringLiteral(
+            "Relationship entity target not found : 'nosuch' (), entity source 'location_log' : foreign key "
+            "(location_id) left out, its column kept as a plain property");
+        QCOMPARE(host.resultTexts(QStringLiteral("wnd_sqlite_import_result")), QStringList{warning});
+        QStringList warned;
+        for (const QList<QVariant> &arguments : std::as_const(messages)) {
+            if (arguments.at(1).toInt() == 2)
+                warned << arguments.first().toString();
+        }
+        QCOMPARE(warned, QStringList{warning});
+        QCOMPARE(importedEntityNames(host.window()), QStringList{"location_log"});
     }
 };
 
