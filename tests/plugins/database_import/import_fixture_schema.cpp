@@ -125,7 +125,8 @@ QStringList schemaCatalog(QSqlDatabase db, const QString &reader)
         while (query.next())
             tables << query.value(0).toString();
         for (const QString &table : tables) {
-            QStringList key;
+            // The key's columns by their place in the key ("pk", from 1).
+            QMap<int, QString> key;
             query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
             while (query.next()) {
                 // A key column holds no NULL, whatever SQLite reports for it.
@@ -133,10 +134,11 @@ QStringList schemaCatalog(QSqlDatabase db, const QString &reader)
                 lines << table + QStringLiteral(": ") + query.value(1).toString()
                              + (notNull ? QStringLiteral(" NOT NULL") : QString());
                 if (query.value(5).toInt() > 0)
-                    key << query.value(1).toString();
+                    key.insert(query.value(5).toInt(), query.value(1).toString());
             }
             if (!key.isEmpty())
-                lines << table + QStringLiteral(": primary key (") + key.join(QStringLiteral(", ")) + QLatin1Char(')');
+                lines << table + QStringLiteral(": primary key (") + key.values().join(QStringLiteral(", "))
+                             + QLatin1Char(')');
             QMap<int, QStringList> keys;
             QMap<int, QString> targets;
             query.exec(QStringLiteral("PRAGMA foreign_key_list(\"%1\")").arg(table));

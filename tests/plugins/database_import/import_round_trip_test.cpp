@@ -1,5 +1,6 @@
 // The user's round trip on real databases: a schema of the test's own (NOT
-// NULL and nullable columns, a composite key, a one-to-one on a shared key,
+// NULL and nullable columns, a composite key, one whose columns the key
+// takes in another order than the table's, a one-to-one on a shared key,
 // a self-referencing parent, a many-to-many link table, a view, names with
 // "-", a blank and a leading digit; a varbinary key on MariaDB, a schema
 // other than public on PostgreSQL) is imported into a new project by the
@@ -38,6 +39,8 @@ QStringList roundTripSchema(const QString &reader)
                 "PRIMARY KEY (order_no, line_no))",
                 "CREATE TABLE person_node (person_id INTEGER NOT NULL REFERENCES person (id), "
                 "node_id INTEGER NOT NULL REFERENCES node (id), PRIMARY KEY (person_id, node_id))",
+                "CREATE TABLE visibility (path_id INTEGER NOT NULL, job_id INTEGER NOT NULL, size INTEGER, "
+                "PRIMARY KEY (job_id, path_id))",
                 "CREATE VIEW v_person AS SELECT id, \"full name\" AS \"zip code\" FROM person"};
     if (reader == QLatin1String("mysql"))
         return {"CREATE TABLE node (id int PRIMARY KEY, label varchar(40) NOT NULL, note text, parent_id int, "
@@ -51,6 +54,8 @@ QStringList roundTripSchema(const QString &reader)
                 "CREATE TABLE person_node (person_id int NOT NULL, node_id int NOT NULL, PRIMARY KEY (person_id, node_id), "
                 "FOREIGN KEY (person_id) REFERENCES person (id), FOREIGN KEY (node_id) REFERENCES node (id)) "
                 "ENGINE=InnoDB",
+                "CREATE TABLE visibility (path_id int NOT NULL, job_id int NOT NULL, size bigint, "
+                "PRIMARY KEY (job_id, path_id)) ENGINE=InnoDB",
                 "CREATE TABLE app_token (app_id varbinary(16) PRIMARY KEY, issued date NOT NULL) ENGINE=InnoDB",
                 "CREATE VIEW v_person AS SELECT id, `full name` AS `zip code` FROM person"};
     return {"CREATE TABLE node (id integer PRIMARY KEY, label varchar(40) NOT NULL, note text, "
@@ -63,6 +68,8 @@ QStringList roundTripSchema(const QString &reader)
             "PRIMARY KEY (order_no, line_no))",
             "CREATE TABLE person_node (person_id integer NOT NULL REFERENCES person (id), "
             "node_id integer NOT NULL REFERENCES node (id), PRIMARY KEY (person_id, node_id))",
+            "CREATE TABLE visibility (path_id integer NOT NULL, job_id integer NOT NULL, size bigint, "
+            "PRIMARY KEY (job_id, path_id))",
             "CREATE VIEW v_person AS SELECT id, \"full name\" AS \"zip code\" FROM person"};
 }
 
@@ -78,6 +85,7 @@ QStringList roundTripRows(const QString &reader)
                      QStringLiteral("INSERT INTO passport (id, number) VALUES (1, 'P1')"),
                      QStringLiteral("INSERT INTO %1 (order_no, line_no, qty) VALUES (1, 1, 2)").arg(lineItem),
                      QStringLiteral("INSERT INTO person_node (person_id, node_id) VALUES (1, 2)"),
+                     QStringLiteral("INSERT INTO visibility (path_id, job_id) VALUES (1, 2)"),
                      QStringLiteral("INSERT INTO v_person (id, %1zip code%1) VALUES (1, 'x')").arg(q)};
     if (reader == QLatin1String("mysql"))
         rows << QStringLiteral("INSERT INTO app_token (app_id, issued) VALUES (X'0102', '2024-01-01')");
@@ -148,6 +156,7 @@ private slots:
                                     QStringLiteral("person_node: foreign key (node_id) references node"),
                                     QStringLiteral("person_node: foreign key (person_id) references person"),
                                     lineItem + QStringLiteral(": primary key (order_no, line_no)"),
+                                    QStringLiteral("visibility: primary key (job_id, path_id)"),
                                     QStringLiteral("person: reply-to"), QStringLiteral("person: 2fa"),
                                     QStringLiteral("person: full name NOT NULL"), QStringLiteral("v_person: zip code")})
             QVERIFY2(source.contains(line) || source.contains(line + QStringLiteral(" NOT NULL")),
