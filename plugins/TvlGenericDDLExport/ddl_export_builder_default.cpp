@@ -489,8 +489,16 @@ QString ddl_export_builder_default::createExtraTable(model::relationship_ptr rel
     for (int j = 0; j < foreignKeyOwner.count(); ++j)
         sql += getSqlIdentifier(foreignKeyOwner.at(j)) + QLatin1Char(' ') + getJoinColumnType(targetKey, j)
                + QStringLiteral(", ");
+    if (m_pPlugin && m_pPlugin->getExportRelationships() && !m_bAddForeignKeyByAlter)
+        sql += getJoinTableForeignKeys(relation, owner, target);
     sql.chop(2);
     return sql + getCreateTableEnd();
+}
+
+QString ddl_export_builder_default::getJoinTableForeignKeys(model::relationship_ptr, model::entity_ptr,
+                                                            model::entity_ptr) const
+{
+    return QString();
 }
 
 } // namespace plugin

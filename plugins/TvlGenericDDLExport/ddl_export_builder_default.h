@@ -57,6 +57,10 @@ protected:
     virtual QString getReferenceSqlType(model::property_ptr key, int index) const;
     // The type of a join-table column that refers to column n of the key.
     virtual QString getJoinColumnType(model::property_ptr key, int index) const;
+    // The foreign-key clauses inside the join table's CREATE TABLE, for a
+    // dialect that cannot add them later ("..., " each); none here.
+    virtual QString getJoinTableForeignKeys(model::relationship_ptr relation, model::entity_ptr owner,
+                                            model::entity_ptr target) const;
     // What closes CREATE TABLE after the column list.
     virtual QString getCreateTableEnd() const;
     // The name of index n of the property as it was made (see dropIndex).

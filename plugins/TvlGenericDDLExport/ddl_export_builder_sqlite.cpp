@@ -70,18 +70,40 @@ model::property_ptr ddl_export_builder_sqlite::getOneToOneSourceKey(model::prope
 
 QString ddl_export_builder_sqlite::foreignKeyClause(model::property_ptr referring, model::entity_ptr referred) const
 {
-    const model::property_ptr referredKey = referred ? referred->getPropertyId(true) : nullptr;
-    if (!referring || !referredKey)
+    if (!referring)
         return QString();
     QStringList own;
-    QStringList referenced;
-    for (int n = 0; n < referring->getColumnNameCount(); ++n) {
+    for (int n = 0; n < referring->getColumnNameCount(); ++n)
         own << getSqlColumnName(referring, n, true);
+    return foreignKeyClause(own, referred);
+}
+
+QString ddl_export_builder_sqlite::foreignKeyClause(const QStringList &columns, model::entity_ptr referred) const
+{
+    const model::property_ptr referredKey = referred ? referred->getPropertyId(true) : nullptr;
+    if (!referredKey)
+        return QString();
+    QStringList referenced;
+    for (int n = 0; n < columns.count(); ++n)
         referenced << getSqlColumnName(referredKey, n, true);
-    }
-    return QStringLiteral("FOREIGN KEY (") + own.join(QStringLiteral(", ")) + QStringLiteral(") REFERENCES ")
+    return QStringLiteral("FOREIGN KEY (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") REFERENCES ")
            + getSqlTableName(referred, true) + QStringLiteral(" (") + referenced.join(QStringLiteral(", "))
            + QStringLiteral("), ");
+}
+
+QString ddl_export_builder_sqlite::getJoinTableForeignKeys(model::relationship_ptr relation, model::entity_ptr owner,
+                                                           model::entity_ptr target) const
+{
+    if (!writesForeignKey(relation, owner->getId()))
+        return QString();
+    const auto delimited = [this](const QString &columns) {
+        QStringList names;
+        for (const QString &name : columns.split(QLatin1Char('|')))
+            names << getSqlIdentifier(name);
+        return names;
+    };
+    return foreignKeyClause(delimited(relation->getForeignKey()), owner)
+           + foreignKeyClause(delimited(relation->getForeignKeyOwner()), target);
 }
 
 QString ddl_export_builder_sqlite::addConstraintFKInCreateTable(model::entity_ptr entity)

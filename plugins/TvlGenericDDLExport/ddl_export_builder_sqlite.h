@@ -38,6 +38,10 @@ protected:
     QString getAddedColumnUnique(model::property_ptr property, int index, const QString &table) const override;
     // SQLite drops an index by its name alone.
     QString getDropIndexTable(const QString &table) const override;
+    // The join table's columns refer to the keys of both sides, as the other
+    // dialects' ALTER TABLE statements make them.
+    QString getJoinTableForeignKeys(model::relationship_ptr relation, model::entity_ptr owner,
+                                    model::entity_ptr target) const override;
 
 private:
     // The four-line comment that stands for a statement SQLite cannot run.
@@ -51,6 +55,8 @@ private:
     // "FOREIGN KEY (<referring's columns>) REFERENCES <referred> (<its key's
     // columns>), "; empty without both.
     QString foreignKeyClause(model::property_ptr referring, model::entity_ptr referred) const;
+    // The same from the referring columns' SQL text, each delimited already.
+    QString foreignKeyClause(const QStringList &columns, model::entity_ptr referred) const;
 };
 
 } // namespace plugin
