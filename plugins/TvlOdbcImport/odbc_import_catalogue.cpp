@@ -12,7 +12,7 @@ namespace plugin {
 
 struct odbc_catalogue_columns
 {
-    const char *primaryKeyStatement;
+    const char *primaryKeyStatement;  // the key's columns in the key's order
     const char *relationStatement;
     const char *columnStatement;
     const char *keyColumn;        // primary-key statement: the column's name
@@ -44,7 +44,8 @@ QString oracleShownNamespace(const QString &owner)
 const odbc_catalogue_columns mssqlCatalogue = {
     "SELECT column_name FROM information_schema.key_column_usage WHERE "
     "OBJECTPROPERTY(OBJECT_ID(constraint_catalog + '.' + constraint_schema + '.' + constraint_name), "
-    "'IsPrimaryKey') = 1 AND table_schema = :table_namespace AND table_name = :table_name;",
+    "'IsPrimaryKey') = 1 AND table_schema = :table_namespace AND table_name = :table_name ORDER BY "
+    "ordinal_position;",
     "SELECT fk.name AS fk_name, tp.name AS table_name, sp.name AS table_schema, cp.name AS column_name, "
     "tr.name AS ref_table_name, sr.name AS ref_table_schema, cr.name AS ref_column_name FROM "
     "sys.foreign_keys fk INNER JOIN sys.tables tp ON fk.parent_object_id = tp.object_id INNER JOIN "
@@ -74,7 +75,7 @@ const odbc_catalogue_columns oracleCatalogue = {
     "SELECT cols.table_name AS table_name, cols.column_name AS column_name, cons.owner AS owner FROM "
     "sys.all_constraints cons, sys.all_cons_columns cols WHERE cons.owner = :table_namespace AND "
     "cols.table_name = :table_name AND cons.constraint_type = 'P' AND cons.constraint_name = "
-    "cols.constraint_name AND cons.owner = cols.owner;",
+    "cols.constraint_name AND cons.owner = cols.owner ORDER BY cols.position;",
     "SELECT cols.table_name AS table_name, cols.column_name AS column_name, cols.owner AS owner, "
     "ref.table_name AS ref_table_name, ref.column_name AS ref_column_name, ref.owner AS ref_owner, "
     "cols.constraint_name AS constraint_name FROM sys.all_constraints cons,sys.all_cons_columns "
@@ -175,6 +176,7 @@ bool odbc_catalogue_reader::readTable(const odbc_catalogue_columns &catalogue, c
         }
         fileColumn(table, column, keyColumns.contains(columnName), foreignKeys);
     }
+    orderKeyColumns(table, keyColumns);
     addTable(table, key);
     return true;
 }

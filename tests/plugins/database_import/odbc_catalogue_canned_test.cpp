@@ -45,15 +45,20 @@ QStringList catalogueColumnNames(const model::list_of_app_column_ptr &columns)
     return names;
 }
 
-// The per-table rows of an order line: a key of three columns, a foreign key
-// of two columns to orders of the same schema and one of one column to
-// customer of the default schema, on the same first column. Columns and
-// their nullability as the catalogue spells it.
-void mssqlOrderLine(canned_catalogue &catalogue, const QStringList &nullable)
+// The per-table rows of an order line: a key of three columns (in the
+// table's order unless given), a foreign key of two columns to orders of the
+// same schema and one of one column to customer of the default schema, on
+// the same first column. Columns and their nullability as the catalogue
+// spells it.
+void mssqlOrderLine(canned_catalogue &catalogue, const QStringList &nullable,
+                    const QStringList &key = {"cust_id", "num", "line"})
 {
     catalogue.answer(QLatin1String(mssqlTablesText),
                      {{"table_name", "table_schema", "table_type"}, {{"order_line", "sales", "BASE TABLE"}}});
-    catalogue.answer(QLatin1String(mssqlKeyMarker), {{"column_name"}, {{"cust_id"}, {"num"}, {"line"}}});
+    QList<QVariantList> keyRows;
+    for (const QString &column : key)
+        keyRows << QVariantList{column};
+    catalogue.answer(QLatin1String(mssqlKeyMarker), {{"column_name"}, keyRows});
     catalogue.answer(QLatin1String(mssqlRelationMarker),
                      {{"fk_name", "table_name", "table_schema", "column_name", "ref_table_name", "ref_table_schema",
                        "ref_column_name"},
@@ -101,7 +106,7 @@ private slots:
                  QStringLiteral("prepared: SELECT column_name FROM information_schema.key_column_usage WHERE "
                                 "OBJECTPROPERTY(OBJECT_ID(constraint_catalog + '.' + constraint_schema + '.' + "
                                 "constraint_name), 'IsPrimaryKey') = 1 AND table_schema = :table_namespace AND "
-                                "table_name = :table_name;"));
+                                "table_name = :table_name ORDER BY ordinal_position;"));
         QCOMPARE(catalogue.sent.at(2),
                  QStringLiteral(
                      "prepared: SELECT fk.name AS fk_name, tp.name AS table_name, sp.name AS table_schema, cp.name "
@@ -171,6 +176,22 @@ private slots:
         QCOMPARE(customerCustomer->getTargetColumn(), QStringLiteral("id"));
         QCOMPARE(line->getListOfColumns()->getByPosition(0)->getDefaultValue(), QStringLiteral("((1))"));
         QCOMPARE(line->getListOfColumns()->getByPosition(0)->getSqlType(), QStringLiteral("int"));
+    }
+
+    // The key's columns keep the order the key statement gives, which may
+    // differ from the table's.
+    void keyColumnsKeepTheKeysOrder()
+    {
+        canned_catalogue catalogue;
+        mssqlOrderLine(catalogue, {"NO", "NO", "NO", "YES"}, {"line", "cust_id", "num"});
+        QSqlDatabase unused;
+        const import_test::reader_run run = import_test::runSchemaReader(QStringLiteral("mssqlserver"), &unused);
+        QVERIFY2(run.result.getValue(), qPrintable(run.result.getDescription()));
+        const model::app_table_ptr line =
+            import_test::findImportedTable(run, QStringLiteral("sales"), QStringLiteral("order_line"));
+        QVERIFY(line);
+        QCOMPARE(catalogueColumnNames(line->getPrimaryKey()->getListColumns()), (QStringList{"line", "cust_id", "num"}));
+        QCOMPARE(catalogueColumnNames(line->getListOfColumns()), QStringList{"qty"});
     }
 
     void mssqlNullability_data()
@@ -300,7 +321,7 @@ private slots:
                                 "cons.owner AS owner FROM sys.all_constraints cons, sys.all_cons_columns cols WHERE "
                                 "cons.owner = :table_namespace AND cols.table_name = :table_name AND "
                                 "cons.constraint_type = 'P' AND cons.constraint_name = cols.constraint_name AND "
-                                "cons.owner = cols.owner;"));
+                                "cons.owner = cols.owner ORDER BY cols.position;"));
         QCOMPARE(catalogue.sent.at(3),
                  QStringLiteral("prepared: SELECT cols.table_name AS table_name, cols.column_name AS column_name, "
                                 "cols.owner AS owner, ref.table_name AS ref_table_name, ref.column_name AS "
