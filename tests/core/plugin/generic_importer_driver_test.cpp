@@ -349,11 +349,15 @@ void GenericImporterDriverTest::everyRunEndsAndFreesTheTables()
         addForeignKey(order, {qMakePair(QStringLiteral("customer_id"), QStringLiteral("id"))},
                       withFailure ? "Missing" : "Customer");
         auto tables = tableList({makeTable("Customer", {"name"}), order,
-                                 makeTable(withFailure ? "bad one" : "Third", {"a"})});
+                                 makeTable(withFailure ? "bad;one" : "Third", {"a"})});
         links = weakLinksOf(tables);
         QCOMPARE(bool(runDriver(importer, tables)), !withFailure);
     }
-    QCOMPARE(log.lines.last(), QStringLiteral("loading 100/100"));
+    // The run ends with its progress, then the warning of the key it left out.
+    const qsizetype ended = log.lines.indexOf(QStringLiteral("loading 100/100"));
+    QVERIFY(ended >= 0);
+    QCOMPARE(log.lines.count() - ended - 1, withFailure ? 1 : 0);
+    QCOMPARE(log.linesStartingWith("warning ").count(), withFailure ? 1 : 0);
     QCOMPARE(log.linesStartingWith("other "), QStringList());
     QVERIFY(links.count() > 3);
     for (const std::weak_ptr<void> &link : links)
