@@ -15,6 +15,7 @@
 #include "core/tools/validator_helper.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/diagram/color_settings_by_item.h"
+#include "core/view/editors/drop_shadow.h"
 #include "core/view/editors/editor_layout_state.h"
 #include "core/view/editors/editor_panel_tools.h"
 #include "core/view/editors/editor_save_cycle.h"
@@ -22,7 +23,6 @@
 #include "core/view/editors/list_properties_params.h"
 #include "core/view/editors/list_relations_params.h"
 #include "core/view/editors/meta_data_params.h"
-#include "core/view/main_wnd/app_about.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "core/view/view_record_stream.h"
 

@@ -13,12 +13,12 @@
 #include "core/tools/prompter.h"
 #include "core/tools/validator_helper.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/editors/drop_shadow.h"
 #include "core/view/editors/editor_layout_state.h"
 #include "core/view/editors/editor_panel_tools.h"
 #include "core/view/editors/editor_save_cycle.h"
 #include "core/view/editors/editor_state_registration.h"
 #include "core/view/editors/meta_data_params.h"
-#include "core/view/main_wnd/app_about.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "core/view/view_record_stream.h"
 

@@ -394,6 +394,22 @@ public slots:
     void doOrganizeLayoutFromPlugin();
 
 private:
+    // Whether a plug-in runs, told to the diagram scene as well; the scope
+    // sets it for its length and then puts the previous value back.
+    void setExecutingPlugin(bool running);
+    class executing_plugin_scope
+    {
+    public:
+        executing_plugin_scope(main_wnd &window, bool running);
+        ~executing_plugin_scope();
+        executing_plugin_scope(const executing_plugin_scope &) = delete;
+        executing_plugin_scope &operator=(const executing_plugin_scope &) = delete;
+
+    private:
+        main_wnd &m_window;
+        bool m_bPrevious;
+    };
+
     // One warning listing the loaded project's entities that no class can be
     // made of (bases in a cycle or missing, empty names); nothing when none.
     void reportEntityStructureProblems(const model::project &project);
