@@ -7,6 +7,7 @@
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_collection.h"
 #include "core/model/support/model_fwd.h"
+#include "core/plugin/host.h"
 #include "core/undo_redo/undo_host.h"
 
 #include <QList>
@@ -44,7 +45,7 @@ namespace view {
 class editor_changes;
 class main_wnd_private;
 
-class main_wnd : public QMainWindow, public undo_redo::undo_host
+class main_wnd : public QMainWindow, public undo_redo::undo_host, public plugin::host
 {
     Q_OBJECT
 
@@ -76,14 +77,15 @@ public:
     // The run trusts the project's before/after programs and user scripts.
     bool isTrustProjectPrograms() const { return m_bTrustProjectPrograms; }
     QUndoStack *getUndoStack() const override { return m_pUndoStack; }
+    QWidget *hostWidget() override { return this; }
     main_wnd_private *getPrivate() const { return m_pPrivate.get(); }
 
     // Every command-line value given under exactly this key, the last one
     // first; empty when the key was never given.
-    QStringList getAppArg(const QString &key) const;
+    QStringList getAppArg(const QString &key) const override;
     // True the first time the named plug-in asks since this window read its
     // command line: a plug-in's options count for its first run only.
-    bool takeAppArgs(const QString &pluginName);
+    bool takeAppArgs(const QString &pluginName) override;
 
     // Enables or disables every action from the window's state; busy
     // disables them all.
@@ -111,8 +113,8 @@ public:
     // PNG image or as one PDF page of the scene's size. True and nothing
     // written without a diagram scene; false with a message when the file
     // cannot be written (the PNG also when the scene is empty).
-    kz_bool printAsPng(model::project &project, const QString &fileName);
-    kz_bool printAsPdf(model::project &project, const QString &fileName);
+    kz_bool printAsPng(model::project &project, const QString &fileName) override;
+    kz_bool printAsPdf(model::project &project, const QString &fileName) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
