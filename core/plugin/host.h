@@ -1,10 +1,11 @@
 #pragma once
 
-// What the plug-ins, and the services they share, need of the window that
-// hosts them: its command-line values, its modes, its pictures of the
-// diagram, and itself as the parent of their dialogs. The main window is the
-// host; without a registered window there is none, and a plug-in then runs
-// without command-line values, dialogs or pictures.
+// What the plug-ins, the services they share and the views below the window
+// need of the window: its command-line values, its modes, its pictures of
+// the diagram, and itself as the parent of dialogs and the sender of its
+// signals. The main window is the host; without a registered window there
+// is none, and a plug-in then runs without command-line values, dialogs or
+// pictures.
 
 #include "core/mapping/support/kz_bool.h"
 
@@ -24,9 +25,6 @@ class host
 public:
     virtual ~host();
 
-    // The window itself: the parent of the plug-ins' dialogs and the sender
-    // of the signals that their previews follow.
-    virtual QWidget *hostWidget() = 0;
     // Started with "--no_gui": no dialog, what it would show goes to the log.
     virtual bool isNoGui() const = 0;
     // True while a plug-in's import or export runs.
@@ -42,8 +40,10 @@ public:
 
     // The window registered with the global context; null when there is none.
     static host *instance();
-    // The registered window as a dialog's parent; null when there is none.
-    static QWidget *dialogParent();
+    // The registered window as a widget: the parent of dialogs and the
+    // sender of the signals that pages and previews follow; null when there
+    // is none.
+    static QWidget *window();
 
 protected:
     host() = default;

@@ -90,7 +90,7 @@ bool cpp_export::hasSettings() const
 
 bool cpp_export::showSettings()
 {
-    view::cpp_export_settings dialog(plugin::host::dialogParent());
+    view::cpp_export_settings dialog(plugin::host::window());
     dialog.setPlugin(this);
     return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }
@@ -125,7 +125,7 @@ void cpp_export::resetPreviewWidget()
     if (!m_pPreviewWidget)
         return;
     m_pPreviewWidget->disconnect();
-    if (const QWidget *window = plugin::host::dialogParent())
+    if (const QWidget *window = plugin::host::window())
         QObject::disconnect(window, nullptr, m_pPreviewWidget, nullptr);
     m_pPreviewWidget->setParent(nullptr);
     m_pPreviewWidget->setPlugin(nullptr);

@@ -41,7 +41,7 @@ void cpp_export_preview::init()
     connect(m_chkPImpl, SIGNAL(stateChanged(int)), this, SLOT(doChkPImplChanged(int)));
 
     plugin::registerMetaTypes();
-    if (QWidget *window = plugin::host::dialogParent()) {
+    if (QWidget *window = plugin::host::window()) {
         connect(window, SIGNAL(onLoadProject(model::project_ptr)), this, SLOT(doLoadProject(model::project_ptr)));
         connect(window, SIGNAL(onSelectEntity(model::entity_ptr)), this, SLOT(doSelectEntity(model::entity_ptr)));
         connect(window, SIGNAL(onUpdateEntity(model::entity_ptr)), this, SLOT(doSelectEntity(model::entity_ptr)));

@@ -88,7 +88,7 @@ bool cpp_model_view_export::hasSettings() const
 
 bool cpp_model_view_export::showSettings()
 {
-    view::cpp_model_view_export_settings dialog(plugin::host::dialogParent());
+    view::cpp_model_view_export_settings dialog(plugin::host::window());
     dialog.setPlugin(this);
     return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }

@@ -91,7 +91,7 @@ bool cpp_services_export::hasSettings() const
 
 bool cpp_services_export::showSettings()
 {
-    view::cpp_services_export_settings dialog(plugin::host::dialogParent());
+    view::cpp_services_export_settings dialog(plugin::host::window());
     dialog.setPlugin(this);
     return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }

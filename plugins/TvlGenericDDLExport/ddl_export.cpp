@@ -83,7 +83,7 @@ bool ddl_export::hasSettings() const
 
 bool ddl_export::showSettings()
 {
-    view::ddl_export_settings dialog(plugin::host::dialogParent());
+    view::ddl_export_settings dialog(plugin::host::window());
     dialog.setPlugin(this);
     return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }

@@ -112,7 +112,7 @@ bool json_import::chooseImportFile(kz_bool &result)
     // Batch mode opens no dialog: the import runs on the file it has.
     if (export_run::isBatchRun())
         return true;
-    view::wnd_json_import dialog(plugin::host::dialogParent());
+    view::wnd_json_import dialog(plugin::host::window());
     dialog.setPlugin(this);
     if (tools::prompter::current().execDialog(&dialog) == QDialog::Accepted)
         return true;
@@ -139,7 +139,7 @@ kz_bool json_import::runImport(model::project &project)
     // it was, so nothing is reloaded.
     if (export_run::isBatchRun())
         return result;
-    view::wnd_json_import_result dialog(plugin::host::dialogParent());
+    view::wnd_json_import_result dialog(plugin::host::window());
     dialog.setListOfErrors(QStringList({result.getDescription()}));
     tools::prompter::current().execDialog(&dialog);
     Q_EMIT onReloadProject();

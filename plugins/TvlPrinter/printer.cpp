@@ -99,7 +99,7 @@ bool printer::hasSettings() const
 
 bool printer::showSettings()
 {
-    view::printer_settings dialog(plugin::host::dialogParent());
+    view::printer_settings dialog(plugin::host::window());
     dialog.setPlugin(this);
     return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }

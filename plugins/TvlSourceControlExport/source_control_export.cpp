@@ -94,7 +94,7 @@ bool source_control_export::hasSettings() const
 
 bool source_control_export::showSettings()
 {
-    view::source_control_export_settings dialog(plugin::host::dialogParent());
+    view::source_control_export_settings dialog(plugin::host::window());
     dialog.setPlugin(this);
     return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }

@@ -129,7 +129,7 @@ bool source_control_import::choosePath(QString &chosen)
         }
     }
     scImportCanGetAppArg() = false;
-    view::wnd_source_control_import dialog(plugin::host::dialogParent());
+    view::wnd_source_control_import dialog(plugin::host::window());
     dialog.setPlugin(this);
     if (tools::prompter::current().execDialog(&dialog) != QDialog::Accepted)
         return false;
@@ -163,7 +163,7 @@ kz_bool source_control_import::runImport(model::project &project)
             // Batch mode shows nothing and reloads nothing: the failure
             // becomes the plug-in step's, and the file is as it was.
             if (!window || !window->isNoGui()) {
-                view::wnd_source_control_import_result dialog(plugin::host::dialogParent());
+                view::wnd_source_control_import_result dialog(plugin::host::window());
                 dialog.setListOfErrors(QStringList{result.getDescription()});
                 tools::prompter::current().execDialog(&dialog);
                 Q_EMIT onReloadProject();

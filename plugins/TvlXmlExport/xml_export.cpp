@@ -89,7 +89,7 @@ bool xml_export::hasSettings() const
 
 bool xml_export::showSettings()
 {
-    view::xml_export_settings dialog(plugin::host::dialogParent());
+    view::xml_export_settings dialog(plugin::host::window());
     dialog.setPlugin(this);
     return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }

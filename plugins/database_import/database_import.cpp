@@ -338,7 +338,7 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
         if (window && window->isNoGui())
             return importFailure(QStringLiteral("Cannot show the import dialog in no-GUI mode (required options : ")
                                  + kind.requiredOptions().join(QStringLiteral(", ")) + QLatin1Char(')'));
-        if (!runImportDialog(plugin, kind, plugin::host::dialogParent(), *importer, organize))
+        if (!runImportDialog(plugin, kind, plugin::host::window(), *importer, organize))
             return kz_bool(true, 0, QString());
     }
 
@@ -355,7 +355,7 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
         result = importer->import();
         if (!commandLine && !result.getValue()) {
             view::wnd_import_result resultDialog(kind.windowName + QStringLiteral("_result"), kind.resultTitle,
-                                                 plugin::host::dialogParent());
+                                                 plugin::host::window());
             resultDialog.setListOfErrors({result.getDescription()});
             tools::prompter::current().execDialog(&resultDialog);
         }

@@ -8,6 +8,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
+#include "core/plugin/host.h"
 #include "core/tools/common_model.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
@@ -18,7 +19,6 @@
 #include "core/view/editors/editor_panel_tools.h"
 #include "core/view/editors/editor_state_registration.h"
 #include "core/view/editors/meta_data_params.h"
-#include "core/view/main_wnd/main_wnd.h"
 #include "core/view/view_record_stream.h"
 
 #include <QAbstractItemView>
@@ -86,7 +86,7 @@ void relationship_params::init()
     else
         m_pMetaDataParams->resizeTableWidget();
 
-    main_wnd *pMainWnd = context::ctx_global::getMainWnd();
+    QWidget *pMainWnd = plugin::host::window();
     if (!pMainWnd)
         return;
     qRegisterMetaType<model::property_ptr>("model::property_ptr");

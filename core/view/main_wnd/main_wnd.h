@@ -77,7 +77,6 @@ public:
     // The run trusts the project's before/after programs and user scripts.
     bool isTrustProjectPrograms() const { return m_bTrustProjectPrograms; }
     QUndoStack *getUndoStack() const override { return m_pUndoStack; }
-    QWidget *hostWidget() override { return this; }
     main_wnd_private *getPrivate() const { return m_pPrivate.get(); }
 
     // Every command-line value given under exactly this key, the last one

@@ -11,7 +11,7 @@ host *host::instance()
     return context::ctx_global::getMainWnd();
 }
 
-QWidget *host::dialogParent()
+QWidget *host::window()
 {
     return context::ctx_global::getMainWnd();
 }

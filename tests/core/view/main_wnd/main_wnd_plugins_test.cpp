@@ -424,7 +424,7 @@ void MainWndPluginsTest::hostAndSceneSeeTheRun()
     view::scene *diagram = window->getPrivate()->m_pScene;
     QVERIFY(diagram);
     QCOMPARE(plugin::host::instance(), static_cast<plugin::host *>(window.get()));
-    QCOMPARE(plugin::host::dialogParent(), static_cast<QWidget *>(window.get()));
+    QCOMPARE(plugin::host::window(), static_cast<QWidget *>(window.get()));
     plugin::base_interface *plugin = main_wnd_test_access::plugin(*window, testExportGuid);
     QList<bool> seen;
     const QMetaObject::Connection watch =
@@ -439,7 +439,7 @@ void MainWndPluginsTest::hostAndSceneSeeTheRun()
     QVERIFY(!diagram->isPluginRunning());
     window.reset();
     QVERIFY(!plugin::host::instance());
-    QVERIFY(!plugin::host::dialogParent());
+    QVERIFY(!plugin::host::window());
 }
 
 void MainWndPluginsTest::reloadAskedDuringARun()
