@@ -1,6 +1,7 @@
 #include "core/context/database_schema.h"
 
 #include "core/context/ctx_global.h"
+#include "core/context/table_registry.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/app_schema/app_column.h"
 #include "core/model/app_schema/app_foreign_key.h"
@@ -22,18 +23,6 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
-#include "core/view/diagram/color_settings.h"
-#include "core/view/diagram/comment_item.h"
-#include "core/view/diagram/entity_item.h"
-#include "core/view/diagram/enumeration_item.h"
-#include "core/view/diagram/main_view.h"
-#include "core/view/diagram/namespace_item.h"
-#include "core/view/editors/entity_params.h"
-#include "core/view/editors/enumeration_params.h"
-#include "core/view/editors/property_params.h"
-#include "core/view/editors/relationship_params.h"
-#include "core/view/main_wnd/widget_state.h"
-#include "core/view/project_tree/project_tree.h"
 #include "kzeron/dao/kz_dao_call_query.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "kzeron/database/kz_sql_query.h"
@@ -53,53 +42,77 @@ struct class_list
 
 using global_classes =
     class_list<model::app_version, model::app_table, model::app_column, model::app_primary_key,
-               model::app_foreign_key, model::global_params, model::plugin_params, view::widget_state,
-               view::entity_params, view::property_params, view::enumeration_params,
-               view::relationship_params>;
+               model::app_foreign_key, model::global_params, model::plugin_params>;
 
 using project_classes =
     class_list<model::app_version, model::app_table, model::app_column, model::app_primary_key,
                model::app_foreign_key, model::entity, model::entity_historic, model::function,
                model::group, model::project, model::project_historic, model::project_params,
                model::property, model::property_type,
-               model::relationship, model::enumeration, model::plugin_params, model::comment,
-               view::entity_item, view::enumeration_item, view::comment_item, view::main_view,
-               view::project_tree, view::color_settings, view::namespace_item>;
+               model::relationship, model::enumeration, model::plugin_params, model::comment>;
 
 QString errorText(const QSqlError &error)
 {
     return error.isValid() ? QStringLiteral("\n") + error.text() : QString();
 }
 
+// The model's classes first, then what the layers above registered.
 template <class... T>
-QString createTables(class_list<T...>, QSqlDatabase *database)
+std::vector<registered_table> tablesOf(class_list<T...>, database_kind kind)
+{
+    std::vector<registered_table> tables{mappedTable<T>()...};
+    const std::vector<registered_table> &registered = registeredTables(kind);
+    tables.insert(tables.end(), registered.begin(), registered.end());
+    return tables;
+}
+
+std::vector<registered_table> globalTables()
+{
+    return tablesOf(global_classes(), database_kind::global);
+}
+
+std::vector<registered_table> projectTables()
+{
+    return tablesOf(project_classes(), database_kind::project);
+}
+
+QString createTables(const std::vector<registered_table> &tables, QSqlDatabase *database)
 {
     QString errors;
-    ((errors += errorText(kz::dao::create_table<T>(database))), ...);
+    for (const registered_table &table : tables)
+        errors += errorText(table.create(database));
     return errors;
 }
 
-template <class... T>
-QStringList tableNames(class_list<T...>)
-{
-    return QStringList{kz::KzSingleton<kz::KzClass<T>>::getSingleton()->getName()...};
-}
-
-template <class... T>
-QString migrateMetaData(class_list<T...>)
+QString migrateMetaData(const std::vector<registered_table> &tables)
 {
     QString errors;
-    ((errors += model::persistable::migrateMetaData(kz::KzSingleton<kz::KzClass<T>>::getSingleton())),
-     ...);
+    for (const registered_table &table : tables)
+        errors += table.migrateMetaData();
     return errors;
+}
+
+QString createTableIfAbsent(const registered_table &table)
+{
+    if (hasTable(table.name()))
+        return QString();
+    return errorText(table.create(nullptr));
 }
 
 template <class T>
 QString createTableIfAbsent()
 {
-    if (hasTable(kz::KzSingleton<kz::KzClass<T>>::getSingleton()->getName()))
-        return QString();
-    return errorText(kz::dao::create_table<T>(nullptr));
+    return createTableIfAbsent(mappedTable<T>());
+}
+
+// A table that a layer above registered for the project file, by its name.
+QString createProjectTableIfAbsent(const QString &name)
+{
+    for (const registered_table &table : registeredTables(database_kind::project)) {
+        if (table.name() == name)
+            return createTableIfAbsent(table);
+    }
+    return QStringLiteral("\nno table '") + name + QStringLiteral("' is registered");
 }
 
 // Row 1 of "t_app_version" as the program writes it.
@@ -113,27 +126,30 @@ void setProgramVersion(model::app_version &version)
 
 QString createGlobalTables(QSqlDatabase *database)
 {
-    return createTables(global_classes(), database);
+    return createTables(globalTables(), database);
 }
 
 QString createProjectTables(QSqlDatabase *database)
 {
-    return createTables(project_classes(), database);
+    return createTables(projectTables(), database);
 }
 
 QStringList projectTableNames()
 {
-    return tableNames(project_classes());
+    QStringList names;
+    for (const registered_table &table : projectTables())
+        names.append(table.name());
+    return names;
 }
 
 QString migrateGlobalMetaData()
 {
-    return migrateMetaData(global_classes());
+    return migrateMetaData(globalTables());
 }
 
 QString migrateProjectMetaData()
 {
-    return migrateMetaData(project_classes());
+    return migrateMetaData(projectTables());
 }
 
 QString runStatement(const QString &sql, QSqlDatabase *database)
@@ -216,13 +232,15 @@ QString rebuildImportedSchemaTables()
 
 QString createCommentTables()
 {
-    return createTableIfAbsent<model::comment>() + createTableIfAbsent<view::comment_item>()
-           + createTableIfAbsent<view::project_tree>();
+    return createTableIfAbsent<model::comment>()
+           + createProjectTableIfAbsent(QStringLiteral("t_view_comment_item"))
+           + createProjectTableIfAbsent(QStringLiteral("t_view_project_tree"));
 }
 
 QString createColorAndNamespaceTables()
 {
-    return createTableIfAbsent<view::color_settings>() + createTableIfAbsent<view::namespace_item>();
+    return createProjectTableIfAbsent(QStringLiteral("t_view_color_settings"))
+           + createProjectTableIfAbsent(QStringLiteral("t_view_namespace_item"));
 }
 
 QString createDatabaseFile(const QString &path, const std::function<QString(QSqlDatabase &)> &build)

@@ -3,7 +3,6 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_scoped.h"
 #include "core/tools/prompter.h"
-#include "core/undo_redo/undo_host.h"
 #include "kzeron/dao/kz_dao_call_query.h"
 #include "kzeron/database/kz_session.h"
 #include "kzeron/database/kz_sql_query.h"
@@ -126,8 +125,7 @@ bool trust_service::checkTrusted(kind what, const QString &path, const QByteArra
     if (isTrustStored(canonicalPath, sha256))
         return true;
     const QString name = trustKindName(what);
-    const undo_redo::undo_host *window = undo_redo::undo_host::instance();
-    if (!m_noGui && !(window && window->isNoGui())) {
+    if (!m_noGui) {
         const QString question = name + QStringLiteral(" '") + canonicalPath
                                  + QStringLiteral("' is named by the project and is not trusted on this "
                                                   "installation.\n\nDo you trust it and allow it to run ?");

@@ -8,12 +8,11 @@
 #include "engine_files.h"
 #include "engine_options.h"
 
-#include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/tools/prompter.h"
 #include "core/tools/wait_cursor.h"
-#include "core/view/main_wnd/main_wnd.h"
+#include "core/plugin/host.h"
 
 namespace plugin {
 
@@ -91,7 +90,7 @@ bool cpp_export::hasSettings() const
 
 bool cpp_export::showSettings()
 {
-    view::cpp_export_settings dialog(context::ctx_global::getMainWnd());
+    view::cpp_export_settings dialog(plugin::host::window());
     dialog.setPlugin(this);
     return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }
@@ -126,7 +125,7 @@ void cpp_export::resetPreviewWidget()
     if (!m_pPreviewWidget)
         return;
     m_pPreviewWidget->disconnect();
-    if (const view::main_wnd *window = context::ctx_global::getMainWnd())
+    if (const QWidget *window = plugin::host::window())
         QObject::disconnect(window, nullptr, m_pPreviewWidget, nullptr);
     m_pPreviewWidget->setParent(nullptr);
     m_pPreviewWidget->setPlugin(nullptr);
@@ -155,14 +154,14 @@ void cpp_export::readFile(const QString &path, QString &text) const
 QString cpp_export::readCommandLineOptions()
 {
     static bool bCanGetAppArg = true;
-    const view::main_wnd *window = context::ctx_global::getMainWnd();
+    const plugin::host *window = plugin::host::instance();
     if (!bCanGetAppArg || !window)
         return QString();
     bCanGetAppArg = false;
     return applyCommandLineOptions(*window);
 }
 
-QString cpp_export::applyCommandLineOptions(const view::main_wnd &window)
+QString cpp_export::applyCommandLineOptions(const plugin::host &window)
 {
     const tools::cpp_engine::command_line_options options(window, QStringLiteral("TvlCppExport"));
     options.applyText("path", m_sCppExportPath);

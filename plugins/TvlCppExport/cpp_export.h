@@ -14,12 +14,12 @@
 
 namespace view {
 class cpp_export_preview;
-class main_wnd;
 } // namespace view
 
 namespace plugin {
 
 class cpp_builder;
+class host;
 
 namespace cpp_template {
 enum enum_template : qint32 { no_inheritance = 0, jz_persistable = 1, kz_persistable = 2,
@@ -60,7 +60,7 @@ public:
     // Applies the command-line options of the window to the settings in
     // memory (an export does it on its first run in the process only); the
     // message of a yes/no option given another value, else empty.
-    QString applyCommandLineOptions(const view::main_wnd &window);
+    QString applyCommandLineOptions(const plugin::host &window);
 
 public Q_SLOTS:
     QString getGuid() const override;

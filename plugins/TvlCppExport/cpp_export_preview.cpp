@@ -3,13 +3,12 @@
 #include "cpp_builder.h"
 #include "cpp_export.h"
 
-#include "core/context/ctx_global.h"
 #include "core/model/project/entity.h"
 #include "core/model/project/enumeration.h"
 #include "core/plugin/plugin_meta_types.h"
 #include "core/tools/syntax_highlighter.h"
 #include "core/tools/wait_cursor.h"
-#include "core/view/main_wnd/main_wnd.h"
+#include "core/plugin/host.h"
 
 #include <QGraphicsDropShadowEffect>
 
@@ -42,7 +41,7 @@ void cpp_export_preview::init()
     connect(m_chkPImpl, SIGNAL(stateChanged(int)), this, SLOT(doChkPImplChanged(int)));
 
     plugin::registerMetaTypes();
-    if (main_wnd *window = context::ctx_global::getMainWnd()) {
+    if (QWidget *window = plugin::host::window()) {
         connect(window, SIGNAL(onLoadProject(model::project_ptr)), this, SLOT(doLoadProject(model::project_ptr)));
         connect(window, SIGNAL(onSelectEntity(model::entity_ptr)), this, SLOT(doSelectEntity(model::entity_ptr)));
         connect(window, SIGNAL(onUpdateEntity(model::entity_ptr)), this, SLOT(doSelectEntity(model::entity_ptr)));
@@ -123,7 +122,7 @@ void cpp_export_preview::showGenerated(T &element)
 
 void cpp_export_preview::doSelectEntity(model::entity_ptr entity)
 {
-    const main_wnd *window = context::ctx_global::getMainWnd();
+    const plugin::host *window = plugin::host::instance();
     if (window && window->isExecutingPlugin())
         return;
     const tools::wait_cursor waiting;

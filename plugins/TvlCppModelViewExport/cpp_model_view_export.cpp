@@ -8,13 +8,12 @@
 #include "engine_options.h"
 #include "engine_plugin_rows.h"
 
-#include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project/entity.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/tools/prompter.h"
 #include "core/tools/wait_cursor.h"
-#include "core/view/main_wnd/main_wnd.h"
+#include "core/plugin/host.h"
 
 namespace plugin {
 
@@ -89,7 +88,7 @@ bool cpp_model_view_export::hasSettings() const
 
 bool cpp_model_view_export::showSettings()
 {
-    view::cpp_model_view_export_settings dialog(context::ctx_global::getMainWnd());
+    view::cpp_model_view_export_settings dialog(plugin::host::window());
     dialog.setPlugin(this);
     return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }
@@ -168,14 +167,14 @@ void cpp_model_view_export::readFile(const QString &path, QString &text) const
 QString cpp_model_view_export::readCommandLineOptions()
 {
     static bool bCanGetAppArg = true;
-    const view::main_wnd *window = context::ctx_global::getMainWnd();
+    const plugin::host *window = plugin::host::instance();
     if (!bCanGetAppArg || !window)
         return QString();
     bCanGetAppArg = false;
     return applyCommandLineOptions(*window);
 }
 
-QString cpp_model_view_export::applyCommandLineOptions(const view::main_wnd &window)
+QString cpp_model_view_export::applyCommandLineOptions(const plugin::host &window)
 {
     const tools::cpp_engine::command_line_options options(window, QStringLiteral("TvlCppModelViewExport"));
     options.applyText("path", m_sCppExportPath);

@@ -13,8 +13,8 @@
 
 #include <memory>
 
-namespace view {
-class main_wnd;
+namespace plugin {
+class host;
 }
 
 namespace plugin {
@@ -78,7 +78,7 @@ public:
     // Applies the command-line options of the window to the settings in
     // memory (an export does it on its first run in the process only); the
     // message of a yes/no option given another value, else empty.
-    QString applyCommandLineOptions(const view::main_wnd &window);
+    QString applyCommandLineOptions(const plugin::host &window);
 
 public Q_SLOTS:
     QString getGuid() const override;

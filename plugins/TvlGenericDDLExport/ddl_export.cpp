@@ -8,7 +8,6 @@
 #include "ddl_export_builder_mssqlserver.h"
 #include "ddl_export_settings.h"
 
-#include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
@@ -17,7 +16,7 @@
 #include "core/tools/trust_service.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/main_wnd/app_arguments.h"
-#include "core/view/main_wnd/main_wnd.h"
+#include "core/plugin/host.h"
 
 
 namespace plugin {
@@ -84,7 +83,7 @@ bool ddl_export::hasSettings() const
 
 bool ddl_export::showSettings()
 {
-    view::ddl_export_settings dialog(context::ctx_global::getMainWnd());
+    view::ddl_export_settings dialog(plugin::host::window());
     dialog.setPlugin(this);
     return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }
@@ -150,7 +149,7 @@ std::shared_ptr<ddl_export_builder> ddl_export::getBuilder(database_type type)
 QString ddl_export::readCommandLineOptions()
 {
     static bool bCanGetAppArg = true;
-    const view::main_wnd *window = context::ctx_global::getMainWnd();
+    const plugin::host *window = plugin::host::instance();
     if (!bCanGetAppArg || !window)
         return QString();
     bCanGetAppArg = false;

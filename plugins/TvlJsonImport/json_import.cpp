@@ -4,14 +4,14 @@
 #include "wnd_json_import.h"
 #include "wnd_json_import_result.h"
 
-#include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/export_run_helper.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
+#include "core/undo_redo/undo_host.h"
 #include "core/undo_redo/undo_project.h"
-#include "core/view/main_wnd/main_wnd.h"
+#include "core/plugin/host.h"
 
 #include <memory>
 
@@ -99,7 +99,7 @@ void json_import::terminate() {}
 bool json_import::chooseImportFile(kz_bool &result)
 {
     static bool bCanGetAppArg = true;
-    view::main_wnd *window = context::ctx_global::getMainWnd();
+    plugin::host *window = plugin::host::instance();
     if (window && bCanGetAppArg) {
         bCanGetAppArg = false;
         const QStringList values = window->getAppArg(QStringLiteral("--TvlJsonImport_file"));
@@ -112,7 +112,7 @@ bool json_import::chooseImportFile(kz_bool &result)
     // Batch mode opens no dialog: the import runs on the file it has.
     if (export_run::isBatchRun())
         return true;
-    view::wnd_json_import dialog(window);
+    view::wnd_json_import dialog(plugin::host::window());
     dialog.setPlugin(this);
     if (tools::prompter::current().execDialog(&dialog) == QDialog::Accepted)
         return true;
@@ -139,7 +139,7 @@ kz_bool json_import::runImport(model::project &project)
     // it was, so nothing is reloaded.
     if (export_run::isBatchRun())
         return result;
-    view::wnd_json_import_result dialog(context::ctx_global::getMainWnd());
+    view::wnd_json_import_result dialog(plugin::host::window());
     dialog.setListOfErrors(QStringList({result.getDescription()}));
     tools::prompter::current().execDialog(&dialog);
     Q_EMIT onReloadProject();
@@ -166,8 +166,9 @@ kz_bool json_import::importProject(model::project &project)
     if (!redoCopy)
         qDebug("[Tavrelo] plugin::json_import::importProject() - backupRedoProject() : %s",
                qPrintable(redoCopy.getDescription()));
-    view::main_wnd *window = context::ctx_global::getMainWnd();
-    if (window && step->canBePushedToUndoStack() && window->addUndoRedoCommand(step.get()))
+    plugin::host *window = plugin::host::instance();
+    undo_redo::undo_host *undo = window ? undo_redo::undo_host::instance() : nullptr;
+    if (undo && step->canBePushedToUndoStack() && undo->addUndoRedoCommand(step.get()))
         step.release();
     return result;
 }

@@ -2,7 +2,6 @@
 
 #include "printer_settings.h"
 
-#include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
@@ -11,7 +10,7 @@
 #include "core/tools/file_name_helper.h"
 #include "core/tools/prompter.h"
 #include "core/tools/wait_cursor.h"
-#include "core/view/main_wnd/main_wnd.h"
+#include "core/plugin/host.h"
 
 #include <QDir>
 
@@ -32,7 +31,7 @@ struct printer::picture_kind
     bool enabled;
     QString storedPath;
     QString suffix;
-    kz_bool (view::main_wnd::*render)(model::project &, const QString &);
+    kz_bool (plugin::host::*render)(model::project &, const QString &);
     QString noPathText;
     QString missingPathText;
     QString writtenText;
@@ -100,7 +99,7 @@ bool printer::hasSettings() const
 
 bool printer::showSettings()
 {
-    view::printer_settings dialog(context::ctx_global::getMainWnd());
+    view::printer_settings dialog(plugin::host::window());
     dialog.setPlugin(this);
     return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }
@@ -183,7 +182,7 @@ kz_bool printer::exportProject(model::project &project)
 
 kz_bool printer::printAsPng(model::project &project)
 {
-    return printAs(project, {m_bPngPrinter, m_sPngPrinterPath, QStringLiteral(".png"), &view::main_wnd::printAsPng,
+    return printAs(project, {m_bPngPrinter, m_sPngPrinterPath, QStringLiteral(".png"), &plugin::host::printAsPng,
                              QStringLiteral("You must define a PNG file path to print the entities diagram as a PNG "
                                             "image file"),
                              QStringLiteral("Path to print as PNG image file doesn't exist : '"),
@@ -192,7 +191,7 @@ kz_bool printer::printAsPng(model::project &project)
 
 kz_bool printer::printAsPdf(model::project &project)
 {
-    return printAs(project, {m_bPdfPrinter, m_sPdfPrinterPath, QStringLiteral(".pdf"), &view::main_wnd::printAsPdf,
+    return printAs(project, {m_bPdfPrinter, m_sPdfPrinterPath, QStringLiteral(".pdf"), &plugin::host::printAsPdf,
                              QStringLiteral("You must define a PDF file path to print the entities diagram as a PDF "
                                             "file"),
                              QStringLiteral("Path to print as PDF file doesn't exist : '"),
@@ -209,7 +208,7 @@ kz_bool printer::printAs(model::project &project, const picture_kind &kind)
     if (!directory.exists())
         return kz_bool(false, 0, kind.missingPathText + kind.storedPath + QStringLiteral("'"));
     const QString file = directory.absoluteFilePath(project.getName() + kind.suffix);
-    view::main_wnd *window = context::ctx_global::getMainWnd();
+    plugin::host *window = plugin::host::instance();
     if (!window)
         return kz_bool(true);
     const kz_bool written = (window->*kind.render)(project, file);

@@ -2,9 +2,8 @@
 
 #include "sqlite_import_process.h"
 
-#include "core/context/ctx_global.h"
 #include "core/plugin/accepted_guids.h"
-#include "core/view/main_wnd/main_wnd.h"
+#include "core/plugin/host.h"
 #include "database_import.h"
 
 namespace plugin {
@@ -44,7 +43,7 @@ const database_import_kind &sqlite_import::kind()
 kz_bool sqlite_import::importProject(model::project &)
 {
     // The command line counts for the plug-in's first run after the window read it.
-    view::main_wnd *window = context::ctx_global::getMainWnd();
+    plugin::host *window = plugin::host::instance();
     bool canGetAppArg = window && window->takeAppArgs(getName());
     return database_import::importProject(this, kind(), canGetAppArg);
 }

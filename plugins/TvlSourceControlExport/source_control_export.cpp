@@ -3,7 +3,6 @@
 #include "source_control_export_builder.h"
 #include "source_control_export_settings.h"
 
-#include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
@@ -13,7 +12,7 @@
 #include "core/tools/string_helper.h"
 #include "core/tools/trust_service.h"
 #include "core/tools/wait_cursor.h"
-#include "core/view/main_wnd/main_wnd.h"
+#include "core/plugin/host.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -95,7 +94,7 @@ bool source_control_export::hasSettings() const
 
 bool source_control_export::showSettings()
 {
-    view::source_control_export_settings dialog(context::ctx_global::getMainWnd());
+    view::source_control_export_settings dialog(plugin::host::window());
     dialog.setPlugin(this);
     return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }
@@ -136,7 +135,7 @@ void source_control_export::setKeyboardModifiersQuery(const type_modifiers_query
 void source_control_export::readCommandLineOptions()
 {
     static bool bCanGetAppArg = true;
-    const view::main_wnd *window = context::ctx_global::getMainWnd();
+    const plugin::host *window = plugin::host::instance();
     if (!bCanGetAppArg || !window)
         return;
     bCanGetAppArg = false;

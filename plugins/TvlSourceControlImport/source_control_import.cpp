@@ -4,7 +4,6 @@
 #include "wnd_source_control_import.h"
 #include "wnd_source_control_import_result.h"
 
-#include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
@@ -12,7 +11,7 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_host.h"
 #include "core/undo_redo/undo_project.h"
-#include "core/view/main_wnd/main_wnd.h"
+#include "core/plugin/host.h"
 
 #include <memory>
 
@@ -120,7 +119,7 @@ void source_control_import::terminate()
 
 bool source_control_import::choosePath(QString &chosen)
 {
-    view::main_wnd *window = context::ctx_global::getMainWnd();
+    plugin::host *window = plugin::host::instance();
     if (window && scImportCanGetAppArg()) {
         scImportCanGetAppArg() = false;
         const QStringList values = window->getAppArg(QStringLiteral("--TvlSourceControlImport_path"));
@@ -130,7 +129,7 @@ bool source_control_import::choosePath(QString &chosen)
         }
     }
     scImportCanGetAppArg() = false;
-    view::wnd_source_control_import dialog(window);
+    view::wnd_source_control_import dialog(plugin::host::window());
     dialog.setPlugin(this);
     if (tools::prompter::current().execDialog(&dialog) != QDialog::Accepted)
         return false;
@@ -140,7 +139,7 @@ bool source_control_import::choosePath(QString &chosen)
 
 kz_bool source_control_import::runImport(model::project &project)
 {
-    view::main_wnd *window = context::ctx_global::getMainWnd();
+    plugin::host *window = plugin::host::instance();
     auto step = std::make_unique<undo_redo::undo_project>();
     step->setText(QStringLiteral("import from Source Control path"));
     const kz_bool undoCopy = step->backupUndoProject(context::ctx_project::getProject());
@@ -164,7 +163,7 @@ kz_bool source_control_import::runImport(model::project &project)
             // Batch mode shows nothing and reloads nothing: the failure
             // becomes the plug-in step's, and the file is as it was.
             if (!window || !window->isNoGui()) {
-                view::wnd_source_control_import_result dialog(window);
+                view::wnd_source_control_import_result dialog(plugin::host::window());
                 dialog.setListOfErrors(QStringList{result.getDescription()});
                 tools::prompter::current().execDialog(&dialog);
                 Q_EMIT onReloadProject();
@@ -192,7 +191,7 @@ kz_bool source_control_import::importProject(model::project &project)
     const kz_bool result = runImport(project);
     if (result && !chosen.isEmpty())
         view::wnd_source_control_import::savePluginSettings(this, chosen);
-    view::main_wnd *window = context::ctx_global::getMainWnd();
+    plugin::host *window = plugin::host::instance();
     if (!result && window && window->isNoGui())
         return result;
     return kz_bool(true, 0, QString());

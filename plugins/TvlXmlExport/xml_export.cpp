@@ -3,7 +3,6 @@
 #include "xml_export_file.h"
 #include "xml_export_settings.h"
 
-#include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
@@ -14,7 +13,7 @@
 #include "core/tools/string_helper.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/main_wnd/app_arguments.h"
-#include "core/view/main_wnd/main_wnd.h"
+#include "core/plugin/host.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,7 +89,7 @@ bool xml_export::hasSettings() const
 
 bool xml_export::showSettings()
 {
-    view::xml_export_settings dialog(context::ctx_global::getMainWnd());
+    view::xml_export_settings dialog(plugin::host::window());
     dialog.setPlugin(this);
     return tools::prompter::current().execDialog(&dialog) == QDialog::Accepted;
 }
@@ -150,7 +149,7 @@ void xml_export::readFile(const QString &path, QString &text) const
 QString xml_export::readCommandLineOptions()
 {
     static bool bCanGetAppArg = true;
-    const view::main_wnd *window = context::ctx_global::getMainWnd();
+    const plugin::host *window = plugin::host::instance();
     if (!bCanGetAppArg || !window)
         return QString();
     bCanGetAppArg = false;

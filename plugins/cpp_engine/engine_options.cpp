@@ -5,11 +5,11 @@
 #include "core/context/ctx_project.h"
 #include "core/tools/trust_service.h"
 #include "core/view/main_wnd/app_arguments.h"
-#include "core/view/main_wnd/main_wnd.h"
+#include "core/plugin/host.h"
 
 namespace tools::cpp_engine {
 
-command_line_options::command_line_options(const view::main_wnd &window, const QString &prefix)
+command_line_options::command_line_options(const plugin::host &window, const QString &prefix)
     : m_window(window), m_prefix(QStringLiteral("--") + prefix + QLatin1Char('_'))
 {
 }

@@ -7,8 +7,8 @@
 
 #include <QString>
 
-namespace view {
-class main_wnd;
+namespace plugin {
+class host;
 }
 
 namespace tools::cpp_engine {
@@ -17,7 +17,7 @@ class command_line_options
 {
 public:
     // `prefix` is the plug-in's name, e.g. "TvlCppExport".
-    command_line_options(const view::main_wnd &window, const QString &prefix);
+    command_line_options(const plugin::host &window, const QString &prefix);
 
     // The first value of the option; empty when it is not given.
     QString value(const char *name) const;
@@ -44,7 +44,7 @@ public:
     QString error() const { return m_error; }
 
 private:
-    const view::main_wnd &m_window;
+    const plugin::host &m_window;
     const QString m_prefix;
     mutable QString m_error;
 };

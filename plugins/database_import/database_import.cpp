@@ -1,7 +1,6 @@
 #include "database_import.h"
 
 #include "core/context/ctx_custom.h"
-#include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/context/ctx_scoped.h"
 #include "core/model/app_schema/app_table.h"
@@ -10,9 +9,10 @@
 #include "core/tools/connection_string_helper.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
+#include "core/undo_redo/undo_host.h"
 #include "core/undo_redo/undo_project.h"
 #include "core/view/main_wnd/app_arguments.h"
-#include "core/view/main_wnd/main_wnd.h"
+#include "core/plugin/host.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "wnd_database_import.h"
 #include "wnd_import_result.h"
@@ -74,7 +74,7 @@ const import_option_help commonOptionHelp[] = {
 class import_options
 {
 public:
-    import_options(const view::main_wnd &window, const database_import_kind &kind)
+    import_options(const plugin::host &window, const database_import_kind &kind)
         : m_window(window), m_kind(kind)
     {
     }
@@ -105,7 +105,7 @@ public:
     }
 
 private:
-    const view::main_wnd &m_window;
+    const plugin::host &m_window;
     const database_import_kind &m_kind;
     QString m_refusal;
 };
@@ -141,7 +141,7 @@ void filterTables(const std::shared_ptr<model::list_of_app_table> &tables, const
 
 // Runs the plug-in's dialog; when it is accepted with a table list, hands
 // its choices to the importer and answers true.
-bool runImportDialog(import_interface *plugin, const database_import_kind &kind, view::main_wnd *window,
+bool runImportDialog(import_interface *plugin, const database_import_kind &kind, QWidget *window,
                      generic_importer &importer, bool &organize)
 {
     view::wnd_database_import dialog(kind, window);
@@ -223,7 +223,7 @@ generic_importer::type_mapping database_import::readTypeMapping(const QString &t
 
 kz_bool database_import::fillGenericImporter(import_interface *plugin, const database_import_kind &kind)
 {
-    const view::main_wnd *window = context::ctx_global::getMainWnd();
+    const plugin::host *window = plugin::host::instance();
     if (!window)
         return importFailure(QStringLiteral("Tavrelo main window not found"));
     const std::shared_ptr<generic_importer> importer = plugin->getGenericImporter();
@@ -313,7 +313,7 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
         return importFailure(QStringLiteral("Generic importer process is not defined"));
     importer->setProcessName(kind.processName);
 
-    view::main_wnd *window = context::ctx_global::getMainWnd();
+    plugin::host *window = plugin::host::instance();
     bool organize = window && canGetAppArg;
     bool commandLine = false;
     if (window && canGetAppArg) {
@@ -339,7 +339,7 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
         if (window && window->isNoGui())
             return importFailure(QStringLiteral("Cannot show the import dialog in no-GUI mode (required options : ")
                                  + kind.requiredOptions().join(QStringLiteral(", ")) + QLatin1Char(')'));
-        if (!runImportDialog(plugin, kind, window, *importer, organize))
+        if (!runImportDialog(plugin, kind, plugin::host::window(), *importer, organize))
             return kz_bool(true, 0, QString());
     }
 
@@ -361,7 +361,7 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
         shown << importer->getWarnings();
         if (!commandLine && !shown.isEmpty()) {
             view::wnd_import_result resultDialog(kind.windowName + QStringLiteral("_result"), kind.resultTitle,
-                                                 window);
+                                                 plugin::host::window());
             resultDialog.setListOfErrors(shown);
             tools::prompter::current().execDialog(&resultDialog);
         }
@@ -379,7 +379,8 @@ kz_bool database_import::importProject(import_interface *plugin, const database_
     if (!redoCopy)
         qDebug("[Tavrelo] %s::importProject() - backupRedoProject() : %s", qPrintable(kind.className),
                qPrintable(redoCopy.getDescription()));
-    if (window && step->canBePushedToUndoStack() && window->addUndoRedoCommand(step.get()))
+    undo_redo::undo_host *undo = window ? undo_redo::undo_host::instance() : nullptr;
+    if (undo && step->canBePushedToUndoStack() && undo->addUndoRedoCommand(step.get()))
         step.release();
     return commandLine ? result : kz_bool(true, 0, QString());
 }

@@ -1,10 +1,9 @@
 #include "core/view/diagram/main_view_navigator.h"
 
-#include "core/context/ctx_global.h"
+#include "core/plugin/host.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/view/diagram/main_view.h"
 #include "core/view/diagram/scene.h"
-#include "core/view/main_wnd/main_wnd.h"
 
 #include <QCursor>
 #include <QGridLayout>
@@ -113,7 +112,7 @@ main_view_navigator::main_view_navigator(view::scene *diagram, main_view *mainVi
 
 void main_view_navigator::init()
 {
-    main_wnd *window = context::ctx_global::getMainWnd();
+    QWidget *window = plugin::host::window();
     if (!window || !m_pScene)
         return;
     m_pOverlay = new main_view_navigator_transparent(this);
@@ -134,7 +133,8 @@ void main_view_navigator::init()
         connect(m_pMainView, &main_view::onViewMoved, this, &main_view_navigator::doMainViewMoved);
     }
     qRegisterMetaType<model::project_ptr>("model::project_ptr");
-    connect(window, &main_wnd::onProjectLoaded, this, &main_view_navigator::doProjectLoaded);
+    connect(window, SIGNAL(onProjectLoaded(model::project_ptr)), this,
+            SLOT(doProjectLoaded(model::project_ptr)));
     connect(m_pScene, &QGraphicsScene::sceneRectChanged, this,
             &main_view_navigator::doSceneRectChanged);
     connect(m_pScene, &QGraphicsScene::selectionChanged, this,

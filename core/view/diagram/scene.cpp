@@ -244,8 +244,7 @@ void scene::doSelectEntity(model::entity_ptr p)
 {
     if (m_bSelectionChangedInEvent)
         return;
-    const main_wnd *window = context::ctx_global::getMainWnd();
-    if (window && window->isExecutingPlugin())
+    if (isPluginRunning())
         return;
     selectItemById(m_lstEntityItems, p ? p->getId() : 0);
 }

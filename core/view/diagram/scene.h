@@ -175,6 +175,11 @@ public:
     // plug-in: the reload it asks for draws its changes).
     void beginModelBatch();
     void endModelBatch();
+    // Told by the window while a plug-in's import or export runs: the scene
+    // then routes nothing and leaves selections and entity updates to the
+    // reload that the plug-in asks for.
+    void setPluginRunning(bool running) { m_bPluginRunning = running; }
+    bool isPluginRunning() const { return m_bPluginRunning; }
 
     // Emitters called by the boxes, rows, connectors, frames and the view.
     void raiseEvent_ShowCtxMnuEntity(view::entity_item *item, model::entity_ptr p);
@@ -347,6 +352,7 @@ private:
     bool m_bUpdateConnectorInEvent = false;
     bool m_bSavedTransactionUse = false;
     int m_iModelBatchDepth = 0;
+    bool m_bPluginRunning = false;
     bool m_bModelBatchRouting = false;
     bool m_bModelBatchTransactionUse = false;
     bool m_bModelBatchSceneRect = false;

@@ -3,7 +3,6 @@
 // row.
 #include "core/view/diagram/scene.h"
 
-#include "core/context/ctx_global.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/project/comment.h"
 #include "core/model/project/entity.h"
@@ -16,7 +15,6 @@
 #include "core/view/diagram/namespace_item.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene_free_place.h"
-#include "core/view/main_wnd/main_wnd.h"
 
 #include <connector_router/router.h>
 #include <connector_router/shape_ref.h>
@@ -301,8 +299,7 @@ void scene::doInsertEntity(model::entity_ptr p)
 
 void scene::doUpdateEntity(model::entity_ptr p)
 {
-    const main_wnd *window = context::ctx_global::getMainWnd();
-    if (window && window->isExecutingPlugin())
+    if (isPluginRunning())
         return;
     replaceModelItem<entity_item>(m_lstEntityItems, p, entityFrameKind());
 }

@@ -2,7 +2,6 @@
 // their routes, the router's transactions and its route callback.
 #include "core/view/diagram/scene.h"
 
-#include "core/context/ctx_global.h"
 #include "core/model/project/entity.h"
 #include "core/model/project/property.h"
 #include "core/model/project/relationship.h"
@@ -12,7 +11,6 @@
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/relationship_item.h"
-#include "core/view/main_wnd/main_wnd.h"
 
 #include <connector_router/conn_ref.h>
 #include <connector_router/router.h>
@@ -24,12 +22,6 @@
 namespace view {
 
 namespace {
-
-bool isPluginRunning()
-{
-    const main_wnd *window = context::ctx_global::getMainWnd();
-    return window && window->isExecutingPlugin();
-}
 
 Avoid::ShapeRef *obstacleOf(const QGraphicsItem *item)
 {

@@ -9,12 +9,14 @@
 #include "core/model/project/project_params.h"
 #include "core/model/project/property.h"
 #include "core/model/project/relationship.h"
+#include "core/plugin/host.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/validator_helper.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/diagram/color_settings_by_item.h"
+#include "core/view/editors/drop_shadow.h"
 #include "core/view/editors/editor_layout_state.h"
 #include "core/view/editors/editor_panel_tools.h"
 #include "core/view/editors/editor_save_cycle.h"
@@ -22,8 +24,6 @@
 #include "core/view/editors/list_properties_params.h"
 #include "core/view/editors/list_relations_params.h"
 #include "core/view/editors/meta_data_params.h"
-#include "core/view/main_wnd/app_about.h"
-#include "core/view/main_wnd/main_wnd.h"
 #include "core/view/view_record_stream.h"
 
 #include <QKeySequence>
@@ -83,7 +83,7 @@ void entity_params::init()
         m_pListRelationsParams = std::make_shared<list_relations_params>(
             m_ui.m_lstRelationships, m_ui.m_grpListRelationships, m_ui.m_grpListRelationships->title());
 
-    main_wnd *pMainWnd = context::ctx_global::getMainWnd();
+    QWidget *pMainWnd = plugin::host::window();
     if (!pMainWnd)
         return;
     qRegisterMetaType<model::project_ptr>("model::project_ptr");
@@ -205,8 +205,8 @@ void entity_params::selectEntity(const model::entity_ptr &p, model::entity_ptr p
         if (pFresh)
             pFresh->terminate();
     };
-    const main_wnd *pMainWnd = context::ctx_global::getMainWnd();
-    if (pMainWnd && pMainWnd->isExecutingPlugin())
+    const plugin::host *pHost = plugin::host::instance();
+    if (pHost && pHost->isExecutingPlugin())
         return unused();
     const tools::wait_cursor waiting;
     bool bTake = !m_pEntity;
@@ -255,8 +255,8 @@ void entity_params::selectEntity(const model::entity_ptr &p, model::entity_ptr p
 
 void entity_params::doUpdateEntity(model::entity_ptr p)
 {
-    const main_wnd *pMainWnd = context::ctx_global::getMainWnd();
-    if ((pMainWnd && pMainWnd->isExecutingPlugin()) || m_bInEvent || !p || p->getId() == 0 || !m_pEntity)
+    const plugin::host *pHost = plugin::host::instance();
+    if ((pHost && pHost->isExecutingPlugin()) || m_bInEvent || !p || p->getId() == 0 || !m_pEntity)
         return;
     if (p->getId() != m_pEntity->getId())
         return;

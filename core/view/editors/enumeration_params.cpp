@@ -4,19 +4,19 @@
 #include "core/mapping/registration/kz_register.h"
 #include "core/model/project/enumeration.h"
 #include "core/model/project/project.h"
+#include "core/plugin/host.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
 #include "core/tools/validator_helper.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/diagram/color_settings_by_item.h"
+#include "core/view/editors/drop_shadow.h"
 #include "core/view/editors/editor_layout_state.h"
 #include "core/view/editors/editor_panel_tools.h"
 #include "core/view/editors/editor_save_cycle.h"
 #include "core/view/editors/editor_state_registration.h"
 #include "core/view/editors/list_enum_values_params.h"
 #include "core/view/editors/meta_data_params.h"
-#include "core/view/main_wnd/app_about.h"
-#include "core/view/main_wnd/main_wnd.h"
 #include "core/view/view_record_stream.h"
 
 #include <QKeySequence>
@@ -61,7 +61,7 @@ void enumeration_params::init()
         m_pListEnumValuesParams = std::make_shared<list_enum_values_params>(
             m_ui.m_lstValues, m_ui.m_grpListValues, m_ui.m_grpListValues->title());
 
-    main_wnd *pMainWnd = context::ctx_global::getMainWnd();
+    QWidget *pMainWnd = plugin::host::window();
     if (!pMainWnd)
         return;
     qRegisterMetaType<model::project_ptr>("model::project_ptr");

@@ -8,18 +8,17 @@
 #include "core/model/project/project.h"
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
+#include "core/plugin/host.h"
 #include "core/tools/common_model.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
 #include "core/tools/validator_helper.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/editors/drop_shadow.h"
 #include "core/view/editors/editor_layout_state.h"
 #include "core/view/editors/editor_panel_tools.h"
-#include "core/view/editors/editor_save_cycle.h"
 #include "core/view/editors/editor_state_registration.h"
 #include "core/view/editors/meta_data_params.h"
-#include "core/view/main_wnd/app_about.h"
-#include "core/view/main_wnd/main_wnd.h"
 #include "core/view/view_record_stream.h"
 
 #include <QKeySequence>
@@ -41,10 +40,21 @@ namespace view {
 
 TVL_VIEW_RECORD_STREAM_OPERATORS(property_params)
 
-property_params::property_params() : QWidget(nullptr) {}
+namespace {
+
+// The texts of the page's save, for its base.
+property_editor_page::save_texts propertySaveTexts()
+{
+    return {property_params::tr("Unable to save the property :"), QStringLiteral("modify property "),
+            "view::property_params::doSaveProperty()"};
+}
+
+} // namespace
+
+property_params::property_params() : property_editor_page(nullptr, propertySaveTexts()) {}
 
 property_params::property_params(QWidget *parent, const QString &contextKey)
-    : QWidget(parent), m_sContextKey(contextKey)
+    : property_editor_page(parent, propertySaveTexts()), m_sContextKey(contextKey)
 {
     m_ui.setupUi(this);
     init();
@@ -63,7 +73,7 @@ void property_params::init()
     else
         m_pMetaDataParams->resizeTableWidget();
 
-    main_wnd *pMainWnd = context::ctx_global::getMainWnd();
+    QWidget *pMainWnd = plugin::host::window();
     if (!pMainWnd)
         return;
     qRegisterMetaType<model::property_ptr>("model::property_ptr");
@@ -316,74 +326,14 @@ void property_params::fileListMetaData()
     m_pMetaDataParams->file();
 }
 
-bool property_params::isValid()
+QString property_params::typedName() const
 {
-    return detail::isValidForEditor(this, m_pProperty.get(), tr("Unable to save the property :"));
-}
-
-void property_params::doSaveProperty()
-{
-    if (saveChanges())
-        emit onTerminate();
+    return m_ui.m_txtName->text();
 }
 
 QString property_params::changesKind() const
 {
     return tr("property");
-}
-
-QString property_params::changesName() const
-{
-    return m_pProperty && m_pProperty->getId() != 0 ? m_pProperty->getName() : m_ui.m_txtName->text();
-}
-
-long property_params::changesElementId() const
-{
-    return m_pProperty ? m_pProperty->getId() : -1;
-}
-
-bool property_params::saveChanges()
-{
-    const tools::wait_cursor waiting;
-    file();
-    if (m_pProperty && m_pProperty->getId() == 0) {
-        // Written later by the save of its entity.
-        takeStoredPicture();
-        return true;
-    }
-    if (!isValid()
-        || !detail::saveEditedProperty(this, m_pProperty, QStringLiteral("modify property "),
-                                       "view::property_params::doSaveProperty()"))
-        return false;
-    raiseEvent_UpdateParentEntity();
-    doSelectProperty(m_pProperty);
-    return true;
-}
-
-void property_params::discardChanges()
-{
-    if (m_pProperty && m_pProperty->getId() != 0) {
-        doSelectProperty(m_pProperty);
-        return;
-    }
-    // A new one belongs to its entity's page: shown again as it is there.
-    fill();
-    takeStoredPicture();
-}
-
-void property_params::raiseEvent_UpdateParentEntity()
-{
-    if (const model::entity_ptr pEntity = detail::entityInProject(m_pProperty))
-        emit onUpdateEntity(pEntity);
-}
-
-void property_params::doCancelProperty()
-{
-    if (m_pProperty)
-        m_pProperty->terminate();
-    m_pProperty.reset();
-    updateShowHideParams();
-    emit onTerminate();
 }
 
 void property_params::doGrpMetaDataClicked(bool checked)

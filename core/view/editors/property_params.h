@@ -11,7 +11,7 @@
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_primary_key.h"
 #include "core/model/support/model_fwd.h"
-#include "core/view/editors/editor_changes.h"
+#include "core/view/editors/property_editor_page.h"
 
 #include "ui_wnd_property_params.h"
 
@@ -27,7 +27,7 @@ namespace view {
 
 class meta_data_params;
 
-class property_params : public QWidget, public editor_changes
+class property_params : public property_editor_page
 {
     Q_OBJECT
 
@@ -53,21 +53,9 @@ public:
 
     // What is not stored of the page (editor_changes).
     QString changesKind() const override;
-    QString changesName() const override;
-    long changesElementId() const override;
-    bool saveChanges() override;
-    void discardChanges() override;
-
-Q_SIGNALS:
-    void onInsertProperty(model::property_ptr p);
-    void onUpdateProperty(model::property_ptr p);
-    void onUpdateEntity(model::entity_ptr p);
-    void onTerminate();
 
 public Q_SLOTS:
-    void doSelectProperty(model::property_ptr p);
-    void doSaveProperty();
-    void doCancelProperty();
+    void doSelectProperty(model::property_ptr p) override;
     void doGrpMetaDataClicked(bool checked);
     void doClickBtnHelpManual();
 
@@ -78,26 +66,24 @@ private:
     void init();
     void initShadow();
     void initValidator();
-    void updateShowHideParams();
-    void fill();
+    void updateShowHideParams() override;
+    void fill() override;
     void fillInformation();
     void fillType();
     void fillValidation();
     void fillAdvanced();
     void fillListMetaData();
-    void file();
+    void file() override;
     void fileInformation();
     void fileType();
     void fileValidation();
     void fileAdvanced();
     void fileListMetaData();
-    bool isValid();
-    void raiseEvent_UpdateParentEntity();
+    QString typedName() const override;
     const QWidget *changesForm() const override { return m_ui.m_widgetProperty; }
 
     Ui_wnd_property_params m_ui;
     QString m_sContextKey;
-    model::property_ptr m_pProperty;
     std::shared_ptr<meta_data_params> m_pMetaDataParams;
     bool m_bExpandMetaData = true;
 };

@@ -8,18 +8,17 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
+#include "core/plugin/host.h"
 #include "core/tools/common_model.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
 #include "core/tools/validator_helper.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/editors/drop_shadow.h"
 #include "core/view/editors/editor_layout_state.h"
 #include "core/view/editors/editor_panel_tools.h"
-#include "core/view/editors/editor_save_cycle.h"
 #include "core/view/editors/editor_state_registration.h"
 #include "core/view/editors/meta_data_params.h"
-#include "core/view/main_wnd/app_about.h"
-#include "core/view/main_wnd/main_wnd.h"
 #include "core/view/view_record_stream.h"
 
 #include <QAbstractItemView>
@@ -49,10 +48,21 @@ constexpr int rp_entity_id_role = Qt::UserRole + 2;
 
 TVL_VIEW_RECORD_STREAM_OPERATORS(relationship_params)
 
-relationship_params::relationship_params() : QWidget(nullptr) {}
+namespace {
+
+// The texts of the page's save, for its base.
+property_editor_page::save_texts relationshipSaveTexts()
+{
+    return {relationship_params::tr("Unable to save the relationship :"), QStringLiteral("modify relationship "),
+            "view::relationship_params::doSaveProperty()"};
+}
+
+} // namespace
+
+relationship_params::relationship_params() : property_editor_page(nullptr, relationshipSaveTexts()) {}
 
 relationship_params::relationship_params(QWidget *parent, const QString &contextKey)
-    : QWidget(parent), m_sContextKey(contextKey)
+    : property_editor_page(parent, relationshipSaveTexts()), m_sContextKey(contextKey)
 {
     m_ui.setupUi(this);
     init();
@@ -76,7 +86,7 @@ void relationship_params::init()
     else
         m_pMetaDataParams->resizeTableWidget();
 
-    main_wnd *pMainWnd = context::ctx_global::getMainWnd();
+    QWidget *pMainWnd = plugin::host::window();
     if (!pMainWnd)
         return;
     qRegisterMetaType<model::property_ptr>("model::property_ptr");
@@ -324,15 +334,9 @@ void relationship_params::fileListMetaData()
     m_pMetaDataParams->file();
 }
 
-bool relationship_params::isValid()
+QString relationship_params::typedName() const
 {
-    return detail::isValidForEditor(this, m_pProperty.get(), tr("Unable to save the relationship :"));
-}
-
-void relationship_params::doSaveProperty()
-{
-    if (saveChanges())
-        emit onTerminate();
+    return m_ui.m_txtName->text();
 }
 
 QString relationship_params::changesKind() const
@@ -340,59 +344,9 @@ QString relationship_params::changesKind() const
     return tr("relationship");
 }
 
-QString relationship_params::changesName() const
+void relationship_params::releaseEdited()
 {
-    return m_pProperty && m_pProperty->getId() != 0 ? m_pProperty->getName() : m_ui.m_txtName->text();
-}
-
-long relationship_params::changesElementId() const
-{
-    return m_pProperty ? m_pProperty->getId() : -1;
-}
-
-bool relationship_params::saveChanges()
-{
-    const tools::wait_cursor waiting;
-    file();
-    if (m_pProperty && m_pProperty->getId() == 0) {
-        // Written later by the save of its entity.
-        takeStoredPicture();
-        return true;
-    }
-    if (!isValid()
-        || !detail::saveEditedProperty(this, m_pProperty, QStringLiteral("modify relationship "),
-                                       "view::relationship_params::doSaveProperty()"))
-        return false;
-    raiseEvent_UpdateParentEntity();
-    doSelectProperty(m_pProperty);
-    return true;
-}
-
-void relationship_params::discardChanges()
-{
-    if (m_pProperty && m_pProperty->getId() != 0) {
-        doSelectProperty(m_pProperty);
-        return;
-    }
-    // A new one belongs to its entity's page: shown again as it is there.
-    fill();
-    takeStoredPicture();
-}
-
-void relationship_params::raiseEvent_UpdateParentEntity()
-{
-    if (const model::entity_ptr pEntity = detail::entityInProject(m_pProperty))
-        emit onUpdateEntity(pEntity);
-}
-
-void relationship_params::doCancelProperty()
-{
-    if (m_pProperty)
-        m_pProperty->terminate();
-    m_pProperty.reset();
     m_pRelationship.reset();
-    updateShowHideParams();
-    emit onTerminate();
 }
 
 void relationship_params::doGrpMetaDataClicked(bool checked)

@@ -12,7 +12,7 @@
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_primary_key.h"
 #include "core/model/support/model_fwd.h"
-#include "core/view/editors/editor_changes.h"
+#include "core/view/editors/property_editor_page.h"
 
 #include "ui_wnd_relationship_params.h"
 
@@ -28,7 +28,7 @@ namespace view {
 
 class meta_data_params;
 
-class relationship_params : public QWidget, public editor_changes
+class relationship_params : public property_editor_page
 {
     Q_OBJECT
 
@@ -54,21 +54,9 @@ public:
 
     // What is not stored of the page (editor_changes).
     QString changesKind() const override;
-    QString changesName() const override;
-    long changesElementId() const override;
-    bool saveChanges() override;
-    void discardChanges() override;
-
-Q_SIGNALS:
-    void onInsertProperty(model::property_ptr p);
-    void onUpdateProperty(model::property_ptr p);
-    void onUpdateEntity(model::entity_ptr p);
-    void onTerminate();
 
 public Q_SLOTS:
-    void doSelectProperty(model::property_ptr p);
-    void doSaveProperty();
-    void doCancelProperty();
+    void doSelectProperty(model::property_ptr p) override;
     void doGrpMetaDataClicked(bool checked);
     void doOptRelationTypeChanged(bool checked);
     void doClickBtnHelpManual();
@@ -80,24 +68,23 @@ private:
     void init();
     void initShadow();
     void initValidator();
-    void updateShowHideParams();
-    void fill();
+    void updateShowHideParams() override;
+    void fill() override;
     void fillInformation();
     void fillAdvanced();
     void fillListMetaData();
-    void file();
+    void file() override;
     void fileInformation();
     void fileAdvanced();
     void fileListMetaData();
     // Enables the fields that the checked kind uses.
     void updateByRelationType();
-    bool isValid();
-    void raiseEvent_UpdateParentEntity();
+    QString typedName() const override;
+    void releaseEdited() override;
     const QWidget *changesForm() const override { return m_ui.m_widgetRelationship; }
 
     Ui_wnd_relationship_params m_ui;
     QString m_sContextKey;
-    model::property_ptr m_pProperty;
     model::relationship_ptr m_pRelationship;
     std::shared_ptr<meta_data_params> m_pMetaDataParams;
     bool m_bExpandMetaData = true;

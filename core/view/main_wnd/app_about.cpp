@@ -2,8 +2,8 @@
 
 #include "core/context/ctx_global.h"
 #include "core/tools/help_manual.h"
+#include "core/view/editors/drop_shadow.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QPixmap>
 #include <QShortcut>
 
@@ -21,15 +21,6 @@ QString aboutBoostVersion()
 }
 
 } // namespace
-
-void addDropShadow(QWidget *widget)
-{
-    auto *shadow = new QGraphicsDropShadowEffect(widget);
-    shadow->setColor(QColor(63, 63, 63, 100));
-    shadow->setBlurRadius(10);
-    shadow->setOffset(5, 5);
-    widget->setGraphicsEffect(shadow);
-}
 
 app_about::app_about(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {

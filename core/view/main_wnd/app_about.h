@@ -22,7 +22,4 @@ protected slots:
     void doClickBtnHelpManual();
 };
 
-// A soft grey shadow below and right of a widget.
-void addDropShadow(QWidget *widget);
-
 } // namespace view

@@ -7,6 +7,7 @@
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_collection.h"
 #include "core/model/support/model_fwd.h"
+#include "core/plugin/host.h"
 #include "core/undo_redo/undo_host.h"
 
 #include <QList>
@@ -44,7 +45,7 @@ namespace view {
 class editor_changes;
 class main_wnd_private;
 
-class main_wnd : public QMainWindow, public undo_redo::undo_host
+class main_wnd : public QMainWindow, public undo_redo::undo_host, public plugin::host
 {
     Q_OBJECT
 
@@ -80,10 +81,10 @@ public:
 
     // Every command-line value given under exactly this key, the last one
     // first; empty when the key was never given.
-    QStringList getAppArg(const QString &key) const;
+    QStringList getAppArg(const QString &key) const override;
     // True the first time the named plug-in asks since this window read its
     // command line: a plug-in's options count for its first run only.
-    bool takeAppArgs(const QString &pluginName);
+    bool takeAppArgs(const QString &pluginName) override;
 
     // Enables or disables every action from the window's state; busy
     // disables them all.
@@ -111,8 +112,8 @@ public:
     // PNG image or as one PDF page of the scene's size. True and nothing
     // written without a diagram scene; false with a message when the file
     // cannot be written (the PNG also when the scene is empty).
-    kz_bool printAsPng(model::project &project, const QString &fileName);
-    kz_bool printAsPdf(model::project &project, const QString &fileName);
+    kz_bool printAsPng(model::project &project, const QString &fileName) override;
+    kz_bool printAsPdf(model::project &project, const QString &fileName) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -394,6 +395,22 @@ public slots:
     void doOrganizeLayoutFromPlugin();
 
 private:
+    // Whether a plug-in runs, told to the diagram scene as well; the scope
+    // sets it for its length and then puts the previous value back.
+    void setExecutingPlugin(bool running);
+    class executing_plugin_scope
+    {
+    public:
+        executing_plugin_scope(main_wnd &window, bool running);
+        ~executing_plugin_scope();
+        executing_plugin_scope(const executing_plugin_scope &) = delete;
+        executing_plugin_scope &operator=(const executing_plugin_scope &) = delete;
+
+    private:
+        main_wnd &m_window;
+        bool m_bPrevious;
+    };
+
     // One warning listing the loaded project's entities that no class can be
     // made of (bases in a cycle or missing, empty names); nothing when none.
     void reportEntityStructureProblems(const model::project &project);

@@ -4,7 +4,6 @@
 // tool's state, and the main view's state stored per project.
 #include "core/view/main_wnd/main_wnd.h"
 
-#include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_place_items.h"
 #include "core/view/diagram/base_item.h"
@@ -74,7 +73,7 @@ void main_wnd::doOrganizeLayoutFromPlugin()
 {
     {
         // The layout routes only while no plug-in is said to run.
-        const tools::scoped_in_event notRunning(m_bExecutingPlugin, false, -1);
+        const executing_plugin_scope notRunning(*this, false);
         doOrganizeLayout();
     }
     updateAction(false);

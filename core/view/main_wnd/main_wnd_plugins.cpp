@@ -11,7 +11,7 @@
 #include "core/plugin/plugin_meta_types.h"
 #include "core/tools/common_model.h"
 #include "core/tools/prompter.h"
-#include "core/tools/scoped_in_event.h"
+#include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/support/kz_exception.h"
 
@@ -130,6 +130,24 @@ private:
 
 } // namespace
 
+void main_wnd::setExecutingPlugin(bool running)
+{
+    m_bExecutingPlugin = running;
+    if (m_pPrivate->m_pScene)
+        m_pPrivate->m_pScene->setPluginRunning(running);
+}
+
+main_wnd::executing_plugin_scope::executing_plugin_scope(main_wnd &window, bool running)
+    : m_window(window), m_bPrevious(window.m_bExecutingPlugin)
+{
+    m_window.setExecutingPlugin(running);
+}
+
+main_wnd::executing_plugin_scope::~executing_plugin_scope()
+{
+    m_window.setExecutingPlugin(m_bPrevious);
+}
+
 void main_wnd::initPlugin()
 {
     m_lstPluginGuid = plugin::acceptedGuids();
@@ -215,7 +233,7 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
     bool succeeded = false;
     try {
         updateAction(true);
-        const tools::scoped_in_event running(m_bExecutingPlugin, true, -1);
+        const executing_plugin_scope running(*this, true);
         plugin_run_view_batch batch(*m_pPrivate,
                                     {[this](const model::entity_ptr &entity) { doInsertEntity(entity); },
                                      [this](const model::entity_ptr &entity) { doUpdateEntity(entity); }});

@@ -278,7 +278,7 @@ void main_wnd::doReloadProjectFromPlugin()
     const bool batched = m_pPrivate->isPluginViewBatchHeld();
     m_pPrivate->endPluginViewBatch(nullptr);
     {
-        const tools::scoped_in_event notRunning(m_bExecutingPlugin, false, -1);
+        const executing_plugin_scope notRunning(*this, false);
         const tools::scoped_in_event changed(m_pPrivate->m_bReloadAfterFileChange, true, -1);
         doReloadProject();
     }

@@ -2,7 +2,7 @@
 
 #include "core/context/ctx_global.h"
 #include "core/tools/help_manual.h"
-#include "core/view/main_wnd/app_about.h"
+#include "core/view/editors/drop_shadow.h"
 #include "core/view/main_wnd/main_wnd.h"
 
 #include <QPalette>

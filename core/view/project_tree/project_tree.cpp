@@ -1,12 +1,11 @@
 // The explorer's registration as a stored record, its construction and
 // wiring, and its combo of recent projects.
+#include "core/plugin/host.h"
 #include "core/view/project_tree/project_tree.h"
 
-#include "core/context/ctx_global.h"
 #include "core/mapping/registration/kz_register.h"
 #include "core/model/project/project.h"
 #include "core/tools/scoped_in_event.h"
-#include "core/view/main_wnd/main_wnd.h"
 #include "core/view/view_record_stream.h"
 
 template <>
@@ -41,7 +40,7 @@ project_tree::~project_tree() = default;
 
 void project_tree::init()
 {
-    main_wnd *window = context::ctx_global::getMainWnd();
+    QWidget *window = plugin::host::window();
     if (!window)
         return;
     setListOfProjects(m_pListOfProjects, nullptr);

@@ -50,7 +50,7 @@ void main_wnd_test_access::setLoadingProject(main_wnd &window, bool loading)
 
 void main_wnd_test_access::setExecutingPlugin(main_wnd &window, bool executing)
 {
-    window.m_bExecutingPlugin = executing;
+    window.setExecutingPlugin(executing);
 }
 
 void main_wnd_test_access::setSelectedEntity(main_wnd &window, const model::entity_ptr &entity)

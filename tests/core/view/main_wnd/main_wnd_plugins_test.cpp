@@ -8,6 +8,9 @@
 #include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/base_interface.h"
+#include "core/plugin/host.h"
+#include "core/view/diagram/scene.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 
@@ -106,6 +109,7 @@ private slots:
     void pluginDialogs_data();
     void pluginDialogs();
     void runningStateInsideTheCall();
+    void hostAndSceneSeeTheRun();
     void reloadAskedDuringARun();
     void startupRunWithAWindow_data();
     void startupRunWithAWindow();
@@ -412,6 +416,30 @@ void MainWndPluginsTest::runningStateInsideTheCall()
     QVERIFY2(m_installation->prompter.calls.isEmpty(),
              qPrintable(m_installation->prompter.calls.value(0).kind + QLatin1Char(' ')
                         + m_installation->prompter.calls.value(0).text));
+}
+
+void MainWndPluginsTest::hostAndSceneSeeTheRun()
+{
+    auto window = windowWithProject();
+    view::scene *diagram = window->getPrivate()->m_pScene;
+    QVERIFY(diagram);
+    QCOMPARE(plugin::host::instance(), static_cast<plugin::host *>(window.get()));
+    QCOMPARE(plugin::host::window(), static_cast<QWidget *>(window.get()));
+    plugin::base_interface *plugin = main_wnd_test_access::plugin(*window, testExportGuid);
+    QList<bool> seen;
+    const QMetaObject::Connection watch =
+        connect(plugin, &plugin::base_interface::onMessage, this, [&]() {
+            seen << diagram->isPluginRunning() << plugin::host::instance()->isExecutingPlugin();
+        });
+
+    main_wnd_test::pluginRunAction(*window, testExportGuid)->trigger();
+    disconnect(watch);
+
+    QCOMPARE(seen, (QList<bool>{true, true}));
+    QVERIFY(!diagram->isPluginRunning());
+    window.reset();
+    QVERIFY(!plugin::host::instance());
+    QVERIFY(!plugin::host::window());
 }
 
 void MainWndPluginsTest::reloadAskedDuringARun()

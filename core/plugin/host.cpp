@@ -1,0 +1,7 @@
+#include "core/plugin/host.h"
+
+namespace plugin {
+
+host::~host() = default;
+
+} // namespace plugin
