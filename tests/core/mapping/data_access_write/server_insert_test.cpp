@@ -2,7 +2,9 @@
 // PostgreSQL and MariaDB servers, into the item table as each server's DDL
 // export writes it (PostgreSQL: a serial key, MariaDB: AUTO_INCREMENT): a new
 // object gets its row's id, a given id is kept, a list gets one id per
-// element, and a rolled-back insert gives the object its id back.
+// element, and a rolled-back insert gives the object its id back. The rows of
+// one process run SQLite, PostgreSQL, MariaDB in turn: the cached insert of
+// one connection's form must not serve another.
 
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/mapping/data_access_write/write_fixtures.h"
@@ -211,23 +213,35 @@ void ServerInsertTest::givenIdIsKept()
 
 void ServerInsertTest::listGetsOneIdPerElement_data()
 {
-    servers();
+    QTest::addColumn<server>("kind");
+    QTest::addColumn<bool>("batch");
+    const QList<QPair<const char *, server>> kinds = {
+        {"SQLite", server::sqlite}, {"PostgreSQL", server::postgresql}, {"MariaDB", server::mariadb}};
+    for (const auto &[name, kind] : kinds) {
+        QTest::addRow("%s, one by one", name) << kind << false;
+        QTest::addRow("%s, batch", name) << kind << true;
+    }
 }
 
+// A batch run reads no id back: its rows are numbered all the same.
 void ServerInsertTest::listGetsOneIdPerElement()
 {
     QFETCH(server, kind);
+    QFETCH(bool, batch);
     ItemTable table(kind);
     QVERIFY2(table.error().isEmpty(), qPrintable(table.error()));
 
     ItemList items = itemList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     items.first()->m_id = 7;
-    QCOMPARE(kz::dao::insert(items).text(), QString());
+    QCOMPARE(kz::dao::insert(items, nullptr, batch).text(), QString());
     QCOMPARE(table.rows(), 3);
     QCOMPARE(items.at(0)->m_id, 7L);
-    for (const std::shared_ptr<item> &element : std::as_const(items))
-        QCOMPARE(element->m_id, table.idOf(element->m_name));
-    QVERIFY(items.at(1)->m_id > 0 && items.at(1)->m_id != items.at(2)->m_id);
+    QCOMPARE(table.idOf(QStringLiteral("a")), 7L);
+    const long idOfB = table.idOf(QStringLiteral("b"));
+    const long idOfC = table.idOf(QStringLiteral("c"));
+    QVERIFY(idOfB > 0 && idOfC > 0 && idOfB != idOfC && idOfB != 7 && idOfC != 7);
+    QCOMPARE(items.at(1)->m_id, batch ? 0L : idOfB);
+    QCOMPARE(items.at(2)->m_id, batch ? 0L : idOfC);
 }
 
 void ServerInsertTest::rolledBackInsertGivesTheIdBack_data()
