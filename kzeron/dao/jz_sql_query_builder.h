@@ -84,6 +84,15 @@ public:
     // hash; both empty without a helper.
     QString getJoinQueryHash() const;
     QString getIgnoreSoftDeleteHash() const;
+    // True when the insert asks the id column's sequence for the id of an
+    // object without one and returns the row's id (RETURNING): on a
+    // PostgreSQL connection, for an auto-increment id of one column, since
+    // that server refuses a null key where SQLite and MariaDB number the row.
+    bool numbersIdBySequence() const;
+    // The placeholders of that insert that take the table and the id column
+    // whose sequence numbers the row, after the id's own placeholder.
+    static QString sequenceTablePlaceholder(const JzDataMember &id);
+    static QString sequenceColumnPlaceholder(const JzDataMember &id);
     // Starts and stops the helper's build timer; nothing without a helper.
     void timerStartBuild() const;
     void timerStopBuild() const;

@@ -172,6 +172,16 @@ QString idConstraint(const JzDataMember *id)
     return QStringLiteral("PRIMARY KEY (") + id->getSqlName(kListSeparator) + QLatin1Char(')') + kListSeparator;
 }
 
+// The value of an id that the column's sequence numbers when the object has
+// none; the table and the column reach the sequence lookup as bound values.
+QString idBySequence(const JzDataMember &id)
+{
+    return QStringLiteral("COALESCE(") + id.getSqlPlaceHolder()
+           + QStringLiteral(", nextval(pg_get_serial_sequence(")
+           + JzSqlQueryBuilder::sequenceTablePlaceholder(id) + kListSeparator
+           + JzSqlQueryBuilder::sequenceColumnPlaceholder(id) + QStringLiteral(")))");
+}
+
 QString columnDefinitions(const JzDataMember *member)
 {
     QStringList columns;
@@ -271,9 +281,11 @@ void JzSqlQueryBuilder::sql_Insert(QString &sql, JzSqlQueryBuilder &builder)
     const QString table = builder.table();
     QString columns;
     QString values;
-    if (plan.id()) {
-        columns += plan.id()->getSqlName() + kListSeparator;
-        values += plan.id()->getSqlPlaceHolder() + kListSeparator;
+    const JzDataMember *id = plan.id();
+    const bool bySequence = id && builder.numbersIdBySequence();
+    if (id) {
+        columns += id->getSqlName() + kListSeparator;
+        values += (bySequence ? idBySequence(*id) : id->getSqlPlaceHolder()) + kListSeparator;
     }
     for (JzDataMember *member : plan.members()) {
         if (JzSqlRelation *relation = member->getSqlRelation()) {
@@ -290,6 +302,8 @@ void JzSqlQueryBuilder::sql_Insert(QString &sql, JzSqlQueryBuilder &builder)
         return;
     sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns
           + QStringLiteral(") VALUES (") + values + QLatin1Char(')');
+    if (bySequence)
+        sql += QStringLiteral(" RETURNING ") + id->getSqlName();
 }
 
 void JzSqlQueryBuilder::sql_DeleteById(QString &sql, JzSqlQueryBuilder &builder, bool softDelete)

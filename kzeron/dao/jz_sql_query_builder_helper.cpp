@@ -3,6 +3,9 @@
 #include "kzeron/dao/jz_sql_query_builder.h"
 
 #include "kzeron/dao/jz_dao_helper.h"
+#include "kzeron/registry/jz_data_member.h"
+
+#include <QSqlDriver>
 
 namespace kz {
 
@@ -14,6 +17,25 @@ QString JzSqlQueryBuilder::getJoinQueryHash() const
 QString JzSqlQueryBuilder::getIgnoreSoftDeleteHash() const
 {
     return m_pDaoHelper ? m_pDaoHelper->getIgnoreSoftDeleteHash() : QString();
+}
+
+bool JzSqlQueryBuilder::numbersIdBySequence() const
+{
+    const JzDataMember *id = getDataId();
+    if (!m_pDaoHelper || !id || !id->getAutoIncrement() || id->getNameCount() != 1)
+        return false;
+    const QSqlDriver *driver = m_pDaoHelper->database().driver();
+    return driver && driver->dbmsType() == QSqlDriver::PostgreSQL;
+}
+
+QString JzSqlQueryBuilder::sequenceTablePlaceholder(const JzDataMember &id)
+{
+    return id.getSqlPlaceHolder(QStringLiteral("_sequence_table"), 0);
+}
+
+QString JzSqlQueryBuilder::sequenceColumnPlaceholder(const JzDataMember &id)
+{
+    return id.getSqlPlaceHolder(QStringLiteral("_sequence_column"), 0);
 }
 
 void JzSqlQueryBuilder::timerStartBuild() const

@@ -144,16 +144,28 @@ void bindMembers(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
     bindMembers(plan, object, ValueSink{&query}, builder, relationSlot);
 }
 
+// The table and the column whose sequence numbers the row, as the server
+// reads the names of the statement: an unquoted column name in lower case.
+void giveSequence(const ValueSink &sink, const JzDataMember &id, JzSqlQueryBuilder &builder)
+{
+    const QString column = id.getName(0);
+    const bool quoted = JzDataMember::getSqlIdentifier(column) != column;
+    give(sink, JzSqlQueryBuilder::sequenceTablePlaceholder(id), builder.table());
+    give(sink, JzSqlQueryBuilder::sequenceColumnPlaceholder(id), quoted ? column : column.toLower());
+}
+
 // The insert's values: the id (null for an auto-increment id without a value,
-// so that SQLite numbers the row), then the members.
+// so that the database numbers the row), then the members.
 void bindInsert(void *object, const ValueSink &sink, JzSqlQueryBuilder &builder)
 {
     const KzSqlColumnPlan &plan = builder.columnPlans().all(builder.getDataMemberX());
     if (!plan.isValid() || !object)
         return;
     if (const JzDataMember *id = plan.id()) {
-        // An auto-increment id without a value lets SQLite number the row; a
-        // given id is inserted as it is, so a duplicate fails on the key.
+        // An auto-increment id without a value lets the database number the
+        // row (a null key on SQLite and MariaDB, the column's sequence on
+        // PostgreSQL); a given id is inserted as it is, so a duplicate fails
+        // on the key.
         const KzSqlPlannedMember &plannedId = plan.plannedId();
         const QVariant value = id->toVariant(object, -1, cvt::context::e_ctx_database);
         const bool numberedByDatabase =
@@ -162,6 +174,8 @@ void bindInsert(void *object, const ValueSink &sink, JzSqlQueryBuilder &builder)
             give(sink, plannedId.placeholders.at(0), numberedByDatabase ? QVariant() : value);
         else
             bindMember(plannedId, object, sink, numberedByDatabase);
+        if (builder.numbersIdBySequence())
+            giveSequence(sink, *id, builder);
     }
     bindMembers(plan, object, sink, builder, &JzSqlRelation::lazyInsert_ResolveInput);
 }

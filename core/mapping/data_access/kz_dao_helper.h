@@ -87,8 +87,9 @@ std::function<void()> restoreIdStep(JzDataMember *id, T &object, const QVariant 
 }
 
 // After a successful insert: writes the id the database gave the new row into
-// an auto-increment id member that had none, when the driver reports it. A value that does
-// not convert leaves the id as it was and records no error. When the insert
+// an auto-increment id member that had none: the id the statement returned
+// (RETURNING), else the driver's last inserted id when it reports one. A
+// value that does not convert leaves the id as it was and records no error. When the insert
 // runs inside a transaction that later rolls back, the object gets its
 // previous id back: its row is gone, and a later save must insert it again.
 // The id is noted as the table's last (see KzInsertedIds).
@@ -96,7 +97,8 @@ template <class T>
 void JzDao_Helper::updateLastInsertId(T &object)
 {
     JzDataMember *id = getDataId();
-    if (!id || !id->getAutoIncrement() || !hasFeature(QSqlDriver::LastInsertId))
+    const bool returned = query().isSelect();
+    if (!id || !id->getAutoIncrement() || (!returned && !hasFeature(QSqlDriver::LastInsertId)))
         return;
     const QVariant before = id->toVariant(&object, -1, cvt::context::e_ctx_database);
     // A given id is the row's own: the driver is not asked (PostgreSQL's
@@ -106,7 +108,9 @@ void JzDao_Helper::updateLastInsertId(T &object)
         noteInsertedId(before.toLongLong());
         return;
     }
-    const QVariant inserted = query().lastInsertId();
+    const QVariant inserted = !returned                ? query().lastInsertId()
+                              : query().next()         ? query().value(0)
+                                                       : QVariant();
     id->fromVariant(&object, inserted, -1, cvt::context::e_ctx_database);
     noteInsertedId(inserted.toLongLong());
     KzTransactionScope::onRollback(database(), restoreIdStep(id, object, before));

@@ -11,7 +11,10 @@ class KzSqlQueryBuilder_Insert : public KzSqlQueryBuilder<T>
 public:
     JzSqlQueryBuilder &buildSql(const QList<QString> &, KzSqlRelationLinked *) override
     {
-        this->buildCached(QStringLiteral("Insert"), KzSqlQueryBuilder<T>::key_form::plain,
+        // The form that numbers ids by the column's sequence is cached apart.
+        const QString suffix = this->numbersIdBySequence() ? QStringLiteral("InsertBySequence")
+                                                           : QStringLiteral("Insert");
+        this->buildCached(suffix, KzSqlQueryBuilder<T>::key_form::plain,
                           [this](QString &sql) {
                               JzSqlQueryBuilder::sql_Insert(sql, *this);
                               return true;

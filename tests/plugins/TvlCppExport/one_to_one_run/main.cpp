@@ -1,9 +1,10 @@
 // Stores, reads and deletes the generated one-to-one pair of the project
 // "shop" (an employee and its badge, the badge taking its employee's id)
 // through the mapping library, on the database made by the project's DDL
-// script with its foreign keys: an employee without a badge, an employee
-// saved with its badge through the relation, both read back with the
-// relation from either side, then every row deleted, badge first.
+// script with its foreign keys: an employee without a badge, numbered by
+// the database, an employee saved with its badge through the relation, both
+// read back with the relation from either side, then every row deleted,
+// badge first.
 //
 // Arguments: QSQLITE and the database file, or QPSQL, the database name,
 // host, port and user; the server's password comes from the environment
@@ -75,9 +76,10 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    hr::employee alone(1);
+    hr::employee alone;
     alone.setname(QStringLiteral("without a badge"));
     checkDao(kz::dao::insert(alone), QStringLiteral("insert the employee without a badge"));
+    check(alone.getid() > 0, QStringLiteral("numbered employee id: %1").arg(alone.getid()));
 
     auto badge = std::make_shared<hr::badge>();
     badge->setcode(QStringLiteral("B-2"));
@@ -89,11 +91,11 @@ int main(int argc, char *argv[])
     check(badge->getid() == 2, QStringLiteral("badge id: %1").arg(badge->getid()));
     check(rowsOf<hr::employee>() == 2 && rowsOf<hr::badge>() == 1, QStringLiteral("rows after the saves"));
 
-    hr::employee readAlone(1);
+    hr::employee readAlone(alone.getid());
     checkDao(kz::dao::fetch_by_id_with_relation({QStringLiteral("badge")}, readAlone),
              QStringLiteral("fetch the employee without a badge"));
     check(readAlone.getname() == QStringLiteral("without a badge") && !readAlone.getbadge(),
-          QStringLiteral("employee 1 read back"));
+          QStringLiteral("the numbered employee read back"));
 
     hr::employee readHolder(2);
     checkDao(kz::dao::fetch_by_id_with_relation({QStringLiteral("badge")}, readHolder),
