@@ -312,11 +312,8 @@ void scene::applyBoxPlaces(const QList<base_item *> &boxes)
             box->updateOldPosition();
         routeBoxPlaces(boxes);
         QSet<base_item *> visited;
-        layout_pulse pulse(*this);
-        for (base_item *box : boxes) {
+        for (base_item *box : boxes)
             box->updateConnectorsPosition(true, visited);
-            pulse();
-        }
         base_item::saveStateList(boxes, tr("An error occurred saving the item state :\n"));
         for (const auto &frame : m_lstNamespaceItems)
             refreshNamespaceItem(frame.second);

@@ -1,5 +1,7 @@
 // Connector routing on the scene: the boxes' obstacles, the connectors with
-// their routes, the router's transactions and its route callback.
+// their routes, the router's transactions and its route callback; the
+// routing of a layout with its transactions on a worker thread, and the
+// routes of before and after a layout given back by its undo and redo.
 #include "core/view/diagram/scene.h"
 
 #include "core/context/ctx_global.h"
