@@ -42,6 +42,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -350,6 +351,10 @@ int main(int argc, char *argv[])
     const double dragMs = benchMedian(drags);
 
     const double unplacedLoadMs = timeLoad(*window, emptyFile, unplacedCopy);
+    // The pointer leaves the diagram for the menu, as the user's does who
+    // chooses the command: no connector stays hovered.
+    QTest::mouseMove(window->menuBar(), QPoint(10, 10));
+    QApplication::processEvents();
     const auto [organizeMs, organizeGapMs] = timeInEventLoop([&] { window->doOrganizeLayout(); });
     QUndoStack *stack = undo_redo::undo_host::instance() ? undo_redo::undo_host::instance()->getUndoStack()
                                                          : nullptr;

@@ -154,7 +154,7 @@ double timeLayoutLibrary(view::scene &diagram)
     for (int run = 0; run < kLayoutRuns; ++run) {
         view::scene_layout_input input = diagram.prepareLayout();
         cola::ConstrainedFDLayout layout(input.rectangles, input.edges, 10.0, true);
-        layout.setClusterHierarchy(input.rootCluster);
+        layout.setClusterHierarchy(input.rootCluster.get());
         input.handOver();
         topology::ColaTopologyAddon addon;
         layout.setTopology(&addon);

@@ -590,13 +590,7 @@ std::vector<ConnRef *> Router::routePendingChanges()
     const ProcessingScope scope(state.processing);
     int round = 0;
     do {
-        if (state.obstaclesStale)
-            state.rebuildObstacles();
-        const std::vector<std::uint64_t> changed = state.spreadAll ? state.routeAll() : state.routeLocally();
-        state.changedAreas.clear();
-        state.connectorsToRoute.clear();
-        state.spreadAll = false;
-
+        const std::vector<std::uint64_t> changed = routeOneRound();
         // A callback may move ends or delete connectors, so each one is looked up afresh.
         for (std::uint64_t sequence : changed) {
             const auto found = state.connectors.find(sequence);
@@ -605,12 +599,132 @@ std::vector<ConnRef *> Router::routePendingChanges()
         }
     } while (!state.transactionUse && state.hasPendingChanges()
              && ++round < maximumImmediateRounds);
+    return blockedConnectors();
+}
 
-    std::vector<ConnRef *> blockedConnectors;
-    for (const auto &[sequence, connector] : state.connectors)
+// Routes the pending changes once; the connectors whose route changed.
+std::vector<std::uint64_t> Router::routeOneRound()
+{
+    State &state = *m_state;
+    if (state.obstaclesStale)
+        state.rebuildObstacles();
+    std::vector<std::uint64_t> changed = state.spreadAll ? state.routeAll() : state.routeLocally();
+    state.changedAreas.clear();
+    state.connectorsToRoute.clear();
+    state.spreadAll = false;
+    return changed;
+}
+
+std::vector<ConnRef *> Router::blockedConnectors() const
+{
+    std::vector<ConnRef *> blocked;
+    for (const auto &[sequence, connector] : m_state->connectors)
         if (connector->m_blocked)
-            blockedConnectors.push_back(connector);
-    return blockedConnectors;
+            blocked.push_back(connector);
+    return blocked;
+}
+
+DeferredRouting Router::processTransactionDeferred()
+{
+    State &state = *m_state;
+    DeferredRouting routing;
+    if (state.processing || !state.hasPendingChanges())
+        return routing;
+    if (state.connectors.empty()) {
+        state.changedAreas.clear();
+        return routing;
+    }
+    const ProcessingScope scope(state.processing);
+    for (std::uint64_t sequence : routeOneRound())
+        routing.changed.push_back(state.connectors.at(sequence));
+    routing.blocked = blockedConnectors();
+    return routing;
+}
+
+void Router::callCallbacks(const std::vector<ConnRef *> &connectors)
+{
+    const ProcessingScope scope(m_state->processing);
+    for (ConnRef *connector : connectors)
+        if (connector->m_callback)
+            connector->m_callback(connector->m_callbackContext);
+}
+
+struct RoutesSnapshot::Data {
+    struct Connector {
+        ConnEnd source;
+        ConnEnd destination;
+        PolyLine route;
+        bool blocked = false;
+    };
+    std::map<std::uint64_t, Polygon> shapes;
+    std::map<std::uint64_t, Connector> connectors;
+    std::map<std::uint64_t, SearchedRoute> searched;
+    std::map<RoutingParameter, double> parameters;
+    std::map<RoutingOption, bool> options;
+    ChangedAreas changedAreas;
+    std::set<std::uint64_t> connectorsToRoute;
+    bool spreadAll = true;
+};
+
+RoutesSnapshot::RoutesSnapshot() = default;
+RoutesSnapshot::~RoutesSnapshot() = default;
+RoutesSnapshot::RoutesSnapshot(const RoutesSnapshot &) = default;
+RoutesSnapshot &RoutesSnapshot::operator=(const RoutesSnapshot &) = default;
+
+bool RoutesSnapshot::empty() const { return !m_data; }
+
+RoutesSnapshot Router::saveRoutes() const
+{
+    const State &state = *m_state;
+    auto data = std::make_shared<RoutesSnapshot::Data>();
+    for (const auto &[sequence, shape] : state.shapes)
+        data->shapes.emplace(sequence, shape->m_polygon);
+    for (const auto &[sequence, connector] : state.connectors)
+        data->connectors.emplace(sequence, RoutesSnapshot::Data::Connector{connector->m_source, connector->m_destination,
+                                                                           connector->m_route, connector->m_blocked});
+    data->searched = state.searched;
+    data->parameters = state.parameters;
+    data->options = state.options;
+    data->changedAreas = state.changedAreas;
+    data->connectorsToRoute = state.connectorsToRoute;
+    data->spreadAll = state.spreadAll;
+    RoutesSnapshot snapshot;
+    snapshot.m_data = std::move(data);
+    return snapshot;
+}
+
+bool Router::restoreRoutes(const RoutesSnapshot &snapshot, std::vector<ConnRef *> &changed)
+{
+    State &state = *m_state;
+    const RoutesSnapshot::Data *data = snapshot.m_data.get();
+    if (!data || state.processing || data->parameters != state.parameters || data->options != state.options
+        || data->shapes.size() != state.shapes.size() || data->connectors.size() != state.connectors.size())
+        return false;
+    for (const auto &[sequence, shape] : state.shapes) {
+        const auto found = data->shapes.find(sequence);
+        if (found == data->shapes.end() || found->second.ps != shape->m_polygon.ps)
+            return false;
+    }
+    for (const auto &[sequence, connector] : state.connectors)
+        if (data->connectors.count(sequence) == 0)
+            return false;
+
+    changed.clear();
+    for (const auto &[sequence, connector] : state.connectors) {
+        const RoutesSnapshot::Data::Connector &saved = data->connectors.at(sequence);
+        connector->m_source = saved.source;
+        connector->m_destination = saved.destination;
+        connector->m_blocked = saved.blocked;
+        if (connector->m_route.ps != saved.route.ps) {
+            connector->m_route = saved.route;
+            changed.push_back(connector);
+        }
+    }
+    state.searched = data->searched;
+    state.changedAreas = data->changedAreas;
+    state.connectorsToRoute = data->connectorsToRoute;
+    state.spreadAll = data->spreadAll;
+    return true;
 }
 
 } // namespace Avoid

@@ -5,6 +5,7 @@
 #include "connector_router/shape_ref.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -45,6 +46,30 @@ private:
     std::vector<ConnRef *> m_blockedConnectors;
 };
 
+// What a routing without callbacks did: the connectors whose route changed, in the order
+// the connectors were made, and those left without a clear route (an elbow).
+struct DeferredRouting {
+    std::vector<ConnRef *> changed;
+    std::vector<ConnRef *> blocked;
+};
+
+// The routing state of a router at one moment: every shape's polygon, every connector's ends
+// and route, and the changes then pending. Router::restoreRoutes gives it back.
+class RoutesSnapshot {
+public:
+    RoutesSnapshot();
+    ~RoutesSnapshot();
+    RoutesSnapshot(const RoutesSnapshot &);
+    RoutesSnapshot &operator=(const RoutesSnapshot &);
+
+    bool empty() const;
+
+private:
+    friend class Router;
+    struct Data;
+    std::shared_ptr<const Data> m_data;
+};
+
 // Routes connectors orthogonally around shapes, each by the route of least length plus a
 // penalty per bend in an area around its ends, then spreads connectors that share a
 // corridor apart. Large transactions search their connectors on several threads. With transaction
@@ -78,6 +103,24 @@ public:
 
     // Routes the pending changes; true when there were any.
     bool processTransaction();
+    // Routes the pending changes as processTransaction does with transaction use on, but
+    // calls no callback and throws nothing for blocked connectors: the caller handles the
+    // connectors whose route changed. Safe on another thread than the one that made the
+    // router while nothing else uses the router; the connectors' routes may then be read
+    // once it has returned.
+    DeferredRouting processTransactionDeferred();
+    // Calls the callbacks of the connectors a deferred routing returned, in their order, as
+    // processTransaction would have; none of them may have been deleted since.
+    void callCallbacks(const std::vector<ConnRef *> &connectors);
+
+    // The present routing state, to give back later.
+    RoutesSnapshot saveRoutes() const;
+    // Gives back the routing state saved in `snapshot` when the router holds the same shapes,
+    // each with the polygon it had then, and the same connectors, with the same routing
+    // parameters and options: every connector its ends and route of then, and the changes
+    // pending then instead of those pending now. No callback is called; the connectors whose
+    // route changed are returned, in creation order. Otherwise nothing changes: false.
+    bool restoreRoutes(const RoutesSnapshot &snapshot, std::vector<ConnRef *> &changed);
 
     // `firstMove` says the shape has had no routed position yet, so its old place need not
     // be cleared. A polygon with a point that is not finite is refused: false, and the
@@ -103,6 +146,8 @@ private:
     void connectorEndsChanged(ConnRef *connector);
     void processIfImmediate();
     std::vector<ConnRef *> routePendingChanges();
+    std::vector<std::uint64_t> routeOneRound();
+    std::vector<ConnRef *> blockedConnectors() const;
 
     std::unique_ptr<State> m_state;
 };

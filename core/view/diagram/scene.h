@@ -21,10 +21,12 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace Avoid {
 class ConnRef;
 class Router;
+class RoutesSnapshot;
 } // namespace Avoid
 
 namespace undo_redo {
@@ -125,9 +127,16 @@ public:
     view::scene_layout_input prepareLayout();
     void doOrganizeLayout();
     bool isOrganizingLayout() const { return m_bOrganizingLayout; }
+    // The routing of a layout, its undo or redo runs, its router
+    // transactions on a worker thread: the views take no input and boxes
+    // moved meanwhile are routed after it, while onOrganizing reports it
+    // (0 of 0) about every 50 ms.
+    bool isRoutingInBackground() const { return m_bRoutingInBackground; }
     // After boxes took new places (a layout, its undo or redo): their
     // obstacles and connectors, their rows saved in one transaction, the
-    // frames and the scene rectangle.
+    // frames and the scene rectangle. The routes the diagram had before and
+    // after the last layout come back when the boxes are put back to those
+    // places; other places are routed in the background.
     void applyBoxPlaces(const QList<view::base_item *> &boxes);
     // Every entity, enumeration and comment box with its current place.
     QList<std::pair<view::base_item *, QPointF>> boxPlaces() const;
@@ -306,6 +315,22 @@ private:
     bool moveClearOfOthers(view::base_item *item, const view::scene_free_place &free);
     // Moves the box's router obstacle to where the box is now.
     void moveObstacleWithBox(view::base_item *item);
+    // Moves the obstacles of the listed boxes that moved or changed size and
+    // puts their connectors' ends to the box centres; those boxes.
+    QList<view::base_item *> moveObstaclesOf(const QList<QGraphicsItem *> &items);
+    // Routes the connectors of moved boxes, spreads their ends and routes
+    // again, in the background or at once.
+    void routeMovedBoxes(const QList<view::base_item *> &moved, bool inBackground);
+    // The routing of boxes a layout, its undo or redo placed (see
+    // isRoutingInBackground).
+    void routeBoxPlaces(const QList<view::base_item *> &boxes);
+    // The router's transaction on a worker thread while the event loop runs
+    // without user input, then the callbacks of the changed routes, in the
+    // router's order.
+    void routeTransactionInBackground();
+    // Gives the router back the routes saved before or after the last layout
+    // when the boxes are where they were then; true when it did.
+    bool restoreLayoutRoutes();
     // The entity boxes among `linked`, then `box`: the boxes whose
     // connectors are made again after `box` changed.
     static QList<view::entity_item *> linkedEntityItems(const QList<view::base_item *> &linked,
@@ -363,6 +388,11 @@ private:
     QList<QPointer<view::base_item>> m_lstModelBatchScrolls;
     QList<QPointer<view::base_item>> m_lstUnsavedPlaces;
     bool m_bOrganizingLayout = false;
+    bool m_bRoutingInBackground = false;
+    // Boxes that moved while the router worked in the background.
+    QList<QPointer<view::base_item>> m_lstRoutingQueued;
+    // The router's states before and after the last layout.
+    std::vector<Avoid::RoutesSnapshot> m_lstLayoutRoutes;
 };
 
 } // namespace view

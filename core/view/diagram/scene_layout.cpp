@@ -9,16 +9,19 @@
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene_layout_input.h"
+#include "core/view/diagram/scene_layout_pulse.h"
 
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_place_items.h"
 
-#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QPointer>
 #include <QtMath>
 
+#include <connector_router/router.h>
+
 #include <memory>
+#include <vector>
 
 namespace view {
 
@@ -33,56 +36,97 @@ int layoutColumnsFor(long boxCount)
     return qMax(layoutMinColumns, int(std::floor(std::sqrt(double(boxCount)))) + 1);
 }
 
-// Reports a running layout to the window through the scene, at most once
-// every `interval` ms, so that the window shows progress and repaints.
+// Reports a running layout to the window through the scene.
 class layout_progress : public cola::PreIteration
 {
 public:
-    static constexpr qint64 interval = 50;
-
-    explicit layout_progress(scene &diagram) : m_scene(diagram) { m_sinceReport.start(); }
+    explicit layout_progress(scene &diagram) : m_pulse(diagram) {}
 
     bool operator()() override
     {
-        if (m_sinceReport.elapsed() >= interval) {
-            emit m_scene.onOrganizing(0, 0);
-            m_sinceReport.restart();
-        }
+        m_pulse();
         return true;
     }
 
 private:
-    scene &m_scene;
-    QElapsedTimer m_sinceReport;
+    layout_pulse m_pulse;
+};
+
+// Frees the objects a layout was given when the scope ends.
+class layout_objects_freed
+{
+public:
+    explicit layout_objects_freed(cola::ConstrainedFDLayout &layout) : m_layout(layout) {}
+    ~layout_objects_freed() { m_layout.freeAssociatedObjects(); }
+    layout_objects_freed(const layout_objects_freed &) = delete;
+    layout_objects_freed &operator=(const layout_objects_freed &) = delete;
+
+private:
+    cola::ConstrainedFDLayout &m_layout;
+};
+
+// The views repaint nothing for the scope, then only what changed.
+class views_update_held
+{
+public:
+    explicit views_update_held(const QList<QGraphicsView *> &views)
+    {
+        for (QGraphicsView *view : views) {
+            m_views.append(view);
+            view->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+        }
+    }
+    ~views_update_held()
+    {
+        for (const QPointer<QGraphicsView> &view : std::as_const(m_views))
+            if (view)
+                view->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    }
+    views_update_held(const views_update_held &) = delete;
+    views_update_held &operator=(const views_update_held &) = delete;
+
+private:
+    QList<QPointer<QGraphicsView>> m_views;
 };
 
 } // namespace
 
-scene_layout_input::scene_layout_input() : rootCluster(new cola::RootCluster()) {}
+layout_pulse::layout_pulse(scene &diagram) : m_scene(diagram)
+{
+    m_sinceReport.start();
+}
+
+void layout_pulse::operator()()
+{
+    if (m_sinceReport.elapsed() >= layout_pulse_interval) {
+        emit m_scene.onOrganizing(0, 0);
+        m_sinceReport.restart();
+    }
+}
+
+scene_layout_input::scene_layout_input() : rootCluster(std::make_unique<cola::RootCluster>()) {}
 
 scene_layout_input::~scene_layout_input()
 {
     for (vpsc::Rectangle *each : rectangles)
         delete each;
-    delete rootCluster;
 }
 
 scene_layout_input::scene_layout_input(scene_layout_input &&other) noexcept
     : columns(other.columns),
       rectangles(std::move(other.rectangles)),
       edges(std::move(other.edges)),
-      rootCluster(other.rootCluster),
+      rootCluster(std::move(other.rootCluster)),
       namespaceClusters(std::move(other.namespaceClusters)),
       boxes(std::move(other.boxes))
 {
     other.rectangles.clear();
-    other.rootCluster = nullptr;
 }
 
 void scene_layout_input::handOver()
 {
     rectangles.clear();
-    rootCluster = nullptr;
+    static_cast<void>(rootCluster.release());
     namespaceClusters.clear();
 }
 
@@ -138,25 +182,27 @@ scene_layout_input scene::prepareLayout(const QList<base_item *> &ordered,
     QHash<base_item *, long> indexOfBox;
     const double margin = scene_layout_input::rectangleMargin;
     for (base_item *box : std::as_const(ordered)) {
-        cola::Cluster *cluster = input.rootCluster;
+        cola::Cluster *cluster = input.rootCluster.get();
         if (box->type() != base_item::commentItemType) {
             QString ns;
             if (!namespaceOfBox(box, ns))
                 continue;
             cola::RectangularCluster *frame = input.namespaceClusters.value(ns, nullptr);
             if (!frame) {
-                frame = new cola::RectangularCluster();
+                auto made = std::make_unique<cola::RectangularCluster>();
+                frame = made.get();
+                input.rootCluster->addChildCluster(made.release());
                 input.namespaceClusters.insert(ns, frame);
-                input.rootCluster->addChildCluster(frame);
             }
             cluster = frame;
         }
         const unsigned index = unsigned(input.rectangles.size());
         const QPointF at = box->pos();
         const QRectF size = box->rect();
-        input.rectangles.push_back(new vpsc::Rectangle(at.x() - margin, at.x() + size.width() + margin,
-                                                       at.y() - margin, at.y() + size.height() + margin,
-                                                       false));
+        auto rectangle = std::make_unique<vpsc::Rectangle>(at.x() - margin, at.x() + size.width() + margin,
+                                                           at.y() - margin, at.y() + size.height() + margin, false);
+        input.rectangles.push_back(rectangle.get());
+        static_cast<void>(rectangle.release());
         input.boxes.append(box);
         indexOfBox.insert(box, index);
         cluster->addChildNode(index);
@@ -180,9 +226,12 @@ layout_places scene::runLayout(scene_layout_input &input, cola::PreIteration *pr
     topology::ColaTopologyAddon addon;
     cola::ConstrainedFDLayout layout(input.rectangles, input.edges, layoutIdealEdgeLength, true,
                                      cola::EdgeLengths(), nullptr, progress);
-    layout.setClusterHierarchy(input.rootCluster);
+    layout.setClusterHierarchy(input.rootCluster.get());
     const vpsc::Rectangles rectangles = input.rectangles;
     input.handOver();
+    // The layout owns the rectangles and clusters now: they are freed with it,
+    // also when it throws.
+    const layout_objects_freed freed(layout);
     layout.setTopology(&addon);
     layout.makeFeasible();
     layout.run(true, true);
@@ -196,7 +245,6 @@ layout_places scene::runLayout(scene_layout_input &input, cola::PreIteration *pr
                            QPointF(node->rect->getMinX() + margin, node->rect->getMinY() + margin)});
         }
     }
-    layout.freeAssociatedObjects();
     return places;
 }
 
@@ -205,6 +253,10 @@ void scene::doOrganizeLayout()
     if (m_bOrganizingLayout)
         return;
     const tools::scoped_in_event organizing(m_bOrganizingLayout, true, -1);
+    std::vector<Avoid::RoutesSnapshot> routes;
+    if (m_pRouter)
+        routes.push_back(m_pRouter->saveRoutes());
+    m_lstLayoutRoutes.clear();
     scene_layout_input input = prepareLayout();
     const QList<QPointer<base_item>> boxes(input.boxes.cbegin(), input.boxes.cend());
     layout_progress progress(*this);
@@ -220,6 +272,10 @@ void scene::doOrganizeLayout()
         if (box && box->scene() == this)
             moved.append(box.data());
     applyBoxPlaces(moved);
+    if (m_pRouter) {
+        routes.push_back(m_pRouter->saveRoutes());
+        m_lstLayoutRoutes = std::move(routes);
+    }
     emit onOrganizing(1, 1);
 }
 
@@ -245,21 +301,23 @@ void scene::placeItemsFromUndoRedo(const undo_redo::undo_place_items *step, bool
         moved.append(box);
     }
     diagram->applyBoxPlaces(moved);
+    emit diagram->onOrganizing(1, 1);
 }
 
 void scene::applyBoxPlaces(const QList<base_item *> &boxes)
 {
-    setViewsUpdateMode(QGraphicsView::NoViewportUpdate);
-    for (base_item *box : boxes)
-        box->updateOldPosition();
-    updateObstacleToRouter(QList<QGraphicsItem *>(boxes.cbegin(), boxes.cend()));
-    QSet<base_item *> visited;
-    for (base_item *box : boxes)
-        box->updateConnectorsPosition(true, visited);
-    base_item::saveStateList(boxes, tr("An error occurred saving the item state :\n"));
-    for (const auto &frame : m_lstNamespaceItems)
-        refreshNamespaceItem(frame.second);
-    setViewsUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    {
+        const views_update_held held(views());
+        for (base_item *box : boxes)
+            box->updateOldPosition();
+        routeBoxPlaces(boxes);
+        QSet<base_item *> visited;
+        for (base_item *box : boxes)
+            box->updateConnectorsPosition(true, visited);
+        base_item::saveStateList(boxes, tr("An error occurred saving the item state :\n"));
+        for (const auto &frame : m_lstNamespaceItems)
+            refreshNamespaceItem(frame.second);
+    }
     doUpdateSceneRect(QList<QString>());
     invalidate(QRectF(), QGraphicsScene::AllLayers);
 }

@@ -3,7 +3,7 @@
 // The automatic layout's input as the scene makes it from its boxes: one
 // rectangle per box (the box grown by 40 on each side), one edge per
 // connector and one cluster per namespace. Until it is handed to a layout it
-// owns its rectangles and clusters.
+// owns its rectangles and clusters (the root cluster owns the others).
 
 #include <diagram_layout/diagram_layout.h>
 
@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace view {
@@ -37,7 +38,7 @@ public:
     int columns = 0;
     vpsc::Rectangles rectangles;
     std::vector<cola::Edge> edges;
-    cola::RootCluster *rootCluster = nullptr;
+    std::unique_ptr<cola::RootCluster> rootCluster;
     QHash<QString, cola::RectangularCluster *> namespaceClusters;
     // The box of each rectangle index.
     QList<view::base_item *> boxes;

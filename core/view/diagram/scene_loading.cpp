@@ -197,6 +197,7 @@ void scene::doLoadProject(model::project_ptr p)
 
 void scene::createRouter()
 {
+    m_lstLayoutRoutes.clear();
     const std::shared_ptr<model::global_params> params = context::ctx_global::getGlobalParams();
     if (params && params->getOldStyleToDrawRelationship())
         return;

@@ -1,5 +1,7 @@
 // Connector routing on the scene: the boxes' obstacles, the connectors with
-// their routes, the router's transactions and its route callback.
+// their routes, the router's transactions and its route callback; the
+// routing of a layout with its transactions on a worker thread, and the
+// routes of before and after a layout given back by its undo and redo.
 #include "core/view/diagram/scene.h"
 
 #include "core/model/project/entity.h"
@@ -11,13 +13,20 @@
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/relationship_item.h"
+#include "core/view/diagram/scene_layout_pulse.h"
 
 #include <connector_router/conn_ref.h>
 #include <connector_router/router.h>
 #include <connector_router/shape_ref.h>
 
+#include <QEventLoop>
 #include <QGraphicsView>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
 #include <QtMath>
+
+#include <exception>
 
 namespace view {
 
@@ -75,6 +84,49 @@ std::pair<QString, QString> connectorKeyOf(const model::entity_ptr &source,
                               + (inverse ? QString::number(inverse->getId()) : QString()));
 }
 
+// Transaction use on for the scope, then as it was.
+class transaction_use
+{
+public:
+    explicit transaction_use(Avoid::Router &router) : m_router(router), m_before(router.transactionUse())
+    {
+        m_router.setTransactionUse(true);
+    }
+    ~transaction_use() { m_router.setTransactionUse(m_before); }
+    transaction_use(const transaction_use &) = delete;
+    transaction_use &operator=(const transaction_use &) = delete;
+
+private:
+    Avoid::Router &m_router;
+    bool m_before;
+};
+
+// The views take no mouse or key input for the scope (their look stays as
+// it is); each one interactive before is interactive again.
+class views_without_input
+{
+public:
+    explicit views_without_input(const QList<QGraphicsView *> &views)
+    {
+        for (QGraphicsView *view : views)
+            if (view->isInteractive()) {
+                m_views.append(view);
+                view->setInteractive(false);
+            }
+    }
+    ~views_without_input()
+    {
+        for (const QPointer<QGraphicsView> &view : std::as_const(m_views))
+            if (view)
+                view->setInteractive(true);
+    }
+    views_without_input(const views_without_input &) = delete;
+    views_without_input &operator=(const views_without_input &) = delete;
+
+private:
+    QList<QPointer<QGraphicsView>> m_views;
+};
+
 } // namespace
 
 QRectF scene::obstacleRectOf(const base_item *item)
@@ -109,15 +161,11 @@ void scene::removeObstacleFromRouter(base_item *item)
     }
 }
 
-void scene::updateObstacleToRouter(const QList<QGraphicsItem *> &items)
+QList<base_item *> scene::moveObstaclesOf(const QList<QGraphicsItem *> &items)
 {
-    if (!m_pRouter || m_bLoadingProject || m_bExpandCollapseInEvent || isPluginRunning())
-        return;
-    const bool transactionUse = m_pRouter->transactionUse();
-    m_pRouter->setTransactionUse(true);
-    const tools::wait_cursor wait;
     QList<base_item *> moved;
     QSet<base_item *> visited;
+    layout_pulse pulse(*this);
     for (QGraphicsItem *each : items) {
         auto *box = dynamic_cast<base_item *>(each);
         Avoid::ShapeRef *shape = obstacleOf(box);
@@ -130,18 +178,118 @@ void scene::updateObstacleToRouter(const QList<QGraphicsItem *> &items)
         moved.append(box);
         m_pRouter->moveShape(shape, routerRectangle(rect), false);
         box->putAllConnectorsToCenter(true, visited);
+        if (m_bRoutingInBackground)
+            pulse();
     }
+    return moved;
+}
+
+void scene::routeMovedBoxes(const QList<base_item *> &moved, bool inBackground)
+{
+    if (inBackground)
+        routeTransactionInBackground();
+    else
+        doRouterProcessTransaction();
+    QSet<base_item *> spread;
+    layout_pulse pulse(*this);
+    for (base_item *box : moved) {
+        box->checkConnectorsCollisions(true, spread);
+        if (inBackground)
+            pulse();
+    }
+    if (inBackground)
+        routeTransactionInBackground();
+    else
+        doRouterProcessTransaction();
+}
+
+void scene::updateObstacleToRouter(const QList<QGraphicsItem *> &items)
+{
+    if (!m_pRouter || m_bLoadingProject || m_bExpandCollapseInEvent || isPluginRunning())
+        return;
+    // The router is busy on the worker thread: the boxes are routed after it.
+    if (m_bRoutingInBackground) {
+        for (QGraphicsItem *each : items)
+            if (auto *box = dynamic_cast<base_item *>(each))
+                m_lstRoutingQueued.append(box);
+        return;
+    }
+    const transaction_use transactions(*m_pRouter);
+    const tools::wait_cursor wait;
+    const QList<base_item *> moved = moveObstaclesOf(items);
     if (m_bModelBatchRouting) {
-        for (base_item *box : std::as_const(moved))
+        for (base_item *box : moved)
             m_lstModelBatchBoxes.append(box);
     } else if (!moved.isEmpty()) {
-        doRouterProcessTransaction();
-        QSet<base_item *> spread;
-        for (base_item *box : std::as_const(moved))
-            box->checkConnectorsCollisions(true, spread);
-        doRouterProcessTransaction();
+        routeMovedBoxes(moved, false);
     }
-    m_pRouter->setTransactionUse(transactionUse);
+}
+
+void scene::routeBoxPlaces(const QList<base_item *> &boxes)
+{
+    if (!m_pRouter || m_bLoadingProject || isPluginRunning() || m_bRoutingInBackground)
+        return;
+    if (m_bModelBatchRouting) {
+        updateObstacleToRouter(QList<QGraphicsItem *>(boxes.cbegin(), boxes.cend()));
+        return;
+    }
+    {
+        const tools::scoped_in_event inBackground(m_bRoutingInBackground, true, -1);
+        const views_without_input disabled(views());
+        const transaction_use transactions(*m_pRouter);
+        const QList<base_item *> moved = moveObstaclesOf(QList<QGraphicsItem *>(boxes.cbegin(), boxes.cend()));
+        if (!moved.isEmpty() && !restoreLayoutRoutes())
+            routeMovedBoxes(moved, true);
+    }
+    QList<QGraphicsItem *> queued;
+    for (const QPointer<base_item> &box : std::exchange(m_lstRoutingQueued, {}))
+        if (box && box->scene() == this)
+            queued.append(box.data());
+    if (!queued.isEmpty())
+        updateObstacleToRouter(queued);
+}
+
+bool scene::restoreLayoutRoutes()
+{
+    std::vector<Avoid::ConnRef *> changed;
+    for (const Avoid::RoutesSnapshot &routes : m_lstLayoutRoutes)
+        if (m_pRouter->restoreRoutes(routes, changed))
+            return true;
+    return false;
+}
+
+void scene::routeTransactionInBackground()
+{
+    Avoid::DeferredRouting routing;
+    std::exception_ptr failure;
+    Avoid::Router *router = m_pRouter.get();
+    {
+        QEventLoop loop;
+        const std::unique_ptr<QThread> worker(QThread::create([router, &routing, &failure] {
+            try {
+                routing = router->processTransactionDeferred();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }));
+        connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        QTimer pulse;
+        pulse.setInterval(layout_pulse_interval);
+        connect(&pulse, &QTimer::timeout, this, [this] { emit onOrganizing(0, 0); });
+        worker->start();
+        pulse.start();
+        emit onOrganizing(0, 0);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        worker->wait();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    // Connectors without a clear route keep the elbow the router gave them.
+    layout_pulse pulse(*this);
+    for (Avoid::ConnRef *route : routing.changed) {
+        router->callCallbacks({route});
+        pulse();
+    }
 }
 
 void scene::updateAllObstacleToRouter()
@@ -169,7 +317,7 @@ void scene::doRouterProcessTransaction()
     // Connectors without a clear route keep the elbow the router gave them.
     try {
         m_pRouter->processTransaction();
-    } catch (...) {
+    } catch (const Avoid::UnsatisfiableException &) {
     }
 }
 

@@ -18,14 +18,33 @@
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 
+#include <connector_router/conn_ref.h>
 #include <connector_router/shape_ref.h>
 
+#include <QLineF>
+#include <QPainterPath>
 #include <QSqlError>
 #include <QtTest>
 
 namespace diagram_project_test {
 
 namespace {
+
+// Whether the segment runs through the inside of the rectangle.
+bool crosses(const QLineF &segment, const QRectF &box)
+{
+    const QRectF inside = box.adjusted(1.0, 1.0, -1.0, -1.0);
+    if (inside.contains(segment.p1()) || inside.contains(segment.p2()))
+        return true;
+    const QLineF sides[4] = {QLineF(inside.topLeft(), inside.topRight()),
+                             QLineF(inside.topRight(), inside.bottomRight()),
+                             QLineF(inside.bottomRight(), inside.bottomLeft()),
+                             QLineF(inside.bottomLeft(), inside.topLeft())};
+    for (const QLineF &side : sides)
+        if (segment.intersects(side, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
 
 template <class Item, class Collection, class Match>
 Item *findDiagramBox(const Collection &boxes, Match match)
@@ -245,6 +264,56 @@ void diagram_project::moveBox(view::entity_item *box, double x, double y)
 {
     box->setPos(x, y);
     box->showHideAllLinks(true);
+}
+
+QRectF placeOf(const view::base_item *box)
+{
+    return QRectF(box->pos(), box->rect().size());
+}
+
+QString routeFault(const view::scene &diagram)
+{
+    QList<const view::base_item *> boxes;
+    for (const auto &each : diagram.getListOfEntityItems())
+        boxes.append(each.second);
+    for (const auto &each : diagram.getListOfRelationshipItems()) {
+        const view::relationship_item *link = each.second;
+        const auto *route = link->data(3).value<Avoid::ConnRef *>();
+        if (!route || route->displayRoute().size() < 2)
+            return QStringLiteral("a connector without route");
+        // What the user sees is the drawn path: it must be the route.
+        const Avoid::PolyLine &line = route->displayRoute();
+        const QPainterPath drawn = link->getPath();
+        QList<QLineF> segments;
+        for (int i = 1; i < drawn.elementCount(); ++i)
+            segments.append(QLineF(drawn.elementAt(i - 1).x, drawn.elementAt(i - 1).y, drawn.elementAt(i).x,
+                                   drawn.elementAt(i).y));
+        bool followsRoute = drawn.elementCount() == int(line.size());
+        for (int i = 0; followsRoute && i < drawn.elementCount(); ++i)
+            followsRoute = qFuzzyCompare(1.0 + drawn.elementAt(i).x, 1.0 + line.at(std::size_t(i)).x)
+                           && qFuzzyCompare(1.0 + drawn.elementAt(i).y, 1.0 + line.at(std::size_t(i)).y);
+        if (!followsRoute)
+            return QStringLiteral("the connector of %1 is drawn off its route").arg(link->getItemFrom()->getItemName());
+        for (const view::base_item *box : std::as_const(boxes)) {
+            const QRectF place = placeOf(box);
+            // The source is left once, the target entered once, at the ends.
+            int first = 0;
+            int last = int(segments.size()) - 1;
+            if (box == link->getItemFrom())
+                while (first <= last && crosses(segments.at(first), place))
+                    ++first;
+            if (box == link->getItemTo())
+                while (last >= first && crosses(segments.at(last), place))
+                    --last;
+            for (int i = first; i <= last; ++i)
+                if (crosses(segments.at(i), place))
+                    return QStringLiteral("segment %1 of %2 runs through %3")
+                        .arg(i)
+                        .arg(link->getItemFrom()->getItemName())
+                        .arg(box->getItemName());
+        }
+    }
+    return QString();
 }
 
 } // namespace diagram_project_test

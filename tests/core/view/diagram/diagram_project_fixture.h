@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QGraphicsView>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -92,5 +93,13 @@ private:
 // Whether the box's router obstacle lies where the box is now (its
 // rectangle grown by 20).
 bool obstacleOnBox(const view::base_item *box);
+
+// The box's rectangle in the scene.
+QRectF placeOf(const view::base_item *box);
+// The first segment of every connector whose route enters an entity box it
+// should not: a box other than its two ends, its source after leaving it,
+// its target before the last approach, or a connector drawn off its route;
+// empty when every route is clear.
+QString routeFault(const view::scene &diagram);
 
 } // namespace diagram_project_test

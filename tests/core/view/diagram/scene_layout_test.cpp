@@ -12,11 +12,14 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/namespace_item.h"
+#include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/diagram/scene_layout_input.h"
 #include "core/view/main_wnd/main_wnd_fixture.h"
 #include "support/test_registry.h"
 
+#include <connector_router/conn_ref.h>
+#include <connector_router/router.h>
 #include <connector_router/shape_ref.h>
 
 #include <QPointer>
@@ -25,10 +28,12 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
 using diagram_project_test::diagram_project;
+using diagram_project_test::routeFault;
 
 // Every box of the scene by its element's name (comments by title).
 QHash<QString, view::base_item *> boxesByName(const view::scene &diagram)
@@ -106,7 +111,7 @@ QStringList libraryPlaces(view::scene &diagram)
     QList<view::base_item *> boxes = input.boxes;
     const vpsc::Rectangles rectangles = input.rectangles;
     cola::ConstrainedFDLayout layout(input.rectangles, input.edges, 10.0, true);
-    layout.setClusterHierarchy(input.rootCluster);
+    layout.setClusterHierarchy(input.rootCluster.get());
     input.handOver();
     topology::ColaTopologyAddon addon;
     layout.setTopology(&addon);
@@ -121,6 +126,31 @@ QStringList libraryPlaces(view::scene &diagram)
     layout.freeAssociatedObjects();
     places.sort();
     return places;
+}
+
+Avoid::ConnRef *routeOf(const view::relationship_item *connector)
+{
+    return connector->data(3).value<Avoid::ConnRef *>();
+}
+
+// "from-to: x,y x,y ..." of every connector's route, sorted.
+QStringList routes(const view::scene &diagram)
+{
+    QStringList all;
+    for (const auto &each : diagram.getListOfRelationshipItems()) {
+        QString text = each.first.first + QLatin1Char('-') + each.first.second + QLatin1Char(':');
+        for (const Avoid::Point &point : routeOf(each.second)->displayRoute().ps)
+            text += QLatin1Char(' ') + placeText(point.x, point.y);
+        all << text;
+    }
+    all.sort();
+    return all;
+}
+
+// A connector callback that fails as an out-of-memory would.
+void failingCallback(void *)
+{
+    throw std::bad_alloc();
 }
 
 } // namespace
@@ -140,6 +170,11 @@ private slots:
     void nothingToDo_data();
     void nothingToDo();
     void refusedRows();
+    void routedAsAtOnce();
+    void undoRestoresRoutes();
+    void inputHeldWhileRouting();
+    void failedRoutingLeavesViewsUsable();
+    void otherRouterFaultsPassThrough();
 };
 
 TVL_TEST_CLASS(SceneLayoutTest);
@@ -385,6 +420,156 @@ void SceneLayoutTest::refusedRows()
              qPrintable(errors.first()));
     QCOMPARE(storedPlaces(fixture.path()), rowsBefore);
     QCOMPARE(boxPlaces(*fixture.scene()), expected);
+}
+
+// The layout's routing runs on a worker thread: the routes are those the
+// same moves give when routed at once.
+void SceneLayoutTest::routedAsAtOnce()
+{
+    diagram_project fixture;
+    context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
+    fillLayoutProject(fixture);
+    const QStringList expected = libraryPlaces(*fixture.scene());
+    fixture.load();
+    QSignalSpy progress(fixture.scene(), &view::scene::onOrganizing);
+
+    fixture.window->doOrganizeLayout();
+
+    QCOMPARE(boxPlaces(*fixture.scene()), expected);
+    QCOMPARE(routeFault(*fixture.scene()), QString());
+    const QStringList background = routes(*fixture.scene());
+    QCOMPARE(progress.last(), (QList<QVariant>{1, 1}));
+
+    // The rows as they were, a new load, the same places routed at once.
+    QList<std::pair<QString, QPointF>> places;
+    for (const auto &[box, place] : fixture.scene()->boxPlaces())
+        places.append({boxesByName(*fixture.scene()).key(box), place});
+    fixture.window->getUndoStack()->undo();
+    fixture.load();
+    QList<QGraphicsItem *> moved;
+    const QHash<QString, view::base_item *> boxes = boxesByName(*fixture.scene());
+    for (const auto &[name, place] : places) {
+        boxes.value(name)->setPos(place);
+        moved.append(boxes.value(name));
+    }
+    fixture.scene()->updateObstacleToRouter(moved);
+    QCOMPARE(routes(*fixture.scene()), background);
+}
+
+// Undo and redo of a layout give back the routes of before and after it,
+// and later moves route from there.
+void SceneLayoutTest::undoRestoresRoutes()
+{
+    diagram_project fixture;
+    context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
+    fillLayoutProject(fixture);
+    const QStringList placesBefore = boxPlaces(*fixture.scene());
+    const QStringList routesBefore = routes(*fixture.scene());
+    QSignalSpy reloads(fixture.window.get(), &view::main_wnd::onLoadProject);
+
+    fixture.window->doOrganizeLayout();
+    const QStringList placesAfter = boxPlaces(*fixture.scene());
+    const QStringList routesAfter = routes(*fixture.scene());
+    QVERIFY(routesAfter != routesBefore);
+
+    QUndoStack *stack = fixture.window->getUndoStack();
+    // Given back, not routed again: the router builds no obstacle index.
+    const std::size_t builds = fixture.scene()->getRouter()->obstacleIndexBuilds();
+    stack->undo();
+    QCOMPARE(boxPlaces(*fixture.scene()), placesBefore);
+    QCOMPARE(routes(*fixture.scene()), routesBefore);
+    stack->redo();
+    QCOMPARE(boxPlaces(*fixture.scene()), placesAfter);
+    QCOMPARE(routes(*fixture.scene()), routesAfter);
+    QCOMPARE(fixture.scene()->getRouter()->obstacleIndexBuilds(), builds);
+    QCOMPARE(reloads.count(), 0);
+
+    view::entity_item *box = fixture.entityBox(QStringLiteral("E3"));
+    fixture.moveBox(box, box->pos().x() + 35, box->pos().y() + 120);
+    QVERIFY(diagram_project_test::obstacleOnBox(box));
+    QCOMPARE(routeFault(*fixture.scene()), QString());
+    // Undone back to before the layout from another diagram: routed again.
+    stack->undo();
+    QCOMPARE(boxPlaces(*fixture.scene()), placesBefore);
+    QCOMPARE(routeFault(*fixture.scene()), QString());
+}
+
+// While the router works in the background the view takes no drag, and a
+// box moved meanwhile has its obstacle moved once the router is done.
+void SceneLayoutTest::inputHeldWhileRouting()
+{
+    diagram_project fixture;
+    fillLayoutProject(fixture);
+    const QStringList expected = libraryPlaces(*fixture.scene());
+    fixture.load();
+    fixture.graphicsView->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.graphicsView.get()));
+    view::scene *diagram = fixture.scene();
+    QWidget *viewport = fixture.graphicsView->viewport();
+    view::base_item *note = boxesByName(*diagram).value(QStringLiteral("Note"));
+    int passes = 0;
+    bool interactiveMeanwhile = false;
+    const QMetaObject::Connection watch = connect(diagram, &view::scene::onOrganizing, this, [&] {
+        if (!diagram->isRoutingInBackground() || passes++ > 0)
+            return;
+        interactiveMeanwhile = fixture.graphicsView->isInteractive();
+        view::entity_item *box = fixture.entityBox(QStringLiteral("E0"));
+        const QPoint grab = fixture.graphicsView->mapFromScene(box->mapToScene(QPointF(20.0, 8.0)));
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, grab);
+        QTest::mouseMove(viewport, grab + QPoint(150, 90));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, grab + QPoint(150, 90));
+        note->setPos(note->pos() + QPointF(3000, 0));
+        diagram->updateObstacleToRouter({note});
+    });
+
+    fixture.window->doOrganizeLayout();
+    disconnect(watch);
+
+    QVERIFY(passes > 0);
+    QVERIFY(!interactiveMeanwhile);
+    QVERIFY(fixture.graphicsView->isInteractive());
+    QVERIFY(!diagram->isRoutingInBackground());
+    QStringList placed = boxPlaces(*diagram);
+    QStringList expectedPlaced = expected;
+    placed.removeIf([](const QString &place) { return place.startsWith(QLatin1String("Note ")); });
+    expectedPlaced.removeIf([](const QString &place) { return place.startsWith(QLatin1String("Note ")); });
+    QCOMPARE(placed, expectedPlaced);
+    QVERIFY(diagram_project_test::obstacleOnBox(note));
+    QCOMPARE(routeFault(*diagram), QString());
+}
+
+// A failure while the routes are applied leaves the views taking input and
+// repainting, and the scene ready for the next layout.
+void SceneLayoutTest::failedRoutingLeavesViewsUsable()
+{
+    diagram_project fixture;
+    fillLayoutProject(fixture);
+    Avoid::ConnRef *route = routeOf(fixture.connector(QStringLiteral("E0"), QStringLiteral("E1")));
+    route->setCallback(&failingCallback, nullptr);
+
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, fixture.window->doOrganizeLayout());
+
+    route->setCallback(nullptr, nullptr);
+    QVERIFY(fixture.graphicsView->isInteractive());
+    QCOMPARE(fixture.graphicsView->viewportUpdateMode(), QGraphicsView::MinimalViewportUpdate);
+    QVERIFY(!fixture.scene()->isRoutingInBackground());
+    QVERIFY(!fixture.scene()->isOrganizingLayout());
+}
+
+// Only the router's own "no clear route" is a result: other failures of a
+// routing reach the caller.
+void SceneLayoutTest::otherRouterFaultsPassThrough()
+{
+    diagram_project fixture;
+    fillLayoutProject(fixture);
+    Avoid::ConnRef *route = routeOf(fixture.connector(QStringLiteral("E0"), QStringLiteral("E1")));
+    route->setCallback(&failingCallback, nullptr);
+    view::entity_item *box = fixture.entityBox(QStringLiteral("E1"));
+    box->setPos(box->pos() + QPointF(0, 150));
+
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, fixture.scene()->updateObstacleToRouter({box}));
+
+    route->setCallback(nullptr, nullptr);
 }
 
 #include "scene_layout_test.moc"
