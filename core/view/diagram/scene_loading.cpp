@@ -73,6 +73,9 @@ void scene::doLoadProject(model::project_ptr p)
     clearCurrentScene();
     if (!m_pProject)
         return;
+    // The boxes are added and placed without an index of places, then indexed
+    // once: the growing diagram would have the index rebuilt at every query.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
     setSceneRect(QRectF(0.0, 0.0, 0.0, 0.0));
     for (QGraphicsView *view : views())
         view->centerOn(75.0, 75.0);
@@ -189,6 +192,7 @@ void scene::doLoadProject(model::project_ptr p)
             view->centerOn(shown);
         }
     }
+    setItemIndexMethod(QGraphicsScene::BspTreeIndex);
     setViewsUpdateMode(QGraphicsView::MinimalViewportUpdate);
     m_timerRefreshScene.setInterval(50);
     m_timerRefreshScene.start();
