@@ -22,6 +22,9 @@
 #include <connector_router/router.h>
 
 #include <QGraphicsView>
+#include <QtMath>
+
+#include <cmath>
 
 namespace view {
 
@@ -59,6 +62,25 @@ bool placeAtSavedState(base_item *box, const base_item &row)
     box->setPos(row.getPosX(), row.getPosY());
     box->updateOldPosition();
     return true;
+}
+
+// The items that the index's tree holds: boxes, frames and connectors (the
+// rows and headers of a box lie inside it, which clips them).
+int topLevelItemCount(const QGraphicsScene &diagram)
+{
+    int count = 0;
+    for (const QGraphicsItem *item : diagram.items(Qt::SortOrder(-1)))
+        if (!item->parentItem())
+            ++count;
+    return count;
+}
+
+// The depth of the index's tree for that many items: two to four a leaf.
+// Qt's own depth counts every row and header too, and its many small leaves
+// have each move of a box or of a long connector touch hundreds of them.
+int indexDepthFor(int topLevelItems)
+{
+    return qMax(5, qCeil(std::log2(qMax(topLevelItems, 1))) - 2);
 }
 
 } // namespace
@@ -174,6 +196,11 @@ void scene::doLoadProject(model::project_ptr p)
         refreshNamespaceItem(frame.second);
 
     m_bLoadingProject = false;
+    // A new index learns the scene rectangle from its next change, which
+    // the rectangle of the loaded diagram is: indexed before it is set.
+    const int depth = indexDepthFor(topLevelItemCount(*this));
+    setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+    setBspTreeDepth(depth);
     doUpdateSceneRect(QList<QString>());
     // A diagram the load placed shows in the views (a stored view state, read
     // after the load, takes precedence).
@@ -192,7 +219,6 @@ void scene::doLoadProject(model::project_ptr p)
             view->centerOn(shown);
         }
     }
-    setItemIndexMethod(QGraphicsScene::BspTreeIndex);
     setViewsUpdateMode(QGraphicsView::MinimalViewportUpdate);
     m_timerRefreshScene.setInterval(50);
     m_timerRefreshScene.start();
