@@ -16,7 +16,9 @@
 //   between two events processed meanwhile (a 5 ms timer), at most 250 ms;
 //   its undo against the load, at most 0.1.
 // The projects are made untimed, through the model, before the first load;
-// "--folder DIR" keeps them in DIR and reuses those found there.
+// "--folder DIR" keeps them in DIR and reuses those found there. Offscreen,
+// the screen is made large enough for the window: the platform's own
+// 800 x 800 screen would shrink it.
 
 #include "bench_gui_application.h"
 #include "bench_median.h"
@@ -65,6 +67,8 @@ constexpr int kWheelStep = 120;
 constexpr int kDragDistance = 200;
 constexpr int kDragMoves = 10;
 constexpr int kGapTimerMs = 5;
+constexpr int kWindowWidth = 1600;
+constexpr int kWindowHeight = 1000;
 
 [[noreturn]] void viewBenchFail(const QString &what)
 {
@@ -261,6 +265,24 @@ std::pair<double, double> timeInEventLoop(const std::function<void()> &work)
     return {elapsedMs(timer), longest};
 }
 
+// Sets the offscreen platform (unless another one is set) with a screen of
+// 1920 x 1200 described in a file of `folder`.
+void useLargeOffscreenScreen(const QTemporaryDir &folder)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "offscreen")
+        return;
+    const QString config = folder.filePath(QStringLiteral("offscreen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1200,)"
+                      R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+               < 0)
+        viewBenchFail(QStringLiteral("cannot write %1").arg(config));
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+}
+
 bool printRatio(const char *name, double ours, double reference, double goal)
 {
     const double ratio = ours / reference;
@@ -275,6 +297,8 @@ bool printRatio(const char *name, double ours, double reference, double goal)
 
 int main(int argc, char *argv[])
 {
+    const QTemporaryDir platformDir;
+    useLargeOffscreenScreen(platformDir);
     const bench_gui_application application(argc, argv, QStringLiteral("diagram_view_bench"));
     kz::KzClassX::registerAllClasses(true, true);
     const QStringList arguments = QCoreApplication::arguments();
@@ -311,13 +335,22 @@ int main(int argc, char *argv[])
     const QString unplacedCopy = copied(unplaced, "unplaced.tvl");
     QString emptyFile;
     auto window = openBenchWindowBesideProjects(windowDir.path(), emptyFile);
-    window->resize(1600, 1000);
+    // A first start maximizes the window: the bench wants its own size.
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(kWindowWidth, kWindowHeight);
     window->show();
     QApplication::processEvents();
     view::main_view *mainView = window->getPrivate()->m_pMainView;
     view::scene *diagram = window->getPrivate()->m_pScene;
     if (!mainView || !diagram)
         viewBenchFail(QStringLiteral("the window has no diagram view"));
+    if (window->size() != QSize(kWindowWidth, kWindowHeight))
+        viewBenchFail(QStringLiteral("the window is %1 x %2, not %3 x %4")
+                          .arg(window->width())
+                          .arg(window->height())
+                          .arg(kWindowWidth)
+                          .arg(kWindowHeight));
+    std::printf("viewport of the diagram: %d x %d\n", mainView->viewport()->width(), mainView->viewport()->height());
 
     // The middle of the grid's second row and fourth column: boxes all round.
     const QPointF centre(benchGridX(3 * 40 + 5) + 75.0, benchGridY(3 * 40 + 5) + 400.0);
@@ -338,6 +371,8 @@ int main(int argc, char *argv[])
     plainView.resize(mainView->size());
     plainView.show();
     QApplication::processEvents();
+    if (plainView.viewport()->size() != mainView->viewport()->size())
+        viewBenchFail(QStringLiteral("the plain view's viewport differs from the diagram's"));
     plainView.centerOn(centre);
     const scroll_figures plainFigures{medianScroll(plainView), medianPlainZoom(plainView)};
     plainView.hide();

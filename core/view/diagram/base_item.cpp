@@ -103,6 +103,16 @@ void base_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
     painter->drawRoundedRect(rect(), boxCornerRadius, boxCornerRadius, Qt::AbsoluteSize);
 }
 
+QPainterPath base_item::shape() const
+{
+    if (m_shape.isEmpty() || m_shapeRect != rect() || m_shapePen != pen()) {
+        m_shapeRect = rect();
+        m_shapePen = pen();
+        m_shape = QGraphicsRectItem::shape();
+    }
+    return m_shape;
+}
+
 QString base_item::getItemName() const
 {
     return QString();

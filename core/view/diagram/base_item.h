@@ -14,6 +14,7 @@
 #include <QGraphicsRectItem>
 #include <QList>
 #include <QObject>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
@@ -63,6 +64,10 @@ public:
     virtual void terminate();
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget) override;
+    // The shape QGraphicsRectItem gives (the rectangle stroked with the pen),
+    // kept until the rectangle or the pen changes: the box clips its rows to
+    // it at every repaint.
+    QPainterPath shape() const override;
     virtual QString getItemName() const;
     virtual long getItemId() const;
     // Writes, respectively reads, the box's state row (by key).
@@ -168,6 +173,9 @@ protected:
     QBrush m_brushSelected;
     QBrush m_brushMouseHover;
     QRectF m_rectFull;
+    mutable QPainterPath m_shape;
+    mutable QRectF m_shapeRect;
+    mutable QPen m_shapePen;
     QList<view::relationship_item *> m_lstLinks;
     QList<view::relationship_item *> m_lstLinksRight;
     QList<view::relationship_item *> m_lstLinksTop;

@@ -70,23 +70,14 @@ QPixmap box_shadow::shadowPicture(const QTransform &device, qreal pixelRatio, QP
     const QPointF origin = device.map(QPointF(0.0, 0.0)) - QPointF(area.topLeft());
     const QRectF outline = m_box->rect();
     const qreal penWidth = m_box->pen().widthF();
-    const QString key = QStringLiteral("box_shadow:%1x%2:%3,%4:%5,%6:%7,%8,%9x%10:%11:%12:%13,%14:%15:%16")
-                            .arg(area.width())
-                            .arg(area.height())
-                            .arg(subPixel(origin.x()))
-                            .arg(subPixel(origin.y()))
-                            .arg(device.m11())
-                            .arg(device.m22())
-                            .arg(outline.x())
-                            .arg(outline.y())
-                            .arg(outline.width())
-                            .arg(outline.height())
-                            .arg(penWidth)
-                            .arg(m_cornerRadius)
-                            .arg(offset().x())
-                            .arg(offset().y())
-                            .arg(blurRadius())
-                            .arg(QString::number(color().rgba(), 16) + QLatin1Char('@') + QString::number(pixelRatio));
+    // The numbers that make the picture, byte for byte: cheaper to build
+    // for every box drawn than their text.
+    const double parts[] = {double(area.width()), double(area.height()), subPixel(origin.x()),
+                            subPixel(origin.y()), device.m11(), device.m22(), outline.x(), outline.y(),
+                            outline.width(), outline.height(), penWidth, m_cornerRadius, offset().x(),
+                            offset().y(), blurRadius(), double(color().rgba()), pixelRatio};
+    const QString key = QStringLiteral("box_shadow:")
+                        + QString::fromLatin1(reinterpret_cast<const char *>(parts), sizeof(parts));
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;

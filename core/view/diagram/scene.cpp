@@ -45,7 +45,9 @@ void scene::init()
     if (!window)
         return;
     m_pSingleton = this;
-    setItemIndexMethod(QGraphicsScene::NoIndex);
+    // The items are indexed by place: a repaint or a pointer event looks at
+    // the items near its area, not at every item of a large diagram.
+    setItemIndexMethod(QGraphicsScene::BspTreeIndex);
     qRegisterMetaType<model::project_ptr>("model::project_ptr");
     qRegisterMetaType<model::entity_ptr>("model::entity_ptr");
     qRegisterMetaType<model::property_ptr>("model::property_ptr");

@@ -44,6 +44,16 @@ QList<QGraphicsItem *> itemsOnRect(const QGraphicsScene &diagram, const QRectF &
     return diagram.items(rect, Qt::IntersectsItemShape, Qt::AscendingOrder, QTransform());
 }
 
+// The bounding rectangle of every item, as itemsBoundingRect() gives it,
+// without first sorting every item of the scene by stacking order.
+QRectF boundingRectOfAllItems(const QGraphicsScene &diagram)
+{
+    QRectF bounds;
+    for (const QGraphicsItem *item : diagram.items(Qt::SortOrder(-1)))
+        bounds |= item->sceneBoundingRect();
+    return bounds;
+}
+
 } // namespace
 
 void scene::doUpdateSceneRect(const QList<QString> &namespaces)
@@ -68,7 +78,7 @@ void scene::doUpdateSceneRect(const QList<QString> &namespaces)
         return;
     }
     const tools::wait_cursor wait;
-    setSceneRect(itemsBoundingRect().adjusted(-sceneRectMargin, -sceneRectMargin,
+    setSceneRect(boundingRectOfAllItems(*this).adjusted(-sceneRectMargin, -sceneRectMargin,
                                               sceneRectMargin, sceneRectMargin));
     for (const QString &ns : std::as_const(names))
         if (m_lstNamespaceItems.contains(ns))

@@ -22,6 +22,9 @@
 #include <connector_router/router.h>
 
 #include <QGraphicsView>
+#include <QtMath>
+
+#include <cmath>
 
 namespace view {
 
@@ -61,6 +64,25 @@ bool placeAtSavedState(base_item *box, const base_item &row)
     return true;
 }
 
+// The items that the index's tree holds: boxes, frames and connectors (the
+// rows and headers of a box lie inside it, which clips them).
+int topLevelItemCount(const QGraphicsScene &diagram)
+{
+    int count = 0;
+    for (const QGraphicsItem *item : diagram.items(Qt::SortOrder(-1)))
+        if (!item->parentItem())
+            ++count;
+    return count;
+}
+
+// The depth of the index's tree for that many items: two to four a leaf.
+// Qt's own depth counts every row and header too, and its many small leaves
+// have each move of a box or of a long connector touch hundreds of them.
+int indexDepthFor(int topLevelItems)
+{
+    return qMax(5, qCeil(std::log2(qMax(topLevelItems, 1))) - 2);
+}
+
 } // namespace
 
 void scene::doLoadProject(model::project_ptr p)
@@ -73,6 +95,9 @@ void scene::doLoadProject(model::project_ptr p)
     clearCurrentScene();
     if (!m_pProject)
         return;
+    // The boxes are added and placed without an index of places, then indexed
+    // once: the growing diagram would have the index rebuilt at every query.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
     setSceneRect(QRectF(0.0, 0.0, 0.0, 0.0));
     for (QGraphicsView *view : views())
         view->centerOn(75.0, 75.0);
@@ -171,6 +196,11 @@ void scene::doLoadProject(model::project_ptr p)
         refreshNamespaceItem(frame.second);
 
     m_bLoadingProject = false;
+    // A new index learns the scene rectangle from its next change, which
+    // the rectangle of the loaded diagram is: indexed before it is set.
+    const int depth = indexDepthFor(topLevelItemCount(*this));
+    setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+    setBspTreeDepth(depth);
     doUpdateSceneRect(QList<QString>());
     // A diagram the load placed shows in the views (a stored view state, read
     // after the load, takes precedence).
