@@ -6,6 +6,7 @@
 
 #include "context_fixtures.h"
 #include "core/model/support/model_fwd.h"
+#include "core/tools/trust_service.h"
 #include "core/undo_redo/undo_host.h"
 #include "support/recording_prompter.h"
 
@@ -70,12 +71,21 @@ QStringList storedPluginRows(const QString &file, const QString &guid);
 // becomes the entity's key.
 void addProperty(const model::entity_ptr &owner, const QString &name, const QString &cppType, bool primaryKey);
 
-// A registered window host in batch mode while it lives: nothing may be asked.
+// A registered window host in batch mode while it lives: nothing may be
+// asked. Like the window started without GUI, it tells the trust service so.
 class batch_host : public undo_redo::undo_host
 {
 public:
-    batch_host() { setInstance(this); }
-    ~batch_host() override { setInstance(nullptr); }
+    batch_host()
+    {
+        setInstance(this);
+        tools::trust_service::instance().setNoGui(true);
+    }
+    ~batch_host() override
+    {
+        tools::trust_service::instance().setNoGui(false);
+        setInstance(nullptr);
+    }
 
     bool isViewerMode() const override { return false; }
     bool isNoGui() const override { return true; }
