@@ -9,6 +9,7 @@
 #include "core/model/project/project_params.h"
 #include "core/model/project/property.h"
 #include "core/model/project/relationship.h"
+#include "core/model/support/temporary_key.h"
 #include "core/plugin/host.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
@@ -398,9 +399,10 @@ void entity_params::fileListRelations()
         if (!pProperty)
             continue;
         // A key already used by a plain property would drop the relationship's property.
-        long key = -(properties->count() + index);
-        while (properties->contains(key))
-            --key;
+        long position = properties->count() + index;
+        while (properties->contains(model::temporaryKey(position)))
+            ++position;
+        const long key = model::temporaryKey(position);
         properties->insert(key, pProperty);
     }
     m_pEntity->setListOfProperty(properties);
