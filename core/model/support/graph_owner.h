@@ -39,7 +39,8 @@ public:
     // Gives the object away with its graph intact; the owner is empty.
     std::shared_ptr<T> release() { return std::exchange(m_object, nullptr); }
 
-    const std::shared_ptr<T> &get() const { return m_object; }
+    const std::shared_ptr<T> &shared() const { return m_object; }
+    T *get() const { return m_object.get(); }
     T *operator->() const { return m_object.get(); }
     explicit operator bool() const { return static_cast<bool>(m_object); }
 

@@ -63,7 +63,7 @@ void GraphOwnerTest::terminatesWhatItDrops()
         entity_owner owner(first);
         if (way == QLatin1String("reset")) {
             owner.reset(second);
-            QCOMPARE(owner.get(), second);
+            QCOMPARE(owner.shared(), second);
             owner.release();
         } else if (way == QLatin1String("move-assign")) {
             owner = entity_owner(second);
