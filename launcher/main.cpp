@@ -4,7 +4,7 @@
 #include "core/context/ctx_global.h"
 #include "core/tools/private_temp_dir.h"
 #include "core/view/main_wnd/app_arguments.h"
-#include "core/view/main_wnd/main_wnd.h"
+#include "core/view/main_wnd/main_wnd_start.h"
 #include "kzeron/registry/kz_class_x.h"
 
 #include <QApplication>
@@ -70,13 +70,5 @@ int main(int argc, char *argv[])
     // Copies of a project left by a killed run are of no use to anybody.
     tools::private_temp_dir::removeLeftByEndedRuns();
 
-    int status = 0;
-    {
-        view::main_wnd window(nullptr, Qt::WindowFlags());
-        window.init();
-        if (!window.isNoGui())
-            window.show();
-        status = app.exec();
-    }
-    return status;
+    return view::runMainWindow(app);
 }

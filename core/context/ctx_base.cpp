@@ -1,7 +1,6 @@
 #include "core/context/ctx_base.h"
 
 #include "core/context/ctx_global.h"
-#include "core/view/main_wnd/main_wnd.h"
 #include "kzeron/database/kz_sql_database.h"
 
 namespace context {
@@ -22,7 +21,6 @@ ctx_base *ctx_base::getCurrentContext()
 
 void ctx_base::switchToFile(const QString &path, bool readOnly)
 {
-    const view::main_wnd *window = ctx_global::getMainWnd();
     kz::KzSqlDatabase *setting = kz::KzSqlDatabase::getSingleton();
     kz::KzSqlDatabase::clearAllDatabases();
     setting->setDriverName(QStringLiteral("QSQLITE"), false, nullptr);
@@ -30,7 +28,7 @@ void ctx_base::switchToFile(const QString &path, bool readOnly)
     setting->setHostName(QStringLiteral("localhost"), false, nullptr);
     setting->setUserName(QString(), false, nullptr);
     setting->setPassword(QString(), false, nullptr);
-    setting->setTraceSqlQuery(window && window->isLogSql(), false, nullptr);
+    setting->setTraceSqlQuery(ctx_global::isLogSql(), false, nullptr);
     setting->setReadOnly(readOnly, false, nullptr);
 }
 

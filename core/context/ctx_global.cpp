@@ -4,7 +4,6 @@
 #include "core/context/upgrade_chain.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/settings/global_params.h"
-#include "core/view/main_wnd/main_wnd.h"
 #include "kzeron/database/kz_sql_database.h"
 
 #include <QCoreApplication>
@@ -37,16 +36,24 @@ view::main_wnd *ctx_global::getMainWnd()
     return global ? global->m_pMainWnd : nullptr;
 }
 
-void ctx_global::setMainWnd(view::main_wnd *mainWnd)
+void ctx_global::registerMainWnd(view::main_wnd *mainWnd, const window_modes *modes)
 {
-    if (ctx_global *global = getSingleton())
+    if (ctx_global *global = getSingleton()) {
         global->m_pMainWnd = mainWnd;
+        global->m_pWindowModes = modes;
+    }
 }
 
 bool ctx_global::isViewerMode()
 {
-    const view::main_wnd *window = getMainWnd();
-    return window && window->isViewerMode();
+    ctx_global *global = getSingleton();
+    return global && global->m_pWindowModes && global->m_pWindowModes->isViewerMode();
+}
+
+bool ctx_global::isLogSql()
+{
+    ctx_global *global = getSingleton();
+    return global && global->m_pWindowModes && global->m_pWindowModes->isLogSql();
 }
 
 void ctx_global::loadContext()

@@ -6,10 +6,12 @@
 // pointer that every subsystem reaches.
 
 #include "core/context/ctx_base.h"
+#include "core/context/window_modes.h"
 #include "core/mapping/support/kz_singleton.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 
 namespace model {
@@ -37,9 +39,19 @@ public:
     // Empty before the first load.
     static std::shared_ptr<model::global_params> getGlobalParams();
     static view::main_wnd *getMainWnd();
-    static void setMainWnd(view::main_wnd *mainWnd);
+    // Registers the window by its two faces at once: the views reach it by
+    // its type, the contexts read only its modes. The caller knows the
+    // window's type, so the conversion to its modes happens there.
+    template <class Window>
+    static void setMainWnd(Window *mainWnd)
+    {
+        registerMainWnd(mainWnd, mainWnd);
+    }
+    static void setMainWnd(std::nullptr_t) { registerMainWnd(nullptr, nullptr); }
     // The registered main window's "--viewer_mode"; false without a window.
     static bool isViewerMode();
+    // The registered main window's "--log_sql"; false without a window.
+    static bool isLogSql();
     // Loads the global database; nothing without an application object.
     static void loadContext();
     // For a run that must write nothing (help asked): from now on the global
@@ -54,6 +66,8 @@ public:
 
 private:
     ctx_global();
+
+    static void registerMainWnd(view::main_wnd *mainWnd, const window_modes *modes);
 
     // Finds the file's path once; false when no directory can hold it.
     bool prepareFileName(bool &creation);
@@ -74,6 +88,7 @@ private:
     bool m_bWriteNothing = false;
     std::shared_ptr<model::global_params> m_pGlobalParams;
     view::main_wnd *m_pMainWnd = nullptr;
+    const window_modes *m_pWindowModes = nullptr;
 };
 
 } // namespace context

@@ -14,6 +14,7 @@
 #include "core/model/project/property_rows.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
+#include "core/model/support/temporary_key.h"
 #include "kzeron/registry/kz_invalid_value_x.h"
 
 #include <QList>
@@ -176,7 +177,7 @@ static QString importerAddAndSave(model::entity_ptr owner, const model::property
     if (!properties)
         return QStringLiteral("Unable to get list of properties for entity ") + side
                + QStringLiteral(" '") + key + QLatin1Char('\'');
-    properties->insert(~properties->count(), item);
+    properties->insert(model::temporaryKey(properties->count() + 1), item);
     owner->setListOfProperty(properties);
 
     const QString saving = side == QLatin1String("source") ? QStringLiteral("relationship")

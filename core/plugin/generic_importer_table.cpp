@@ -13,6 +13,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/support/qualified_name.h"
+#include "core/model/support/temporary_key.h"
 #include "core/plugin/generated_code_names.h"
 #include "core/tools/cpp_reserved_words.h"
 #include "core/tools/entity_row_writer.h"
@@ -115,11 +116,11 @@ model::enumeration_ptr generic_importer::findEnumeration(const QString &key) con
     return found && found->getId() != 0 ? found : model::enumeration_ptr();
 }
 
-// Appends under the complement of the current count: -1, -2, -3 ...
+// Appends one past the current count: -1, -2, -3 ...
 static void importerAppendProperty(const model::list_of_property_ptr &properties,
                                    const model::property_ptr &item)
 {
-    properties->insert(~properties->count(), item);
+    properties->insert(model::temporaryKey(properties->count() + 1), item);
 }
 
 // The first of name, name_2, name_3 ... that is not used yet, now used.

@@ -11,6 +11,7 @@
 #include "core/model/project/function.h"
 #include "core/model/project/project.h"
 #include "core/model/project/property.h"
+#include "core/model/support/graph_owner.h"
 #include "core/model/support/link_compare.h"
 #include "core/model/support/qualified_name.h"
 #include "core/tools/model_helper.h"
@@ -218,17 +219,15 @@ QSqlError entity::kzFetchById(bool onlyIfModified, QSqlDatabase *database)
         }
         return error;
     }
-    const auto copy = std::make_shared<entity>(getId());
-    const QSqlError error = kz::dao::fetch_by_id_with_relation(relations, *this, *copy, database);
-    if (error.isValid()) {
-        copy->terminate();
+    graph_owner<entity> copy(std::make_shared<entity>(getId()));
+    const QSqlError error = kz::dao::fetch_by_id_with_relation(relations, *this, *copy.get(), database);
+    if (error.isValid())
         return error;
-    }
     sortListOfProperties();
     linkReadRelationships();
     copy->sortListOfProperties();
     copy->linkReadRelationships();
-    request->serve(copy);
+    request->serve(copy.release());
     return error;
 }
 

@@ -21,13 +21,11 @@ entity_copy_request::entity_copy_request(entity_ptr source)
 entity_copy_request::~entity_copy_request()
 {
     innermostRequest = m_outer;
-    if (m_copy)
-        m_copy->terminate();
 }
 
 entity_ptr entity_copy_request::take()
 {
-    return std::exchange(m_copy, nullptr);
+    return m_copy.release();
 }
 
 entity_copy_request *entity_copy_request::waitingFor(long id)
@@ -40,7 +38,7 @@ entity_copy_request *entity_copy_request::waitingFor(long id)
 
 void entity_copy_request::serve(const entity_ptr &copy)
 {
-    m_copy = copy;
+    m_copy.reset(copy);
     m_bServed = true;
 }
 

@@ -8,6 +8,7 @@
 // more. Requests nest on the thread that makes them; the innermost one
 // waiting for an id is served.
 
+#include "core/model/support/graph_owner.h"
 #include "core/model/support/model_fwd.h"
 
 namespace model {
@@ -31,7 +32,7 @@ public:
 
 private:
     entity_ptr m_source;
-    entity_ptr m_copy;
+    graph_owner<entity> m_copy;
     entity_copy_request *m_outer = nullptr;
     bool m_bServed = false;
 };

@@ -9,6 +9,7 @@
 #include "core/model/project/project.h"
 #include "core/model/project/property.h"
 #include "core/model/project/relationship.h"
+#include "core/model/support/temporary_key.h"
 
 namespace model {
 
@@ -197,7 +198,7 @@ list_of_relationship_ptr entity::getListOfRelation() const
             continue;
         const relationship_ptr relation = item->getRelation();
         if (relation)
-            relations->insert(relation->getId() != 0 ? relation->getId() : ~i, relation);
+            relations->insert(relation->getId() != 0 ? relation->getId() : temporaryKey(i + 1), relation);
     }
     return relations;
 }

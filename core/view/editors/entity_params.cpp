@@ -9,6 +9,8 @@
 #include "core/model/project/project_params.h"
 #include "core/model/project/property.h"
 #include "core/model/project/relationship.h"
+#include "core/model/support/graph_owner.h"
+#include "core/model/support/temporary_key.h"
 #include "core/plugin/host.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
@@ -200,14 +202,11 @@ void entity_params::doSelectEntity(model::entity_ptr p)
 
 void entity_params::selectEntity(const model::entity_ptr &p, model::entity_ptr pFresh)
 {
-    // A copy that is not shown is released.
-    const auto unused = [&pFresh] {
-        if (pFresh)
-            pFresh->terminate();
-    };
+    // A copy that is not shown goes with its graph.
+    model::graph_owner<model::entity> fresh(std::move(pFresh));
     const plugin::host *pHost = plugin::host::instance();
     if (pHost && pHost->isExecutingPlugin())
-        return unused();
+        return;
     const tools::wait_cursor waiting;
     bool bTake = !m_pEntity;
     if (m_pEntity && m_bInEvent)
@@ -215,13 +214,13 @@ void entity_params::selectEntity(const model::entity_ptr &p, model::entity_ptr p
     else if (m_pEntity)
         bTake = !(p && p->getId() != 0 && p->getId() == m_pEntity->getId());
     if (!bTake)
-        return unused();
+        return;
     terminateEntity();
     m_pEntity = p;
-    if (p && p->getId() != 0 && pFresh && pFresh->getId() == p->getId()) {
-        m_pEntity = std::move(pFresh);
+    if (p && p->getId() != 0 && fresh && fresh->getId() == p->getId()) {
+        m_pEntity = fresh.release();
     } else if (p && p->getId() != 0) {
-        unused();
+        fresh.reset();
         m_pEntity = std::make_shared<model::entity>(p->getId());
         const QSqlError error = m_pEntity->kzFetchById(false, nullptr);
         if (error.isValid()) {
@@ -238,7 +237,7 @@ void entity_params::selectEntity(const model::entity_ptr &p, model::entity_ptr p
             return;
         }
     } else {
-        unused();
+        fresh.reset();
         m_pListPropertiesParams->clear();
         m_pListRelationsParams->clear();
         m_pMetaDataParams->clear();
@@ -398,9 +397,10 @@ void entity_params::fileListRelations()
         if (!pProperty)
             continue;
         // A key already used by a plain property would drop the relationship's property.
-        long key = -(properties->count() + index);
-        while (properties->contains(key))
-            --key;
+        long position = properties->count() + index;
+        while (properties->contains(model::temporaryKey(position)))
+            ++position;
+        const long key = model::temporaryKey(position);
         properties->insert(key, pProperty);
     }
     m_pEntity->setListOfProperty(properties);

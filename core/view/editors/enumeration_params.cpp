@@ -82,7 +82,7 @@ void enumeration_params::init()
     m_ui.m_btnSaveAndCreate->setEnabled(!bViewerMode);
     m_ui.m_btnColor->setEnabled(!bViewerMode);
     m_ui.m_btnSave->setShortcut(QKeySequence::Save);
-    doSelectEnumeration(m_pEnumeration);
+    doSelectEnumeration(m_pEnumeration.shared());
 }
 
 void enumeration_params::initShadow()
@@ -154,11 +154,9 @@ void enumeration_params::doSelectEnumeration(model::enumeration_ptr p)
     const tools::wait_cursor waiting;
     if (p && m_pEnumeration && p->getId() != 0 && p->getId() == m_pEnumeration->getId())
         return;
-    if (m_pEnumeration)
-        m_pEnumeration->terminate();
-    m_pEnumeration = p;
+    // The page reads its own copy of a stored enumeration; a new one it takes as given.
     if (p && p->getId() != 0) {
-        m_pEnumeration = std::make_shared<model::enumeration>(p->getId());
+        m_pEnumeration.reset(std::make_shared<model::enumeration>(p->getId()));
         const QSqlError error = m_pEnumeration->kzFetchById(nullptr);
         if (error.isValid()) {
             tools::prompter::current().critical(
@@ -171,13 +169,14 @@ void enumeration_params::doSelectEnumeration(model::enumeration_ptr p)
             return;
         }
     } else {
+        m_pEnumeration.reset(p);
         m_pListEnumValuesParams->clear();
         m_pMetaDataParams->clear();
     }
     fill();
     updateShowHideParams();
     takeStoredPicture();
-    emit onSelectEnumeration(m_pEnumeration);
+    emit onSelectEnumeration(m_pEnumeration.shared());
 }
 
 void enumeration_params::fill()
@@ -197,13 +196,13 @@ void enumeration_params::fill()
 
 void enumeration_params::fillListValues()
 {
-    m_pListEnumValuesParams->setEnumOwner(m_pEnumeration);
+    m_pListEnumValuesParams->setEnumOwner(m_pEnumeration.shared());
     m_pListEnumValuesParams->fill();
 }
 
 void enumeration_params::fillListMetaData()
 {
-    m_pMetaDataParams->setPersistableOwner(m_pEnumeration);
+    m_pMetaDataParams->setPersistableOwner(m_pEnumeration.shared());
     m_pMetaDataParams->fill();
 }
 
@@ -247,9 +246,9 @@ bool enumeration_params::doSaveEnumeration_Impl(bool create)
         [this] { return m_pEnumeration->kzSave(nullptr); },
         [this, create] {
             if (create)
-                emit onInsertEnumeration(m_pEnumeration);
+                emit onInsertEnumeration(m_pEnumeration.shared());
             else
-                emit onUpdateEnumeration(m_pEnumeration);
+                emit onUpdateEnumeration(m_pEnumeration.shared());
         });
 }
 
@@ -290,8 +289,7 @@ void enumeration_params::discardChanges()
         return;
     // The page is filled again from a new read, or blank for a new enumeration.
     const model::enumeration_ptr shown =
-        m_pEnumeration->getId() != 0 ? m_pEnumeration : std::make_shared<model::enumeration>();
-    m_pEnumeration->terminate();
+        m_pEnumeration->getId() != 0 ? m_pEnumeration.shared() : std::make_shared<model::enumeration>();
     m_pEnumeration.reset();
     doSelectEnumeration(shown);
 }
@@ -317,18 +315,14 @@ void enumeration_params::doNewEnumeration()
                                                QStringLiteral("Please create or open a project before inserting a new enumeration."));
         return;
     }
-    if (m_pEnumeration)
-        m_pEnumeration->terminate();
     m_pEnumeration.reset();
     emit onNewEnumeration();
 }
 
 void enumeration_params::doCancelEnumeration()
 {
-    if (m_pEnumeration)
-        m_pEnumeration->terminate();
     m_pEnumeration.reset();
-    emit onSelectEnumeration(m_pEnumeration);
+    emit onSelectEnumeration(nullptr);
     updateShowHideParams();
     emit onTerminate();
 }
@@ -358,7 +352,7 @@ void enumeration_params::doColorEnumeration()
     if (!m_pEnumeration)
         return;
     color_settings_by_item dialog(this);
-    dialog.setEnumeration(m_pEnumeration);
+    dialog.setEnumeration(m_pEnumeration.shared());
     tools::prompter::current().execDialog(&dialog);
     if (dialog.hasChanged())
         doSaveEnumeration();

@@ -11,6 +11,7 @@
 #include "core/mapping/archives/kz_serialize_mapped.h"
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_primary_key.h"
+#include "core/model/support/graph_owner.h"
 #include "core/model/support/model_fwd.h"
 #include "core/view/editors/editor_changes.h"
 
@@ -105,7 +106,7 @@ private:
     Ui_wnd_enumeration_params m_ui;
     QString m_sContextKey;
     model::project_ptr m_pProject;
-    model::enumeration_ptr m_pEnumeration;
+    model::graph_owner<model::enumeration> m_pEnumeration;
     std::shared_ptr<meta_data_params> m_pMetaDataParams;
     std::shared_ptr<list_enum_values_params> m_pListEnumValuesParams;
     bool m_bExpandListValues = true;

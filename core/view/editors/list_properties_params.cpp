@@ -6,6 +6,7 @@
 #include "core/model/project/project_params.h"
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
+#include "core/model/support/temporary_key.h"
 #include "core/tools/common_model.h"
 #include "core/tools/validator_helper.h"
 #include "core/view/editors/editor_panel_tools.h"
@@ -397,7 +398,7 @@ std::shared_ptr<model::list_of_property> list_properties_params::file()
     auto properties = std::make_shared<model::list_of_property>();
     for (int row = 0; row < m_pTableWidget->rowCount(); ++row)
         if (const std::shared_ptr<model::property> pProperty = fileRow(row))
-            properties->insert(-row, pProperty);
+            properties->insert(model::temporaryKey(row), pProperty);
     return properties;
 }
 

@@ -6,6 +6,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
+#include "core/model/support/temporary_key.h"
 #include "core/tools/common_model.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/string_helper.h"
@@ -574,7 +575,7 @@ std::shared_ptr<list_relations_params::type_list_of_relations> list_relations_pa
     auto relations = std::make_shared<type_list_of_relations>();
     for (int row = 0; row < m_pTableWidget->rowCount(); ++row)
         if (const std::shared_ptr<model::relationship> pRelation = fileRow(row))
-            relations->insert(-row, pRelation);
+            relations->insert(model::temporaryKey(row), pRelation);
     return relations;
 }
 

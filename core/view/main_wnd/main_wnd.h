@@ -4,6 +4,7 @@
 // the undo stack, the project that is open, the hosted plug-ins, and the hub
 // of signals through which every view learns of model changes.
 
+#include "core/context/window_modes.h"
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_collection.h"
 #include "core/model/support/model_fwd.h"
@@ -45,7 +46,10 @@ namespace view {
 class editor_changes;
 class main_wnd_private;
 
-class main_wnd : public QMainWindow, public undo_redo::undo_host, public plugin::host
+class main_wnd : public QMainWindow,
+                 public undo_redo::undo_host,
+                 public plugin::host,
+                 public context::window_modes
 {
     Q_OBJECT
 
@@ -70,7 +74,7 @@ public:
 
     bool isNoGui() const override { return m_bNoGui; }
     bool isViewerMode() const override { return m_bViewerMode; }
-    bool isLogSql() const { return m_bLogSql; }
+    bool isLogSql() const override { return m_bLogSql; }
     bool isExecutingPlugin() const override { return m_bExecutingPlugin; }
     bool isExecutingProcess() const { return m_bExecutingProcess; }
     bool isLoadingProject() const override { return m_bLoadingProject; }
