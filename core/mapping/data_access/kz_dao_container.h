@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/mapping/data_access/kz_dao_composite_key.h"
+#include "core/mapping/members/kz_convert_variant.h"
 #include "core/mapping/support/kz_collection.h"
+#include "core/mapping/support/kz_primary_key.h"
 #include "core/mapping/support/kz_related_sequence.h"
 
 #include <QList>
@@ -109,23 +111,27 @@ struct KzDao_Container<KzCollection<K, std::shared_ptr<T>>>
     using type_container = KzCollection<K, std::shared_ptr<T>>;
     using type_data = T;
 
-    static_assert(std::is_same_v<K, long> || std::is_same_v<K, QString> || trait::is_composite_key_v<K>,
+    static_assert(trait::is_integral_key_v<K> || std::is_same_v<K, QString> || trait::is_composite_key_v<K>,
                   "data access keys its collections by number, by text or by a key of several columns");
 
     static long count(const type_container &collection) { return collection.count(); }
     static void clear(type_container &collection) { collection.clear(); }
     static void reserve(type_container &collection, long n) { collection.reserve(n); }
-    // The key is the row's id: a number (0 when it does not convert), its
-    // text, or the element's own key of several columns.
+    // The key is the row's id: a number converted as an id member converts
+    // it (0 when it does not convert), its text, or the element's own key of
+    // several columns.
     static void add(type_container &collection, const QVariant &id,
                     const std::shared_ptr<T> &element)
     {
-        if constexpr (trait::is_composite_key_v<K>)
+        if constexpr (trait::is_composite_key_v<K>) {
             collection.insert(compositeKeyOf<K>(*element), element);
-        else if constexpr (std::is_same_v<K, long>)
-            collection.insert(static_cast<long>(id.toLongLong()), element);
-        else
+        } else if constexpr (trait::is_integral_key_v<K>) {
+            K key = 0;
+            cvt::detail::KzConvert_FromVariant<K>::fromVariant(id, key, QString(), -1, cvt::context::e_ctx_none);
+            collection.insert(key, element);
+        } else {
             collection.insert(id.toString(), element);
+        }
     }
     // Calls visit(element) for each element in insertion order until it
     // answers false. The end is taken anew before each step and no lock is

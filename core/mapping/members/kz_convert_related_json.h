@@ -4,6 +4,7 @@
 #include "core/mapping/archives/kz_convert_json_collection.h"
 #include "core/mapping/members/kz_convert_composite_key.h"
 #include "core/mapping/members/kz_related_id.h"
+#include "core/mapping/support/kz_primary_key.h"
 #include "core/mapping/support/kz_related_sequence.h"
 #include "kzeron/registry/jz_data_member.h"
 #include "kzeron/json/kz_serialize_json_registered.h"
@@ -117,7 +118,7 @@ struct KzConvert_FromJson<std::shared_ptr<M>, std::enable_if_t<!trait::is_contai
 // collection's own lock, never holding it while an element is converted.
 template <class K, class M>
 struct KzConvert_ToJson<KzCollection<K, std::shared_ptr<M>>,
-                        std::enable_if_t<std::is_same_v<K, long> || trait::is_composite_key_v<K>>>
+                        std::enable_if_t<trait::is_integral_key_v<K> || trait::is_composite_key_v<K>>>
 {
     static QJsonValue toJson(const KzCollection<K, std::shared_ptr<M>> &collection,
                              const QString &format)
@@ -130,10 +131,7 @@ struct KzConvert_ToJson<KzCollection<K, std::shared_ptr<M>>,
                 continue;
             }
             QJsonObject pair;
-            if constexpr (std::is_same_v<K, long>)
-                pair.insert(QStringLiteral("key"), static_cast<double>(collection.getKeyByPosition(i)));
-            else
-                pair.insert(QStringLiteral("key"), KzConvert_ToJson<K>::toJson(collection.getKeyByPosition(i), format));
+            pair.insert(QStringLiteral("key"), KzConvert_ToJson<K>::toJson(collection.getKeyByPosition(i), format));
             pair.insert(QStringLiteral("value"), element);
             array.append(pair);
         }
@@ -146,7 +144,7 @@ struct KzConvert_ToJson<KzCollection<K, std::shared_ptr<M>>,
 // with a message, and the collection then keeps what it held before.
 template <class K, class M>
 struct KzConvert_FromJson<KzCollection<K, std::shared_ptr<M>>,
-                          std::enable_if_t<std::is_same_v<K, long> || trait::is_composite_key_v<K>>>
+                          std::enable_if_t<trait::is_integral_key_v<K> || trait::is_composite_key_v<K>>>
 {
     using type_collection = KzCollection<K, std::shared_ptr<M>>;
 
@@ -158,7 +156,7 @@ struct KzConvert_FromJson<KzCollection<K, std::shared_ptr<M>>,
         return readIntoFresh(collection, [&](type_collection &read) {
             const QJsonArray array = value.toArray();
             read.reserve(array.size());
-            if constexpr (std::is_same_v<K, long>) {
+            if constexpr (trait::is_integral_key_v<K>) {
                 if (trait::json_collection_as_list<M>::value)
                     return readList(array, read, format);
             }
@@ -168,11 +166,12 @@ struct KzConvert_FromJson<KzCollection<K, std::shared_ptr<M>>,
 
 private:
     // Plain objects keyed by their identifier; a repeated identifier is keyed
-    // -1000000, then one less for each further repeat.
+    // -1000000, then one less for each further repeat, both taken modulo the
+    // range of a narrower or unsigned key.
     static KzBool readList(const QJsonArray &array, type_collection &collection,
                            const QString &format)
     {
-        long repeatedKey = -999999;
+        auto repeatedKey = static_cast<K>(-999999);
         for (qsizetype index = 0; index < array.size(); ++index) {
             if (array.at(index).isNull())
                 continue;
@@ -180,7 +179,7 @@ private:
             const std::shared_ptr<M> object = relatedObjectFromJson<M>(array.at(index), format, result);
             if (!result.getValue())
                 return itemResult(result, index);
-            long key = identifierOf(object);
+            K key = identifierOf(object);
             if (collection.contains(key))
                 key = --repeatedKey;
             collection.insert(key, object);
@@ -189,11 +188,11 @@ private:
     }
 
     // Objects with "key" and "value"; other items are skipped. The key is
-    // "key" rounded half away from zero (0 when absent or not a number), or
-    // a key of several columns read from its array (a default key when it
-    // does not read); a null "value" is an empty pointer and an absent one a
-    // new default object, with nothing to read; a repeated key is inserted
-    // again.
+    // "key" rounded half away from zero into the key's range (0 when absent
+    // or not a number), or a key of several columns read from its array (a
+    // default key when it does not read); a null "value" is an empty pointer
+    // and an absent one a new default object, with nothing to read; a
+    // repeated key is inserted again.
     static KzBool readPairs(const QJsonArray &array, type_collection &collection,
                             const QString &format)
     {
@@ -222,22 +221,18 @@ private:
 
     static K keyOf(const QJsonValue &json, const QString &format)
     {
-        if constexpr (std::is_same_v<K, long>) {
-            return roundJsonNumber<long>(json);
-        } else {
-            K key{};
-            KzConvert_FromJson<K>::fromJson(json, key, format);
-            return key;
-        }
+        K key{};
+        KzConvert_FromJson<K>::fromJson(json, key, format);
+        return key;
     }
 
-    static long identifierOf(const std::shared_ptr<M> &object)
+    static K identifierOf(const std::shared_ptr<M> &object)
     {
-        JzDataMember *idMember = relatedIdMember<M>();
-        if (!idMember)
-            return 0;
-        return static_cast<long>(
-            idMember->toVariant(object.get(), QString(), -1, context::e_ctx_none).toLongLong());
+        K key = 0;
+        if (JzDataMember *idMember = relatedIdMember<M>())
+            KzConvert_FromVariant<K>::fromVariant(idMember->toVariant(object.get(), QString(), -1, context::e_ctx_none),
+                                                  key, QString(), -1, context::e_ctx_none);
+        return key;
     }
 };
 

@@ -3,6 +3,8 @@
 #include <QMetaType>
 #include <QVariant>
 
+#include <type_traits>
+
 namespace kz::trait::detail {
 
 template <typename T>
@@ -38,6 +40,10 @@ struct get_primary_key
 {
     using type = long;
 };
+
+// Whether an identifier of type K is a plain integer, of any width and sign.
+template <typename K>
+inline constexpr bool is_integral_key_v = std::is_integral_v<K> && !std::is_same_v<K, bool>;
 
 } // namespace kz::trait
 

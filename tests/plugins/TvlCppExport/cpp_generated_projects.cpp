@@ -29,19 +29,19 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace cpp_test {
 
-namespace {
-
-struct generated_case
+QString generatedCaseName(plugin::cpp_template::enum_template kind, bool pimpl)
 {
-    plugin::cpp_template::enum_template kind;
-    bool pimpl;
-};
+    return QStringLiteral("kind%1%2").arg(int(kind)).arg(pimpl ? "_pimpl" : "");
+}
+
+namespace {
 
 // Kinds 0, 1 and 3 with PIMPL off and on.
 const std::vector<generated_case> &generatedCases()
@@ -56,10 +56,6 @@ const std::vector<generated_case> &generatedCases()
     return cases;
 }
 
-QString generatedCaseName(plugin::cpp_template::enum_template kind, bool pimpl)
-{
-    return QStringLiteral("kind%1%2").arg(int(kind)).arg(pimpl ? "_pimpl" : "");
-}
 
 bool copyTree(const QString &from, const QString &to)
 {
@@ -159,12 +155,15 @@ void addOneToOneModel(export_setup &setup)
     inverse->getRelation()->setInverse(drawn);
 }
 
-// Exports the setup's model, kind 0 without PIMPL, against this build's SDK;
-// empty on success, else why.
-QString exportKindZero(export_setup &setup)
+// Exports the setup's model at that template kind and PIMPL setting (kind 0
+// without PIMPL unless given) against this build's SDK; empty on success,
+// else why.
+QString exportAt(export_setup &setup, plugin::cpp_template::enum_template kind = plugin::cpp_template::no_inheritance,
+                 bool pimpl = false)
 {
     context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_CPP_KZERON_FOLDER));
-    setup.plugin.setCppTemplate(plugin::cpp_template::no_inheritance);
+    setup.plugin.setCppTemplate(kind);
+    setup.plugin.setPImpl(pimpl);
     plugin::cpp_builder builder(&setup.plugin);
     const kz_bool built = builder.build(*setup.project());
     return built ? QString() : QStringLiteral("export: ") + built.getDescription();
@@ -184,7 +183,7 @@ QString exportOneToOne(generated_project &project, const QString &ddlFolder)
 {
     export_setup setup;
     addOneToOneModel(setup);
-    if (const QString exported = exportKindZero(setup); !exported.isEmpty())
+    if (const QString exported = exportAt(setup); !exported.isEmpty())
         return exported;
     const QString sqliteFolder = QDir(ddlFolder).filePath(QStringLiteral("sqlite"));
     const QString postgresqlFolder = QDir(ddlFolder).filePath(QStringLiteral("postgresql"));
@@ -200,15 +199,15 @@ QString exportOneToOne(generated_project &project, const QString &ddlFolder)
     return copyTree(setup.exportDir(), project.folder) ? QString() : QStringLiteral("copy of the export failed");
 }
 
-// Exports the model that `addModel` makes, kind 0 without PIMPL, into
-// `folder` and writes its round-trip program into `runSource`; empty on
-// success, else why.
+// Exports the model that `addModel` makes at the case's kind and PIMPL
+// setting (kind 0 without PIMPL unless given) into `folder` and writes its
+// round-trip program into `runSource`; empty on success, else why.
 QString exportModel(const std::function<void(export_setup &)> &addModel, const QString &folder,
-                    const QString &runSource)
+                    const QString &runSource, const generated_case &one = {plugin::cpp_template::no_inheritance, false})
 {
     export_setup setup;
     addModel(setup);
-    if (const QString exported = exportKindZero(setup); !exported.isEmpty())
+    if (const QString exported = exportAt(setup, one.kind, one.pimpl); !exported.isEmpty())
         return exported;
     if (!copyTree(setup.exportDir(), folder))
         return QStringLiteral("copy of the export failed");
@@ -558,6 +557,26 @@ generated_project buildModelProject(const std::function<void(export_setup &)> &a
     queues.push_back(roundTripSteps(project, root, runSource));
     runSteps(std::move(queues));
     return project;
+}
+
+std::map<QString, generated_project> buildModelProjects(const std::function<void(export_setup &)> &addModel,
+                                                       const QString &root, const std::vector<generated_case> &cases)
+{
+    std::map<QString, generated_project> projects;
+    std::vector<std::deque<cmake_step>> queues;
+    for (const generated_case &one : cases) {
+        const QString caseRoot = QDir(root).filePath(generatedCaseName(one.kind, one.pimpl));
+        generated_project &project = projects[generatedCaseName(one.kind, one.pimpl)];
+        project.folder = QDir(caseRoot).filePath(QStringLiteral("shop"));
+        const QString runSource = QDir(caseRoot).filePath(QStringLiteral("run_source"));
+        const QString exported = exportModel(addModel, project.folder, runSource, one);
+        if (exported.isEmpty())
+            queues.push_back(roundTripSteps(project, caseRoot, runSource));
+        else
+            project.buildLog = exported;
+    }
+    runSteps(std::move(queues));
+    return projects;
 }
 
 const generated_project &generatedProject(plugin::cpp_template::enum_template kind, bool pimpl)

@@ -29,6 +29,8 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <vector>
 
 namespace cpp_test {
 
@@ -49,6 +51,22 @@ struct generated_project
 };
 
 const generated_project &generatedProject(plugin::cpp_template::enum_template kind, bool pimpl);
+// A template kind and PIMPL setting to export at.
+struct generated_case
+{
+    plugin::cpp_template::enum_template kind;
+    bool pimpl;
+};
+
+// The case's name: "kind<number>", then "_pimpl" with PIMPL.
+QString generatedCaseName(plugin::cpp_template::enum_template kind, bool pimpl);
+
+// The model that `addModel` makes, exported at each case's kind and PIMPL
+// setting into "<root>/<case name>/shop" and built there with its round-trip
+// program, the cases side by side, now; keyed by the case's name.
+std::map<QString, generated_project> buildModelProjects(const std::function<void(export_setup &)> &addModel,
+                                                       const QString &root, const std::vector<generated_case> &cases);
+
 // The model that `addModel` makes, exported (kind 0, no PIMPL) into
 // "<root>/shop" and built there with its round-trip program, now.
 generated_project buildModelProject(const std::function<void(export_setup &)> &addModel, const QString &root);

@@ -77,22 +77,6 @@ QStringList mysqlShape()
     };
 }
 
-// True when every failure the build tells comes from one-to-many collections
-// keyed by an id type other than `long` and QString, which the mapping layer
-// does not hold yet (integer ids of other widths, unsigned ids, composite ids).
-bool onlyUnheldCollectionKeys(const QStringList &errors)
-{
-    if (errors.isEmpty())
-        return false;
-    for (const QString &line : errors) {
-        if (!line.contains(QLatin1String("data access keys its collections"))
-            && !line.contains(QLatin1String("KzConvert_ToJson<kz::KzCollection<"))
-            && !line.contains(QLatin1String("KzConvert_FromJson<kz::KzCollection<")))
-            return false;
-    }
-    return true;
-}
-
 QString pluginOf(const QString &reader)
 {
     if (reader == QLatin1String("sqlite"))
@@ -183,8 +167,6 @@ private slots:
         const tvltest::cpp_build_result cpp =
             tvltest::exportAndBuildCpp(m_program, project, QDir(work).filePath(QStringLiteral("cpp")), tools);
         QVERIFY2(cpp.exported, qPrintable(cpp.firstError + QLatin1Char('\n') + cpp.log));
-        if (!cpp.built && onlyUnheldCollectionKeys(cpp.errors))
-            QEXPECT_FAIL("", "the mapping layer keys one-to-many collections by long or QString only", Continue);
         QVERIFY2(cpp.built, qPrintable(cpp.errors.join(QLatin1Char('\n'))));
     }
 };

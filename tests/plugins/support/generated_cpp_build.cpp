@@ -87,8 +87,9 @@ cpp_build_result exportAndBuildCpp(const batch_program &program, const QString &
                           QStringLiteral("-DCMAKE_CXX_COMPILER=") + tools.compiler,
                           QStringLiteral("-DCMAKE_BUILD_TYPE=Debug"),
                           QStringLiteral("-DCMAKE_CXX_FLAGS_DEBUG=-O0"),
-                          QStringLiteral("-DCMAKE_CXX_FLAGS=-D_KZ_UNITY_BUILD -D_KZ_NO_PRECOMPILED_HEADER"),
-                          QStringLiteral("-D_KZ_UNITY_BUILD=ON"),
+                          QStringLiteral("-DCMAKE_CXX_FLAGS=-D_KZ_NO_PRECOMPILED_HEADER"),
+                          QStringLiteral("-DCMAKE_UNITY_BUILD=ON"),
+                          QStringLiteral("-DCMAKE_UNITY_BUILD_BATCH_SIZE=8"),
                           QStringLiteral("-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON")};
     if (!tools.launcher.isEmpty())
         configure << QStringLiteral("-DCMAKE_CXX_COMPILER_LAUNCHER=") + tools.launcher;

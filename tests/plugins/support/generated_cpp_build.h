@@ -2,8 +2,10 @@
 
 // The C++ entities of a project exported by a copy of the program in batch
 // mode, then the generated CMake project configured and built as a user
-// would (one unity source at -O0) against the mapping library's SDK that
-// ships with the program.
+// would (its sources eight to a compilation at -O0: the project's single
+// unity source of a schema of some hundred tables needs more memory than a
+// build machine has) against the mapping library's SDK that ships with the
+// program.
 
 #include "batch_program.h"
 
