@@ -32,6 +32,10 @@ QStringList sqliteShape()
         "CREATE TABLE signals (id INTEGER PRIMARY KEY, slot_id INTEGER REFERENCES slots (slot_id), "
         "private SMALLINT DEFAULT 0, changed TIMESTAMP DEFAULT (datetime('now')))",
         "CREATE TABLE system (name VARCHAR(64) PRIMARY KEY, value TEXT DEFAULT 'on')",
+        "CREATE TABLE user_prefs (user_id INTEGER NOT NULL REFERENCES users (user_id), pref_name VARCHAR(32) NOT NULL, "
+        "value TEXT DEFAULT '', PRIMARY KEY (user_id, pref_name))",
+        "CREATE TABLE pref_notes (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, pref_name VARCHAR(32) NOT NULL, "
+        "note TEXT, FOREIGN KEY (user_id, pref_name) REFERENCES user_prefs (user_id, pref_name))",
         "CREATE VIEW user_slots AS SELECT u.username, s.emit FROM users u JOIN slots s ON s.owner_id = u.user_id",
     };
 }
@@ -50,6 +54,10 @@ QStringList postgresqlShape()
         "payload bytea, seen timestamp without time zone DEFAULT CURRENT_TIMESTAMP)",
         "CREATE TABLE signals (id integer PRIMARY KEY, slot_id bigint REFERENCES archive.slots (slot_id), "
         "private boolean DEFAULT false, forever interval, changed date DEFAULT CURRENT_DATE)",
+        "CREATE TABLE user_prefs (user_id integer NOT NULL REFERENCES users (user_id), pref_name varchar(32) NOT NULL, "
+        "value text DEFAULT ''::text, PRIMARY KEY (user_id, pref_name))",
+        "CREATE TABLE pref_notes (id serial PRIMARY KEY, user_id integer NOT NULL, pref_name varchar(32) NOT NULL, "
+        "note text, FOREIGN KEY (user_id, pref_name) REFERENCES user_prefs (user_id, pref_name))",
         "COMMENT ON COLUMN users.class IS 'the user''s class'",
         "CREATE VIEW user_slots AS SELECT u.username, s.emit FROM users u JOIN archive.slots s ON s.owner_id = u.user_id",
     };
@@ -73,6 +81,11 @@ QStringList mysqlShape()
         "`private` tinyint(1) DEFAULT 0, changed date DEFAULT NULL, "
         "FOREIGN KEY (slot_id) REFERENCES slots (slot_id)) ENGINE=InnoDB",
         "CREATE TABLE `log` (`time` datetime NOT NULL, `version` varchar(32) NOT NULL PRIMARY KEY) ENGINE=InnoDB",
+        "CREATE TABLE user_prefs (user_id int unsigned NOT NULL, pref_name varchar(32) NOT NULL, "
+        "value text, PRIMARY KEY (user_id, pref_name), FOREIGN KEY (user_id) REFERENCES users (user_id)) ENGINE=InnoDB",
+        "CREATE TABLE pref_notes (id int NOT NULL AUTO_INCREMENT PRIMARY KEY, user_id int unsigned NOT NULL, "
+        "pref_name varchar(32) NOT NULL, note text, "
+        "FOREIGN KEY (user_id, pref_name) REFERENCES user_prefs (user_id, pref_name)) ENGINE=InnoDB",
         "CREATE VIEW user_slots AS SELECT u.username, s.emit FROM users u JOIN slots s ON s.owner_id = u.user_id",
     };
 }
