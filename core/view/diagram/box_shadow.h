@@ -26,13 +26,14 @@ public:
     // corners of `cornerRadius`; it owns the effect.
     box_shadow(const QGraphicsRectItem *box, qreal cornerRadius);
 
+    // The shadow under the box drawn through `device`, and the device
+    // point of its top left corner; the navigator draws it beside the box.
+    QPixmap shadowPicture(const QTransform &device, qreal pixelRatio, QPoint &at) const;
+
 protected:
     void draw(QPainter *painter) override;
 
 private:
-    // The shadow under the box drawn through `device`, and the device
-    // point of its top left corner.
-    QPixmap shadowPicture(const QTransform &device, qreal pixelRatio, QPoint &at) const;
 
     const QGraphicsRectItem *m_box;
     qreal m_cornerRadius;

@@ -2,6 +2,14 @@
 
 #include "core/plugin/host.h"
 #include "core/tools/scoped_in_event.h"
+#include "core/view/diagram/base_item.h"
+#include "core/view/diagram/box_shadow.h"
+#include "core/view/diagram/box_text.h"
+#include "core/view/diagram/comment_item.h"
+#include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/namespace_item.h"
+#include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/main_view.h"
 #include "core/view/diagram/scene.h"
 
@@ -12,7 +20,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QStyleOptionGraphicsItem>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace view {
 
@@ -20,6 +32,97 @@ namespace {
 
 // How long the scene stays unchanged before the mini-map is drawn again.
 constexpr int pictureQuietMs = 300;
+// Items smaller than this in both directions on the mini-map are not seen.
+constexpr qreal unseenPixels = 0.5;
+
+// The shadow of a box with one, drawn where the box lies in the mini-map.
+// Its picture is made with the box's corner on a whole pixel, so boxes of
+// one size share a picture instead of one per box and sub-pixel place.
+void drawShadow(QPainter &painter, const QGraphicsItem &item, const QTransform &toPicture)
+{
+    const auto *shadow = qobject_cast<const box_shadow *>(item.graphicsEffect());
+    if (!shadow || !shadow->isEnabled())
+        return;
+    const QPointF corner = toPicture.map(QPointF(0.0, 0.0));
+    const QPointF snap(std::round(corner.x()) - corner.x(), std::round(corner.y()) - corner.y());
+    const QTransform snapped = toPicture * QTransform::fromTranslate(snap.x(), snap.y());
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QPoint at;
+    const QPixmap picture = shadow->shadowPicture(snapped, ratio, at);
+    if (picture.isNull())
+        return;
+    painter.setWorldTransform(QTransform());
+    painter.drawPixmap(at, picture);
+}
+
+// The scene's boxes, frames and connectors (its items without parent) in
+// their stacking order, without sorting every row of every box.
+QList<QGraphicsItem *> drawnItems(const view::scene &diagram)
+{
+    QList<QGraphicsItem *> items;
+    const auto add = [&items](const auto &list) {
+        for (const auto &each : list)
+            items.append(each.second);
+    };
+    add(diagram.getListOfNamespaceItems());
+    add(diagram.getListOfEntityItems());
+    add(diagram.getListOfEnumerationItems());
+    add(diagram.getListOfCommentItems());
+    add(diagram.getListOfRelationshipItems());
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->zValue() < b->zValue(); });
+    return items;
+}
+
+bool drawnBehind(const QGraphicsItem *child)
+{
+    return child->zValue() < 0.0 || (child->flags() & QGraphicsItem::ItemStacksBehindParent);
+}
+
+// `item` and its children as the scene draws them, in their stacking order,
+// through `scene`'s transform onto the mini-map, each painted straight
+// (no item is first drawn into a picture of its own for an effect). What
+// falls within half a pixel is not drawn; the hover highlight of the main
+// view is not shown here.
+void drawItem(QPainter &painter, QGraphicsItem &item, const QTransform &scene, const QPalette &palette)
+{
+    if (!item.isVisible())
+        return;
+    const QTransform toPicture = item.sceneTransform() * scene;
+    const QRectF shown = toPicture.mapRect(item.boundingRect());
+    if (shown.width() < unseenPixels && shown.height() < unseenPixels)
+        return;
+    painter.setWorldTransform(toPicture);
+    // The rows and headers of a box draw nothing where text is not legible.
+    QList<QGraphicsItem *> children;
+    if (!dynamic_cast<const base_item *>(&item) || box_text::isTextLegible(painter))
+        children = item.childItems();
+    std::stable_sort(children.begin(), children.end(), [](const QGraphicsItem *a, const QGraphicsItem *b) {
+        return drawnBehind(a) != drawnBehind(b) ? drawnBehind(a) : a->zValue() < b->zValue();
+    });
+    const auto front = std::find_if(children.begin(), children.end(),
+                                    [](const QGraphicsItem *child) { return !drawnBehind(child); });
+    for (auto child = children.begin(); child != front; ++child)
+        drawItem(painter, **child, scene, palette);
+    drawShadow(painter, item, toPicture);
+    if (!(item.flags() & QGraphicsItem::ItemHasNoContents)) {
+        QStyleOptionGraphicsItem option;
+        option.palette = palette;
+        option.exposedRect = item.boundingRect();
+        option.rect = option.exposedRect.toAlignedRect();
+        option.state = QStyle::State_None;
+        if (item.isEnabled())
+            option.state |= QStyle::State_Enabled;
+        if (item.isSelected())
+            option.state |= QStyle::State_Selected;
+        painter.save();
+        painter.setWorldTransform(toPicture);
+        item.paint(&painter, &option, nullptr);
+        painter.restore();
+    }
+    for (auto child = front; child != children.end(); ++child)
+        drawItem(painter, **child, scene, palette);
+}
 
 } // namespace
 
@@ -163,10 +266,27 @@ void main_view_navigator::drawPicture()
     if (m_pScene) {
         QPainter painter(&m_picture);
         painter.setRenderHints(renderHints());
-        const QRectF target(QPointF(0.0, 0.0), QSizeF(viewport()->size()));
-        m_pScene->render(&painter, target, mapToScene(viewport()->rect()).boundingRect(), Qt::IgnoreAspectRatio);
+        drawScene(painter);
     }
     m_bPictureStale = false;
+}
+
+void main_view_navigator::drawScene(QPainter &painter) const
+{
+    const QRectF target(QPointF(0.0, 0.0), QSizeF(viewport()->size()));
+    const QRectF source = mapToScene(viewport()->rect()).boundingRect();
+    if (source.isEmpty())
+        return;
+    const QTransform scene = QTransform::fromTranslate(-source.left(), -source.top())
+                             * QTransform::fromScale(target.width() / source.width(),
+                                                     target.height() / source.height());
+    if (m_pScene->backgroundBrush().style() != Qt::NoBrush) {
+        painter.setWorldTransform(scene);
+        painter.fillRect(source, m_pScene->backgroundBrush());
+    }
+    const QPalette palette = m_pScene->palette();
+    for (QGraphicsItem *item : drawnItems(*m_pScene))
+        drawItem(painter, *item, scene, palette);
 }
 
 void main_view_navigator::paintEvent(QPaintEvent *event)

@@ -92,6 +92,11 @@ protected:
 private:
     // The scene drawn as the navigator shows it, at the viewport's size.
     void drawPicture();
+    // Every item of the scene painted straight through the fit, with the
+    // boxes' shadows drawn from pictures shared by boxes of one size: at
+    // this scale rows and texts draw nothing, and a render of the scene
+    // would draw each box through its shadow effect.
+    void drawScene(QPainter &painter) const;
     void doSceneChanged();
 
     // Neither owned; the window may destroy them before the navigator.

@@ -4,6 +4,7 @@
 #include "diagram_project_fixture.h"
 
 #include "core/model/project/entity.h"
+#include "core/view/diagram/base_item.h"
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/main_view.h"
@@ -128,6 +129,8 @@ private slots:
     void moverDrag();
     void moverFollowsTheSelection();
     void veil();
+    void pictureAsTheSceneDraws_data();
+    void pictureAsTheSceneDraws();
     void frameGeometry_data();
     void frameGeometry();
     void frameTexts();
@@ -236,6 +239,90 @@ void NavigatorFrameTest::veil()
     const int veiled = (255 * 215 + 125 * 40) / 255;
     QVERIFY2(qAbs(outside.red() - veiled) <= 2 && outside.red() == outside.blue(),
              qPrintable(outside.name()));
+}
+
+namespace {
+
+// The scene as a render of it through the navigator's fit draws it.
+QImage renderedScene(view::main_view_navigator &navigator, QGraphicsScene &scene)
+{
+    QWidget *viewport = navigator.viewport();
+    QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(viewport->palette().color(viewport->backgroundRole()));
+    QPainter painter(&image);
+    painter.setRenderHints(navigator.renderHints());
+    scene.render(&painter, QRectF(QPointF(), QSizeF(viewport->size())),
+                 navigator.mapToScene(viewport->rect()).boundingRect(), Qt::IgnoreAspectRatio);
+    return image;
+}
+
+int channelDistance(const QColor &a, const QColor &b)
+{
+    return qMax(qMax(qAbs(a.red() - b.red()), qAbs(a.green() - b.green())), qAbs(a.blue() - b.blue()));
+}
+
+} // namespace
+
+void NavigatorFrameTest::pictureAsTheSceneDraws_data()
+{
+    QTest::addColumn<bool>("selected");
+
+    QTest::newRow("boxes, a connector, a comment, an enumeration, a frame") << false;
+    QTest::newRow("the same with one box selected") << true;
+}
+
+void NavigatorFrameTest::pictureAsTheSceneDraws()
+{
+    QFETCH(bool, selected);
+
+    diagram_project fixture;
+    const model::entity_ptr customer = fixture.saveEntity(QStringLiteral("shop"), QStringLiteral("Customer"));
+    const model::entity_ptr order = fixture.saveEntity(QStringLiteral("shop"), QStringLiteral("Order"));
+    fixture.saveRelation(order, QStringLiteral("customer"), customer, true);
+    fixture.placeBox(customer, 0, 0);
+    fixture.placeBox(order, 900, 600);
+    fixture.placeComment(fixture.saveComment(QStringLiteral("Note")), 1800, 0);
+    fixture.placeEnumeration(fixture.saveEnumeration(QString(), QStringLiteral("State")), 0, 1200);
+    fixture.setNamespaceBackground(QStringLiteral("shop"), QColor(200, 255, 200));
+    fixture.load();
+    fixture.window->resize(1000, 800);
+    fixture.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
+    view::main_view_navigator *navigator = fixture.window->getPrivate()->m_pNavigator;
+    QVERIFY(fixture.connector(QStringLiteral("Order"), QStringLiteral("Customer")));
+    if (selected)
+        fixture.entityBox(QStringLiteral("Order"))->setSelected(true);
+    navigator->doMainViewMoved();
+    // The picture is drawn again once the scene has been quiet.
+    QTest::qWait(400);
+    const QImage picture = navigator->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage expected = renderedScene(*navigator, *fixture.scene());
+    QCOMPARE(picture.size(), expected.size());
+
+    const QColor background = expected.pixelColor(0, 0);
+    for (QGraphicsItem *item : fixture.scene()->items()) {
+        auto *box = dynamic_cast<view::base_item *>(item);
+        if (!box || !box->isVisible())
+            continue;
+        const QPoint centre = navigator->mapFromScene(box->sceneBoundingRect().center());
+        const QColor shown = picture.pixelColor(centre);
+        QVERIFY2(shown != background, qPrintable(QStringLiteral("%1 (type %2) not drawn").arg(box->getItemName()).arg(box->type())));
+        QVERIFY2(channelDistance(shown, expected.pixelColor(centre)) <= 8,
+                 qPrintable(QStringLiteral("%1: %2, rendered %3")
+                                .arg(box->getItemName(), shown.name(), expected.pixelColor(centre).name())));
+    }
+    // Everywhere else too: shadows, frames, the connector.
+    int differing = 0;
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (expected.pixelColor(x, y) != background)
+                ++drawn;
+            if (channelDistance(picture.pixelColor(x, y), expected.pixelColor(x, y)) > 24)
+                ++differing;
+        }
+    QVERIFY(drawn > 0);
+    QVERIFY2(differing * 50 <= drawn, qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(drawn)));
 }
 
 void NavigatorFrameTest::frameGeometry_data()
