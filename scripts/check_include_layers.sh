@@ -15,26 +15,26 @@ allowed_file="scripts/include_layers_allowed.txt"
 # include is read from the repository root first, then from the including
 # file's folder.
 arrows_of() {
-    local layered="$1" file from included target to
+    local layered="$1" file from included header_path to
     find "$layered" -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) | LC_ALL=C sort |
         while read -r file; do
             from="${file#"$layered"/}"
             from="${from%%/*}"
             sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]\([^">]*\)[">].*/\1/p' "$file" |
                 while read -r included; do
-                    target=""
+                    header_path=""
                     if [ -f "$included" ]; then
-                        target="$included"
+                        header_path="$included"
                     elif [ -f "$(dirname "$file")/$included" ]; then
-                        target="$(realpath -m --relative-to=. "$(dirname "$file")/$included")"
+                        header_path="$(realpath -m --relative-to=. "$(dirname "$file")/$included")"
                     fi
-                    case "$target" in
+                    case "$header_path" in
                         "$layered"/*/*) ;;
                         *) continue ;;
                     esac
-                    to="${target#"$layered"/}"
+                    to="${header_path#"$layered"/}"
                     to="${to%%/*}"
-                    [ "$to" != "$from" ] && echo "$from $to $target"
+                    [ "$to" != "$from" ] && echo "$from $to $header_path"
                 done
         done
 }
@@ -47,15 +47,15 @@ allowed_of() {
 # Splits the arrows of $1 read on standard input: allowed ones go to the
 # file named by $2, the others to standard output.
 split_allowed() {
-    local layered="$1" allowed_out="$2" from to target
+    local layered="$1" allowed_out="$2" from to header_path
     local allowed
     allowed="$(allowed_of "$layered")"
     : >"$allowed_out"
-    while read -r from to target; do
-        if grep -qxF "$from $target" <<<"$allowed"; then
-            echo "$from $to $target" >>"$allowed_out"
+    while read -r from to header_path; do
+        if grep -qxF "$from $header_path" <<<"$allowed"; then
+            echo "$from $to $header_path" >>"$allowed_out"
         else
-            echo "$from $to $target"
+            echo "$from $to $header_path"
         fi
     done
 }
