@@ -7,10 +7,6 @@ namespace Avoid {
 
 Point::Point(double xValue, double yValue) : x(xValue), y(yValue) {}
 
-bool Point::operator==(const Point &other) const { return x == other.x && y == other.y; }
-
-bool Point::operator!=(const Point &other) const { return !(*this == other); }
-
 bool Point::isFinite() const { return std::isfinite(x) && std::isfinite(y); }
 
 Polygon::Polygon(std::size_t pointCount) : ps(pointCount) {}

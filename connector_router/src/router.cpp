@@ -457,6 +457,11 @@ bool Router::State::mayUseVacatedArea(const ConnRef &connector, const SearchedRo
 {
     if (changedAreas.vacated.empty())
         return false;
+    // The route depends only on the obstacles that meet its search area: the cheap test
+    // first, as most connectors lie far from the place a shape left.
+    const auto inSearchArea = [&searchedRoute](const Box &area) { return area.touches(searchedRoute.searchArea); };
+    if (std::none_of(changedAreas.vacated.begin(), changedAreas.vacated.end(), inSearchArea))
+        return false;
     if (connector.m_blocked)
         return true;
     if (!clearlyCheaper(leastCostBetween(connector.m_source.point(), connector.m_destination.point()),
@@ -468,7 +473,7 @@ bool Router::State::mayUseVacatedArea(const ConnRef &connector, const SearchedRo
     // its search area.
     const std::vector<Point> &points = searchedRoute.route.ps;
     for (const Box &area : changedAreas.vacated) {
-        if (!area.touches(searchedRoute.searchArea))
+        if (!inSearchArea(area))
             continue;
         if (bendsInsideEndObstacle(searchedRoute.route, index, exemptObstacles(connector)))
             return true;

@@ -11,8 +11,9 @@ public:
     Point() = default;
     Point(double x, double y);
 
-    bool operator==(const Point &other) const;
-    bool operator!=(const Point &other) const;
+    // Inline: routes and searches compare points in their inner loops.
+    bool operator==(const Point &other) const { return x == other.x && y == other.y; }
+    bool operator!=(const Point &other) const { return !(*this == other); }
     // Neither coordinate infinite or NaN: the router takes no other point.
     bool isFinite() const;
 
