@@ -4,18 +4,13 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
-#include <system_error>
 #include <thread>
 
 namespace Avoid {
 
 namespace {
 
-// A thread is worth starting for this many searches: on a busy machine a new thread may
-// wait for a processor longer than a few searches take, and the run waits for every thread
-// it started, so the few searches of a small edit stay on the calling thread. More threads
-// than the maximum gain little.
-constexpr std::size_t searchesPerThread = 8;
+// More threads than this gain little.
 constexpr std::size_t maximumThreads = 8;
 
 } // namespace
@@ -24,8 +19,7 @@ std::vector<SearchResult> RouteSearches::run(const ObstacleIndex &index,
                                              const std::vector<SearchRequest> &requests)
 {
     const std::size_t available = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t threadCount =
-        std::max<std::size_t>(1, std::min({available, maximumThreads, requests.size() / searchesPerThread}));
+    const std::size_t threadCount = std::max<std::size_t>(1, std::min({available, maximumThreads, requests.size()}));
     if (m_searches.size() < threadCount)
         m_searches.resize(threadCount);
 
@@ -44,7 +38,8 @@ std::vector<SearchResult> RouteSearches::run(const ObstacleIndex &index,
     std::vector<SearchResult> results(requests.size());
     std::atomic<std::size_t> next{0};
     std::vector<std::exception_ptr> failures(threadCount);
-    auto work = [&](std::size_t worker) {
+    // Workers take the next request as they get free.
+    m_workers.run(threadCount, [&](std::size_t worker) {
         try {
             for (std::size_t taken = next++; taken < requests.size(); taken = next++) {
                 const std::size_t at = order[taken];
@@ -55,20 +50,7 @@ std::vector<SearchResult> RouteSearches::run(const ObstacleIndex &index,
             failures[worker] = std::current_exception();
             next = requests.size();
         }
-    };
-    // Workers take the next request as they get free, so fewer threads, when the system
-    // gives no more, only take longer.
-    std::vector<std::thread> helpers;
-    for (std::size_t worker = 1; worker < threadCount; ++worker) {
-        try {
-            helpers.emplace_back(work, worker);
-        } catch (const std::system_error &) {
-            break;
-        }
-    }
-    work(0);
-    for (std::thread &helper : helpers)
-        helper.join();
+    });
     for (const std::exception_ptr &failure : failures)
         if (failure)
             std::rethrow_exception(failure);

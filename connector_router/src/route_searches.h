@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orthogonal_search.h"
+#include "search_workers.h"
 
 #include <vector>
 
@@ -13,15 +14,18 @@ struct SearchRequest {
     std::vector<std::size_t> exempt;
 };
 
-// Runs many searches, on several threads when there are enough of them. Each search depends
-// only on its request and the obstacles, so the results, given in the order of the
-// requests, are the same whatever the number of threads. Buffers are kept between runs.
+// Runs searches on several threads, as soon as there are two of them: a move searches only
+// a few connectors, and one long connector can take as long as all the others. Each search
+// depends only on its request and the obstacles, so the results, given in the order of the
+// requests, are the same whatever the number of threads. Buffers and threads are kept
+// between runs.
 class RouteSearches {
 public:
     std::vector<SearchResult> run(const ObstacleIndex &index, const std::vector<SearchRequest> &requests);
 
 private:
     std::vector<OrthogonalSearch> m_searches;
+    SearchWorkers m_workers;
 };
 
 } // namespace Avoid
