@@ -16,20 +16,18 @@ std::size_t ObstacleIndex::clampedCell(double offset, double cellSize, std::size
 
 void ObstacleIndex::rebuild(const std::vector<Box> &obstacles)
 {
-    m_obstacles = distinctBoxes(obstacles);
+    m_obstacles = distinctBoxes(obstacles, m_counts);
     m_buckets.clear();
     m_columns = m_rows = 0;
     if (m_obstacles.empty())
         return;
 
-    m_extent = m_obstacles.front();
+    computeExtent();
+    m_gridLeft = m_extent.left;
+    m_gridTop = m_extent.top;
     double widths = 0.0;
     double heights = 0.0;
     for (const Box &box : m_obstacles) {
-        m_extent.left = std::min(m_extent.left, box.left);
-        m_extent.top = std::min(m_extent.top, box.top);
-        m_extent.right = std::max(m_extent.right, box.right);
-        m_extent.bottom = std::max(m_extent.bottom, box.bottom);
         widths += box.right - box.left;
         heights += box.bottom - box.top;
     }
@@ -50,7 +48,52 @@ void ObstacleIndex::rebuild(const std::vector<Box> &obstacles)
         forBucketsIn(m_obstacles[index], [&](std::size_t bucket) { m_buckets[bucket].push_back(index); });
 }
 
-std::vector<Box> ObstacleIndex::distinctBoxes(const std::vector<Box> &obstacles)
+void ObstacleIndex::computeExtent()
+{
+    m_extent = m_obstacles.front();
+    for (const Box &box : m_obstacles) {
+        m_extent.left = std::min(m_extent.left, box.left);
+        m_extent.top = std::min(m_extent.top, box.top);
+        m_extent.right = std::max(m_extent.right, box.right);
+        m_extent.bottom = std::max(m_extent.bottom, box.bottom);
+    }
+}
+
+std::size_t ObstacleIndex::find(const Box &box) const
+{
+    std::size_t found = std::size_t(-1);
+    forBucketsIn(box, [&](std::size_t bucket) {
+        for (std::size_t index : m_buckets[bucket])
+            if (std::tie(m_obstacles[index].left, m_obstacles[index].top, m_obstacles[index].right,
+                         m_obstacles[index].bottom)
+                == std::tie(box.left, box.top, box.right, box.bottom))
+                found = index;
+    });
+    return found;
+}
+
+bool ObstacleIndex::replace(const Box &from, const Box &to)
+{
+    const std::size_t moved = find(from);
+    if (moved != std::size_t(-1) && std::tie(from.left, from.top, from.right, from.bottom)
+                                        == std::tie(to.left, to.top, to.right, to.bottom))
+        return true;
+    if (moved == std::size_t(-1) || m_counts[moved] != 1 || find(to) != std::size_t(-1))
+        return false;
+    forBucketsIn(from, [&](std::size_t bucket) {
+        std::vector<std::size_t> &held = m_buckets[bucket];
+        held.erase(std::lower_bound(held.begin(), held.end(), moved));
+    });
+    m_obstacles[moved] = to;
+    computeExtent();
+    forBucketsIn(to, [&](std::size_t bucket) {
+        std::vector<std::size_t> &held = m_buckets[bucket];
+        held.insert(std::lower_bound(held.begin(), held.end(), moved), moved);
+    });
+    return true;
+}
+
+std::vector<Box> ObstacleIndex::distinctBoxes(const std::vector<Box> &obstacles, std::vector<std::size_t> &counts)
 {
     const auto lessThan = [](const Box &a, const Box &b) {
         return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
@@ -62,14 +105,27 @@ std::vector<Box> ObstacleIndex::distinctBoxes(const std::vector<Box> &obstacles)
         order[at] = at;
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return lessThan(obstacles[a], obstacles[b]); });
-    for (std::size_t at = 0; at < order.size(); ++at)
-        if (at == 0 || lessThan(obstacles[order[at - 1]], obstacles[order[at]]))
+    std::vector<std::size_t> repeats;
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        if (at == 0 || lessThan(obstacles[order[at - 1]], obstacles[order[at]])) {
             firsts.push_back(order[at]);
-    std::sort(firsts.begin(), firsts.end());
+            repeats.push_back(0);
+        }
+        ++repeats.back();
+    }
+    // Each first, with its count, back in the order the obstacles came.
+    std::vector<std::size_t> byFirst(firsts.size());
+    for (std::size_t at = 0; at < byFirst.size(); ++at)
+        byFirst[at] = at;
+    std::sort(byFirst.begin(), byFirst.end(), [&](std::size_t a, std::size_t b) { return firsts[a] < firsts[b]; });
     std::vector<Box> distinct;
     distinct.reserve(firsts.size());
-    for (std::size_t first : firsts)
-        distinct.push_back(obstacles[first]);
+    counts.clear();
+    counts.reserve(firsts.size());
+    for (std::size_t at : byFirst) {
+        distinct.push_back(obstacles[firsts[at]]);
+        counts.push_back(repeats[at]);
+    }
     return distinct;
 }
 
@@ -86,8 +142,8 @@ const std::vector<std::size_t> *ObstacleIndex::bucketAt(double x, double y) cons
     if (m_buckets.empty() || !(x >= m_extent.left && x <= m_extent.right && y >= m_extent.top
                                 && y <= m_extent.bottom))
         return nullptr;
-    const std::size_t column = clampedCell(x - m_extent.left, m_cellWidth, m_columns);
-    const std::size_t row = clampedCell(y - m_extent.top, m_cellHeight, m_rows);
+    const std::size_t column = clampedCell(x - m_gridLeft, m_cellWidth, m_columns);
+    const std::size_t row = clampedCell(y - m_gridTop, m_cellHeight, m_rows);
     return &m_buckets[row * m_columns + column];
 }
 

@@ -15,6 +15,11 @@ class ObstacleIndex {
 public:
     void rebuild(const std::vector<Box> &obstacles);
 
+    // Moves one obstacle in place, answering from then on as a rebuild from the changed list
+    // would: possible when `from` is held for one shape only and `to` is not held yet, so
+    // that no obstacle changes its number. False, with the index as it was, otherwise.
+    bool replace(const Box &from, const Box &to);
+
     const std::vector<Box> &obstacles() const { return m_obstacles; }
 
     // Indices of the obstacles whose closed box contains the point, ascending.
@@ -49,22 +54,32 @@ private:
     {
         if (m_buckets.empty() || !m_extent.touches(area))
             return;
-        const std::size_t firstColumn = clampedCell(area.left - m_extent.left, m_cellWidth, m_columns);
-        const std::size_t lastColumn = clampedCell(area.right - m_extent.left, m_cellWidth, m_columns);
-        const std::size_t firstRow = clampedCell(area.top - m_extent.top, m_cellHeight, m_rows);
-        const std::size_t lastRow = clampedCell(area.bottom - m_extent.top, m_cellHeight, m_rows);
+        const std::size_t firstColumn = clampedCell(area.left - m_gridLeft, m_cellWidth, m_columns);
+        const std::size_t lastColumn = clampedCell(area.right - m_gridLeft, m_cellWidth, m_columns);
+        const std::size_t firstRow = clampedCell(area.top - m_gridTop, m_cellHeight, m_rows);
+        const std::size_t lastRow = clampedCell(area.bottom - m_gridTop, m_cellHeight, m_rows);
         for (std::size_t row = firstRow; row <= lastRow; ++row)
             for (std::size_t column = firstColumn; column <= lastColumn; ++column)
                 visit(row * m_columns + column);
     }
     static std::size_t clampedCell(double offset, double cellSize, std::size_t count);
-    // The obstacles without repeats, each where it first came.
-    static std::vector<Box> distinctBoxes(const std::vector<Box> &obstacles);
+    // The obstacles without repeats, each where it first came, and how often each came.
+    static std::vector<Box> distinctBoxes(const std::vector<Box> &obstacles, std::vector<std::size_t> &counts);
     static std::size_t cellCount(double length, double cellSize);
+    // The number of the obstacle with exactly these bounds, or std::size_t(-1).
+    std::size_t find(const Box &box) const;
+    void computeExtent();
 
     std::vector<Box> m_obstacles;
+    // How many of the obstacles given to the last rebuild each distinct one stands for.
+    std::vector<std::size_t> m_counts;
+    // Each bucket's obstacles, ascending.
     std::vector<std::vector<std::size_t>> m_buckets;
     Box m_extent;
+    // The grid stays where the last rebuild put it; obstacles moved beyond it since fall in
+    // its border cells, as do the places looked up there.
+    double m_gridLeft = 0.0;
+    double m_gridTop = 0.0;
     std::size_t m_columns = 0;
     std::size_t m_rows = 0;
     double m_cellWidth = 1.0;

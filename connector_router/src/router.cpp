@@ -56,6 +56,9 @@ struct Router::State {
     ChangedAreas changedAreas;
     std::set<std::uint64_t> connectorsToRoute;
     bool obstaclesStale = true;
+    // Obstacles moved since the index was built, from and to, in order: the index takes them
+    // in place when it can, and is built again otherwise.
+    std::vector<std::pair<Box, Box>> obstacleMoves;
 
     ObstacleIndex index;
     std::size_t indexBuilds = 0;
@@ -93,7 +96,29 @@ struct Router::State {
                 boxes.push_back(obstacleOf(shape->polygon()));
         index.rebuild(boxes);
         obstaclesStale = false;
+        obstacleMoves.clear();
         ++indexBuilds;
+    }
+
+    // Brings the index in step with the shapes.
+    void updateObstacles()
+    {
+        for (const auto &[from, to] : obstacleMoves)
+            if (obstaclesStale || !index.replace(from, to))
+                obstaclesStale = true;
+        obstacleMoves.clear();
+        if (obstaclesStale)
+            rebuildObstacles();
+    }
+
+    // A shape's polygon changes: its obstacle moves in the index, or the index is built
+    // again when the shape had no obstacle or has none now.
+    void noteObstacleMove(const Polygon &from, const Polygon &to)
+    {
+        if (from.empty() || to.empty())
+            obstaclesStale = true;
+        else if (!obstaclesStale)
+            obstacleMoves.emplace_back(obstacleOf(from), obstacleOf(to));
     }
 
     // Every route is searched again, and spread with the present settings.
@@ -207,10 +232,10 @@ bool Router::moveShape(ShapeRef *shape, const Polygon &newPolygon, bool firstMov
         return false;
     if (!firstMove && !shape->polygon().empty())
         m_state->changedAreas.vacated.push_back(m_state->obstacleOf(shape->polygon()));
+    m_state->noteObstacleMove(shape->polygon(), newPolygon);
     shape->m_polygon = newPolygon;
     if (!newPolygon.empty())
         m_state->changedAreas.occupied.push_back(m_state->obstacleOf(newPolygon));
-    m_state->obstaclesStale = true;
     processIfImmediate();
     return true;
 }
@@ -611,8 +636,7 @@ std::vector<ConnRef *> Router::routePendingChanges()
 std::vector<std::uint64_t> Router::routeOneRound()
 {
     State &state = *m_state;
-    if (state.obstaclesStale)
-        state.rebuildObstacles();
+    state.updateObstacles();
     std::vector<std::uint64_t> changed = state.spreadAll ? state.routeAll() : state.routeLocally();
     state.changedAreas.clear();
     state.connectorsToRoute.clear();

@@ -333,10 +333,11 @@ private slots:
         Avoid::Router router(Avoid::OrthogonalRouting);
         router.setTransactionUse(shapesInTransaction);
         std::vector<Bounds> boxes;
+        std::vector<Avoid::ShapeRef *> shapeRefs;
         for (int i = 0; i < shapes; ++i) {
             boxes.push_back({(i % 20) * 200.0, (i / 20) * 200.0, (i % 20) * 200.0 + 100.0,
                              (i / 20) * 200.0 + 60.0});
-            new Avoid::ShapeRef(&router, boxes.back().rectangle());
+            shapeRefs.push_back(new Avoid::ShapeRef(&router, boxes.back().rectangle()));
         }
         QCOMPARE(router.obstacleIndexBuilds(), std::size_t(0));
 
@@ -360,6 +361,16 @@ private slots:
         connectors.back()->setDestEndpoint(Avoid::ConnEnd(Avoid::Point(-600, -500)));
         router.processTransaction();
         QCOMPARE(router.obstacleIndexBuilds(), std::size_t(1));
+
+        // A moved shape is moved in the index; a shape that leaves is not.
+        const Bounds moved{boxes.back().left + 30.0, boxes.back().top + 130.0, boxes.back().right + 30.0,
+                           boxes.back().bottom + 130.0};
+        router.moveShape(shapeRefs.back(), moved.rectangle());
+        router.processTransaction();
+        QCOMPARE(router.obstacleIndexBuilds(), std::size_t(1));
+        router.deleteShape(shapeRefs.front());
+        router.processTransaction();
+        QCOMPARE(router.obstacleIndexBuilds(), std::size_t(2));
     }
 
     // A box moved a little, with its ends: every connector whose route has no end in the box
