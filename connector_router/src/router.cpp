@@ -2,6 +2,7 @@
 
 #include "affected_connectors.h"
 #include "obstacle_index.h"
+#include "route_grid.h"
 #include "route_nudging.h"
 #include "route_searches.h"
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <tuple>
 
 namespace Avoid {
 
@@ -62,6 +64,7 @@ struct Router::State {
 
     ObstacleIndex index;
     std::size_t indexBuilds = 0;
+    RouteGrid routeGrid;
     std::size_t searchesMade = 0;
     RouteSearches searches;
     RouteNudging nudging;
@@ -119,6 +122,18 @@ struct Router::State {
             obstaclesStale = true;
         else if (!obstaclesStale)
             obstacleMoves.emplace_back(obstacleOf(from), obstacleOf(to));
+    }
+
+    // Lays the route grid over the obstacles, in cells of about an obstacle and its gap on
+    // a diagram spread evenly, and puts every route in it.
+    void rebuildRouteGrid()
+    {
+        const std::size_t count = index.obstacles().size();
+        const Box area = count == 0 ? Box{} : index.extent();
+        const double side = std::max(area.right - area.left, area.bottom - area.top);
+        routeGrid.reset(area, side / std::max(1.0, std::sqrt(double(count))));
+        for (const auto &[sequence, connector] : connectors)
+            routeGrid.setRoute(sequence, connector->m_route.ps);
     }
 
     // Every route is searched again, and spread with the present settings.
@@ -271,6 +286,7 @@ void Router::deleteConnector(ConnRef *connector)
     m_state->connectors.erase(connector->m_sequence);
     m_state->searched.erase(connector->m_sequence);
     m_state->connectorsToRoute.erase(connector->m_sequence);
+    m_state->routeGrid.remove(connector->m_sequence);
     delete connector;
 }
 
@@ -354,6 +370,7 @@ std::vector<std::uint64_t> Router::State::routeAll()
             changed.push_back(sequence);
         }
     }
+    rebuildRouteGrid();
     return changed;
 }
 
@@ -421,6 +438,10 @@ Box grownBox(const Box &box, double margin)
     return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
 }
 
+// Whether a segment, given by its bounds, runs horizontally; a segment of no length counts
+// as horizontal.
+bool horizontalSegment(const Box &bounds) { return bounds.top == bounds.bottom; }
+
 // The segments of some routes, each with the band beside it where a parallel segment may
 // join its corridor or bound its room: finds the segments of other routes in those bands.
 class SegmentsNear {
@@ -430,37 +451,34 @@ public:
     void add(const std::vector<Point> &points)
     {
         for (std::size_t at = 1; at < points.size(); ++at) {
-            const Box band = grownBox(Box::spanning(points[at - 1], points[at]), m_margin);
-            m_bands[points[at - 1].y == points[at].y ? 0 : 1].push_back(band);
-            m_bounds = m_empty ? band : Box{std::min(m_bounds.left, band.left), std::min(m_bounds.top, band.top),
-                                            std::max(m_bounds.right, band.right),
-                                            std::max(m_bounds.bottom, band.bottom)};
-            m_empty = false;
+            const Box segment = Box::spanning(points[at - 1], points[at]);
+            m_bands[horizontalSegment(segment) ? 0 : 1].push_back(grownBox(segment, m_margin));
         }
     }
 
-    // Appends each segment of the route that lies in a band of a parallel segment, as a
-    // route of its own.
-    void collectNear(const std::vector<Point> &points, std::vector<PolyLine> &pieces) const
+    // The segments of the routes in the grid, but those of `skipped` connectors, that lie in
+    // a band of a parallel segment: in creation order of their connectors, then along each
+    // route.
+    std::vector<RouteGrid::Entry> collectNear(const RouteGrid &grid, const std::set<std::uint64_t> &skipped) const
     {
-        for (std::size_t at = 1; !m_empty && at < points.size(); ++at) {
-            const Box segment = Box::spanning(points[at - 1], points[at]);
-            if (!segment.touches(m_bounds))
-                continue;
-            for (const Box &band : m_bands[points[at - 1].y == points[at].y ? 0 : 1])
-                if (band.touches(segment)) {
-                    PolyLine &piece = pieces.emplace_back();
-                    piece.ps = {points[at - 1], points[at]};
-                    break;
-                }
-        }
+        std::vector<RouteGrid::Entry> near;
+        for (const RouteGrid::Entry &entry : grid.segmentsTouchingAny(m_bands[0], RouteGrid::Along::Horizontal))
+            if (skipped.count(entry.connector) == 0)
+                near.push_back(entry);
+        const std::size_t horizontal = near.size();
+        for (const RouteGrid::Entry &entry : grid.segmentsTouchingAny(m_bands[1], RouteGrid::Along::Vertical))
+            if (skipped.count(entry.connector) == 0)
+                near.push_back(entry);
+        std::inplace_merge(near.begin(), near.begin() + std::ptrdiff_t(horizontal), near.end(),
+                           [](const RouteGrid::Entry &a, const RouteGrid::Entry &b) {
+                               return std::tie(a.connector, a.segment) < std::tie(b.connector, b.segment);
+                           });
+        return near;
     }
 
 private:
     double m_margin;
     std::vector<Box> m_bands[2];
-    Box m_bounds;
-    bool m_empty = true;
 };
 
 } // namespace
@@ -534,12 +552,16 @@ std::vector<std::uint64_t> Router::State::searchLocally()
     std::vector<ConnRef *> toSearch;
     std::vector<char> mustTake;
     std::vector<SearchRequest> requests;
+    // The connectors with a segment that meets the place of an obstacle that came.
+    std::set<std::uint64_t> nearOccupied;
+    for (const RouteGrid::Entry &entry : routeGrid.segmentsTouchingAny(changedAreas.occupied))
+        nearOccupied.insert(entry.connector);
     for (const auto &[sequence, connector] : connectors) {
         if (!connector->isRoutable())
             continue;
         const auto found = searched.find(sequence);
         const bool own = found == searched.end() || connectorsToRoute.count(sequence) != 0;
-        const bool crossed = !own && crossesOccupiedArea(*connector);
+        const bool crossed = !own && nearOccupied.count(sequence) != 0 && crossesOccupiedArea(*connector);
         if (!own && !crossed && !mayUseVacatedArea(*connector, found->second))
             continue;
         toSearch.push_back(connector);
@@ -575,9 +597,10 @@ std::vector<std::uint64_t> Router::State::spreadLocally(const std::vector<std::u
     // stay where they are.
     const std::set<std::uint64_t> searchedAgain(rerouted.begin(), rerouted.end());
     std::vector<PolyLine> kept;
-    for (const auto &[sequence, connector] : connectors)
-        if (searchedAgain.count(sequence) == 0)
-            reach.collectNear(connector->m_route.ps, kept);
+    for (const RouteGrid::Entry &entry : reach.collectNear(routeGrid, searchedAgain)) {
+        const std::vector<Point> &points = connectors.at(entry.connector)->m_route.ps;
+        kept.emplace_back().ps = {points[entry.segment], points[entry.segment + 1]};
+    }
 
     const std::vector<std::size_t> noObstacles;
     std::vector<std::vector<std::size_t>> endObstacles;
@@ -596,6 +619,7 @@ std::vector<std::uint64_t> Router::State::spreadLocally(const std::vector<std::u
         ConnRef &connector = *connectors.at(rerouted[at]);
         if (spread[at].ps != connector.m_route.ps) {
             connector.m_route = std::move(spread[at]);
+            routeGrid.setRoute(rerouted[at], connector.m_route.ps);
             changed.push_back(rerouted[at]);
         }
     }
@@ -746,6 +770,7 @@ bool Router::restoreRoutes(const RoutesSnapshot &snapshot, std::vector<ConnRef *
         connector->m_blocked = saved.blocked;
         if (connector->m_route.ps != saved.route.ps) {
             connector->m_route = saved.route;
+            state.routeGrid.setRoute(sequence, connector->m_route.ps);
             changed.push_back(connector);
         }
     }
