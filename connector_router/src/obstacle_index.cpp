@@ -6,25 +6,14 @@
 
 namespace Avoid {
 
-std::size_t ObstacleIndex::clampedCell(double offset, double cellSize, std::size_t count)
-{
-    const double cell = std::floor(offset / cellSize);
-    if (cell <= 0.0)
-        return 0;
-    return std::min(static_cast<std::size_t>(cell), count - 1);
-}
-
 void ObstacleIndex::rebuild(const std::vector<Box> &obstacles)
 {
     m_obstacles = distinctBoxes(obstacles, m_counts);
     m_buckets.clear();
-    m_columns = m_rows = 0;
     if (m_obstacles.empty())
         return;
 
     computeExtent();
-    m_gridLeft = m_extent.left;
-    m_gridTop = m_extent.top;
     double widths = 0.0;
     double heights = 0.0;
     for (const Box &box : m_obstacles) {
@@ -38,11 +27,8 @@ void ObstacleIndex::rebuild(const std::vector<Box> &obstacles)
     const auto side = std::max(1.0, std::ceil(std::sqrt(count)));
     const double width = m_extent.right - m_extent.left;
     const double height = m_extent.bottom - m_extent.top;
-    m_columns = cellCount(width, std::max(width / side, widths / count));
-    m_rows = cellCount(height, std::max(height / side, heights / count));
-    m_cellWidth = std::max(1e-9, width / double(m_columns));
-    m_cellHeight = std::max(1e-9, height / double(m_rows));
-    m_buckets.assign(m_columns * m_rows, {});
+    m_grid = GridCells(m_extent, std::max(width / side, widths / count), std::max(height / side, heights / count));
+    m_buckets.assign(m_grid.count(), {});
 
     for (std::size_t index = 0; index < m_obstacles.size(); ++index)
         forBucketsIn(m_obstacles[index], [&](std::size_t bucket) { m_buckets[bucket].push_back(index); });
@@ -129,22 +115,12 @@ std::vector<Box> ObstacleIndex::distinctBoxes(const std::vector<Box> &obstacles,
     return distinct;
 }
 
-std::size_t ObstacleIndex::cellCount(double length, double cellSize)
-{
-    const double cells = std::ceil(length / cellSize);
-    if (!(cellSize > 0.0) || !(length > 0.0) || !std::isfinite(cells))
-        return 1;
-    return std::max<std::size_t>(1, static_cast<std::size_t>(cells));
-}
-
 const std::vector<std::size_t> *ObstacleIndex::bucketAt(double x, double y) const
 {
     if (m_buckets.empty() || !(x >= m_extent.left && x <= m_extent.right && y >= m_extent.top
                                 && y <= m_extent.bottom))
         return nullptr;
-    const std::size_t column = clampedCell(x - m_gridLeft, m_cellWidth, m_columns);
-    const std::size_t row = clampedCell(y - m_gridTop, m_cellHeight, m_rows);
-    return &m_buckets[row * m_columns + column];
+    return &m_buckets[m_grid.cellAt(x, y)];
 }
 
 std::vector<std::size_t> ObstacleIndex::obstaclesContaining(const Point &point) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "box.h"
+#include "grid_cells.h"
 
 #include <cstddef>
 #include <vector>
@@ -52,20 +53,11 @@ private:
     template <typename Visit>
     void forBucketsIn(const Box &area, Visit visit) const
     {
-        if (m_buckets.empty() || !m_extent.touches(area))
-            return;
-        const std::size_t firstColumn = clampedCell(area.left - m_gridLeft, m_cellWidth, m_columns);
-        const std::size_t lastColumn = clampedCell(area.right - m_gridLeft, m_cellWidth, m_columns);
-        const std::size_t firstRow = clampedCell(area.top - m_gridTop, m_cellHeight, m_rows);
-        const std::size_t lastRow = clampedCell(area.bottom - m_gridTop, m_cellHeight, m_rows);
-        for (std::size_t row = firstRow; row <= lastRow; ++row)
-            for (std::size_t column = firstColumn; column <= lastColumn; ++column)
-                visit(row * m_columns + column);
+        if (!m_buckets.empty() && m_extent.touches(area))
+            m_grid.forCellsIn(area, visit);
     }
-    static std::size_t clampedCell(double offset, double cellSize, std::size_t count);
     // The obstacles without repeats, each where it first came, and how often each came.
     static std::vector<Box> distinctBoxes(const std::vector<Box> &obstacles, std::vector<std::size_t> &counts);
-    static std::size_t cellCount(double length, double cellSize);
     // The number of the obstacle with exactly these bounds, or std::size_t(-1).
     std::size_t find(const Box &box) const;
     void computeExtent();
@@ -78,12 +70,7 @@ private:
     Box m_extent;
     // The grid stays where the last rebuild put it; obstacles moved beyond it since fall in
     // its border cells, as do the places looked up there.
-    double m_gridLeft = 0.0;
-    double m_gridTop = 0.0;
-    std::size_t m_columns = 0;
-    std::size_t m_rows = 0;
-    double m_cellWidth = 1.0;
-    double m_cellHeight = 1.0;
+    GridCells m_grid;
 };
 
 } // namespace Avoid

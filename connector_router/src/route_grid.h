@@ -1,6 +1,7 @@
 #pragma once
 
 #include "box.h"
+#include "grid_cells.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,21 +43,12 @@ private:
         mutable std::uint64_t foundBy;
     };
 
-    template <typename Visit>
-    void forCellsIn(const Box &area, Visit visit) const;
-    static std::size_t clampedCell(double offset, double cellSize, std::size_t count);
-
     std::vector<Stored> m_segments;
     std::vector<std::uint32_t> m_freeSegments;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_segmentsOf;
     std::vector<std::vector<std::uint32_t>> m_cells{1};
     mutable std::uint64_t m_lookUps = 0;
-    double m_left = 0.0;
-    double m_top = 0.0;
-    double m_cellWidth = 1.0;
-    double m_cellHeight = 1.0;
-    std::size_t m_columns = 1;
-    std::size_t m_rows = 1;
+    GridCells m_grid;
 };
 
 } // namespace Avoid
