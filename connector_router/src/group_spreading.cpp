@@ -1,6 +1,7 @@
 #include "group_spreading.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace Avoid {
@@ -349,6 +350,32 @@ std::vector<int> lowerSideScores(const std::vector<Segment> &group)
 
 } // namespace
 
+bool FreeSpaces::Key::operator==(const Key &other) const
+{
+    return horizontal == other.horizontal && line == other.line && low == other.low && high == other.high
+        && reach == other.reach;
+}
+
+std::size_t FreeSpaces::KeyHash::operator()(const Key &key) const
+{
+    std::size_t hash = key.horizontal ? 1 : 0;
+    for (double value : {key.line, key.low, key.high, key.reach})
+        hash = hash * 1000003u ^ std::hash<double>()(value);
+    return hash;
+}
+
+std::pair<double, double> FreeSpaces::of(const ObstacleIndex &index, bool horizontal, const Segment &segment,
+                                         double reach)
+{
+    const Key key{horizontal, segment.line, segment.low, segment.high, reach};
+    const auto known = m_known.find(key);
+    if (known != m_known.end())
+        return known->second;
+    const std::pair<double, double> space = freeSpace(index, horizontal, segment, reach);
+    m_known.emplace(key, space);
+    return space;
+}
+
 bool sameBox(const Box &a, const Box &b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -458,7 +485,8 @@ GroupMoves spreadGroup(const std::vector<WorkRoute> &routes, const AxisSegments 
         all.open.setOpen(member, false);
     for (std::size_t member = 0; member < group.size(); ++member) {
         const Segment &segment = group[member];
-        ranges.push_back(freeSpace(index, horizontal, segment, reach));
+        ranges.push_back(all.freeSpaces ? all.freeSpaces->of(index, horizontal, segment, reach)
+                                        : freeSpace(index, horizontal, segment, reach));
         const std::pair<double, double> free = ranges.back();
         keepClearOfOtherGroups(all, members[member], reach, settings.spacing, ranges.back());
         memberRanges.push_back({free, ranges.back()});

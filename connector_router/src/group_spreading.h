@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,29 @@ private:
     std::vector<double> m_highest;
 };
 
+// The free space beside the segments asked about in one nudging (see freeSpaceBand): the
+// obstacles stay the same through its passes, and most segments keep their line and span
+// from one pass to the next.
+class FreeSpaces {
+public:
+    std::pair<double, double> of(const ObstacleIndex &index, bool horizontal, const Segment &segment,
+                                 double reach);
+
+private:
+    struct Key {
+        bool horizontal;
+        double line;
+        double low;
+        double high;
+        double reach;
+        bool operator==(const Key &other) const;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key &key) const;
+    };
+    std::unordered_map<Key, std::pair<double, double>, KeyHash> m_known;
+};
+
 // The segments of one axis, sorted by the line they started the pass on, with the group
 // each belongs to; `line` follows the segment as groups move it, and the segments moved so
 // far in the pass are also listed by their new line.
@@ -106,6 +130,8 @@ struct AxisSegments {
     // How many segments the groups read to keep clear of each other: the cost of a pass
     // grows with it.
     mutable std::size_t segmentsReadBeside = 0;
+    // Free space already found in earlier passes of the nudging, when it keeps any.
+    FreeSpaces *freeSpaces = nullptr;
 };
 
 // The moves that spread one group: which member (by its place in the group) goes to which

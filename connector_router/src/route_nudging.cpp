@@ -405,11 +405,12 @@ private:
 // marked in `touched`.
 bool nudgeAxis(std::vector<WorkRoute> &routes, bool horizontal, const ObstacleIndex &index,
                const NudgingSettings &settings, const PassChanges *changes, PassRecord &record,
-               std::vector<char> &touched, std::size_t &spreadAfresh)
+               std::vector<char> &touched, std::size_t &spreadAfresh, FreeSpaces &freeSpaces)
 {
     for (const WorkRoute &route : routes)
         record.startPoints.insert(record.startPoints.end(), route.points.begin(), route.points.end());
     AxisSegments all;
+    all.freeSpaces = &freeSpaces;
     BaseMatch match;
     all.segments = sortedSegments(routes, horizontal, changes, match);
     const std::vector<std::size_t> &baseIndex = match.baseIndex;
@@ -565,6 +566,7 @@ std::vector<PolyLine> RouteNudging::nudged(const std::vector<NudgingRoute> &rout
     std::vector<std::size_t> dirtyList;
     bool horizontal = true;
     bool lastMoved = true;
+    FreeSpaces freeSpaces;
     for (std::size_t pass = 0; settings.spacing > 0.0 && pass < std::size_t(maximumPasses); ++pass) {
         const PassRecord *base = last && pass < last->passes.size() ? &last->passes[pass] : nullptr;
         std::vector<char> touched(count, 0);
@@ -584,11 +586,11 @@ std::vector<PolyLine> RouteNudging::nudged(const std::vector<NudgingRoute> &rout
             }
             const PassChanges changes{*base, dirty, dirtyList, changedWork, changedObstacles};
             moved = nudgeAxis(work, horizontal, index, settings, &changes, passRecord, touched,
-                              m_groupsSpreadAfresh);
+                              m_groupsSpreadAfresh, freeSpaces);
         } else {
             std::fill(dirty.begin(), dirty.end(), 1);
             moved = nudgeAxis(work, horizontal, index, settings, nullptr, passRecord, touched,
-                              m_groupsSpreadAfresh);
+                              m_groupsSpreadAfresh, freeSpaces);
         }
         for (std::size_t route = 0; route < count; ++route)
             mayDiffer[route] = changedWork[route] || dirty[route] || touched[route];
