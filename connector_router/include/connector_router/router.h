@@ -72,8 +72,9 @@ private:
 
 // Routes connectors orthogonally around shapes, each by the route of least length plus a
 // penalty per bend in an area around its ends, then spreads connectors that share a
-// corridor apart. Large transactions search their connectors on several threads. With transaction
-// use off every change is routed at once; with it on, changes wait for processTransaction.
+// corridor apart. Two or more connectors to search share helper threads that the router
+// keeps waiting. With transaction use off every change is routed at once; with it on,
+// changes wait for processTransaction.
 // The first routing, and the first after a changed parameter or option, routes and spreads
 // every connector. After that routing is local: a change searches again only the connectors
 // whose ends moved, those whose route an added, moved or resized shape now crosses, and those
