@@ -18,7 +18,8 @@ constexpr std::size_t maximumThreads = 8;
 std::vector<SearchResult> RouteSearches::run(const ObstacleIndex &index,
                                              const std::vector<SearchRequest> &requests)
 {
-    const std::size_t available = std::max(1u, std::thread::hardware_concurrency());
+    // Asked once: the answer is read from the system each time.
+    static const std::size_t available = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t threadCount = std::max<std::size_t>(1, std::min({available, maximumThreads, requests.size()}));
     if (m_searches.size() < threadCount)
         m_searches.resize(threadCount);
