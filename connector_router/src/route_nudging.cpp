@@ -507,7 +507,7 @@ bool meetsRoute(const std::vector<Point> &points, const std::vector<Box> &obstac
 
 } // namespace
 
-RouteNudging::RouteNudging() = default;
+RouteNudging::RouteNudging(Memory memory) : m_memory(memory) {}
 
 RouteNudging::~RouteNudging() = default;
 
@@ -515,18 +515,21 @@ std::vector<PolyLine> RouteNudging::nudged(const std::vector<NudgingRoute> &rout
                                            const ObstacleIndex &index, const NudgingSettings &settings)
 {
     const std::size_t count = routes.size();
+    const bool keeps = m_memory == Memory::KeepLast;
     auto record = std::make_unique<Record>();
     record->settings = settings;
-    record->routePoints.reserve(count);
-    record->endObstacles.reserve(count);
-    for (const NudgingRoute &route : routes) {
-        record->routePoints.push_back(route.route->ps);
-        std::vector<Box> &ends = record->endObstacles.emplace_back();
-        for (std::size_t obstacle : *route.endObstacles)
-            ends.push_back(index.obstacles()[obstacle]);
+    if (keeps) {
+        record->routePoints.reserve(count);
+        record->endObstacles.reserve(count);
+        for (const NudgingRoute &route : routes) {
+            record->routePoints.push_back(route.route->ps);
+            std::vector<Box> &ends = record->endObstacles.emplace_back();
+            for (std::size_t obstacle : *route.endObstacles)
+                ends.push_back(index.obstacles()[obstacle]);
+        }
+        record->obstacles = index.obstacles();
+        std::sort(record->obstacles.begin(), record->obstacles.end(), boxBefore);
     }
-    record->obstacles = index.obstacles();
-    std::sort(record->obstacles.begin(), record->obstacles.end(), boxBefore);
 
     // Taken over here, so that a nudging cut short leaves none to start from.
     const std::unique_ptr<Record> previous = std::move(m_record);
@@ -551,7 +554,8 @@ std::vector<PolyLine> RouteNudging::nudged(const std::vector<NudgingRoute> &rout
         work.push_back(sameInput ? std::move(last->work[route]) : workRouteOf(routes[route], index));
         changedWork[route] = !sameInput && (!last || !sameWorkRoute(work[route], last->work[route]));
     }
-    record->work = work;
+    if (keeps)
+        record->work = work;
     record->pointStart.assign(count + 1, 0);
     for (std::size_t route = 0; route < count; ++route)
         record->pointStart[route + 1] = record->pointStart[route] + work[route].points.size();
@@ -599,7 +603,8 @@ std::vector<PolyLine> RouteNudging::nudged(const std::vector<NudgingRoute> &rout
         lastMoved = moved;
         horizontal = !horizontal;
     }
-    m_record = std::move(record);
+    if (keeps)
+        m_record = std::move(record);
 
     std::vector<PolyLine> nudged(count);
     for (std::size_t route = 0; route < count; ++route)
@@ -613,7 +618,7 @@ std::size_t RouteNudging::groupsSpreadAfresh() const { return m_groupsSpreadAfre
 std::vector<PolyLine> nudgedRoutes(const std::vector<NudgingRoute> &routes,
                                    const ObstacleIndex &index, const NudgingSettings &settings)
 {
-    return RouteNudging().nudged(routes, index, settings);
+    return RouteNudging(RouteNudging::Memory::None).nudged(routes, index, settings);
 }
 
 } // namespace Avoid

@@ -40,7 +40,10 @@ std::vector<PolyLine> nudgedRoutes(const std::vector<NudgingRoute> &routes,
 // recorded moves. Changed settings or a changed number of routes start afresh.
 class RouteNudging {
 public:
-    RouteNudging();
+    // Whether a nudging keeps what the next one needs to redo only what a change reaches.
+    enum class Memory { KeepLast, None };
+
+    explicit RouteNudging(Memory memory = Memory::KeepLast);
     ~RouteNudging();
     RouteNudging(const RouteNudging &) = delete;
     RouteNudging &operator=(const RouteNudging &) = delete;
@@ -54,6 +57,7 @@ public:
 private:
     struct Record;
     std::unique_ptr<Record> m_record;
+    Memory m_memory;
     std::size_t m_groupsSpreadAfresh = 0;
 };
 
