@@ -556,11 +556,14 @@ std::vector<std::uint64_t> Router::State::searchLocally()
     std::set<std::uint64_t> nearOccupied;
     for (const RouteGrid::Entry &entry : routeGrid.segmentsTouchingAny(changedAreas.occupied))
         nearOccupied.insert(entry.connector);
+    // Both are in creation order: the search of each connector is found by walking along.
+    auto found = searched.begin();
     for (const auto &[sequence, connector] : connectors) {
+        while (found != searched.end() && found->first < sequence)
+            ++found;
         if (!connector->isRoutable())
             continue;
-        const auto found = searched.find(sequence);
-        const bool own = found == searched.end() || connectorsToRoute.count(sequence) != 0;
+        const bool own = found == searched.end() || found->first != sequence || connectorsToRoute.count(sequence) != 0;
         const bool crossed = !own && nearOccupied.count(sequence) != 0 && crossesOccupiedArea(*connector);
         if (!own && !crossed && !mayUseVacatedArea(*connector, found->second))
             continue;
