@@ -202,9 +202,9 @@ kz_bool cpp_builder::build_Generic(model::project &project, const type_parser_pt
     if (!generated)
         return tools::cpp_engine::scriptFailure(path, generated);
     const QString failure = QStringLiteral("An error occurred opening file : ");
-    const QString written = tools::cpp_engine::writeIfChanged(path, previous, text, failure, failure);
-    if (!written.isEmpty())
-        return kz_bool(false, 0, written);
+    const kz_bool written = tools::cpp_engine::writeIfChanged(path, previous, text, failure, failure);
+    if (!written)
+        return written;
     executeScript(&project, entity, nullptr, enumeration, QStringLiteral("AFTER_CLOSING_FILE"), text, path);
     return kz_bool(true);
 }
@@ -306,13 +306,13 @@ kz_bool cpp_builder::writeClassFiles(model::project &project, T &element)
 
     const QString headerFailure = QStringLiteral("An error occurred opening header file : ");
     const QString sourceFailure = QStringLiteral("An error occurred opening source file : ");
-    QString written = tools::cpp_engine::writeIfChanged(m_sCurrentHeaderFile, previousHeader, header, headerFailure,
+    kz_bool written = tools::cpp_engine::writeIfChanged(m_sCurrentHeaderFile, previousHeader, header, headerFailure,
                                                         headerFailure);
-    if (written.isEmpty())
+    if (written)
         written = tools::cpp_engine::writeIfChanged(m_sCurrentSourceFile, previousSource, source, sourceFailure,
                                                     sourceFailure);
-    if (!written.isEmpty())
-        return kz_bool(false, 0, written);
+    if (!written)
+        return written;
     model::entity *entity = cppBuilderEntityOf(element);
     model::enumeration *enumeration = cppBuilderEnumerationOf(element);
     executeScript(&project, entity, nullptr, enumeration, QStringLiteral("AFTER_CLOSING_FILE"), header,

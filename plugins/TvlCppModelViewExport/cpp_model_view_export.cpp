@@ -164,17 +164,17 @@ void cpp_model_view_export::readFile(const QString &path, QString &text) const
     tools::cpp_engine::readFile(path, text);
 }
 
-QString cpp_model_view_export::readCommandLineOptions()
+kz_bool cpp_model_view_export::readCommandLineOptions()
 {
     static bool bCanGetAppArg = true;
     const plugin::host *window = plugin::host::instance();
     if (!bCanGetAppArg || !window)
-        return QString();
+        return kz_bool(true);
     bCanGetAppArg = false;
     return applyCommandLineOptions(*window);
 }
 
-QString cpp_model_view_export::applyCommandLineOptions(const plugin::host &window)
+kz_bool cpp_model_view_export::applyCommandLineOptions(const plugin::host &window)
 {
     const tools::cpp_engine::command_line_options options(window, QStringLiteral("TvlCppModelViewExport"));
     options.applyText("path", m_sCppExportPath);
@@ -185,7 +185,7 @@ QString cpp_model_view_export::applyCommandLineOptions(const plugin::host &windo
     options.applyFileText("template_source", m_sCustomCppTemplate_CPP);
     options.applyFlag("generate_custom_files", m_bGenerateCustomFiles);
     options.applyScript("custom_javacript", m_sCustomScriptFile);
-    return options.error();
+    return options.result();
 }
 
 kz_bool cpp_model_view_export::exportProject(model::project &project)
@@ -194,18 +194,17 @@ kz_bool cpp_model_view_export::exportProject(model::project &project)
         tr("Error loading plugin settings : "),
         tr("Cannot export project to C++ model/view files : project name is empty"),
         tr("Export path to create C++ model/view files doesn't exist : '")};
-    kz_bool result(true);
-    if (!tools::cpp_engine::startExport(*this, project, [this] { return readCommandLineOptions(); }, m_sCppExportPath,
-                                        m_sCustomScriptFile, texts, result))
-        return result;
-
-    if (!m_pBuilder) {
-        m_pBuilder = std::make_unique<cpp_model_view_builder>(this);
-        connect(m_pBuilder.get(), SIGNAL(onMessage(const QString &, int, int)), this,
-                SIGNAL(onMessage(const QString &, int, int)));
-    }
-    const tools::wait_cursor waiting;
-    return m_pBuilder->build(project);
+    return tools::cpp_engine::runExport(
+        *this, project, [this] { return readCommandLineOptions(); }, m_sCppExportPath, m_sCustomScriptFile, texts,
+        [this, &project] {
+            if (!m_pBuilder) {
+                m_pBuilder = std::make_unique<cpp_model_view_builder>(this);
+                connect(m_pBuilder.get(), SIGNAL(onMessage(const QString &, int, int)), this,
+                        SIGNAL(onMessage(const QString &, int, int)));
+            }
+            const tools::wait_cursor waiting;
+            return m_pBuilder->build(project);
+        });
 }
 
 } // namespace plugin

@@ -73,9 +73,9 @@ public:
     void readFile(const QString &path, QString &text) const;
 
     // Applies the command-line options of the window to the settings in
-    // memory (an export does it on its first run in the process only); the
-    // message of a yes/no option given another value, else empty.
-    QString applyCommandLineOptions(const plugin::host &window);
+    // memory (an export does it on its first run in the process only); false
+    // with the message of a yes/no option given another value.
+    [[nodiscard]] kz_bool applyCommandLineOptions(const plugin::host &window);
 
 public Q_SLOTS:
     QString getGuid() const override;
@@ -98,7 +98,7 @@ public Q_SLOTS:
 private:
     // The first run of the process that finds the main window takes the
     // command-line options; they are not saved. Gives what applying them said.
-    QString readCommandLineOptions();
+    [[nodiscard]] kz_bool readCommandLineOptions();
 
     QString m_sCppExportPath;
     // The C++ entity export's path given on the command line (used when

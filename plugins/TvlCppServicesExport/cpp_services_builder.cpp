@@ -219,11 +219,11 @@ kz_bool cpp_services_builder::build_Generic(model::project &project, type_parser
     });
     if (!walked)
         return tools::cpp_engine::scriptFailure(path, walked);
-    const QString failure =
+    const kz_bool written =
         tools::cpp_engine::writeIfChanged(path, old, output, QStringLiteral("An error occurred opening file : "),
                                           QStringLiteral("An error occurred writing file : "));
-    if (!failure.isEmpty())
-        return kz_bool(false, 0, failure);
+    if (!written)
+        return written;
     executeScript(&project, entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), output, path);
     return kz_bool(true);
 }

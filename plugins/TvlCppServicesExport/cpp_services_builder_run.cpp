@@ -186,11 +186,11 @@ kz_bool cpp_services_builder::buildEntity(model::project &project, model::entity
     const QString source = buildHelper(project, entity, false, &failure);
     if (!failure)
         return failure;
-    const QString written =
+    const kz_bool written =
         tools::cpp_engine::writeClassFiles(m_sCurrentHeaderFile, oldHeader, header, m_sCurrentSourceFile, oldSource,
                                            source, cppServicesWriteFailure());
-    if (!written.isEmpty())
-        return cppServicesFailure(written);
+    if (!written)
+        return written;
     executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), header,
                   m_sCurrentHeaderFile);
     executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), source,

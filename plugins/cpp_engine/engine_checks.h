@@ -20,6 +20,6 @@ bool isValidNamespace(const QString &nameSpace);
 // The mapping-library path of the global settings, which `projectKind`
 // (such as "C++ services project") is built against: true when it names an
 // existing directory, else the failure that says what is missing.
-kz_bool checkKzeronPath(const QString &projectKind);
+[[nodiscard]] kz_bool checkKzeronPath(const QString &projectKind);
 
 } // namespace tools::cpp_engine

@@ -8,37 +8,28 @@
 
 namespace tools::cpp_engine {
 
-bool startExport(plugin::export_interface &plugin, const model::project &project,
-                 const std::function<QString()> &readOptions, QString &exportPath, const QString &scriptFile,
-                 const export_start_texts &texts, kz_bool &result)
+kz_bool runExport(plugin::export_interface &plugin, const model::project &project,
+                  const std::function<kz_bool()> &readOptions, QString &exportPath, const QString &scriptFile,
+                  const export_start_texts &texts, const std::function<kz_bool()> &build)
 {
     const QSqlError error = plugin.loadSettings();
-    if (error.isValid()) {
-        result = kz_bool(false, 0, texts.loadFailure + error.text());
-        return false;
-    }
-    if (project.getName().isEmpty()) {
-        result = kz_bool(false, 0, texts.noProjectName);
-        return false;
-    }
+    if (error.isValid())
+        return kz_bool(false, 0, texts.loadFailure + error.text());
+    if (project.getName().isEmpty())
+        return kz_bool(false, 0, texts.noProjectName);
     // Before the export directory, which the window may offer to create.
-    const QString names = checkCppNames(project);
-    if (!names.isEmpty()) {
-        result = kz_bool(false, 0, names);
-        return false;
-    }
-    const QString refused = readOptions();
-    if (!refused.isEmpty()) {
-        result = kz_bool(false, 0, refused);
-        return false;
-    }
+    if (const kz_bool names = checkCppNames(project); !names)
+        return names;
+    if (const kz_bool options = readOptions(); !options)
+        return options;
 
-    result = kz_bool(true);
+    kz_bool result(true);
     if (!plugin::export_run::checkExportDirectory(plugin, exportPath, project.getLocation(), texts.missingDirectory,
                                                   result))
-        return false;
-    result = plugin::export_run::reloadCustomScript(plugin, scriptFile);
-    return bool(result);
+        return result;
+    if (const kz_bool reloaded = plugin::export_run::reloadCustomScript(plugin, scriptFile); !reloaded)
+        return reloaded;
+    return build();
 }
 
 } // namespace tools::cpp_engine

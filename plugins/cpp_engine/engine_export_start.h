@@ -1,6 +1,6 @@
 #pragma once
 
-// The steps a C++ export plug-in takes before its builder runs.
+// The steps a C++ export plug-in takes before its builder runs, and the run.
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/model/support/model_fwd.h"
@@ -27,10 +27,12 @@ struct export_start_texts
 // Loads the stored settings, requires a project name and entities and names
 // that C++ accepts (`checkCppNames`, before anything is made), applies the
 // command-line options (`readOptions`), checks the export directory and
-// reloads the user script (`scriptFile`, read after the options). False,
-// with the export's result, when the export stops here.
-bool startExport(plugin::export_interface &plugin, const model::project &project,
-                 const std::function<QString()> &readOptions, QString &exportPath, const QString &scriptFile,
-                 const export_start_texts &texts, kz_bool &result);
+// reloads the user script (`scriptFile`, read after the options), then runs
+// `build`. The export's result: the first failure, success with nothing
+// built when the user cancels the settings dialog, else `build`'s result.
+[[nodiscard]] kz_bool runExport(plugin::export_interface &plugin, const model::project &project,
+                                const std::function<kz_bool()> &readOptions, QString &exportPath,
+                                const QString &scriptFile, const export_start_texts &texts,
+                                const std::function<kz_bool()> &build);
 
 } // namespace tools::cpp_engine

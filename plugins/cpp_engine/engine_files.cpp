@@ -31,15 +31,20 @@ bool engineWriteAll(QFileDevice &file, const QString &text)
     return file.write(bytes) == bytes.size() && file.flush();
 }
 
+kz_bool engineFailure(const QString &message)
+{
+    return kz_bool(false, 0, message);
+}
+
 // Writes a file just created; it is removed when the write fails.
-QString engineFinishNew(QFile &file, const QString &text, const QString &failure)
+kz_bool engineFinishNew(QFile &file, const QString &text, const QString &failure)
 {
     const bool written = engineWriteAll(file, text);
     file.close();
     if (written && file.error() == QFileDevice::NoError)
-        return QString();
+        return kz_bool(true);
     file.remove();
-    return failure;
+    return engineFailure(failure);
 }
 
 QString engineReadAll(QFile &file)
@@ -84,7 +89,7 @@ bool isSame(const QString &previous, const QString &generated)
     return engineWithoutBanner(previous) == engineWithoutBanner(generated);
 }
 
-QString writeText(const QString &path, const QString &text, const QString &openFailure,
+kz_bool writeText(const QString &path, const QString &text, const QString &openFailure,
                   const QString &writeFailure)
 {
     // Most files of a run are new: an exclusive creation fails whenever
@@ -96,21 +101,21 @@ QString writeText(const QString &path, const QString &text, const QString &openF
     // the export writes.
     const QFileInfo info(path);
     if (info.isSymLink() && !QFile::remove(path))
-        return openFailure + path;
+        return engineFailure(openFailure + path);
     // A new file has no earlier text to keep whole: it is written in place
     // (no temporary copy, no sync to disk).
     if (info.isSymLink() || !info.exists()) {
         QFile file(path);
         if (!file.open(QIODevice::NewOnly | QIODevice::Text))
-            return openFailure + path;
+            return engineFailure(openFailure + path);
         return engineFinishNew(file, text, writeFailure + path);
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return openFailure + path;
+        return engineFailure(openFailure + path);
     if (!engineWriteAll(file, text) || !file.commit())
-        return writeFailure + path;
-    return QString();
+        return engineFailure(writeFailure + path);
+    return kz_bool(true);
 }
 
 QString previousText(const QString &path)
@@ -121,21 +126,21 @@ QString previousText(const QString &path)
     return text;
 }
 
-QString writeIfChanged(const QString &path, const QString &previous, const QString &text,
+kz_bool writeIfChanged(const QString &path, const QString &previous, const QString &text,
                        const QString &openFailure, const QString &writeFailure)
 {
     if (isSame(previous, text) && QFileInfo::exists(path))
-        return QString();
+        return kz_bool(true);
     return writeText(path, text, openFailure, writeFailure);
 }
 
-QString writeClassFiles(const QString &headerPath, const QString &previousHeader, const QString &header,
+kz_bool writeClassFiles(const QString &headerPath, const QString &previousHeader, const QString &header,
                         const QString &sourcePath, const QString &previousSource, const QString &source,
                         const QString &writeFailure)
 {
-    const QString written = writeIfChanged(headerPath, previousHeader, header,
+    const kz_bool written = writeIfChanged(headerPath, previousHeader, header,
                                            QStringLiteral("An error occurred opening header file : "), writeFailure);
-    if (!written.isEmpty())
+    if (!written)
         return written;
     return writeIfChanged(sourcePath, previousSource, source,
                           QStringLiteral("An error occurred opening source file : "), writeFailure);

@@ -3,6 +3,8 @@
 // File helpers of the C++ exports' builders and plug-ins: reading templates
 // and earlier output, and the comparison that ignores a dated banner.
 
+#include "core/mapping/support/kz_bool.h"
+
 #include <QString>
 
 namespace tools::cpp_engine {
@@ -23,11 +25,11 @@ bool isSame(const QString &previous, const QString &generated);
 // Writes the text as UTF-8 without byte-order mark; an existing file is
 // replaced through a save file, so that a failure leaves it whole, and a
 // new file that fails to be written is removed; a link of that name is
-// replaced by the file, never written through. Empty on success; else
-// `openFailure` + path when the file cannot be opened, or `writeFailure` +
-// path when writing or committing fails.
-QString writeText(const QString &path, const QString &text, const QString &openFailure,
-                  const QString &writeFailure);
+// replaced by the file, never written through. True on success; else false
+// with `openFailure` + path when the file cannot be opened, or
+// `writeFailure` + path when writing or committing fails.
+[[nodiscard]] kz_bool writeText(const QString &path, const QString &text, const QString &openFailure,
+                                const QString &writeFailure);
 
 // The earlier text of a generated file with "\r\n" made "\n"; empty when
 // the file does not exist or cannot be read.
@@ -36,15 +38,16 @@ QString previousText(const QString &path);
 // `writeText` unless a file exists at the path and its earlier text is the
 // same apart from the banner: a missing file is made even for an empty
 // text, so that every file a project lists exists.
-QString writeIfChanged(const QString &path, const QString &previous, const QString &text,
-                       const QString &openFailure, const QString &writeFailure);
+[[nodiscard]] kz_bool writeIfChanged(const QString &path, const QString &previous, const QString &text,
+                                     const QString &openFailure, const QString &writeFailure);
 
 // `writeIfChanged` on a class's header, then on its source when the header
-// succeeded: "An error occurred opening header file : " or "... source
-// file : " + path when one cannot be opened, `writeFailure` + path when
-// writing fails; empty on success.
-QString writeClassFiles(const QString &headerPath, const QString &previousHeader, const QString &header,
-                        const QString &sourcePath, const QString &previousSource, const QString &source,
-                        const QString &writeFailure);
+// succeeded: false with "An error occurred opening header file : " or
+// "... source file : " + path when one cannot be opened, `writeFailure` +
+// path when writing fails.
+[[nodiscard]] kz_bool writeClassFiles(const QString &headerPath, const QString &previousHeader,
+                                      const QString &header, const QString &sourcePath,
+                                      const QString &previousSource, const QString &source,
+                                      const QString &writeFailure);
 
 } // namespace tools::cpp_engine

@@ -194,12 +194,12 @@ bool isCppIdentifier(const QString &name)
     return identifier.match(name).hasMatch() && !tools::isCppReservedWord(name);
 }
 
-QString checkCppNames(const model::project &project)
+kz_bool checkCppNames(const model::project &project)
 {
     const model::list_of_entity_ptr entities = project.getListOfAllEntities();
-    QStringList lines = model::findProjectStructureProblems(project);
+    const QStringList lines = model::findProjectStructureProblems(project);
     if (!lines.isEmpty())
-        return lines.join(QLatin1Char('\n'));
+        return kz_bool(false, 0, lines.join(QLatin1Char('\n')));
     name_check check;
     for (long i = 0; entities && i < entities->count(); ++i)
         if (const model::entity_ptr item = entities->getByPosition(i))
@@ -208,7 +208,10 @@ QString checkCppNames(const model::project &project)
     for (long i = 0; enumerations && i < enumerations->count(); ++i)
         if (const model::enumeration_ptr item = enumerations->getByPosition(i))
             check.enumeration(*item);
-    return check.lines().join(QLatin1Char('\n'));
+    const QStringList refused = check.lines();
+    if (!refused.isEmpty())
+        return kz_bool(false, 0, refused.join(QLatin1Char('\n')));
+    return kz_bool(true);
 }
 
 } // namespace tools::cpp_engine

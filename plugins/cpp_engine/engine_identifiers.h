@@ -4,6 +4,7 @@
 // anything: entities that no class can be made of, and every name that
 // becomes a C++ identifier.
 
+#include "core/mapping/support/kz_bool.h"
 #include "core/model/support/model_fwd.h"
 
 #include <QString>
@@ -15,9 +16,9 @@ namespace tools::cpp_engine {
 // forever).
 bool isCppIdentifier(const QString &name);
 
-// Empty when the project can be written as C++; else one line per problem:
-// the entity problems of the model (bases in a cycle or missing, empty
-// names), then "Invalid C++ identifier '<name>' for <kind> '<element>'" for
+// True when the project can be written as C++; else false with one line
+// per problem: the entity problems of the model (bases in a cycle or
+// missing, empty names), then "Invalid C++ identifier '<name>' for <kind> '<element>'" for
 // each namespace part, entity, property, relationship, enumeration and
 // enumeration value name and entity validator method that is not an
 // identifier, "Invalid C++ type '<text>' for property '<element>'" for a
@@ -25,6 +26,6 @@ bool isCppIdentifier(const QString &name);
 // for property '<element>'" for a default that is no literal of the
 // member's type, and "Invalid C++ integer '<value>' for enumeration value
 // '<element>'" for a value that is no decimal or hexadecimal integer.
-QString checkCppNames(const model::project &project);
+[[nodiscard]] kz_bool checkCppNames(const model::project &project);
 
 } // namespace tools::cpp_engine

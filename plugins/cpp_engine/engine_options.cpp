@@ -34,6 +34,11 @@ void command_line_options::applyFlag(const char *name, bool &setting) const
         m_error = refused;
 }
 
+kz_bool command_line_options::result() const
+{
+    return m_error.isEmpty() ? kz_bool(true) : kz_bool(false, 0, m_error);
+}
+
 void command_line_options::applyFileText(const char *name, QString &text) const
 {
     const QString path = value(name);

@@ -5,6 +5,8 @@
 
 #include "engine_plugin_rows.h"
 
+#include "core/mapping/support/kz_bool.h"
+
 #include <QString>
 
 namespace plugin {
@@ -24,7 +26,7 @@ public:
 
     void applyText(const char *name, QString &setting) const;
     // A yes/no option given a value (see `app_arguments::readPluginFlag`); a
-    // value that is neither is kept in `error`.
+    // value that is neither is refused (see `result`).
     void applyFlag(const char *name, bool &setting) const;
     // The option names a file whose text replaces `text` (see `readFile`).
     void applyFileText(const char *name, QString &text) const;
@@ -40,8 +42,9 @@ public:
     // command line is the user's own choice.
     void applyScript(const char *name, QString &scriptFile) const;
 
-    // The message of the first refused value, empty when none.
-    QString error() const { return m_error; }
+    // True when every value was taken; else false with the message of the
+    // first refused one.
+    [[nodiscard]] kz_bool result() const;
 
 private:
     const plugin::host &m_window;

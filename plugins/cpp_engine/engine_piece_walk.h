@@ -38,7 +38,7 @@ inline piece_kind appendedKind(bool plainText)
 // `visit(i)` appends the text of piece i and tells what it was. A failing
 // script call ends the walk with the script's result.
 template <class Visit>
-kz_bool walkPieces(const QStringList &pieces, script_walk &walk, QString &output, Visit visit)
+[[nodiscard]] kz_bool walkPieces(const QStringList &pieces, script_walk &walk, QString &output, Visit visit)
 {
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const piece_kind kind = visit(i);

@@ -24,13 +24,13 @@ QList<model::entity_ptr> exportedEntities(const model::list_of_entity &entities,
 
 // Creates the sub-directories of `root` in order; false with "Cannot create
 // '<directory>' directory" for the first that cannot be made.
-kz_bool makeDirectories(const QString &root, std::initializer_list<const char *> directories);
+[[nodiscard]] kz_bool makeDirectories(const QString &root, std::initializer_list<const char *> directories);
 
 // Makes "custom", "custom/include" and "custom/src" under `exportDir`
 // (unless `makeFolders` is false: a run made them already), then gives an
 // entity's custom files there: "include/<base><extension>.h" and
 // "src/<base><extension>.cpp" (e.g. extension ".services").
-kz_bool customFilePaths(const QString &exportDir, const QString &base, const QString &extension, QString &header,
-                        QString &source, bool makeFolders = true);
+[[nodiscard]] kz_bool customFilePaths(const QString &exportDir, const QString &base, const QString &extension,
+                                      QString &header, QString &source, bool makeFolders = true);
 
 } // namespace tools::cpp_engine

@@ -23,8 +23,9 @@ QHash<QString, QVariant> scriptParameters(const QString &pluginName, const QStri
 
 // Calls the script with the parameters, the action and the default value;
 // true with no text without a script.
-kz_bool callScript(const std::shared_ptr<custom_javascript> &script, QHash<QString, QVariant> params,
-                   model::project *project, model::entity *entity, model::property *property,
-                   model::enumeration *enumeration, const QString &action, const QString &defaultValue);
+[[nodiscard]] kz_bool callScript(const std::shared_ptr<custom_javascript> &script, QHash<QString, QVariant> params,
+                                 model::project *project, model::entity *entity, model::property *property,
+                                 model::enumeration *enumeration, const QString &action,
+                                 const QString &defaultValue);
 
 } // namespace tools::cpp_engine

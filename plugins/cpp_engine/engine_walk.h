@@ -35,13 +35,13 @@ public:
     // After a placeholder named `action`: the text it appended goes to the
     // script, and the script's string replaces it. A failure leaves the
     // output as it is and returns the script's result.
-    kz_bool offerPiece(QString &output, const QString &action);
+    [[nodiscard]] kz_bool offerPiece(QString &output, const QString &action);
     // Collapses runs of empty lines to one, then offers the whole text as
     // "BEFORE_CLOSING_FILE"; on success the script's string is the text.
-    kz_bool closeText(QString &output);
+    [[nodiscard]] kz_bool closeText(QString &output);
 
 private:
-    kz_bool call(const QString &action, const QString &defaultValue);
+    [[nodiscard]] kz_bool call(const QString &action, const QString &defaultValue);
 
     custom_javascript *m_script;
     QHash<QString, QVariant> m_params;
@@ -53,7 +53,7 @@ private:
 
 // The failure of a file whose script call failed: "An error occurred with
 // custom javascript for file '<path>' :\n" and the script's text.
-kz_bool scriptFailure(const QString &path, const kz_bool &result);
+[[nodiscard]] kz_bool scriptFailure(const QString &path, const kz_bool &result);
 
 // Shortens every run of three or more line feeds to two: at most one
 // empty line remains anywhere.

@@ -17,14 +17,14 @@ int actionOf(const QString &piece, const name_table &table)
     return 0;
 }
 
-bool readTemplateFile(QFile &file, QString &text)
+kz_bool readTemplateFile(QFile &file, QString &text)
 {
     if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
+        return kz_bool(false, 0, QStringLiteral("Cannot open template file : ") + file.fileName());
     QTextStream stream(&file);
     text = stream.readAll();
     file.close();
-    return true;
+    return kz_bool(true);
 }
 
 } // namespace tools::cpp_engine

@@ -5,6 +5,8 @@
 // table gives the piece. Each C++ export derives its parser from this one
 // with its table and its action enumeration.
 
+#include "core/mapping/support/kz_bool.h"
+
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -25,9 +27,10 @@ struct name_table
 // `customId` when it begins "CUSTOM_", else 0.
 int actionOf(const QString &piece, const name_table &table);
 
-// The whole text of a file opened read-only in text mode; false, and the
-// text untouched, when it does not exist or cannot be opened.
-bool readTemplateFile(QFile &file, QString &text);
+// The whole text of a file opened read-only in text mode; false with
+// "Cannot open template file : " + its name, and the text untouched, when it
+// does not exist or cannot be opened.
+[[nodiscard]] kz_bool readTemplateFile(QFile &file, QString &text);
 
 template <class Action>
 class template_parser_base

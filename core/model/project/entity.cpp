@@ -196,6 +196,11 @@ void entity::kzOnAfterFetch(kz::dao::detail::JzDao_Helper *dao)
 
 QSqlError entity::kzFetchById(bool onlyIfModified, QSqlDatabase *database)
 {
+    return kzFetchById(onlyIfModified, database, nullptr);
+}
+
+QSqlError entity::kzFetchById(bool onlyIfModified, QSqlDatabase *database, entity_copy_request *copyRequest)
+{
     if (getId() == 0)
         return QSqlError();
     if (onlyIfModified) {
@@ -210,8 +215,7 @@ QSqlError entity::kzFetchById(bool onlyIfModified, QSqlDatabase *database)
     terminate();
     const QList<QString> relations = {QStringLiteral("property_id->*"),
                                       QStringLiteral("list_properties->*")};
-    entity_copy_request *request = entity_copy_request::waitingFor(getId());
-    if (!request) {
+    if (!copyRequest || !copyRequest->waitsFor(getId())) {
         const QSqlError error = kz::dao::fetch_by_id_with_relation(relations, *this, database);
         if (!error.isValid()) {
             sortListOfProperties();
@@ -227,7 +231,7 @@ QSqlError entity::kzFetchById(bool onlyIfModified, QSqlDatabase *database)
     linkReadRelationships();
     copy->sortListOfProperties();
     copy->linkReadRelationships();
-    request->serve(copy.release());
+    copyRequest->serve(copy.release());
     return error;
 }
 

@@ -146,6 +146,9 @@ public:
     // Re-reads the row with the primary-key property and every property;
     // with `onlyIfModified`, only when the row changed since the last read.
     virtual QSqlError kzFetchById(bool onlyIfModified, QSqlDatabase *database);
+    // The same re-read; when `copyRequest` waits for this entity's id, a
+    // complete read also serves it a copy built from the same rows.
+    QSqlError kzFetchById(bool onlyIfModified, QSqlDatabase *database, entity_copy_request *copyRequest);
     // Saves the entity with its properties and deletes the given ones, in
     // one session.
     virtual QSqlError kzSave(list_of_property_ptr propertiesToDelete, QSqlDatabase *database);

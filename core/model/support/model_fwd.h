@@ -21,6 +21,7 @@ class comment;
 class group;
 class function;
 class entity_historic;
+class entity_copy_request;
 
 typedef std::shared_ptr<project> project_ptr;
 typedef std::shared_ptr<project_params> project_params_ptr;

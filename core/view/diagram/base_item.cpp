@@ -8,6 +8,7 @@
 #include "core/view/diagram/box_shadow.h"
 #include "core/view/diagram/box_state_rows.h"
 #include "core/view/diagram/color_settings.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/view_record_stream.h"
 #include "kzeron/database/kz_session.h"
@@ -125,7 +126,7 @@ long base_item::getItemId() const
 
 void base_item::initItem()
 {
-    setData(0, QVariant::fromValue(m_pItem.get()));
+    setData(item_data::model_object, QVariant::fromValue(m_pItem.get()));
     setAcceptHoverEvents(true);
     setRect(0.0, 0.0, m_iWidth, 20.0);
     setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
@@ -281,7 +282,7 @@ void base_item::updateAllLinks()
     updateConnectorsPosition(true, visited);
     auto *diagram = dynamic_cast<view::scene *>(scene());
     if (diagram && !diagram->isExpandCollapseInEvent())
-        diagram->doUpdateSceneRect(QList<QString>() << data(1).toString());
+        diagram->doUpdateSceneRect(QList<QString>() << data(item_data::namespace_name).toString());
 }
 
 QList<std::pair<int, long>> base_item::getOtherItemsSelected() const

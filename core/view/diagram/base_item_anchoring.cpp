@@ -2,6 +2,7 @@
 // through, put back to the box centre, and redrawn.
 #include "core/view/diagram/base_item.h"
 
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/relationship_item.h"
 
 #include <connector_router/conn_ref.h>
@@ -17,7 +18,7 @@ namespace {
 
 Avoid::ConnRef *routeOfLink(const relationship_item *link)
 {
-    return link ? link->data(3).value<Avoid::ConnRef *>() : nullptr;
+    return link ? link->data(item_data::router_connector).value<Avoid::ConnRef *>() : nullptr;
 }
 
 // The box at the other end of the connector, seen from `box`.

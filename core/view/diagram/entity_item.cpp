@@ -13,6 +13,7 @@
 #include "core/view/diagram/box_text.h"
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/header_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/property_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/diagram/transparent_rect_item.h"
@@ -253,7 +254,7 @@ bool entity_item::refreshInPlace(const model::entity_ptr &entity)
 
     m_pEntity = entity;
     m_pItem = entity;
-    setData(0, QVariant::fromValue(m_pEntity));
+    setData(item_data::model_object, QVariant::fromValue(m_pEntity));
     setToolTip(buildToolTip(m_pEntity));
     applyColors();
     const std::shared_ptr<color_settings> colors = getColorSettings();
@@ -296,7 +297,7 @@ void entity_item::initItem()
     base_item::initItem();
     const auto params = context::ctx_global::getGlobalParams();
     m_iWidth = params ? params->getEntityWidth() : 150;
-    setData(0, QVariant::fromValue(m_pEntity));
+    setData(item_data::model_object, QVariant::fromValue(m_pEntity));
     setRect(0.0, 0.0, m_iWidth, 20.0);
     setToolTip(buildToolTip(m_pEntity));
     m_bAnimHeaderAllProperties = false;
@@ -579,7 +580,7 @@ void entity_item::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         if (item == m_pHeaderAllProperties || item == m_pHeaderAllRelations) {
             static_cast<header_item *>(item)->doMouseClickEvent();
         } else if (item->type() == propertyItemType) {
-            const auto property = item->data(0).value<model::property_ptr>();
+            const auto property = item->data(item_data::model_object).value<model::property_ptr>();
             if (property) {
                 doSelectProperty(property);
                 propertySelected = true;

@@ -9,6 +9,7 @@
 #include "core/view/diagram/box_text.h"
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/header_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/diagram/single_section.h"
 #include "core/view/diagram/transparent_rect_item.h"
@@ -100,7 +101,7 @@ void enumeration_item::initItem()
     base_item::initItem();
     const auto params = context::ctx_global::getGlobalParams();
     m_iWidth = params ? params->getEnumerationWidth() : 150;
-    setData(0, QVariant::fromValue(m_pEnumeration));
+    setData(item_data::model_object, QVariant::fromValue(m_pEnumeration));
     setRect(0.0, 0.0, m_iWidth, 20.0);
     setToolTip(buildToolTip(m_pEnumeration));
 }

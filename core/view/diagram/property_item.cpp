@@ -8,6 +8,7 @@
 #include "core/view/diagram/base_item.h"
 #include "core/view/diagram/box_text.h"
 #include "core/view/diagram/button_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/scene.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -68,7 +69,7 @@ void property_item::init()
 {
     if (!m_pProperty)
         return;
-    setData(0, QVariant::fromValue(m_pProperty));
+    setData(item_data::model_object, QVariant::fromValue(m_pProperty));
     if (parentItem())
         m_dTextWidth = parentItem()->boundingRect().width();
     showHtml(buildHtml(false));
@@ -120,7 +121,7 @@ QString property_item::htmlFor(const QString &icon, const QString &text, bool ho
 void property_item::showProperty(const model::property_ptr &property)
 {
     m_pProperty = property;
-    setData(0, QVariant::fromValue(m_pProperty));
+    setData(item_data::model_object, QVariant::fromValue(m_pProperty));
     showHtml(buildHtml(m_bHover));
 }
 

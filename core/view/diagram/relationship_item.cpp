@@ -8,6 +8,7 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/string_helper.h"
 #include "core/view/diagram/base_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/scene.h"
 
 #include <connector_router/conn_ref.h>
@@ -236,7 +237,7 @@ void relationship_item::updatePath()
 {
     m_bPathHasChanged = false;
     m_path = QPainterPath();
-    auto *route = data(3).value<Avoid::ConnRef *>();
+    auto *route = data(item_data::router_connector).value<Avoid::ConnRef *>();
     if (!route)
         return;
     const Avoid::PolyLine &line = route->displayRoute();
@@ -420,12 +421,12 @@ void relationship_item::removeFromRouter()
 {
     if (!m_pRouter)
         return;
-    auto *route = data(3).value<Avoid::ConnRef *>();
+    auto *route = data(item_data::router_connector).value<Avoid::ConnRef *>();
     if (!route)
         return;
     route->setCallback(nullptr, nullptr);
     m_pRouter->deleteConnector(route);
-    setData(3, QVariant::fromValue<Avoid::ConnRef *>(nullptr));
+    setData(item_data::router_connector, QVariant::fromValue<Avoid::ConnRef *>(nullptr));
 }
 
 void relationship_item::terminate()

@@ -10,6 +10,7 @@
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/namespace_item.h"
 #include "core/view/main_wnd/main_wnd.h"
 
@@ -136,7 +137,7 @@ void scene::associateToNamespaceItem(base_item *item, const QString &ns, const Q
         frame->setZValue(m_dZValueNamespace);
         m_dZValueNamespace += 1.0;
     }
-    item->setData(1, ns);
+    item->setData(item_data::namespace_name, ns);
     frame->insertItem(kind, item->getKey(), item);
 }
 
@@ -325,15 +326,15 @@ void scene::doSelectionChanged()
     for (const QGraphicsItem *each : selected) {
         switch (each->type()) {
         case base_item::entityItemType:
-            if (auto entity = each->data(0).value<model::entity_ptr>())
+            if (auto entity = each->data(item_data::model_object).value<model::entity_ptr>())
                 entities.append(entity);
             break;
         case base_item::enumerationItemType:
-            if (auto enumeration = each->data(0).value<model::enumeration_ptr>())
+            if (auto enumeration = each->data(item_data::model_object).value<model::enumeration_ptr>())
                 enumerations.append(enumeration);
             break;
         case base_item::commentItemType:
-            if (auto comment = each->data(0).value<model::comment_ptr>())
+            if (auto comment = each->data(item_data::model_object).value<model::comment_ptr>())
                 comments.append(comment);
             break;
         default:

@@ -12,6 +12,7 @@
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/namespace_item.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene_free_place.h"
@@ -79,7 +80,7 @@ void scene::scrollToItem(base_item *item)
 
 void scene::removeFromNamespaceItem(base_item *item, const QString &kind)
 {
-    const QString ns = item->data(1).toString();
+    const QString ns = item->data(item_data::namespace_name).toString();
     if (m_lstNamespaceItems.contains(ns))
         if (namespace_item *frame = m_lstNamespaceItems.getByKey(ns))
             frame->removeItem(kind, item->getKey());
@@ -123,7 +124,7 @@ base_item *scene::insertBatchedBox(const Object &object, const QString &kind, sc
         free.update(each);
     if (!kind.isEmpty()) {
         associateToNamespaceItem(box, namespaceOfObject(object), kind);
-        free.update(m_lstNamespaceItems.getByKey(box->data(1).toString()));
+        free.update(m_lstNamespaceItems.getByKey(box->data(item_data::namespace_name).toString()));
     }
     addObstacleToRouter(box);
     if constexpr (std::is_same_v<Box, entity_item>) {
@@ -142,7 +143,7 @@ base_item *scene::insertBatchedBox(const Object &object, const QString &kind, sc
     // The frame grows round the box as the scene rectangle's update grows
     // the frame of the selected box.
     if (!kind.isEmpty()) {
-        namespace_item *frame = m_lstNamespaceItems.getByKey(box->data(1).toString());
+        namespace_item *frame = m_lstNamespaceItems.getByKey(box->data(item_data::namespace_name).toString());
         refreshNamespaceItem(frame);
         free.update(frame);
     }
@@ -192,12 +193,13 @@ void scene::replaceModelItem(Collection &items, const Object &object, const QStr
         return;
     const QPointF position = old->pos();
     const double z = old->zValue();
-    const QVariant obstacle = old->data(2);
+    const QVariant obstacle = old->data(item_data::router_obstacle);
     QList<base_item *> linked;
     if constexpr (std::is_same_v<Box, entity_item>) {
         linked = old->getAllItemsLinked();
         // A box of the same shape in the same frame shows the entity as it is.
-        if (old->data(1).toString() == namespaceOfObject(object) && old->refreshInPlace(object)) {
+        if (old->data(item_data::namespace_name).toString() == namespaceOfObject(object)
+            && old->refreshInPlace(object)) {
             refreshedEntityItem(old, linked);
             return;
         }
@@ -206,7 +208,7 @@ void scene::replaceModelItem(Collection &items, const Object &object, const QStr
     items.removeByKey(id);
     if constexpr (std::is_same_v<Box, entity_item>)
         removeRelationshipsFromScene(old);
-    const QString oldNamespace = old->data(1).toString();
+    const QString oldNamespace = old->data(item_data::namespace_name).toString();
     if (!kind.isEmpty())
         removeFromNamespaceItem(old, kind);
     old->terminate();
@@ -227,7 +229,7 @@ void scene::replaceModelItem(Collection &items, const Object &object, const QStr
     } else {
         box->setExpandHeaderComment(old->getExpandHeaderComment());
     }
-    box->setData(2, obstacle);
+    box->setData(item_data::router_obstacle, obstacle);
     clearSelection();
     if constexpr (std::is_same_v<Box, entity_item>)
         addRelationshipsToScene(linkedEntityItems(linked, box));
@@ -256,7 +258,7 @@ void scene::refreshedEntityItem(entity_item *box, const QList<base_item *> &link
     addRelationshipsToScene(linkedEntityItems(linked, box));
     box->setSelected(true);
     updateObstacleToRouter(QList<QGraphicsItem *>() << box);
-    doUpdateSceneRect(QList<QString>() << box->data(1).toString());
+    doUpdateSceneRect(QList<QString>() << box->data(item_data::namespace_name).toString());
     scrollToItem(box);
 }
 
@@ -274,7 +276,7 @@ void scene::deleteModelItem(Collection &items, const Object &object, const QStri
     items.removeByKey(id);
     if constexpr (std::is_same_v<Box, entity_item>)
         removeRelationshipsFromScene(box);
-    const QString ns = box->data(1).toString();
+    const QString ns = box->data(item_data::namespace_name).toString();
     if (!kind.isEmpty())
         removeFromNamespaceItem(box, kind);
     removeObstacleFromRouter(box);

@@ -12,6 +12,7 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/comment_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene_layout_pulse.h"
 
@@ -34,12 +35,12 @@ namespace {
 
 Avoid::ShapeRef *obstacleOf(const QGraphicsItem *item)
 {
-    return item ? item->data(2).value<Avoid::ShapeRef *>() : nullptr;
+    return item ? item->data(item_data::router_obstacle).value<Avoid::ShapeRef *>() : nullptr;
 }
 
 Avoid::ConnRef *routeOf(const QGraphicsItem *item)
 {
-    return item ? item->data(3).value<Avoid::ConnRef *>() : nullptr;
+    return item ? item->data(item_data::router_connector).value<Avoid::ConnRef *>() : nullptr;
 }
 
 Avoid::Rectangle routerRectangle(const QRectF &rect)
@@ -142,7 +143,7 @@ void scene::addObstacleToRouter(base_item *item)
     if (!item || !m_pRouter)
         return;
     auto *shape = new Avoid::ShapeRef(m_pRouter.get(), routerRectangle(obstacleRectOf(item)), 0);
-    item->setData(2, QVariant::fromValue(shape));
+    item->setData(item_data::router_obstacle, QVariant::fromValue(shape));
 }
 
 void scene::moveObstacleWithBox(base_item *item)
@@ -157,7 +158,7 @@ void scene::removeObstacleFromRouter(base_item *item)
         return;
     if (Avoid::ShapeRef *shape = obstacleOf(item)) {
         m_pRouter->deleteShape(shape);
-        item->setData(2, QVariant::fromValue<Avoid::ShapeRef *>(nullptr));
+        item->setData(item_data::router_obstacle, QVariant::fromValue<Avoid::ShapeRef *>(nullptr));
     }
 }
 
@@ -358,7 +359,7 @@ void scene::addRelationshipsToScene(entity_item *item)
             continue;
         auto *route = new Avoid::ConnRef(m_pRouter.get(), Avoid::ConnEnd(centreOfBox(item)),
                                          Avoid::ConnEnd(centreOfBox(targetItem)), 0);
-        connector->setData(3, QVariant::fromValue(route));
+        connector->setData(item_data::router_connector, QVariant::fromValue(route));
         if (m_pMapConnectors)
             m_pMapConnectors->insert(route, connector);
         route->setRoutingType(Avoid::ConnType_Orthogonal);

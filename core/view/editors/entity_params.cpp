@@ -444,13 +444,20 @@ bool entity_params::doSaveEntity_Impl(bool bNewEntity, model::entity_ptr *pSaved
         [this] { return m_pEntity->kzSave(m_lstPropertiesToDelete, nullptr); },
         [this, bNewEntity, pSavedCopy] {
             model::entity_copy_request request(pSavedCopy ? m_pEntity : nullptr);
+            m_pSavedCopyRequest = &request;
             if (bNewEntity)
                 emit onInsertEntity(m_pEntity);
             else
                 emit onUpdateEntity(m_pEntity);
+            m_pSavedCopyRequest = nullptr;
             if (pSavedCopy)
                 *pSavedCopy = request.take();
         });
+}
+
+model::entity_copy_request *entity_params::savedCopyRequest(long id) const
+{
+    return m_pSavedCopyRequest && m_pSavedCopyRequest->waitsFor(id) ? m_pSavedCopyRequest : nullptr;
 }
 
 bool entity_params::saveCurrentPage(model::entity_ptr *pSavedCopy)

@@ -64,6 +64,11 @@ public:
     bool saveChanges() override;
     void discardChanges() override;
 
+    // While the page tells of its save (onInsertEntity, onUpdateEntity), the
+    // request for the copy that it shows next, for the window's re-read of
+    // the entity of that id; null otherwise.
+    model::entity_copy_request *savedCopyRequest(long id) const;
+
 Q_SIGNALS:
     void onNewEntity();
     void onInsertEntity(model::entity_ptr p);
@@ -120,7 +125,8 @@ private:
     void fileListMetaData();
     bool isValid();
     // With `pSavedCopy`, the main window's re-read of the saved entity also
-    // gives, from the same rows, the copy that the page shows next.
+    // gives, from the same rows, the copy that the page shows next (see
+    // `savedCopyRequest`).
     bool doSaveEntity_Impl(bool bNewEntity, model::entity_ptr *pSavedCopy = nullptr);
     // Files, validates and saves the page; true when the entity was saved.
     bool saveCurrentPage(model::entity_ptr *pSavedCopy = nullptr);
@@ -137,6 +143,7 @@ private:
     QString m_sContextKey;
     model::project_ptr m_pProject;
     model::entity_ptr m_pEntity;
+    model::entity_copy_request *m_pSavedCopyRequest = nullptr;
     bool m_bInFill = false;
     std::shared_ptr<meta_data_params> m_pMetaDataParams;
     std::shared_ptr<list_properties_params> m_pListPropertiesParams;

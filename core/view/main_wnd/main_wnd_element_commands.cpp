@@ -13,6 +13,7 @@
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_base.h"
 #include "core/view/diagram/scene.h"
+#include "core/view/editors/entity_params.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/main_wnd/main_wnd_undo_step.h"
 
@@ -24,6 +25,17 @@
 #include <memory>
 
 namespace view {
+
+namespace {
+
+// The copy that the entity editor waits for while it tells of its save: the
+// window's re-read of that entity makes it from the same rows.
+model::entity_copy_request *editorCopyRequest(const main_wnd_private &window, long id)
+{
+    return window.m_pEntityParams ? window.m_pEntityParams->savedCopyRequest(id) : nullptr;
+}
+
+} // namespace
 
 bool main_wnd::cloneWithUndoStep(const char *command, const QString &text,
                                  const QString &errorSentence,
@@ -102,7 +114,7 @@ model::entity_ptr main_wnd::doInsertEntity_Impl(model::entity_ptr p)
     if (!p || p->getId() == 0 || !m_pProject)
         return nullptr;
     auto fresh = std::make_shared<model::entity>(p->getId());
-    const QSqlError error = fresh->kzFetchById(false, nullptr);
+    const QSqlError error = fresh->kzFetchById(false, nullptr, editorCopyRequest(*m_pPrivate, p->getId()));
     if (error.isValid()) {
         showMainWndError(this, tr("An error occurred loading the entity :"), error);
         return nullptr;
@@ -149,7 +161,7 @@ bool main_wnd::doUpdateEntity_Impl(model::entity_ptr e)
         return true;
     if (!m_pProject)
         return false;
-    const QSqlError error = e->kzFetchById(false, nullptr);
+    const QSqlError error = e->kzFetchById(false, nullptr, editorCopyRequest(*m_pPrivate, e->getId()));
     if (error.isValid()) {
         showMainWndError(this, tr("An error occurred loading the entity :"), error);
         return false;

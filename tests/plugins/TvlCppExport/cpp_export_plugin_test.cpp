@@ -264,11 +264,13 @@ void CppExportPluginTest::commandLineOptions()
     view::main_wnd window;
     view::main_wnd_test_access::checkAppArguments(window, line);
 
-    const QString refused = cpp.applyCommandLineOptions(window);
-    QCOMPARE(refused, arguments.first().endsWith(QLatin1String("=maybe"))
-                          ? QStringLiteral("Invalid value 'maybe' for option --TvlCppExport_generate_pimpl : use "
-                                           "1/0, true/false, yes/no or on/off")
-                          : QString());
+    const kz_bool applied = cpp.applyCommandLineOptions(window);
+    const bool refused = arguments.first().endsWith(QLatin1String("=maybe"));
+    QCOMPARE(applied.getValue(), !refused);
+    QCOMPARE(applied.getDescription(),
+             refused ? QStringLiteral("Invalid value 'maybe' for option --TvlCppExport_generate_pimpl : use "
+                                      "1/0, true/false, yes/no or on/off")
+                     : QString());
     const QHash<QString, QString> values{
         {QStringLiteral("pimpl"), cpp.getPImpl() ? QStringLiteral("1") : QStringLiteral("0")},
         {QStringLiteral("custom files"), cpp.getGenerateCustomFiles() ? QStringLiteral("1") : QStringLiteral("0")},

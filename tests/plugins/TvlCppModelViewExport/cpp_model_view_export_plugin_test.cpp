@@ -185,7 +185,8 @@ void CppModelViewExportPluginTest::commandLineOptions()
     view::main_wnd window;
     view::main_wnd_test_access::checkAppArguments(window, line);
 
-    modelView.applyCommandLineOptions(window);
+    const kz_bool applied = modelView.applyCommandLineOptions(window);
+    QVERIFY2(applied, qPrintable(applied.getDescription()));
 
     const QHash<QString, QString> values{
         {QStringLiteral("custom files"), modelView.getGenerateCustomFiles() ? QStringLiteral("1") : QStringLiteral("0")},

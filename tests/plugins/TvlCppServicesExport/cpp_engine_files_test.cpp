@@ -91,10 +91,11 @@ void CppEngineFilesTest::writeText()
     if (before == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(path));
 
-    const QString result = tools::cpp_engine::writeText(path, QStringLiteral("é\n"), QStringLiteral("open : "),
+    const kz_bool result = tools::cpp_engine::writeText(path, QStringLiteral("é\n"), QStringLiteral("open : "),
                                                         QStringLiteral("write : "));
 
-    QCOMPARE(result, QString(failure).replace(QStringLiteral("<p>"), path));
+    QCOMPARE(result.getValue(), failure.isEmpty());
+    QCOMPARE(result.getDescription(), QString(failure).replace(QStringLiteral("<p>"), path));
     if (!written.isEmpty()) {
         QVERIFY(!QFileInfo(path).isSymLink());
         QCOMPARE(tvltest::tree(dir.path()).value(QStringLiteral("out.h")), written);
@@ -136,9 +137,9 @@ void CppEngineFilesTest::writeIfChanged()
         QVERIFY(tvltest::writeFile(path, before));
     const QString previous = tools::cpp_engine::previousText(path);
 
-    QCOMPARE(tools::cpp_engine::writeIfChanged(path, previous, text, QStringLiteral("open : "),
-                                               QStringLiteral("write : ")),
-             QString());
+    const kz_bool written = tools::cpp_engine::writeIfChanged(path, previous, text, QStringLiteral("open : "),
+                                                              QStringLiteral("write : "));
+    QVERIFY2(written, qPrintable(written.getDescription()));
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(tvltest::tree(dir.path()).value(QStringLiteral("out.h")), after);
 }

@@ -239,7 +239,8 @@ void CppServicesExportPluginTest::commandLineOptions()
     view::main_wnd window;
     view::main_wnd_test_access::checkAppArguments(window, line);
 
-    services.applyCommandLineOptions(window);
+    const kz_bool applied = services.applyCommandLineOptions(window);
+    QVERIFY2(applied, qPrintable(applied.getDescription()));
 
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     const QHash<QString, QString> values{{QStringLiteral("server"), flag(services.getGenerateServerApp())},
@@ -497,7 +498,7 @@ void CppServicesExportPluginTest::exportRefusals()
     } else {
         view::main_wnd_test_access::checkAppArguments(
             window, {QStringLiteral("Tavrelo"), QStringLiteral("--TvlCppServicesExport_namespace=a;b")});
-        setup.plugin.applyCommandLineOptions(window);
+        QVERIFY(setup.plugin.applyCommandLineOptions(window));
         QVERIFY(setup.plugin.getServicesNamespace() == QLatin1String("a;b"));
         QVERIFY(!setup.plugin.saveSettings().isValid());
     }

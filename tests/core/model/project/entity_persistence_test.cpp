@@ -47,7 +47,7 @@ private slots:
     void versionRisesOncePerProjectVersion_data();
     void versionRisesOncePerProjectVersion();
     void childrenAreReadFromTheFile();
-    void aCopyRequestIsServedByTheNextFullRead();
+    void aCopyRequestIsServedByTheFullReadItIsHanded();
 };
 
 TVL_TEST_CLASS(EntityPersistenceTest);
@@ -239,27 +239,37 @@ void EntityPersistenceTest::childrenAreReadFromTheFile()
     QCOMPARE(ids->getByPosition(0)->getParent()->getId(), base->getId());
 }
 
-void EntityPersistenceTest::aCopyRequestIsServedByTheNextFullRead()
+void EntityPersistenceTest::aCopyRequestIsServedByTheFullReadItIsHanded()
 {
     model_test::model_database database;
     const model::entity_ptr customer = savedEntity("", "Customer", {QStringLiteral("name")});
     const model::entity_ptr order = unsavedOrderOf(customer);
     // The id that the source holds when the read runs counts: here the insert gives it.
-    model::entity_copy_request outer(order);
     model::entity_copy_request request(order);
     model::entity_copy_request nothing(nullptr);
+    QVERIFY(!request.waitsFor(0));
     QVERIFY(!order->kzSave(model::list_of_property_ptr(), nullptr).isValid());
-    QVERIFY(!request.take());
+    QVERIFY(request.waitsFor(order->getId()));
+    QVERIFY(!request.waitsFor(customer->getId()));
+    QVERIFY(!nothing.waitsFor(order->getId()));
 
+    // A read of another id, a read that is not handed the request and a read
+    // that finds nothing changed leave it waiting.
     auto other = std::make_shared<model::entity>(customer->getId());
-    QVERIFY(!other->kzFetchById(false, nullptr).isValid());
-    QVERIFY(!request.take());
+    QVERIFY(!other->kzFetchById(false, nullptr, &request).isValid());
     auto reread = std::make_shared<model::entity>(order->getId());
     QVERIFY(!reread->kzFetchById(false, nullptr).isValid());
+    QVERIFY(!reread->kzFetchById(true, nullptr, &request).isValid());
+    QVERIFY(request.waitsFor(order->getId()));
+    QVERIFY(!request.take());
+
+    QVERIFY(!reread->kzFetchById(false, nullptr, &request).isValid());
+    QVERIFY(!request.waitsFor(order->getId()));
     const model::entity_ptr copy = request.take();
     QVERIFY(copy && copy != reread);
+    QVERIFY(!request.take());
+    QVERIFY(!reread->kzFetchById(false, nullptr, &nothing).isValid());
     QVERIFY(!nothing.take());
-    QVERIFY(!outer.take());
 
     auto alone = std::make_shared<model::entity>(order->getId());
     QVERIFY(!alone->kzFetchById(false, nullptr).isValid());
@@ -280,13 +290,10 @@ void EntityPersistenceTest::aCopyRequestIsServedByTheNextFullRead()
             && link->getRelation() != reread->getListOfPropertyHelper(true)->getByPosition(2)->getRelation());
     QCOMPARE(link->getRelation()->getEntityTargetId(), customer->getId());
 
-    // The innermost request waiting for the id was served; the next read serves the outer one.
-    QVERIFY(!reread->kzFetchById(false, nullptr).isValid());
-    const model::entity_ptr outerCopy = outer.take();
-    QVERIFY(outerCopy && *outerCopy == *alone);
-    QVERIFY(!reread->kzFetchById(false, nullptr).isValid());
-    QVERIFY(!outer.take() && !request.take());
-    for (const model::entity_ptr &each : {copy, outerCopy, alone, reread, other})
+    // A served request is served no more.
+    QVERIFY(!reread->kzFetchById(false, nullptr, &request).isValid());
+    QVERIFY(!request.take());
+    for (const model::entity_ptr &each : {copy, alone, reread, other})
         each->terminate();
 }
 

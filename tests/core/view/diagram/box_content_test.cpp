@@ -15,6 +15,7 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/header_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/property_item.h"
 #include "core/view/diagram/transparent_rect_item.h"
 #include "support/test_registry.h"
@@ -246,7 +247,7 @@ void BoxContentTest::rows()
     view::property_item row(property, &container);
     QCOMPARE(boxShownText(&row), shown);
     QVERIFY(row.buildHtml(false).contains(QStringLiteral(":/images/") + icon));
-    QCOMPARE(row.data(0).value<model::property_ptr>(), property);
+    QCOMPARE(row.data(view::item_data::model_object).value<model::property_ptr>(), property);
     QCOMPARE(row.type(), int(QGraphicsItem::UserType + 2));
     QCOMPARE(row.textWidth(), container.boundingRect().width());
 }
@@ -502,7 +503,7 @@ void BoxContentTest::withoutModelObjectShowsError()
     view::property_item row(nullptr, nullptr);
     QCOMPARE(row.buildHtml(false), error);
     QVERIFY(!row.getButtonEdit());
-    QVERIFY(!row.data(0).isValid());
+    QVERIFY(!row.data(view::item_data::model_object).isValid());
 }
 
 #include "box_content_test.moc"

@@ -4,6 +4,7 @@
 
 #include "core/model/project/entity.h"
 #include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/relationship_item.h"
 #include "support/test_registry.h"
 
@@ -41,8 +42,9 @@ public:
             std::make_pair(QString::number(links.size()), QString()), nullptr, from, to, &router, nullptr);
         const QPointF a = QRectF(from->pos(), from->rect().size()).center();
         const QPointF b = QRectF(to->pos(), to->rect().size()).center();
-        made->setData(3, QVariant::fromValue(new Avoid::ConnRef(&router, Avoid::ConnEnd(Avoid::Point(a.x(), a.y())),
-                                                                Avoid::ConnEnd(Avoid::Point(b.x(), b.y())))));
+        made->setData(view::item_data::router_connector,
+                      QVariant::fromValue(new Avoid::ConnRef(&router, Avoid::ConnEnd(Avoid::Point(a.x(), a.y())),
+                                                             Avoid::ConnEnd(Avoid::Point(b.x(), b.y())))));
         scene.addItem(made);
         links.push_back(made);
         return made;
@@ -50,7 +52,8 @@ public:
 
     static QPointF sourceEnd(const view::relationship_item *link)
     {
-        const Avoid::PolyLine &route = link->data(3).value<Avoid::ConnRef *>()->displayRoute();
+        const Avoid::PolyLine &route =
+            link->data(view::item_data::router_connector).value<Avoid::ConnRef *>()->displayRoute();
         return route.empty() ? QPointF(-1, -1) : QPointF(route.ps.front().x, route.ps.front().y);
     }
 

@@ -8,6 +8,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/relationship.h"
 #include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd.h"
@@ -226,7 +227,8 @@ void DiagramConnectorsTest::selfRelationship()
     QCOMPARE(link->getItemTo(), box);
     QCOMPARE(box->getAllLinks().count(), 1);
     // One link: no anchoring, both route ends stay at the box centre.
-    const Avoid::PolyLine &route = link->data(3).value<Avoid::ConnRef *>()->displayRoute();
+    const Avoid::PolyLine &route =
+        link->data(view::item_data::router_connector).value<Avoid::ConnRef *>()->displayRoute();
     QVERIFY(route.size() >= 2);
     const QPointF centre = sceneRectOf(box).center();
     QCOMPARE(QPointF(route.ps.front().x, route.ps.front().y), centre);
@@ -447,7 +449,7 @@ void DiagramConnectorsTest::noRouteNoOwnPaint()
     // Never processed: the route has no point yet.
     auto *route = new Avoid::ConnRef(&router, Avoid::ConnEnd(Avoid::Point(75, 10)),
                                      Avoid::ConnEnd(Avoid::Point(75, 10)));
-    link.setData(3, QVariant::fromValue(route));
+    link.setData(view::item_data::router_connector, QVariant::fromValue(route));
     link.updatePosition();
 
     QVERIFY(link.getPath().isEmpty());
@@ -470,7 +472,7 @@ void DiagramConnectorsTest::updateAfterTerminate()
     link->terminate();
     QVERIFY(!link->getItemFrom() && !link->getItemTo());
     QVERIFY(from->getAllLinks().isEmpty());
-    QVERIFY(!link->data(3).value<Avoid::ConnRef *>());
+    QVERIFY(!link->data(view::item_data::router_connector).value<Avoid::ConnRef *>());
     link->updatePosition();
     QVERIFY(link->getPath().isEmpty());
     QVERIFY(link->getSourceLabel().isEmpty());

@@ -12,6 +12,7 @@
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
 #include "support/test_registry.h"
@@ -199,8 +200,9 @@ void DiagramLoadingTest::savedStates()
     QCOMPARE(diagram.entityBox(QStringLiteral("S"))->getOldPosition(),
              diagram.entityBox(QStringLiteral("S"))->pos());
     QVERIFY(diagram.scene()->getRouter());
-    QVERIFY(diagram.entityBox(QStringLiteral("S"))->data(2).value<Avoid::ShapeRef *>());
-    QVERIFY(diagram.commentBox(QStringLiteral("note"))->data(2).value<Avoid::ShapeRef *>());
+    QVERIFY(diagram.entityBox(QStringLiteral("S"))->data(view::item_data::router_obstacle).value<Avoid::ShapeRef *>());
+    QVERIFY(
+        diagram.commentBox(QStringLiteral("note"))->data(view::item_data::router_obstacle).value<Avoid::ShapeRef *>());
 }
 
 void DiagramLoadingTest::oldStyleConnectors_data()
@@ -240,8 +242,8 @@ void DiagramLoadingTest::oldStyleConnectors()
     const view::entity_item *from = diagram.entityBox(QStringLiteral("S"));
     const view::entity_item *to = diagram.entityBox(QStringLiteral("T"));
     QVERIFY(from && to);
-    QVERIFY(!from->data(2).value<Avoid::ShapeRef *>());
-    QVERIFY(!to->data(2).value<Avoid::ShapeRef *>());
+    QVERIFY(!from->data(view::item_data::router_obstacle).value<Avoid::ShapeRef *>());
+    QVERIFY(!to->data(view::item_data::router_obstacle).value<Avoid::ShapeRef *>());
     QCOMPARE(diagram.scene()->getListOfRelationshipItems().count(), 1L);
     const view::relationship_item *link = diagram.connector(QStringLiteral("S"), QStringLiteral("T"));
     QVERIFY(link && link->getLine() && link->getSourceDot() && link->getTargetDot());

@@ -11,6 +11,7 @@
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/namespace_item.h"
 #include "core/view/diagram/transparent_rect_item.h"
 #include "entity_fixtures.h"
@@ -173,7 +174,7 @@ void DiagramModelReactionsTest::insertEntity()
     QVERIFY(box);
     QCOMPARE(diagram.scene()->selectedItems(), QList<QGraphicsItem *>{box});
     QVERIFY(frameHolds(diagram.scene(), QStringLiteral("app"), QStringLiteral("ENTITY"), box));
-    QVERIFY(box->data(2).value<Avoid::ShapeRef *>());
+    QVERIFY(box->data(view::item_data::router_obstacle).value<Avoid::ShapeRef *>());
     QCOMPARE(box->zValue(), 1000000.0 + 4.0);
     const view::relationship_item *link = diagram.connector(QStringLiteral("U"), QStringLiteral("T"));
     QVERIFY(link);
@@ -189,7 +190,7 @@ void DiagramModelReactionsTest::updateEntityNamespace()
     old->setPos(200.0, 300.0);
     old->setExpandHeaderAllProperties(false);
     const double z = old->zValue();
-    Avoid::ShapeRef *obstacle = old->data(2).value<Avoid::ShapeRef *>();
+    Avoid::ShapeRef *obstacle = old->data(view::item_data::router_obstacle).value<Avoid::ShapeRef *>();
     const QPointer<view::relationship_item> oldLink = diagram.connector(QStringLiteral("S"), QStringLiteral("T"));
 
     const model::entity_ptr entity = old->getEntity();
@@ -205,7 +206,7 @@ void DiagramModelReactionsTest::updateEntityNamespace()
     QCOMPARE(box->zValue(), z);
     QVERIFY(!box->getExpandHeaderAllProperties());
     QVERIFY(box->getExpandHeaderAllRelations());
-    QCOMPARE(box->data(2).value<Avoid::ShapeRef *>(), obstacle);
+    QCOMPARE(box->data(view::item_data::router_obstacle).value<Avoid::ShapeRef *>(), obstacle);
     QVERIFY(!frameHolds(diagram.scene(), QStringLiteral("app"), QStringLiteral("ENTITY"), box));
     QVERIFY(frameHolds(diagram.scene(), QStringLiteral("other"), QStringLiteral("ENTITY"), box));
     QVERIFY(box->isSelected());
@@ -245,7 +246,7 @@ void DiagramModelReactionsTest::updateEntityContent()
     old->setPos(200.0, 300.0);
     old->setExpandHeaderAllRelations(false);
     const double z = old->zValue();
-    Avoid::ShapeRef *obstacle = old->data(2).value<Avoid::ShapeRef *>();
+    Avoid::ShapeRef *obstacle = old->data(view::item_data::router_obstacle).value<Avoid::ShapeRef *>();
     const QPointer<view::relationship_item> oldLink = diagram.connector(QStringLiteral("S"), QStringLiteral("T"));
     const model::entity_ptr entity = old->getEntity();
 
@@ -259,7 +260,7 @@ void DiagramModelReactionsTest::updateEntityContent()
     QVERIFY(box);
     QVERIFY(box->scene());
     QCOMPARE(box->getEntity(), entity);
-    QCOMPARE(box->data(0).value<model::entity_ptr>(), entity);
+    QCOMPARE(box->data(view::item_data::model_object).value<model::entity_ptr>(), entity);
     view::entity_item rebuilt(entity);
     rebuilt.setExpandHeaderAllRelations(false);
     QCOMPARE(boxLook(box), boxLook(&rebuilt));
@@ -268,7 +269,7 @@ void DiagramModelReactionsTest::updateEntityContent()
     QCOMPARE(box->zValue(), z);
     QVERIFY(box->getExpandHeaderAllProperties());
     QVERIFY(!box->getExpandHeaderAllRelations());
-    QCOMPARE(box->data(2).value<Avoid::ShapeRef *>(), obstacle);
+    QCOMPARE(box->data(view::item_data::router_obstacle).value<Avoid::ShapeRef *>(), obstacle);
     QVERIFY(diagram_project_test::obstacleOnBox(box));
     QVERIFY(frameHolds(diagram.scene(), QStringLiteral("app"), QStringLiteral("ENTITY"), box));
     QCOMPARE(diagram.scene()->selectedItems(), QList<QGraphicsItem *>{box});

@@ -14,6 +14,7 @@
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_private.h"
@@ -160,7 +161,7 @@ void diagram_project::placeOpenBox(const QString &table, const QString &expanded
 
 bool obstacleOnBox(const view::base_item *box)
 {
-    const auto *shape = box ? box->data(2).value<Avoid::ShapeRef *>() : nullptr;
+    const auto *shape = box ? box->data(view::item_data::router_obstacle).value<Avoid::ShapeRef *>() : nullptr;
     if (!shape || shape->polygon().size() != 4)
         return false;
     double left = shape->polygon().at(0).x;
@@ -278,7 +279,7 @@ QString routeFault(const view::scene &diagram)
         boxes.append(each.second);
     for (const auto &each : diagram.getListOfRelationshipItems()) {
         const view::relationship_item *link = each.second;
-        const auto *route = link->data(3).value<Avoid::ConnRef *>();
+        const auto *route = link->data(view::item_data::router_connector).value<Avoid::ConnRef *>();
         if (!route || route->displayRoute().size() < 2)
             return QStringLiteral("a connector without route");
         // What the user sees is the drawn path: it must be the route.

@@ -6,6 +6,7 @@
 #include "diagram_project_fixture.h"
 
 #include "core/model/project/entity.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/main_wnd/main_wnd.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/relationship_item.h"
@@ -43,7 +44,7 @@ void fillBatchProject(diagram_project &diagram)
 
 QRectF obstacleRect(const view::base_item *box)
 {
-    const Avoid::Polygon &polygon = box->data(2).value<Avoid::ShapeRef *>()->polygon();
+    const Avoid::Polygon &polygon = box->data(view::item_data::router_obstacle).value<Avoid::ShapeRef *>()->polygon();
     QPointF topLeft(polygon.at(0).x, polygon.at(0).y);
     QPointF bottomRight = topLeft;
     for (const Avoid::Point &point : polygon.ps) {
@@ -139,7 +140,7 @@ void DiagramRoutingBatchesTest::relayedUpdate()
     QList<QPointF> endsAtA;
     for (const auto &each : diagram.scene()->getListOfRelationshipItems()) {
         const view::relationship_item *link = each.second;
-        const auto *route = link->data(3).value<Avoid::ConnRef *>();
+        const auto *route = link->data(view::item_data::router_connector).value<Avoid::ConnRef *>();
         QVERIFY(route);
         const std::vector<Avoid::Point> &points = route->displayRoute().ps;
         QVERIFY(points.size() >= 2);

@@ -9,6 +9,7 @@
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/namespace_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_private.h"
@@ -325,8 +326,8 @@ void DiagramSceneTest::namespaceFramesShared()
     const view::scene::type_lst_namespace_item &frames = session.scene->getListOfNamespaceItems();
     QCOMPARE(frames.count(), 2L);
     view::namespace_item *app = frames.getByKey(QStringLiteral("app"));
-    QCOMPARE(customer->data(1).toString(), QStringLiteral("app"));
-    QCOMPARE(status->data(1).toString(), QStringLiteral("app"));
+    QCOMPARE(customer->data(view::item_data::namespace_name).toString(), QStringLiteral("app"));
+    QCOMPARE(status->data(view::item_data::namespace_name).toString(), QStringLiteral("app"));
     QCOMPARE(app->getListOfItems().count(), 2L);
     QVERIFY(app->getListOfItems().contains({QStringLiteral("ENTITY"), QStringLiteral("ITEM_1")}));
     QVERIFY(app->getListOfItems().contains({QStringLiteral("ENUM"), QStringLiteral("ITEM_2")}));

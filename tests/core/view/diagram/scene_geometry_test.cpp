@@ -11,6 +11,7 @@
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/namespace_item.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
@@ -250,7 +251,7 @@ void SceneGeometryTest::droppedCommentMovesItsObstacle()
     fixture.moveBox(rightBox, 1200, level);
     const view::relationship_item *link = fixture.connector(QStringLiteral("Left"), QStringLiteral("Right"));
     QVERIFY(link);
-    const auto *route = link->data(3).value<Avoid::ConnRef *>();
+    const auto *route = link->data(view::item_data::router_connector).value<Avoid::ConnRef *>();
     QVERIFY(route);
     const std::vector<Avoid::Point> &points = route->displayRoute().ps;
     QVERIFY(points.size() >= 2);

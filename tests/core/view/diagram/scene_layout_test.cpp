@@ -11,6 +11,7 @@
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/namespace_item.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
@@ -130,7 +131,7 @@ QStringList libraryPlaces(view::scene &diagram)
 
 Avoid::ConnRef *routeOf(const view::relationship_item *connector)
 {
-    return connector->data(3).value<Avoid::ConnRef *>();
+    return connector->data(view::item_data::router_connector).value<Avoid::ConnRef *>();
 }
 
 // "from-to: x,y x,y ..." of every connector's route, sorted.

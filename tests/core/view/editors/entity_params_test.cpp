@@ -11,6 +11,7 @@
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
 #include "core/model/settings/global_params.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/debug_capture.h"
 
 #include <QCheckBox>
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void saveAndCreateEndsOnANewEntity();
     void savedPageShowsAFreshRead_data();
     void savedPageShowsAFreshRead();
+    void savingAStoredEntityReadsItOnce();
     void emptyForeignKeyFollowsTheKeyName_data();
     void emptyForeignKeyFollowsTheKeyName();
     void validationFailuresAreListed();
@@ -333,6 +335,30 @@ void entity_params_test::savedPageShowsAFreshRead()
     QCOMPARE(fixture.gridEdit(fixture.properties(), 0, 3)->text(),
              newEntity ? QStringLiteral("title") : QStringLiteral("heading"));
     fresh->terminate();
+}
+
+// The window's re-read of the saved entity also gives the page the copy it
+// shows: the page does not read the rows again.
+void entity_params_test::savingAStoredEntityReadsItOnce()
+{
+    entity_params_fixture fixture;
+    fixture.select(QStringLiteral("Author"));
+    fixture.typeNewRow(fixture.properties(), QStringLiteral("born"));
+    qsizetype reads = 0;
+    {
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+        const tvltest::DebugCapture capture;
+        fixture.clickSave();
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
+        for (const QString &line : capture.lines())
+            if (line.startsWith(QLatin1String("[Kzeron] fetch by id with relation")) && line.contains("t_entity"))
+                ++reads;
+    }
+    QVERIFY2(fixture.install.prompter.calls.isEmpty(), qPrintable(fixture.install.prompter.texts("warning").join('|')));
+    QCOMPARE(fixture.propertyRows(epEntityId(fixture, QStringLiteral("Author"))),
+             (QStringList{"Author_id:0", "name:1", "born:2"}));
+    QCOMPARE(fixture.gridEdit(fixture.properties(), 1, 3)->text(), QStringLiteral("born"));
+    QCOMPARE(reads, qsizetype(1));
 }
 
 void entity_params_test::emptyForeignKeyFollowsTheKeyName_data()

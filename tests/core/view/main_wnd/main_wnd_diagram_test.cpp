@@ -12,6 +12,7 @@
 #include "core/plugin/accepted_guids.h"
 #include "core/plugin/base_interface.h"
 #include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/main_view.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
@@ -51,7 +52,7 @@ model::entity_ptr saveDiagramEntity(const QString &name, const model::entity_ptr
 
 bool obstacleOnItsBox(const QGraphicsItem *box)
 {
-    const auto *shape = box->data(2).value<Avoid::ShapeRef *>();
+    const auto *shape = box->data(view::item_data::router_obstacle).value<Avoid::ShapeRef *>();
     if (!shape || shape->polygon().size() != 4)
         return false;
     double left = shape->polygon().at(0).x;
@@ -133,7 +134,7 @@ void MainWndDiagramTest::layoutAskedByAPlugin()
         QVERIFY(obstacleOnItsBox(each.second));
     // The route runs between the boxes where they are now.
     const view::relationship_item *link = diagram->getListOfRelationshipItems().getByPosition(0);
-    const auto *route = link->data(3).value<Avoid::ConnRef *>();
+    const auto *route = link->data(view::item_data::router_connector).value<Avoid::ConnRef *>();
     QVERIFY(route && route->displayRoute().ps.size() >= 2);
     const Avoid::Point first = route->displayRoute().ps.front();
     const Avoid::Point last = route->displayRoute().ps.back();

@@ -9,6 +9,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/relationship.h"
 #include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/editors/entity_params.h"
@@ -654,10 +655,12 @@ void MainWndUnsavedChangesTest::leavingByAClickOnABox()
     main_wnd_test_access::centralTabs(window)->setCurrentIndex(0);
     const auto boxOf = [diagram](const QString &name) -> view::entity_item * {
         const auto &boxes = diagram->getListOfEntityItems();
-        for (long i = 0; i < boxes.count(); ++i)
-            if (view::entity_item *box = boxes.getByPosition(i); box && box->data(0).value<model::entity_ptr>()
-                && box->data(0).value<model::entity_ptr>()->getName() == name)
+        for (long i = 0; i < boxes.count(); ++i) {
+            view::entity_item *box = boxes.getByPosition(i);
+            const auto entity = box ? box->data(view::item_data::model_object).value<model::entity_ptr>() : nullptr;
+            if (entity && entity->getName() == name)
                 return box;
+        }
         return nullptr;
     };
     view::entity_item *boxB = boxOf(QStringLiteral("B"));
@@ -690,7 +693,7 @@ void MainWndUnsavedChangesTest::leavingByAClickOnABox()
     QStringList boxes;
     for (const QGraphicsItem *item : diagram->selectedItems())
         if (const auto *box = dynamic_cast<const view::entity_item *>(item))
-            boxes << box->data(0).value<model::entity_ptr>()->getName();
+            boxes << box->data(view::item_data::model_object).value<model::entity_ptr>()->getName();
     QCOMPARE(boxes, QStringList{selected});
     for (const view::relationship_item *link : boxB->getAllLinks())
         QVERIFY(link->isVisible());
