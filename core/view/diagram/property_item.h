@@ -60,8 +60,8 @@ public:
     QColor defaultTextColor() const { return m_colorText; }
     void setDefaultTextColor(const QColor &color);
     // The row's HTML as a text document, laid out at the row's width (for
-    // reading the text as a document; the row does not draw through it);
-    // valid until another row's document is asked for.
+    // reading the text as a document; the row does not draw through it),
+    // kept while a few other rows' documents are asked for.
     QString toHtml() const;
     QString toPlainText() const;
     const QTextDocument *document() const;
