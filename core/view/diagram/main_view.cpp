@@ -145,9 +145,14 @@ void main_view::wheelEvent(QWheelEvent *event)
         event->ignore();
         return;
     }
+    // The new scale repaints the whole viewport: bringing the point back
+    // under the mouse need not first move the old picture across it.
+    const ViewportUpdateMode updates = viewportUpdateMode();
+    setViewportUpdateMode(FullViewportUpdate);
     const QPoint moved = mapFromScene(underMouse) - mouse;
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + moved.x());
     verticalScrollBar()->setValue(verticalScrollBar()->value() + moved.y());
+    setViewportUpdateMode(updates);
     emit onViewMoved();
     event->accept();
 }

@@ -11,30 +11,30 @@
 #include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/scene.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCache>
 #include <QCursor>
+#include <QFont>
 #include <QGraphicsSceneHoverEvent>
 #include <QGuiApplication>
-#include <QPainter>
+#include <QHash>
 #include <QPalette>
 #include <QPixmap>
-#include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
 
 namespace view {
 
 namespace {
 
-// Documents kept laid out for drawing: a screen of rows, and more.
-constexpr int sharedRowDocuments = 2048;
+// Documents kept for reading rows as documents: a few, as readers ask for
+// one row after another.
+constexpr int readRowDocuments = 16;
 
 // The document of `html` laid out at `width` in the application's font, from
-// the cache shared by every row (kept until the process ends, as the edit
+// a cache shared by every row (kept until the process ends, as the edit
 // icon is); valid until the next call lays out another text.
 QTextDocument *laidOutRow(const QString &html, qreal width)
 {
-    static auto *documents = new QCache<QString, QTextDocument>(sharedRowDocuments);
+    static auto *documents = new QCache<QString, QTextDocument>(readRowDocuments);
     const QString key = QString::number(width) + QLatin1Char('|') + QGuiApplication::font().key()
                         + QLatin1Char('|') + html;
     if (QTextDocument *known = documents->object(key))
@@ -47,6 +47,16 @@ QTextDocument *laidOutRow(const QString &html, qreal width)
     return document;
 }
 
+// The icon of that file, loaded once for every row (kept until the process
+// ends, as the edit icon is).
+QPixmap rowIcon(const QString &file)
+{
+    static auto *icons = new QHash<QString, QPixmap>;
+    if (!icons->contains(file))
+        icons->insert(file, QPixmap(file));
+    return icons->value(file);
+}
+
 } // namespace
 
 QPixmap *property_item::m_pImgEditResized = nullptr;
@@ -54,7 +64,6 @@ QPixmap *property_item::m_pImgEditResized = nullptr;
 property_item::property_item(model::property_ptr property, QGraphicsItem *parent)
     : QGraphicsItem(parent), m_pProperty(std::move(property)), m_colorText(QPalette().color(QPalette::Text))
 {
-    setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
     init();
 }
 
@@ -72,7 +81,7 @@ void property_item::init()
     setData(item_data::model_object, QVariant::fromValue(m_pProperty));
     if (parentItem())
         m_dTextWidth = parentItem()->boundingRect().width();
-    showHtml(buildHtml(false));
+    layOut();
     setAcceptHoverEvents(true);
     initButtonEdit();
 }
@@ -81,14 +90,16 @@ QString property_item::buildHtml(bool hover) const
 {
     if (!m_pProperty)
         return QStringLiteral("ERROR !");
-    QString icon;
-    if (m_pProperty->isPrimaryKey())
-        icon = QStringLiteral(":/images/property_id.png");
-    else if (m_pProperty->hasRelationship())
-        icon = QStringLiteral(":/images/relationship.png");
-    else
-        icon = QStringLiteral(":/images/property.png");
-    return htmlFor(icon, textOf(m_pProperty), hover);
+    return htmlFor(iconOf(m_pProperty), textOf(m_pProperty), hover);
+}
+
+QString property_item::iconOf(const model::property_ptr &property)
+{
+    if (property->isPrimaryKey())
+        return QStringLiteral(":/images/property_id.png");
+    if (property->hasRelationship())
+        return QStringLiteral(":/images/relationship.png");
+    return QStringLiteral(":/images/property.png");
 }
 
 QString property_item::textOf(const model::property_ptr &property)
@@ -122,21 +133,26 @@ void property_item::showProperty(const model::property_ptr &property)
 {
     m_pProperty = property;
     setData(item_data::model_object, QVariant::fromValue(m_pProperty));
-    showHtml(buildHtml(m_bHover));
+    layOut();
 }
 
-void property_item::showHtml(const QString &html)
+void property_item::layOut()
 {
-    if (html == m_sHtml)
+    if (!m_pProperty)
         return;
-    m_sHtml = html;
-    measure();
-}
-
-void property_item::measure()
-{
+    const QString text = textOf(m_pProperty);
+    QFont font = QGuiApplication::font();
+    font.setItalic(m_bHover);
+    const QPixmap icon = rowIcon(iconOf(m_pProperty));
+    const bool otherIcon = icon.cacheKey() != m_icon.cacheKey();
+    m_icon = icon;
+    if (m_layout.shows(text, font, m_dTextWidth)) {
+        if (otherIcon)
+            update();
+        return;
+    }
     prepareGeometryChange();
-    m_size = laidOutRow(m_sHtml, m_dTextWidth)->size();
+    m_layout.layOut(text, font, m_dTextWidth);
     update();
 }
 
@@ -145,7 +161,7 @@ void property_item::setTextWidth(qreal width)
     if (qFuzzyCompare(width, m_dTextWidth))
         return;
     m_dTextWidth = width;
-    measure();
+    layOut();
 }
 
 void property_item::setDefaultTextColor(const QColor &color)
@@ -168,27 +184,20 @@ QString property_item::toPlainText() const
 
 const QTextDocument *property_item::document() const
 {
-    return laidOutRow(m_sHtml, m_dTextWidth);
+    return laidOutRow(buildHtml(m_bHover), m_dTextWidth);
 }
 
 QRectF property_item::boundingRect() const
 {
-    return QRectF(QPointF(0.0, 0.0), m_size);
+    return QRectF(QPointF(0.0, 0.0), m_layout.size());
 }
 
 void property_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
+    Q_UNUSED(option);
     Q_UNUSED(widget);
-    if (!box_text::isTextLegible(*painter))
-        return;
-    const QRectF shown = option ? option->exposedRect : boundingRect();
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, m_colorText);
-    context.clip = shown;
-    painter->save();
-    painter->setClipRect(shown, Qt::IntersectClip);
-    laidOutRow(m_sHtml, m_dTextWidth)->documentLayout()->draw(painter, context);
-    painter->restore();
+    if (m_pProperty && box_text::isTextLegible(*painter))
+        m_layout.draw(painter, m_icon, m_colorText);
 }
 
 void property_item::initButtonEdit()
@@ -217,7 +226,7 @@ void property_item::doButtonClicked(button_item *button)
 void property_item::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 {
     m_bHover = true;
-    showHtml(buildHtml(true));
+    layOut();
     if (!m_pButtonEdit)
         return;
     if (event)
@@ -228,7 +237,7 @@ void property_item::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 void property_item::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
 {
     m_bHover = false;
-    showHtml(buildHtml(false));
+    layOut();
     if (!m_pButtonEdit)
         return;
     if (event)

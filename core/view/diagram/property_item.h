@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/model/support/model_fwd.h"
+#include "core/view/diagram/row_layout.h"
 
 #include <QColor>
 #include <QGraphicsItem>
-#include <QSizeF>
+#include <QPixmap>
 #include <QString>
 
-class QPixmap;
 class QTextDocument;
 
 namespace view {
@@ -19,9 +19,10 @@ class button_item;
 // edit button shown while the pointer is over the row. Item data 0 holds the
 // property.
 //
-// A box of many rows would hold a text document per row; a row keeps only
-// its HTML and size instead, and is laid out and drawn through documents
-// shared by every row (a bounded cache keyed by HTML, width and font).
+// The row's look is that of its HTML (an icon column and the text beside
+// it), but a row does not draw through a text document: it lays its text
+// out once, when the text, the font or the width changes, and paints the
+// icon and the laid-out lines.
 class property_item : public QGraphicsItem
 {
 public:
@@ -58,10 +59,11 @@ public:
     void setTextWidth(qreal width);
     QColor defaultTextColor() const { return m_colorText; }
     void setDefaultTextColor(const QColor &color);
+    // The row's HTML as a text document, laid out at the row's width (for
+    // reading the text as a document; the row does not draw through it),
+    // kept while a few other rows' documents are asked for.
     QString toHtml() const;
     QString toPlainText() const;
-    // The shown text laid out at the row's width; valid until another row
-    // is laid out.
     const QTextDocument *document() const;
 
     int type() const override;
@@ -73,15 +75,16 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
-    // Lays out `html` unless the row already shows it.
-    void showHtml(const QString &html);
-    // Takes the size of the text as laid out now.
-    void measure();
+    // The icon file of the property's row.
+    static QString iconOf(const model::property_ptr &property);
+    // Lays the property's text out in the hover look and at the width,
+    // unless the row shows that already.
+    void layOut();
 
     model::property_ptr m_pProperty;
     button_item *m_pButtonEdit = nullptr;
-    QString m_sHtml;
-    QSizeF m_size;
+    row_layout m_layout;
+    QPixmap m_icon;
     qreal m_dTextWidth = -1.0;
     QColor m_colorText;
     bool m_bHover = false;

@@ -1,0 +1,93 @@
+#include "core/view/diagram/row_layout.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QTextLine>
+#include <QTextOption>
+#include <QtMath>
+
+namespace view {
+
+namespace {
+
+constexpr qreal documentMargin = 4.0;
+constexpr qreal cellSpacing = 2.0;
+constexpr qreal iconColumn = 20.0;
+constexpr qreal iconSide = 16.0;
+// From the row's left edge to its text column, and the width that the
+// margins and the icon column take from the row.
+constexpr qreal textLeft = documentMargin + cellSpacing + iconColumn + cellSpacing;
+constexpr qreal besideText = textLeft + cellSpacing + documentMargin;
+// The line of a row without width: wider than any text it holds.
+constexpr qreal unwrappedLineWidth = 1.0e6;
+
+bool isHtmlSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
+           || c == QLatin1Char('\f');
+}
+
+// The text as HTML shows it in a cell: runs of white space as one space,
+// none at either end; a zero-width space after each "::".
+QString shownText(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size() + 8);
+    bool space = false;
+    for (const QChar c : text) {
+        if (isHtmlSpace(c)) {
+            space = !shown.isEmpty();
+            continue;
+        }
+        if (space)
+            shown += QLatin1Char(' ');
+        space = false;
+        shown += c;
+    }
+    shown.replace(QLatin1String("::"), QStringLiteral("::") + QChar(0x200B));
+    return shown;
+}
+
+} // namespace
+
+bool row_layout::shows(const QString &text, const QFont &font, qreal width) const
+{
+    return text == m_sText && qFuzzyCompare(width, m_dWidth) && font == m_layout.font();
+}
+
+void row_layout::layOut(const QString &text, const QFont &font, qreal width)
+{
+    m_sText = text;
+    m_dWidth = width;
+    m_layout.setText(shownText(text));
+    m_layout.setFont(font);
+    QTextOption option(Qt::AlignJustify);
+    option.setWrapMode(width < 0.0 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_layout.setTextOption(option);
+    const qreal lineWidth = width < 0.0 ? unwrappedLineWidth : width - besideText;
+    qreal textHeight = 0.0;
+    qreal widest = 0.0;
+    m_layout.beginLayout();
+    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0.0, textHeight));
+        textHeight += line.height();
+        widest = qMax(widest, line.naturalTextWidth());
+    }
+    m_layout.endLayout();
+    const qreal content = qMax(iconSide, textHeight);
+    const qreal top = documentMargin + cellSpacing;
+    m_size = QSizeF(width < 0.0 ? qCeil(widest + besideText) : width, content + 2.0 * top);
+    m_textAt = QPointF(textLeft, top + (content - textHeight) / 2.0);
+    m_iconRect = QRectF(documentMargin + cellSpacing + (iconColumn - iconSide) / 2.0,
+                        top + (content - iconSide) / 2.0, iconSide, iconSide);
+}
+
+void row_layout::draw(QPainter *painter, const QPixmap &icon, const QColor &color) const
+{
+    painter->drawPixmap(m_iconRect, icon, QRectF(icon.rect()));
+    painter->setPen(color);
+    m_layout.draw(painter, m_textAt);
+}
+
+} // namespace view
