@@ -8,6 +8,7 @@
 #include "core/view/view_record_stream.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -211,6 +212,23 @@ void main_view::mouseReleaseEvent(QMouseEvent *event)
                 diagram->doUpdateSceneRect(QList<QString>());
         }
     }
+}
+
+void main_view::scrollContentsBy(int dx, int dy)
+{
+    // After a scroll the view replays its last mouse event, as if the
+    // pointer were still where it last was in the viewport. With the pointer
+    // elsewhere (the menu, the navigator) that would hover whatever now lies
+    // on that spot; a drag still replays, so that the dragged box follows.
+    const bool pointerAway = QApplication::mouseButtons() == Qt::NoButton
+                             && !viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos()));
+    if (!pointerAway || !isInteractive()) {
+        QGraphicsView::scrollContentsBy(dx, dy);
+        return;
+    }
+    setInteractive(false);
+    QGraphicsView::scrollContentsBy(dx, dy);
+    setInteractive(true);
 }
 
 void main_view::resizeEvent(QResizeEvent *event)

@@ -3,7 +3,8 @@
 // The diagram's large view in the main window's "Entities viewer" tab. It
 // scrolls, zooms with Control and the mouse wheel, with or without keyboard
 // focus (10 to 300 %, only a change back toward that range outside it), selects by rubber band, raises the
-// project's context menu on empty space, and stores its scroll position and
+// project's context menu on empty space, hovers after a scroll only what lies
+// under the pointer, and stores its scroll position and
 // zoom in the project file: the single row (id 1) of "t_view_main_view".
 
 #include "core/mapping/archives/kz_serialize_mapped.h"
@@ -62,6 +63,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void setControlHeld(bool held);

@@ -122,8 +122,10 @@ public:
     // rectangle per box, one edge per connector and one cluster per
     // namespace as the layout's input; the input laid out and written back
     // to the boxes, their obstacles, connectors, rows and frames. While it
-    // runs, onOrganizing reports it about every 50 ms (0 of 0), and once
-    // more at its end (1 of 1); a second request meanwhile does nothing.
+    // runs, onOrganizing reports it when each step begins and about every
+    // 50 ms (0 of 0), and once more at its end (1 of 1), the views take no
+    // input and repaint once it ended; a second request meanwhile does
+    // nothing.
     view::scene_layout_input prepareLayout();
     void doOrganizeLayout();
     bool isOrganizingLayout() const { return m_bOrganizingLayout; }
@@ -134,7 +136,8 @@ public:
     bool isRoutingInBackground() const { return m_bRoutingInBackground; }
     // After boxes took new places (a layout, its undo or redo): their
     // obstacles and connectors, their rows saved in one transaction, the
-    // frames and the scene rectangle. The routes the diagram had before and
+    // frames and the scene rectangle, reported and with the views held as a
+    // layout is. The routes the diagram had before and
     // after the last layout come back when the boxes are put back to those
     // places; other places are routed in the background.
     void applyBoxPlaces(const QList<view::base_item *> &boxes);

@@ -10,6 +10,7 @@
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene_layout_input.h"
 #include "core/view/diagram/scene_layout_pulse.h"
+#include "core/view/diagram/scene_views_hold.h"
 
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_place_items.h"
@@ -65,42 +66,15 @@ private:
     cola::ConstrainedFDLayout &m_layout;
 };
 
-// The views repaint nothing for the scope, then only what changed.
-class views_update_held
-{
-public:
-    explicit views_update_held(const QList<QGraphicsView *> &views)
-    {
-        for (QGraphicsView *view : views) {
-            m_views.append(view);
-            view->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
-        }
-    }
-    ~views_update_held()
-    {
-        for (const QPointer<QGraphicsView> &view : std::as_const(m_views))
-            if (view)
-                view->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-    }
-    views_update_held(const views_update_held &) = delete;
-    views_update_held &operator=(const views_update_held &) = delete;
-
-private:
-    QList<QPointer<QGraphicsView>> m_views;
-};
-
 } // namespace
 
-layout_pulse::layout_pulse(scene &diagram) : m_scene(diagram)
-{
-    m_sinceReport.start();
-}
+layout_pulse::layout_pulse(scene &diagram) : m_scene(diagram) {}
 
 void layout_pulse::operator()()
 {
-    if (m_sinceReport.elapsed() >= layout_pulse_interval) {
+    if (!m_sinceReport.isValid() || m_sinceReport.elapsed() >= layout_pulse_interval) {
         emit m_scene.onOrganizing(0, 0);
-        m_sinceReport.restart();
+        m_sinceReport.start();
     }
 }
 
@@ -257,16 +231,23 @@ void scene::doOrganizeLayout()
     if (m_pRouter)
         routes.push_back(m_pRouter->saveRoutes());
     m_lstLayoutRoutes.clear();
-    scene_layout_input input = prepareLayout();
-    const QList<QPointer<base_item>> boxes(input.boxes.cbegin(), input.boxes.cend());
-    layout_progress progress(*this);
-    const layout_places places = runLayout(input, &progress);
-    emit onOrganizing(0, 0);
-    // Events ran during the layout: a box deleted meanwhile drops out. A box
-    // that the layout left keeps its place on the grid.
-    for (const auto &[box, place] : places)
-        if (boxes.contains(box))
-            box->setPos(place);
+    QList<QPointer<base_item>> boxes;
+    {
+        // The boxes move twice (onto the grid, then to their places): the
+        // views show them at their places once applied.
+        const views_without_input disabled(views());
+        const views_update_held held(views());
+        scene_layout_input input = prepareLayout();
+        boxes = QList<QPointer<base_item>>(input.boxes.cbegin(), input.boxes.cend());
+        layout_progress progress(*this);
+        const layout_places places = runLayout(input, &progress);
+        emit onOrganizing(0, 0);
+        // Events ran during the layout: a box deleted meanwhile drops out. A
+        // box that the layout left keeps its place on the grid.
+        for (const auto &[box, place] : places)
+            if (boxes.contains(box))
+                box->setPos(place);
+    }
     QList<base_item *> moved;
     for (const QPointer<base_item> &box : boxes)
         if (box && box->scene() == this)
@@ -307,18 +288,24 @@ void scene::placeItemsFromUndoRedo(const undo_redo::undo_place_items *step, bool
 void scene::applyBoxPlaces(const QList<base_item *> &boxes)
 {
     {
+        const views_without_input disabled(views());
         const views_update_held held(views());
+        layout_pulse pulse(*this);
         for (base_item *box : boxes)
             box->updateOldPosition();
         routeBoxPlaces(boxes);
         QSet<base_item *> visited;
-        for (base_item *box : boxes)
+        for (base_item *box : boxes) {
             box->updateConnectorsPosition(true, visited);
+            pulse();
+        }
         base_item::saveStateList(boxes, tr("An error occurred saving the item state :\n"));
+        pulse();
         for (const auto &frame : m_lstNamespaceItems)
             refreshNamespaceItem(frame.second);
+        doUpdateSceneRect(QList<QString>());
+        pulse();
     }
-    doUpdateSceneRect(QList<QString>());
     invalidate(QRectF(), QGraphicsScene::AllLayers);
 }
 

@@ -15,6 +15,7 @@
 #include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene_layout_pulse.h"
+#include "core/view/diagram/scene_views_hold.h"
 
 #include <connector_router/conn_ref.h>
 #include <connector_router/router.h>
@@ -100,32 +101,6 @@ public:
 private:
     Avoid::Router &m_router;
     bool m_before;
-};
-
-// The views take no mouse or key input for the scope (their look stays as
-// it is); each one interactive before is interactive again.
-class views_without_input
-{
-public:
-    explicit views_without_input(const QList<QGraphicsView *> &views)
-    {
-        for (QGraphicsView *view : views)
-            if (view->isInteractive()) {
-                m_views.append(view);
-                view->setInteractive(false);
-            }
-    }
-    ~views_without_input()
-    {
-        for (const QPointer<QGraphicsView> &view : std::as_const(m_views))
-            if (view)
-                view->setInteractive(true);
-    }
-    views_without_input(const views_without_input &) = delete;
-    views_without_input &operator=(const views_without_input &) = delete;
-
-private:
-    QList<QPointer<QGraphicsView>> m_views;
 };
 
 } // namespace
@@ -236,7 +211,6 @@ void scene::routeBoxPlaces(const QList<base_item *> &boxes)
     }
     {
         const tools::scoped_in_event inBackground(m_bRoutingInBackground, true, -1);
-        const views_without_input disabled(views());
         const transaction_use transactions(*m_pRouter);
         const QList<base_item *> moved = moveObstaclesOf(QList<QGraphicsItem *>(boxes.cbegin(), boxes.cend()));
         if (!moved.isEmpty() && !restoreLayoutRoutes())

@@ -14,6 +14,9 @@
 #include "support/test_registry.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QGraphicsRectItem>
+#include <QMenuBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
@@ -69,6 +72,21 @@ struct shown_view
     view::zoom_in_out *zoom = nullptr;
 };
 
+// A square that counts the hover entries it gets.
+class hover_probe : public QGraphicsRectItem
+{
+public:
+    explicit hover_probe(const QRectF &rect) : QGraphicsRectItem(rect) { setAcceptHoverEvents(true); }
+    int entries = 0;
+
+protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override
+    {
+        ++entries;
+        QGraphicsRectItem::hoverEnterEvent(event);
+    }
+};
+
 QString storedViewRow(const QString &path)
 {
     const context_test::file_probe probe(path);
@@ -87,6 +105,8 @@ private slots:
     void zoom_data();
     void zoom();
     void wheelKeepsThePointUnderTheMouse();
+    void scrollHoversOnlyUnderThePointer_data();
+    void scrollHoversOnlyUnderThePointer();
     void control();
     void controlWheelWithoutFocus();
     void selectAllAndRightClick();
@@ -193,6 +213,44 @@ void MainViewTest::wheelKeepsThePointUnderTheMouse()
     const QPoint after = shown.view->mapFromScene(under);
     QVERIFY2((after - mouse).manhattanLength() <= 1,
              qPrintable(QStringLiteral("%1,%2").arg(after.x()).arg(after.y())));
+}
+
+void MainViewTest::scrollHoversOnlyUnderThePointer_data()
+{
+    QTest::addColumn<bool>("pointerLeft");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("the pointer still over the viewport: what comes under it is hovered") << false << 1;
+    QTest::newRow("the pointer gone to the menu bar: nothing is hovered where it was") << true << 0;
+}
+
+// A scroll shows other items where the pointer last was in the viewport;
+// only a pointer that is still there hovers them.
+void MainViewTest::scrollHoversOnlyUnderThePointer()
+{
+    QFETCH(bool, pointerLeft);
+    QFETCH(int, entries);
+
+    shown_view shown;
+    shown.view->setZoomPercent(100);
+    shown.view->centerOn(500.0, 500.0);
+    QWidget *viewport = shown.view->viewport();
+    const QPoint spot(viewport->width() / 2, viewport->height() / 2);
+    // The pointer there, then a click on empty canvas: the last mouse event
+    // the view keeps.
+    QTest::mouseMove(viewport, spot);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, spot);
+    auto *probe = new hover_probe(QRectF(-20.0, -20.0, 40.0, 40.0));
+    probe->setPos(shown.view->mapToScene(spot) + QPointF(0.0, 1200.0));
+    shown.fixture.scene()->addItem(probe);
+    if (pointerLeft)
+        QTest::mouseMove(shown.fixture.window->menuBar(), QPoint(10, 10));
+    QCOMPARE(viewport->rect().contains(viewport->mapFromGlobal(QCursor::pos())), !pointerLeft);
+
+    shown.view->centerOn(shown.view->mapToScene(viewport->rect().center()) + QPointF(0.0, 1200.0));
+    QCoreApplication::processEvents();
+
+    QVERIFY(probe->contains(probe->mapFromScene(shown.view->mapToScene(spot))));
+    QCOMPARE(probe->entries, entries);
 }
 
 void MainViewTest::control()

@@ -148,6 +148,55 @@ QStringList routes(const view::scene &diagram)
     return all;
 }
 
+// The layout project loaded and taken to just before `step`: the layout
+// ("organize"), its undo ("undo") or its redo ("redo"); the places the step
+// gives the boxes.
+QStringList prepareStep(diagram_project &fixture, const QString &step)
+{
+    context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
+    fillLayoutProject(fixture);
+    const QStringList loaded = boxPlaces(*fixture.scene());
+    if (step == QLatin1String("organize")) {
+        const QStringList expected = libraryPlaces(*fixture.scene());
+        // The library's run moved the boxes: the load puts them back.
+        fixture.load();
+        return expected;
+    }
+    fixture.window->doOrganizeLayout();
+    if (step == QLatin1String("undo"))
+        return loaded;
+    const QStringList laidOut = boxPlaces(*fixture.scene());
+    fixture.window->getUndoStack()->undo();
+    return laidOut;
+}
+
+void runStep(diagram_project &fixture, const QString &step)
+{
+    if (step == QLatin1String("organize"))
+        fixture.window->doOrganizeLayout();
+    else if (step == QLatin1String("undo"))
+        fixture.window->getUndoStack()->undo();
+    else
+        fixture.window->getUndoStack()->redo();
+}
+
+void addStepRows()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("the layout") << "organize";
+    QTest::newRow("its undo") << "undo";
+    QTest::newRow("its redo") << "redo";
+}
+
+// Whether the scene gives `box` for `point` (its rows and headers count).
+bool foundAt(const view::scene &diagram, const QPointF &point, const view::base_item *box)
+{
+    for (const QGraphicsItem *item : diagram.items(point))
+        if (item == box || item->topLevelItem() == box)
+            return true;
+    return false;
+}
+
 // A connector callback that fails as an out-of-memory would.
 void failingCallback(void *)
 {
@@ -174,6 +223,10 @@ private slots:
     void routedAsAtOnce();
     void undoRestoresRoutes();
     void inputHeldWhileRouting();
+    void viewsHeldWhileOrganizing_data();
+    void viewsHeldWhileOrganizing();
+    void boxesFoundWhereTheyLie_data();
+    void boxesFoundWhereTheyLie();
     void failedRoutingLeavesViewsUsable();
     void otherRouterFaultsPassThrough();
 };
@@ -537,6 +590,90 @@ void SceneLayoutTest::inputHeldWhileRouting()
     QCOMPARE(placed, expectedPlaced);
     QVERIFY(diagram_project_test::obstacleOnBox(note));
     QCOMPARE(routeFault(*diagram), QString());
+}
+
+void SceneLayoutTest::viewsHeldWhileOrganizing_data()
+{
+    addStepRows();
+}
+
+// The layout, its undo and its redo report from each of their steps; every
+// report finds the views taking no input and repainting nothing, a drag
+// tried meanwhile moves no box, and the views are given back at the end.
+void SceneLayoutTest::viewsHeldWhileOrganizing()
+{
+    QFETCH(QString, step);
+    diagram_project fixture;
+    const QStringList expected = prepareStep(fixture, step);
+    fixture.graphicsView->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.graphicsView.get()));
+    view::scene *diagram = fixture.scene();
+    QWidget *viewport = fixture.graphicsView->viewport();
+    int reports = 0;
+    QStringList released;
+    const QMetaObject::Connection watch =
+        connect(diagram, &view::scene::onOrganizing, this, [&](int current, int total) {
+            if (current != 0 || total != 0)
+                return;
+            for (QGraphicsView *each : diagram->views())
+                if (each->isInteractive() || each->viewportUpdateMode() != QGraphicsView::NoViewportUpdate)
+                    released << QStringLiteral("report %1: %2").arg(reports).arg(each->metaObject()->className());
+            if (reports++ > 0)
+                return;
+            view::entity_item *box = fixture.entityBox(QStringLiteral("E0"));
+            const QPoint grab = fixture.graphicsView->mapFromScene(box->mapToScene(QPointF(20.0, 8.0)));
+            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, grab);
+            QTest::mouseMove(viewport, grab + QPoint(150, 90));
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, grab + QPoint(150, 90));
+        });
+
+    runStep(fixture, step);
+    disconnect(watch);
+
+    QVERIFY(reports > 0);
+    QCOMPARE(released, QStringList());
+    QCOMPARE(boxPlaces(*diagram), expected);
+    for (QGraphicsView *each : diagram->views()) {
+        QVERIFY(each->isInteractive());
+        QCOMPARE(each->viewportUpdateMode(), QGraphicsView::MinimalViewportUpdate);
+    }
+    QCOMPARE(routeFault(*diagram), QString());
+}
+
+void SceneLayoutTest::boxesFoundWhereTheyLie_data()
+{
+    addStepRows();
+}
+
+// After the layout, its undo and its redo the scene gives every box for the
+// points it covers now, and none for the places the boxes left.
+void SceneLayoutTest::boxesFoundWhereTheyLie()
+{
+    QFETCH(QString, step);
+    diagram_project fixture;
+    prepareStep(fixture, step);
+    view::scene *diagram = fixture.scene();
+    const QList<view::base_item *> boxes = boxesByName(*diagram).values();
+    QHash<view::base_item *, QRectF> left;
+    for (view::base_item *box : boxes)
+        left.insert(box, box->sceneBoundingRect());
+
+    runStep(fixture, step);
+
+    for (view::base_item *box : boxes) {
+        const QRectF now = box->sceneBoundingRect();
+        for (const QPointF &point : {now.center(), now.topLeft() + QPointF(4.0, 4.0),
+                                     now.bottomRight() - QPointF(4.0, 4.0)})
+            QVERIFY2(foundAt(*diagram, point, box), qPrintable(box->getKey()));
+        const QRectF before = left.value(box);
+        if (before.intersects(now))
+            continue;
+        bool covered = false;
+        for (const view::base_item *other : boxes)
+            covered = covered || other->sceneBoundingRect().contains(before.center());
+        if (!covered)
+            QVERIFY2(!foundAt(*diagram, before.center(), box), qPrintable(box->getKey()));
+    }
 }
 
 // A failure while the routes are applied leaves the views taking input and
