@@ -25,9 +25,9 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/database/kz_session.h"
 #include "kzeron/database/kz_sql_database.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -248,7 +248,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     QString file;
     auto window = openBenchProjectWindow(dir.path(), file);
-    view::scene *scene = window->getPrivate()->m_pScene;
+    view::scene *scene = view::main_wnd_internals::of(*window)->m_pScene;
     const model::project_ptr project = context::ctx_project::getProject();
     if (!scene || !project) {
         std::fprintf(stderr, "no diagram scene or no project\n");

@@ -38,7 +38,7 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd.h"
-#include "core/view/main_wnd/main_wnd_private.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -193,7 +193,7 @@ int main(int argc, char *argv[])
     const QString file = benchMakeScaleProject(dir.path(), QStringLiteral("load"), shape);
     std::printf("project file made in %.1f s\n", elapsedMs(making) / 1000.0);
 
-    view::scene *scene = window->getPrivate()->m_pScene;
+    view::scene *scene = view::main_wnd_internals::of(*window)->m_pScene;
     std::vector<double> loads;
     for (int run = 0; run <= kLoadRuns; ++run) {
         const double elapsed = timeWindowLoad(*window, file);

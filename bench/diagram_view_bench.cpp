@@ -32,8 +32,8 @@
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/registry/kz_class_x.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -340,8 +340,8 @@ int main(int argc, char *argv[])
     window->resize(kWindowWidth, kWindowHeight);
     window->show();
     QApplication::processEvents();
-    view::main_view *mainView = window->getPrivate()->m_pMainView;
-    view::scene *diagram = window->getPrivate()->m_pScene;
+    view::main_view *mainView = view::main_wnd_internals::of(*window)->m_pMainView;
+    view::scene *diagram = view::main_wnd_internals::of(*window)->m_pScene;
     if (!mainView || !diagram)
         viewBenchFail(QStringLiteral("the window has no diagram view"));
     if (window->size() != QSize(kWindowWidth, kWindowHeight))

@@ -19,8 +19,8 @@
 #include "core/model/project/property.h"
 #include "core/view/editors/entity_params.h"
 #include "core/view/main_wnd/main_wnd.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/database/kz_sql_database.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -226,7 +226,7 @@ int main(int argc, char *argv[])
     view::main_wnd window;
     window.init();
     window.doLoadProject(path);
-    view::entity_params *panel = window.getPrivate()->m_pEntityParams;
+    view::entity_params *panel = view::main_wnd_internals::of(window)->m_pEntityParams;
     const model::project_ptr project = context::ctx_project::getProject();
     if (!panel || !project)
         benchFail(QStringLiteral("cannot load the project"));

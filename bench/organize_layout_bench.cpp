@@ -34,8 +34,8 @@
 #include "core/view/diagram/scene.h"
 #include "core/view/diagram/scene_layout_input.h"
 #include "core/view/main_wnd/main_wnd.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/database/kz_session.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -233,7 +233,7 @@ void benchLayoutSize(const QString &root, int entities)
     layout_bench_row row;
     row.entities = entities;
     row.plain = timeLayoutCommand(*window, master, folder, true);
-    view::scene &diagram = *window->getPrivate()->m_pScene;
+    view::scene &diagram = *view::main_wnd_internals::of(*window)->m_pScene;
     row.library = timeLayoutLibrary(diagram);
     row.saves = timeLayoutBoxSaves(diagram, row.boxes);
     row.copies = timeLayoutProjectCopies();

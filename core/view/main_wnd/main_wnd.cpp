@@ -60,9 +60,7 @@ QDockWidget *addAreaDock(QMainWindow *window, const QString &title, const QStrin
 } // namespace
 
 main_wnd::main_wnd(QWidget *parent, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags),
-      m_pListOfRecentProjects(std::make_shared<type_lst_project>()),
-      m_pPrivate(std::make_shared<main_wnd_private>())
+    : QMainWindow(parent, flags), d(std::make_unique<main_wnd_private>())
 {
 }
 
@@ -74,6 +72,46 @@ main_wnd::~main_wnd()
     if (undo_redo::undo_host::instance() == this)
         undo_redo::undo_host::setInstance(nullptr);
     releaseProject();
+}
+
+bool main_wnd::isNoGui() const
+{
+    return d->m_bNoGui;
+}
+
+bool main_wnd::isViewerMode() const
+{
+    return d->m_bViewerMode;
+}
+
+bool main_wnd::isLogSql() const
+{
+    return d->m_bLogSql;
+}
+
+bool main_wnd::isExecutingPlugin() const
+{
+    return d->m_bExecutingPlugin;
+}
+
+bool main_wnd::isExecutingProcess() const
+{
+    return d->m_bExecutingProcess;
+}
+
+bool main_wnd::isLoadingProject() const
+{
+    return d->m_bLoadingProject;
+}
+
+bool main_wnd::isTrustProjectPrograms() const
+{
+    return d->m_bTrustProjectPrograms;
+}
+
+QUndoStack *main_wnd::getUndoStack() const
+{
+    return d->m_pUndoStack;
 }
 
 void main_wnd::init()
@@ -101,13 +139,13 @@ void main_wnd::init()
 
 void main_wnd::moveItemFromUndoRedo(const undo_redo::undo_move_item *step, bool undo)
 {
-    if (m_pPrivate->m_pScene)
+    if (d->m_pScene)
         scene::moveItemFromUndoRedo(step, undo);
 }
 
 void main_wnd::placeItemsFromUndoRedo(const undo_redo::undo_place_items *step, bool undo)
 {
-    if (m_pPrivate->m_pScene)
+    if (d->m_pScene)
         scene::placeItemsFromUndoRedo(step, undo);
 }
 
@@ -118,146 +156,146 @@ QMenu *main_wnd::createPopupMenu()
 
 void main_wnd::initLeftDockWidget()
 {
-    m_pProjectTreeDock =
+    d->m_pProjectTreeDock =
         addAreaDock(this, tr("Project Explorer"), QStringLiteral("ProjectTreeViewDockWidget"),
                     Qt::LeftDockWidgetArea, QDockWidget::NoDockWidgetFeatures);
-    initProjectTree(m_pProjectTreeDock);
+    initProjectTree(d->m_pProjectTreeDock);
 }
 
 void main_wnd::initCentralWidget()
 {
     auto *welcome = new project_welcome(this);
-    m_pPrivate->m_pProjectWelcome = welcome;
-    m_pCentralTabWidget = new QTabWidget(this);
-    m_pPrivate->m_pScene = new scene(m_pCentralTabWidget);
-    m_pPrivate->m_pGraphicsScene = m_pPrivate->m_pScene;
+    d->m_pProjectWelcome = welcome;
+    d->m_pCentralTabWidget = new QTabWidget(this);
+    d->m_pScene = new scene(d->m_pCentralTabWidget);
+    d->m_pGraphicsScene = d->m_pScene;
 
-    auto *mainView = new main_view(m_pPrivate->m_pScene, m_pCentralTabWidget);
-    m_pPrivate->m_pMainView = mainView;
-    m_pViewerPage = mainView;
-    m_pEntityPage = initEntityParams();
-    m_pPropertyPage = initPropertyParams();
-    m_pRelationshipPage = initRelationshipParams();
-    m_pEnumerationPage = initEnumerationParams();
-    m_iTabViewerIndex = m_pCentralTabWidget->addTab(
-        m_pViewerPage, QIcon(QStringLiteral(":/images/entities_viewer.png")), tr("Entities viewer"));
-    m_iTabEntityIndex = m_pCentralTabWidget->addTab(
-        m_pEntityPage, QIcon(QStringLiteral(":/images/entity.png")), tr("Entity"));
-    m_iTabPropertyIndex = m_pCentralTabWidget->addTab(
-        m_pPropertyPage, QIcon(QStringLiteral(":/images/property.png")), tr("Property"));
-    m_iTabRelationshipIndex = m_pCentralTabWidget->addTab(
-        m_pRelationshipPage, QIcon(QStringLiteral(":/images/relationship.png")),
+    auto *mainView = new main_view(d->m_pScene, d->m_pCentralTabWidget);
+    d->m_pMainView = mainView;
+    d->m_pViewerPage = mainView;
+    d->m_pEntityPage = initEntityParams();
+    d->m_pPropertyPage = initPropertyParams();
+    d->m_pRelationshipPage = initRelationshipParams();
+    d->m_pEnumerationPage = initEnumerationParams();
+    d->m_iTabViewerIndex = d->m_pCentralTabWidget->addTab(
+        d->m_pViewerPage, QIcon(QStringLiteral(":/images/entities_viewer.png")), tr("Entities viewer"));
+    d->m_iTabEntityIndex = d->m_pCentralTabWidget->addTab(
+        d->m_pEntityPage, QIcon(QStringLiteral(":/images/entity.png")), tr("Entity"));
+    d->m_iTabPropertyIndex = d->m_pCentralTabWidget->addTab(
+        d->m_pPropertyPage, QIcon(QStringLiteral(":/images/property.png")), tr("Property"));
+    d->m_iTabRelationshipIndex = d->m_pCentralTabWidget->addTab(
+        d->m_pRelationshipPage, QIcon(QStringLiteral(":/images/relationship.png")),
         tr("Relationship"));
-    m_iTabEnumerationIndex = m_pCentralTabWidget->addTab(
-        m_pEnumerationPage, QIcon(QStringLiteral(":/images/enum.png")), tr("Enumeration"));
-    addPluginPreviewTabs(m_pCentralTabWidget);
+    d->m_iTabEnumerationIndex = d->m_pCentralTabWidget->addTab(
+        d->m_pEnumerationPage, QIcon(QStringLiteral(":/images/enum.png")), tr("Enumeration"));
+    addPluginPreviewTabs(d->m_pCentralTabWidget);
 
-    m_pCentralStackedWidget = new QStackedWidget(this);
-    m_pCentralStackedWidget->addWidget(welcome);
-    m_pCentralStackedWidget->addWidget(m_pCentralTabWidget);
-    m_pCentralStackedWidget->setCurrentWidget(welcome);
-    setCentralWidget(m_pCentralStackedWidget);
+    d->m_pCentralStackedWidget = new QStackedWidget(this);
+    d->m_pCentralStackedWidget->addWidget(welcome);
+    d->m_pCentralStackedWidget->addWidget(d->m_pCentralTabWidget);
+    d->m_pCentralStackedWidget->setCurrentWidget(welcome);
+    setCentralWidget(d->m_pCentralStackedWidget);
 
-    if (!m_bNoGui) {
-        m_pNavigatorDock =
+    if (!d->m_bNoGui) {
+        d->m_pNavigatorDock =
             addAreaDock(this, tr("Navigator"), QStringLiteral("NavigatorDockWidget"),
                         Qt::LeftDockWidgetArea, QDockWidget::NoDockWidgetFeatures);
-        auto *navigator = new main_view_navigator(m_pPrivate->m_pScene, mainView, m_pNavigatorDock);
+        auto *navigator = new main_view_navigator(d->m_pScene, mainView, d->m_pNavigatorDock);
         navigator->setMinimumHeight(100);
         navigator->setMaximumHeight(400);
-        m_pNavigatorDock->setWidget(navigator);
-        m_pPrivate->m_pNavigator = navigator;
+        d->m_pNavigatorDock->setWidget(navigator);
+        d->m_pNavigator = navigator;
     }
 }
 
 void main_wnd::initRightDockWidget()
 {
-    m_pParametersDock =
+    d->m_pParametersDock =
         addAreaDock(this, tr("Parameters"), QStringLiteral("ParametersDockWidget"),
                     Qt::RightDockWidgetArea, QDockWidget::DockWidgetClosable);
-    m_pParametersTabWidget = new QTabWidget(m_pParametersDock);
-    m_pParametersDock->setWidget(m_pParametersTabWidget);
-    m_pParametersDock->hide();
-    connect(m_pCentralTabWidget, SIGNAL(currentChanged(int)), this, SLOT(doTabChanged(int)),
+    d->m_pParametersTabWidget = new QTabWidget(d->m_pParametersDock);
+    d->m_pParametersDock->setWidget(d->m_pParametersTabWidget);
+    d->m_pParametersDock->hide();
+    connect(d->m_pCentralTabWidget, SIGNAL(currentChanged(int)), this, SLOT(doTabChanged(int)),
             Qt::UniqueConnection);
-    connect(m_pParametersTabWidget, SIGNAL(currentChanged(int)), this, SLOT(doTabChanged(int)),
+    connect(d->m_pParametersTabWidget, SIGNAL(currentChanged(int)), this, SLOT(doTabChanged(int)),
             Qt::UniqueConnection);
 }
 
 void main_wnd::initStatusBar()
 {
-    m_pStatusBar = statusBar();
-    m_pStatusMessage = new QLabel(this);
-    m_pStatusMessage->setTextFormat(Qt::RichText);
-    m_pStatusMessage->setMaximumHeight(m_pStatusBar->height() - 8);
-    m_pStatusBar->addPermanentWidget(m_pStatusMessage, 1);
-    m_pProgressBar = new QProgressBar(this);
-    m_pProgressBar->setMaximumHeight(m_pStatusBar->height() - 8);
-    m_pProgressBar->setMinimumWidth(250);
-    m_pProgressBar->setMaximumWidth(250);
-    m_pStatusBar->addPermanentWidget(m_pProgressBar, 0);
+    d->m_pStatusBar = statusBar();
+    d->m_pStatusMessage = new QLabel(this);
+    d->m_pStatusMessage->setTextFormat(Qt::RichText);
+    d->m_pStatusMessage->setMaximumHeight(d->m_pStatusBar->height() - 8);
+    d->m_pStatusBar->addPermanentWidget(d->m_pStatusMessage, 1);
+    d->m_pProgressBar = new QProgressBar(this);
+    d->m_pProgressBar->setMaximumHeight(d->m_pStatusBar->height() - 8);
+    d->m_pProgressBar->setMinimumWidth(250);
+    d->m_pProgressBar->setMaximumWidth(250);
+    d->m_pStatusBar->addPermanentWidget(d->m_pProgressBar, 0);
     auto *zoom = new zoom_in_out(this);
-    m_pPrivate->m_pZoomInOut = zoom;
-    zoom->setMaximumHeight(m_pStatusBar->height() - 8);
+    d->m_pZoomInOut = zoom;
+    zoom->setMaximumHeight(d->m_pStatusBar->height() - 8);
     zoom->setMinimumWidth(250);
     zoom->setMaximumWidth(250);
-    m_pStatusBar->addPermanentWidget(zoom, 0);
+    d->m_pStatusBar->addPermanentWidget(zoom, 0);
     zoom->setEnabled(false);
-    zoom->setMainView(m_pPrivate->m_pMainView);
-    m_pProgressBar->hide();
+    zoom->setMainView(d->m_pMainView);
+    d->m_pProgressBar->hide();
 }
 
 void main_wnd::doStatusBarMessage(const QString &msg, int type, int timeout)
 {
-    m_timerStatusBarMsg.stop();
-    if (!m_pStatusMessage)
+    d->m_timerStatusBarMsg.stop();
+    if (!d->m_pStatusMessage)
         return;
     const status_level level = statusLevelOf(type);
-    m_pStatusMessage->setText(QString::fromLatin1(level.prefix) + msg);
+    d->m_pStatusMessage->setText(QString::fromLatin1(level.prefix) + msg);
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
     if (timeout != 0)
-        m_timerStatusBarMsg.start(timeout);
+        d->m_timerStatusBarMsg.start(timeout);
     qDebug("[Tavrelo] [%s] : %s", level.name, qPrintable(msg));
 }
 
 void main_wnd::doTimerResetStatusBarMsg()
 {
-    m_timerStatusBarMsg.stop();
-    if (m_pStatusMessage)
-        m_pStatusMessage->setText(QString());
+    d->m_timerStatusBarMsg.stop();
+    if (d->m_pStatusMessage)
+        d->m_pStatusMessage->setText(QString());
 }
 
 void main_wnd::doProgressBar(int iCurrent, int iTotal)
 {
-    if (!m_pProgressBar)
+    if (!d->m_pProgressBar)
         return;
     if (iCurrent >= iTotal) {
-        m_pProgressBar->hide();
+        d->m_pProgressBar->hide();
         return;
     }
-    m_pProgressBar->setRange(0, iTotal);
-    m_pProgressBar->setValue(iCurrent);
-    m_pProgressBar->show();
+    d->m_pProgressBar->setRange(0, iTotal);
+    d->m_pProgressBar->setValue(iCurrent);
+    d->m_pProgressBar->show();
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
 }
 
 void main_wnd::doOrganizeProgress(int iCurrent, int iTotal)
 {
-    if (m_pProgressBar) {
-        m_pProgressBar->setRange(0, iTotal);
-        m_pProgressBar->setValue(iCurrent);
-        m_pProgressBar->setVisible(iTotal == 0 || iCurrent < iTotal);
+    if (d->m_pProgressBar) {
+        d->m_pProgressBar->setRange(0, iTotal);
+        d->m_pProgressBar->setValue(iCurrent);
+        d->m_pProgressBar->setVisible(iTotal == 0 || iCurrent < iTotal);
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void main_wnd::keyPressEvent(QKeyEvent *event)
 {
-    if (m_bLoadingProject || m_bExecutingPlugin)
+    if (d->m_bLoadingProject || d->m_bExecutingPlugin)
         return;
-    if (event->key() == Qt::Key_Delete && !m_bViewerMode) {
+    if (event->key() == Qt::Key_Delete && !d->m_bViewerMode) {
         doDeleteEntity();
         doDeleteEnumeration();
         doDeleteComment();

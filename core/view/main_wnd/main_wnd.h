@@ -6,39 +6,26 @@
 
 #include "core/context/window_modes.h"
 #include "core/mapping/support/kz_bool.h"
-#include "core/mapping/support/kz_collection.h"
 #include "core/model/support/model_fwd.h"
 #include "core/plugin/host.h"
 #include "core/undo_redo/undo_host.h"
 
 #include <QList>
 #include <QMainWindow>
-#include <QMultiHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
-#include <utility>
 
-class QAction;
 class QDockWidget;
-class QLabel;
 class QMenu;
-class QProgressBar;
-class QStackedWidget;
-class QStatusBar;
 class QTabWidget;
-class QToolBar;
 class QSqlError;
 class QUndoStack;
 
 namespace plugin {
 class base_interface;
-class export_interface;
-class import_interface;
 } // namespace plugin
 
 namespace view {
@@ -53,16 +40,12 @@ class main_wnd : public QMainWindow,
 {
     Q_OBJECT
 
-    // Lets the in-process tests set the window's state directly.
+    // Let the in-process tests and benchmarks read and set the window's
+    // state directly.
     friend class main_wnd_test_access;
+    friend class main_wnd_internals;
 
 public:
-    typedef kz::KzCollection<QString, std::pair<QAction *, plugin::export_interface *>>
-        type_lst_export_plugin;
-    typedef kz::KzCollection<QString, std::pair<QAction *, plugin::import_interface *>>
-        type_lst_import_plugin;
-    typedef kz::KzCollection<long, model::project_ptr> type_lst_project;
-
     // Only sets the members to their empty state; `init` builds the window.
     explicit main_wnd(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~main_wnd() override;
@@ -72,16 +55,15 @@ public:
     // the command line. Called once, right after the constructor.
     void init();
 
-    bool isNoGui() const override { return m_bNoGui; }
-    bool isViewerMode() const override { return m_bViewerMode; }
-    bool isLogSql() const override { return m_bLogSql; }
-    bool isExecutingPlugin() const override { return m_bExecutingPlugin; }
-    bool isExecutingProcess() const { return m_bExecutingProcess; }
-    bool isLoadingProject() const override { return m_bLoadingProject; }
+    bool isNoGui() const override;
+    bool isViewerMode() const override;
+    bool isLogSql() const override;
+    bool isExecutingPlugin() const override;
+    bool isExecutingProcess() const;
+    bool isLoadingProject() const override;
     // The run trusts the project's before/after programs and user scripts.
-    bool isTrustProjectPrograms() const { return m_bTrustProjectPrograms; }
-    QUndoStack *getUndoStack() const override { return m_pUndoStack; }
-    main_wnd_private *getPrivate() const { return m_pPrivate.get(); }
+    bool isTrustProjectPrograms() const;
+    QUndoStack *getUndoStack() const override;
 
     // Every command-line value given under exactly this key, the last one
     // first; empty when the key was never given.
@@ -419,150 +401,8 @@ private:
     // made of (bases in a cycle or missing, empty names); nothing when none.
     void reportEntityStructureProblems(const model::project &project);
 
-    // Menus of the menu bar, in their order, and the other menus.
-    QMenu *m_pMenuFile = nullptr;
-    QMenu *m_pMenuImport = nullptr;
-    QMenu *m_pMenuExport = nullptr;
-    QMenu *m_pMenuView = nullptr;
-    QMenu *m_pMenuActions = nullptr;
-    QMenu *m_pMenuNamingConvention = nullptr;
-    QMenu *m_pMenuTools = nullptr;
-    QMenu *m_pMenuHelp = nullptr;
-    QMenu *m_pMenuRecentProjects = nullptr;
-    QMenu *m_pCtxMnuNamespace = nullptr;
-    QMenu *m_pCtxMnuEntity = nullptr;
-    QMenu *m_pCtxMnuEnumeration = nullptr;
-    QMenu *m_pCtxMnuComment = nullptr;
-    QMenu *m_pCtxMnuProject = nullptr;
-    QToolBar *m_pToolBar = nullptr;
-
-    // "&File"
-    QAction *m_pActionNewProject = nullptr;
-    QAction *m_pActionOpenProject = nullptr;
-    QAction *m_pActionReloadProject = nullptr;
-    QAction *m_pActionExit = nullptr;
-    // "&View"
-    QAction *m_pActionSwitchModeSplitter = nullptr;
-    QAction *m_pActionExpandAll = nullptr;
-    QAction *m_pActionExpandEntity = nullptr;
-    QAction *m_pActionExpandProperty = nullptr;
-    QAction *m_pActionExpandRelationship = nullptr;
-    QAction *m_pActionExpandEnum = nullptr;
-    QAction *m_pActionCollapseAll = nullptr;
-    QAction *m_pActionCollapseEntity = nullptr;
-    QAction *m_pActionCollapseProperty = nullptr;
-    QAction *m_pActionCollapseRelationship = nullptr;
-    QAction *m_pActionCollapseEnum = nullptr;
-    QAction *m_pActionZoom100 = nullptr;
-    QAction *m_pActionZoom75 = nullptr;
-    QAction *m_pActionZoom50 = nullptr;
-    QAction *m_pActionZoom25 = nullptr;
-    QAction *m_pActionOrganizeLayout = nullptr;
-    // "&Actions"
-    QAction *m_pActionUndo = nullptr;
-    QAction *m_pActionRedo = nullptr;
-    QAction *m_pActionNewEntity = nullptr;
-    QAction *m_pActionModifyEntity = nullptr;
-    QAction *m_pActionCloneEntity = nullptr;
-    QAction *m_pActionDeleteEntity = nullptr;
-    QAction *m_pActionColorEntity = nullptr;
-    QAction *m_pActionNewEnumeration = nullptr;
-    QAction *m_pActionModifyEnumeration = nullptr;
-    QAction *m_pActionCloneEnumeration = nullptr;
-    QAction *m_pActionDeleteEnumeration = nullptr;
-    QAction *m_pActionColorEnumeration = nullptr;
-    QAction *m_pActionNewComment = nullptr;
-    QAction *m_pActionModifyComment = nullptr;
-    QAction *m_pActionCloneComment = nullptr;
-    QAction *m_pActionDeleteComment = nullptr;
-    QAction *m_pActionColorComment = nullptr;
-    QAction *m_pActionTagProjectState = nullptr;
-    // "&Naming convention"
-    QAction *m_pActionNamingConventionNote = nullptr;
-    QAction *m_pActionNamingConventionSnakeCase = nullptr;
-    QAction *m_pActionNamingConventionCamelCase = nullptr;
-    QAction *m_pActionNamingConventionPascalCase = nullptr;
-    // "&Tools"
-    QAction *m_pActionGlobalSettings = nullptr;
-    QAction *m_pActionProjectSettings = nullptr;
-    QAction *m_pActionPluginScript = nullptr;
-    // "&Help"
-    QAction *m_pActionPluginAbout = nullptr;
-    QAction *m_pActionApplicationAbout = nullptr;
-    QAction *m_pActionHelpManual = nullptr;
-    // Namespace context menu
-    QAction *m_pActionRenameNamespace = nullptr;
-    QAction *m_pActionColorNamespace = nullptr;
-    QAction *m_pActionDeleteNamespace = nullptr;
-    QAction *m_pActionDeleteNamespaceRecursive = nullptr;
-
-    QUndoStack *m_pUndoStack = nullptr;
-    QStatusBar *m_pStatusBar = nullptr;
-    QDockWidget *m_pProjectTreeDock = nullptr;
-    QDockWidget *m_pParametersDock = nullptr;
-    QDockWidget *m_pNavigatorDock = nullptr;
-    QTabWidget *m_pCentralTabWidget = nullptr;
-    QTabWidget *m_pParametersTabWidget = nullptr;
-    QStackedWidget *m_pCentralStackedWidget = nullptr;
-    QProgressBar *m_pProgressBar = nullptr;
-    QLabel *m_pStatusMessage = nullptr;
-    // The pages of the diagram and of the four editors, in the order
-    // entity, property, relationship, enumeration for the editors.
-    QWidget *m_pViewerPage = nullptr;
-    QWidget *m_pEntityPage = nullptr;
-    QWidget *m_pPropertyPage = nullptr;
-    QWidget *m_pRelationshipPage = nullptr;
-    QWidget *m_pEnumerationPage = nullptr;
-
-    type_lst_export_plugin m_lstExportPlugin;
-    type_lst_import_plugin m_lstImportPlugin;
-    std::shared_ptr<type_lst_project> m_pListOfRecentProjects;
-    model::project_ptr m_pProject;
-
-    model::entity_ptr m_pSelectedEntity;
-    model::property_ptr m_pSelectedProperty;
-    model::enumeration_ptr m_pSelectedEnumeration;
-    model::comment_ptr m_pSelectedComment;
-    QList<model::entity_ptr> m_lstSelectedEntities;
-    QList<model::enumeration_ptr> m_lstSelectedEnums;
-    QList<model::comment_ptr> m_lstSelectedComments;
-
-    int m_iTabViewerIndex = -1;
-    int m_iTabEntityIndex = -1;
-    int m_iTabPropertyIndex = -1;
-    int m_iTabEnumerationIndex = -1;
-    int m_iTabRelationshipIndex = -1;
-    int m_iParamsEntityIndex = -1;
-    int m_iParamsPropertyIndex = -1;
-    int m_iParamsEnumerationIndex = -1;
-    int m_iParamsRelationshipIndex = -1;
-
-    bool m_bModeSplitter = false;
-    bool m_bClosing = false;
-    bool m_bLoadingProject = false;
-    bool m_bShowingCtxMnu = false;
-    QString m_sProjectFileToLoadAtStartup;
-    QTimer m_timerStatusBarMsg;
-    bool m_bNoGui = false;
-    QStringList m_lstPluginToExecuteAtStartup;
-    bool m_bExecutingPlugin = false;
-    QStringList m_lstPluginGuid;
-    bool m_bViewerMode = false;
-    QString m_sNamespaceCtxMnu;
-    bool m_bDeletingListOfEntities = false;
-    bool m_bLogSql = false;
-    bool m_bExecutingProcess = false;
-    bool m_bTrustProjectPrograms = false;
-    QMultiHash<QString, QString> m_lstAppArgs;
-    QSet<QString> m_lstAppArgsTaken;
-    bool m_bReloadingProject = false;
-    // The views are being shown the selection again after a Cancel.
-    bool m_bShowingSelectionAgain = false;
-    // Batch run: a requested step (the start-up load, a start-up plug-in)
-    // failed; the run has ended and asked the event loop to exit.
-    bool m_bBatchFailed = false;
-    bool m_bBatchEnded = false;
-    std::shared_ptr<main_wnd_private> m_pPrivate;
+    // Everything the window holds (main_wnd_private.h).
+    std::unique_ptr<main_wnd_private> d;
 };
 
 } // namespace view

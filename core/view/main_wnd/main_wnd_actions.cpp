@@ -8,6 +8,7 @@
 #include "core/model/project/enumeration.h"
 #include "core/model/project/project.h"
 #include "core/model/settings/global_params.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 
 #include <QAction>
 #include <QIcon>
@@ -35,61 +36,61 @@ bool hasSavedSelection(const std::shared_ptr<T> &selected)
 
 void main_wnd::updateAction(bool busy)
 {
-    const bool project = !busy && m_pProject;
-    const bool edit = project && !m_bViewerMode;
-    const bool entity = !busy && hasSavedSelection(m_pSelectedEntity);
-    const bool enumeration = !busy && hasSavedSelection(m_pSelectedEnumeration);
-    const bool comment = !busy && hasSavedSelection(m_pSelectedComment);
-    const bool entities = !busy && m_lstSelectedEntities.count() > 1;
-    const bool enumerations = !busy && m_lstSelectedEnums.count() > 1;
-    const bool comments = !busy && m_lstSelectedComments.count() > 1;
+    const bool project = !busy && d->m_pProject;
+    const bool edit = project && !d->m_bViewerMode;
+    const bool entity = !busy && hasSavedSelection(d->m_pSelectedEntity);
+    const bool enumeration = !busy && hasSavedSelection(d->m_pSelectedEnumeration);
+    const bool comment = !busy && hasSavedSelection(d->m_pSelectedComment);
+    const bool entities = !busy && d->m_lstSelectedEntities.count() > 1;
+    const bool enumerations = !busy && d->m_lstSelectedEnums.count() > 1;
+    const bool comments = !busy && d->m_lstSelectedComments.count() > 1;
 
-    enableActions({m_pActionExit, m_pActionOpenProject}, !busy);
-    enableActions({m_pActionNewProject}, !busy && !m_bViewerMode);
-    enableActions({m_pActionReloadProject, m_pActionSwitchModeSplitter, m_pActionExpandAll,
-                   m_pActionExpandEntity, m_pActionExpandProperty, m_pActionExpandRelationship,
-                   m_pActionExpandEnum, m_pActionCollapseAll, m_pActionCollapseEntity,
-                   m_pActionCollapseProperty, m_pActionCollapseRelationship,
-                   m_pActionCollapseEnum, m_pActionZoom100, m_pActionZoom75, m_pActionZoom50,
-                   m_pActionZoom25},
+    enableActions({d->m_pActionExit, d->m_pActionOpenProject}, !busy);
+    enableActions({d->m_pActionNewProject}, !busy && !d->m_bViewerMode);
+    enableActions({d->m_pActionReloadProject, d->m_pActionSwitchModeSplitter, d->m_pActionExpandAll,
+                   d->m_pActionExpandEntity, d->m_pActionExpandProperty, d->m_pActionExpandRelationship,
+                   d->m_pActionExpandEnum, d->m_pActionCollapseAll, d->m_pActionCollapseEntity,
+                   d->m_pActionCollapseProperty, d->m_pActionCollapseRelationship,
+                   d->m_pActionCollapseEnum, d->m_pActionZoom100, d->m_pActionZoom75, d->m_pActionZoom50,
+                   d->m_pActionZoom25},
                   project);
-    enableActions({m_pActionProjectSettings, m_pActionNewEntity, m_pActionNewEnumeration,
-                   m_pActionNewComment, m_pActionTagProjectState, m_pActionOrganizeLayout,
-                   m_pActionPluginScript, m_pActionNamingConventionSnakeCase,
-                   m_pActionNamingConventionCamelCase, m_pActionNamingConventionPascalCase,
-                   m_pActionRenameNamespace, m_pActionColorNamespace, m_pActionDeleteNamespace,
-                   m_pActionDeleteNamespaceRecursive},
+    enableActions({d->m_pActionProjectSettings, d->m_pActionNewEntity, d->m_pActionNewEnumeration,
+                   d->m_pActionNewComment, d->m_pActionTagProjectState, d->m_pActionOrganizeLayout,
+                   d->m_pActionPluginScript, d->m_pActionNamingConventionSnakeCase,
+                   d->m_pActionNamingConventionCamelCase, d->m_pActionNamingConventionPascalCase,
+                   d->m_pActionRenameNamespace, d->m_pActionColorNamespace, d->m_pActionDeleteNamespace,
+                   d->m_pActionDeleteNamespaceRecursive},
                   edit);
-    enableActions({m_pActionModifyEntity, m_pActionCloneEntity, m_pActionColorEntity},
+    enableActions({d->m_pActionModifyEntity, d->m_pActionCloneEntity, d->m_pActionColorEntity},
                   edit && entity && !entities);
-    enableActions({m_pActionDeleteEntity}, edit && (entity || entities));
-    enableActions({m_pActionModifyEnumeration, m_pActionCloneEnumeration,
-                   m_pActionColorEnumeration},
+    enableActions({d->m_pActionDeleteEntity}, edit && (entity || entities));
+    enableActions({d->m_pActionModifyEnumeration, d->m_pActionCloneEnumeration,
+                   d->m_pActionColorEnumeration},
                   edit && enumeration && !enumerations);
-    enableActions({m_pActionDeleteEnumeration}, edit && (enumeration || enumerations));
-    enableActions({m_pActionModifyComment, m_pActionCloneComment, m_pActionColorComment},
+    enableActions({d->m_pActionDeleteEnumeration}, edit && (enumeration || enumerations));
+    enableActions({d->m_pActionModifyComment, d->m_pActionCloneComment, d->m_pActionColorComment},
                   edit && comment && !comments);
-    enableActions({m_pActionDeleteComment}, edit && (comment || comments));
-    if (m_pUndoStack) {
-        enableActions({m_pActionUndo}, edit && m_pUndoStack->canUndo());
-        enableActions({m_pActionRedo}, edit && m_pUndoStack->canRedo());
+    enableActions({d->m_pActionDeleteComment}, edit && (comment || comments));
+    if (d->m_pUndoStack) {
+        enableActions({d->m_pActionUndo}, edit && d->m_pUndoStack->canUndo());
+        enableActions({d->m_pActionRedo}, edit && d->m_pUndoStack->canRedo());
     }
-    for (const auto &plugin : m_lstExportPlugin)
+    for (const auto &plugin : d->m_lstExportPlugin)
         enableActions({plugin.second.first}, edit);
-    for (const auto &plugin : m_lstImportPlugin)
+    for (const auto &plugin : d->m_lstImportPlugin)
         enableActions({plugin.second.first}, edit);
-    if (m_pMenuTools)
-        for (QAction *action : m_pMenuTools->actions())
+    if (d->m_pMenuTools)
+        for (QAction *action : d->m_pMenuTools->actions())
             if (!action->data().toString().isEmpty())
                 action->setEnabled(edit);
 }
 
 void main_wnd::lockUndoRedoCommand(bool lock)
 {
-    if (!m_pUndoStack || !m_pActionUndo || !m_pActionRedo)
+    if (!d->m_pUndoStack || !d->m_pActionUndo || !d->m_pActionRedo)
         return;
     if (lock)
-        enableActions({m_pActionUndo, m_pActionRedo}, false);
+        enableActions({d->m_pActionUndo, d->m_pActionRedo}, false);
     else
         updateAction(false);
 }
@@ -100,21 +101,21 @@ void main_wnd::updateRecentProjects()
     const std::shared_ptr<model::global_params> params = context::ctx_global::getGlobalParams();
     if (!params)
         return;
-    if (m_pMenuRecentProjects)
-        m_pMenuRecentProjects->clear();
-    m_pListOfRecentProjects = std::make_shared<type_lst_project>();
+    if (d->m_pMenuRecentProjects)
+        d->m_pMenuRecentProjects->clear();
+    d->m_pListOfRecentProjects = std::make_shared<main_wnd_private::type_lst_project>();
     for (const QString &recent : params->getRecentProjects()) {
         if (recent.isEmpty())
             continue;
         auto project = std::make_shared<model::project>();
         project->setLocation(recent.section(QLatin1Char('|'), 0, 0));
         project->setName(recent.section(QLatin1Char('|'), 1, 1));
-        m_pListOfRecentProjects->insert(m_pListOfRecentProjects->count(), project);
-        if (!m_pMenuRecentProjects)
+        d->m_pListOfRecentProjects->insert(d->m_pListOfRecentProjects->count(), project);
+        if (!d->m_pMenuRecentProjects)
             continue;
         const QString text = project->getName() + QStringLiteral(" - ") + project->getLocation();
         QAction *action =
-            m_pMenuRecentProjects->addAction(QIcon(QStringLiteral(":/images/project.png")), text);
+            d->m_pMenuRecentProjects->addAction(QIcon(QStringLiteral(":/images/project.png")), text);
         action->setToolTip(text);
         action->setData(QVariant::fromValue(project));
         connect(action, &QAction::triggered, this, &main_wnd::doLoadProjectByAction);
@@ -125,9 +126,9 @@ void main_wnd::updateRecentProjects()
 void main_wnd::updateMainTitle()
 {
     QString title = context::ctx_global::getAppName();
-    if (m_pProject)
-        title += QStringLiteral(" - ") + m_pProject->getName() + QStringLiteral(" - ")
-                 + m_pProject->getLocation();
+    if (d->m_pProject)
+        title += QStringLiteral(" - ") + d->m_pProject->getName() + QStringLiteral(" - ")
+                 + d->m_pProject->getLocation();
     setWindowTitle(title);
 }
 

@@ -7,6 +7,7 @@
 #include "core/tools/prompter.h"
 #include "core/view/diagram/color_settings_by_item.h"
 #include "core/view/diagram/color_settings_by_namespace.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 
 #include <functional>
 
@@ -25,45 +26,45 @@ void runItemColorDialog(QWidget *parent, const std::function<void(color_settings
 
 void main_wnd::doColorByEntity()
 {
-    if (m_bLoadingProject || !m_pSelectedEntity)
+    if (d->m_bLoadingProject || !d->m_pSelectedEntity)
         return;
-    const model::entity_ptr entity = m_pSelectedEntity;
+    const model::entity_ptr entity = d->m_pSelectedEntity;
     runItemColorDialog(this, [&entity](color_settings_by_item &dialog) { dialog.setEntity(entity); });
     emit onUpdateEntity(entity);
-    m_pSelectedEntity.reset();
+    d->m_pSelectedEntity.reset();
     emit onSelectEntity(model::entity_ptr());
 }
 
 void main_wnd::doColorByEnumeration()
 {
-    if (m_bLoadingProject || !m_pSelectedEnumeration)
+    if (d->m_bLoadingProject || !d->m_pSelectedEnumeration)
         return;
-    const model::enumeration_ptr enumeration = m_pSelectedEnumeration;
+    const model::enumeration_ptr enumeration = d->m_pSelectedEnumeration;
     runItemColorDialog(this, [&enumeration](color_settings_by_item &dialog) { dialog.setEnumeration(enumeration); });
     emit onUpdateEnumeration(enumeration);
-    m_pSelectedEnumeration.reset();
+    d->m_pSelectedEnumeration.reset();
     emit onSelectEnumeration(model::enumeration_ptr());
 }
 
 void main_wnd::doColorByComment()
 {
-    if (m_bLoadingProject || !m_pSelectedComment)
+    if (d->m_bLoadingProject || !d->m_pSelectedComment)
         return;
-    const model::comment_ptr comment = m_pSelectedComment;
+    const model::comment_ptr comment = d->m_pSelectedComment;
     runItemColorDialog(this, [&comment](color_settings_by_item &dialog) { dialog.setComment(comment); });
     emit onUpdateComment(comment);
-    m_pSelectedComment.reset();
+    d->m_pSelectedComment.reset();
     emit onSelectComment(model::comment_ptr());
 }
 
 void main_wnd::doColorByNamespace()
 {
-    if (m_bLoadingProject)
+    if (d->m_bLoadingProject)
         return;
     bool reload = false;
     {
         color_settings_by_namespace dialog(this);
-        dialog.selectNamespace(m_sNamespaceCtxMnu);
+        dialog.selectNamespace(d->m_sNamespaceCtxMnu);
         tools::prompter::current().execDialog(&dialog);
         reload = dialog.getNeedToReloadProject();
     }

@@ -9,6 +9,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/trust_service.h"
 #include "core/view/main_wnd/app_arguments.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/database/kz_sql_database.h"
 
 #include <QAction>
@@ -24,8 +25,8 @@ namespace {
 
 const int appArgumentsStartupDelayMs = 50;
 
-QString commandLineHelpText(const main_wnd::type_lst_import_plugin &importPlugins,
-                            const main_wnd::type_lst_export_plugin &exportPlugins)
+QString commandLineHelpText(const main_wnd_private::type_lst_import_plugin &importPlugins,
+                            const main_wnd_private::type_lst_export_plugin &exportPlugins)
 {
     QString help = QStringLiteral("\n*** ") + context::ctx_global::getAppName()
                    + QStringLiteral(" ") + context::ctx_global::getAppVersionStr()
@@ -79,7 +80,7 @@ void main_wnd::checkAppArguments()
 void main_wnd::checkAppArguments(const QStringList &arguments)
 {
     bool helpAsked = false;
-    m_lstAppArgsTaken.clear();
+    d->m_lstAppArgsTaken.clear();
     for (int index = 0; index < arguments.size(); ++index) {
         qDebug("[Tavrelo] app arguments (%d) : %s", index,
                qPrintable(app_arguments::toLogText(arguments.at(index))));
@@ -91,7 +92,7 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
             continue;
 
         if (key.isEmpty() || key == QLatin1String("--project")) {
-            m_sProjectFileToLoadAtStartup = value;
+            d->m_sProjectFileToLoadAtStartup = value;
             QTimer::singleShot(appArgumentsStartupDelayMs, this, &main_wnd::doLoadProjectAtStartup);
         }
 
@@ -99,7 +100,7 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
             helpAsked = true;
 
         if (key == QLatin1String("--plugin") && !value.trimmed().isEmpty())
-            m_lstPluginToExecuteAtStartup.append(value);
+            d->m_lstPluginToExecuteAtStartup.append(value);
 
         if (key == QLatin1String("--font") && !value.trimmed().isEmpty()) {
             const app_arguments::font_value font = app_arguments::readFont(value);
@@ -116,37 +117,37 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
             setStyleSheet(value.trimmed());
         }
 
-        m_lstAppArgs.insert(key, value);
+        d->m_lstAppArgs.insert(key, value);
     }
 
     const std::pair<const char *, bool *> switches[] = {
-        {"--no_gui", &m_bNoGui}, {"--viewer_mode", &m_bViewerMode}, {"--log_sql", &m_bLogSql}};
+        {"--no_gui", &d->m_bNoGui}, {"--viewer_mode", &d->m_bViewerMode}, {"--log_sql", &d->m_bLogSql}};
     for (const auto &[key, flag] : switches)
-        *flag = m_lstAppArgs.contains(QLatin1String(key));
-    const QStringList trust = m_lstAppArgs.values(QStringLiteral("--trust_project_programs"));
+        *flag = d->m_lstAppArgs.contains(QLatin1String(key));
+    const QStringList trust = d->m_lstAppArgs.values(QStringLiteral("--trust_project_programs"));
     const QString error = trust.isEmpty() ? QString()
                                           : app_arguments::readFlag(QStringLiteral("--trust_project_programs"), trust,
-                                                                    m_bTrustProjectPrograms);
+                                                                    d->m_bTrustProjectPrograms);
     if (!error.isEmpty()) {
         qDebug("[Tavrelo] [ERROR] %s", qPrintable(error));
-        m_bBatchFailed = true;
+        d->m_bBatchFailed = true;
     }
 
-    if (m_bViewerMode)
+    if (d->m_bViewerMode)
         updateAction(false);
-    if (m_bLogSql)
+    if (d->m_bLogSql)
         kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
 
-    if (m_sProjectFileToLoadAtStartup.isEmpty()) {
+    if (d->m_sProjectFileToLoadAtStartup.isEmpty()) {
         // Both act only on a start-up project.
-        m_bNoGui = false;
-        m_lstPluginToExecuteAtStartup.clear();
+        d->m_bNoGui = false;
+        d->m_lstPluginToExecuteAtStartup.clear();
         const std::shared_ptr<model::global_params> params = context::ctx_global::getGlobalParams();
         if (!helpAsked && params && params->getAutoLoadLastProjectAtStartup()
-            && m_pListOfRecentProjects && m_pListOfRecentProjects->count() > 0) {
-            const model::project_ptr recent = m_pListOfRecentProjects->getByPosition(0);
+            && d->m_pListOfRecentProjects && d->m_pListOfRecentProjects->count() > 0) {
+            const model::project_ptr recent = d->m_pListOfRecentProjects->getByPosition(0);
             if (recent && QFile::exists(recent->getKey())) {
-                m_sProjectFileToLoadAtStartup = recent->getKey();
+                d->m_sProjectFileToLoadAtStartup = recent->getKey();
                 QTimer::singleShot(appArgumentsStartupDelayMs, this, &main_wnd::doLoadProjectAtStartup);
             }
         }
@@ -154,67 +155,67 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
 
     if (helpAsked) {
         qDebug("[Tavrelo] Command line parameters help : \n%s\n",
-               qPrintable(commandLineHelpText(m_lstImportPlugin, m_lstExportPlugin)));
-        m_bNoGui = true;
+               qPrintable(commandLineHelpText(d->m_lstImportPlugin, d->m_lstExportPlugin)));
+        d->m_bNoGui = true;
         terminate();
         QTimer::singleShot(appArgumentsStartupDelayMs, this, [this]() { endBatchRun(false); });
     }
 
-    if (m_bNoGui)
+    if (d->m_bNoGui)
         useBatchPrompterWithoutWindow();
-    tools::trust_service::instance().setExplicitTrust(m_bTrustProjectPrograms);
-    tools::trust_service::instance().setNoGui(m_bNoGui);
+    tools::trust_service::instance().setExplicitTrust(d->m_bTrustProjectPrograms);
+    tools::trust_service::instance().setNoGui(d->m_bNoGui);
 }
 
 QStringList main_wnd::getAppArg(const QString &key) const
 {
-    return m_lstAppArgs.values(key);
+    return d->m_lstAppArgs.values(key);
 }
 
 bool main_wnd::takeAppArgs(const QString &pluginName)
 {
-    if (m_lstAppArgsTaken.contains(pluginName))
+    if (d->m_lstAppArgsTaken.contains(pluginName))
         return false;
-    m_lstAppArgsTaken.insert(pluginName);
+    d->m_lstAppArgsTaken.insert(pluginName);
     return true;
 }
 
 void main_wnd::doLoadProjectAtStartup()
 {
-    if (m_bLoadingProject || m_sProjectFileToLoadAtStartup.isEmpty())
+    if (d->m_bLoadingProject || d->m_sProjectFileToLoadAtStartup.isEmpty())
         return;
-    doLoadProject(m_sProjectFileToLoadAtStartup);
-    m_sProjectFileToLoadAtStartup.clear();
-    if (!m_pProject)
-        m_bBatchFailed = true;
+    doLoadProject(d->m_sProjectFileToLoadAtStartup);
+    d->m_sProjectFileToLoadAtStartup.clear();
+    if (!d->m_pProject)
+        d->m_bBatchFailed = true;
     doExecutePluginAtStartup();
-    if (m_bNoGui)
+    if (d->m_bNoGui)
         endBatchRun(true);
 }
 
 void main_wnd::doExecutePluginAtStartup()
 {
-    for (const QString &name : std::as_const(m_lstPluginToExecuteAtStartup)) {
+    for (const QString &name : std::as_const(d->m_lstPluginToExecuteAtStartup)) {
         QList<QAction *> actions;
-        for (const auto &entry : m_lstExportPlugin) {
+        for (const auto &entry : d->m_lstExportPlugin) {
             if (entry.second.first && entry.second.second && entry.second.second->getName() == name)
                 actions.append(entry.second.first);
         }
-        for (const auto &entry : m_lstImportPlugin) {
+        for (const auto &entry : d->m_lstImportPlugin) {
             if (entry.second.first && entry.second.second && entry.second.second->getName() == name)
                 actions.append(entry.second.first);
         }
-        if (m_bNoGui && actions.isEmpty()) {
+        if (d->m_bNoGui && actions.isEmpty()) {
             qDebug("[Tavrelo] [ERROR] Plugin '%s' not found", qPrintable(name));
-            m_bBatchFailed = true;
+            d->m_bBatchFailed = true;
             continue;
         }
         for (QAction *action : std::as_const(actions)) {
             // The run refuses to start without a project, while one loads
             // and in viewer mode; a batch run must say so.
-            if (m_bNoGui && (m_bLoadingProject || !m_pProject || m_bViewerMode)) {
+            if (d->m_bNoGui && (d->m_bLoadingProject || !d->m_pProject || d->m_bViewerMode)) {
                 qDebug("[Tavrelo] [ERROR] Plugin '%s' not run", qPrintable(name));
-                m_bBatchFailed = true;
+                d->m_bBatchFailed = true;
                 continue;
             }
             action->activate(QAction::Trigger);
@@ -224,13 +225,13 @@ void main_wnd::doExecutePluginAtStartup()
 
 void main_wnd::endBatchRun(bool terminateFirst)
 {
-    if (m_bBatchEnded)
+    if (d->m_bBatchEnded)
         return;
-    m_bBatchEnded = true;
+    d->m_bBatchEnded = true;
     if (terminateFirst)
         terminate();
     close();
-    QCoreApplication::exit(m_bBatchFailed ? 1 : 0);
+    QCoreApplication::exit(d->m_bBatchFailed ? 1 : 0);
 }
 
 } // namespace view

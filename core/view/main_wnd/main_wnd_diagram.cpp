@@ -20,25 +20,25 @@ namespace view {
 
 void main_wnd::connectDiagramCommands()
 {
-    for (QAction *zoom : {m_pActionZoom100, m_pActionZoom75, m_pActionZoom50, m_pActionZoom25})
+    for (QAction *zoom : {d->m_pActionZoom100, d->m_pActionZoom75, d->m_pActionZoom50, d->m_pActionZoom25})
         connect(zoom, &QAction::triggered, this, &main_wnd::doZoomInOut);
-    connect(m_pActionOrganizeLayout, &QAction::triggered, this, &main_wnd::doOrganizeLayout);
+    connect(d->m_pActionOrganizeLayout, &QAction::triggered, this, &main_wnd::doOrganizeLayout);
 }
 
 void main_wnd::doZoomInOut()
 {
-    zoom_in_out *zoom = m_pPrivate->m_pZoomInOut;
-    if (m_bLoadingProject || !zoom)
+    zoom_in_out *zoom = d->m_pZoomInOut;
+    if (d->m_bLoadingProject || !zoom)
         return;
     const QObject *action = sender();
     int percent = 0;
-    if (action && action == m_pActionZoom100)
+    if (action && action == d->m_pActionZoom100)
         percent = 100;
-    else if (action && action == m_pActionZoom75)
+    else if (action && action == d->m_pActionZoom75)
         percent = 75;
-    else if (action && action == m_pActionZoom50)
+    else if (action && action == d->m_pActionZoom50)
         percent = 50;
-    else if (action && action == m_pActionZoom25)
+    else if (action && action == d->m_pActionZoom25)
         percent = 25;
     if (percent != 0)
         zoom->setZoomPercent(percent);
@@ -47,8 +47,8 @@ void main_wnd::doZoomInOut()
 void main_wnd::doOrganizeLayout()
 {
     const tools::wait_cursor wait;
-    scene *diagram = m_pPrivate->m_pScene;
-    if (m_bLoadingProject || !m_pProject || !diagram || diagram->isOrganizingLayout())
+    scene *diagram = d->m_pScene;
+    if (d->m_bLoadingProject || !d->m_pProject || !diagram || diagram->isOrganizingLayout())
         return;
     QList<std::pair<QPointer<base_item>, undo_redo::undo_place_items::box_place>> before;
     for (const auto &[box, place] : diagram->boxPlaces())
@@ -63,7 +63,7 @@ void main_wnd::doOrganizeLayout()
         places.append(place);
     }
     undo_redo::undo_place_items::createUndoCommand(QStringLiteral("organize diagram layout"), places);
-    if (main_view *view = m_pPrivate->m_pMainView)
+    if (main_view *view = d->m_pMainView)
         view->centerOn(diagram->sceneRect().center());
     doStatusBarMessage(tr("Diagram layout organized"), 0, 3000);
     updateAction(false);
@@ -81,23 +81,23 @@ void main_wnd::doOrganizeLayoutFromPlugin()
 
 void main_wnd::updateZoomToolState()
 {
-    if (zoom_in_out *zoom = m_pPrivate->m_pZoomInOut)
-        zoom->setEnabled(m_pProject && m_pCentralTabWidget
-                         && m_pCentralTabWidget->currentIndex() == m_iTabViewerIndex);
+    if (zoom_in_out *zoom = d->m_pZoomInOut)
+        zoom->setEnabled(d->m_pProject && d->m_pCentralTabWidget
+                         && d->m_pCentralTabWidget->currentIndex() == d->m_iTabViewerIndex);
 }
 
 void main_wnd::saveMainViewState()
 {
     // A batch run shows no view: the file keeps the state a window stored.
-    if (m_bNoGui)
+    if (d->m_bNoGui)
         return;
-    if (main_view *view = m_pPrivate->m_pMainView)
+    if (main_view *view = d->m_pMainView)
         view->saveState();
 }
 
 void main_wnd::restoreMainViewState()
 {
-    if (main_view *view = m_pPrivate->m_pMainView)
+    if (main_view *view = d->m_pMainView)
         view->restoreState();
 }
 

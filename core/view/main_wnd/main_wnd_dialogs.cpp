@@ -6,6 +6,7 @@
 #include "core/tools/prompter.h"
 #include "core/view/main_wnd/app_about.h"
 #include "core/view/main_wnd/main_wnd.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 
 namespace view {
 
@@ -43,9 +44,9 @@ void main_wnd::doProjectSettings()
 void main_wnd::doTagProjectState()
 {
     const main_wnd_dialogs &dialogs = main_wnd_dialogs::current();
-    if (m_bLoadingProject || !m_pProject || !dialogs.tagProjectState)
+    if (d->m_bLoadingProject || !d->m_pProject || !dialogs.tagProjectState)
         return;
-    dialogs.tagProjectState(this, m_pProject);
+    dialogs.tagProjectState(this, d->m_pProject);
 }
 
 } // namespace view

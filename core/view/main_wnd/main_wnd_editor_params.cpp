@@ -40,24 +40,24 @@ void connectPropertyEditor(QWidget *pEditor, main_wnd *window)
 
 QWidget *main_wnd::initPropertyParams()
 {
-    auto *pParams = new property_params(m_pCentralTabWidget, editorContextKey);
-    m_pPrivate->m_pPropertyParams = pParams;
+    auto *pParams = new property_params(d->m_pCentralTabWidget, editorContextKey);
+    d->m_pPropertyParams = pParams;
     connectPropertyEditor(pParams, this);
     return pParams;
 }
 
 QWidget *main_wnd::initRelationshipParams()
 {
-    auto *pParams = new relationship_params(m_pCentralTabWidget, editorContextKey);
-    m_pPrivate->m_pRelationshipParams = pParams;
+    auto *pParams = new relationship_params(d->m_pCentralTabWidget, editorContextKey);
+    d->m_pRelationshipParams = pParams;
     connectPropertyEditor(pParams, this);
     return pParams;
 }
 
 QWidget *main_wnd::initEnumerationParams()
 {
-    auto *pParams = new enumeration_params(m_pCentralTabWidget, editorContextKey);
-    m_pPrivate->m_pEnumerationParams = pParams;
+    auto *pParams = new enumeration_params(d->m_pCentralTabWidget, editorContextKey);
+    d->m_pEnumerationParams = pParams;
     connectToWindowSlot(pParams, SIGNAL(onNewEnumeration()), this, SLOT(doNewEnumeration()));
     connect(pParams, SIGNAL(onInsertEnumeration(model::enumeration_ptr)), this,
             SLOT(doInsertEnumeration(model::enumeration_ptr)));
@@ -72,14 +72,14 @@ QWidget *main_wnd::initEnumerationParams()
 void main_wnd::doTabChanged(int index)
 {
     auto *tabs = qobject_cast<QTabWidget *>(sender());
-    int &lastShown = tabs == m_pParametersTabWidget ? m_pPrivate->m_iShownParametersTab
-                                                    : m_pPrivate->m_iShownCentralTab;
-    const bool parameters = tabs == m_pParametersTabWidget;
+    int &lastShown = tabs == d->m_pParametersTabWidget ? d->m_iShownParametersTab
+                                                    : d->m_iShownCentralTab;
+    const bool parameters = tabs == d->m_pParametersTabWidget;
     const std::pair<int, editor_changes *> pages[] = {
-        {parameters ? m_iParamsEntityIndex : m_iTabEntityIndex, m_pPrivate->m_pEntityParams},
-        {parameters ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex, m_pPrivate->m_pEnumerationParams},
-        {parameters ? m_iParamsPropertyIndex : m_iTabPropertyIndex, m_pPrivate->m_pPropertyParams},
-        {parameters ? m_iParamsRelationshipIndex : m_iTabRelationshipIndex, m_pPrivate->m_pRelationshipParams}};
+        {parameters ? d->m_iParamsEntityIndex : d->m_iTabEntityIndex, d->m_pEntityParams},
+        {parameters ? d->m_iParamsEnumerationIndex : d->m_iTabEnumerationIndex, d->m_pEnumerationParams},
+        {parameters ? d->m_iParamsPropertyIndex : d->m_iTabPropertyIndex, d->m_pPropertyParams},
+        {parameters ? d->m_iParamsRelationshipIndex : d->m_iTabRelationshipIndex, d->m_pRelationshipParams}};
     // Leaving an editor page with changes asks; Cancel shows it again.
     for (const auto &[page, editor] : pages)
         if (tabs && page >= 0 && lastShown == page && index != page && !confirmLeavingEditor(editor, true)) {
@@ -91,42 +91,42 @@ void main_wnd::doTabChanged(int index)
     const tools::wait_cursor waitCursor;
     updateZoomToolState();
     const auto shown = [this](int centralIndex, int paramsIndex) {
-        return (m_pCentralTabWidget && centralIndex >= 0 && m_pCentralTabWidget->currentIndex() == centralIndex)
-               || (m_pParametersTabWidget && paramsIndex >= 0
-                   && m_pParametersTabWidget->currentIndex() == paramsIndex);
+        return (d->m_pCentralTabWidget && centralIndex >= 0 && d->m_pCentralTabWidget->currentIndex() == centralIndex)
+               || (d->m_pParametersTabWidget && paramsIndex >= 0
+                   && d->m_pParametersTabWidget->currentIndex() == paramsIndex);
     };
-    if (m_pPrivate->m_pEntityParams && shown(m_iTabEntityIndex, m_iParamsEntityIndex))
-        m_pPrivate->m_pEntityParams->resizeAllTableWidget();
-    if (m_pPrivate->m_pPropertyParams && shown(m_iTabPropertyIndex, m_iParamsPropertyIndex))
-        m_pPrivate->m_pPropertyParams->resizeAllTableWidget();
-    if (m_pPrivate->m_pRelationshipParams && shown(m_iTabRelationshipIndex, m_iParamsRelationshipIndex))
-        m_pPrivate->m_pRelationshipParams->resizeAllTableWidget();
-    if (m_pPrivate->m_pEnumerationParams && shown(m_iTabEnumerationIndex, m_iParamsEnumerationIndex))
-        m_pPrivate->m_pEnumerationParams->resizeAllTableWidget();
+    if (d->m_pEntityParams && shown(d->m_iTabEntityIndex, d->m_iParamsEntityIndex))
+        d->m_pEntityParams->resizeAllTableWidget();
+    if (d->m_pPropertyParams && shown(d->m_iTabPropertyIndex, d->m_iParamsPropertyIndex))
+        d->m_pPropertyParams->resizeAllTableWidget();
+    if (d->m_pRelationshipParams && shown(d->m_iTabRelationshipIndex, d->m_iParamsRelationshipIndex))
+        d->m_pRelationshipParams->resizeAllTableWidget();
+    if (d->m_pEnumerationParams && shown(d->m_iTabEnumerationIndex, d->m_iParamsEnumerationIndex))
+        d->m_pEnumerationParams->resizeAllTableWidget();
 }
 
 void main_wnd::restoreEditorStates()
 {
-    if (m_pPrivate->m_pEntityParams)
-        m_pPrivate->m_pEntityParams->restoreState();
-    if (m_pPrivate->m_pPropertyParams)
-        m_pPrivate->m_pPropertyParams->restoreState();
-    if (m_pPrivate->m_pRelationshipParams)
-        m_pPrivate->m_pRelationshipParams->restoreState();
-    if (m_pPrivate->m_pEnumerationParams)
-        m_pPrivate->m_pEnumerationParams->restoreState();
+    if (d->m_pEntityParams)
+        d->m_pEntityParams->restoreState();
+    if (d->m_pPropertyParams)
+        d->m_pPropertyParams->restoreState();
+    if (d->m_pRelationshipParams)
+        d->m_pRelationshipParams->restoreState();
+    if (d->m_pEnumerationParams)
+        d->m_pEnumerationParams->restoreState();
 }
 
 void main_wnd::saveEditorStates()
 {
-    if (m_pPrivate->m_pEntityParams)
-        m_pPrivate->m_pEntityParams->saveState();
-    if (m_pPrivate->m_pPropertyParams)
-        m_pPrivate->m_pPropertyParams->saveState();
-    if (m_pPrivate->m_pRelationshipParams)
-        m_pPrivate->m_pRelationshipParams->saveState();
-    if (m_pPrivate->m_pEnumerationParams)
-        m_pPrivate->m_pEnumerationParams->saveState();
+    if (d->m_pEntityParams)
+        d->m_pEntityParams->saveState();
+    if (d->m_pPropertyParams)
+        d->m_pPropertyParams->saveState();
+    if (d->m_pRelationshipParams)
+        d->m_pRelationshipParams->saveState();
+    if (d->m_pEnumerationParams)
+        d->m_pEnumerationParams->saveState();
 }
 
 } // namespace view

@@ -41,7 +41,7 @@ bool main_wnd::cloneWithUndoStep(const char *command, const QString &text,
                                  const QString &errorSentence,
                                  const std::function<QSqlError()> &clone)
 {
-    main_wnd_undo_step step(this, m_pProject, command, text);
+    main_wnd_undo_step step(this, d->m_pProject, command, text);
     {
         const tools::scoped_in_event creating(undo_redo::undo_base::m_bCreateUndoRedoInEvent, true, -1);
         const QSqlError error = clone();
@@ -57,9 +57,9 @@ bool main_wnd::cloneWithUndoStep(const char *command, const QString &text,
 void main_wnd::doCloneEntity()
 {
     const tools::wait_cursor waitCursor;
-    if (m_bLoadingProject || !m_pSelectedEntity)
+    if (d->m_bLoadingProject || !d->m_pSelectedEntity)
         return;
-    const model::entity_ptr source = m_pSelectedEntity;
+    const model::entity_ptr source = d->m_pSelectedEntity;
     model::entity_ptr copy;
     if (!cloneWithUndoStep("doCloneEntity", QStringLiteral("clone entity ") + source->getKey(),
                            tr("An error occurred cloning the entity :"),
@@ -69,7 +69,7 @@ void main_wnd::doCloneEntity()
     doInsertEntity(copy);
     doSelectEntity(copy);
     // The project holds a read of its own: the clone itself is let go.
-    const model::entity_ptr held = m_pProject ? m_pProject->getEntityById(copy->getId()) : nullptr;
+    const model::entity_ptr held = d->m_pProject ? d->m_pProject->getEntityById(copy->getId()) : nullptr;
     if (held && held != copy)
         copy->terminate();
 }
@@ -77,9 +77,9 @@ void main_wnd::doCloneEntity()
 void main_wnd::doCloneEnumeration()
 {
     const tools::wait_cursor waitCursor;
-    if (m_bLoadingProject || !m_pSelectedEnumeration)
+    if (d->m_bLoadingProject || !d->m_pSelectedEnumeration)
         return;
-    const model::enumeration_ptr source = m_pSelectedEnumeration;
+    const model::enumeration_ptr source = d->m_pSelectedEnumeration;
     model::enumeration_ptr copy;
     if (!cloneWithUndoStep("doCloneEnumeration",
                            QStringLiteral("clone enumeration ") + source->getKey(),
@@ -94,10 +94,10 @@ void main_wnd::doCloneEnumeration()
 void main_wnd::doInsertEntity(model::entity_ptr p)
 {
     static bool bInEvent = false;
-    if (bInEvent || (p && m_bLoadingProject))
+    if (bInEvent || (p && d->m_bLoadingProject))
         return;
     // A plug-in run's inserts wait for its end, which a reload makes needless.
-    if (p && m_pPrivate->holdEntityInsert(p))
+    if (p && d->holdEntityInsert(p))
         return;
     const tools::wait_cursor waitCursor;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
@@ -111,7 +111,7 @@ void main_wnd::doInsertEntity(model::entity_ptr p)
 
 model::entity_ptr main_wnd::doInsertEntity_Impl(model::entity_ptr p)
 {
-    if (!p || p->getId() == 0 || !m_pProject)
+    if (!p || p->getId() == 0 || !d->m_pProject)
         return nullptr;
     auto fresh = std::make_shared<model::entity>(p->getId());
     const QSqlError error = fresh->kzFetchById(false, nullptr, editorCopyRequest(*m_pPrivate, p->getId()));
@@ -119,12 +119,12 @@ model::entity_ptr main_wnd::doInsertEntity_Impl(model::entity_ptr p)
         showMainWndError(this, tr("An error occurred loading the entity :"), error);
         return nullptr;
     }
-    fresh->setProject(m_pProject);
-    const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
+    fresh->setProject(d->m_pProject);
+    const model::list_of_entity_ptr entities = d->m_pProject->getListOfAllEntities();
     if (entities && !entities->contains(fresh->getId()))
         entities->insert(fresh->getId(), fresh);
     // A plug-in run rebuilds the list once when it ends, not per element.
-    if (!m_bExecutingPlugin)
+    if (!d->m_bExecutingPlugin)
         tools::common_model::getModelAllEntities(true);
     return fresh;
 }
@@ -132,18 +132,18 @@ model::entity_ptr main_wnd::doInsertEntity_Impl(model::entity_ptr p)
 void main_wnd::doUpdateEntity(model::entity_ptr p)
 {
     static bool bInEvent = false;
-    if (bInEvent || (p && m_bLoadingProject))
+    if (bInEvent || (p && d->m_bLoadingProject))
         return;
     // A plug-in run's updates are relayed once per entity at its end.
-    if (m_pPrivate->holdEntityUpdate(p))
+    if (d->holdEntityUpdate(p))
         return;
     const tools::wait_cursor waitCursor;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::entity_ptr own =
-        (p && m_pProject) ? m_pProject->getEntityById(p->getId()) : nullptr;
+        (p && d->m_pProject) ? d->m_pProject->getEntityById(p->getId()) : nullptr;
     // The diagram redraws the entity and the entities linked to it, and
     // routes their connectors once, after the last of them.
-    scene *diagram = m_pPrivate->m_pScene;
+    scene *diagram = d->m_pScene;
     if (diagram)
         diagram->beginModelBatch();
     doUpdateEntity_Impl(own);
@@ -159,14 +159,14 @@ bool main_wnd::doUpdateEntity_Impl(model::entity_ptr e)
 {
     if (!e || e->getId() == 0)
         return true;
-    if (!m_pProject)
+    if (!d->m_pProject)
         return false;
     const QSqlError error = e->kzFetchById(false, nullptr, editorCopyRequest(*m_pPrivate, e->getId()));
     if (error.isValid()) {
         showMainWndError(this, tr("An error occurred loading the entity :"), error);
         return false;
     }
-    if (!m_bExecutingPlugin)
+    if (!d->m_bExecutingPlugin)
         tools::common_model::getModelAllEntities(true);
     return true;
 }
@@ -175,9 +175,9 @@ bool main_wnd::doUpdateEntity_Impl(model::entity_ptr e)
 // of its own: each is told once that they were read anew.
 bool main_wnd::doUpdateEntityChild_Impl(model::entity_ptr e)
 {
-    if (m_bExecutingPlugin || !m_pProject || !e || e->getId() == 0)
+    if (d->m_bExecutingPlugin || !d->m_pProject || !e || e->getId() == 0)
         return true;
-    const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
+    const model::list_of_entity_ptr entities = d->m_pProject->getListOfAllEntities();
     if (!entities || entities->count() <= 0)
         return true;
     QSet<long> told{e->getId()};
@@ -186,7 +186,7 @@ bool main_wnd::doUpdateEntityChild_Impl(model::entity_ptr e)
         const model::list_of_entity_ptr children = parents.takeFirst()->getListOfChild(true);
         for (long i = 0; children && i < children->count(); ++i) {
             const model::entity_ptr child = children->getByPosition(i);
-            const model::entity_ptr own = child ? m_pProject->getEntityById(child->getId()) : nullptr;
+            const model::entity_ptr own = child ? d->m_pProject->getEntityById(child->getId()) : nullptr;
             if (!own || told.contains(own->getId()))
                 continue;
             told.insert(own->getId());
@@ -199,16 +199,16 @@ bool main_wnd::doUpdateEntityChild_Impl(model::entity_ptr e)
 
 bool main_wnd::doUpdateEntityLinked_Impl(model::entity_ptr e)
 {
-    if (m_bExecutingPlugin || !m_pProject || !e || e->getId() == 0)
+    if (d->m_bExecutingPlugin || !d->m_pProject || !e || e->getId() == 0)
         return true;
-    const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
+    const model::list_of_entity_ptr entities = d->m_pProject->getListOfAllEntities();
     const model::list_of_relationship_ptr relations = e->getListOfRelation();
     if (!entities || entities->count() <= 0 || !relations)
         return true;
     for (long i = 0; i < relations->count(); ++i) {
         const model::relationship_ptr relation = relations->getByPosition(i);
         const long targetId = relation ? relation->getEntityTargetId() : 0;
-        const model::entity_ptr target = m_pProject->getEntityById(targetId);
+        const model::entity_ptr target = d->m_pProject->getEntityById(targetId);
         if (!target)
             continue;
         const QSqlError error = target->kzFetchById(false, nullptr);
@@ -227,7 +227,7 @@ bool main_wnd::doUpdateEntityLinked_Impl(model::entity_ptr e)
 void main_wnd::doInsertEnumeration(model::enumeration_ptr p)
 {
     static bool bInEvent = false;
-    if (bInEvent || (p && m_bLoadingProject))
+    if (bInEvent || (p && d->m_bLoadingProject))
         return;
     const tools::wait_cursor waitCursor;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
@@ -237,7 +237,7 @@ void main_wnd::doInsertEnumeration(model::enumeration_ptr p)
 
 model::enumeration_ptr main_wnd::doInsertEnumeration_Impl(model::enumeration_ptr p)
 {
-    if (!p || p->getId() == 0 || !m_pProject)
+    if (!p || p->getId() == 0 || !d->m_pProject)
         return nullptr;
     auto fresh = std::make_shared<model::enumeration>(p->getId());
     const QSqlError error = fresh->kzFetchById(nullptr);
@@ -245,8 +245,8 @@ model::enumeration_ptr main_wnd::doInsertEnumeration_Impl(model::enumeration_ptr
         showMainWndError(this, tr("An error occurred loading the enumeration :"), error);
         return nullptr;
     }
-    fresh->setProject(m_pProject);
-    const model::list_of_enumeration_ptr enums = m_pProject->getListOfAllEnums();
+    fresh->setProject(d->m_pProject);
+    const model::list_of_enumeration_ptr enums = d->m_pProject->getListOfAllEnums();
     if (enums && !enums->contains(fresh->getId()))
         enums->insert(fresh->getId(), fresh);
     tools::common_model::getModelPrimitiveType(true);
@@ -256,12 +256,12 @@ model::enumeration_ptr main_wnd::doInsertEnumeration_Impl(model::enumeration_ptr
 void main_wnd::doUpdateEnumeration(model::enumeration_ptr p)
 {
     static bool bInEvent = false;
-    if (bInEvent || (p && m_bLoadingProject))
+    if (bInEvent || (p && d->m_bLoadingProject))
         return;
     const tools::wait_cursor waitCursor;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::enumeration_ptr own =
-        (p && m_pProject) ? m_pProject->getEnumerationById(p->getId()) : nullptr;
+        (p && d->m_pProject) ? d->m_pProject->getEnumerationById(p->getId()) : nullptr;
     if (doUpdateEnumeration_Impl(own))
         emit onUpdateEnumeration(own);
     updateEditorCaptions();
@@ -271,7 +271,7 @@ bool main_wnd::doUpdateEnumeration_Impl(model::enumeration_ptr e)
 {
     if (!e || e->getId() == 0)
         return true;
-    if (!m_pProject)
+    if (!d->m_pProject)
         return false;
     const QSqlError error = e->kzFetchById(nullptr);
     if (error.isValid()) {

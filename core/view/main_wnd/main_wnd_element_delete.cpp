@@ -13,6 +13,7 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_base.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/main_wnd/main_wnd_undo_step.h"
 
 #include <QSqlError>
@@ -47,8 +48,8 @@ std::shared_ptr<T> ownInstance(const model::project_ptr &project, const std::sha
 
 void main_wnd::doDeleteEntity()
 {
-    if (!m_bLoadingProject)
-        deleteEntityRequest(m_pSelectedEntity, true);
+    if (!d->m_bLoadingProject)
+        deleteEntityRequest(d->m_pSelectedEntity, true);
 }
 
 void main_wnd::doDeleteEntity(model::entity_ptr p)
@@ -59,14 +60,14 @@ void main_wnd::doDeleteEntity(model::entity_ptr p)
 void main_wnd::deleteEntityRequest(model::entity_ptr p, bool fromCommand)
 {
     static bool bInEvent = false;
-    if (bInEvent || (p && m_bLoadingProject))
+    if (bInEvent || (p && d->m_bLoadingProject))
         return;
     const tools::wait_cursor waitCursor;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::entity_ptr entity =
-        (p && m_pProject) ? m_pProject->getEntityById(p->getId()) : nullptr;
+        (p && d->m_pProject) ? d->m_pProject->getEntityById(p->getId()) : nullptr;
     // The page of the entity to delete is left too.
-    if (entity && !m_bExecutingPlugin && !confirmLeavingEntityEditor(nullptr))
+    if (entity && !d->m_bExecutingPlugin && !confirmLeavingEntityEditor(nullptr))
         return;
     QList<long> deleted;
     if (doDeleteEntity_Impl(entity, fromCommand, deleted)
@@ -77,15 +78,15 @@ void main_wnd::deleteEntityRequest(model::entity_ptr p, bool fromCommand)
 bool main_wnd::doDeleteEntity_Impl(model::entity_ptr p, bool fromCommand, QList<long> &deleted)
 {
     // A plug-in's request for another entity leaves the user's selection alone.
-    if (m_lstSelectedEntities.count() > 1
-        && (fromCommand || selectionHoldsId(m_lstSelectedEntities, p)))
+    if (d->m_lstSelectedEntities.count() > 1
+        && (fromCommand || selectionHoldsId(d->m_lstSelectedEntities, p)))
         return doDeleteListOfSelectedEntities_Impl(deleted);
     if (!p || p->getId() == 0)
         return true;
-    if (!m_bExecutingPlugin && !m_bDeletingListOfEntities
+    if (!d->m_bExecutingPlugin && !d->m_bDeletingListOfEntities
         && !confirmMainWndDeletion(this, tr("Do you want to delete the selected entity ?")))
         return false;
-    main_wnd_undo_step step(this, m_pProject, "doDeleteEntity_Impl",
+    main_wnd_undo_step step(this, d->m_pProject, "doDeleteEntity_Impl",
                             QStringLiteral("delete entity ") + p->getKey());
     {
         const tools::scoped_in_event creating(undo_redo::undo_base::m_bCreateUndoRedoInEvent,
@@ -97,7 +98,7 @@ bool main_wnd::doDeleteEntity_Impl(model::entity_ptr p, bool fromCommand, QList<
             return false;
         }
         deleted << p->getId();
-        if (const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities())
+        if (const model::list_of_entity_ptr entities = d->m_pProject->getListOfAllEntities())
             entities->removeByKey(p->getId());
         tools::common_model::getModelAllEntities(true);
         for (long i = 0; i < changed.count(); ++i) {
@@ -113,12 +114,12 @@ bool main_wnd::doDeleteEntity_Impl(model::entity_ptr p, bool fromCommand, QList<
 
 bool main_wnd::doDeleteListOfSelectedEntities_Impl(QList<long> &deleted)
 {
-    if (!m_bExecutingPlugin && !m_bDeletingListOfEntities
+    if (!d->m_bExecutingPlugin && !d->m_bDeletingListOfEntities
         && !confirmMainWndDeletion(this, tr("Do you want to delete all selected entities ?")))
         return false;
     // The scene reports its shrinking selection while boxes go.
-    const QList<model::entity_ptr> selection = m_lstSelectedEntities;
-    main_wnd_undo_step step(this, m_pProject, "doDeleteListOfSelectedEntities_Impl",
+    const QList<model::entity_ptr> selection = d->m_lstSelectedEntities;
+    main_wnd_undo_step step(this, d->m_pProject, "doDeleteListOfSelectedEntities_Impl",
                             QStringLiteral("delete list of entities"));
     emit onDeleteListOfEntitiesBegin();
     QList<long> ids;
@@ -133,7 +134,7 @@ bool main_wnd::doDeleteListOfSelectedEntities_Impl(QList<long> &deleted)
             if (!each)
                 continue;
             const model::entity_ptr entity =
-                ownInstance(m_pProject, each, &model::project::getEntityById);
+                ownInstance(d->m_pProject, each, &model::project::getEntityById);
             model::list_of_entity changed;
             const QSqlError error = entity->kzDeleteById(nullptr, changed);
             if (error.isValid()) {
@@ -143,7 +144,7 @@ bool main_wnd::doDeleteListOfSelectedEntities_Impl(QList<long> &deleted)
                 break;
             }
             deleted << entity->getId();
-            if (const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities())
+            if (const model::list_of_entity_ptr entities = d->m_pProject->getListOfAllEntities())
                 entities->removeByKey(entity->getId());
             emit onDeleteEntity(entity);
             for (long i = 0; i < changed.count(); ++i) {
@@ -163,18 +164,18 @@ bool main_wnd::doDeleteListOfSelectedEntities_Impl(QList<long> &deleted)
     tools::common_model::getModelAllEntities(true);
     if (failed)
         return false;
-    m_pSelectedProperty.reset();
+    d->m_pSelectedProperty.reset();
     emit onSelectProperty(model::property_ptr());
-    m_pSelectedEntity.reset();
+    d->m_pSelectedEntity.reset();
     emit onSelectEntity(model::entity_ptr());
-    m_lstSelectedEntities.clear();
+    d->m_lstSelectedEntities.clear();
     return true;
 }
 
 void main_wnd::doDeleteEnumeration()
 {
-    if (!m_bLoadingProject)
-        deleteEnumerationRequest(m_pSelectedEnumeration, true);
+    if (!d->m_bLoadingProject)
+        deleteEnumerationRequest(d->m_pSelectedEnumeration, true);
 }
 
 void main_wnd::doDeleteEnumeration(model::enumeration_ptr p)
@@ -185,13 +186,13 @@ void main_wnd::doDeleteEnumeration(model::enumeration_ptr p)
 void main_wnd::deleteEnumerationRequest(model::enumeration_ptr p, bool fromCommand)
 {
     static bool bInEvent = false;
-    if (bInEvent || (p && m_bLoadingProject))
+    if (bInEvent || (p && d->m_bLoadingProject))
         return;
     const tools::wait_cursor waitCursor;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::enumeration_ptr enumeration =
-        (p && m_pProject) ? m_pProject->getEnumerationById(p->getId()) : nullptr;
-    if (enumeration && !m_bExecutingPlugin && !confirmLeavingEnumerationEditor(nullptr))
+        (p && d->m_pProject) ? d->m_pProject->getEnumerationById(p->getId()) : nullptr;
+    if (enumeration && !d->m_bExecutingPlugin && !confirmLeavingEnumerationEditor(nullptr))
         return;
     QList<long> deleted;
     if (doDeleteEnumeration_Impl(enumeration, fromCommand, deleted)
@@ -202,13 +203,13 @@ void main_wnd::deleteEnumerationRequest(model::enumeration_ptr p, bool fromComma
 bool main_wnd::doDeleteEnumeration_Impl(model::enumeration_ptr p, bool fromCommand,
                                         QList<long> &deleted)
 {
-    if (m_lstSelectedEnums.count() > 1 && (fromCommand || selectionHoldsId(m_lstSelectedEnums, p)))
+    if (d->m_lstSelectedEnums.count() > 1 && (fromCommand || selectionHoldsId(d->m_lstSelectedEnums, p)))
         return doDeleteListOfSelectedEnums_Impl(deleted);
     if (!p || p->getId() == 0)
         return true;
     if (!confirmMainWndDeletion(this, tr("Do you want to delete the selected enumeration ?")))
         return false;
-    main_wnd_undo_step step(this, m_pProject, "doDeleteEnumeration_Impl",
+    main_wnd_undo_step step(this, d->m_pProject, "doDeleteEnumeration_Impl",
                             QStringLiteral("delete enumeration ") + p->getKey());
     {
         const tools::scoped_in_event creating(undo_redo::undo_base::m_bCreateUndoRedoInEvent,
@@ -219,7 +220,7 @@ bool main_wnd::doDeleteEnumeration_Impl(model::enumeration_ptr p, bool fromComma
             return false;
         }
         deleted << p->getId();
-        if (const model::list_of_enumeration_ptr enums = m_pProject->getListOfAllEnums())
+        if (const model::list_of_enumeration_ptr enums = d->m_pProject->getListOfAllEnums())
             enums->removeByKey(p->getId());
     }
     step.finish();
@@ -232,8 +233,8 @@ bool main_wnd::doDeleteListOfSelectedEnums_Impl(QList<long> &deleted)
 {
     if (!confirmMainWndDeletion(this, tr("Do you want to delete all selected enumerations ?")))
         return false;
-    const QList<model::enumeration_ptr> selection = m_lstSelectedEnums;
-    main_wnd_undo_step step(this, m_pProject, "doDeleteListOfSelectedEnums_Impl",
+    const QList<model::enumeration_ptr> selection = d->m_lstSelectedEnums;
+    main_wnd_undo_step step(this, d->m_pProject, "doDeleteListOfSelectedEnums_Impl",
                             QStringLiteral("delete list of enumerations"));
     bool failed = false;
     {
@@ -243,7 +244,7 @@ bool main_wnd::doDeleteListOfSelectedEnums_Impl(QList<long> &deleted)
             if (!each)
                 continue;
             const model::enumeration_ptr enumeration =
-                ownInstance(m_pProject, each, &model::project::getEnumerationById);
+                ownInstance(d->m_pProject, each, &model::project::getEnumerationById);
             const QSqlError error = enumeration->kzDeleteById(nullptr);
             if (error.isValid()) {
                 showMainWndError(this,
@@ -253,7 +254,7 @@ bool main_wnd::doDeleteListOfSelectedEnums_Impl(QList<long> &deleted)
                 break;
             }
             deleted << enumeration->getId();
-            if (const model::list_of_enumeration_ptr enums = m_pProject->getListOfAllEnums())
+            if (const model::list_of_enumeration_ptr enums = d->m_pProject->getListOfAllEnums())
                 enums->removeByKey(enumeration->getId());
             emit onDeleteEnumeration(enumeration);
         }
@@ -263,29 +264,29 @@ bool main_wnd::doDeleteListOfSelectedEnums_Impl(QList<long> &deleted)
     tools::common_model::getModelPrimitiveType(true);
     if (failed)
         return false;
-    m_pSelectedEnumeration.reset();
+    d->m_pSelectedEnumeration.reset();
     emit onSelectEnumeration(model::enumeration_ptr());
-    m_lstSelectedEnums.clear();
+    d->m_lstSelectedEnums.clear();
     return true;
 }
 
 void main_wnd::clearSelection(bool keepEnumeration, bool keepEntity)
 {
     if (!keepEnumeration) {
-        m_pSelectedEnumeration.reset();
+        d->m_pSelectedEnumeration.reset();
         emit onSelectEnumeration(model::enumeration_ptr());
     }
-    m_pSelectedProperty.reset();
+    d->m_pSelectedProperty.reset();
     emit onSelectProperty(model::property_ptr());
-    m_pSelectedComment.reset();
+    d->m_pSelectedComment.reset();
     emit onSelectComment(model::comment_ptr());
     if (!keepEntity) {
-        m_pSelectedEntity.reset();
+        d->m_pSelectedEntity.reset();
         emit onSelectEntity(model::entity_ptr());
     }
-    m_lstSelectedEntities.clear();
-    m_lstSelectedEnums.clear();
-    m_lstSelectedComments.clear();
+    d->m_lstSelectedEntities.clear();
+    d->m_lstSelectedEnums.clear();
+    d->m_lstSelectedComments.clear();
 }
 
 } // namespace view

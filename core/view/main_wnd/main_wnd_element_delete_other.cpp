@@ -21,33 +21,33 @@ namespace view {
 
 void main_wnd::doDeleteComment()
 {
-    if (m_bLoadingProject || !m_pProject || (!m_pSelectedComment && m_lstSelectedComments.isEmpty()))
+    if (d->m_bLoadingProject || !d->m_pProject || (!d->m_pSelectedComment && d->m_lstSelectedComments.isEmpty()))
         return;
     if (!confirmMainWndDeletion(this, tr("Do you want to delete the selected comment(s) ?")))
         return;
     const tools::wait_cursor waitCursor;
-    main_wnd_undo_step step(this, m_pProject, "doDeleteComment", QStringLiteral("delete comment"));
+    main_wnd_undo_step step(this, d->m_pProject, "doDeleteComment", QStringLiteral("delete comment"));
     {
         const tools::scoped_in_event creating(undo_redo::undo_base::m_bCreateUndoRedoInEvent,
                                               true, -1);
         // The scene reports its shrinking selection while boxes go.
-        const QList<model::comment_ptr> selection = m_lstSelectedComments;
-        if (m_pSelectedComment && m_pSelectedComment->getId() != 0)
-            doDeleteComment(m_pSelectedComment);
+        const QList<model::comment_ptr> selection = d->m_lstSelectedComments;
+        if (d->m_pSelectedComment && d->m_pSelectedComment->getId() != 0)
+            doDeleteComment(d->m_pSelectedComment);
         for (const model::comment_ptr &each : selection)
             doDeleteComment(each);
-        m_pSelectedComment.reset();
+        d->m_pSelectedComment.reset();
         emit onSelectComment(model::comment_ptr());
-        m_lstSelectedComments.clear();
+        d->m_lstSelectedComments.clear();
     }
     step.finish();
 }
 
 void main_wnd::doDeleteComment(model::comment_ptr p)
 {
-    if (!p || p->getId() == 0 || m_bLoadingProject || !m_pProject)
+    if (!p || p->getId() == 0 || d->m_bLoadingProject || !d->m_pProject)
         return;
-    const model::list_of_comment_ptr comments = m_pProject->getListOfAllComments();
+    const model::list_of_comment_ptr comments = d->m_pProject->getListOfAllComments();
     if (!comments || !comments->contains(p->getId()))
         return;
     const QSqlError error = kz::dao::delete_by_id(*p);
@@ -64,7 +64,7 @@ void main_wnd::doDeleteComment(model::comment_ptr p)
 void main_wnd::doDeleteProperty(model::property_ptr p)
 {
     static bool bInEvent = false;
-    if (bInEvent || (p && m_bLoadingProject))
+    if (bInEvent || (p && d->m_bLoadingProject))
         return;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     doDeleteProperty_Impl(p);
@@ -81,29 +81,29 @@ bool main_wnd::doDeleteProperty_Impl(model::property_ptr p)
 void main_wnd::doDeleteNamespace()
 {
     if (confirmMainWndDeletion(this, tr("Do you want to delete all entities in namespace '")
-                                           + m_sNamespaceCtxMnu + QStringLiteral("' ?")))
-        doDeleteListOfEntitiesByNamespace(m_sNamespaceCtxMnu, false);
+                                           + d->m_sNamespaceCtxMnu + QStringLiteral("' ?")))
+        doDeleteListOfEntitiesByNamespace(d->m_sNamespaceCtxMnu, false);
 }
 
 void main_wnd::doDeleteNamespaceRecursive()
 {
     if (confirmMainWndDeletion(this, tr("Do you want to delete all entities in namespace '")
-                                           + m_sNamespaceCtxMnu
+                                           + d->m_sNamespaceCtxMnu
                                            + QStringLiteral("' and all sub-namespaces ?")))
-        doDeleteListOfEntitiesByNamespace(m_sNamespaceCtxMnu, true);
+        doDeleteListOfEntitiesByNamespace(d->m_sNamespaceCtxMnu, true);
 }
 
 void main_wnd::doDeleteListOfEntitiesByNamespace(const QString &sNamespace, bool bRecursive)
 {
-    if (m_bDeletingListOfEntities || m_bLoadingProject || !m_pProject)
+    if (d->m_bDeletingListOfEntities || d->m_bLoadingProject || !d->m_pProject)
         return;
     const tools::wait_cursor waitCursor;
-    const tools::scoped_in_event deleting(m_bDeletingListOfEntities, true, -1);
-    m_lstSelectedEntities.clear();
+    const tools::scoped_in_event deleting(d->m_bDeletingListOfEntities, true, -1);
+    d->m_lstSelectedEntities.clear();
     if (bRecursive && sNamespace.isEmpty()) {
-        const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
+        const model::list_of_entity_ptr entities = d->m_pProject->getListOfAllEntities();
         for (long i = 0; entities && i < entities->count(); ++i)
-            m_lstSelectedEntities << entities->getByPosition(i);
+            d->m_lstSelectedEntities << entities->getByPosition(i);
     } else {
         // Exact comparisons: letter case counts, no character of the name is
         // a pattern.
@@ -129,13 +129,13 @@ void main_wnd::doDeleteListOfEntitiesByNamespace(const QString &sNamespace, bool
                            1, 10000);
         for (long row = 0; row < query.getSqlResultRowCount(); ++row) {
             const long id = query.getSqlResultAt(row, QStringLiteral("entity_id")).toLongLong();
-            if (const model::entity_ptr entity = m_pProject->getEntityById(id))
-                m_lstSelectedEntities << entity;
+            if (const model::entity_ptr entity = d->m_pProject->getEntityById(id))
+                d->m_lstSelectedEntities << entity;
         }
     }
-    if (!m_lstSelectedEntities.isEmpty())
-        doDeleteEntity(m_lstSelectedEntities.first());
-    if (m_bExecutingPlugin)
+    if (!d->m_lstSelectedEntities.isEmpty())
+        doDeleteEntity(d->m_lstSelectedEntities.first());
+    if (d->m_bExecutingPlugin)
         main_wnd_private::checkEntityCountToResetProject();
 }
 

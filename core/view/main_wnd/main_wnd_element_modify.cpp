@@ -10,6 +10,7 @@
 #include "core/plugin/base_interface.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 
 #include <QMenu>
 #include <QTabWidget>
@@ -18,58 +19,58 @@ namespace view {
 
 void main_wnd::showEditorPage(int index)
 {
-    QTabWidget *tabs = m_bModeSplitter ? m_pParametersTabWidget : m_pCentralTabWidget;
+    QTabWidget *tabs = d->m_bModeSplitter ? d->m_pParametersTabWidget : d->m_pCentralTabWidget;
     if (tabs && index >= 0 && index < tabs->count())
         tabs->setCurrentIndex(index);
 }
 
 void main_wnd::doModifyEntity()
 {
-    if (!m_bLoadingProject)
-        showEditorPage(m_bModeSplitter ? m_iParamsEntityIndex : m_iTabEntityIndex);
+    if (!d->m_bLoadingProject)
+        showEditorPage(d->m_bModeSplitter ? d->m_iParamsEntityIndex : d->m_iTabEntityIndex);
 }
 
 void main_wnd::doModifyEntity(model::entity_ptr p)
 {
-    if (m_bLoadingProject || !p || p->getId() == 0)
+    if (d->m_bLoadingProject || !p || p->getId() == 0)
         return;
-    if (!m_pSelectedEntity || m_pSelectedEntity->getId() != p->getId())
+    if (!d->m_pSelectedEntity || d->m_pSelectedEntity->getId() != p->getId())
         doSelectEntity(p);
     doModifyEntity();
 }
 
 void main_wnd::doModifyEnumeration()
 {
-    if (!m_bLoadingProject)
-        showEditorPage(m_bModeSplitter ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex);
+    if (!d->m_bLoadingProject)
+        showEditorPage(d->m_bModeSplitter ? d->m_iParamsEnumerationIndex : d->m_iTabEnumerationIndex);
 }
 
 void main_wnd::doModifyEnumeration(model::enumeration_ptr p)
 {
-    if (m_bLoadingProject || !p || p->getId() == 0)
+    if (d->m_bLoadingProject || !p || p->getId() == 0)
         return;
-    if (!m_pSelectedEnumeration || m_pSelectedEnumeration->getId() != p->getId())
+    if (!d->m_pSelectedEnumeration || d->m_pSelectedEnumeration->getId() != p->getId())
         doSelectEnumeration(p);
     doModifyEnumeration();
 }
 
 void main_wnd::doModifyProperty()
 {
-    if (m_bLoadingProject)
+    if (d->m_bLoadingProject)
         return;
-    if (m_pSelectedProperty && m_pSelectedProperty->hasRelationship())
-        showEditorPage(m_bModeSplitter ? m_iParamsRelationshipIndex : m_iTabRelationshipIndex);
+    if (d->m_pSelectedProperty && d->m_pSelectedProperty->hasRelationship())
+        showEditorPage(d->m_bModeSplitter ? d->m_iParamsRelationshipIndex : d->m_iTabRelationshipIndex);
     else
-        showEditorPage(m_bModeSplitter ? m_iParamsPropertyIndex : m_iTabPropertyIndex);
+        showEditorPage(d->m_bModeSplitter ? d->m_iParamsPropertyIndex : d->m_iTabPropertyIndex);
 }
 
 void main_wnd::doModifyProperty(model::property_ptr p)
 {
-    if (m_bLoadingProject || !m_pProject || !p || p->getId() == 0)
+    if (d->m_bLoadingProject || !d->m_pProject || !p || p->getId() == 0)
         return;
-    if (const model::entity_ptr owner = m_pProject->getEntityById(p->getEntityId())) {
-        if (!m_pSelectedEntity
-            || (owner->getId() != 0 && owner->getId() != m_pSelectedEntity->getId()))
+    if (const model::entity_ptr owner = d->m_pProject->getEntityById(p->getEntityId())) {
+        if (!d->m_pSelectedEntity
+            || (owner->getId() != 0 && owner->getId() != d->m_pSelectedEntity->getId()))
             doSelectEntity(owner);
     }
     doSelectProperty(p);
@@ -78,15 +79,15 @@ void main_wnd::doModifyProperty(model::property_ptr p)
 
 void main_wnd::doModifyComment()
 {
-    if (!m_bLoadingProject && m_pProject)
-        doModifyComment(m_pSelectedComment);
+    if (!d->m_bLoadingProject && d->m_pProject)
+        doModifyComment(d->m_pSelectedComment);
 }
 
 void main_wnd::showContextMenu(QMenu *menu)
 {
-    if (!menu || m_bViewerMode || m_bLoadingProject || m_bShowingCtxMnu || m_bExecutingPlugin)
+    if (!menu || d->m_bViewerMode || d->m_bLoadingProject || d->m_bShowingCtxMnu || d->m_bExecutingPlugin)
         return;
-    const tools::scoped_in_event showing(m_bShowingCtxMnu, true, -1);
+    const tools::scoped_in_event showing(d->m_bShowingCtxMnu, true, -1);
     updateAction(false);
     const main_wnd_dialogs &dialogs = main_wnd_dialogs::current();
     if (dialogs.contextMenu)
@@ -95,47 +96,47 @@ void main_wnd::showContextMenu(QMenu *menu)
 
 void main_wnd::doShowCtxMnuProject(model::project_ptr p)
 {
-    if (p && m_pProject && m_pProject->getId() != 0)
-        showContextMenu(m_pCtxMnuProject);
+    if (p && d->m_pProject && d->m_pProject->getId() != 0)
+        showContextMenu(d->m_pCtxMnuProject);
 }
 
 void main_wnd::doShowCtxMnuEntity(model::entity_ptr p)
 {
     if (p)
-        showContextMenu(m_pCtxMnuEntity);
+        showContextMenu(d->m_pCtxMnuEntity);
 }
 
 void main_wnd::doShowCtxMnuProperty(model::property_ptr p)
 {
     if (p)
-        showContextMenu(m_pCtxMnuEntity);
+        showContextMenu(d->m_pCtxMnuEntity);
 }
 
 void main_wnd::doShowCtxMnuEnumeration(model::enumeration_ptr p)
 {
     if (p)
-        showContextMenu(m_pCtxMnuEnumeration);
+        showContextMenu(d->m_pCtxMnuEnumeration);
 }
 
 void main_wnd::doShowCtxMnuComment(model::comment_ptr p)
 {
     if (p)
-        showContextMenu(m_pCtxMnuComment);
+        showContextMenu(d->m_pCtxMnuComment);
 }
 
 void main_wnd::doShowCtxMnuNamespace(const QString &sNamespace)
 {
-    if (!m_pCtxMnuNamespace || m_bViewerMode || m_bLoadingProject || m_bShowingCtxMnu
-        || m_bExecutingPlugin)
+    if (!d->m_pCtxMnuNamespace || d->m_bViewerMode || d->m_bLoadingProject || d->m_bShowingCtxMnu
+        || d->m_bExecutingPlugin)
         return;
-    m_sNamespaceCtxMnu = sNamespace;
-    showContextMenu(m_pCtxMnuNamespace);
+    d->m_sNamespaceCtxMnu = sNamespace;
+    showContextMenu(d->m_pCtxMnuNamespace);
 }
 
 void main_wnd::doInsertProperty(model::property_ptr p)
 {
     static bool bInEvent = false;
-    if (bInEvent || (p && m_bLoadingProject))
+    if (bInEvent || (p && d->m_bLoadingProject))
         return;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     if (const model::property_ptr inserted = doInsertProperty_Impl(p))
@@ -152,7 +153,7 @@ model::property_ptr main_wnd::doInsertProperty_Impl(model::property_ptr p)
 void main_wnd::doUpdateProperty(model::property_ptr p)
 {
     static bool bInEvent = false;
-    if (bInEvent || (p && m_bLoadingProject))
+    if (bInEvent || (p && d->m_bLoadingProject))
         return;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     if (doUpdateProperty_Impl(p))

@@ -18,6 +18,7 @@
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_base.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/main_wnd/main_wnd_undo_step.h"
 #include "kzeron/dao/kz_dao_call_query.h"
 
@@ -65,10 +66,10 @@ void main_wnd::doNamingConventionPascalCase()
 
 void main_wnd::doNamingConvention(const QString &type)
 {
-    if (m_bLoadingProject || !m_pProject)
+    if (d->m_bLoadingProject || !d->m_pProject)
         return;
     const tools::wait_cursor waitCursor;
-    main_wnd_undo_step step(this, m_pProject, "doNamingConvention",
+    main_wnd_undo_step step(this, d->m_pProject, "doNamingConvention",
                             QStringLiteral("naming convention ") + type);
     bool touched = false;
     {
@@ -88,7 +89,7 @@ void main_wnd::doNamingConvention(const QString &type)
 bool main_wnd::namingConventionEntities(const QString &type)
 {
     bool touched = false;
-    const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
+    const model::list_of_entity_ptr entities = d->m_pProject->getListOfAllEntities();
     for (long i = 0; entities && i < entities->count(); ++i) {
         const model::entity_ptr entity = entities->getByPosition(i);
         const QString old = entity ? entity->getName() : QString();
@@ -115,7 +116,7 @@ bool main_wnd::namingConventionEntities(const QString &type)
 bool main_wnd::namingConventionProperties(const QString &type)
 {
     bool touched = false;
-    const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
+    const model::list_of_entity_ptr entities = d->m_pProject->getListOfAllEntities();
     for (long i = 0; entities && i < entities->count(); ++i) {
         const model::entity_ptr entity = entities->getByPosition(i);
         const model::list_of_property_ptr properties =
@@ -148,7 +149,7 @@ bool main_wnd::namingConventionProperties(const QString &type)
 bool main_wnd::namingConventionForeignKeys(const QString &type)
 {
     bool touched = false;
-    const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
+    const model::list_of_entity_ptr entities = d->m_pProject->getListOfAllEntities();
     for (long i = 0; entities && i < entities->count(); ++i) {
         const model::entity_ptr entity = entities->getByPosition(i);
         const model::list_of_relationship_ptr relations =
@@ -181,7 +182,7 @@ bool main_wnd::namingConventionForeignKeys(const QString &type)
 bool main_wnd::namingConventionEnumerations(const QString &type)
 {
     bool touched = false;
-    const model::list_of_enumeration_ptr enums = m_pProject->getListOfAllEnums();
+    const model::list_of_enumeration_ptr enums = d->m_pProject->getListOfAllEnums();
     for (long i = 0; enums && i < enums->count(); ++i) {
         const model::enumeration_ptr enumeration = enums->getByPosition(i);
         const QString old = enumeration ? enumeration->getName() : QString();
@@ -205,19 +206,19 @@ bool main_wnd::namingConventionEnumerations(const QString &type)
 
 void main_wnd::doRenameNamespace()
 {
-    if (m_bLoadingProject)
+    if (d->m_bLoadingProject)
         return;
     const main_wnd_dialogs &dialogs = main_wnd_dialogs::current();
-    QString renamed = m_sNamespaceCtxMnu;
+    QString renamed = d->m_sNamespaceCtxMnu;
     if (dialogs.renameNamespace && dialogs.renameNamespace(this, renamed)
-        && renamed != m_sNamespaceCtxMnu)
-        doRenameNamespace(m_sNamespaceCtxMnu, renamed);
+        && renamed != d->m_sNamespaceCtxMnu)
+        doRenameNamespace(d->m_sNamespaceCtxMnu, renamed);
 }
 
 void main_wnd::doRenameNamespace(const QString &sOldNamespace, const QString &sNewNamespace)
 {
     static bool bInEvent = false;
-    if (bInEvent || m_bLoadingProject || !m_pProject)
+    if (bInEvent || d->m_bLoadingProject || !d->m_pProject)
         return;
     const tools::wait_cursor waitCursor;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
@@ -233,7 +234,7 @@ void main_wnd::doRenameNamespace(const QString &sOldNamespace, const QString &sN
                                                 + QStringLiteral("' :\n") + valid.getDescription());
         return;
     }
-    main_wnd_undo_step step(this, m_pProject, "doRenameNamespace",
+    main_wnd_undo_step step(this, d->m_pProject, "doRenameNamespace",
                             QStringLiteral("rename namespace from ") + sOldNamespace
                                 + QStringLiteral(" to ") + sNewNamespace);
     {

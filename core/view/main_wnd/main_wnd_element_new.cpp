@@ -11,6 +11,7 @@
 #include "core/tools/prompter.h"
 #include "core/undo_redo/undo_base.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/main_wnd/main_wnd_undo_step.h"
 
 #include <QDialog>
@@ -42,29 +43,29 @@ QSqlError fetchCommentAfresh(long id, model::comment_ptr &fresh)
 void main_wnd::doNewEntity()
 {
     // The new element's page clears the property pages: they are left too.
-    if (m_bLoadingProject || !confirmLeavingEntityEditor(nullptr) || !confirmLeavingPropertyEditors(nullptr))
+    if (d->m_bLoadingProject || !confirmLeavingEntityEditor(nullptr) || !confirmLeavingPropertyEditors(nullptr))
         return;
     auto created = std::make_shared<model::entity>();
     clearSelection(false, true);
-    m_pSelectedEntity = created;
+    d->m_pSelectedEntity = created;
     emit onSelectEntity(created);
-    showEditorPage(m_bModeSplitter ? m_iParamsEntityIndex : m_iTabEntityIndex);
+    showEditorPage(d->m_bModeSplitter ? d->m_iParamsEntityIndex : d->m_iTabEntityIndex);
 }
 
 void main_wnd::doNewEnumeration()
 {
-    if (m_bLoadingProject || !confirmLeavingEnumerationEditor(nullptr) || !confirmLeavingPropertyEditors(nullptr))
+    if (d->m_bLoadingProject || !confirmLeavingEnumerationEditor(nullptr) || !confirmLeavingPropertyEditors(nullptr))
         return;
     auto created = std::make_shared<model::enumeration>();
     clearSelection(true);
-    m_pSelectedEnumeration = created;
+    d->m_pSelectedEnumeration = created;
     emit onSelectEnumeration(created);
-    showEditorPage(m_bModeSplitter ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex);
+    showEditorPage(d->m_bModeSplitter ? d->m_iParamsEnumerationIndex : d->m_iTabEnumerationIndex);
 }
 
 void main_wnd::doNewComment()
 {
-    if (m_bLoadingProject || !m_pProject)
+    if (d->m_bLoadingProject || !d->m_pProject)
         return;
     const auto created = std::make_shared<model::comment>();
     model::comment_ptr saved = created;
@@ -76,7 +77,7 @@ void main_wnd::doNewComment()
 
 void main_wnd::doModifyComment(model::comment_ptr p)
 {
-    if (!p || p->getId() == 0 || m_bLoadingProject || !m_pProject)
+    if (!p || p->getId() == 0 || d->m_bLoadingProject || !d->m_pProject)
         return;
     model::comment_ptr fresh;
     const QSqlError error = fetchCommentAfresh(p->getId(), fresh);
@@ -95,18 +96,18 @@ void main_wnd::doModifyComment(model::comment_ptr p)
 
 void main_wnd::doCloneComment()
 {
-    if (m_bLoadingProject || !m_pProject || !m_pSelectedComment
-        || m_pSelectedComment->getId() == 0)
+    if (d->m_bLoadingProject || !d->m_pProject || !d->m_pSelectedComment
+        || d->m_pSelectedComment->getId() == 0)
         return;
     model::comment_ptr copy;
-    const QSqlError error = fetchCommentAfresh(m_pSelectedComment->getId(), copy);
+    const QSqlError error = fetchCommentAfresh(d->m_pSelectedComment->getId(), copy);
     if (error.isValid()) {
         tools::prompter::current().warning(
             this, QStringLiteral("Tavrelo"),
             tr("An error occurred cloning the comment :") + QStringLiteral("\n") + error.text());
         return;
     }
-    main_wnd_undo_step step(this, m_pProject, "doCloneComment",
+    main_wnd_undo_step step(this, d->m_pProject, "doCloneComment",
                             QStringLiteral("clone comment ") + copy->getTitle());
     {
         const tools::scoped_in_event creating(undo_redo::undo_base::m_bCreateUndoRedoInEvent,

@@ -10,8 +10,8 @@ namespace view {
 
 QWidget *main_wnd::initEntityParams()
 {
-    auto *pEntityParams = new entity_params(m_pCentralTabWidget, QStringLiteral("main_window"));
-    m_pPrivate->m_pEntityParams = pEntityParams;
+    auto *pEntityParams = new entity_params(d->m_pCentralTabWidget, QStringLiteral("main_window"));
+    d->m_pEntityParams = pEntityParams;
     connect(pEntityParams, SIGNAL(onNewEntity()), this, SLOT(doNewEntity()));
     connect(pEntityParams, SIGNAL(onInsertEntity(model::entity_ptr)), this, SLOT(doInsertEntity(model::entity_ptr)));
     connect(pEntityParams, SIGNAL(onUpdateEntity(model::entity_ptr)), this, SLOT(doUpdateEntity(model::entity_ptr)));
@@ -22,8 +22,8 @@ QWidget *main_wnd::initEntityParams()
 
 void main_wnd::doGoToMainView()
 {
-    if (m_pCentralTabWidget && m_iTabViewerIndex >= 0)
-        m_pCentralTabWidget->setCurrentIndex(m_iTabViewerIndex);
+    if (d->m_pCentralTabWidget && d->m_iTabViewerIndex >= 0)
+        d->m_pCentralTabWidget->setCurrentIndex(d->m_iTabViewerIndex);
 }
 
 } // namespace view

@@ -1,6 +1,8 @@
 // The menu bar, the toolbar and the context menus of the main window.
 #include "core/view/main_wnd/main_wnd.h"
 
+#include "core/view/main_wnd/main_wnd_private.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
@@ -53,231 +55,231 @@ QMenu *newElementMenu(QWidget *parent, const QString &title, const char *icon,
 
 void main_wnd::initMenu()
 {
-    m_pUndoStack = new QUndoStack(this);
-    m_pUndoStack->setUndoLimit(50);
+    d->m_pUndoStack = new QUndoStack(this);
+    d->m_pUndoStack->setUndoLimit(50);
 
     QMenuBar *bar = menuBar();
-    m_pMenuFile = bar->addMenu(tr("&File"));
-    m_pMenuImport = bar->addMenu(tr("&Import"));
-    m_pMenuExport = bar->addMenu(tr("&Export"));
-    m_pMenuView = bar->addMenu(tr("&View"));
-    m_pMenuActions = bar->addMenu(tr("&Actions"));
-    m_pMenuNamingConvention = bar->addMenu(tr("&Naming convention"));
-    m_pMenuTools = bar->addMenu(tr("&Tools"));
-    m_pMenuHelp = bar->addMenu(tr("&Help"));
+    d->m_pMenuFile = bar->addMenu(tr("&File"));
+    d->m_pMenuImport = bar->addMenu(tr("&Import"));
+    d->m_pMenuExport = bar->addMenu(tr("&Export"));
+    d->m_pMenuView = bar->addMenu(tr("&View"));
+    d->m_pMenuActions = bar->addMenu(tr("&Actions"));
+    d->m_pMenuNamingConvention = bar->addMenu(tr("&Naming convention"));
+    d->m_pMenuTools = bar->addMenu(tr("&Tools"));
+    d->m_pMenuHelp = bar->addMenu(tr("&Help"));
 
-    m_pActionNewProject = addMenuEntry(m_pMenuFile, "new.png", tr("&New project"));
-    m_pActionOpenProject = addMenuEntry(m_pMenuFile, "open.png", tr("&Open project"));
-    m_pActionOpenProject->setShortcut(QKeySequence::Open);
-    m_pActionReloadProject = addMenuEntry(m_pMenuFile, "refresh.png", tr("&Reload project"));
-    m_pActionReloadProject->setShortcut(QKeySequence::Refresh);
-    m_pMenuRecentProjects = m_pMenuFile->addMenu(tr("&Recent projects"));
-    m_pMenuFile->addSeparator();
-    m_pActionExit = addMenuEntry(m_pMenuFile, "exit.png", tr("&Exit"));
+    d->m_pActionNewProject = addMenuEntry(d->m_pMenuFile, "new.png", tr("&New project"));
+    d->m_pActionOpenProject = addMenuEntry(d->m_pMenuFile, "open.png", tr("&Open project"));
+    d->m_pActionOpenProject->setShortcut(QKeySequence::Open);
+    d->m_pActionReloadProject = addMenuEntry(d->m_pMenuFile, "refresh.png", tr("&Reload project"));
+    d->m_pActionReloadProject->setShortcut(QKeySequence::Refresh);
+    d->m_pMenuRecentProjects = d->m_pMenuFile->addMenu(tr("&Recent projects"));
+    d->m_pMenuFile->addSeparator();
+    d->m_pActionExit = addMenuEntry(d->m_pMenuFile, "exit.png", tr("&Exit"));
 
-    m_pActionSwitchModeSplitter =
-        addMenuEntry(m_pMenuView, "splitter.png", tr("&Show/hide splitter mode"));
-    m_pMenuView->addSeparator();
-    m_pActionExpandAll = addMenuEntry(m_pMenuView, "expand_all.png", tr("&Expand all"));
-    m_pActionExpandEntity =
-        addMenuEntry(m_pMenuView, "expand_entity.png", tr("&Expand all entities"));
-    m_pActionExpandProperty =
-        addMenuEntry(m_pMenuView, "expand_property.png", tr("&Expand all properties"));
-    m_pActionExpandRelationship =
-        addMenuEntry(m_pMenuView, "expand_relationship.png", tr("&Expand all relationships"));
-    m_pActionExpandEnum = addMenuEntry(m_pMenuView, "expand_enum.png", tr("&Expand all enumerations"));
-    m_pMenuView->addSeparator();
-    m_pActionCollapseAll = addMenuEntry(m_pMenuView, "collapse_all.png", tr("&Collapse all"));
-    m_pActionCollapseEntity =
-        addMenuEntry(m_pMenuView, "collapse_entity.png", tr("&Collapse all entities"));
-    m_pActionCollapseProperty =
-        addMenuEntry(m_pMenuView, "collapse_property.png", tr("&Collapse all properties"));
-    m_pActionCollapseRelationship =
-        addMenuEntry(m_pMenuView, "collapse_relationship.png", tr("&Collapse all relationships"));
-    m_pActionCollapseEnum =
-        addMenuEntry(m_pMenuView, "collapse_enum.png", tr("&Collapse all enumerations"));
-    m_pMenuView->addSeparator();
-    m_pActionZoom100 = addMenuEntry(m_pMenuView, "zoom_in.png", tr("&Zoom view to 100%"));
-    m_pActionZoom75 = addMenuEntry(m_pMenuView, "zoom_out.png", tr("&Zoom view to 75%"));
-    m_pActionZoom50 = addMenuEntry(m_pMenuView, "zoom_out.png", tr("&Zoom view to 50%"));
-    m_pActionZoom25 = addMenuEntry(m_pMenuView, "zoom_out.png", tr("&Zoom view to 25%"));
-    m_pMenuView->addSeparator();
-    m_pActionOrganizeLayout =
-        addMenuEntry(m_pMenuView, "layout.png", tr("&Organize diagram layout"));
+    d->m_pActionSwitchModeSplitter =
+        addMenuEntry(d->m_pMenuView, "splitter.png", tr("&Show/hide splitter mode"));
+    d->m_pMenuView->addSeparator();
+    d->m_pActionExpandAll = addMenuEntry(d->m_pMenuView, "expand_all.png", tr("&Expand all"));
+    d->m_pActionExpandEntity =
+        addMenuEntry(d->m_pMenuView, "expand_entity.png", tr("&Expand all entities"));
+    d->m_pActionExpandProperty =
+        addMenuEntry(d->m_pMenuView, "expand_property.png", tr("&Expand all properties"));
+    d->m_pActionExpandRelationship =
+        addMenuEntry(d->m_pMenuView, "expand_relationship.png", tr("&Expand all relationships"));
+    d->m_pActionExpandEnum = addMenuEntry(d->m_pMenuView, "expand_enum.png", tr("&Expand all enumerations"));
+    d->m_pMenuView->addSeparator();
+    d->m_pActionCollapseAll = addMenuEntry(d->m_pMenuView, "collapse_all.png", tr("&Collapse all"));
+    d->m_pActionCollapseEntity =
+        addMenuEntry(d->m_pMenuView, "collapse_entity.png", tr("&Collapse all entities"));
+    d->m_pActionCollapseProperty =
+        addMenuEntry(d->m_pMenuView, "collapse_property.png", tr("&Collapse all properties"));
+    d->m_pActionCollapseRelationship =
+        addMenuEntry(d->m_pMenuView, "collapse_relationship.png", tr("&Collapse all relationships"));
+    d->m_pActionCollapseEnum =
+        addMenuEntry(d->m_pMenuView, "collapse_enum.png", tr("&Collapse all enumerations"));
+    d->m_pMenuView->addSeparator();
+    d->m_pActionZoom100 = addMenuEntry(d->m_pMenuView, "zoom_in.png", tr("&Zoom view to 100%"));
+    d->m_pActionZoom75 = addMenuEntry(d->m_pMenuView, "zoom_out.png", tr("&Zoom view to 75%"));
+    d->m_pActionZoom50 = addMenuEntry(d->m_pMenuView, "zoom_out.png", tr("&Zoom view to 50%"));
+    d->m_pActionZoom25 = addMenuEntry(d->m_pMenuView, "zoom_out.png", tr("&Zoom view to 25%"));
+    d->m_pMenuView->addSeparator();
+    d->m_pActionOrganizeLayout =
+        addMenuEntry(d->m_pMenuView, "layout.png", tr("&Organize diagram layout"));
 
-    m_pActionUndo = m_pUndoStack->createUndoAction(this, tr("&Undo"));
-    m_pActionUndo->setIcon(menuIcon("undo.png"));
-    m_pActionUndo->setShortcut(QKeySequence::Undo);
-    m_pMenuActions->addAction(m_pActionUndo);
-    m_pActionRedo = m_pUndoStack->createRedoAction(this, tr("&Redo"));
-    m_pActionRedo->setIcon(menuIcon("redo.png"));
-    m_pActionRedo->setShortcut(QKeySequence::Redo);
-    m_pMenuActions->addAction(m_pActionRedo);
-    m_pMenuActions->addSeparator();
-    m_pActionNewEntity = addMenuEntry(m_pMenuActions, "entity_new.png", tr("&New entity"));
-    m_pActionNewEntity->setShortcut(QKeySequence::New);
-    m_pActionModifyEntity = addMenuEntry(m_pMenuActions, "entity_modify.png", tr("&Modify entity"));
-    m_pActionCloneEntity = addMenuEntry(m_pMenuActions, "entity_clone.png", tr("&Clone entity"));
-    m_pActionDeleteEntity = addMenuEntry(m_pMenuActions, "entity_delete.png", tr("&Delete entity"));
-    m_pActionColorEntity = addMenuEntry(m_pMenuActions, "color.png", tr("&Define entity colors"));
-    m_pMenuActions->addSeparator();
-    m_pActionNewEnumeration = addMenuEntry(m_pMenuActions, "enum_new.png", tr("&New enumeration"));
-    m_pActionNewEnumeration->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    m_pActionModifyEnumeration =
-        addMenuEntry(m_pMenuActions, "enum_modify.png", tr("&Modify enumeration"));
-    m_pActionCloneEnumeration =
-        addMenuEntry(m_pMenuActions, "enum_clone.png", tr("&Clone enumeration"));
-    m_pActionDeleteEnumeration =
-        addMenuEntry(m_pMenuActions, "enum_delete.png", tr("&Delete enumeration"));
-    m_pActionColorEnumeration =
-        addMenuEntry(m_pMenuActions, "color.png", tr("&Define enumeration colors"));
-    m_pMenuActions->addSeparator();
-    m_pActionNewComment = addMenuEntry(m_pMenuActions, "comment_new.png", tr("&New comment"));
-    m_pActionModifyComment =
-        addMenuEntry(m_pMenuActions, "comment_modify.png", tr("&Modify comment"));
-    m_pActionCloneComment = addMenuEntry(m_pMenuActions, "comment_clone.png", tr("&Clone comment"));
-    m_pActionDeleteComment =
-        addMenuEntry(m_pMenuActions, "comment_delete.png", tr("&Delete comment"));
-    m_pActionColorComment = addMenuEntry(m_pMenuActions, "color.png", tr("&Define comment colors"));
-    m_pMenuActions->addSeparator();
-    m_pActionTagProjectState = addMenuEntry(m_pMenuActions, "tag.png", tr("&Tag project state"));
+    d->m_pActionUndo = d->m_pUndoStack->createUndoAction(this, tr("&Undo"));
+    d->m_pActionUndo->setIcon(menuIcon("undo.png"));
+    d->m_pActionUndo->setShortcut(QKeySequence::Undo);
+    d->m_pMenuActions->addAction(d->m_pActionUndo);
+    d->m_pActionRedo = d->m_pUndoStack->createRedoAction(this, tr("&Redo"));
+    d->m_pActionRedo->setIcon(menuIcon("redo.png"));
+    d->m_pActionRedo->setShortcut(QKeySequence::Redo);
+    d->m_pMenuActions->addAction(d->m_pActionRedo);
+    d->m_pMenuActions->addSeparator();
+    d->m_pActionNewEntity = addMenuEntry(d->m_pMenuActions, "entity_new.png", tr("&New entity"));
+    d->m_pActionNewEntity->setShortcut(QKeySequence::New);
+    d->m_pActionModifyEntity = addMenuEntry(d->m_pMenuActions, "entity_modify.png", tr("&Modify entity"));
+    d->m_pActionCloneEntity = addMenuEntry(d->m_pMenuActions, "entity_clone.png", tr("&Clone entity"));
+    d->m_pActionDeleteEntity = addMenuEntry(d->m_pMenuActions, "entity_delete.png", tr("&Delete entity"));
+    d->m_pActionColorEntity = addMenuEntry(d->m_pMenuActions, "color.png", tr("&Define entity colors"));
+    d->m_pMenuActions->addSeparator();
+    d->m_pActionNewEnumeration = addMenuEntry(d->m_pMenuActions, "enum_new.png", tr("&New enumeration"));
+    d->m_pActionNewEnumeration->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    d->m_pActionModifyEnumeration =
+        addMenuEntry(d->m_pMenuActions, "enum_modify.png", tr("&Modify enumeration"));
+    d->m_pActionCloneEnumeration =
+        addMenuEntry(d->m_pMenuActions, "enum_clone.png", tr("&Clone enumeration"));
+    d->m_pActionDeleteEnumeration =
+        addMenuEntry(d->m_pMenuActions, "enum_delete.png", tr("&Delete enumeration"));
+    d->m_pActionColorEnumeration =
+        addMenuEntry(d->m_pMenuActions, "color.png", tr("&Define enumeration colors"));
+    d->m_pMenuActions->addSeparator();
+    d->m_pActionNewComment = addMenuEntry(d->m_pMenuActions, "comment_new.png", tr("&New comment"));
+    d->m_pActionModifyComment =
+        addMenuEntry(d->m_pMenuActions, "comment_modify.png", tr("&Modify comment"));
+    d->m_pActionCloneComment = addMenuEntry(d->m_pMenuActions, "comment_clone.png", tr("&Clone comment"));
+    d->m_pActionDeleteComment =
+        addMenuEntry(d->m_pMenuActions, "comment_delete.png", tr("&Delete comment"));
+    d->m_pActionColorComment = addMenuEntry(d->m_pMenuActions, "color.png", tr("&Define comment colors"));
+    d->m_pMenuActions->addSeparator();
+    d->m_pActionTagProjectState = addMenuEntry(d->m_pMenuActions, "tag.png", tr("&Tag project state"));
 
-    m_pActionNamingConventionNote = m_pMenuNamingConvention->addAction(
+    d->m_pActionNamingConventionNote = d->m_pMenuNamingConvention->addAction(
         tr("Note : naming convention actions iterate over each entity/property/enum to change "
            "the displayed name"));
-    m_pActionNamingConventionNote->setEnabled(false);
-    m_pMenuNamingConvention->addSeparator();
-    m_pActionNamingConventionSnakeCase =
-        addMenuEntry(m_pMenuNamingConvention, "naming_convention_snake_case.png",
+    d->m_pActionNamingConventionNote->setEnabled(false);
+    d->m_pMenuNamingConvention->addSeparator();
+    d->m_pActionNamingConventionSnakeCase =
+        addMenuEntry(d->m_pMenuNamingConvention, "naming_convention_snake_case.png",
                      tr("&snake_case (for example : my_entity)"));
-    m_pActionNamingConventionCamelCase =
-        addMenuEntry(m_pMenuNamingConvention, "naming_convention_lower_camel_case.png",
+    d->m_pActionNamingConventionCamelCase =
+        addMenuEntry(d->m_pMenuNamingConvention, "naming_convention_lower_camel_case.png",
                      tr("&camelCase (for example : myEntity)"));
-    m_pActionNamingConventionPascalCase =
-        addMenuEntry(m_pMenuNamingConvention, "naming_convention_upper_camel_case.png",
+    d->m_pActionNamingConventionPascalCase =
+        addMenuEntry(d->m_pMenuNamingConvention, "naming_convention_upper_camel_case.png",
                      tr("&PascalCase or upper CamelCase (for example : MyEntity)"));
 
-    m_pActionGlobalSettings =
-        addMenuEntry(m_pMenuTools, "global_settings.png", tr("&Global settings"));
-    m_pMenuTools->addSeparator();
-    m_pActionProjectSettings =
-        addMenuEntry(m_pMenuTools, "project_settings.png", tr("&Project settings"));
-    m_pActionPluginScript = addMenuEntry(m_pMenuTools, "script.png", tr("&Plugins scripts"));
+    d->m_pActionGlobalSettings =
+        addMenuEntry(d->m_pMenuTools, "global_settings.png", tr("&Global settings"));
+    d->m_pMenuTools->addSeparator();
+    d->m_pActionProjectSettings =
+        addMenuEntry(d->m_pMenuTools, "project_settings.png", tr("&Project settings"));
+    d->m_pActionPluginScript = addMenuEntry(d->m_pMenuTools, "script.png", tr("&Plugins scripts"));
 
-    m_pActionPluginAbout = addMenuEntry(m_pMenuHelp, "plugin_info.png", tr("&About plugins"));
-    m_pActionApplicationAbout = addMenuEntry(m_pMenuHelp, "info.png", tr("&About Tavrelo"));
-    m_pActionHelpManual =
-        addMenuEntry(m_pMenuHelp, "help_manual.png", tr("&Documentation - Manual - User guide"));
+    d->m_pActionPluginAbout = addMenuEntry(d->m_pMenuHelp, "plugin_info.png", tr("&About plugins"));
+    d->m_pActionApplicationAbout = addMenuEntry(d->m_pMenuHelp, "info.png", tr("&About Tavrelo"));
+    d->m_pActionHelpManual =
+        addMenuEntry(d->m_pMenuHelp, "help_manual.png", tr("&Documentation - Manual - User guide"));
 
-    m_pCtxMnuNamespace = new QMenu(this);
-    m_pActionRenameNamespace =
-        addMenuEntry(m_pCtxMnuNamespace, "edit.png", tr("&Move entities to another namespace"));
-    m_pCtxMnuNamespace->addSeparator();
-    m_pActionColorNamespace =
-        addMenuEntry(m_pCtxMnuNamespace, "color.png", tr("&Define colors by namespace"));
-    m_pCtxMnuNamespace->addSeparator();
-    m_pActionDeleteNamespace = addMenuEntry(m_pCtxMnuNamespace, "delete.png", tr("&Delete namespace"));
-    m_pActionDeleteNamespaceRecursive = addMenuEntry(
-        m_pCtxMnuNamespace, "delete.png", tr("&Delete namespace and all sub-namespaces"));
+    d->m_pCtxMnuNamespace = new QMenu(this);
+    d->m_pActionRenameNamespace =
+        addMenuEntry(d->m_pCtxMnuNamespace, "edit.png", tr("&Move entities to another namespace"));
+    d->m_pCtxMnuNamespace->addSeparator();
+    d->m_pActionColorNamespace =
+        addMenuEntry(d->m_pCtxMnuNamespace, "color.png", tr("&Define colors by namespace"));
+    d->m_pCtxMnuNamespace->addSeparator();
+    d->m_pActionDeleteNamespace = addMenuEntry(d->m_pCtxMnuNamespace, "delete.png", tr("&Delete namespace"));
+    d->m_pActionDeleteNamespaceRecursive = addMenuEntry(
+        d->m_pCtxMnuNamespace, "delete.png", tr("&Delete namespace and all sub-namespaces"));
 }
 
 void main_wnd::initToolbar()
 {
-    m_pToolBar = addToolBar(tr("Main ToolBar"));
-    m_pToolBar->setObjectName(QStringLiteral("MainToolBarWidget"));
-    m_pToolBar->setIconSize(QSize(16, 16));
-    m_pToolBar->setMovable(false);
-    m_pToolBar->setFloatable(false);
-    m_pToolBar->addAction(m_pActionExit);
-    m_pToolBar->addSeparator();
-    m_pToolBar->addActions({m_pActionNewProject, m_pActionOpenProject, m_pActionReloadProject});
-    m_pToolBar->addSeparator();
-    m_pToolBar->addActions({m_pActionUndo, m_pActionRedo});
-    m_pToolBar->addSeparator();
-    m_pToolBar->addActions(
-        {m_pActionNewEntity, m_pActionModifyEntity, m_pActionCloneEntity, m_pActionDeleteEntity});
-    m_pToolBar->addSeparator();
-    m_pToolBar->addActions({m_pActionNewEnumeration, m_pActionModifyEnumeration,
-                            m_pActionCloneEnumeration, m_pActionDeleteEnumeration});
-    m_pToolBar->addSeparator();
-    m_pToolBar->addActions({m_pActionNewComment, m_pActionModifyComment, m_pActionCloneComment,
-                            m_pActionDeleteComment});
-    m_pToolBar->addSeparator();
-    m_pToolBar->addAction(m_pActionTagProjectState);
-    m_pToolBar->addSeparator();
-    m_pToolBar->addAction(m_pActionSwitchModeSplitter);
-    m_pToolBar->addSeparator();
-    addMenuButton(m_pToolBar,
-                  {m_pActionExpandAll, m_pActionExpandEntity, m_pActionExpandProperty,
-                   m_pActionExpandRelationship, m_pActionExpandEnum},
-                  m_pActionExpandAll);
-    addMenuButton(m_pToolBar,
-                  {m_pActionCollapseAll, m_pActionCollapseEntity, m_pActionCollapseProperty,
-                   m_pActionCollapseRelationship, m_pActionCollapseEnum},
-                  m_pActionCollapseAll);
-    if (m_lstExportPlugin.count() > 0) {
-        m_pToolBar->addSeparator();
-        for (const auto &plugin : m_lstExportPlugin)
-            m_pToolBar->addAction(plugin.second.first);
+    d->m_pToolBar = addToolBar(tr("Main ToolBar"));
+    d->m_pToolBar->setObjectName(QStringLiteral("MainToolBarWidget"));
+    d->m_pToolBar->setIconSize(QSize(16, 16));
+    d->m_pToolBar->setMovable(false);
+    d->m_pToolBar->setFloatable(false);
+    d->m_pToolBar->addAction(d->m_pActionExit);
+    d->m_pToolBar->addSeparator();
+    d->m_pToolBar->addActions({d->m_pActionNewProject, d->m_pActionOpenProject, d->m_pActionReloadProject});
+    d->m_pToolBar->addSeparator();
+    d->m_pToolBar->addActions({d->m_pActionUndo, d->m_pActionRedo});
+    d->m_pToolBar->addSeparator();
+    d->m_pToolBar->addActions(
+        {d->m_pActionNewEntity, d->m_pActionModifyEntity, d->m_pActionCloneEntity, d->m_pActionDeleteEntity});
+    d->m_pToolBar->addSeparator();
+    d->m_pToolBar->addActions({d->m_pActionNewEnumeration, d->m_pActionModifyEnumeration,
+                            d->m_pActionCloneEnumeration, d->m_pActionDeleteEnumeration});
+    d->m_pToolBar->addSeparator();
+    d->m_pToolBar->addActions({d->m_pActionNewComment, d->m_pActionModifyComment, d->m_pActionCloneComment,
+                            d->m_pActionDeleteComment});
+    d->m_pToolBar->addSeparator();
+    d->m_pToolBar->addAction(d->m_pActionTagProjectState);
+    d->m_pToolBar->addSeparator();
+    d->m_pToolBar->addAction(d->m_pActionSwitchModeSplitter);
+    d->m_pToolBar->addSeparator();
+    addMenuButton(d->m_pToolBar,
+                  {d->m_pActionExpandAll, d->m_pActionExpandEntity, d->m_pActionExpandProperty,
+                   d->m_pActionExpandRelationship, d->m_pActionExpandEnum},
+                  d->m_pActionExpandAll);
+    addMenuButton(d->m_pToolBar,
+                  {d->m_pActionCollapseAll, d->m_pActionCollapseEntity, d->m_pActionCollapseProperty,
+                   d->m_pActionCollapseRelationship, d->m_pActionCollapseEnum},
+                  d->m_pActionCollapseAll);
+    if (d->m_lstExportPlugin.count() > 0) {
+        d->m_pToolBar->addSeparator();
+        for (const auto &plugin : d->m_lstExportPlugin)
+            d->m_pToolBar->addAction(plugin.second.first);
     }
-    if (m_lstImportPlugin.count() > 0) {
-        m_pToolBar->addSeparator();
-        for (const auto &plugin : m_lstImportPlugin)
-            m_pToolBar->addAction(plugin.second.first);
+    if (d->m_lstImportPlugin.count() > 0) {
+        d->m_pToolBar->addSeparator();
+        for (const auto &plugin : d->m_lstImportPlugin)
+            d->m_pToolBar->addAction(plugin.second.first);
     }
 }
 
 void main_wnd::initContextMenu()
 {
-    m_pCtxMnuEntity = newElementMenu(
+    d->m_pCtxMnuEntity = newElementMenu(
         this, tr("Entity"), "entity.png",
-        {m_pActionNewEntity, m_pActionModifyEntity, m_pActionCloneEntity, m_pActionDeleteEntity},
-        m_pActionColorEntity);
-    m_pCtxMnuEnumeration =
+        {d->m_pActionNewEntity, d->m_pActionModifyEntity, d->m_pActionCloneEntity, d->m_pActionDeleteEntity},
+        d->m_pActionColorEntity);
+    d->m_pCtxMnuEnumeration =
         newElementMenu(this, tr("Enumeration"), "enum.png",
-                       {m_pActionNewEnumeration, m_pActionModifyEnumeration,
-                        m_pActionCloneEnumeration, m_pActionDeleteEnumeration},
-                       m_pActionColorEnumeration);
-    m_pCtxMnuComment = newElementMenu(this, tr("Comment"), "comment.png",
-                                      {m_pActionNewComment, m_pActionModifyComment,
-                                       m_pActionCloneComment, m_pActionDeleteComment},
-                                      m_pActionColorComment);
+                       {d->m_pActionNewEnumeration, d->m_pActionModifyEnumeration,
+                        d->m_pActionCloneEnumeration, d->m_pActionDeleteEnumeration},
+                       d->m_pActionColorEnumeration);
+    d->m_pCtxMnuComment = newElementMenu(this, tr("Comment"), "comment.png",
+                                      {d->m_pActionNewComment, d->m_pActionModifyComment,
+                                       d->m_pActionCloneComment, d->m_pActionDeleteComment},
+                                      d->m_pActionColorComment);
 
     auto *exportMenu = new QMenu(tr("Export"), this);
     exportMenu->setIcon(menuIcon("export.png"));
-    for (const auto &plugin : m_lstExportPlugin)
+    for (const auto &plugin : d->m_lstExportPlugin)
         exportMenu->addAction(plugin.second.first);
     auto *importMenu = new QMenu(tr("Import"), this);
     importMenu->setIcon(menuIcon("import.png"));
-    for (const auto &plugin : m_lstImportPlugin)
+    for (const auto &plugin : d->m_lstImportPlugin)
         importMenu->addAction(plugin.second.first);
     auto *viewMenu = new QMenu(tr("View"), this);
     viewMenu->setIcon(menuIcon("view.png"));
-    viewMenu->addAction(m_pActionSwitchModeSplitter);
+    viewMenu->addAction(d->m_pActionSwitchModeSplitter);
     viewMenu->addSeparator();
-    viewMenu->addActions({m_pActionExpandAll, m_pActionExpandEntity, m_pActionExpandProperty,
-                          m_pActionExpandRelationship, m_pActionExpandEnum});
+    viewMenu->addActions({d->m_pActionExpandAll, d->m_pActionExpandEntity, d->m_pActionExpandProperty,
+                          d->m_pActionExpandRelationship, d->m_pActionExpandEnum});
     viewMenu->addSeparator();
-    viewMenu->addActions({m_pActionCollapseAll, m_pActionCollapseEntity, m_pActionCollapseProperty,
-                          m_pActionCollapseRelationship, m_pActionCollapseEnum});
+    viewMenu->addActions({d->m_pActionCollapseAll, d->m_pActionCollapseEntity, d->m_pActionCollapseProperty,
+                          d->m_pActionCollapseRelationship, d->m_pActionCollapseEnum});
     viewMenu->addSeparator();
-    viewMenu->addActions({m_pActionZoom100, m_pActionZoom75, m_pActionZoom50, m_pActionZoom25});
+    viewMenu->addActions({d->m_pActionZoom100, d->m_pActionZoom75, d->m_pActionZoom50, d->m_pActionZoom25});
     viewMenu->addSeparator();
-    viewMenu->addAction(m_pActionOrganizeLayout);
+    viewMenu->addAction(d->m_pActionOrganizeLayout);
 
-    m_pCtxMnuProject = new QMenu(this);
-    m_pCtxMnuProject->addActions({m_pActionProjectSettings, m_pActionReloadProject});
-    m_pCtxMnuProject->addSeparator();
-    m_pCtxMnuProject->addMenu(m_pCtxMnuEntity);
-    m_pCtxMnuProject->addMenu(m_pCtxMnuEnumeration);
-    m_pCtxMnuProject->addMenu(m_pCtxMnuComment);
-    m_pCtxMnuProject->addSeparator();
-    m_pCtxMnuProject->addMenu(exportMenu);
-    m_pCtxMnuProject->addMenu(importMenu);
-    m_pCtxMnuProject->addSeparator();
-    m_pCtxMnuProject->addMenu(viewMenu);
-    m_pCtxMnuProject->addSeparator();
-    m_pCtxMnuProject->addAction(m_pActionColorNamespace);
+    d->m_pCtxMnuProject = new QMenu(this);
+    d->m_pCtxMnuProject->addActions({d->m_pActionProjectSettings, d->m_pActionReloadProject});
+    d->m_pCtxMnuProject->addSeparator();
+    d->m_pCtxMnuProject->addMenu(d->m_pCtxMnuEntity);
+    d->m_pCtxMnuProject->addMenu(d->m_pCtxMnuEnumeration);
+    d->m_pCtxMnuProject->addMenu(d->m_pCtxMnuComment);
+    d->m_pCtxMnuProject->addSeparator();
+    d->m_pCtxMnuProject->addMenu(exportMenu);
+    d->m_pCtxMnuProject->addMenu(importMenu);
+    d->m_pCtxMnuProject->addSeparator();
+    d->m_pCtxMnuProject->addMenu(viewMenu);
+    d->m_pCtxMnuProject->addSeparator();
+    d->m_pCtxMnuProject->addAction(d->m_pActionColorNamespace);
 }
 
 } // namespace view

@@ -4,6 +4,7 @@
 
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 
 #include <QTabWidget>
 
@@ -36,14 +37,14 @@ void main_wnd::addPluginPreviewTabs(QTabWidget *tabs)
 {
     if (!tabs)
         return;
-    addPreviewTabsOf(m_lstExportPlugin, tabs);
-    addPreviewTabsOf(m_lstImportPlugin, tabs);
+    addPreviewTabsOf(d->m_lstExportPlugin, tabs);
+    addPreviewTabsOf(d->m_lstImportPlugin, tabs);
 }
 
 void main_wnd::terminatePlugins()
 {
-    terminatePluginsOf(m_lstExportPlugin);
-    terminatePluginsOf(m_lstImportPlugin);
+    terminatePluginsOf(d->m_lstExportPlugin);
+    terminatePluginsOf(d->m_lstImportPlugin);
 }
 
 } // namespace view

@@ -73,7 +73,7 @@ bool isWholePdfFile(const QString &fileName)
 kz_bool main_wnd::printAsPng(model::project &project, const QString &fileName)
 {
     Q_UNUSED(project);
-    QGraphicsScene *scene = unselectedPictureScene(*m_pPrivate);
+    QGraphicsScene *scene = unselectedPictureScene(*d);
     if (!scene)
         return kz_bool(true);
     QImage image(pictureSizeOf(*scene), QImage::Format_ARGB32);
@@ -95,7 +95,7 @@ kz_bool main_wnd::printAsPng(model::project &project, const QString &fileName)
 kz_bool main_wnd::printAsPdf(model::project &project, const QString &fileName)
 {
     Q_UNUSED(project);
-    QGraphicsScene *scene = unselectedPictureScene(*m_pPrivate);
+    QGraphicsScene *scene = unselectedPictureScene(*d);
     if (!scene)
         return kz_bool(true);
     QPrinter printer(QPrinter::ScreenResolution);

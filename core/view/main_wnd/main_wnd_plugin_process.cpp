@@ -7,6 +7,7 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/trust_service.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/main_wnd/plugin_process.h"
 #include "kzeron/database/kz_sql_database.h"
 
@@ -17,11 +18,11 @@ namespace view {
 
 kz_bool main_wnd::doExecuteProcess(const QString &sProcess, const QString &sMessage)
 {
-    if (!m_pProject || sProcess.isEmpty())
+    if (!d->m_pProject || sProcess.isEmpty())
         return kz_bool(true);
     const QString program = context::ctx_project::getPathFromProjectFile(sProcess);
     if (!QFileInfo::exists(program)) {
-        m_bBatchFailed = true;
+        d->m_bBatchFailed = true;
         tools::prompter::current().warning(
             this, tr("Script error"),
             tr("File '%1' doesn't exist : cannot execute script !").arg(sProcess));
@@ -39,14 +40,14 @@ kz_bool main_wnd::doExecuteProcess(const QString &sProcess, const QString &sMess
 
     const tools::wait_cursor waitCursor;
     kz::KzSqlDatabase::clearAllDatabases();
-    const tools::scoped_in_event running(m_bExecutingProcess, true, -1);
+    const tools::scoped_in_event running(d->m_bExecutingProcess, true, -1);
     if (!sMessage.isEmpty())
         doStatusBarMessage(sMessage, 1, 10000);
-    const QString project = QFileInfo(m_pProject->getKey()).absoluteFilePath();
+    const QString project = QFileInfo(d->m_pProject->getKey()).absoluteFilePath();
     if (!plugin_process::run(canonical, {project}).succeeded())
-        m_bBatchFailed = true;
-    context::ctx_project::setProject(m_pProject);
-    if (m_bExecutingPlugin)
+        d->m_bBatchFailed = true;
+    context::ctx_project::setProject(d->m_pProject);
+    if (d->m_bExecutingPlugin)
         doReloadProjectFromPlugin();
     else
         doReloadProject();

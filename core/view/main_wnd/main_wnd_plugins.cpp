@@ -132,13 +132,13 @@ private:
 
 void main_wnd::setExecutingPlugin(bool running)
 {
-    m_bExecutingPlugin = running;
-    if (m_pPrivate->m_pScene)
-        m_pPrivate->m_pScene->setPluginRunning(running);
+    d->m_bExecutingPlugin = running;
+    if (d->m_pScene)
+        d->m_pScene->setPluginRunning(running);
 }
 
 main_wnd::executing_plugin_scope::executing_plugin_scope(main_wnd &window, bool running)
-    : m_window(window), m_bPrevious(window.m_bExecutingPlugin)
+    : m_window(window), m_bPrevious(window.d->m_bExecutingPlugin)
 {
     m_window.setExecutingPlugin(running);
 }
@@ -150,22 +150,22 @@ main_wnd::executing_plugin_scope::~executing_plugin_scope()
 
 void main_wnd::initPlugin()
 {
-    m_lstPluginGuid = plugin::acceptedGuids();
+    d->m_lstPluginGuid = plugin::acceptedGuids();
     plugin::registerMetaTypes();
     QDir directory(QCoreApplication::applicationDirPath());
     if (!directory.cd(QStringLiteral("./plugins/")))
         return;
     try {
         const auto exportPlugins = acceptPlugins(
-            plugin::loader<plugin::export_interface>::getListOfPluginsByDir(directory, m_lstPluginGuid),
-            m_lstPluginGuid, this, m_pMenuExport, m_lstExportPlugin);
+            plugin::loader<plugin::export_interface>::getListOfPluginsByDir(directory, d->m_lstPluginGuid),
+            d->m_lstPluginGuid, this, d->m_pMenuExport, d->m_lstExportPlugin);
         for (const auto &accepted : exportPlugins) {
             connect(accepted.first, &QAction::triggered, this, &main_wnd::doPluginExport);
             connectPluginSignals(accepted.second);
         }
         const auto importPlugins = acceptPlugins(
-            plugin::loader<plugin::import_interface>::getListOfPluginsByDir(directory, m_lstPluginGuid),
-            m_lstPluginGuid, this, m_pMenuImport, m_lstImportPlugin);
+            plugin::loader<plugin::import_interface>::getListOfPluginsByDir(directory, d->m_lstPluginGuid),
+            d->m_lstPluginGuid, this, d->m_pMenuImport, d->m_lstImportPlugin);
         for (const auto &accepted : importPlugins) {
             connect(accepted.first, &QAction::triggered, this, &main_wnd::doPluginImport);
             connectPluginSignals(accepted.second);
@@ -196,19 +196,19 @@ void main_wnd::connectPluginSignals(plugin::base_interface *plugin)
 
 void main_wnd::initMenuPlugin()
 {
-    connect(m_pActionPluginAbout, &QAction::triggered, this, &main_wnd::doPluginAbout);
-    connect(m_pActionPluginScript, &QAction::triggered, this, &main_wnd::doPluginScript);
-    for (QAction *action : addPluginSettingsActions(m_lstExportPlugin, this, m_pMenuTools))
+    connect(d->m_pActionPluginAbout, &QAction::triggered, this, &main_wnd::doPluginAbout);
+    connect(d->m_pActionPluginScript, &QAction::triggered, this, &main_wnd::doPluginScript);
+    for (QAction *action : addPluginSettingsActions(d->m_lstExportPlugin, this, d->m_pMenuTools))
         connect(action, &QAction::triggered, this, &main_wnd::doPluginExportSettings);
-    for (QAction *action : addPluginSettingsActions(m_lstImportPlugin, this, m_pMenuTools))
+    for (QAction *action : addPluginSettingsActions(d->m_lstImportPlugin, this, d->m_pMenuTools))
         connect(action, &QAction::triggered, this, &main_wnd::doPluginImportSettings);
 }
 
 void main_wnd::doPluginExport()
 {
-    if (m_bLoadingProject || !m_pProject || m_bViewerMode)
+    if (d->m_bLoadingProject || !d->m_pProject || d->m_bViewerMode)
         return;
-    if (plugin::export_interface *plugin = pluginOfSendingAction(sender(), m_lstExportPlugin))
+    if (plugin::export_interface *plugin = pluginOfSendingAction(sender(), d->m_lstExportPlugin))
         runPlugin(plugin, [plugin](model::project &project) {
             // No export writes elements that point nowhere or share a name.
             const QStringList problems = model::findProjectStructureProblems(project);
@@ -220,9 +220,9 @@ void main_wnd::doPluginExport()
 
 void main_wnd::doPluginImport()
 {
-    if (m_bLoadingProject || !m_pProject || m_bViewerMode)
+    if (d->m_bLoadingProject || !d->m_pProject || d->m_bViewerMode)
         return;
-    if (plugin::import_interface *plugin = pluginOfSendingAction(sender(), m_lstImportPlugin))
+    if (plugin::import_interface *plugin = pluginOfSendingAction(sender(), d->m_lstImportPlugin))
         runPlugin(plugin, [plugin](model::project &project) { return plugin->importProject(project); });
 }
 
@@ -234,10 +234,10 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
     try {
         updateAction(true);
         const executing_plugin_scope running(*this, true);
-        plugin_run_view_batch batch(*m_pPrivate,
+        plugin_run_view_batch batch(*d,
                                     {[this](const model::entity_ptr &entity) { doInsertEntity(entity); },
                                      [this](const model::entity_ptr &entity) { doUpdateEntity(entity); }});
-        const QStringList programs = pluginPrograms(m_pProject, plugin->getGuid());
+        const QStringList programs = pluginPrograms(d->m_pProject, plugin->getGuid());
         const QString before = programs.value(0);
         const QString after = programs.value(1);
         const kz_bool beforeRun =
@@ -247,8 +247,8 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
         // leaves none when the file can no longer be read.
         if (!beforeRun) {
             error = beforeRun.getDescription();
-        } else if (m_pProject) {
-            const kz_bool result = run(*m_pProject);
+        } else if (d->m_pProject) {
+            const kz_bool result = run(*d->m_pProject);
             succeeded = result.getValue();
             if (!succeeded)
                 error = result.getDescription();
@@ -272,10 +272,10 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
     // The entity list skipped the plug-in's inserts and updates.
     tools::common_model::getModelAllEntities(true);
     if (!succeeded)
-        m_bBatchFailed = true;
+        d->m_bBatchFailed = true;
     if (!error.isEmpty()) {
         qDebug("[Tavrelo] [ERROR] Plugin error : %s", qPrintable(error));
-        if (!m_bNoGui)
+        if (!d->m_bNoGui)
             tools::prompter::current().critical(this, tr("Plugin error"), error);
     }
     updateAction(false);
@@ -283,17 +283,17 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
 
 void main_wnd::doPluginExportSettings()
 {
-    if (m_bLoadingProject || !m_pProject || m_bViewerMode)
+    if (d->m_bLoadingProject || !d->m_pProject || d->m_bViewerMode)
         return;
-    if (plugin::export_interface *plugin = pluginOfSendingAction(sender(), m_lstExportPlugin))
+    if (plugin::export_interface *plugin = pluginOfSendingAction(sender(), d->m_lstExportPlugin))
         showPluginSettings(plugin);
 }
 
 void main_wnd::doPluginImportSettings()
 {
-    if (m_bLoadingProject || !m_pProject || m_bViewerMode)
+    if (d->m_bLoadingProject || !d->m_pProject || d->m_bViewerMode)
         return;
-    if (plugin::import_interface *plugin = pluginOfSendingAction(sender(), m_lstImportPlugin))
+    if (plugin::import_interface *plugin = pluginOfSendingAction(sender(), d->m_lstImportPlugin))
         showPluginSettings(plugin);
 }
 
@@ -313,7 +313,7 @@ void main_wnd::showPluginSettings(plugin::base_interface *plugin)
     if (error.isEmpty())
         return;
     qDebug("[Tavrelo] [ERROR] Plugin settings error : %s", qPrintable(error));
-    if (!m_bNoGui)
+    if (!d->m_bNoGui)
         tools::prompter::current().critical(this, tr("Plugin settings error"), error);
 }
 

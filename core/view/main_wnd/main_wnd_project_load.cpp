@@ -57,11 +57,11 @@ QString loadFailure(const QString &fault)
 void main_wnd::doLoadProject(model::project_ptr p)
 {
     const tools::wait_cursor wait;
-    if (m_bLoadingProject || m_bExecutingPlugin)
+    if (d->m_bLoadingProject || d->m_bExecutingPlugin)
         return;
-    if (m_pProject && m_pProject != p && !m_bReloadingProject && !confirmLeavingEditors())
+    if (d->m_pProject && d->m_pProject != p && !d->m_bReloadingProject && !confirmLeavingEditors())
         return;
-    const tools::scoped_in_event loading(m_bLoadingProject, true, -1);
+    const tools::scoped_in_event loading(d->m_bLoadingProject, true, -1);
     const QString requestedName = p ? p->getName() : QString();
     doStatusBarMessage(tr("Loading project : ") + requestedName, 0, 0);
 
@@ -69,66 +69,66 @@ void main_wnd::doLoadProject(model::project_ptr p)
         context::ctx_global::getGlobalParams();
     const bool undoRedoDisabled = globalParams && globalParams->getDisableUndoRedo();
 
-    if (m_pProject && m_pProject != p) {
+    if (d->m_pProject && d->m_pProject != p) {
         saveMainViewState();
         saveProjectTreeState();
-        m_pProject->terminate();
+        d->m_pProject->terminate();
     }
 
     // A reload run by an undo or redo step keeps the stack: the stack is still
     // running that step, and clearing it would free the step under it.
-    if (m_pUndoStack && !undo_redo::undo_base::isUndoRedoInEvent()
-        && (!m_bReloadingProject || undoRedoDisabled)) {
-        m_pUndoStack->clear();
-        m_pUndoStack->setProperty("TVL_UNDO_PROJECT_IS_TOO_BIG", QVariant());
+    if (d->m_pUndoStack && !undo_redo::undo_base::isUndoRedoInEvent()
+        && (!d->m_bReloadingProject || undoRedoDisabled)) {
+        d->m_pUndoStack->clear();
+        d->m_pUndoStack->setProperty("TVL_UNDO_PROJECT_IS_TOO_BIG", QVariant());
     }
 
-    m_lstSelectedEntities.clear();
-    m_lstSelectedEnums.clear();
-    m_lstSelectedComments.clear();
-    m_pSelectedEntity.reset();
-    m_pSelectedProperty.reset();
-    m_pSelectedEnumeration.reset();
-    m_pSelectedComment.reset();
+    d->m_lstSelectedEntities.clear();
+    d->m_lstSelectedEnums.clear();
+    d->m_lstSelectedComments.clear();
+    d->m_pSelectedEntity.reset();
+    d->m_pSelectedProperty.reset();
+    d->m_pSelectedEnumeration.reset();
+    d->m_pSelectedComment.reset();
 
-    m_pProject = p;
+    d->m_pProject = p;
     updateAction(true);
 
-    for (const auto &entry : std::as_const(m_lstExportPlugin))
+    for (const auto &entry : std::as_const(d->m_lstExportPlugin))
         if (entry.second.second)
             entry.second.second->clearSettings();
-    for (const auto &entry : std::as_const(m_lstImportPlugin))
+    for (const auto &entry : std::as_const(d->m_lstImportPlugin))
         if (entry.second.second)
             entry.second.second->clearSettings();
 
-    if (m_pProject) {
-        const QString key = m_pProject->getKey();
+    if (d->m_pProject) {
+        const QString key = d->m_pProject->getKey();
         if (!QFile::exists(key)) {
             tools::prompter::current().critical(
                 this, QStringLiteral("Tavrelo"),
                 tr("Project file doesn't exist '") + key + QStringLiteral("'."));
-            m_pProject.reset();
+            d->m_pProject.reset();
         } else if (const QString problem = context::projectFileProblem(key); !problem.isEmpty()) {
             // A file that is no project of this version is neither opened nor written.
             tools::prompter::current().critical(this, QStringLiteral("Tavrelo"), loadFailure(problem));
-            m_pProject.reset();
+            d->m_pProject.reset();
         } else {
-            context::ctx_project::setProject(m_pProject);
-            const QSqlError error = m_pProject->kzFetchById(nullptr);
+            context::ctx_project::setProject(d->m_pProject);
+            const QSqlError error = d->m_pProject->kzFetchById(nullptr);
             if (error.isValid()) {
                 tools::prompter::current().critical(
                     this, QStringLiteral("Tavrelo"), loadFailure(tr("'%1' is damaged: %2").arg(key, error.text())));
-                m_pProject->terminate();
-                m_pProject.reset();
+                d->m_pProject->terminate();
+                d->m_pProject.reset();
             }
         }
     }
-    const bool failed = p && !m_pProject;
+    const bool failed = p && !d->m_pProject;
 
-    if (m_pProject && !m_bReloadingProject)
-        reportEntityStructureProblems(*m_pProject);
+    if (d->m_pProject && !d->m_bReloadingProject)
+        reportEntityStructureProblems(*d->m_pProject);
 
-    if (m_pProject) {
+    if (d->m_pProject) {
         const QSqlError colors = view::color_settings::fetchAll();
         if (colors.isValid())
             tools::prompter::current().warning(
@@ -142,28 +142,28 @@ void main_wnd::doLoadProject(model::project_ptr p)
     doSelectProperty(model::property_ptr());
     doSelectEntity(model::entity_ptr());
 
-    emit onLoadProject(m_pProject);
+    emit onLoadProject(d->m_pProject);
 
-    if (globalParams && m_pProject)
-        globalParams->addToRecentProject(m_pProject->getLocation() + QStringLiteral("|")
-                                         + m_pProject->getName());
+    if (globalParams && d->m_pProject)
+        globalParams->addToRecentProject(d->m_pProject->getLocation() + QStringLiteral("|")
+                                         + d->m_pProject->getName());
     updateRecentProjects();
-    if (m_pProject)
+    if (d->m_pProject)
         restoreMainViewState();
     restoreProjectTreeState();
 
-    if (m_pCentralStackedWidget && m_pCentralTabWidget)
-        m_pCentralStackedWidget->setCurrentWidget(
-            m_pProject ? static_cast<QWidget *>(m_pCentralTabWidget) : m_pPrivate->m_pProjectWelcome);
+    if (d->m_pCentralStackedWidget && d->m_pCentralTabWidget)
+        d->m_pCentralStackedWidget->setCurrentWidget(
+            d->m_pProject ? static_cast<QWidget *>(d->m_pCentralTabWidget) : d->m_pProjectWelcome);
     updateZoomToolState();
-    if (m_bModeSplitter && m_pParametersDock)
-        m_pParametersDock->show();
+    if (d->m_bModeSplitter && d->m_pParametersDock)
+        d->m_pParametersDock->show();
 
     tools::common_model::getModelAllEntities(true);
     tools::common_model::getModelPrimitiveType(true);
 
     doStatusBarMessage((failed ? tr("Project not opened : ") : tr("Project loaded : ")) + requestedName, 0, 0);
-    emit onProjectLoaded(m_pProject);
+    emit onProjectLoaded(d->m_pProject);
     updateMainTitle();
     updateAction(false);
 }
@@ -181,7 +181,7 @@ void main_wnd::reportEntityStructureProblems(const model::project &project)
 
 void main_wnd::doLoadProject(const QString &sFullFileName)
 {
-    if (m_bLoadingProject || sFullFileName.isEmpty())
+    if (d->m_bLoadingProject || sFullFileName.isEmpty())
         return;
     const QFileInfo file(sFullFileName);
     auto project = std::make_shared<model::project>();
@@ -193,7 +193,7 @@ void main_wnd::doLoadProject(const QString &sFullFileName)
 
 void main_wnd::doOpenProject()
 {
-    if (m_bLoadingProject)
+    if (d->m_bLoadingProject)
         return;
     const QString file = tools::prompter::current().openFileName(
         this, QString(), QString(), tr("Tavrelo project (*.tvl)"));
@@ -203,7 +203,7 @@ void main_wnd::doOpenProject()
 
 void main_wnd::doLoadProjectByAction()
 {
-    if (m_bLoadingProject)
+    if (d->m_bLoadingProject)
         return;
     const auto *action = qobject_cast<QAction *>(sender());
     if (!action)
@@ -215,22 +215,22 @@ void main_wnd::doLoadProjectByAction()
 
 void main_wnd::doNewProject()
 {
-    if (m_bLoadingProject || m_bExecutingPlugin || !confirmLeavingEditors())
+    if (d->m_bLoadingProject || d->m_bExecutingPlugin || !confirmLeavingEditors())
         return;
-    const model::project_ptr previous = m_pProject;
+    const model::project_ptr previous = d->m_pProject;
     auto created = std::make_shared<model::project>();
-    m_pProject = created;
+    d->m_pProject = created;
     created->setGuid(QUuid::createUuid().toString(QUuid::WithBraces));
 
     const main_wnd_dialogs &dialogs = main_wnd_dialogs::current();
     if (!dialogs.projectParams || dialogs.projectParams(this, created) != QDialog::Accepted) {
-        m_pProject = previous;
+        d->m_pProject = previous;
         return;
     }
     // The name becomes the file's name: the file is never made under another.
     const bool nameUsable = tools::file_name_helper::isFileName(created->getName());
     if (!nameUsable || !tools::file_name_helper::hasNoControlCharacter(created->getLocation())) {
-        m_pProject = previous;
+        d->m_pProject = previous;
         tools::prompter::current().warning(
             this, QStringLiteral("Tavrelo"),
             nameUsable ? tr("Project location '%1' cannot be used as a path").arg(created->getLocation())
@@ -251,14 +251,14 @@ void main_wnd::doNewProject()
 
 void main_wnd::doReloadProject()
 {
-    if (g_bReloadProjectInProgress || m_bLoadingProject || !m_pProject || m_pProject->getId() == 0)
+    if (g_bReloadProjectInProgress || d->m_bLoadingProject || !d->m_pProject || d->m_pProject->getId() == 0)
         return;
-    if (!m_pPrivate->m_bReloadAfterFileChange && !confirmLeavingEditors())
+    if (!d->m_bReloadAfterFileChange && !confirmLeavingEditors())
         return;
     const tools::scoped_in_event guard(g_bReloadProjectInProgress, true, -1);
-    const tools::scoped_in_event reloading(m_bReloadingProject, true, -1);
+    const tools::scoped_in_event reloading(d->m_bReloadingProject, true, -1);
 
-    auto reloaded = std::make_shared<model::project>(m_pProject->getId());
+    auto reloaded = std::make_shared<model::project>(d->m_pProject->getId());
     const QSqlError error = reloaded->kzFetchById(QVariant::fromValue(reloaded->getId()),
                                                   QList<QString>(), QList<QString>(), nullptr);
     if (error.isValid()) {
@@ -275,23 +275,23 @@ void main_wnd::doReloadProjectFromPlugin()
     // What the run sent the views reaches them before the reload saves
     // their state and draws the project again; its entity inserts and
     // updates are left to the reload, which reads every entity again.
-    const bool batched = m_pPrivate->isPluginViewBatchHeld();
-    m_pPrivate->endPluginViewBatch(nullptr);
+    const bool batched = d->isPluginViewBatchHeld();
+    d->endPluginViewBatch(nullptr);
     {
         const executing_plugin_scope notRunning(*this, false);
-        const tools::scoped_in_event changed(m_pPrivate->m_bReloadAfterFileChange, true, -1);
+        const tools::scoped_in_event changed(d->m_bReloadAfterFileChange, true, -1);
         doReloadProject();
     }
     if (batched)
-        m_pPrivate->beginPluginViewBatch();
+        d->beginPluginViewBatch();
     updateAction(false);
 }
 
 void main_wnd::doReloadProjectFromUndoRedo()
 {
     {
-        const tools::scoped_in_event reloading(m_bReloadingProject, true, -1);
-        const tools::scoped_in_event changed(m_pPrivate->m_bReloadAfterFileChange, true, -1);
+        const tools::scoped_in_event reloading(d->m_bReloadingProject, true, -1);
+        const tools::scoped_in_event changed(d->m_bReloadAfterFileChange, true, -1);
         doReloadProject();
     }
     updateAction(false);

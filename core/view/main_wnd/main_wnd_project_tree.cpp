@@ -12,13 +12,13 @@ void main_wnd::initProjectTree(QDockWidget *dock)
 {
     auto *tree = new project_tree(dock);
     dock->setWidget(tree);
-    m_pPrivate->m_pProjectTree = tree;
+    d->m_pProjectTree = tree;
     tree->init();
 }
 
 void main_wnd::connectProjectTree()
 {
-    project_tree *tree = m_pPrivate->m_pProjectTree;
+    project_tree *tree = d->m_pProjectTree;
     if (!tree)
         return;
     connect(tree, SIGNAL(onNewProject()), this, SLOT(doNewProject()));
@@ -32,23 +32,23 @@ void main_wnd::connectProjectTree()
 
 void main_wnd::updateProjectTreeRecentProjects()
 {
-    if (project_tree *tree = m_pPrivate->m_pProjectTree)
-        tree->setListOfProjects(m_pListOfRecentProjects, m_pProject);
+    if (project_tree *tree = d->m_pProjectTree)
+        tree->setListOfProjects(d->m_pListOfRecentProjects, d->m_pProject);
 }
 
 void main_wnd::saveProjectTreeState()
 {
     // The viewer's project file is read-only, and a batch run shows no
     // tree: their states are not stored.
-    if (m_bViewerMode || m_bNoGui)
+    if (d->m_bViewerMode || d->m_bNoGui)
         return;
-    if (project_tree *tree = m_pPrivate->m_pProjectTree)
+    if (project_tree *tree = d->m_pProjectTree)
         tree->saveState();
 }
 
 void main_wnd::restoreProjectTreeState()
 {
-    if (project_tree *tree = m_pPrivate->m_pProjectTree)
+    if (project_tree *tree = d->m_pProjectTree)
         tree->restoreState();
 }
 

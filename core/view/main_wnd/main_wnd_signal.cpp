@@ -52,59 +52,59 @@ void main_wnd::initSignal()
     qRegisterMetaType<QList<model::enumeration_ptr>>("QList<model::enumeration_ptr>");
     qRegisterMetaType<QList<model::comment_ptr>>("QList<model::comment_ptr>");
 
-    connect(m_pActionExit, SIGNAL(triggered()), this, SLOT(close()));
-    connect(m_pActionNewProject, SIGNAL(triggered()), this, SLOT(doNewProject()));
-    connect(m_pActionOpenProject, SIGNAL(triggered()), this, SLOT(doOpenProject()));
+    connect(d->m_pActionExit, SIGNAL(triggered()), this, SLOT(close()));
+    connect(d->m_pActionNewProject, SIGNAL(triggered()), this, SLOT(doNewProject()));
+    connect(d->m_pActionOpenProject, SIGNAL(triggered()), this, SLOT(doOpenProject()));
     connectProjectTree();
     connectScene();
-    connect(m_pActionNewEntity, SIGNAL(triggered()), this, SLOT(doNewEntity()));
-    connect(m_pActionModifyEntity, SIGNAL(triggered()), this, SLOT(doModifyEntity()));
-    connect(m_pActionCloneEntity, SIGNAL(triggered()), this, SLOT(doCloneEntity()));
-    connect(m_pActionDeleteEntity, SIGNAL(triggered()), this, SLOT(doDeleteEntity()));
-    connect(m_pActionNewEnumeration, SIGNAL(triggered()), this, SLOT(doNewEnumeration()));
-    connect(m_pActionModifyEnumeration, SIGNAL(triggered()), this, SLOT(doModifyEnumeration()));
-    connect(m_pActionCloneEnumeration, SIGNAL(triggered()), this, SLOT(doCloneEnumeration()));
-    connect(m_pActionDeleteEnumeration, SIGNAL(triggered()), this, SLOT(doDeleteEnumeration()));
-    connect(m_pActionColorEntity, SIGNAL(triggered()), this, SLOT(doColorByEntity()));
-    connect(m_pActionColorEnumeration, SIGNAL(triggered()), this, SLOT(doColorByEnumeration()));
-    connect(m_pActionColorComment, SIGNAL(triggered()), this, SLOT(doColorByComment()));
-    connect(m_pActionColorNamespace, SIGNAL(triggered()), this, SLOT(doColorByNamespace()));
-    connect(m_pActionSwitchModeSplitter, SIGNAL(triggered()), this, SLOT(doSwitchModeSplitter()));
-    connect(m_pActionExpandAll, SIGNAL(triggered()), this, SIGNAL(onExpandAll()));
-    connect(m_pActionExpandEntity, SIGNAL(triggered()), this, SIGNAL(onExpandEntity()));
-    connect(m_pActionExpandProperty, SIGNAL(triggered()), this, SIGNAL(onExpandProperty()));
-    connect(m_pActionExpandRelationship, SIGNAL(triggered()), this,
+    connect(d->m_pActionNewEntity, SIGNAL(triggered()), this, SLOT(doNewEntity()));
+    connect(d->m_pActionModifyEntity, SIGNAL(triggered()), this, SLOT(doModifyEntity()));
+    connect(d->m_pActionCloneEntity, SIGNAL(triggered()), this, SLOT(doCloneEntity()));
+    connect(d->m_pActionDeleteEntity, SIGNAL(triggered()), this, SLOT(doDeleteEntity()));
+    connect(d->m_pActionNewEnumeration, SIGNAL(triggered()), this, SLOT(doNewEnumeration()));
+    connect(d->m_pActionModifyEnumeration, SIGNAL(triggered()), this, SLOT(doModifyEnumeration()));
+    connect(d->m_pActionCloneEnumeration, SIGNAL(triggered()), this, SLOT(doCloneEnumeration()));
+    connect(d->m_pActionDeleteEnumeration, SIGNAL(triggered()), this, SLOT(doDeleteEnumeration()));
+    connect(d->m_pActionColorEntity, SIGNAL(triggered()), this, SLOT(doColorByEntity()));
+    connect(d->m_pActionColorEnumeration, SIGNAL(triggered()), this, SLOT(doColorByEnumeration()));
+    connect(d->m_pActionColorComment, SIGNAL(triggered()), this, SLOT(doColorByComment()));
+    connect(d->m_pActionColorNamespace, SIGNAL(triggered()), this, SLOT(doColorByNamespace()));
+    connect(d->m_pActionSwitchModeSplitter, SIGNAL(triggered()), this, SLOT(doSwitchModeSplitter()));
+    connect(d->m_pActionExpandAll, SIGNAL(triggered()), this, SIGNAL(onExpandAll()));
+    connect(d->m_pActionExpandEntity, SIGNAL(triggered()), this, SIGNAL(onExpandEntity()));
+    connect(d->m_pActionExpandProperty, SIGNAL(triggered()), this, SIGNAL(onExpandProperty()));
+    connect(d->m_pActionExpandRelationship, SIGNAL(triggered()), this,
             SIGNAL(onExpandRelationship()));
-    connect(m_pActionExpandEnum, SIGNAL(triggered()), this, SIGNAL(onExpandEnum()));
-    connect(m_pActionCollapseAll, SIGNAL(triggered()), this, SIGNAL(onCollapseAll()));
-    connect(m_pActionCollapseEntity, SIGNAL(triggered()), this, SIGNAL(onCollapseEntity()));
-    connect(m_pActionCollapseProperty, SIGNAL(triggered()), this, SIGNAL(onCollapseProperty()));
-    connect(m_pActionCollapseRelationship, SIGNAL(triggered()), this,
+    connect(d->m_pActionExpandEnum, SIGNAL(triggered()), this, SIGNAL(onExpandEnum()));
+    connect(d->m_pActionCollapseAll, SIGNAL(triggered()), this, SIGNAL(onCollapseAll()));
+    connect(d->m_pActionCollapseEntity, SIGNAL(triggered()), this, SIGNAL(onCollapseEntity()));
+    connect(d->m_pActionCollapseProperty, SIGNAL(triggered()), this, SIGNAL(onCollapseProperty()));
+    connect(d->m_pActionCollapseRelationship, SIGNAL(triggered()), this,
             SIGNAL(onCollapseRelationship()));
-    connect(m_pActionCollapseEnum, SIGNAL(triggered()), this, SIGNAL(onCollapseEnum()));
+    connect(d->m_pActionCollapseEnum, SIGNAL(triggered()), this, SIGNAL(onCollapseEnum()));
     connectDiagramCommands();
-    connect(m_pActionReloadProject, SIGNAL(triggered()), this, SLOT(doReloadProject()));
-    connect(m_pActionApplicationAbout, SIGNAL(triggered()), this, SLOT(doApplicationAbout()));
-    connect(m_pActionGlobalSettings, SIGNAL(triggered()), this, SLOT(doGlobalSettings()));
-    connect(m_pActionProjectSettings, SIGNAL(triggered()), this, SLOT(doProjectSettings()));
-    connect(m_pParametersDock, SIGNAL(visibilityChanged(bool)), this,
+    connect(d->m_pActionReloadProject, SIGNAL(triggered()), this, SLOT(doReloadProject()));
+    connect(d->m_pActionApplicationAbout, SIGNAL(triggered()), this, SLOT(doApplicationAbout()));
+    connect(d->m_pActionGlobalSettings, SIGNAL(triggered()), this, SLOT(doGlobalSettings()));
+    connect(d->m_pActionProjectSettings, SIGNAL(triggered()), this, SLOT(doProjectSettings()));
+    connect(d->m_pParametersDock, SIGNAL(visibilityChanged(bool)), this,
             SLOT(doParametersDockVisibilityChanged(bool)));
-    connect(&m_timerStatusBarMsg, SIGNAL(timeout()), this, SLOT(doTimerResetStatusBarMsg()));
-    connect(m_pActionTagProjectState, SIGNAL(triggered()), this, SLOT(doTagProjectState()));
-    connect(m_pActionNewComment, SIGNAL(triggered()), this, SLOT(doNewComment()));
-    connect(m_pActionModifyComment, SIGNAL(triggered()), this, SLOT(doModifyComment()));
-    connect(m_pActionCloneComment, SIGNAL(triggered()), this, SLOT(doCloneComment()));
-    connect(m_pActionDeleteComment, SIGNAL(triggered()), this, SLOT(doDeleteComment()));
-    connect(m_pActionDeleteNamespace, SIGNAL(triggered()), this, SLOT(doDeleteNamespace()));
-    connect(m_pActionDeleteNamespaceRecursive, SIGNAL(triggered()), this,
+    connect(&d->m_timerStatusBarMsg, SIGNAL(timeout()), this, SLOT(doTimerResetStatusBarMsg()));
+    connect(d->m_pActionTagProjectState, SIGNAL(triggered()), this, SLOT(doTagProjectState()));
+    connect(d->m_pActionNewComment, SIGNAL(triggered()), this, SLOT(doNewComment()));
+    connect(d->m_pActionModifyComment, SIGNAL(triggered()), this, SLOT(doModifyComment()));
+    connect(d->m_pActionCloneComment, SIGNAL(triggered()), this, SLOT(doCloneComment()));
+    connect(d->m_pActionDeleteComment, SIGNAL(triggered()), this, SLOT(doDeleteComment()));
+    connect(d->m_pActionDeleteNamespace, SIGNAL(triggered()), this, SLOT(doDeleteNamespace()));
+    connect(d->m_pActionDeleteNamespaceRecursive, SIGNAL(triggered()), this,
             SLOT(doDeleteNamespaceRecursive()));
-    connect(m_pActionRenameNamespace, SIGNAL(triggered()), this, SLOT(doRenameNamespace()));
-    connect(m_pActionHelpManual, SIGNAL(triggered()), this, SLOT(doHelpManual()));
-    connect(m_pActionNamingConventionSnakeCase, SIGNAL(triggered()), this,
+    connect(d->m_pActionRenameNamespace, SIGNAL(triggered()), this, SLOT(doRenameNamespace()));
+    connect(d->m_pActionHelpManual, SIGNAL(triggered()), this, SLOT(doHelpManual()));
+    connect(d->m_pActionNamingConventionSnakeCase, SIGNAL(triggered()), this,
             SLOT(doNamingConventionSnakeCase()));
-    connect(m_pActionNamingConventionCamelCase, SIGNAL(triggered()), this,
+    connect(d->m_pActionNamingConventionCamelCase, SIGNAL(triggered()), this,
             SLOT(doNamingConventionCamelCase()));
-    connect(m_pActionNamingConventionPascalCase, SIGNAL(triggered()), this,
+    connect(d->m_pActionNamingConventionPascalCase, SIGNAL(triggered()), this,
             SLOT(doNamingConventionPascalCase()));
 }
 
@@ -142,7 +142,7 @@ void main_wnd::connectViewRequests(QObject *view)
 // The diagram's requests, and those that bring an editor to the front.
 void main_wnd::connectScene()
 {
-    scene *diagram = m_pPrivate->m_pScene;
+    scene *diagram = d->m_pScene;
     if (!diagram)
         return;
     connectViewRequests(diagram);
@@ -160,19 +160,19 @@ void main_wnd::connectScene()
 void main_wnd::doSelectEntity(model::entity_ptr p)
 {
     static bool bInEvent = false;
-    if (bInEvent || m_bShowingSelectionAgain || (p && m_bLoadingProject))
+    if (bInEvent || d->m_bShowingSelectionAgain || (p && d->m_bLoadingProject))
         return;
     const tools::wait_cursor waitCursor;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::entity_ptr selected =
-        resolveSelected(m_pProject, p, &model::project::getEntityById);
-    if (selected && selected == m_pSelectedEntity)
+        resolveSelected(d->m_pProject, p, &model::project::getEntityById);
+    if (selected && selected == d->m_pSelectedEntity)
         return;
-    if (m_lstSelectedEntities.count() <= 1 && !confirmLeavingEntityEditor(selected))
+    if (d->m_lstSelectedEntities.count() <= 1 && !confirmLeavingEntityEditor(selected))
         return;
     if (doSelectEntity_Impl(selected))
         emit onSelectEntity(selected);
-    updateAction(m_bLoadingProject || m_bExecutingPlugin);
+    updateAction(d->m_bLoadingProject || d->m_bExecutingPlugin);
 }
 
 void main_wnd::showSelectionAgainLater(bool enumeration)
@@ -183,57 +183,57 @@ void main_wnd::showSelectionAgainLater(bool enumeration)
         this,
         [this, enumeration]() {
             // What the views report meanwhile is their way back, no request.
-            const tools::scoped_in_event showing(m_bShowingSelectionAgain, true, -1);
-            if (enumeration && m_pSelectedEnumeration && m_pSelectedEnumeration->getId() != 0)
-                emit onSelectEnumeration(m_pSelectedEnumeration);
-            else if (!enumeration && m_pSelectedEntity && m_pSelectedEntity->getId() != 0)
-                emit onSelectEntity(m_pSelectedEntity);
+            const tools::scoped_in_event showing(d->m_bShowingSelectionAgain, true, -1);
+            if (enumeration && d->m_pSelectedEnumeration && d->m_pSelectedEnumeration->getId() != 0)
+                emit onSelectEnumeration(d->m_pSelectedEnumeration);
+            else if (!enumeration && d->m_pSelectedEntity && d->m_pSelectedEntity->getId() != 0)
+                emit onSelectEntity(d->m_pSelectedEntity);
         },
         Qt::QueuedConnection);
 }
 
 bool main_wnd::doSelectEntity_Impl(model::entity_ptr p)
 {
-    if (m_lstSelectedEntities.count() > 1)
+    if (d->m_lstSelectedEntities.count() > 1)
         return false;
-    m_pSelectedEntity = p;
+    d->m_pSelectedEntity = p;
     updateEditorCaptions();
     return true;
 }
 
 void main_wnd::updateEditorCaptions()
 {
-    QTabWidget *tabs = m_bModeSplitter ? m_pParametersTabWidget : m_pCentralTabWidget;
+    QTabWidget *tabs = d->m_bModeSplitter ? d->m_pParametersTabWidget : d->m_pCentralTabWidget;
     const auto caption = [](const QString &kind, const auto &element) {
         return element && element->getId() != 0 ? kind + QStringLiteral(" - ") + element->getKey() : kind;
     };
-    setTabCaption(tabs, m_bModeSplitter ? m_iParamsEntityIndex : m_iTabEntityIndex,
-                  caption(tr("Entity"), m_pSelectedEntity));
-    setTabCaption(tabs, m_bModeSplitter ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex,
-                  caption(tr("Enumeration"), m_pSelectedEnumeration));
+    setTabCaption(tabs, d->m_bModeSplitter ? d->m_iParamsEntityIndex : d->m_iTabEntityIndex,
+                  caption(tr("Entity"), d->m_pSelectedEntity));
+    setTabCaption(tabs, d->m_bModeSplitter ? d->m_iParamsEnumerationIndex : d->m_iTabEnumerationIndex,
+                  caption(tr("Enumeration"), d->m_pSelectedEnumeration));
 }
 
 void main_wnd::doSelectEnumeration(model::enumeration_ptr p)
 {
     static bool bInEvent = false;
-    if (bInEvent || m_bShowingSelectionAgain || (p && m_bLoadingProject))
+    if (bInEvent || d->m_bShowingSelectionAgain || (p && d->m_bLoadingProject))
         return;
     const tools::wait_cursor waitCursor;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::enumeration_ptr selected =
-        resolveSelected(m_pProject, p, &model::project::getEnumerationById);
-    if (m_lstSelectedEnums.count() <= 1 && !confirmLeavingEnumerationEditor(selected))
+        resolveSelected(d->m_pProject, p, &model::project::getEnumerationById);
+    if (d->m_lstSelectedEnums.count() <= 1 && !confirmLeavingEnumerationEditor(selected))
         return;
     if (doSelectEnumeration_Impl(selected))
         emit onSelectEnumeration(selected);
-    updateAction(m_bLoadingProject || m_bExecutingPlugin);
+    updateAction(d->m_bLoadingProject || d->m_bExecutingPlugin);
 }
 
 bool main_wnd::doSelectEnumeration_Impl(model::enumeration_ptr p)
 {
-    if (m_lstSelectedEnums.count() > 1)
+    if (d->m_lstSelectedEnums.count() > 1)
         return false;
-    m_pSelectedEnumeration = p;
+    d->m_pSelectedEnumeration = p;
     updateEditorCaptions();
     return true;
 }
@@ -241,23 +241,23 @@ bool main_wnd::doSelectEnumeration_Impl(model::enumeration_ptr p)
 void main_wnd::doSelectComment(model::comment_ptr p)
 {
     static bool bInEvent = false;
-    if (bInEvent || (p && m_bLoadingProject))
+    if (bInEvent || (p && d->m_bLoadingProject))
         return;
     const tools::wait_cursor waitCursor;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const model::comment_ptr selected =
-        resolveSelected(m_pProject, p, &model::project::getCommentById);
-    if (selected && selected == m_pSelectedComment)
+        resolveSelected(d->m_pProject, p, &model::project::getCommentById);
+    if (selected && selected == d->m_pSelectedComment)
         return;
-    m_pSelectedComment = selected;
+    d->m_pSelectedComment = selected;
     emit onSelectComment(selected);
-    updateAction(m_bLoadingProject || m_bExecutingPlugin);
+    updateAction(d->m_bLoadingProject || d->m_bExecutingPlugin);
 }
 
 void main_wnd::doSelectProperty(model::property_ptr p)
 {
     static bool bInEvent = false;
-    if (bInEvent || (p && m_bLoadingProject))
+    if (bInEvent || (p && d->m_bLoadingProject))
         return;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     // Cancel keeps the pages on the property they still edit.
@@ -265,16 +265,16 @@ void main_wnd::doSelectProperty(model::property_ptr p)
         return;
     if (doSelectProperty_Impl(p))
         emit onSelectProperty(p);
-    updateAction(m_bLoadingProject || m_bExecutingPlugin);
+    updateAction(d->m_bLoadingProject || d->m_bExecutingPlugin);
 }
 
 bool main_wnd::doSelectProperty_Impl(model::property_ptr p)
 {
-    m_pSelectedProperty = p;
-    QTabWidget *tabs = m_bModeSplitter ? m_pParametersTabWidget : m_pCentralTabWidget;
-    const int propertyIndex = m_bModeSplitter ? m_iParamsPropertyIndex : m_iTabPropertyIndex;
+    d->m_pSelectedProperty = p;
+    QTabWidget *tabs = d->m_bModeSplitter ? d->m_pParametersTabWidget : d->m_pCentralTabWidget;
+    const int propertyIndex = d->m_bModeSplitter ? d->m_iParamsPropertyIndex : d->m_iTabPropertyIndex;
     const int relationshipIndex =
-        m_bModeSplitter ? m_iParamsRelationshipIndex : m_iTabRelationshipIndex;
+        d->m_bModeSplitter ? d->m_iParamsRelationshipIndex : d->m_iTabRelationshipIndex;
     QString property = tr("Property");
     QString relationship = tr("Relationship");
     if (p)
@@ -286,26 +286,26 @@ bool main_wnd::doSelectProperty_Impl(model::property_ptr p)
 
 void main_wnd::doSelectListOfEntities(QList<model::entity_ptr> lst)
 {
-    if (m_bLoadingProject)
+    if (d->m_bLoadingProject)
         return;
-    m_lstSelectedEntities = lst;
-    updateAction(m_bLoadingProject || m_bExecutingPlugin);
+    d->m_lstSelectedEntities = lst;
+    updateAction(d->m_bLoadingProject || d->m_bExecutingPlugin);
 }
 
 void main_wnd::doSelectListOfEnums(QList<model::enumeration_ptr> lst)
 {
-    if (m_bLoadingProject)
+    if (d->m_bLoadingProject)
         return;
-    m_lstSelectedEnums = lst;
-    updateAction(m_bLoadingProject || m_bExecutingPlugin);
+    d->m_lstSelectedEnums = lst;
+    updateAction(d->m_bLoadingProject || d->m_bExecutingPlugin);
 }
 
 void main_wnd::doSelectListOfComments(QList<model::comment_ptr> lst)
 {
-    if (m_bLoadingProject)
+    if (d->m_bLoadingProject)
         return;
-    m_lstSelectedComments = lst;
-    updateAction(m_bLoadingProject || m_bExecutingPlugin);
+    d->m_lstSelectedComments = lst;
+    updateAction(d->m_bLoadingProject || d->m_bExecutingPlugin);
 }
 
 } // namespace view

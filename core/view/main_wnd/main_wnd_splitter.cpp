@@ -4,6 +4,7 @@
 
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 
 #include <QDockWidget>
 #include <QIcon>
@@ -37,47 +38,47 @@ void main_wnd::switchModeSplitter(bool splitter)
         return;
     const tools::scoped_in_event inEvent(bInEvent, true, -1);
     const tools::wait_cursor waitCursor;
-    if (splitter == m_bModeSplitter || !m_pCentralTabWidget || !m_pParametersTabWidget)
+    if (splitter == d->m_bModeSplitter || !d->m_pCentralTabWidget || !d->m_pParametersTabWidget)
         return;
 
-    QTabWidget *target = splitter ? m_pParametersTabWidget : m_pCentralTabWidget;
-    QTabWidget *source = splitter ? m_pCentralTabWidget : m_pParametersTabWidget;
-    int &entityIndex = splitter ? m_iParamsEntityIndex : m_iTabEntityIndex;
-    int &propertyIndex = splitter ? m_iParamsPropertyIndex : m_iTabPropertyIndex;
-    int &relationshipIndex = splitter ? m_iParamsRelationshipIndex : m_iTabRelationshipIndex;
-    int &enumerationIndex = splitter ? m_iParamsEnumerationIndex : m_iTabEnumerationIndex;
-    const int sourceEntity = splitter ? m_iTabEntityIndex : m_iParamsEntityIndex;
-    const int sourceProperty = splitter ? m_iTabPropertyIndex : m_iParamsPropertyIndex;
-    const int sourceRelationship = splitter ? m_iTabRelationshipIndex : m_iParamsRelationshipIndex;
-    const int sourceEnumeration = splitter ? m_iTabEnumerationIndex : m_iParamsEnumerationIndex;
+    QTabWidget *target = splitter ? d->m_pParametersTabWidget : d->m_pCentralTabWidget;
+    QTabWidget *source = splitter ? d->m_pCentralTabWidget : d->m_pParametersTabWidget;
+    int &entityIndex = splitter ? d->m_iParamsEntityIndex : d->m_iTabEntityIndex;
+    int &propertyIndex = splitter ? d->m_iParamsPropertyIndex : d->m_iTabPropertyIndex;
+    int &relationshipIndex = splitter ? d->m_iParamsRelationshipIndex : d->m_iTabRelationshipIndex;
+    int &enumerationIndex = splitter ? d->m_iParamsEnumerationIndex : d->m_iTabEnumerationIndex;
+    const int sourceEntity = splitter ? d->m_iTabEntityIndex : d->m_iParamsEntityIndex;
+    const int sourceProperty = splitter ? d->m_iTabPropertyIndex : d->m_iParamsPropertyIndex;
+    const int sourceRelationship = splitter ? d->m_iTabRelationshipIndex : d->m_iParamsRelationshipIndex;
+    const int sourceEnumeration = splitter ? d->m_iTabEnumerationIndex : d->m_iParamsEnumerationIndex;
 
     // Adding a page to the other tab widget takes it out of this one.
-    entityIndex = target->addTab(m_pEntityPage, QIcon(QStringLiteral(":/images/entity.png")),
+    entityIndex = target->addTab(d->m_pEntityPage, QIcon(QStringLiteral(":/images/entity.png")),
                                  tr("Entity"));
-    propertyIndex = target->addTab(m_pPropertyPage, QIcon(QStringLiteral(":/images/property.png")),
+    propertyIndex = target->addTab(d->m_pPropertyPage, QIcon(QStringLiteral(":/images/property.png")),
                                    tr("Property"));
     relationshipIndex = target->addTab(
-        m_pRelationshipPage, QIcon(QStringLiteral(":/images/relationship.png")), tr("Relationship"));
+        d->m_pRelationshipPage, QIcon(QStringLiteral(":/images/relationship.png")), tr("Relationship"));
     enumerationIndex = target->addTab(
-        m_pEnumerationPage, QIcon(QStringLiteral(":/images/enum.png")), tr("Enumeration"));
+        d->m_pEnumerationPage, QIcon(QStringLiteral(":/images/enum.png")), tr("Enumeration"));
     addPluginPreviewTabs(target);
     removeEditorTabs(source, sourceEnumeration,
                      {sourceEntity, sourceProperty, sourceRelationship, sourceEnumeration});
 
-    m_bModeSplitter = splitter;
-    if (m_pParametersDock)
-        m_pParametersDock->setVisible(m_bModeSplitter && m_pProject);
+    d->m_bModeSplitter = splitter;
+    if (d->m_pParametersDock)
+        d->m_pParametersDock->setVisible(d->m_bModeSplitter && d->m_pProject);
     doTabChanged(0);
 }
 
 void main_wnd::doSwitchModeSplitter()
 {
-    switchModeSplitter(!m_bModeSplitter);
+    switchModeSplitter(!d->m_bModeSplitter);
 }
 
 void main_wnd::doParametersDockVisibilityChanged(bool bVisible)
 {
-    if (m_pParametersDock && m_pParametersDock->isHidden() && !bVisible && !m_bClosing)
+    if (d->m_pParametersDock && d->m_pParametersDock->isHidden() && !bVisible && !d->m_bClosing)
         switchModeSplitter(false);
 }
 

@@ -7,6 +7,7 @@
 #include "core/model/project/project.h"
 #include "core/tools/common_model.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/main_wnd/widget_state.h"
 
 #include <QCloseEvent>
@@ -41,17 +42,17 @@ void main_wnd::initState()
 void main_wnd::closeEvent(QCloseEvent *event)
 {
     const tools::wait_cursor waitCursor;
-    m_timerStatusBarMsg.stop();
-    if (m_bNoGui) {
+    d->m_timerStatusBarMsg.stop();
+    if (d->m_bNoGui) {
         // Batch runs never touch the stored layout.
         QMainWindow::closeEvent(event);
         return;
     }
-    if (m_bLoadingProject || m_bExecutingPlugin || !confirmLeavingEditors()) {
+    if (d->m_bLoadingProject || d->m_bExecutingPlugin || !confirmLeavingEditors()) {
         event->ignore();
         return;
     }
-    if (m_pProject) {
+    if (d->m_pProject) {
         saveMainViewState();
         saveProjectTreeState();
     }
@@ -63,13 +64,13 @@ void main_wnd::closeEvent(QCloseEvent *event)
     state.setGeometry(saveGeometry());
     state.setState(saveState(0));
     state.setVersion(0);
-    state.setSplitter(m_bModeSplitter);
+    state.setSplitter(d->m_bModeSplitter);
     kz::dao::save(state);
     saveEditorStates();
 
     QMainWindow::closeEvent(event);
     // From now on the parameters dock being hidden leaves the split mode.
-    m_bClosing = true;
+    d->m_bClosing = true;
 }
 
 void main_wnd::terminate()
@@ -80,16 +81,16 @@ void main_wnd::terminate()
 
 void main_wnd::releaseProject()
 {
-    m_pSelectedEntity.reset();
-    m_pSelectedProperty.reset();
-    m_pSelectedEnumeration.reset();
-    m_pSelectedComment.reset();
-    m_lstSelectedEntities.clear();
-    m_lstSelectedEnums.clear();
-    m_lstSelectedComments.clear();
-    if (m_pProject) {
-        m_pProject->terminate();
-        m_pProject.reset();
+    d->m_pSelectedEntity.reset();
+    d->m_pSelectedProperty.reset();
+    d->m_pSelectedEnumeration.reset();
+    d->m_pSelectedComment.reset();
+    d->m_lstSelectedEntities.clear();
+    d->m_lstSelectedEnums.clear();
+    d->m_lstSelectedComments.clear();
+    if (d->m_pProject) {
+        d->m_pProject->terminate();
+        d->m_pProject.reset();
         // The editors' shared lists of entities and types keep nothing of it.
         tools::common_model::getModelAllEntities(true);
         tools::common_model::getModelPrimitiveType(true);

@@ -22,7 +22,7 @@ namespace view {
 
 bool main_wnd::confirmLeavingEditor(editor_changes *editor, bool showStored)
 {
-    if (!editor || m_bNoGui || m_bLoadingProject || !editor->hasUnsavedChanges())
+    if (!editor || d->m_bNoGui || d->m_bLoadingProject || !editor->hasUnsavedChanges())
         return true;
     const QMessageBox::StandardButton answer = tools::prompter::current().question(
         this, QStringLiteral("Tavrelo"),
@@ -30,7 +30,7 @@ bool main_wnd::confirmLeavingEditor(editor_changes *editor, bool showStored)
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
     // The question may have come in the middle of a view's own selection,
     // which then ignored the window's: the views follow the outcome after.
-    showSelectionAgainLater(editor == m_pPrivate->m_pEnumerationParams);
+    showSelectionAgainLater(editor == d->m_pEnumerationParams);
     if (answer == QMessageBox::Save)
         return editor->saveChanges();
     if (answer != QMessageBox::Discard)
@@ -44,10 +44,10 @@ bool main_wnd::confirmLeavingEditor(editor_changes *editor, bool showStored)
 
 bool main_wnd::confirmLeavingEditors()
 {
-    return confirmLeavingEditor(m_pPrivate->m_pEntityParams, false)
-           && confirmLeavingEditor(m_pPrivate->m_pEnumerationParams, false)
-           && confirmLeavingEditor(m_pPrivate->m_pPropertyParams, false)
-           && confirmLeavingEditor(m_pPrivate->m_pRelationshipParams, false);
+    return confirmLeavingEditor(d->m_pEntityParams, false)
+           && confirmLeavingEditor(d->m_pEnumerationParams, false)
+           && confirmLeavingEditor(d->m_pPropertyParams, false)
+           && confirmLeavingEditor(d->m_pRelationshipParams, false);
 }
 
 namespace {
@@ -65,31 +65,31 @@ bool leavesPage(const editor_changes &editor, long next, bool shownInProject)
 
 bool main_wnd::confirmLeavingEntityEditor(const model::entity_ptr &p)
 {
-    entity_params *editor = m_pPrivate->m_pEntityParams;
+    entity_params *editor = d->m_pEntityParams;
     return !editor
            || !leavesPage(*editor, p ? p->getId() : -1,
-                          m_pProject && m_pProject->getEntityById(editor->changesElementId()))
+                          d->m_pProject && d->m_pProject->getEntityById(editor->changesElementId()))
            || confirmLeavingEditor(editor, false);
 }
 
 bool main_wnd::confirmLeavingEnumerationEditor(const model::enumeration_ptr &p)
 {
-    enumeration_params *editor = m_pPrivate->m_pEnumerationParams;
+    enumeration_params *editor = d->m_pEnumerationParams;
     return !editor
            || !leavesPage(*editor, p ? p->getId() : -1,
-                          m_pProject && m_pProject->getEnumerationById(editor->changesElementId()))
+                          d->m_pProject && d->m_pProject->getEnumerationById(editor->changesElementId()))
            || confirmLeavingEditor(editor, false);
 }
 
 bool main_wnd::confirmLeavingPropertyEditors(const model::property_ptr &p)
 {
     // A property whose entity left the project has nothing left to save.
-    const model::property_ptr shown = m_pSelectedProperty;
+    const model::property_ptr shown = d->m_pSelectedProperty;
     const bool shownInProject = shown && detail::entityInProject(shown) != nullptr;
     const long next = p ? p->getId() : -1;
     for (editor_changes *editor :
-         {static_cast<editor_changes *>(m_pPrivate->m_pPropertyParams),
-          static_cast<editor_changes *>(m_pPrivate->m_pRelationshipParams)})
+         {static_cast<editor_changes *>(d->m_pPropertyParams),
+          static_cast<editor_changes *>(d->m_pRelationshipParams)})
         if (editor && leavesPage(*editor, next, shownInProject) && !confirmLeavingEditor(editor, false))
             return false;
     return true;

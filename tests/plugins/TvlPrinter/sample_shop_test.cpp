@@ -19,8 +19,8 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/scene.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QImage>
 #include <QSet>
@@ -56,7 +56,7 @@ private slots:
     void batchPrintShowsEveryBox();
 
 private:
-    view::scene *scene() const { return m_window->getPrivate()->m_pScene; }
+    view::scene *scene() const { return view::main_wnd_internals::of(*m_window)->m_pScene; }
 
     tvltest::batch_program m_program;
     QString m_project;

@@ -11,8 +11,8 @@
 #include "core/model/project/project.h"
 #include "core/view/diagram/main_view.h"
 #include "core/view/diagram/scene.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QImage>
 #include <QLineF>
@@ -176,7 +176,7 @@ void BoxDrawingTest::boxesLookDrawnAlone()
     } else {
         QVERIFY(showThenLoad(project, loads));
     }
-    QGraphicsView &view = *window.getPrivate()->m_pMainView;
+    QGraphicsView &view = *view::main_wnd_internals::of(window)->m_pMainView;
 
     const QList<view::base_item *> boxes = boxesOf(*project.scene());
     QCOMPARE(boxes.size(), 6);
@@ -203,7 +203,7 @@ void BoxDrawingTest::movedBoxLooksDrawnAloneWhenDrawnAgain()
     project.graphicsView.reset();
     QVERIFY(showThenLoad(project, 1));
     view::main_wnd &window = *project.window;
-    QGraphicsView &view = *window.getPrivate()->m_pMainView;
+    QGraphicsView &view = *view::main_wnd_internals::of(window)->m_pMainView;
 
     const QList<view::base_item *> boxes = boxesOf(*project.scene());
     QCOMPARE(boxes.size(), 6);
@@ -228,7 +228,7 @@ void BoxDrawingTest::windowPrintEqualsBatchPrint()
     QVERIFY(QTest::qWaitForWindowExposed(project.window.get()));
     project.load();
     settle();
-    QGraphicsView &view = *project.window->getPrivate()->m_pMainView;
+    QGraphicsView &view = *view::main_wnd_internals::of(*project.window)->m_pMainView;
     for (const auto &each : project.scene()->getListOfEntityItems()) {
         view.ensureVisible(each.second, 60, 60);
         settle();

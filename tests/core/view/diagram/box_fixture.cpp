@@ -13,8 +13,8 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/scene.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "support/end_of_class.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QApplication>
 #include <QGraphicsItem>
@@ -231,7 +231,7 @@ diagram::~diagram()
 
 view::scene *diagram::scene() const
 {
-    return window->getPrivate()->m_pScene;
+    return view::main_wnd_internals::of(*window)->m_pScene;
 }
 
 void diagram::addToProject(const model::entity_ptr &entity)

@@ -12,8 +12,8 @@
 #include "core/view/diagram/main_view.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_fixture.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QGraphicsView>
 #include <QtMath>
@@ -251,7 +251,7 @@ void DiagramPlacementTest::openedViewShowsBoxes()
     }
     QTest::qWait(200);
 
-    const QGraphicsView &view = *window.getPrivate()->m_pMainView;
+    const QGraphicsView &view = *view::main_wnd_internals::of(window)->m_pMainView;
     const QRectF shown = view.mapToScene(view.viewport()->rect()).boundingRect();
     QRectF boxes;
     int whole = 0;

@@ -17,7 +17,7 @@
 #include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
-#include "core/view/main_wnd/main_wnd_private.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <connector_router/conn_ref.h>
 #include <connector_router/shape_ref.h>
@@ -209,7 +209,7 @@ void diagram_project::drawInOrder(const QStringList &names)
 
 view::scene *diagram_project::scene() const
 {
-    return window->getPrivate()->m_pScene;
+    return view::main_wnd_internals::of(*window)->m_pScene;
 }
 
 model::project_ptr diagram_project::project() const

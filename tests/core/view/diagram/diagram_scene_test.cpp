@@ -12,8 +12,8 @@
 #include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/namespace_item.h"
 #include "core/view/diagram/scene.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -443,7 +443,7 @@ void DiagramSceneTest::mainWindowCreatesTheScene()
     QVERIFY(!view::scene::m_pSingleton);
     {
         const auto window = main_wnd_test::newWindow();
-        view::scene *diagram = window->getPrivate()->m_pScene;
+        view::scene *diagram = view::main_wnd_internals::of(*window)->m_pScene;
         QVERIFY(diagram);
         QCOMPARE(view::scene::m_pSingleton, diagram);
         QCOMPARE(diagram->parent(), view::main_wnd_test_access::centralTabs(*window));

@@ -10,8 +10,8 @@
 #include "core/view/diagram/scene.h"
 #include "core/view/diagram/zoom_in_out.h"
 #include "core/view/main_wnd/main_wnd_fixture.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QAction>
 #include <QCursor>
@@ -45,8 +45,8 @@ struct shown_view
         view::main_wnd_test_access::centralTabs(*fixture.window)->setCurrentIndex(0);
         if (!QTest::qWaitForWindowExposed(fixture.window.get()))
             qWarning("the window is not shown");
-        view = fixture.window->getPrivate()->m_pMainView;
-        zoom = fixture.window->getPrivate()->m_pZoomInOut;
+        view = view::main_wnd_internals::of(*fixture.window)->m_pMainView;
+        zoom = view::main_wnd_internals::of(*fixture.window)->m_pZoomInOut;
     }
 
     void controlKey(QEvent::Type type)

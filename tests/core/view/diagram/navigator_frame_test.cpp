@@ -12,8 +12,8 @@
 #include "core/view/diagram/namespace_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_fixture.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -103,8 +103,8 @@ struct shown_navigator
         fixture.window->show();
         if (!QTest::qWaitForWindowExposed(fixture.window.get()))
             qWarning("the window is not shown");
-        navigator = fixture.window->getPrivate()->m_pNavigator;
-        view = fixture.window->getPrivate()->m_pMainView;
+        navigator = view::main_wnd_internals::of(*fixture.window)->m_pNavigator;
+        view = view::main_wnd_internals::of(*fixture.window)->m_pMainView;
         view->resetTransform();
         // On empty space, away from the scene's edges.
         view->centerOn(1500, 1000);
@@ -147,7 +147,7 @@ void NavigatorFrameTest::noFrameWithoutProject()
     const std::unique_ptr<view::main_wnd> window = main_wnd_test::newWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    const view::main_view_navigator *navigator = window->getPrivate()->m_pNavigator;
+    const view::main_view_navigator *navigator = view::main_wnd_internals::of(*window)->m_pNavigator;
     QVERIFY(navigator->getMover()->isHidden());
 
     shown_navigator shown;
@@ -224,7 +224,7 @@ void NavigatorFrameTest::moverFollowsTheSelection()
 void NavigatorFrameTest::veil()
 {
     shown_navigator shown;
-    shown.fixture.window->getPrivate()->m_pScene->setBackgroundBrush(Qt::white);
+    view::main_wnd_internals::of(*shown.fixture.window)->m_pScene->setBackgroundBrush(Qt::white);
     const QImage picture = shown.navigator->grab().toImage();
     const QRect mover = shown.navigator->getMover()->geometry().translated(shown.navigator->getOverlay()->pos());
     QCOMPARE(picture.pixelColor(mover.topLeft() + QPoint(0, mover.height() / 2)).blue(), 250);
@@ -288,7 +288,7 @@ void NavigatorFrameTest::pictureAsTheSceneDraws()
     fixture.window->resize(1000, 800);
     fixture.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
-    view::main_view_navigator *navigator = fixture.window->getPrivate()->m_pNavigator;
+    view::main_view_navigator *navigator = view::main_wnd_internals::of(*fixture.window)->m_pNavigator;
     QVERIFY(fixture.connector(QStringLiteral("Order"), QStringLiteral("Customer")));
     if (selected)
         fixture.entityBox(QStringLiteral("Order"))->setSelected(true);

@@ -7,7 +7,7 @@
 #include "core/context/ctx_scoped.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/mapping/support/kz_singleton.h"
-#include "core/view/main_wnd/main_wnd_private.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QGroupBox>
 #include <QStandardPaths>
@@ -50,7 +50,7 @@ const ls_group lsGroups[] = {
 
 QWidget *lsPanel(const view::main_wnd &window, const QString &name)
 {
-    const view::main_wnd_private *views = window.getPrivate();
+    const view::main_wnd_private *views = view::main_wnd_internals::of(window);
     if (name == QStringLiteral("entity"))
         return static_cast<QWidget *>(views->m_pEntityParams);
     if (name == QStringLiteral("property"))

@@ -7,8 +7,8 @@
 #include "core/model/project/property.h"
 #include "core/model/project/project.h"
 #include "core/model/project/relationship.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/database/kz_sql_database.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,7 +79,7 @@ entity_params_fixture::entity_params_fixture(bool withBook)
     path = epMakeProjectFile(dir.path(), withBook);
     window = main_wnd_test::newWindow();
     window->doLoadProject(path);
-    panel = window->getPrivate()->m_pEntityParams;
+    panel = view::main_wnd_internals::of(*window)->m_pEntityParams;
 }
 
 entity_params_fixture::~entity_params_fixture()
@@ -90,17 +90,17 @@ entity_params_fixture::~entity_params_fixture()
 
 view::property_params *entity_params_fixture::propertyPanel() const
 {
-    return window->getPrivate()->m_pPropertyParams;
+    return view::main_wnd_internals::of(*window)->m_pPropertyParams;
 }
 
 view::relationship_params *entity_params_fixture::relationshipPanel() const
 {
-    return window->getPrivate()->m_pRelationshipParams;
+    return view::main_wnd_internals::of(*window)->m_pRelationshipParams;
 }
 
 view::enumeration_params *entity_params_fixture::enumerationPanel() const
 {
-    return window->getPrivate()->m_pEnumerationParams;
+    return view::main_wnd_internals::of(*window)->m_pEnumerationParams;
 }
 
 model::project_ptr entity_params_fixture::project() const

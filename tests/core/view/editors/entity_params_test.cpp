@@ -13,6 +13,7 @@
 #include "core/model/settings/global_params.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/debug_capture.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -548,7 +549,7 @@ void entity_params_test::withoutProjectAndHelp()
 {
     main_wnd_test::installation install;
     const std::unique_ptr<view::main_wnd> window = main_wnd_test::newWindow();
-    view::entity_params *panel = window->getPrivate()->m_pEntityParams;
+    view::entity_params *panel = view::main_wnd_internals::of(*window)->m_pEntityParams;
     QSignalSpy created(panel, SIGNAL(onNewEntity()));
     QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("m_btnNewEntity")), Qt::LeftButton);
     QCOMPARE(install.prompter.texts("information"),

@@ -4,6 +4,7 @@
 #include "tests/support/test_registry.h"
 
 #include "core/model/project/enumeration.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -249,7 +250,7 @@ void enumeration_params_test::viewerModeWithoutProjectAndHelp()
     }
     main_wnd_test::installation install;
     const std::unique_ptr<view::main_wnd> window = main_wnd_test::newWindow();
-    const QWidget *panel = window->getPrivate()->m_pEnumerationParams;
+    const QWidget *panel = view::main_wnd_internals::of(*window)->m_pEnumerationParams;
     epClick(panel, "m_btnNewEnumeration");
     QCOMPARE(install.prompter.texts("information"),
              QStringList{QStringLiteral("Please create or open a project before inserting a new enumeration.")});

@@ -7,9 +7,9 @@
 
 #include "core/context/ctx_global.h"
 #include "core/model/project/project.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QFile>
 #include <QLabel>
@@ -130,7 +130,7 @@ void MainWndBrokenFilesTest::brokenFileIsRefused()
     const QString status = main_wnd_test_access::statusMessage(*window)->text();
     QVERIFY2(!status.contains(QLatin1String("loaded")), qPrintable(status));
     QCOMPARE(main_wnd_test_access::centralPage(*window),
-             static_cast<QWidget *>(window->getPrivate()->m_pProjectWelcome));
+             static_cast<QWidget *>(view::main_wnd_internals::of(*window)->m_pProjectWelcome));
     window.get()->doLoadProject(model::project_ptr());
     kz::KzSqlDatabase::clearAllDatabases();
     QCOMPARE(fileBytes(path), before);

@@ -9,9 +9,9 @@
 #include "core/model/project/project.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/scene.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,7 +114,7 @@ void MainWndDamagedEntitiesTest::loadWarnsOnce()
         QVERIFY(entity->getListOfTableProperty());
         entity->getPropertyId(true);
         QVERIFY(!entity->canInheritFrom(entity));
-        QVERIFY(window->getPrivate()->m_pScene->fileEntityItem(entity));
+        QVERIFY(view::main_wnd_internals::of(*window)->m_pScene->fileEntityItem(entity));
     }
 
     window->doReloadProject();

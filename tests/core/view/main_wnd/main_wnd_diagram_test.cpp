@@ -16,8 +16,8 @@
 #include "core/view/diagram/main_view.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <connector_router/conn_ref.h>
 #include <connector_router/shape_ref.h>
@@ -108,7 +108,7 @@ void MainWndDiagramTest::layoutAskedByAPlugin()
     const model::entity_ptr target = saveDiagramEntity(QStringLiteral("Target"), nullptr);
     saveDiagramEntity(QStringLiteral("Source"), target);
     window->doLoadProject(file);
-    view::scene *diagram = window->getPrivate()->m_pScene;
+    view::scene *diagram = view::main_wnd_internals::of(*window)->m_pScene;
     QCOMPARE(diagram->getListOfEntityItems().count(), 2L);
     QCOMPARE(diagram->getListOfRelationshipItems().count(), 1L);
     // The load laid the boxes out already: one box away from its place shows
@@ -163,7 +163,7 @@ void MainWndDiagramTest::zoomActionGuards()
     const QTemporaryDir dir;
     const auto window = main_wnd_test::newWindow();
     window->doLoadProject(main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("shop")));
-    view::main_view *mainView = window->getPrivate()->m_pMainView;
+    view::main_view *mainView = view::main_wnd_internals::of(*window)->m_pMainView;
     QVERIFY(mainView);
     main_wnd_test_access::setLoadingProject(*window, state == QLatin1String("loading"));
     if (state == QLatin1String("direct"))

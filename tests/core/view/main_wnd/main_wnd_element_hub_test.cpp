@@ -12,9 +12,9 @@
 #include "core/plugin/base_interface.h"
 #include "core/tools/common_model.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_tree.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -212,7 +212,7 @@ void MainWndElementHubTest::contextMenus()
     QFETCH(QString, state);
     QFETCH(QStringList, menus);
     view::main_wnd &window = m_sample->window();
-    view::project_tree *tree = window.getPrivate()->m_pProjectTree;
+    view::project_tree *tree = view::main_wnd_internals::of(window)->m_pProjectTree;
     const model::entity_ptr a = m_sample->entity(QStringLiteral("app::A"));
     main_wnd_test_access::setLoadingProject(window, state == "loading");
     main_wnd_test_access::setViewerMode(window, state == "viewer");
@@ -239,7 +239,7 @@ void MainWndElementHubTest::contextMenus()
 void MainWndElementHubTest::namespaceMenuKeepsItsNamespace()
 {
     view::main_wnd &window = m_sample->window();
-    emit window.getPrivate()->m_pProjectTree->onShowCtxMnuNamespace(QStringLiteral("app::ui"));
+    emit view::main_wnd_internals::of(window)->m_pProjectTree->onShowCtxMnuNamespace(QStringLiteral("app::ui"));
     QCOMPARE(m_menus.count(), 1);
     m_sample->installation().prompter.answers << QMessageBox::No;
 

@@ -12,9 +12,9 @@
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_tree.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QAction>
 #include <QMenu>
@@ -293,7 +293,7 @@ void MainWndElementNamingTest::moveNamespace()
         name = target;
         return true;
     };
-    emit window.getPrivate()->m_pProjectTree->onShowCtxMnuNamespace(QStringLiteral("app"));
+    emit view::main_wnd_internals::of(window)->m_pProjectTree->onShowCtxMnuNamespace(QStringLiteral("app"));
     QCOMPARE(menus.count(), 1);
     const QString everyNamespace = QStringLiteral("SELECT namespace FROM t_entity ORDER BY id");
 

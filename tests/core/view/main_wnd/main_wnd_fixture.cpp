@@ -7,6 +7,7 @@
 #include "core/plugin/import_interface.h"
 #include "core/tools/help_manual.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/end_of_class.h"
 
@@ -28,24 +29,24 @@ void main_wnd_test_access::setProject(main_wnd &window, const model::project_ptr
     // The project set aside is terminated once the test class has ended, as
     // the views may still show its elements until then; dropped unterminated,
     // its relationships and their properties would hold one another.
-    if (window.m_pProject && window.m_pProject != project)
-        tvltest::atEndOfClass([replaced = window.m_pProject] { replaced->terminate(); });
-    window.m_pProject = project;
+    if (window.d->m_pProject && window.d->m_pProject != project)
+        tvltest::atEndOfClass([replaced = window.d->m_pProject] { replaced->terminate(); });
+    window.d->m_pProject = project;
 }
 
 void main_wnd_test_access::setViewerMode(main_wnd &window, bool viewer)
 {
-    window.m_bViewerMode = viewer;
+    window.d->m_bViewerMode = viewer;
 }
 
 void main_wnd_test_access::setNoGui(main_wnd &window, bool noGui)
 {
-    window.m_bNoGui = noGui;
+    window.d->m_bNoGui = noGui;
 }
 
 void main_wnd_test_access::setLoadingProject(main_wnd &window, bool loading)
 {
-    window.m_bLoadingProject = loading;
+    window.d->m_bLoadingProject = loading;
 }
 
 void main_wnd_test_access::setExecutingPlugin(main_wnd &window, bool executing)
@@ -55,70 +56,70 @@ void main_wnd_test_access::setExecutingPlugin(main_wnd &window, bool executing)
 
 void main_wnd_test_access::setSelectedEntity(main_wnd &window, const model::entity_ptr &entity)
 {
-    window.m_pSelectedEntity = entity;
+    window.d->m_pSelectedEntity = entity;
 }
 
 void main_wnd_test_access::setSelectedEnumeration(main_wnd &window,
                                                   const model::enumeration_ptr &enumeration)
 {
-    window.m_pSelectedEnumeration = enumeration;
+    window.d->m_pSelectedEnumeration = enumeration;
 }
 
 void main_wnd_test_access::setSelectedComment(main_wnd &window, const model::comment_ptr &comment)
 {
-    window.m_pSelectedComment = comment;
+    window.d->m_pSelectedComment = comment;
 }
 
 bool main_wnd_test_access::isModeSplitter(const main_wnd &window)
 {
-    return window.m_bModeSplitter;
+    return window.d->m_bModeSplitter;
 }
 
 model::entity_ptr main_wnd_test_access::selectedEntity(const main_wnd &window)
 {
-    return window.m_pSelectedEntity;
+    return window.d->m_pSelectedEntity;
 }
 
 model::property_ptr main_wnd_test_access::selectedProperty(const main_wnd &window)
 {
-    return window.m_pSelectedProperty;
+    return window.d->m_pSelectedProperty;
 }
 
 QLabel *main_wnd_test_access::statusMessage(const main_wnd &window)
 {
-    return window.m_pStatusMessage;
+    return window.d->m_pStatusMessage;
 }
 
 QProgressBar *main_wnd_test_access::progressBar(const main_wnd &window)
 {
-    return window.m_pProgressBar;
+    return window.d->m_pProgressBar;
 }
 
 QTabWidget *main_wnd_test_access::centralTabs(const main_wnd &window)
 {
-    return window.m_pCentralTabWidget;
+    return window.d->m_pCentralTabWidget;
 }
 
 QTabWidget *main_wnd_test_access::parametersTabs(const main_wnd &window)
 {
-    return window.m_pParametersTabWidget;
+    return window.d->m_pParametersTabWidget;
 }
 
 QWidget *main_wnd_test_access::centralPage(const main_wnd &window)
 {
-    return window.m_pCentralStackedWidget ? window.m_pCentralStackedWidget->currentWidget()
+    return window.d->m_pCentralStackedWidget ? window.d->m_pCentralStackedWidget->currentWidget()
                                           : nullptr;
 }
 
 QMenu *main_wnd_test_access::recentProjectsMenu(const main_wnd &window)
 {
-    return window.m_pMenuRecentProjects;
+    return window.d->m_pMenuRecentProjects;
 }
 
 QList<long> main_wnd_test_access::recentProjectKeys(const main_wnd &window)
 {
     QList<long> keys;
-    for (const auto &entry : *window.m_pListOfRecentProjects)
+    for (const auto &entry : *window.d->m_pListOfRecentProjects)
         keys << entry.first;
     return keys;
 }
@@ -130,31 +131,31 @@ void main_wnd_test_access::checkAppArguments(main_wnd &window, const QStringList
 
 QString main_wnd_test_access::projectFileToLoadAtStartup(const main_wnd &window)
 {
-    return window.m_sProjectFileToLoadAtStartup;
+    return window.d->m_sProjectFileToLoadAtStartup;
 }
 
 QStringList main_wnd_test_access::pluginsToExecuteAtStartup(const main_wnd &window)
 {
-    return window.m_lstPluginToExecuteAtStartup;
+    return window.d->m_lstPluginToExecuteAtStartup;
 }
 
 model::project_ptr main_wnd_test_access::project(const main_wnd &window)
 {
-    return window.m_pProject;
+    return window.d->m_pProject;
 }
 
 plugin::base_interface *main_wnd_test_access::plugin(const main_wnd &window, const QString &guid)
 {
-    if (window.m_lstExportPlugin.contains(guid))
-        return window.m_lstExportPlugin.getByKey(guid).second;
-    if (window.m_lstImportPlugin.contains(guid))
-        return window.m_lstImportPlugin.getByKey(guid).second;
+    if (window.d->m_lstExportPlugin.contains(guid))
+        return window.d->m_lstExportPlugin.getByKey(guid).second;
+    if (window.d->m_lstImportPlugin.contains(guid))
+        return window.d->m_lstImportPlugin.getByKey(guid).second;
     return nullptr;
 }
 
 QMenu *main_wnd_test_access::projectContextMenu(const main_wnd &window)
 {
-    return window.m_pCtxMnuProject;
+    return window.d->m_pCtxMnuProject;
 }
 
 } // namespace view

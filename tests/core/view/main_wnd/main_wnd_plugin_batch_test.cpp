@@ -16,11 +16,11 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_tree.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QAction>
 #include <QRegularExpression>
@@ -126,7 +126,7 @@ void batchAddTreeLines(const QTreeWidgetItem *item, const QString &indent, QStri
 QStringList batchTreeLines(const diagram_project &diagram)
 {
     QStringList lines;
-    const auto *tree = diagram.window->getPrivate()->m_pProjectTree->findChild<QTreeWidget *>();
+    const auto *tree = view::main_wnd_internals::of(*diagram.window)->m_pProjectTree->findChild<QTreeWidget *>();
     for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
         batchAddTreeLines(tree->topLevelItem(i), QString(), lines);
     return lines;

@@ -4,8 +4,8 @@
 
 #include "core/model/project/project.h"
 #include "core/view/diagram/scene.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +59,7 @@ void MainWndPluginPrintTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_window = main_wnd_test::newWindow();
     m_scene = std::make_unique<QGraphicsScene>();
-    m_window->getPrivate()->m_pGraphicsScene = m_scene.get();
+    view::main_wnd_internals::of(*m_window)->m_pGraphicsScene = m_scene.get();
 }
 
 void MainWndPluginPrintTest::cleanup()
@@ -168,7 +168,7 @@ void MainWndPluginPrintTest::failures()
 void MainWndPluginPrintTest::withoutSceneNothingWritten()
 {
     fillScene(QRectF(0, 0, 120, 80));
-    m_window->getPrivate()->m_pGraphicsScene = nullptr;
+    view::main_wnd_internals::of(*m_window)->m_pGraphicsScene = nullptr;
 
     for (const QString &kind : {QStringLiteral("png"), QStringLiteral("pdf")}) {
         const QString path = m_dir->filePath(QStringLiteral("diagram.") + kind);
@@ -182,7 +182,7 @@ void MainWndPluginPrintTest::withoutSceneNothingWritten()
 void MainWndPluginPrintTest::windowDrawsItsDiagramScene()
 {
     const auto window = main_wnd_test::newWindow();
-    const view::main_wnd_private *views = window->getPrivate();
+    const view::main_wnd_private *views = view::main_wnd_internals::of(*window);
     QVERIFY(views->m_pScene);
     QCOMPARE(views->m_pGraphicsScene, static_cast<QGraphicsScene *>(views->m_pScene));
 }

@@ -10,9 +10,9 @@
 #include "core/plugin/base_interface.h"
 #include "core/plugin/host.h"
 #include "core/view/diagram/scene.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QAction>
 #include <QFile>
@@ -421,7 +421,7 @@ void MainWndPluginsTest::runningStateInsideTheCall()
 void MainWndPluginsTest::hostAndSceneSeeTheRun()
 {
     auto window = windowWithProject();
-    view::scene *diagram = window->getPrivate()->m_pScene;
+    view::scene *diagram = view::main_wnd_internals::of(*window)->m_pScene;
     QVERIFY(diagram);
     QCOMPARE(plugin::host::instance(), static_cast<plugin::host *>(window.get()));
     QCOMPARE(plugin::host::window(), static_cast<QWidget *>(window.get()));

@@ -14,10 +14,10 @@
 #include "core/view/diagram/property_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/editors/relationship_params.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_tree.h"
 #include "core/view/project_tree/project_tree_nodes.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -60,7 +60,7 @@ model::property_ptr heldProperty(const view::main_wnd &window, const QString &en
 // The name that the relationship editor shows; empty when it shows none.
 QString shownRelationship(const view::main_wnd &window)
 {
-    const QWidget *editor = window.getPrivate()->m_pRelationshipParams;
+    const QWidget *editor = view::main_wnd_internals::of(window)->m_pRelationshipParams;
     const auto *pages = editor->findChild<QStackedWidget *>(QStringLiteral("m_stackedWidget"));
     const bool shows = pages && pages->currentWidget()
                        && pages->currentWidget()->objectName() == QLatin1String("m_widgetRelationship");
@@ -153,8 +153,8 @@ QStringList MainWndRelationshipRefreshTest::faults()
         if (tabs->currentIndex() != relationship_tab || shownRelationship(*m_window) != held->getName())
             found << each + QStringLiteral(": opens tab ") + QString::number(tabs->currentIndex());
     }
-    m_window->getPrivate()->m_pRelationshipParams->doCancelProperty();
-    m_window->getPrivate()->m_pPropertyParams->doCancelProperty();
+    view::main_wnd_internals::of(*m_window)->m_pRelationshipParams->doCancelProperty();
+    view::main_wnd_internals::of(*m_window)->m_pPropertyParams->doCancelProperty();
     found << viewFaults(stored);
     return found;
 }
@@ -180,7 +180,7 @@ QStringList MainWndRelationshipRefreshTest::viewFaults(const QStringList &stored
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         if ((*it)->type() == view::project_tree::node_property)
             check(QStringLiteral("explorer"), view::tree_node::object<model::property>(*it));
-    const view::scene *diagram = m_window->getPrivate()->m_pScene;
+    const view::scene *diagram = view::main_wnd_internals::of(*m_window)->m_pScene;
     for (QGraphicsItem *item : diagram ? diagram->items() : QList<QGraphicsItem *>())
         if (const auto *row = dynamic_cast<const view::property_item *>(item))
             check(QStringLiteral("diagram"), row->getProperty());
@@ -234,8 +234,8 @@ void MainWndRelationshipRefreshTest::relationshipsKeptAfterASave()
     QCOMPARE(edited->hasRelationship(), relationship);
     main_wnd_test_access::centralTabs(*m_window)->setCurrentIndex(relationship ? relationship_tab : property_tab);
     m_window->doSelectProperty(edited);
-    QWidget *editor = relationship ? static_cast<QWidget *>(m_window->getPrivate()->m_pRelationshipParams)
-                                   : static_cast<QWidget *>(m_window->getPrivate()->m_pPropertyParams);
+    QWidget *editor = relationship ? static_cast<QWidget *>(view::main_wnd_internals::of(*m_window)->m_pRelationshipParams)
+                                   : static_cast<QWidget *>(view::main_wnd_internals::of(*m_window)->m_pPropertyParams);
     editor->findChild<QLineEdit *>(QStringLiteral("m_txtDescription"))->setText(QStringLiteral("edited"));
     QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("m_btnSave")), Qt::LeftButton);
     QCOMPARE(m_installation->prompter.calls.size(), 0);
@@ -273,7 +273,7 @@ void MainWndRelationshipRefreshTest::relationshipsKeptAfterAnEntitySaveOrClone()
     if (clone) {
         QVERIFY(QMetaObject::invokeMethod(m_window.get(), "doCloneEntity"));
     } else {
-        view::entity_params *editor = m_window->getPrivate()->m_pEntityParams;
+        view::entity_params *editor = view::main_wnd_internals::of(*m_window)->m_pEntityParams;
         editor->findChild<QLineEdit *>(QStringLiteral("m_txtDescription"))->setText(QStringLiteral("edited"));
         QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("m_btnSave")), Qt::LeftButton);
     }

@@ -16,8 +16,8 @@
 #include "core/view/editors/enumeration_params.h"
 #include "core/view/editors/property_params.h"
 #include "core/view/editors/relationship_params.h"
-#include "core/view/main_wnd/main_wnd_private.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -37,13 +37,13 @@ namespace {
 
 QLineEdit *entityName(const view::main_wnd &window)
 {
-    return window.getPrivate()->m_pEntityParams->findChild<QLineEdit *>(QStringLiteral("m_txtClassName"));
+    return view::main_wnd_internals::of(window)->m_pEntityParams->findChild<QLineEdit *>(QStringLiteral("m_txtClassName"));
 }
 
 // The name that the entity editor shows; empty when it shows no entity.
 QString shownEntity(const view::main_wnd &window)
 {
-    const auto *editor = window.getPrivate()->m_pEntityParams;
+    const auto *editor = view::main_wnd_internals::of(window)->m_pEntityParams;
     const auto *pages = editor->findChild<QStackedWidget *>(QStringLiteral("m_stackedWidget"));
     const bool shows = pages && pages->currentWidget()
                        && pages->currentWidget()->objectName() == QLatin1String("m_widgetEntity");
@@ -52,14 +52,14 @@ QString shownEntity(const view::main_wnd &window)
 
 QLineEdit *enumerationName(const view::main_wnd &window)
 {
-    return window.getPrivate()->m_pEnumerationParams->findChild<QLineEdit *>(QStringLiteral("m_txtName"));
+    return view::main_wnd_internals::of(window)->m_pEnumerationParams->findChild<QLineEdit *>(QStringLiteral("m_txtName"));
 }
 
 // The property or relationship editor of the window.
 QWidget *propertyEditor(const view::main_wnd &window, bool relationship)
 {
-    return relationship ? static_cast<QWidget *>(window.getPrivate()->m_pRelationshipParams)
-                        : static_cast<QWidget *>(window.getPrivate()->m_pPropertyParams);
+    return relationship ? static_cast<QWidget *>(view::main_wnd_internals::of(window)->m_pRelationshipParams)
+                        : static_cast<QWidget *>(view::main_wnd_internals::of(window)->m_pPropertyParams);
 }
 
 QLineEdit *propertyName(const view::main_wnd &window, bool relationship)
@@ -139,8 +139,8 @@ void MainWndUnsavedChangesTest::editA(bool changed)
 {
     view::main_wnd &window = m_sample->window();
     // What an earlier case left typed is no part of this one.
-    window.getPrivate()->m_pEntityParams->takeStoredPicture();
-    window.getPrivate()->m_pEnumerationParams->takeStoredPicture();
+    view::main_wnd_internals::of(window)->m_pEntityParams->takeStoredPicture();
+    view::main_wnd_internals::of(window)->m_pEnumerationParams->takeStoredPicture();
     m_sample->openSample();
     main_wnd_test_access::centralTabs(window)->setCurrentIndex(1);
     window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
@@ -305,7 +305,7 @@ void MainWndUnsavedChangesTest::leavingTheEnumerationEditor()
     QCOMPARE(m_sample->read(QStringLiteral("SELECT name FROM t_enumeration WHERE id = %1").arg(color->getId()))
                  .value(0),
              stored);
-    const auto *pages = window.getPrivate()->m_pEnumerationParams->findChild<QStackedWidget *>(
+    const auto *pages = view::main_wnd_internals::of(window)->m_pEnumerationParams->findChild<QStackedWidget *>(
         QStringLiteral("m_stackedWidget"));
     const bool showsOne = pages->currentWidget()->objectName() == QLatin1String("m_widgetEnumeration");
     QCOMPARE(showsOne ? enumerationName(window)->text() : QString(), shown);
@@ -415,8 +415,8 @@ void MainWndUnsavedChangesTest::leavingThePropertyEditors()
     if (tab >= 0)
         QCOMPARE(main_wnd_test_access::centralTabs(window)->currentIndex(), tab);
     // What this case left typed is no part of the next one.
-    window.getPrivate()->m_pPropertyParams->doCancelProperty();
-    window.getPrivate()->m_pRelationshipParams->doCancelProperty();
+    view::main_wnd_internals::of(window)->m_pPropertyParams->doCancelProperty();
+    view::main_wnd_internals::of(window)->m_pRelationshipParams->doCancelProperty();
 }
 
 void MainWndUnsavedChangesTest::closingTheWindow_data()
@@ -477,7 +477,7 @@ void MainWndUnsavedChangesTest::captionFollowsARenameOnSave()
     view::main_wnd &window = m_sample->window();
     QTabWidget *tabs = main_wnd_test_access::centralTabs(window);
     QCOMPARE(tabs->tabText(1), QStringLiteral("Entity - app::A"));
-    QTest::mouseClick(window.getPrivate()->m_pEntityParams->findChild<QPushButton *>(QStringLiteral("m_btnSave")),
+    QTest::mouseClick(view::main_wnd_internals::of(window)->m_pEntityParams->findChild<QPushButton *>(QStringLiteral("m_btnSave")),
                       Qt::LeftButton);
     QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
     QCOMPARE(tabs->tabText(1), QStringLiteral("Entity - app::Writer"));
@@ -487,7 +487,7 @@ void MainWndUnsavedChangesTest::entityReadAfterASelectionOfAllBoxes()
 {
     m_sample->openSample();
     view::main_wnd &window = m_sample->window();
-    view::scene *diagram = window.getPrivate()->m_pScene;
+    view::scene *diagram = view::main_wnd_internals::of(window)->m_pScene;
     QVERIFY(diagram);
 
     diagram->doSelectAllEntities();
@@ -540,7 +540,7 @@ void MainWndUnsavedChangesTest::cloneEntityAsksNothing()
     QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
     QCOMPARE(selectedEntity(window), source + QStringLiteral("_copy_1"));
     QCOMPARE(shownEntity(window), name + QStringLiteral("_copy_1"));
-    QVERIFY(!window.getPrivate()->m_pEntityParams->hasUnsavedChanges());
+    QVERIFY(!view::main_wnd_internals::of(window)->m_pEntityParams->hasUnsavedChanges());
     // The source keeps its relationship in memory and in the file.
     const model::property_ptr carrier = propertyOf(m_sample->entity(source), relationship);
     QVERIFY(carrier && carrier->getRelation());
@@ -551,7 +551,7 @@ void MainWndUnsavedChangesTest::cloneEntityAsksNothing()
     // it asks nothing.
     window.doSelectEntity(m_sample->entity(source));
     QCOMPARE(shownEntity(window), name);
-    const auto *grid = window.getPrivate()->m_pEntityParams->findChild<QTableWidget *>(
+    const auto *grid = view::main_wnd_internals::of(window)->m_pEntityParams->findChild<QTableWidget *>(
         QStringLiteral("m_lstRelationships"));
     const int row = int(relationships.indexOf(relationship));
     const auto *nameCell = qobject_cast<QLineEdit *>(grid->cellWidget(row, 3));
@@ -571,7 +571,7 @@ void MainWndUnsavedChangesTest::relationshipKnownAfterASaveOfItsTarget()
     tabs->setCurrentIndex(2);
     window.doSelectProperty(propertyOf(m_sample->entity(QStringLiteral("app::A")), QStringLiteral("title")));
     propertyName(window, false)->setText(QStringLiteral("heading"));
-    QTest::mouseClick(window.getPrivate()->m_pPropertyParams->findChild<QPushButton *>(QStringLiteral("m_btnSave")),
+    QTest::mouseClick(view::main_wnd_internals::of(window)->m_pPropertyParams->findChild<QPushButton *>(QStringLiteral("m_btnSave")),
                       Qt::LeftButton);
     QCOMPARE(m_sample->installation().prompter.calls.size(), 0);
 
@@ -582,7 +582,7 @@ void MainWndUnsavedChangesTest::relationshipKnownAfterASaveOfItsTarget()
     QVERIFY(QMetaObject::invokeMethod(&window, "doModifyProperty", Q_ARG(model::property_ptr, toA)));
     QCOMPARE(tabs->currentIndex(), 3);
     QCOMPARE(shownProperty(window, true), QStringLiteral("a"));
-    window.getPrivate()->m_pRelationshipParams->doCancelProperty();
+    view::main_wnd_internals::of(window)->m_pRelationshipParams->doCancelProperty();
 }
 
 void MainWndUnsavedChangesTest::leavingFromTheExplorer_data()
@@ -649,7 +649,7 @@ void MainWndUnsavedChangesTest::leavingByAClickOnABox()
     entityName(window)->setText(QStringLiteral("Writer"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    view::scene *diagram = window.getPrivate()->m_pScene;
+    view::scene *diagram = view::main_wnd_internals::of(window)->m_pScene;
     QVERIFY(diagram && !diagram->views().isEmpty());
     QGraphicsView *view = diagram->views().constFirst();
     main_wnd_test_access::centralTabs(window)->setCurrentIndex(0);
@@ -698,7 +698,7 @@ void MainWndUnsavedChangesTest::leavingByAClickOnABox()
     for (const view::relationship_item *link : boxB->getAllLinks())
         QVERIFY(link->isVisible());
     window.hide();
-    window.getPrivate()->m_pEntityParams->takeStoredPicture();
+    view::main_wnd_internals::of(window)->m_pEntityParams->takeStoredPicture();
     window.switchModeSplitter(false);
 }
 

@@ -13,6 +13,7 @@
 #include "core/model/project/project.h"
 #include "core/model/project/project_params.h"
 #include "core/view/main_wnd/main_wnd.h"
+#include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/plugin/plugin_script.h"
 #include "support/recording_prompter.h"
 #include "support/test_registry.h"
@@ -29,7 +30,7 @@ namespace view {
 class main_wnd_test_access
 {
 public:
-    static void setViewerMode(main_wnd &window, bool viewer) { window.m_bViewerMode = viewer; }
+    static void setViewerMode(main_wnd &window, bool viewer) { window.d->m_bViewerMode = viewer; }
 };
 
 } // namespace view
