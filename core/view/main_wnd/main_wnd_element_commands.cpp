@@ -114,7 +114,7 @@ model::entity_ptr main_wnd::doInsertEntity_Impl(model::entity_ptr p)
     if (!p || p->getId() == 0 || !d->m_pProject)
         return nullptr;
     auto fresh = std::make_shared<model::entity>(p->getId());
-    const QSqlError error = fresh->kzFetchById(false, nullptr, editorCopyRequest(*m_pPrivate, p->getId()));
+    const QSqlError error = fresh->kzFetchById(false, nullptr, editorCopyRequest(*d, p->getId()));
     if (error.isValid()) {
         showMainWndError(this, tr("An error occurred loading the entity :"), error);
         return nullptr;
@@ -161,7 +161,7 @@ bool main_wnd::doUpdateEntity_Impl(model::entity_ptr e)
         return true;
     if (!d->m_pProject)
         return false;
-    const QSqlError error = e->kzFetchById(false, nullptr, editorCopyRequest(*m_pPrivate, e->getId()));
+    const QSqlError error = e->kzFetchById(false, nullptr, editorCopyRequest(*d, e->getId()));
     if (error.isValid()) {
         showMainWndError(this, tr("An error occurred loading the entity :"), error);
         return false;
