@@ -45,7 +45,10 @@ bool benchModelViewKind(const QDir &root, model::project &project, plugin::cpp_m
         last = root.filePath(QStringLiteral("model_view_%1_%2").arg(kind).arg(run));
         root.mkpath(last);
         modelView.setCppExportPath(last);
-        modelView.saveSettings();
+        if (const QSqlError stored = modelView.saveSettings(); stored.isValid()) {
+            std::printf("settings not stored: %s\n", qPrintable(stored.text()));
+            return false;
+        }
         exports.push_back(benchTime([&] {
             const kz_bool result = modelView.exportProject(project);
             if (!result)
@@ -92,7 +95,10 @@ int main(int argc, char *argv[])
     services.setGenerateServerApp(false);
     root.mkpath(QStringLiteral("services"));
     services.setCppExportPath(root.filePath(QStringLiteral("services")));
-    services.saveSettings();
+    if (const QSqlError stored = services.saveSettings(); stored.isValid()) {
+        std::printf("settings not stored: %s\n", qPrintable(stored.text()));
+        return 1;
+    }
     const kz_bool servicesTree = services.exportProject(*project);
     if (!servicesTree) {
         std::printf("services export failed: %s\n", qPrintable(servicesTree.getDescription()));

@@ -55,7 +55,10 @@ int main(int argc, char *argv[])
         last = root.filePath(QStringLiteral("services_%1").arg(run));
         root.mkpath(last);
         services.setCppExportPath(last);
-        services.saveSettings();
+        if (const QSqlError stored = services.saveSettings(); stored.isValid()) {
+            std::printf("settings not stored: %s\n", qPrintable(stored.text()));
+            return 1;
+        }
         const double ours = benchTime([&] {
             const kz_bool result = services.exportProject(*project);
             if (!result)

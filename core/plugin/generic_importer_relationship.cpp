@@ -169,7 +169,7 @@ void generic_importer::sortForeignKeyBasedOnEntityTarget(model::app_foreign_key_
 // and its other properties are stored already and stay as they are. An
 // empty text on success, else the message. With a row writer, the rows go
 // through it.
-static QString importerAddAndSave(model::entity_ptr owner, const model::property_ptr &item,
+[[nodiscard]] static QString importerAddAndSave(model::entity_ptr owner, const model::property_ptr &item,
                                   const QString &side, bool ownerValid, model::property_rows *rows)
 {
     const QString key = owner->getKey();

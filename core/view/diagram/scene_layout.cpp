@@ -314,7 +314,7 @@ void scene::applyBoxPlaces(const QList<base_item *> &boxes)
         QSet<base_item *> visited;
         for (base_item *box : boxes)
             box->updateConnectorsPosition(true, visited);
-        base_item::saveStateList(boxes, tr("An error occurred saving the item state :\n"));
+        (void)base_item::saveStateList(boxes, tr("An error occurred saving the item state :\n")); // shows its own error
         for (const auto &frame : m_lstNamespaceItems)
             refreshNamespaceItem(frame.second);
     }

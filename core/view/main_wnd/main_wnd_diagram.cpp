@@ -92,13 +92,13 @@ void main_wnd::saveMainViewState()
     if (m_bNoGui)
         return;
     if (main_view *view = m_pPrivate->m_pMainView)
-        view->saveState();
+        (void)view->saveState(); // shows its own error
 }
 
 void main_wnd::restoreMainViewState()
 {
     if (main_view *view = m_pPrivate->m_pMainView)
-        view->restoreState();
+        (void)view->restoreState(); // shows its own error
 }
 
 } // namespace view

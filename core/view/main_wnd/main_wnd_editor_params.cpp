@@ -108,25 +108,25 @@ void main_wnd::doTabChanged(int index)
 void main_wnd::restoreEditorStates()
 {
     if (m_pPrivate->m_pEntityParams)
-        m_pPrivate->m_pEntityParams->restoreState();
+        (void)m_pPrivate->m_pEntityParams->restoreState(); // shows its own error
     if (m_pPrivate->m_pPropertyParams)
-        m_pPrivate->m_pPropertyParams->restoreState();
+        (void)m_pPrivate->m_pPropertyParams->restoreState(); // shows its own error
     if (m_pPrivate->m_pRelationshipParams)
-        m_pPrivate->m_pRelationshipParams->restoreState();
+        (void)m_pPrivate->m_pRelationshipParams->restoreState(); // shows its own error
     if (m_pPrivate->m_pEnumerationParams)
-        m_pPrivate->m_pEnumerationParams->restoreState();
+        (void)m_pPrivate->m_pEnumerationParams->restoreState(); // shows its own error
 }
 
 void main_wnd::saveEditorStates()
 {
     if (m_pPrivate->m_pEntityParams)
-        m_pPrivate->m_pEntityParams->saveState();
+        (void)m_pPrivate->m_pEntityParams->saveState(); // shows its own error
     if (m_pPrivate->m_pPropertyParams)
-        m_pPrivate->m_pPropertyParams->saveState();
+        (void)m_pPrivate->m_pPropertyParams->saveState(); // shows its own error
     if (m_pPrivate->m_pRelationshipParams)
-        m_pPrivate->m_pRelationshipParams->saveState();
+        (void)m_pPrivate->m_pRelationshipParams->saveState(); // shows its own error
     if (m_pPrivate->m_pEnumerationParams)
-        m_pPrivate->m_pEnumerationParams->saveState();
+        (void)m_pPrivate->m_pEnumerationParams->saveState(); // shows its own error
 }
 
 } // namespace view
