@@ -64,7 +64,8 @@ bool benchModelViewKind(const QDir &root, model::project &project, plugin::cpp_m
     std::vector<double> reExports;
     std::vector<double> rewrites;
     for (int run = 0; run < benchModelViewRuns; ++run) {
-        reExports.push_back(benchTime([&] { modelView.exportProject(project); }));
+        // The same export as above, whose result was checked.
+        reExports.push_back(benchTime([&] { (void)modelView.exportProject(project); }));
         rewrites.push_back(benchTime([&] { benchCppPlainWrites(files, last); }));
     }
     std::printf("C++ model/view export, kind %d, %d entities, %lld files\n", kind, benchServicesEntities,

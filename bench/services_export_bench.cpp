@@ -72,7 +72,8 @@ int main(int argc, char *argv[])
     std::vector<double> reExports;
     std::vector<double> rewrites;
     for (int run = 0; run < servicesBenchRuns; ++run) {
-        reExports.push_back(benchTime([&] { services.exportProject(*project); }));
+        // The same export as above, whose result was checked.
+        reExports.push_back(benchTime([&] { (void)services.exportProject(*project); }));
         rewrites.push_back(benchTime([&] { benchCppPlainWrites(files, last); }));
     }
     std::printf("C++ services export, %d entities, %lld files\n", benchServicesEntities, qlonglong(files.size()));

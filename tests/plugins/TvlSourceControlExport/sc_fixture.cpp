@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTest>
 
 namespace sc_test {
 
@@ -207,7 +208,7 @@ shop_ids saveShop(project_on_disk &disk)
         model::project_params::type_lst_plugin_script scripts;
         scripts.insert(exportGuid, QList<QString>({QStringLiteral("before.sh"), QStringLiteral("after.sh")}));
         scripts.insert(QStringLiteral("only-before"), QList<QString>({QStringLiteral("first.sh")}));
-        params->setListOfPluginScript(scripts);
+        (void)params->setListOfPluginScript(scripts);
         params->setMetaData(QStringLiteral("TVL_GUID"), QStringLiteral("c3d2e1f0-1234-4abc-8def-0123456789ab"));
         const QSqlError stored = params->kzUpdate(
             kz::KzSqlQuery(), QList<QString>({QStringLiteral("list_meta_data_new")}), QList<QString>(), nullptr, false);

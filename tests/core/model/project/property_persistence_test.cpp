@@ -235,8 +235,8 @@ void PropertyPersistenceTest::theInverseComesAfterTheTargetsRelationshipProperti
 void PropertyPersistenceTest::theInverseKeyIsNamedByTheProjectParameters()
 {
     ProjectFile file;
-    file.project()->getParams()->setPrimaryKeyPrefix(QStringLiteral("fk_"));
-    file.project()->getParams()->setPrimaryKeySuffix(QStringLiteral("_ref"));
+    QVERIFY(!file.project()->getParams()->setPrimaryKeyPrefix(QStringLiteral("fk_")).isValid());
+    QVERIFY(!file.project()->getParams()->setPrimaryKeySuffix(QStringLiteral("_ref")).isValid());
     const model::entity_ptr orderEntity = file.storeEntity(QStringLiteral("Order"));
     const model::entity_ptr customerEntity = file.storeEntity(QStringLiteral("Customer"));
 
