@@ -34,7 +34,7 @@ public:
                  const QList<QString> &relation) override
     {
         long counter = 0;
-        kzCount(counter, query, database, relation);
+        (void)kzCount(counter, query, database, relation); // 0 after a failure
         return counter;
     }
 
