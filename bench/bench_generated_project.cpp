@@ -12,6 +12,7 @@
 #include <QSqlError>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -69,7 +70,11 @@ model::project_ptr benchMakeProject(const QString &dir, int entities, int proper
 model::project_ptr benchLoadProject(const QString &dir)
 {
     const model::project_ptr loaded = benchProject(dir);
-    loaded->kzFetchById(nullptr);
+    // No bench measures anything on a project it could not read.
+    if (const QSqlError read = loaded->kzFetchById(nullptr); read.isValid()) {
+        std::printf("project not read: %s\n", qPrintable(read.text()));
+        std::exit(1);
+    }
     return loaded;
 }
 

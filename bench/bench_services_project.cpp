@@ -20,8 +20,17 @@ model::project_ptr benchServicesProject(const QString &dir)
     const QDir root(dir);
     root.mkpath(QStringLiteral("kz"));
     root.mkpath(QStringLiteral("entities"));
-    context::ctx_global::getGlobalParams()->setKzeronPath(root.filePath(QStringLiteral("kz")));
-    plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_export),
-                                {{QStringLiteral("CPP_EXPORT_PATH"), root.filePath(QStringLiteral("entities"))}});
+    const QSqlError pathStored =
+        context::ctx_global::getGlobalParams()->setKzeronPath(root.filePath(QStringLiteral("kz")));
+    const QSqlError stored = pathStored.isValid()
+                                 ? pathStored
+                                 : plugin::settings_rows::save(
+                                       QString::fromLatin1(plugin::guid::cpp_export),
+                                       {{QStringLiteral("CPP_EXPORT_PATH"), root.filePath(QStringLiteral("entities"))}});
+    if (stored.isValid()) {
+        qWarning("settings not stored: %s", qPrintable(stored.text()));
+        project->terminate();
+        return nullptr;
+    }
     return project;
 }

@@ -92,7 +92,11 @@ int main(int argc, char *argv[])
     if (!benchCppMakeProject(work.path(), benchEntities, benchEnumerations, false))
         return 1;
     const model::project_ptr project = benchLoadProject(work.path());
-    context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_KZERON_SDK_DIR));
+    if (const QSqlError stored = context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_KZERON_SDK_DIR));
+        stored.isValid()) {
+        std::printf("settings not stored: %s\n", qPrintable(stored.text()));
+        return 1;
+    }
 
     plugin::cpp_export cpp;
     cpp.setCppTemplate(plugin::cpp_template::jz_persistable);
@@ -115,7 +119,7 @@ int main(int argc, char *argv[])
         }
         if (run == 0) {
             timer.restart();
-            builder.build(*project);
+            (void)builder.build(*project); // the same export, checked just above
             second = benchCppElapsed(timer);
         }
 

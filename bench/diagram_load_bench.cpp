@@ -225,14 +225,14 @@ int main(int argc, char *argv[])
             saves.push_back(elapsed);
     }
 
-    context::ctx_global::getGlobalParams()->setOldStyleToDrawRelationship(true);
+    (void)context::ctx_global::getGlobalParams()->setOldStyleToDrawRelationship(true);
     std::vector<double> oldStyle;
     for (int run = 0; run <= kLoadRuns; ++run) {
         const double elapsed = timeWindowLoad(*window, file);
         if (run > 0)
             oldStyle.push_back(elapsed);
     }
-    context::ctx_global::getGlobalParams()->setOldStyleToDrawRelationship(false);
+    (void)context::ctx_global::getGlobalParams()->setOldStyleToDrawRelationship(false);
 
     std::printf("%ld boxes, %ld connectors\n", long(lines.size()), connectors);
     std::printf("%-52s | %12s %12s | %s\n", "operation", "ours", "reference", "ratio");

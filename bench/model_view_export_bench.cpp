@@ -45,7 +45,10 @@ bool benchModelViewKind(const QDir &root, model::project &project, plugin::cpp_m
         last = root.filePath(QStringLiteral("model_view_%1_%2").arg(kind).arg(run));
         root.mkpath(last);
         modelView.setCppExportPath(last);
-        modelView.saveSettings();
+        if (const QSqlError stored = modelView.saveSettings(); stored.isValid()) {
+            std::printf("settings not stored: %s\n", qPrintable(stored.text()));
+            return false;
+        }
         exports.push_back(benchTime([&] {
             const kz_bool result = modelView.exportProject(project);
             if (!result)
@@ -61,7 +64,8 @@ bool benchModelViewKind(const QDir &root, model::project &project, plugin::cpp_m
     std::vector<double> reExports;
     std::vector<double> rewrites;
     for (int run = 0; run < benchModelViewRuns; ++run) {
-        reExports.push_back(benchTime([&] { modelView.exportProject(project); }));
+        // The same export as above, whose result was checked.
+        reExports.push_back(benchTime([&] { (void)modelView.exportProject(project); }));
         rewrites.push_back(benchTime([&] { benchCppPlainWrites(files, last); }));
     }
     std::printf("C++ model/view export, kind %d, %d entities, %lld files\n", kind, benchServicesEntities,
@@ -92,7 +96,10 @@ int main(int argc, char *argv[])
     services.setGenerateServerApp(false);
     root.mkpath(QStringLiteral("services"));
     services.setCppExportPath(root.filePath(QStringLiteral("services")));
-    services.saveSettings();
+    if (const QSqlError stored = services.saveSettings(); stored.isValid()) {
+        std::printf("settings not stored: %s\n", qPrintable(stored.text()));
+        return 1;
+    }
     const kz_bool servicesTree = services.exportProject(*project);
     if (!servicesTree) {
         std::printf("services export failed: %s\n", qPrintable(servicesTree.getDescription()));

@@ -130,7 +130,7 @@ struct layout_bench_row
 // doOrganizeLayout on fresh copies; the step must reach the undo stack.
 double timeLayoutCommand(view::main_wnd &window, const QString &master, const QString &runs, bool oldStyle)
 {
-    context::ctx_global::getGlobalParams()->setOldStyleToDrawRelationship(oldStyle);
+    (void)context::ctx_global::getGlobalParams()->setOldStyleToDrawRelationship(oldStyle);
     std::vector<double> times;
     for (int run = 0; run < kLayoutRuns; ++run) {
         window.doLoadProject(copyLayoutBenchFile(master, runs + QStringLiteral("/%1_%2").arg(oldStyle).arg(run)));
@@ -143,7 +143,7 @@ double timeLayoutCommand(view::main_wnd &window, const QString &master, const QS
             layoutBenchFail(QStringLiteral("no undo step pushed"));
         QApplication::processEvents();
     }
-    context::ctx_global::getGlobalParams()->setOldStyleToDrawRelationship(false);
+    (void)context::ctx_global::getGlobalParams()->setOldStyleToDrawRelationship(false);
     return benchMedian(times);
 }
 
@@ -252,7 +252,7 @@ int main(int argc, char *argv[])
 
     QTemporaryDir dir;
     context::ctx_global::loadContext();
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
     std::printf("%8s %6s | %12s %12s | %7s %7s | %s\n", "entities", "boxes", "no router", "library", "saves",
                 "copies", "no router / library");
     QList<int> sizes;

@@ -55,7 +55,10 @@ int main(int argc, char *argv[])
         last = root.filePath(QStringLiteral("services_%1").arg(run));
         root.mkpath(last);
         services.setCppExportPath(last);
-        services.saveSettings();
+        if (const QSqlError stored = services.saveSettings(); stored.isValid()) {
+            std::printf("settings not stored: %s\n", qPrintable(stored.text()));
+            return 1;
+        }
         const double ours = benchTime([&] {
             const kz_bool result = services.exportProject(*project);
             if (!result)
@@ -69,7 +72,8 @@ int main(int argc, char *argv[])
     std::vector<double> reExports;
     std::vector<double> rewrites;
     for (int run = 0; run < servicesBenchRuns; ++run) {
-        reExports.push_back(benchTime([&] { services.exportProject(*project); }));
+        // The same export as above, whose result was checked.
+        reExports.push_back(benchTime([&] { (void)services.exportProject(*project); }));
         rewrites.push_back(benchTime([&] { benchCppPlainWrites(files, last); }));
     }
     std::printf("C++ services export, %d entities, %lld files\n", benchServicesEntities, qlonglong(files.size()));

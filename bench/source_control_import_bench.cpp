@@ -269,7 +269,10 @@ int main(int argc, char **argv)
     project->setName(QStringLiteral("shop"));
     project->setId(1);
     context::ctx_project::setProject(project);
-    project->kzFetchById(nullptr);
+    if (const QSqlError read = project->kzFetchById(nullptr); read.isValid()) {
+        std::printf("project not read: %s\n", qPrintable(read.text()));
+        return 1;
+    }
 
     // The tree, written by the built export plug-in.
     QPluginLoader loader(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins/libTvlSourceControlExport.so"));

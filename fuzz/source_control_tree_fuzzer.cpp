@@ -62,7 +62,9 @@ struct empty_project
         // The first load stores the default parameters, as the program's
         // first run on a file does; the imports start from there.
         const model::project_ptr loaded = projectIn(dir.path());
-        loaded->kzFetchById(nullptr);
+        // Without its first load no input is tried on the right file.
+        if (loaded->kzFetchById(nullptr).isValid())
+            qFatal("the empty project file cannot be read");
         closeProject(loaded);
         bytes = projectFileBytes(file);
     }

@@ -110,7 +110,7 @@ void ctx_global::load()
     if (!creation && !m_bWriteNothing)
         checkVersion();
     // Row 1 replaces the values in memory; a failed read keeps them.
-    kz::dao::fetch_by_id(*m_pGlobalParams);
+    (void)kz::dao::fetch_by_id(*m_pGlobalParams);
     m_pCurrentContext = this;
 }
 
@@ -154,10 +154,10 @@ bool ctx_global::createDatabase()
         QString failures = schema::createGlobalTables(&database);
         if (!failures.isEmpty())
             return failures;
-        schema::runStatement(QStringLiteral("CREATE INDEX idx_t_plugin_params_plugin_guid ON "
-                                            "t_plugin_params (plugin_guid)"),
-                             &database);
-        return schema::writeVersionRow(&database) + schema::writeDefaultGlobalParams(&database);
+        failures = schema::runStatement(QStringLiteral("CREATE INDEX idx_t_plugin_params_plugin_guid ON "
+                                                       "t_plugin_params (plugin_guid)"),
+                                        &database);
+        return failures + schema::writeVersionRow(&database) + schema::writeDefaultGlobalParams(&database);
     });
     if (errors.isEmpty())
         return true;

@@ -72,7 +72,7 @@ private:
     // Finds the file's path once; false when no directory can hold it.
     bool prepareFileName(bool &creation);
     // Creates the whole file, or nothing; false on failure.
-    bool createDatabase();
+    [[nodiscard]] bool createDatabase();
     void checkVersion();
     // Runs the upgrade steps that the stored version calls for; the file is
     // stamped with the program's version only when all of them succeeded.

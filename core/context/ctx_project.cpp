@@ -149,8 +149,8 @@ bool ctx_project::createDatabase(const model::project_ptr &project)
         QString failures = schema::createProjectTables(&database);
         if (!failures.isEmpty())
             return failures;
-        schema::runStatements(projectIndexes, &database);
-        failures = schema::writeVersionRow(&database);
+        failures = schema::runStatements(projectIndexes, &database);
+        failures += schema::writeVersionRow(&database);
         project->setId(1);
         const QSqlError saved = kz::dao::save(*project, &database);
         if (saved.isValid())

@@ -44,7 +44,7 @@ private:
     ctx_project();
 
     // Creates the whole file, or nothing; false on failure.
-    bool createDatabase(const model::project_ptr &project);
+    [[nodiscard]] bool createDatabase(const model::project_ptr &project);
     void checkVersion();
     // Runs the upgrade steps that the stored version calls for; the file is
     // stamped with the program's version only when all of them succeeded.

@@ -14,20 +14,20 @@ namespace context::schema {
 
 // The tables of every class of the database's list, in the list's order; every
 // creation runs whatever failed before. A null database is the current one.
-QString createGlobalTables(QSqlDatabase *database);
-QString createProjectTables(QSqlDatabase *database);
+[[nodiscard]] QString createGlobalTables(QSqlDatabase *database);
+[[nodiscard]] QString createProjectTables(QSqlDatabase *database);
 // The names of the tables that a project file of this version holds.
 QStringList projectTableNames();
 
 // Moves the meta data of every table of the database's list into its new
 // column, on the current database.
-QString migrateGlobalMetaData();
-QString migrateProjectMetaData();
+[[nodiscard]] QString migrateGlobalMetaData();
+[[nodiscard]] QString migrateProjectMetaData();
 
 // Runs one statement without bound values.
-QString runStatement(const QString &sql, QSqlDatabase *database = nullptr);
+[[nodiscard]] QString runStatement(const QString &sql, QSqlDatabase *database = nullptr);
 // Runs the statements in order; each runs whatever failed before.
-QString runStatements(const QStringList &statements, QSqlDatabase *database = nullptr);
+[[nodiscard]] QString runStatements(const QStringList &statements, QSqlDatabase *database = nullptr);
 
 // On the current database: whether the table, or the table's column, exists.
 bool hasTable(const QString &table);
@@ -35,22 +35,22 @@ bool hasColumn(const QString &table, const QString &column);
 
 // Adds a column unless the table has it already, so that a step run again
 // after a failed upgrade does not fail on what it did the first time.
-QString addColumn(const QString &table, const QString &column, const QString &type);
+[[nodiscard]] QString addColumn(const QString &table, const QString &column, const QString &type);
 
 // Writes row 1 of "t_app_version" with the program's name and version.
-QString writeVersionRow(QSqlDatabase *database = nullptr);
+[[nodiscard]] QString writeVersionRow(QSqlDatabase *database = nullptr);
 // Writes row 1 of "t_global_params" with the default settings.
-QString writeDefaultGlobalParams(QSqlDatabase *database);
+[[nodiscard]] QString writeDefaultGlobalParams(QSqlDatabase *database);
 // The version number stored in row 1 of "t_app_version" of the current
 // database; false when it cannot be read.
-bool readVersion(long &version);
+[[nodiscard]] bool readVersion(long &version);
 // Sets the version columns of row 1 of "t_app_version" to the program's.
-QString stampVersion();
+[[nodiscard]] QString stampVersion();
 
 // Builds a new database file at `path` on a private connection: `build` gets
 // the open connection and returns its collected errors. The file appears at
 // `path` only when every step succeeded; otherwise nothing is left behind.
-QString createDatabaseFile(const QString &path, const std::function<QString(QSqlDatabase &)> &build);
+[[nodiscard]] QString createDatabaseFile(const QString &path, const std::function<QString(QSqlDatabase &)> &build);
 
 } // namespace context::schema
 
@@ -60,10 +60,10 @@ namespace context::schema {
 // created only where absent, so that a step run again does not fail.
 // Drops "t_app_table" and "t_app_column" and creates the imported-schema
 // tables in their current form.
-QString rebuildImportedSchemaTables();
+[[nodiscard]] QString rebuildImportedSchemaTables();
 // The tables of the comments, their boxes and the project tree's state.
-QString createCommentTables();
+[[nodiscard]] QString createCommentTables();
 // The tables of the colour settings and of the namespace boxes.
-QString createColorAndNamespaceTables();
+[[nodiscard]] QString createColorAndNamespaceTables();
 
 } // namespace context::schema

@@ -10,7 +10,7 @@ namespace context {
 
 // Empty when the file can be read, else the message that names the file and
 // the reason ("'<file>' cannot be read: permission denied").
-QString unreadableFileProblem(const QString &path);
+[[nodiscard]] QString unreadableFileProblem(const QString &path);
 
 // Whether this process may write the file and make the undo journal that
 // SQLite keeps beside it while it writes.

@@ -11,6 +11,6 @@ namespace context {
 
 // Empty when the file can be opened as a project, else the message that
 // names the file and says what is wrong with it.
-QString projectFileProblem(const QString &path);
+[[nodiscard]] QString projectFileProblem(const QString &path);
 
 } // namespace context

@@ -11,6 +11,6 @@ namespace context {
 
 // Empty when the file at `path`, open on `database`, is whole; else what is
 // wrong, in a few words (the first fault SQLite found).
-QString storedDamage(const QString &path, QSqlDatabase &database);
+[[nodiscard]] QString storedDamage(const QString &path, QSqlDatabase &database);
 
 } // namespace context

@@ -44,8 +44,8 @@ public:
     // True when the settings dialog was accepted.
     virtual bool showSettings() = 0;
     // An invalid error means success.
-    virtual QSqlError saveSettings() = 0;
-    virtual QSqlError loadSettings() = 0;
+    [[nodiscard]] virtual QSqlError saveSettings() = 0;
+    [[nodiscard]] virtual QSqlError loadSettings() = 0;
     // Forgets the settings read from the previous project.
     virtual void clearSettings() = 0;
     // Null when the plug-in has no preview; the host takes ownership otherwise.

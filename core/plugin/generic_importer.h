@@ -156,7 +156,7 @@ private:
     model::entity_ptr findProjectEntity(const QString &name, const QString &nameSpace) const;
     // The number of relationships the entity carries in the project file:
     // kept for the entities this run saved, read once for any other.
-    QSqlError countRelations(const model::entity_ptr &entity, long &count);
+    [[nodiscard]] QSqlError countRelations(const model::entity_ptr &entity, long &count);
     // Whether a stored property of the entity has the name, and how many of
     // its properties carry a relationship; known for the entities this run
     // saved, empty for any other.

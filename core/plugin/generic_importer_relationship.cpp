@@ -169,7 +169,7 @@ void generic_importer::sortForeignKeyBasedOnEntityTarget(model::app_foreign_key_
 // and its other properties are stored already and stay as they are. An
 // empty text on success, else the message. With a row writer, the rows go
 // through it.
-static QString importerAddAndSave(model::entity_ptr owner, const model::property_ptr &item,
+[[nodiscard]] static QString importerAddAndSave(model::entity_ptr owner, const model::property_ptr &item,
                                   const QString &side, bool ownerValid, model::property_rows *rows)
 {
     const QString key = owner->getKey();
@@ -434,7 +434,8 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         for (long index = 0; properties && index < properties->count(); ++index) {
             const model::property_ptr item = properties->getByPosition(index);
             if (item && item->getMetaData(QStringLiteral("TVL_DUMMY_COLUMN")).toBool()) {
-                item->kzDeleteById(nullptr);
+                if (const QSqlError deleted = item->kzDeleteById(nullptr); deleted.isValid())
+                    return refuse(changed, deleted.text());
                 forgetStoredProperty(changed->getId(), item->getName());
                 properties->removeByIndex(index);
                 // Nothing holds the deleted stand-in; its type points back at it.

@@ -151,7 +151,7 @@ static model::property_ptr importerDummyProperty(const QString &name, const QStr
 // Saves an entity that was validated just before, unchanged since: its save
 // runs the model's checks no second time. With a row writer, its rows go
 // through it.
-static QSqlError importerSaveValidated(const model::entity_ptr &created,
+[[nodiscard]] static QSqlError importerSaveValidated(const model::entity_ptr &created,
                                        tools::entity_row_writer *writer)
 {
     if (writer)

@@ -25,7 +25,7 @@ kz::KzSqlQuery settingsRowsQuery(const QString &guid)
 
 } // namespace
 
-QSqlError load(const QString &guid, type_rows &rows)
+[[nodiscard]] QSqlError load(const QString &guid, type_rows &rows)
 {
     const tools::wait_cursor waiting;
     if (!context::ctx_project::getProject())
@@ -42,7 +42,7 @@ QSqlError load(const QString &guid, type_rows &rows)
     return QSqlError();
 }
 
-QSqlError save(const QString &guid, const type_rows &rows)
+[[nodiscard]] QSqlError save(const QString &guid, const type_rows &rows)
 {
     const tools::wait_cursor waiting;
     if (!context::ctx_project::getProject())

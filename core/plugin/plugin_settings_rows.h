@@ -17,12 +17,12 @@ typedef QList<std::pair<QString, QVariant>> type_rows;
 
 // The (key, value) of every row of the GUID, in row order. Without a current
 // project: success, no rows. A database error is returned.
-QSqlError load(const QString &guid, type_rows &rows);
+[[nodiscard]] QSqlError load(const QString &guid, type_rows &rows);
 
 // Deletes every row of the GUID and inserts the given ones in one session;
 // an error rolls back, so the earlier rows stay. Without a current project:
 // success, nothing stored.
-QSqlError save(const QString &guid, const type_rows &rows);
+[[nodiscard]] QSqlError save(const QString &guid, const type_rows &rows);
 
 } // namespace settings_rows
 } // namespace plugin

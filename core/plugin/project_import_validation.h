@@ -54,7 +54,7 @@ public:
     // entity that passed), then enumerations, then comments, each in the
     // order given; null entries are skipped. The messages of every failed
     // rule, in that order.
-    kz::KzInvalidValueX isValidProject(const QList<model::entity_ptr> &entities,
+    [[nodiscard]] kz::KzInvalidValueX isValidProject(const QList<model::entity_ptr> &entities,
                                        const QList<model::enumeration_ptr> &enumerations,
                                        const QList<model::comment_ptr> &comments);
 

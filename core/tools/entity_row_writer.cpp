@@ -36,7 +36,7 @@ struct entity_row_writer::writers
 
     // The rows of the properties, after those of their types: each table's
     // rows in the order of the properties, by one statement each.
-    QSqlError write(const QList<model::property *> &items)
+    [[nodiscard]] QSqlError write(const QList<model::property *> &items)
     {
         QList<model::property_type *> itemTypes;
         for (model::property *item : items) {

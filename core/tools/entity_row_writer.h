@@ -30,7 +30,7 @@ public:
     bool isValid() const;
     // Saves an entity that has no row yet, and none of its parts, without
     // relationships. A failure is also a failure of the transaction running.
-    QSqlError save(model::entity &entity);
+    [[nodiscard]] QSqlError save(model::entity &entity);
 
 private:
     struct writers;

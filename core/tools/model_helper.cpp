@@ -18,7 +18,7 @@ namespace tools {
 namespace {
 
 // Gives the project its stored parameters, or new default ones (`made`).
-QSqlError fetchParams(model::project &project, QSqlDatabase *database, bool &made)
+[[nodiscard]] QSqlError fetchParams(model::project &project, QSqlDatabase *database, bool &made)
 {
     kz::KzCollection<long, model::project_params_ptr> stored;
     kz::KzSqlQuery query;
@@ -40,7 +40,7 @@ QSqlError fetchParams(model::project &project, QSqlDatabase *database, bool &mad
 
 // A file without the project's row (id 1) is damaged: it would load as an
 // empty project.
-QSqlError checkProjectRow(QSqlDatabase *database)
+[[nodiscard]] QSqlError checkProjectRow(QSqlDatabase *database)
 {
     kz::KzSqlQuery query;
     query.where(QStringLiteral("t_project.id")).isEqualTo(1LL);
@@ -54,7 +54,7 @@ QSqlError checkProjectRow(QSqlDatabase *database)
 
 // The properties whose row names no stored entity: the load reads each
 // entity's own properties and never these.
-QSqlError findUnattachedProperties(model::project &project, QSqlDatabase *database)
+[[nodiscard]] QSqlError findUnattachedProperties(model::project &project, QSqlDatabase *database)
 {
     kz::KzSqlQuery query(QStringLiteral("SELECT id, name FROM t_property WHERE entity_id IS NULL "
                                         "OR entity_id NOT IN (SELECT id FROM t_entity) ORDER BY id"));

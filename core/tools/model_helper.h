@@ -25,13 +25,13 @@ public:
     // comments and the parameters (created and stored when missing). Over a
     // read-only connection nothing is written: the opened name and location
     // are kept in memory only, and so are missing parameters.
-    static QSqlError fetchByIdProject(model::project *project, QSqlDatabase *database);
+    [[nodiscard]] static QSqlError fetchByIdProject(model::project *project, QSqlDatabase *database);
 
     // In one session: the entity, its primary key, its properties with their
     // types, the relationships, and the deletion of the given properties (for
     // an entity already stored). `propertiesToDelete` must not be null; the
     // list it points to may be.
-    static QSqlError saveEntity(model::entity *entity,
+    [[nodiscard]] static QSqlError saveEntity(model::entity *entity,
                                 model::list_of_property_ptr *propertiesToDelete,
                                 QSqlDatabase *database);
 

@@ -25,7 +25,7 @@ void tellNotStored(const QString &file, const QSqlError &error)
 
 // The name and location record where the file lies now: the checks that a
 // new project's name must pass are no reason to refuse them.
-QSqlError storeNameAndLocation(model::project &project, QSqlDatabase *database)
+[[nodiscard]] QSqlError storeNameAndLocation(model::project &project, QSqlDatabase *database)
 {
     const bool validationWasDisabled = model::persistable::isValidationDisabled();
     model::persistable::setDisableValidation(true);

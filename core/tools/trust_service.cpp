@@ -29,7 +29,7 @@ QString trustKindName(trust_service::kind what)
 }
 
 // Created on use, so that a global database older than the table gets it.
-QSqlError createTrustTable(QSqlDatabase *database)
+[[nodiscard]] QSqlError createTrustTable(QSqlDatabase *database)
 {
     kz::KzSqlQuery create(QStringLiteral("CREATE TABLE IF NOT EXISTS t_trusted_file (canonical_path TEXT NOT "
                                          "NULL, content_sha256 TEXT NOT NULL, date_creation TEXT)"));

@@ -35,7 +35,7 @@ public:
     // shown, default No), and Yes stores the row. On refusal returns false and
     // sets `error` to "<Script|Program> '<canonical path>' is not trusted on
     // this installation".
-    bool checkTrusted(kind what, const QString &path, const QByteArray &content, QString &error,
+    [[nodiscard]] bool checkTrusted(kind what, const QString &path, const QByteArray &content, QString &error,
                       QWidget *parent = nullptr);
 
     // Clears the run's switches and paths (tests only).

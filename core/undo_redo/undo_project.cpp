@@ -60,7 +60,7 @@ bool fitsCompressedLimit(qint64 size)
 
 // Writes the compressed bytes into the copy's file; the failure message,
 // empty on success. A copy that was not written whole is removed.
-QString writeCopyFile(const QByteArray &compressed, const QString &copyPath, QIODevice::OpenMode mode)
+[[nodiscard]] QString writeCopyFile(const QByteArray &compressed, const QString &copyPath, QIODevice::OpenMode mode)
 {
     QFile copy(copyPath);
     if (!copy.open(mode))
@@ -74,7 +74,7 @@ QString writeCopyFile(const QByteArray &compressed, const QString &copyPath, QIO
 }
 
 // Compresses the project file's bytes into the copy's file, which exists.
-QString compressIntoCopy(const QByteArray &content, const QString &copyPath, const QString &projectPath)
+[[nodiscard]] QString compressIntoCopy(const QByteArray &content, const QString &copyPath, const QString &projectPath)
 {
     const QByteArray compressed = qCompress(content, -1);
     if (compressed.isEmpty())

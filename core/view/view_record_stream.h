@@ -19,7 +19,8 @@
     }                                                                                          \
     QDataStream &operator>>(QDataStream &stream, T &object)                                    \
     {                                                                                          \
-        kz::KzSerializeRegistered_Helper::load(                                                \
+        /* A failed read sets the stream's status, which the caller reads. */                \
+        (void)kz::KzSerializeRegistered_Helper::load(                                          \
             stream, kz::KzSingleton<kz::KzClass<T>>::getSingleton(), &object);                 \
         return stream;                                                                         \
     }

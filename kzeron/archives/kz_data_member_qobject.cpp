@@ -149,7 +149,7 @@ void KzDataMember_QObject::loadProperty(void *owner, Archive &ar)
 {
     QVariant value;
     serialization::loadElement(ar, getNamePtr(), value);
-    fromVariant(owner, value, QString(), -1, cvt::context::e_ctx_none);
+    (void)fromVariant(owner, value, QString(), -1, cvt::context::e_ctx_none); // refused: kept as it was
 }
 
 void KzDataMember_QObject::toArchive(const void *owner, boost::archive::binary_oarchive &ar) const

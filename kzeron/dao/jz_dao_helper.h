@@ -65,7 +65,8 @@ public:
     JzDataMember *getDataId() const;
 
     // Each records its error unless one is already recorded, and returns the
-    // error the helper holds: the first one wins.
+    // error the helper holds: the first one wins. The helper keeps the error
+    // for finish(), so these results may be dropped (no [[nodiscard]]).
     QSqlError errInvalidId();
     QSqlError errEmpty();
     QSqlError errFailed(bool prepare);
@@ -100,7 +101,7 @@ public:
     // Ends the helper's transaction now, records a failed commit, and
     // returns the error the helper holds. An operation that returns this
     // instead of a copy of error() cannot report success for a lost commit.
-    QSqlError finish();
+    [[nodiscard]] QSqlError finish();
     // The helper runs no statement of its own: it writes no trace line.
     void quiet() { m_quiet = true; }
 
@@ -108,17 +109,17 @@ public:
     // kept prepared on the connection; false on failure (then
     // errFailed(true)). The statement is kept again when the helper prepares
     // another one or ends, unless it failed.
-    bool prepare(QString &sql);
+    [[nodiscard]] bool prepare(QString &sql);
     // True: runs the prepared statement with the values just bound. False:
     // after a loop with the batch flag, runs the prepared statement once per
     // row of the bound value lists (one list per placeholder); otherwise runs
     // the builder's statement, with the values of a user query added by
     // addQuery(true). False on failure (then errFailed(false)). Nothing runs
     // once an error is recorded.
-    bool exec(bool prepared);
+    [[nodiscard]] bool exec(bool prepared);
     // Runs a text as it stands, unprepared; false on failure (then
     // errFailed(false)). Nothing runs once an error is recorded.
-    bool execDirect(const QString &sql);
+    [[nodiscard]] bool execDirect(const QString &sql);
     // Moves to the next row of the result. False at its end, and on a read
     // error, which is then recorded naming the file: a damaged file never
     // reads as fewer rows.
@@ -179,6 +180,7 @@ private:
         qint64 elapsedNs = 0;
     };
 
+    // Both keep the error in the helper, like the err*() calls above.
     QSqlError record(const QSqlError &error);
     QSqlError recordOwn(const QString &message, const QString &detail, QSqlError::ErrorType type);
     bool connect(QSqlDatabase *database);

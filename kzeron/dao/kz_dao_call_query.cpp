@@ -45,7 +45,7 @@ void keepResultRows(KzSqlQuery &query, detail::JzDao_Helper &helper)
 
 // Runs the statement on the database: prepared (and then kept for the next
 // run of the same text) or, without values to bind, as it stands.
-QSqlError runOnDatabase(KzSqlQuery &query, QSqlDatabase *database, bool prepare)
+[[nodiscard]] QSqlError runOnDatabase(KzSqlQuery &query, QSqlDatabase *database, bool prepare)
 {
     detail::JzDao_Helper helper(nullptr, &query);
     helper.init(database, prepare ? QStringLiteral("call query")
@@ -77,7 +77,7 @@ QSqlError runOnDatabase(KzSqlQuery &query, QSqlDatabase *database, bool prepare)
     return helper.error();
 }
 
-QSqlError runQuery(KzSqlQuery &query, QSqlDatabase *database, bool prepare)
+[[nodiscard]] QSqlError runQuery(KzSqlQuery &query, QSqlDatabase *database, bool prepare)
 {
     if (KzQueryExecutor *executor = g_queryExecutor.load())
         return executor->execute(query, database, prepare);
@@ -86,12 +86,12 @@ QSqlError runQuery(KzSqlQuery &query, QSqlDatabase *database, bool prepare)
 
 } // namespace
 
-QSqlError call_query(KzSqlQuery &query, QSqlDatabase *database)
+[[nodiscard]] QSqlError call_query(KzSqlQuery &query, QSqlDatabase *database)
 {
     return runQuery(query, database, true);
 }
 
-QSqlError call_query_without_prepare(KzSqlQuery &query, QSqlDatabase *database)
+[[nodiscard]] QSqlError call_query_without_prepare(KzSqlQuery &query, QSqlDatabase *database)
 {
     return runQuery(query, database, false);
 }

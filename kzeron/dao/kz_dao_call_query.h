@@ -12,12 +12,12 @@ namespace kz::dao {
 // (null) the default one. The rows it returns are kept in the query
 // (getSqlResultRowCount, getSqlResultAt). On a read-only database only a
 // SELECT statement runs. Returns an invalid error on success.
-KZERON_EXPORT QSqlError call_query(KzSqlQuery &query, QSqlDatabase *database = nullptr);
+[[nodiscard]] KZERON_EXPORT QSqlError call_query(KzSqlQuery &query, QSqlDatabase *database = nullptr);
 
 // The same without preparing the statement, for statements that some servers
 // refuse to prepare. Values cannot be bound without a prepared statement: a
 // query that carries any is refused and nothing runs.
-KZERON_EXPORT QSqlError call_query_without_prepare(KzSqlQuery &query, QSqlDatabase *database = nullptr);
+[[nodiscard]] KZERON_EXPORT QSqlError call_query_without_prepare(KzSqlQuery &query, QSqlDatabase *database = nullptr);
 
 // What runs the statements of both calls above: the database, unless an
 // executor of canned rows stands in its place (tests of the callers).
@@ -27,7 +27,7 @@ public:
     virtual ~KzQueryExecutor();
     // Runs the query's text (prepared or not) and keeps its rows in the
     // query; an invalid error on success.
-    virtual QSqlError execute(KzSqlQuery &query, QSqlDatabase *database, bool prepare) = 0;
+    [[nodiscard]] virtual QSqlError execute(KzSqlQuery &query, QSqlDatabase *database, bool prepare) = 0;
 };
 
 // Puts an executor in place of the database, process-wide, for the life of

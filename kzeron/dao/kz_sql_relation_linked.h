@@ -62,8 +62,8 @@ public:
 
     // The save steps of this level's relations for the params' owner; the
     // first error ends the walk and is returned.
-    QSqlError hierarchyOnBeforeSave(KzSqlRelationParams &params) const;
-    QSqlError hierarchyOnAfterSave(KzSqlRelationParams &params) const;
+    [[nodiscard]] QSqlError hierarchyOnBeforeSave(KzSqlRelationParams &params) const;
+    [[nodiscard]] QSqlError hierarchyOnAfterSave(KzSqlRelationParams &params) const;
 
 private:
     struct Node

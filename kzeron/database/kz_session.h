@@ -35,14 +35,15 @@ public:
     // Records a failed operation's error; a valid error means failure.
     KzSession &operator+=(const QSqlError &error);
 
-    QSqlError firstError() const { return m_errors.isEmpty() ? QSqlError() : m_errors.first(); }
-    QSqlError lastError() const { return m_errors.isEmpty() ? QSqlError() : m_errors.last(); }
+    [[nodiscard]] QSqlError firstError() const { return m_errors.isEmpty() ? QSqlError() : m_errors.first(); }
+    [[nodiscard]] QSqlError lastError() const { return m_errors.isEmpty() ? QSqlError() : m_errors.last(); }
     QList<QSqlError> allErrors() const { return m_errors; }
 
     // Updates one object of a mapped class on the session's connection: with
     // relation names, the object in every column with those relations;
     // without, the listed columns (all when empty, or "*" first) narrowed by
-    // the user query. A failure is added to the session and returned. It runs
+    // the user query. A failure is added to the session and returned (so the
+    // result may be dropped: the session keeps it). It runs
     // also when the session already holds an error: stopping after the first
     // one is the caller's test of isValid(). The flag is the batch flag of the
     // container forms; one object ignores it. Defined with the data-access

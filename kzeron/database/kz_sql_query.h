@@ -28,7 +28,7 @@ public:
     QString query() const { return m_sql; }
     bool isEmpty() const { return m_sql.trimmed().isEmpty(); }
     // An invalid error unless a name given to a builder was refused.
-    QSqlError getError() const { return m_error; }
+    [[nodiscard]] QSqlError getError() const { return m_error; }
     bool isValid() const { return !m_error.isValid(); }
 
     // A value for a named placeholder (written with its colon) ...

@@ -34,7 +34,7 @@ public:
     static bool isSqlite(const QSqlDatabase &database);
 
     bool isValid() const { return m_statement != nullptr; }
-    QSqlError error() const { return m_error; }
+    [[nodiscard]] QSqlError error() const { return m_error; }
     QString sql() const { return m_sql; }
     int parameterCount() const;
     // The position (from 1) of a named parameter, 0 when the text has none.
@@ -56,9 +56,10 @@ public:
     bool bind(int position, const QVariant &value);
     // Runs the statement once with the values bound, then makes it ready for
     // the next row. An invalid error means success.
-    QSqlError run();
+    [[nodiscard]] QSqlError run();
 
 private:
+    // Keeps the failure for error() and returns it.
     QSqlError failure(const QString &what);
     int bindNull(int position);
     int bindOther(int position, const QVariant &value, bool &null);

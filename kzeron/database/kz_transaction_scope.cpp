@@ -63,7 +63,7 @@ KzTransactionScope::KzTransactionScope(const QSqlDatabase &database) : m_databas
 KzTransactionScope::~KzTransactionScope()
 {
     if (m_open)
-        finish(false);
+        (void)finish(false); // a scope left without finish() rolls back; no one is left to tell
 }
 
 QSqlError KzTransactionScope::finish(bool succeeded)

@@ -24,14 +24,14 @@ public:
     KzTransactionScope &operator=(const KzTransactionScope &) = delete;
 
     // Whether beginning the transaction failed; the scope then does nothing more.
-    QSqlError beginError() const { return m_beginError; }
+    [[nodiscard]] QSqlError beginError() const { return m_beginError; }
     bool began() const { return m_began; }
 
     // Ends this participation: commit when `succeeded` and no participant
     // failed, roll back otherwise. Returns the error of the commit, or, when
     // this scope succeeded but the transaction was rolled back for another
     // participant's failure, an error saying so.
-    QSqlError finish(bool succeeded);
+    [[nodiscard]] QSqlError finish(bool succeeded);
 
     // Whether a scope is open on the connection.
     static bool isInTransaction(const QSqlDatabase &database);

@@ -36,35 +36,35 @@ public:
 
     virtual long kzCount(const KzSqlQuery &query, QSqlDatabase *database,
                          const QList<QString> &relation);
-    virtual QSqlError kzCount(long &count, const KzSqlQuery &query, QSqlDatabase *database,
+    [[nodiscard]] virtual QSqlError kzCount(long &count, const KzSqlQuery &query, QSqlDatabase *database,
                               const QList<QString> &relation);
-    virtual QSqlError kzFetchById(const QVariant &id, const QList<QString> &columns,
+    [[nodiscard]] virtual QSqlError kzFetchById(const QVariant &id, const QList<QString> &columns,
                                   const QList<QString> &relation, QSqlDatabase *database);
-    virtual QSqlError kzFetchAll(JzPersistableCollection *list, const QList<QString> &columns,
+    [[nodiscard]] virtual QSqlError kzFetchAll(JzPersistableCollection *list, const QList<QString> &columns,
                                  const QList<QString> &relation, QSqlDatabase *database);
-    virtual QSqlError kzFetchByQuery(const KzSqlQuery &query, JzPersistableCollection *list,
+    [[nodiscard]] virtual QSqlError kzFetchByQuery(const KzSqlQuery &query, JzPersistableCollection *list,
                                      const QList<QString> &columns,
                                      const QList<QString> &relation, QSqlDatabase *database);
-    virtual QSqlError kzInsert(const QList<QString> &relation, QSqlDatabase *database,
+    [[nodiscard]] virtual QSqlError kzInsert(const QList<QString> &relation, QSqlDatabase *database,
                                bool useExecBatch);
-    virtual QSqlError kzUpdate(const KzSqlQuery &query, const QList<QString> &columns,
+    [[nodiscard]] virtual QSqlError kzUpdate(const KzSqlQuery &query, const QList<QString> &columns,
                                const QList<QString> &relation, QSqlDatabase *database,
                                bool useExecBatch);
-    virtual QSqlError kzSave(const QList<QString> &relation, QSqlDatabase *database,
+    [[nodiscard]] virtual QSqlError kzSave(const QList<QString> &relation, QSqlDatabase *database,
                              dao::save_mode::e_save_mode saveMode);
-    virtual QSqlError kzDeleteById(const QVariant &id, QSqlDatabase *database,
+    [[nodiscard]] virtual QSqlError kzDeleteById(const QVariant &id, QSqlDatabase *database,
                                    bool useExecBatch);
-    virtual QSqlError kzDeleteAll(QSqlDatabase *database);
-    virtual QSqlError kzDeleteByQuery(const KzSqlQuery &query, QSqlDatabase *database);
-    virtual QSqlError kzDestroyById(const QVariant &id, QSqlDatabase *database,
+    [[nodiscard]] virtual QSqlError kzDeleteAll(QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzDeleteByQuery(const KzSqlQuery &query, QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzDestroyById(const QVariant &id, QSqlDatabase *database,
                                     bool useExecBatch);
-    virtual QSqlError kzDestroyAll(QSqlDatabase *database);
-    virtual QSqlError kzDestroyByQuery(const KzSqlQuery &query, QSqlDatabase *database);
-    virtual QSqlError kzExecuteQuery(KzSqlQuery &query, QSqlDatabase *database);
-    virtual QSqlError kzExecuteQuery(KzSqlQuery &query, JzPersistableCollection *list,
+    [[nodiscard]] virtual QSqlError kzDestroyAll(QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzDestroyByQuery(const KzSqlQuery &query, QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzExecuteQuery(KzSqlQuery &query, QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzExecuteQuery(KzSqlQuery &query, JzPersistableCollection *list,
                                      QSqlDatabase *database);
     virtual KzBool kzExist(const QVariant &id, QSqlDatabase *database);
-    virtual KzInvalidValueX kzValidate(const QList<QString> &groups);
+    [[nodiscard]] virtual KzInvalidValueX kzValidate(const QList<QString> &groups);
     virtual std::shared_ptr<JzPersistableCollection> kzNewPersistableCollection(
         bool asList) const;
     virtual JzClass *kzClass() const;
@@ -74,7 +74,7 @@ public:
     virtual KzBool fromJson_(const QJsonValue &json, const QString &format);
 
     // The error of an operation that the object's class does not implement.
-    static QSqlError unsupportedOperation(const char *operation);
+    [[nodiscard]] static QSqlError unsupportedOperation(const char *operation);
 };
 
 } // namespace kz

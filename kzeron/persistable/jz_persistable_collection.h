@@ -40,36 +40,36 @@ public:
     // Rows of the class that the query selects; 0 after any failure.
     virtual long kzCount(const KzSqlQuery &query, QSqlDatabase *database,
                          const QList<QString> &relation) = 0;
-    virtual QSqlError kzCount(long &count, const KzSqlQuery &query, QSqlDatabase *database,
+    [[nodiscard]] virtual QSqlError kzCount(long &count, const KzSqlQuery &query, QSqlDatabase *database,
                               const QList<QString> &relation) = 0;
-    virtual QSqlError kzFetchById(const QVariant &id, const QList<QString> &columns,
+    [[nodiscard]] virtual QSqlError kzFetchById(const QVariant &id, const QList<QString> &columns,
                                   const QList<QString> &relation, QSqlDatabase *database) = 0;
-    virtual QSqlError kzFetchAll(JzPersistableCollection *list, const QList<QString> &columns,
+    [[nodiscard]] virtual QSqlError kzFetchAll(JzPersistableCollection *list, const QList<QString> &columns,
                                  const QList<QString> &relation, QSqlDatabase *database) = 0;
-    virtual QSqlError kzFetchByQuery(const KzSqlQuery &query, JzPersistableCollection *list,
+    [[nodiscard]] virtual QSqlError kzFetchByQuery(const KzSqlQuery &query, JzPersistableCollection *list,
                                      const QList<QString> &columns,
                                      const QList<QString> &relation, QSqlDatabase *database) = 0;
-    virtual QSqlError kzInsert(const QList<QString> &relation, QSqlDatabase *database,
+    [[nodiscard]] virtual QSqlError kzInsert(const QList<QString> &relation, QSqlDatabase *database,
                                bool useExecBatch) = 0;
-    virtual QSqlError kzUpdate(const KzSqlQuery &query, const QList<QString> &columns,
+    [[nodiscard]] virtual QSqlError kzUpdate(const KzSqlQuery &query, const QList<QString> &columns,
                                const QList<QString> &relation, QSqlDatabase *database,
                                bool useExecBatch) = 0;
-    virtual QSqlError kzSave(const QList<QString> &relation, QSqlDatabase *database,
+    [[nodiscard]] virtual QSqlError kzSave(const QList<QString> &relation, QSqlDatabase *database,
                              dao::save_mode::e_save_mode saveMode) = 0;
-    virtual QSqlError kzDeleteById(const QVariant &id, QSqlDatabase *database,
+    [[nodiscard]] virtual QSqlError kzDeleteById(const QVariant &id, QSqlDatabase *database,
                                    bool useExecBatch) = 0;
-    virtual QSqlError kzDeleteAll(QSqlDatabase *database) = 0;
-    virtual QSqlError kzDeleteByQuery(const KzSqlQuery &query, QSqlDatabase *database) = 0;
-    virtual QSqlError kzDestroyById(const QVariant &id, QSqlDatabase *database,
+    [[nodiscard]] virtual QSqlError kzDeleteAll(QSqlDatabase *database) = 0;
+    [[nodiscard]] virtual QSqlError kzDeleteByQuery(const KzSqlQuery &query, QSqlDatabase *database) = 0;
+    [[nodiscard]] virtual QSqlError kzDestroyById(const QVariant &id, QSqlDatabase *database,
                                     bool useExecBatch) = 0;
-    virtual QSqlError kzDestroyAll(QSqlDatabase *database) = 0;
-    virtual QSqlError kzDestroyByQuery(const KzSqlQuery &query, QSqlDatabase *database) = 0;
-    virtual QSqlError kzExecuteQuery(KzSqlQuery &query, QSqlDatabase *database) = 0;
-    virtual QSqlError kzExecuteQuery(KzSqlQuery &query, JzPersistableCollection *list,
+    [[nodiscard]] virtual QSqlError kzDestroyAll(QSqlDatabase *database) = 0;
+    [[nodiscard]] virtual QSqlError kzDestroyByQuery(const KzSqlQuery &query, QSqlDatabase *database) = 0;
+    [[nodiscard]] virtual QSqlError kzExecuteQuery(KzSqlQuery &query, QSqlDatabase *database) = 0;
+    [[nodiscard]] virtual QSqlError kzExecuteQuery(KzSqlQuery &query, JzPersistableCollection *list,
                                      QSqlDatabase *database) = 0;
     // Whether every element has its row; any failure answers false.
     virtual KzBool kzExist(const QVariant &id, QSqlDatabase *database) = 0;
-    virtual KzInvalidValueX kzValidate(const QList<QString> &groups) = 0;
+    [[nodiscard]] virtual KzInvalidValueX kzValidate(const QList<QString> &groups) = 0;
     // A new, empty collection of the same kind and class.
     virtual std::shared_ptr<JzPersistableCollection> kzNewPersistableCollection(
         bool asList) const = 0;

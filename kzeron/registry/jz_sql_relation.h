@@ -89,8 +89,8 @@ public:
     virtual void lazyInsert_ResolveInput(KzSqlRelationParams &params) const;
     virtual void lazyUpdate_ResolveInput(KzSqlRelationParams &params) const;
     // Save steps around the owner's statement; an invalid error means success.
-    virtual QSqlError onBeforeSave(KzSqlRelationParams &params) const;
-    virtual QSqlError onAfterSave(KzSqlRelationParams &params) const;
+    [[nodiscard]] virtual QSqlError onBeforeSave(KzSqlRelationParams &params) const;
+    [[nodiscard]] virtual QSqlError onAfterSave(KzSqlRelationParams &params) const;
 
     JzDataMember *getDataMember() const { return m_pDataMember; }
     // The id member of the related class, of the owner class, or null.
@@ -155,7 +155,7 @@ public:
     // the removal of the params' owner's rows on the params' database.
     QString createExtraTable_ManyToMany() const;
     QString insertExtraTable_ManyToMany() const;
-    QSqlError deleteFromExtraTable_ManyToMany(KzSqlRelationParams &params) const;
+    [[nodiscard]] QSqlError deleteFromExtraTable_ManyToMany(KzSqlRelationParams &params) const;
 
     // The related class and the owner class, once the relation is set up.
     JzClass *getClass() const { return m_pClass; }

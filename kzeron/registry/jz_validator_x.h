@@ -35,7 +35,7 @@ public:
     JzDataMember *getDataMember(const QString &key) const;
     long count(const QString &group) const;
 
-    KzInvalidValueX validate(void *owner, const QString &group) const;
+    [[nodiscard]] KzInvalidValueX validate(void *owner, const QString &group) const;
 
 private:
     JzClass *m_pClass = nullptr;

@@ -205,7 +205,8 @@ kz_bool cpp_builder::build_Generic(model::project &project, const type_parser_pt
     const kz_bool written = tools::cpp_engine::writeIfChanged(path, previous, text, failure, failure);
     if (!written)
         return written;
-    executeScript(&project, entity, nullptr, enumeration, QStringLiteral("AFTER_CLOSING_FILE"), text, path);
+    // The hook's result is not looked at: a failing script there stops nothing.
+    (void)executeScript(&project, entity, nullptr, enumeration, QStringLiteral("AFTER_CLOSING_FILE"), text, path);
     return kz_bool(true);
 }
 
@@ -315,10 +316,11 @@ kz_bool cpp_builder::writeClassFiles(model::project &project, T &element)
         return written;
     model::entity *entity = cppBuilderEntityOf(element);
     model::enumeration *enumeration = cppBuilderEnumerationOf(element);
-    executeScript(&project, entity, nullptr, enumeration, QStringLiteral("AFTER_CLOSING_FILE"), header,
-                  m_sCurrentHeaderFile);
-    executeScript(&project, entity, nullptr, enumeration, QStringLiteral("AFTER_CLOSING_FILE"), source,
-                  m_sCurrentSourceFile);
+    // The hook's result is not looked at: a failing script there stops nothing.
+    (void)executeScript(&project, entity, nullptr, enumeration, QStringLiteral("AFTER_CLOSING_FILE"), header,
+                        m_sCurrentHeaderFile);
+    (void)executeScript(&project, entity, nullptr, enumeration, QStringLiteral("AFTER_CLOSING_FILE"), source,
+                        m_sCurrentSourceFile);
     return build_CustomFile(project, entity, enumeration);
 }
 
@@ -365,7 +367,8 @@ kz_bool cpp_builder::build(model::project &project)
             return kz_bool(false, 0, QStringLiteral("Cannot create '") + QLatin1String(directory)
                                          + QStringLiteral("' directory"));
     }
-    executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_START"), QString(), QString());
+    // The hook's result is not looked at: a failing script there stops nothing.
+    (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_START"), QString(), QString());
 
     for (const auto &pair : *entities) {
         const model::entity_ptr entity = pair.second;
@@ -396,7 +399,8 @@ kz_bool cpp_builder::build(model::project &project)
     if (!projectFilesWritten)
         return projectFilesWritten;
 
-    executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());
+    // The hook's result is not looked at: a failing script there stops nothing.
+    (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());
     Q_EMIT onMessage(QStringLiteral("All entities have been exported to a C++ project : '") + exportDir
                          + QStringLiteral("'"),
                      1, cppBuilderMessageTimeout);

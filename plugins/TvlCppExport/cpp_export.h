@@ -73,8 +73,8 @@ public Q_SLOTS:
     QIcon getIconSettings() const override;
     bool hasSettings() const override;
     bool showSettings() override;
-    QSqlError saveSettings() override;
-    QSqlError loadSettings() override;
+    [[nodiscard]] QSqlError saveSettings() override;
+    [[nodiscard]] QSqlError loadSettings() override;
     void clearSettings() override;
     QWidget *getPreviewWidget() override;
     void terminate() override;

@@ -6,6 +6,7 @@
 #include "core/model/project/entity.h"
 #include "core/model/project/enumeration.h"
 #include "core/plugin/plugin_meta_types.h"
+#include "core/tools/prompter.h"
 #include "core/tools/syntax_highlighter.h"
 #include "core/tools/wait_cursor.h"
 #include "core/plugin/host.h"
@@ -13,6 +14,19 @@
 #include <QGraphicsDropShadowEffect>
 
 namespace view {
+
+namespace {
+
+// A settings read or write that failed is shown; the preview goes on with
+// the values in memory.
+void previewSettingsFailure(QWidget *parent, const plugin::cpp_export &plugin, const QString &lead,
+                            const QSqlError &error)
+{
+    if (error.isValid())
+        tools::prompter::current().warning(parent, plugin.getName(), lead + error.text());
+}
+
+} // namespace
 
 cpp_export_preview::cpp_export_preview(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
@@ -62,7 +76,7 @@ void cpp_export_preview::setPlugin(plugin::cpp_export *plugin)
         m_pBuilder.reset();
     m_pPlugin = plugin;
     if (m_pPlugin)
-        m_pPlugin->loadSettings();
+        previewSettingsFailure(this, *m_pPlugin, tr("Error loading plugin settings : "), m_pPlugin->loadSettings());
     const int kind = m_pPlugin ? int(m_pPlugin->getCppTemplate()) : 0;
     const QList<QRadioButton *> options{m_optNoInheritance, m_optJzPersistable, m_optKzPersistable,
                                         m_optJzPersistableAndQObject, m_optCustomCppTemplate};
@@ -87,7 +101,7 @@ void cpp_export_preview::doOptCppTemplateChanged(bool checked)
     }
     if (m_pPlugin && kind != int(m_pPlugin->getCppTemplate())) {
         m_pPlugin->setCppTemplate(static_cast<plugin::cpp_template::enum_template>(kind));
-        m_pPlugin->saveSettings();
+        previewSettingsFailure(this, *m_pPlugin, tr("Error saving plugin settings : "), m_pPlugin->saveSettings());
     }
     doSelectEntity(m_pEntity);
 }
@@ -97,7 +111,7 @@ void cpp_export_preview::doChkPImplChanged(int)
     if (!m_pPlugin || m_chkPImpl->isChecked() == m_pPlugin->getPImpl())
         return;
     m_pPlugin->setPImpl(m_chkPImpl->isChecked());
-    m_pPlugin->saveSettings();
+    previewSettingsFailure(this, *m_pPlugin, tr("Error saving plugin settings : "), m_pPlugin->saveSettings());
     doSelectEntity(m_pEntity);
 }
 

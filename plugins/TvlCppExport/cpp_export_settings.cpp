@@ -40,7 +40,7 @@ void cpp_export_settings::setPlugin(plugin::cpp_export *plugin)
     m_pPlugin = plugin;
     setSettingsPlugin(plugin);
     if (m_pPlugin)
-        m_pPlugin->loadSettings();
+        loadSettings();
     m_txtFileLocation->setText(m_pPlugin ? QDir::toNativeSeparators(m_pPlugin->getCppExportPath(false)) : QString());
     m_pEditors->setCustomTexts(m_pPlugin ? m_pPlugin->getCustomCppTemplate_HPP() : QString(),
                                m_pPlugin ? m_pPlugin->getCustomCppTemplate_CPP() : QString());

@@ -106,7 +106,8 @@ kz_bool cpp_model_view_builder::build(model::project &project)
     const kz_bool made = tools::cpp_engine::makeDirectories(modelViewDir, {"include", "src", "bin", "build"});
     if (!made)
         return made;
-    executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_START"), QString(), QString());
+    // The hook's result is not looked at: a failing script there stops nothing.
+    (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_START"), QString(), QString());
     const auto exported = [this](model::entity &entity) { return canCreateModelView(entity); };
     const model::list_of_entity &entities = *project.getListOfAllEntities();
     for (const model::entity_ptr &entity : tools::cpp_engine::exportedEntities(entities, exported)) {
@@ -117,7 +118,8 @@ kz_bool cpp_model_view_builder::build(model::project &project)
     const kz_bool projectFiles = buildProjectFiles(project);
     if (!projectFiles)
         return projectFiles;
-    executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());
+    // The hook's result is not looked at: a failing script there stops nothing.
+    (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());
     Q_EMIT onMessage(QStringLiteral("C++ model/view project created : '") + modelViewDir + QStringLiteral("'"), 1,
                      cppModelViewMessageTimeout);
     return kz_bool(true);
@@ -147,10 +149,11 @@ kz_bool cpp_model_view_builder::buildEntity(model::project &project, model::enti
                                            source, QStringLiteral("An error occurred writing file : "));
     if (!written)
         return written;
-    executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), header,
-                  m_sCurrentHeaderFile);
-    executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), source,
-                  m_sCurrentSourceFile);
+    // The hook's result is not looked at: a failing script there stops nothing.
+    (void)executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), header,
+                        m_sCurrentHeaderFile);
+    (void)executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), source,
+                        m_sCurrentSourceFile);
     const kz_bool custom = build_CustomFile(project, &entity);
     if (!custom)
         return custom;

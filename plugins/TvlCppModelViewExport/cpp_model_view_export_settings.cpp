@@ -50,7 +50,7 @@ void cpp_model_view_export_settings::setPlugin(plugin::cpp_model_view_export *pl
         m_optDefault->setChecked(true);
         return;
     }
-    m_pPlugin->loadSettings();
+    loadSettings();
     m_txtFileLocation->setText(QDir::toNativeSeparators(m_pPlugin->getCppExportPath(false)));
     m_txtEntitiesLocation->setText(QDir::toNativeSeparators(m_pPlugin->getCppEntitiesExportPath()));
     m_txtModelViewNamespace->setText(m_pPlugin->getModelViewNamespace());

@@ -224,7 +224,8 @@ kz_bool cpp_services_builder::build_Generic(model::project &project, type_parser
                                           QStringLiteral("An error occurred writing file : "));
     if (!written)
         return written;
-    executeScript(&project, entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), output, path);
+    // The hook's result is not looked at: a failing script there stops nothing.
+    (void)executeScript(&project, entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), output, path);
     return kz_bool(true);
 }
 

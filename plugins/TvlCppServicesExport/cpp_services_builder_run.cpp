@@ -150,7 +150,8 @@ kz_bool cpp_services_builder::build(model::project &project)
     if (!made)
         return made;
 
-    executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_START"), QString(), QString());
+    // The hook's result is not looked at: a failing script there stops nothing.
+    (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_START"), QString(), QString());
     const auto exported = [this](model::entity &entity) { return canCreateService(entity); };
     const model::list_of_entity &entities = *project.getListOfAllEntities();
     for (const model::entity_ptr &entity : tools::cpp_engine::exportedEntities(entities, exported)) {
@@ -161,7 +162,8 @@ kz_bool cpp_services_builder::build(model::project &project)
     const kz_bool projectFiles = buildProjectFiles(project);
     if (!projectFiles)
         return projectFiles;
-    executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());
+    // The hook's result is not looked at: a failing script there stops nothing.
+    (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());
     Q_EMIT onMessage(QStringLiteral("C++ services project created : '") + services + QStringLiteral("'"), 1,
                      cppServicesMessageTimeout);
     return kz_bool(true);
@@ -191,10 +193,11 @@ kz_bool cpp_services_builder::buildEntity(model::project &project, model::entity
                                            source, cppServicesWriteFailure());
     if (!written)
         return written;
-    executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), header,
-                  m_sCurrentHeaderFile);
-    executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), source,
-                  m_sCurrentSourceFile);
+    // The hook's result is not looked at: a failing script there stops nothing.
+    (void)executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), header,
+                        m_sCurrentHeaderFile);
+    (void)executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), source,
+                        m_sCurrentSourceFile);
     const kz_bool custom = build_CustomFile(project, &entity);
     if (!custom)
         return custom;

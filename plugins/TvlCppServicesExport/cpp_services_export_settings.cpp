@@ -54,7 +54,7 @@ void cpp_services_export_settings::setPlugin(plugin::cpp_services_export *plugin
         m_optDefault->setChecked(true);
         return;
     }
-    m_pPlugin->loadSettings();
+    loadSettings();
     m_txtFileLocation->setText(QDir::toNativeSeparators(m_pPlugin->getCppExportPath(false)));
     m_txtServerAppLocation->setText(QDir::toNativeSeparators(m_pPlugin->getServerAppLocation(false)));
     m_txtEntitiesLocation->setText(QDir::toNativeSeparators(m_pPlugin->getCppEntitiesExportPath()));

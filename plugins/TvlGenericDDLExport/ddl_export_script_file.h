@@ -23,7 +23,7 @@ public:
     ddl_export_script_file &operator=(const ddl_export_script_file &) = delete;
 
     // False when the file cannot be opened for writing.
-    bool open();
+    [[nodiscard]] bool open();
     // The text followed by one line break.
     void writeLine(const QString &text);
     // Writes what is buffered and closes the file. False when a write

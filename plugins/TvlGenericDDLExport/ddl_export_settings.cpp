@@ -40,7 +40,7 @@ void ddl_export_settings::setPlugin(plugin::ddl_export *plugin)
     m_pPlugin = plugin;
     setSettingsPlugin(plugin);
     if (m_pPlugin)
-        m_pPlugin->loadSettings();
+        loadSettings();
     m_txtFileLocation->setText(m_pPlugin ? QDir::toNativeSeparators(m_pPlugin->getDDLExportPath(false))
                                          : QString());
     if (m_pPlugin) {

@@ -43,9 +43,10 @@ QSqlError ddl_export::loadSettings()
         else if (key.startsWith(ddlMappingKeyPrefix()) && !value.toString().isEmpty()) {
             const database_type type = static_cast<database_type>(key.mid(ddlMappingKeyPrefix().length()).toInt());
             type_lst_type_mapping mapping;
-            kz::KzArchive_FromString<type_lst_type_mapping>::fromString(mapping, value.toString(), 1);
+            // A mapping that does not read in full leaves the default one.
+            const bool read = kz::KzArchive_FromString<type_lst_type_mapping>::fromString(mapping, value.toString(), 1);
             m_lstTypeMappingByDb.remove(type);
-            if (mapping.count() > 0)
+            if (read && mapping.count() > 0)
                 m_lstTypeMappingByDb.insert(type, mapping);
         }
     }

@@ -50,7 +50,7 @@ void wnd_json_import::setPlugin(plugin::json_import *plugin)
     m_pPlugin = plugin;
     if (m_pPlugin)
         m_txtFileLocation->setText(m_pPlugin->getImportFile(false));
-    restoreWndState();
+    (void)restoreWndState(); // a remembered file only: the field keeps the plug-in's
 }
 
 QSqlError wnd_json_import::restoreWndState()
@@ -80,7 +80,7 @@ QSqlError wnd_json_import::saveWndState()
 
 void wnd_json_import::closeEvent(QCloseEvent *event)
 {
-    saveWndState();
+    (void)saveWndState(); // remembers the file for next time, best effort
     QDialog::closeEvent(event);
 }
 
@@ -90,7 +90,7 @@ void wnd_json_import::doBtnOk()
         return;
     const tools::wait_cursor waiting;
     m_pPlugin->setImportFile(m_txtFileLocation->text());
-    saveWndState();
+    (void)saveWndState(); // the import reads the plug-in's file set above
     accept();
 }
 

@@ -24,8 +24,8 @@ public:
     ~wnd_json_import() override;
 
     void setPlugin(plugin::json_import *plugin);
-    QSqlError restoreWndState();
-    QSqlError saveWndState();
+    [[nodiscard]] QSqlError restoreWndState();
+    [[nodiscard]] QSqlError saveWndState();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -38,8 +38,9 @@ void printer_settings::init()
 void printer_settings::setPlugin(plugin::printer *plugin)
 {
     m_pPlugin = plugin;
-    if (m_pPlugin)
-        m_pPlugin->loadSettings();
+    // Shown, so that Ok does not store the defaults over unread settings.
+    if (const QSqlError error = m_pPlugin ? m_pPlugin->loadSettings() : QSqlError(); error.isValid())
+        showWarning(tr("Error loading plugin settings : ") + error.text());
     m_txtPngFileLocation->setText(m_pPlugin ? QDir::toNativeSeparators(m_pPlugin->getPngPrinterPath(false)) : QString());
     m_txtPdfFileLocation->setText(m_pPlugin ? QDir::toNativeSeparators(m_pPlugin->getPdfPrinterPath(false)) : QString());
     m_grpPngPrinterSettings->setChecked(m_pPlugin && m_pPlugin->getPngPrinter());

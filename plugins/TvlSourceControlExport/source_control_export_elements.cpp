@@ -41,7 +41,7 @@ QString source_control_export_builder::linkedKey(const std::shared_ptr<model::en
     if (!entity)
         return QString();
     if (entity->getKey().isEmpty())
-        kz::dao::fetch_by_id(*entity);
+        (void)kz::dao::fetch_by_id(*entity); // unread: the link is written empty
     return entity->getKey();
 }
 
@@ -50,7 +50,7 @@ QString source_control_export_builder::linkedKey(const std::shared_ptr<model::en
     if (!enumeration)
         return QString();
     if (enumeration->getKey().isEmpty())
-        kz::dao::fetch_by_id(*enumeration);
+        (void)kz::dao::fetch_by_id(*enumeration); // unread: the link is written empty
     return enumeration->getKey();
 }
 

@@ -29,7 +29,7 @@ void source_control_export_settings::setPlugin(plugin::source_control_export *pl
     m_pPlugin = plugin;
     setSettingsPlugin(plugin);
     if (m_pPlugin)
-        m_pPlugin->loadSettings();
+        loadSettings();
     m_txtFileLocation->setText(m_pPlugin ? QDir::toNativeSeparators(m_pPlugin->getExportPath(false)) : QString());
     m_txtCustomScript->setText(m_pPlugin ? QDir::toNativeSeparators(m_pPlugin->getCustomScriptFile()) : QString());
 }

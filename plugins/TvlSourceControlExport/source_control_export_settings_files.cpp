@@ -129,7 +129,8 @@ kz_bool source_control_export_builder::cvtProjectParamsToJson(model::project_par
 
 kz_bool source_control_export_builder::cvtAllViewColorSettingsToJson()
 {
-    view::color_settings::fetchAll();
+    if (const QSqlError fetched = view::color_settings::fetchAll(); fetched.isValid())
+        return kz_bool(false, 0, fetched.text());
     type_sc_color_rows rows;
     QString outputLocation;
     kz_bool result = fetchRows(rows, QStringLiteral("view/color_settings"), outputLocation);

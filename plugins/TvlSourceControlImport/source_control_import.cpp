@@ -190,7 +190,7 @@ kz_bool source_control_import::importProject(model::project &project)
         return kz_bool(true, 0, QString());
     const kz_bool result = runImport(project);
     if (result && !chosen.isEmpty())
-        view::wnd_source_control_import::savePluginSettings(this, chosen);
+        (void)view::wnd_source_control_import::savePluginSettings(this, chosen); // remembered for next time
     plugin::host *window = plugin::host::instance();
     if (!result && window && window->isNoGui())
         return result;

@@ -72,7 +72,7 @@ public:
     kz_bool importAllViewEnumItemsFromJson();
     // The objects the readers collected: entities, then enumerations, then
     // comments, each in reading order; the argument is not read.
-    kz::KzInvalidValueX isValidProject(model::project &project);
+    [[nodiscard]] kz::KzInvalidValueX isValidProject(model::project &project);
 
     kz_bool cvtJsonValToProperty(const type_json_val &json, model::property_ptr &property,
                                  const model::entity_ptr &entity);

@@ -50,7 +50,7 @@ void wnd_source_control_import::setPlugin(plugin::source_control_import *plugin)
     m_pPlugin = plugin;
     if (m_pPlugin)
         m_txtFileLocation->setText(m_pPlugin->getImportPath(false));
-    restoreWndState();
+    (void)restoreWndState(); // a remembered path only: the field keeps the plug-in's
 }
 
 QString wnd_source_control_import::getFileLocation() const
@@ -95,7 +95,7 @@ QSqlError wnd_source_control_import::saveWndState()
 
 void wnd_source_control_import::closeEvent(QCloseEvent *event)
 {
-    saveWndState();
+    (void)saveWndState(); // remembers the path for next time, best effort
     QDialog::closeEvent(event);
 }
 
@@ -105,7 +105,7 @@ void wnd_source_control_import::doBtnOk()
     if (!m_pPlugin)
         return;
     m_pPlugin->setImportPath(m_txtFileLocation->text());
-    saveWndState();
+    (void)saveWndState(); // the import reads the plug-in's path set above
     accept();
 }
 

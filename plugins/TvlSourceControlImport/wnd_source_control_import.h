@@ -27,11 +27,11 @@ public:
     QString getFileLocation() const;
 
     // The remembered path, last row wins; nothing without plug-in or project.
-    QSqlError restoreWndState();
-    QSqlError saveWndState();
+    [[nodiscard]] QSqlError restoreWndState();
+    [[nodiscard]] QSqlError saveWndState();
     // Replaces the remembered rows by one row holding the path, in one
     // session; nothing without plug-in or project.
-    static QSqlError savePluginSettings(plugin::source_control_import *plugin, const QString &path);
+    [[nodiscard]] static QSqlError savePluginSettings(plugin::source_control_import *plugin, const QString &path);
     // The GUID text of the remembered rows.
     static QString settingsGuid(const plugin::source_control_import &plugin);
 

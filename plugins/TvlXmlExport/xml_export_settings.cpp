@@ -37,8 +37,9 @@ void xml_export_settings::init()
 void xml_export_settings::setPlugin(plugin::xml_export *plugin)
 {
     m_pPlugin = plugin;
-    if (m_pPlugin)
-        m_pPlugin->loadSettings();
+    // Shown, so that Ok does not store the defaults over unread settings.
+    if (const QSqlError error = m_pPlugin ? m_pPlugin->loadSettings() : QSqlError(); error.isValid())
+        showWarning(tr("Error loading plugin settings : ") + error.text());
     m_txtFileLocation->setText(m_pPlugin ? QDir::toNativeSeparators(m_pPlugin->getXmlExportPath(false)) : QString());
     m_chkExportJson->setChecked(m_pPlugin && m_pPlugin->getExportJson());
 }

@@ -24,8 +24,8 @@ public:
     QIcon getIconSettings() const override { return getIcon(); }
     bool hasSettings() const override { return false; }
     bool showSettings() override { return false; }
-    QSqlError saveSettings() override { return QSqlError(); }
-    QSqlError loadSettings() override { return QSqlError(); }
+    [[nodiscard]] QSqlError saveSettings() override { return QSqlError(); }
+    [[nodiscard]] QSqlError loadSettings() override { return QSqlError(); }
     void clearSettings() override {}
     QWidget *getPreviewWidget() override { return nullptr; }
     void terminate() override {}

@@ -188,7 +188,7 @@ QString wnd_database_import::stateGuid() const
 void wnd_database_import::setPlugin(plugin::import_interface *plugin)
 {
     m_pPlugin = plugin;
-    restoreWndState();
+    (void)restoreWndState(); // remembered fields only: unread, the defaults show
     fillListTypeMapping();
 }
 
@@ -263,7 +263,8 @@ void wnd_database_import::applyStateRow(const QString &key, const QVariant &valu
         m_ui->m_cboDatabaseType->setCurrentIndex(
             m_ui->m_cboDatabaseType->findText(value.toString(), Qt::MatchExactly | Qt::MatchCaseSensitive));
     else if (key == importMappingKey)
-        kz::KzArchive_FromString<type_mapping>::fromString(m_lstTypeMappingSqlToCpp, value.toString(), 1);
+        // A stored mapping that does not read leaves the one shown.
+        (void)kz::KzArchive_FromString<type_mapping>::fromString(m_lstTypeMappingSqlToCpp, value.toString(), 1);
 }
 
 QSqlError wnd_database_import::saveWndState()
@@ -586,7 +587,7 @@ void wnd_database_import::doBtnOk()
     m_eCollection = m_ui->m_cboCollection->currentData().toInt();
     fileListTypeMapping();
     fileListOfTables(m_pRootItem);
-    saveWndState();
+    (void)saveWndState(); // remembers the fields for next time; the import reads them from memory
     accept();
 }
 
@@ -618,7 +619,7 @@ void wnd_database_import::closeEvent(QCloseEvent *event)
         return;
     }
     fileListTypeMapping();
-    saveWndState();
+    (void)saveWndState(); // remembers the fields for next time, best effort
     QDialog::closeEvent(event);
 }
 

@@ -70,8 +70,8 @@ public:
     type_mapping getListOfTypeMapping() const { return m_lstTypeMappingSqlToCpp; }
     bool getOrganizeLayout() const { return m_bOrganizeLayout; }
 
-    QSqlError restoreWndState();
-    QSqlError saveWndState();
+    [[nodiscard]] QSqlError restoreWndState();
+    [[nodiscard]] QSqlError saveWndState();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

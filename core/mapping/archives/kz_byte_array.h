@@ -37,7 +37,7 @@ inline QString exceptionText(const std::exception *error)
 }
 
 // Why a stream that raised nothing still failed, or an empty text.
-inline QString streamFailure(const QDataStream &stream)
+[[nodiscard]] inline QString streamFailure(const QDataStream &stream)
 {
     switch (stream.status()) {
     case QDataStream::Ok:
@@ -55,7 +55,7 @@ inline QString streamFailure(const QDataStream &stream)
 // Reads the object from data after the magic number; an empty text when it
 // read in full, else the reason.
 template <class T>
-QString readObject(T &object, const QByteArray &data)
+[[nodiscard]] QString readObject(T &object, const QByteArray &data)
 {
     QString error;
     try {

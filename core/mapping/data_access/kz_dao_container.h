@@ -127,7 +127,8 @@ struct KzDao_Container<KzCollection<K, std::shared_ptr<T>>>
             collection.insert(compositeKeyOf<K>(*element), element);
         } else if constexpr (trait::is_integral_key_v<K>) {
             K key = 0;
-            cvt::detail::KzConvert_FromVariant<K>::fromVariant(id, key, QString(), -1, cvt::context::e_ctx_none);
+            // An id that does not convert leaves the key at 0, as said above.
+            (void)cvt::detail::KzConvert_FromVariant<K>::fromVariant(id, key, QString(), -1, cvt::context::e_ctx_none);
             collection.insert(key, element);
         } else {
             collection.insert(id.toString(), element);

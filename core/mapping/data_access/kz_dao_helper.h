@@ -73,7 +73,8 @@ std::function<void()> restoreIdStep(JzDataMember *id, T &object, const QVariant 
 {
     void *address = &object;
     auto restore = [id, address, before] {
-        id->fromVariant(address, before, -1, cvt::context::e_ctx_database);
+        // The member's own earlier value: it takes it back.
+        (void)id->fromVariant(address, before, -1, cvt::context::e_ctx_database);
     };
     if constexpr (KzDao_HasWeakSelf<T>::value) {
         std::weak_ptr<const void> owner = object.weak_from_this();
@@ -111,7 +112,8 @@ void JzDao_Helper::updateLastInsertId(T &object)
     const QVariant inserted = !returned                ? query().lastInsertId()
                               : query().next()         ? query().value(0)
                                                        : QVariant();
-    id->fromVariant(&object, inserted, -1, cvt::context::e_ctx_database);
+    // The driver's id is a number, which every auto-increment id member takes.
+    (void)id->fromVariant(&object, inserted, -1, cvt::context::e_ctx_database);
     noteInsertedId(inserted.toLongLong());
     KzTransactionScope::onRollback(database(), restoreIdStep(id, object, before));
 }

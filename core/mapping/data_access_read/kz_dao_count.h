@@ -15,7 +15,7 @@ namespace kz::dao::detail {
 // query added, and takes the first column of the first row as the count (a
 // value that does not convert counts 0). The counter is written only on success.
 template <class T>
-QSqlError runCount(KzDao_Helper<T> &helper, const KzSqlQuery &query, long &counter)
+[[nodiscard]] QSqlError runCount(KzDao_Helper<T> &helper, const KzSqlQuery &query, long &counter)
 {
     if (helper.builder().getSqlQuery().isEmpty())
         return helper.errEmpty();
@@ -38,12 +38,12 @@ struct KzDao_Count
     static long count(const KzSqlQuery &query, QSqlDatabase *database)
     {
         long counter = 0;
-        count(counter, query, database);
+        (void)count(counter, query, database); // this overload answers 0 instead
         return counter;
     }
 
     // The count in `counter`, which holds 0 after any failure.
-    static QSqlError count(long &counter, const KzSqlQuery &query, QSqlDatabase *database)
+    [[nodiscard]] static QSqlError count(long &counter, const KzSqlQuery &query, QSqlDatabase *database)
     {
         counter = 0;
         KzDao_Helper<T> helper(new KzSqlQueryBuilder_Count<T>(), &query);
@@ -59,7 +59,7 @@ struct KzDao_Count
 template <class T>
 struct KzDao_Count_WithRelation
 {
-    static QSqlError count(long &counter, const QList<QString> &relations,
+    [[nodiscard]] static QSqlError count(long &counter, const QList<QString> &relations,
                            const KzSqlQuery &query, QSqlDatabase *database)
     {
         counter = 0;

@@ -41,7 +41,7 @@ inline void logCreateTableAdvice()
 template <class T>
 struct KzDao_CreateTable
 {
-    static QSqlError createTable(QSqlDatabase *database)
+    [[nodiscard]] static QSqlError createTable(QSqlDatabase *database)
     {
         KzDao_Helper<T> helper(new KzSqlQueryBuilder_CreateTable<T>(), nullptr);
         helper.init(database, QStringLiteral("create table"));

@@ -29,7 +29,7 @@ struct KzDao_FetchAll_Container
 
     // Empties the container first, so that it is empty after every failure
     // that comes before the rows; a failing row leaves the rows before it.
-    static QSqlError fetchAll(const KzSqlQuery &query, C &container, QSqlDatabase *database,
+    [[nodiscard]] static QSqlError fetchAll(const KzSqlQuery &query, C &container, QSqlDatabase *database,
                               const QList<QString> &columns)
     {
         KzDao_Container<C>::clear(container);

@@ -50,7 +50,7 @@ inline bool runFetchAllWithRelations(JzDao_Helper &helper, const QList<QString> 
 template <class T>
 struct KzDao_FetchAll_WithRelation_Generic
 {
-    static QSqlError fetchAll(const QList<QString> &relations, const KzSqlQuery &query, T &object,
+    [[nodiscard]] static QSqlError fetchAll(const QList<QString> &relations, const KzSqlQuery &query, T &object,
                               QSqlDatabase *database)
     {
         KzDao_Helper<T> helper(new KzSqlQueryBuilder_FetchAll_WithRelation<T>(), &query);
@@ -87,7 +87,7 @@ struct KzDao_FetchAll_WithRelation_Container
 {
     using type_data = typename KzDao_Container<C>::type_data;
 
-    static QSqlError fetchAll(const QList<QString> &relations, const KzSqlQuery &query,
+    [[nodiscard]] static QSqlError fetchAll(const QList<QString> &relations, const KzSqlQuery &query,
                               C &container, QSqlDatabase *database)
     {
         KzDao_Container<C>::clear(container);

@@ -50,7 +50,7 @@ bool readObjectById(T &object, JzDao_Helper &helper, const QList<QString> &colum
 template <class T>
 struct KzDao_FetchById_Generic
 {
-    static QSqlError fetchById(T &object, QSqlDatabase *database, const QList<QString> &columns)
+    [[nodiscard]] static QSqlError fetchById(T &object, QSqlDatabase *database, const QList<QString> &columns)
     {
         KzDao_Helper<T> helper(new KzSqlQueryBuilder_FetchById<T>(), nullptr);
         helper.init(database, QStringLiteral("fetch by id"));
@@ -77,7 +77,7 @@ struct KzDao_FetchById_Container
 {
     using type_data = typename KzDao_Container<C>::type_data;
 
-    static QSqlError fetchById(C &container, QSqlDatabase *database,
+    [[nodiscard]] static QSqlError fetchById(C &container, QSqlDatabase *database,
                                const QList<QString> &columns)
     {
         if (KzDao_Container<C>::count(container) <= 0)

@@ -106,7 +106,7 @@ inline bool prepareFetchByIdWithRelations(JzDao_Helper &helper, const QList<QStr
 template <class T>
 struct KzDao_FetchById_WithRelation_Generic
 {
-    static QSqlError fetchById(const QList<QString> &relations, T &object, QSqlDatabase *database,
+    [[nodiscard]] static QSqlError fetchById(const QList<QString> &relations, T &object, QSqlDatabase *database,
                                T *copy = nullptr)
     {
         KzDao_Helper<T> helper(new KzSqlQueryBuilder_FetchById_WithRelation<T>(), nullptr);
@@ -130,7 +130,7 @@ struct KzDao_FetchById_WithRelation_Container
 {
     using type_data = typename KzDao_Container<C>::type_data;
 
-    static QSqlError fetchById(const QList<QString> &relations, C &container,
+    [[nodiscard]] static QSqlError fetchById(const QList<QString> &relations, C &container,
                                QSqlDatabase *database)
     {
         if (KzDao_Container<C>::count(container) < 1)

@@ -77,7 +77,7 @@ inline QVariant writeColumns(void *object, const QSqlQuery &query, const KzDao_C
     QVariant idValue;
     for (const auto &[position, member] : columns) {
         const QVariant value = query.value(position);
-        member->fromVariant(object, value, -1, cvt::context::e_ctx_database);
+        (void)member->fromVariant(object, value, -1, cvt::context::e_ctx_database); // passed over
         if (member == id)
             idValue = value;
     }
@@ -90,7 +90,7 @@ inline QVariant writeColumns(void *object, const QSqlQuery &query, const KzDao_C
 template <class T>
 struct KzDao_ExecuteQuery_Generic
 {
-    static QSqlError executeQuery(KzSqlQuery &query, T &object, QSqlDatabase *database)
+    [[nodiscard]] static QSqlError executeQuery(KzSqlQuery &query, T &object, QSqlDatabase *database)
     {
         KzDao_Helper<T> helper(new KzSqlQueryBuilder_Count<T>(), nullptr);
         helper.init(database, QStringLiteral("execute custom sql query or stored procedure"));
@@ -119,7 +119,7 @@ struct KzDao_ExecuteQuery_Container
 {
     using type_data = typename KzDao_Container<C>::type_data;
 
-    static QSqlError executeQuery(KzSqlQuery &query, C &container, QSqlDatabase *database)
+    [[nodiscard]] static QSqlError executeQuery(KzSqlQuery &query, C &container, QSqlDatabase *database)
     {
         KzDao_Container<C>::clear(container);
         KzDao_Helper_Container<C> helper(new KzSqlQueryBuilder_Count<type_data>(), nullptr);

@@ -27,7 +27,7 @@ namespace kz::dao {
 // Reads one object, or every object of a container, by the id it holds: all
 // mapped members, or the listed ones.
 template <class T>
-QSqlError fetch_by_id(T &target, QSqlDatabase *database = nullptr,
+[[nodiscard]] QSqlError fetch_by_id(T &target, QSqlDatabase *database = nullptr,
                       const QList<QString> &columns = QList<QString>())
 {
     if constexpr (detail::is_dao_container_v<T>)
@@ -38,7 +38,7 @@ QSqlError fetch_by_id(T &target, QSqlDatabase *database = nullptr,
 
 // Replaces the container's contents with the rows that the user query selects.
 template <class C>
-QSqlError fetch_by_query(const KzSqlQuery &query, C &container, QSqlDatabase *database = nullptr,
+[[nodiscard]] QSqlError fetch_by_query(const KzSqlQuery &query, C &container, QSqlDatabase *database = nullptr,
                          const QList<QString> &columns = QList<QString>())
 {
     return detail::KzDao_FetchAll_Container<C>::fetchAll(query, container, database, columns);
@@ -46,7 +46,7 @@ QSqlError fetch_by_query(const KzSqlQuery &query, C &container, QSqlDatabase *da
 
 // Replaces the container's contents with every row of its class's table.
 template <class C>
-QSqlError fetch_all(C &container, QSqlDatabase *database = nullptr,
+[[nodiscard]] QSqlError fetch_all(C &container, QSqlDatabase *database = nullptr,
                     const QList<QString> &columns = QList<QString>())
 {
     return fetch_by_query(KzSqlQuery(), container, database, columns);
@@ -57,7 +57,7 @@ QSqlError fetch_all(C &container, QSqlDatabase *database = nullptr,
 // statement that joins them. A name that is no relation of its class is
 // refused before any statement runs.
 template <class T>
-QSqlError fetch_by_id_with_relation(const QList<QString> &relations, T &target,
+[[nodiscard]] QSqlError fetch_by_id_with_relation(const QList<QString> &relations, T &target,
                                     QSqlDatabase *database = nullptr)
 {
     if constexpr (detail::is_dao_container_v<T>)
@@ -72,7 +72,7 @@ QSqlError fetch_by_id_with_relation(const QList<QString> &relations, T &target,
 // statement: each gets its own related objects, the copy as equal to the
 // object as a second read of the same rows would make it.
 template <class T>
-QSqlError fetch_by_id_with_relation(const QList<QString> &relations, T &target, T &copy,
+[[nodiscard]] QSqlError fetch_by_id_with_relation(const QList<QString> &relations, T &target, T &copy,
                                     QSqlDatabase *database)
 {
     return detail::KzDao_FetchById_WithRelation_Generic<T>::fetchById(relations, target, database,
@@ -83,7 +83,7 @@ QSqlError fetch_by_id_with_relation(const QList<QString> &relations, T &target, 
 // with its whole graph). A container: its contents replaced with the objects
 // selected.
 template <class T>
-QSqlError fetch_by_query_with_relation(const QList<QString> &relations, const KzSqlQuery &query,
+[[nodiscard]] QSqlError fetch_by_query_with_relation(const QList<QString> &relations, const KzSqlQuery &query,
                                        T &target, QSqlDatabase *database = nullptr)
 {
     if constexpr (detail::is_dao_container_v<T>)
@@ -95,7 +95,7 @@ QSqlError fetch_by_query_with_relation(const QList<QString> &relations, const Kz
 }
 
 template <class T>
-QSqlError fetch_all_with_relation(const QList<QString> &relations, T &target,
+[[nodiscard]] QSqlError fetch_all_with_relation(const QList<QString> &relations, T &target,
                                   QSqlDatabase *database = nullptr)
 {
     return fetch_by_query_with_relation(relations, KzSqlQuery(), target, database);
@@ -118,7 +118,7 @@ long count(const KzSqlQuery &query = KzSqlQuery(), QSqlDatabase *database = null
 
 // The same count into `counter`, with the error of a failure.
 template <class T>
-QSqlError count(long &counter, const KzSqlQuery &query = KzSqlQuery(),
+[[nodiscard]] QSqlError count(long &counter, const KzSqlQuery &query = KzSqlQuery(),
                 QSqlDatabase *database = nullptr)
 {
     return detail::KzDao_Count<T>::count(counter, query, database);
@@ -126,7 +126,7 @@ QSqlError count(long &counter, const KzSqlQuery &query = KzSqlQuery(),
 
 // The number of objects of T with the named relations joined.
 template <class T>
-QSqlError count_with_relation(long &counter, const QList<QString> &relations,
+[[nodiscard]] QSqlError count_with_relation(long &counter, const QList<QString> &relations,
                               const KzSqlQuery &query = KzSqlQuery(),
                               QSqlDatabase *database = nullptr)
 {
@@ -136,7 +136,7 @@ QSqlError count_with_relation(long &counter, const QList<QString> &relations,
 // Runs the user query's statement (or stored procedure call) and fills one
 // object from its first row, or a container with one element per row.
 template <class T>
-QSqlError execute_query(KzSqlQuery &query, T &target, QSqlDatabase *database = nullptr)
+[[nodiscard]] QSqlError execute_query(KzSqlQuery &query, T &target, QSqlDatabase *database = nullptr)
 {
     if constexpr (detail::is_dao_container_v<T>)
         return detail::KzDao_ExecuteQuery_Container<T>::executeQuery(query, target, database);
@@ -146,7 +146,7 @@ QSqlError execute_query(KzSqlQuery &query, T &target, QSqlDatabase *database = n
 
 // Creates T's table and its link tables.
 template <class T>
-QSqlError create_table(QSqlDatabase *database = nullptr)
+[[nodiscard]] QSqlError create_table(QSqlDatabase *database = nullptr)
 {
     return detail::KzDao_CreateTable<T>::createTable(database);
 }

@@ -17,7 +17,7 @@ struct KzDao_DeleteAll
     // its values ("WHERE ..."). A soft delete marks the rows instead, for a
     // class with a soft-delete column. A null database means the default
     // connection and a transaction of this call's own.
-    static QSqlError deleteAll(const KzSqlQuery &query, QSqlDatabase *database,
+    [[nodiscard]] static QSqlError deleteAll(const KzSqlQuery &query, QSqlDatabase *database,
                                bool softDelete = true)
     {
         KzDao_Helper<T> helper(

@@ -37,7 +37,7 @@ struct KzDao_DeleteById_Generic
     // column. A null database means the default connection and a transaction
     // of this call's own, so that what the triggers write is kept only with
     // the row's delete. The batch flag belongs to the container form.
-    static QSqlError deleteById(T &object, QSqlDatabase *database, bool softDelete = true,
+    [[nodiscard]] static QSqlError deleteById(T &object, QSqlDatabase *database, bool softDelete = true,
                                 bool = false)
     {
         KzDao_Helper<T> helper(newDeleteByIdBuilder<T>(softDelete), nullptr);

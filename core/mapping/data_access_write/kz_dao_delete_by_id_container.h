@@ -18,7 +18,7 @@ struct KzDao_DeleteById_Container
 
     // A null database means the default connection and one transaction for
     // the whole container. The first failure ends the call.
-    static QSqlError deleteById(C &container, QSqlDatabase *database, bool softDelete = true,
+    [[nodiscard]] static QSqlError deleteById(C &container, QSqlDatabase *database, bool softDelete = true,
                                 bool useExecBatch = false)
     {
         std::unique_ptr<JzSqlQueryBuilder> builder(newDeleteByIdBuilder<T>(softDelete));

@@ -39,7 +39,7 @@ struct KzDao_Insert_Generic
     // A null database means the default connection and a transaction of this
     // call's own. The flag is the batch flag of the container form; one object
     // ignores it.
-    static QSqlError insert(T &object, QSqlDatabase *database, bool = false)
+    [[nodiscard]] static QSqlError insert(T &object, QSqlDatabase *database, bool = false)
     {
         KzDao_Helper<T> helper(new KzSqlQueryBuilder_Insert<T>(), nullptr);
         if (const QSqlError refused = startWrite(helper, database, QStringLiteral("insert"));
@@ -71,7 +71,7 @@ struct KzDao_Insert_Generic
 template <class T>
 struct KzDao_Insert
 {
-    static QSqlError insert(T &object, QSqlDatabase *database, bool = false)
+    [[nodiscard]] static QSqlError insert(T &object, QSqlDatabase *database, bool = false)
     {
         return KzDao_Insert_Generic<T>::insert(object, database);
     }

@@ -16,7 +16,7 @@ struct KzDao_Insert_Container
 
     // A null database means the default connection and one transaction for
     // the whole container. The first failure ends the call.
-    static QSqlError insert(C &container, QSqlDatabase *database, bool useExecBatch = false)
+    [[nodiscard]] static QSqlError insert(C &container, QSqlDatabase *database, bool useExecBatch = false)
     {
         if (KzDao_Container<C>::count(container) == 0)
             return QSqlError();

@@ -13,7 +13,7 @@ namespace kz::dao::detail {
 template <class T>
 struct KzDao_Insert_WithRelation_Generic
 {
-    static QSqlError insert(const QList<QString> &relations, T &object, QSqlDatabase *database)
+    [[nodiscard]] static QSqlError insert(const QList<QString> &relations, T &object, QSqlDatabase *database)
     {
         KzDao_Helper<T> helper(new KzSqlQueryBuilder_Insert<T>(), nullptr);
         if (const QSqlError refused =
@@ -38,7 +38,7 @@ struct KzDao_Insert_WithRelation_Container
 {
     using T = typename KzDao_Container<C>::type_data;
 
-    static QSqlError insert(const QList<QString> &relations, C &container, QSqlDatabase *database)
+    [[nodiscard]] static QSqlError insert(const QList<QString> &relations, C &container, QSqlDatabase *database)
     {
         return writeContainerWithRelations<KzSqlQueryBuilder_Insert<T>>(
             QStringLiteral("insert with relation"), relations, container, database,

@@ -22,7 +22,7 @@ namespace kz::dao::detail {
 // default connection), and quiets the helper. Refused names record the
 // invalid-relation error before any transaction. An invalid error lets the
 // write go on.
-inline QSqlError acceptRelations(JzDao_Helper &helper, QSqlDatabase *database,
+[[nodiscard]] inline QSqlError acceptRelations(JzDao_Helper &helper, QSqlDatabase *database,
                                  const QList<QString> &relations)
 {
     if (!helper.updateSqlRelationX(relations))
@@ -91,7 +91,7 @@ bool writeWithRelations(JzDao_Helper &helper, T &object, Write write)
 // empty container is done at once, without a connection. A null database
 // means the default connection and one transaction for the whole container.
 template <class Builder, class C, class Write>
-QSqlError writeContainerWithRelations(const QString &context, const QList<QString> &relations,
+[[nodiscard]] QSqlError writeContainerWithRelations(const QString &context, const QList<QString> &relations,
                                       C &container, QSqlDatabase *database, Write write)
 {
     if (KzDao_Container<C>::count(container) < 1)

@@ -51,7 +51,7 @@ public:
     KzDao_RowInsert &operator=(const KzDao_RowInsert &) = delete;
 
     bool isValid() const { return !m_error.isValid(); }
-    QSqlError error() const { return m_error; }
+    [[nodiscard]] QSqlError error() const { return m_error; }
 
     // Gives a new object the id that the table's next row gets (one more than
     // any id the table held or holds, as SQLite numbers an auto-increment
@@ -62,7 +62,8 @@ public:
         if (!isValid() || m_nextId <= 0 || !id || !id->getAutoIncrement())
             return false;
         const QVariant before = id->toVariant(&object, -1, cvt::context::e_ctx_database);
-        id->fromVariant(&object, QVariant(m_nextId), -1, cvt::context::e_ctx_database);
+        // A number, which every auto-increment id member takes.
+        (void)id->fromVariant(&object, QVariant(m_nextId), -1, cvt::context::e_ctx_database);
         m_lastId = m_nextId++;
         KzTransactionScope::onRollback(m_database, detail::restoreIdStep(id, object, before));
         return true;
@@ -80,12 +81,12 @@ public:
 
     // Writes the object's row. An invalid error means success; a failure
     // names the statement and carries SQLite's message.
-    QSqlError insert(T &object) { return insert(QList<T *>{&object}); }
+    [[nodiscard]] QSqlError insert(T &object) { return insert(QList<T *>{&object}); }
 
     // Writes the objects' rows, in that order, by one statement when the
     // insert takes that form (one per row otherwise). After a failure the
     // transaction must be rolled back (see the class).
-    QSqlError insert(const QList<T *> &objects)
+    [[nodiscard]] QSqlError insert(const QList<T *> &objects)
     {
         if (!isValid())
             return m_error;
@@ -156,7 +157,7 @@ private:
     // order of the one-row insert's parameters, each as it is listed. The
     // values of every object of the class are listed for the same columns:
     // their positions are looked up once, at the first object.
-    QSqlError bindRow(KzSqliteStatement &statement, T &object, int offset)
+    [[nodiscard]] QSqlError bindRow(KzSqliteStatement &statement, T &object, int offset)
     {
         if (!m_placed)
             placeValues(object);
@@ -192,7 +193,7 @@ private:
         m_placed = true;
     }
 
-    QSqlError failed(const KzSqliteStatement &statement)
+    [[nodiscard]] QSqlError failed(const KzSqliteStatement &statement)
     {
         const QSqlError cause = statement.error();
         return QSqlError(QStringLiteral("Unable to insert a row into '%1'").arg(m_helper.builder().table()),

@@ -25,7 +25,7 @@ bool isStored(JzDao_Helper &helper, T &object)
 // object otherwise. Runs on the helper's connection: the operations it calls
 // begin no transaction of their own.
 template <class T>
-QSqlError saveOne(JzDao_Helper &helper, T &object)
+[[nodiscard]] QSqlError saveOne(JzDao_Helper &helper, T &object)
 {
     QSqlDatabase *database = &helper.database();
     if (isStored(helper, object))
@@ -37,7 +37,7 @@ QSqlError saveOne(JzDao_Helper &helper, T &object)
 // connection and one transaction for the whole save) in quiet mode. An
 // invalid error lets the save go on. The read-only test is left to the
 // insert or update.
-inline QSqlError startSave(JzDao_Helper &helper, QSqlDatabase *database)
+[[nodiscard]] inline QSqlError startSave(JzDao_Helper &helper, QSqlDatabase *database)
 {
     helper.init(database, QStringLiteral("save"));
     if (!helper.isValid())
@@ -54,7 +54,7 @@ struct KzDao_Save_Generic
 {
     // A null database means the default connection and one transaction that
     // covers the existence test and the write.
-    static QSqlError save(T &object, QSqlDatabase *database)
+    [[nodiscard]] static QSqlError save(T &object, QSqlDatabase *database)
     {
         KzDao_Helper<T> helper(new KzSqlQueryBuilder_Update<T>(), nullptr);
         if (const QSqlError refused = startSave(helper, database); refused.isValid())

@@ -15,7 +15,7 @@ struct KzDao_Save_Container
 
     // A null database means the default connection and one transaction for
     // the whole container. The first object that fails ends the call.
-    static QSqlError save(C &container, QSqlDatabase *database)
+    [[nodiscard]] static QSqlError save(C &container, QSqlDatabase *database)
     {
         if (KzDao_Container<C>::count(container) == 0)
             return QSqlError();

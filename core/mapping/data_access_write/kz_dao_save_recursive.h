@@ -11,7 +11,7 @@ namespace kz::dao::detail {
 template <class T>
 struct KzDao_Save_WithRelation_Recursive_Generic
 {
-    static QSqlError save(T &object, save_mode::e_save_mode mode, QSqlDatabase *database,
+    [[nodiscard]] static QSqlError save(T &object, save_mode::e_save_mode mode, QSqlDatabase *database,
                           KzSqlRelationParams *params)
     {
         KzDao_Helper<T> helper(new KzSqlQueryBuilder_Update<T>(), nullptr);

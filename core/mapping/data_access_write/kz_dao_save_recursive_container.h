@@ -47,7 +47,7 @@ struct KzDao_Save_WithRelation_Recursive_Container
         }
     };
 
-    static QSqlError save(C &container, save_mode::e_save_mode mode, QSqlDatabase *database,
+    [[nodiscard]] static QSqlError save(C &container, save_mode::e_save_mode mode, QSqlDatabase *database,
                           KzSqlRelationParams *params)
     {
         if (KzDao_Container<C>::count(container) < 1)

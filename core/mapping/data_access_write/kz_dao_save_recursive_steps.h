@@ -38,7 +38,7 @@ inline KzSqlRelationParams recursiveParams(JzDao_Helper &helper, void *owner,
 // Initialises the helper of a recursive save over every relation of the
 // class: refuses a read-only connection and begins the call's own transaction
 // when no database was given.
-inline QSqlError startRecursiveSave(JzDao_Helper &helper, QSqlDatabase *database)
+[[nodiscard]] inline QSqlError startRecursiveSave(JzDao_Helper &helper, QSqlDatabase *database)
 {
     if (const QSqlError refused =
             startWrite(helper, database, QStringLiteral("save with relation recursive"));
@@ -50,7 +50,7 @@ inline QSqlError startRecursiveSave(JzDao_Helper &helper, QSqlDatabase *database
 // One object's own statement under the mode: update when stored and insert
 // otherwise, insert, update; any other mode writes nothing.
 template <class T>
-QSqlError writeInMode(JzDao_Helper &helper, T &object, save_mode::e_save_mode mode)
+[[nodiscard]] QSqlError writeInMode(JzDao_Helper &helper, T &object, save_mode::e_save_mode mode)
 {
     switch (mode) {
     case save_mode::e_save_insert_or_update:

@@ -9,7 +9,7 @@ namespace kz::dao::detail {
 // Updates the object with the named relations when it is stored, and inserts
 // it with them otherwise, on the helper's connection.
 template <class T>
-QSqlError saveOneWithRelations(JzDao_Helper &helper, const QList<QString> &relations, T &object)
+[[nodiscard]] QSqlError saveOneWithRelations(JzDao_Helper &helper, const QList<QString> &relations, T &object)
 {
     QSqlDatabase *database = &helper.database();
     if (isStored(helper, object))
@@ -20,7 +20,7 @@ QSqlError saveOneWithRelations(JzDao_Helper &helper, const QList<QString> &relat
 
 // Initialises the helper of a save with relations and checks the names. The
 // read-only test is left to the insert or update.
-inline QSqlError startSaveWithRelations(JzDao_Helper &helper, QSqlDatabase *database,
+[[nodiscard]] inline QSqlError startSaveWithRelations(JzDao_Helper &helper, QSqlDatabase *database,
                                         const QList<QString> &relations)
 {
     helper.init(database, QStringLiteral("save with relation"));
@@ -35,7 +35,7 @@ inline QSqlError startSaveWithRelations(JzDao_Helper &helper, QSqlDatabase *data
 template <class T>
 struct KzDao_Save_WithRelation_Generic
 {
-    static QSqlError save(const QList<QString> &relations, T &object, QSqlDatabase *database)
+    [[nodiscard]] static QSqlError save(const QList<QString> &relations, T &object, QSqlDatabase *database)
     {
         KzDao_Helper<T> helper(new KzSqlQueryBuilder_Update<T>(), nullptr);
         if (const QSqlError refused = startSaveWithRelations(helper, database, relations);
@@ -54,7 +54,7 @@ struct KzDao_Save_WithRelation_Container
 {
     using T = typename KzDao_Container<C>::type_data;
 
-    static QSqlError save(const QList<QString> &relations, C &container, QSqlDatabase *database)
+    [[nodiscard]] static QSqlError save(const QList<QString> &relations, C &container, QSqlDatabase *database)
     {
         if (KzDao_Container<C>::count(container) < 1)
             return QSqlError();

@@ -47,7 +47,7 @@ struct KzDao_Update_Generic
     // column list, or "*" first, writes every mapped column. A null database
     // means the default connection and a transaction of this call's own. The
     // flag is the batch flag of the container form; one object ignores it.
-    static QSqlError update(const KzSqlQuery &query, T &object, QSqlDatabase *database,
+    [[nodiscard]] static QSqlError update(const KzSqlQuery &query, T &object, QSqlDatabase *database,
                             const QList<QString> &columns = QList<QString>(), bool = false)
     {
         KzDao_Helper<T> helper(new KzSqlQueryBuilder_Update<T>(), &query);
@@ -89,7 +89,7 @@ private:
     // A class whose only column is its id (its other members are relations
     // held elsewhere) has nothing to rewrite: the update finds its row, or
     // fails as one that found none, between the same triggers.
-    static QSqlError updateIdOnly(KzDao_Helper<T> &helper, T &object)
+    [[nodiscard]] static QSqlError updateIdOnly(KzDao_Helper<T> &helper, T &object)
     {
         KzDao_Triggers<T>::beforeUpdate(helper, object);
         if (!helper.isValid())

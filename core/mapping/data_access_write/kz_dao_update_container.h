@@ -18,7 +18,7 @@ struct KzDao_Update_Container
     // query's values are bound again for every object. A null database means
     // the default connection and one transaction for the whole container. The
     // first failure ends the call.
-    static QSqlError update(const KzSqlQuery &query, C &container, QSqlDatabase *database,
+    [[nodiscard]] static QSqlError update(const KzSqlQuery &query, C &container, QSqlDatabase *database,
                             const QList<QString> &columns = QList<QString>(),
                             bool useExecBatch = false)
     {

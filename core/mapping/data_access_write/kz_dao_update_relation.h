@@ -14,7 +14,7 @@ namespace kz::dao::detail {
 template <class T>
 struct KzDao_Update_WithRelation_Generic
 {
-    static QSqlError update(const QList<QString> &relations, const KzSqlQuery &query, T &object,
+    [[nodiscard]] static QSqlError update(const QList<QString> &relations, const KzSqlQuery &query, T &object,
                             QSqlDatabase *database)
     {
         KzDao_Helper<T> helper(new KzSqlQueryBuilder_Update<T>(), nullptr);
@@ -43,7 +43,7 @@ struct KzDao_Update_WithRelation_Container
 {
     using T = typename KzDao_Container<C>::type_data;
 
-    static QSqlError update(const QList<QString> &relations, const KzSqlQuery &query,
+    [[nodiscard]] static QSqlError update(const QList<QString> &relations, const KzSqlQuery &query,
                             C &container, QSqlDatabase *database)
     {
         return writeContainerWithRelations<KzSqlQueryBuilder_Update<T>>(

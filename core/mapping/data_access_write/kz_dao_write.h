@@ -33,7 +33,7 @@ namespace kz::dao {
 // New rows; a container in batch mode is written by one run, without id
 // read-back or after-insert triggers.
 template <class T>
-QSqlError insert(T &object, QSqlDatabase *database = nullptr, bool useExecBatch = false)
+[[nodiscard]] QSqlError insert(T &object, QSqlDatabase *database = nullptr, bool useExecBatch = false)
 {
     if constexpr (detail::is_dao_container_v<T>)
         return detail::KzDao_Insert_Container<T>::insert(object, database, useExecBatch);
@@ -44,7 +44,7 @@ QSqlError insert(T &object, QSqlDatabase *database = nullptr, bool useExecBatch 
 // The rows of the objects' ids, narrowed by the user query's conditions; an
 // empty column list, or "*" first, writes every mapped column.
 template <class T>
-QSqlError update_by_query(const KzSqlQuery &query, T &object, QSqlDatabase *database = nullptr,
+[[nodiscard]] QSqlError update_by_query(const KzSqlQuery &query, T &object, QSqlDatabase *database = nullptr,
                           const QList<QString> &columns = QList<QString>(),
                           bool useExecBatch = false)
 {
@@ -56,7 +56,7 @@ QSqlError update_by_query(const KzSqlQuery &query, T &object, QSqlDatabase *data
 }
 
 template <class T>
-QSqlError update(T &object, QSqlDatabase *database = nullptr,
+[[nodiscard]] QSqlError update(T &object, QSqlDatabase *database = nullptr,
                  const QList<QString> &columns = QList<QString>(), bool useExecBatch = false)
 {
     return update_by_query(KzSqlQuery(), object, database, columns, useExecBatch);
@@ -64,7 +64,7 @@ QSqlError update(T &object, QSqlDatabase *database = nullptr,
 
 // Update when the id is valid and the row exists, insert otherwise.
 template <class T>
-QSqlError save(T &object, QSqlDatabase *database = nullptr)
+[[nodiscard]] QSqlError save(T &object, QSqlDatabase *database = nullptr)
 {
     if constexpr (detail::is_dao_container_v<T>)
         return detail::KzDao_Save_Container<T>::save(object, database);
@@ -74,7 +74,7 @@ QSqlError save(T &object, QSqlDatabase *database = nullptr)
 
 // The forms with relations; containers are written object by object.
 template <class T>
-QSqlError insert_with_relation(const QList<QString> &relations, T &object,
+[[nodiscard]] QSqlError insert_with_relation(const QList<QString> &relations, T &object,
                                QSqlDatabase *database = nullptr)
 {
     if constexpr (detail::is_dao_container_v<T>)
@@ -85,7 +85,7 @@ QSqlError insert_with_relation(const QList<QString> &relations, T &object,
 
 // Every column of each object; the user query narrows each object's own row.
 template <class T>
-QSqlError update_by_query_with_relation(const QList<QString> &relations, const KzSqlQuery &query,
+[[nodiscard]] QSqlError update_by_query_with_relation(const QList<QString> &relations, const KzSqlQuery &query,
                                         T &object, QSqlDatabase *database = nullptr)
 {
     if constexpr (detail::is_dao_container_v<T>)
@@ -97,14 +97,14 @@ QSqlError update_by_query_with_relation(const QList<QString> &relations, const K
 }
 
 template <class T>
-QSqlError update_with_relation(const QList<QString> &relations, T &object,
+[[nodiscard]] QSqlError update_with_relation(const QList<QString> &relations, T &object,
                                QSqlDatabase *database = nullptr)
 {
     return update_by_query_with_relation(relations, KzSqlQuery(), object, database);
 }
 
 template <class T>
-QSqlError save_with_relation(const QList<QString> &relations, T &object,
+[[nodiscard]] QSqlError save_with_relation(const QList<QString> &relations, T &object,
                              QSqlDatabase *database = nullptr)
 {
     if constexpr (detail::is_dao_container_v<T>)
@@ -119,7 +119,7 @@ QSqlError save_with_relation(const QList<QString> &relations, T &object,
 // nothing. The related objects an object points to are not saved. An object
 // met again below itself on the path is passed over.
 template <class T>
-QSqlError save_with_relation_recursive(
+[[nodiscard]] QSqlError save_with_relation_recursive(
     T &object, save_mode::e_save_mode mode = save_mode::e_save_insert_or_update,
     QSqlDatabase *database = nullptr)
 {
@@ -134,7 +134,7 @@ QSqlError save_with_relation_recursive(
 namespace detail {
 
 template <class T>
-QSqlError deleteById(T &object, QSqlDatabase *database, bool softDelete, bool useExecBatch)
+[[nodiscard]] QSqlError deleteById(T &object, QSqlDatabase *database, bool softDelete, bool useExecBatch)
 {
     if constexpr (is_dao_container_v<T>)
         return KzDao_DeleteById_Container<T>::deleteById(object, database, softDelete,
@@ -148,38 +148,38 @@ QSqlError deleteById(T &object, QSqlDatabase *database, bool softDelete, bool us
 // The rows of the objects' ids. The delete forms mark the rows of a class
 // with a soft-delete column; the destroy forms always remove them.
 template <class T>
-QSqlError delete_by_id(T &object, QSqlDatabase *database = nullptr, bool useExecBatch = false)
+[[nodiscard]] QSqlError delete_by_id(T &object, QSqlDatabase *database = nullptr, bool useExecBatch = false)
 {
     return detail::deleteById(object, database, true, useExecBatch);
 }
 
 template <class T>
-QSqlError destroy_by_id(T &object, QSqlDatabase *database = nullptr, bool useExecBatch = false)
+[[nodiscard]] QSqlError destroy_by_id(T &object, QSqlDatabase *database = nullptr, bool useExecBatch = false)
 {
     return detail::deleteById(object, database, false, useExecBatch);
 }
 
 // Every row of T's table, or the rows that the user query selects.
 template <class T>
-QSqlError delete_by_query(const KzSqlQuery &query, QSqlDatabase *database = nullptr)
+[[nodiscard]] QSqlError delete_by_query(const KzSqlQuery &query, QSqlDatabase *database = nullptr)
 {
     return detail::KzDao_DeleteAll<T>::deleteAll(query, database, true);
 }
 
 template <class T>
-QSqlError destroy_by_query(const KzSqlQuery &query, QSqlDatabase *database = nullptr)
+[[nodiscard]] QSqlError destroy_by_query(const KzSqlQuery &query, QSqlDatabase *database = nullptr)
 {
     return detail::KzDao_DeleteAll<T>::deleteAll(query, database, false);
 }
 
 template <class T>
-QSqlError delete_all(QSqlDatabase *database = nullptr)
+[[nodiscard]] QSqlError delete_all(QSqlDatabase *database = nullptr)
 {
     return delete_by_query<T>(KzSqlQuery(), database);
 }
 
 template <class T>
-QSqlError destroy_all(QSqlDatabase *database = nullptr)
+[[nodiscard]] QSqlError destroy_all(QSqlDatabase *database = nullptr)
 {
     return destroy_by_query<T>(KzSqlQuery(), database);
 }

@@ -15,7 +15,7 @@ namespace kz::dao::detail {
 // Initialises the helper on the database (null: the default connection) and
 // refuses a write on a read-only one, or of a read-only class. An invalid
 // error lets the write go on.
-inline QSqlError startWrite(JzDao_Helper &helper, QSqlDatabase *database, const QString &context)
+[[nodiscard]] inline QSqlError startWrite(JzDao_Helper &helper, QSqlDatabase *database, const QString &context)
 {
     helper.init(database, context);
     if (!helper.isValid())
@@ -30,7 +30,7 @@ inline QSqlError startWrite(JzDao_Helper &helper, QSqlDatabase *database, const 
 // Without a database given, begins the call's own transaction (or joins the
 // session running on the default connection); then prepares the statement.
 // False when it cannot be prepared: the error is recorded.
-inline bool prepareWrite(JzDao_Helper &helper, QSqlDatabase *database, QString &sql)
+[[nodiscard]] inline bool prepareWrite(JzDao_Helper &helper, QSqlDatabase *database, QString &sql)
 {
     if (!database)
         helper.transaction();
@@ -74,7 +74,7 @@ inline bool updatedEveryRow(JzDao_Helper &helper)
 // (`updates`), a batch run that found no row for an object is an error, as
 // for one object. Returns the helper's error once its transaction has ended.
 template <class C, class Step>
-QSqlError writeContainer(JzDao_Helper &helper, C &container, bool useExecBatch, Step step,
+[[nodiscard]] QSqlError writeContainer(JzDao_Helper &helper, C &container, bool useExecBatch, Step step,
                          bool updates = false)
 {
     KzDao_BatchValues batch;

@@ -181,7 +181,8 @@ K compositeKeyFrom(const JzDataMember &id, const void *object)
     QVariantList columns;
     for (int i = 0; i < id.getNameCount(); ++i)
         columns.append(id.toVariant(object, i, context::e_ctx_database));
-    KzConvert_FromVariant<K>::fromVariant(QVariant(columns), key, QString(), -1, context::e_ctx_database);
+    // The member's own columns, in the key's shape: they convert.
+    (void)KzConvert_FromVariant<K>::fromVariant(QVariant(columns), key, QString(), -1, context::e_ctx_database);
     return key;
 }
 

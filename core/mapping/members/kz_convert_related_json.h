@@ -222,7 +222,7 @@ private:
     static K keyOf(const QJsonValue &json, const QString &format)
     {
         K key{};
-        KzConvert_FromJson<K>::fromJson(json, key, format);
+        (void)KzConvert_FromJson<K>::fromJson(json, key, format); // unread: the default key
         return key;
     }
 
@@ -230,8 +230,10 @@ private:
     {
         K key = 0;
         if (JzDataMember *idMember = relatedIdMember<M>())
-            KzConvert_FromVariant<K>::fromVariant(idMember->toVariant(object.get(), QString(), -1, context::e_ctx_none),
-                                                  key, QString(), -1, context::e_ctx_none);
+            // Unconverted: the key stays 0, and a repeated key gets a new one.
+            (void)KzConvert_FromVariant<K>::fromVariant(
+                idMember->toVariant(object.get(), QString(), -1, context::e_ctx_none), key, QString(), -1,
+                context::e_ctx_none);
         return key;
     }
 };

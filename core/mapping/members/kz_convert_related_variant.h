@@ -119,8 +119,8 @@ struct KzConvert_FromVariant<std::shared_ptr<M>,
         }
         std::shared_ptr<M> related = std::make_shared<M>();
         for (int column = 0; member && index >= 0 && column < idMember->getNameCount(); ++column)
-            idMember->fromVariant(related.get(), idMember->toVariant(member.get(), format, column, ctx),
-                                  format, column, ctx);
+            (void)idMember->fromVariant(related.get(), idMember->toVariant(member.get(), format, column, ctx),
+                                        format, column, ctx); // the same member's value
         const KzBool result = idMember->fromVariant(related.get(), value, format, index, ctx);
         if (!member || !idMember->isEqual(member.get(), related.get()))
             member = related;

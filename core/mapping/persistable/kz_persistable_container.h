@@ -34,11 +34,11 @@ public:
                  const QList<QString> &relation) override
     {
         long counter = 0;
-        kzCount(counter, query, database, relation);
+        (void)kzCount(counter, query, database, relation); // 0 after a failure
         return counter;
     }
 
-    QSqlError kzCount(long &count, const KzSqlQuery &query, QSqlDatabase *database,
+    [[nodiscard]] QSqlError kzCount(long &count, const KzSqlQuery &query, QSqlDatabase *database,
                       const QList<QString> &relation) override
     {
         if (relation.isEmpty())
@@ -47,7 +47,7 @@ public:
     }
 
     // Every element again from the row of its own id.
-    QSqlError kzFetchById(const QVariant &, const QList<QString> &columns,
+    [[nodiscard]] QSqlError kzFetchById(const QVariant &, const QList<QString> &columns,
                           const QList<QString> &relation, QSqlDatabase *database) override
     {
         if (relation.isEmpty())
@@ -55,13 +55,13 @@ public:
         return dao::fetch_by_id_with_relation(relation, elements(), database);
     }
 
-    QSqlError kzFetchAll(JzPersistableCollection *, const QList<QString> &columns,
+    [[nodiscard]] QSqlError kzFetchAll(JzPersistableCollection *, const QList<QString> &columns,
                          const QList<QString> &relation, QSqlDatabase *database) override
     {
         return fetchByQuery(KzSqlQuery(), columns, relation, database);
     }
 
-    QSqlError kzFetchByQuery(const KzSqlQuery &query, JzPersistableCollection *,
+    [[nodiscard]] QSqlError kzFetchByQuery(const KzSqlQuery &query, JzPersistableCollection *,
                              const QList<QString> &columns, const QList<QString> &relation,
                              QSqlDatabase *database) override
     {
@@ -69,7 +69,7 @@ public:
     }
 
     // With relations the batch flag is not used: each element runs on its own.
-    QSqlError kzInsert(const QList<QString> &relation, QSqlDatabase *database,
+    [[nodiscard]] QSqlError kzInsert(const QList<QString> &relation, QSqlDatabase *database,
                        bool useExecBatch) override
     {
         if (relation.isEmpty())
@@ -79,7 +79,7 @@ public:
 
     // With relations every member of each element is written, each element
     // on its own: the column list and the batch flag are not used.
-    QSqlError kzUpdate(const KzSqlQuery &query, const QList<QString> &columns,
+    [[nodiscard]] QSqlError kzUpdate(const KzSqlQuery &query, const QList<QString> &columns,
                        const QList<QString> &relation, QSqlDatabase *database,
                        bool useExecBatch) override
     {
@@ -90,7 +90,7 @@ public:
 
     // A save mode other than none saves recursively through every relation,
     // whatever the relation list holds.
-    QSqlError kzSave(const QList<QString> &relation, QSqlDatabase *database,
+    [[nodiscard]] QSqlError kzSave(const QList<QString> &relation, QSqlDatabase *database,
                      dao::save_mode::e_save_mode saveMode) override
     {
         if (saveMode != dao::save_mode::e_save_none)
@@ -100,42 +100,42 @@ public:
         return dao::save_with_relation(relation, elements(), database);
     }
 
-    QSqlError kzDeleteById(const QVariant &, QSqlDatabase *database, bool useExecBatch) override
+    [[nodiscard]] QSqlError kzDeleteById(const QVariant &, QSqlDatabase *database, bool useExecBatch) override
     {
         return dao::delete_by_id(elements(), database, useExecBatch);
     }
 
-    QSqlError kzDeleteAll(QSqlDatabase *database) override
+    [[nodiscard]] QSqlError kzDeleteAll(QSqlDatabase *database) override
     {
         return dao::delete_all<type_data>(database);
     }
 
-    QSqlError kzDeleteByQuery(const KzSqlQuery &query, QSqlDatabase *database) override
+    [[nodiscard]] QSqlError kzDeleteByQuery(const KzSqlQuery &query, QSqlDatabase *database) override
     {
         return dao::delete_by_query<type_data>(query, database);
     }
 
-    QSqlError kzDestroyById(const QVariant &, QSqlDatabase *database, bool useExecBatch) override
+    [[nodiscard]] QSqlError kzDestroyById(const QVariant &, QSqlDatabase *database, bool useExecBatch) override
     {
         return dao::destroy_by_id(elements(), database, useExecBatch);
     }
 
-    QSqlError kzDestroyAll(QSqlDatabase *database) override
+    [[nodiscard]] QSqlError kzDestroyAll(QSqlDatabase *database) override
     {
         return dao::destroy_all<type_data>(database);
     }
 
-    QSqlError kzDestroyByQuery(const KzSqlQuery &query, QSqlDatabase *database) override
+    [[nodiscard]] QSqlError kzDestroyByQuery(const KzSqlQuery &query, QSqlDatabase *database) override
     {
         return dao::destroy_by_query<type_data>(query, database);
     }
 
-    QSqlError kzExecuteQuery(KzSqlQuery &query, QSqlDatabase *database) override
+    [[nodiscard]] QSqlError kzExecuteQuery(KzSqlQuery &query, QSqlDatabase *database) override
     {
         return dao::execute_query(query, elements(), database);
     }
 
-    QSqlError kzExecuteQuery(KzSqlQuery &query, JzPersistableCollection *,
+    [[nodiscard]] QSqlError kzExecuteQuery(KzSqlQuery &query, JzPersistableCollection *,
                              QSqlDatabase *database) override
     {
         return kzExecuteQuery(query, database);
@@ -163,7 +163,7 @@ public:
 
     // Without groups, the failures of the default group; with groups, one
     // list per group in the order given, each under the element paths.
-    KzInvalidValueX kzValidate(const QList<QString> &groups) override
+    [[nodiscard]] KzInvalidValueX kzValidate(const QList<QString> &groups) override
     {
         using Validator = validator::detail::KzValidator_Helper_Container<C>;
         if (groups.isEmpty())
@@ -216,7 +216,7 @@ private:
     C &elements() { return static_cast<Derived *>(this)->elements(); }
     const C &elements() const { return static_cast<const Derived *>(this)->elements(); }
 
-    QSqlError fetchByQuery(const KzSqlQuery &query, const QList<QString> &columns,
+    [[nodiscard]] QSqlError fetchByQuery(const KzSqlQuery &query, const QList<QString> &columns,
                            const QList<QString> &relation, QSqlDatabase *database)
     {
         if (relation.isEmpty())

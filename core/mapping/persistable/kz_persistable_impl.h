@@ -33,7 +33,7 @@ namespace detail {
 
 // Logs "[Kzeron] problem with '<method>()' method : '<what>'" and returns the
 // same text as an error.
-inline QSqlError persistableProblem(const char *method, const char *what)
+[[nodiscard]] inline QSqlError persistableProblem(const char *method, const char *what)
 {
     const QString text = QStringLiteral("[Kzeron] problem with '%1()' method : '%2'")
                              .arg(QString::fromLatin1(method), QString::fromLatin1(what));
@@ -55,11 +55,11 @@ struct KzPersistable_Generic
         if (relation.isEmpty())
             return dao::count<T>(query, database);
         long counter = 0;
-        dao::count_with_relation<T>(counter, relation, query, database);
+        (void)dao::count_with_relation<T>(counter, relation, query, database); // 0 after a failure
         return counter;
     }
 
-    static QSqlError count(long &counter, const KzSqlQuery &query, QSqlDatabase *database,
+    [[nodiscard]] static QSqlError count(long &counter, const KzSqlQuery &query, QSqlDatabase *database,
                            const QList<QString> &relation)
     {
         if (relation.isEmpty())
@@ -67,7 +67,7 @@ struct KzPersistable_Generic
         return dao::count_with_relation<T>(counter, relation, query, database);
     }
 
-    static QSqlError fetchById(T &object, const QVariant &id, const QList<QString> &columns,
+    [[nodiscard]] static QSqlError fetchById(T &object, const QVariant &id, const QList<QString> &columns,
                                const QList<QString> &relation, QSqlDatabase *database)
     {
         if (!writeId(object, id))
@@ -77,27 +77,27 @@ struct KzPersistable_Generic
         return dao::fetch_by_id_with_relation(relation, object, database);
     }
 
-    static QSqlError fetchAll(JzPersistableCollection *list, const QList<QString> &columns,
+    [[nodiscard]] static QSqlError fetchAll(JzPersistableCollection *list, const QList<QString> &columns,
                               const QList<QString> &relation, QSqlDatabase *database)
     {
         return fetchByQuery("kzFetchAll", KzSqlQuery(), list, columns, relation, database);
     }
 
-    static QSqlError fetchByQuery(const KzSqlQuery &query, JzPersistableCollection *list,
+    [[nodiscard]] static QSqlError fetchByQuery(const KzSqlQuery &query, JzPersistableCollection *list,
                                   const QList<QString> &columns, const QList<QString> &relation,
                                   QSqlDatabase *database)
     {
         return fetchByQuery("kzFetchByQuery", query, list, columns, relation, database);
     }
 
-    static QSqlError insert(T &object, const QList<QString> &relation, QSqlDatabase *database)
+    [[nodiscard]] static QSqlError insert(T &object, const QList<QString> &relation, QSqlDatabase *database)
     {
         if (relation.isEmpty())
             return dao::insert(object, database);
         return dao::insert_with_relation(relation, object, database);
     }
 
-    static QSqlError update(T &object, const KzSqlQuery &query, const QList<QString> &columns,
+    [[nodiscard]] static QSqlError update(T &object, const KzSqlQuery &query, const QList<QString> &columns,
                             const QList<QString> &relation, QSqlDatabase *database)
     {
         if (relation.isEmpty())
@@ -107,7 +107,7 @@ struct KzPersistable_Generic
 
     // A save mode other than none saves recursively through every relation,
     // whatever the relation list holds.
-    static QSqlError save(T &object, const QList<QString> &relation, QSqlDatabase *database,
+    [[nodiscard]] static QSqlError save(T &object, const QList<QString> &relation, QSqlDatabase *database,
                           dao::save_mode::e_save_mode saveMode)
     {
         if (saveMode != dao::save_mode::e_save_none)
@@ -117,7 +117,7 @@ struct KzPersistable_Generic
         return dao::save_with_relation(relation, object, database);
     }
 
-    static QSqlError deleteById(T &object, const QVariant &id, QSqlDatabase *database,
+    [[nodiscard]] static QSqlError deleteById(T &object, const QVariant &id, QSqlDatabase *database,
                                 bool softDelete)
     {
         if (!writeId(object, id))
@@ -128,7 +128,7 @@ struct KzPersistable_Generic
         return dao::destroy_by_id(object, database);
     }
 
-    static QSqlError executeQuery(KzSqlQuery &query, JzPersistableCollection *list,
+    [[nodiscard]] static QSqlError executeQuery(KzSqlQuery &query, JzPersistableCollection *list,
                                   QSqlDatabase *database)
     {
         if (!list)
@@ -142,16 +142,14 @@ struct KzPersistable_Generic
 
     static KzBool exist(T &object, const QVariant &id, QSqlDatabase *database)
     {
-        if (!writeId(object, id)) {
-            detail::persistableProblem("kzExist", idNotRegistered());
-            return KzBool(false, 0, QString());
-        }
+        if (!writeId(object, id))
+            return KzBool(false, 0, detail::persistableProblem("kzExist", idNotRegistered()).text());
         return dao::exist(object, database);
     }
 
     // Without groups, the default group; with groups, the failures of each
     // group in the order given, each under the path of T's table name.
-    static KzInvalidValueX validate(T &object, const QList<QString> &groups)
+    [[nodiscard]] static KzInvalidValueX validate(T &object, const QList<QString> &groups)
     {
         if (groups.isEmpty())
             return validator::detail::KzValidator_Helper_Generic<T>::validate(object, QString());
@@ -203,7 +201,8 @@ struct KzPersistable_Generic
 
     static QDataStream &load(QDataStream &stream, T &object)
     {
-        KzSerializeRegistered_Helper::load(stream, descriptor(), &object);
+        // A failed read sets the stream's status, which the caller reads.
+        (void)KzSerializeRegistered_Helper::load(stream, descriptor(), &object);
         return stream;
     }
 
@@ -228,7 +227,7 @@ private:
         JzDataMember *idMember = registry ? registry->getId_WithDaoStrategy() : nullptr;
         if (!idMember)
             return false;
-        idMember->fromVariant(&object, id, -1, cvt::context::e_ctx_database);
+        (void)idMember->fromVariant(&object, id, -1, cvt::context::e_ctx_database); // refused: kept
         return true;
     }
 
@@ -240,7 +239,7 @@ private:
     }
 
     // The collection step, then the fetch into the emptied keyed collection.
-    static QSqlError fetchByQuery(const char *method, const KzSqlQuery &query,
+    [[nodiscard]] static QSqlError fetchByQuery(const char *method, const KzSqlQuery &query,
                                   JzPersistableCollection *list, const QList<QString> &columns,
                                   const QList<QString> &relation, QSqlDatabase *database)
     {

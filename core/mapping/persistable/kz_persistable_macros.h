@@ -51,35 +51,35 @@ class JzPersistableCollection;
 public:                                                                                        \
     long kzCount(const kz::KzSqlQuery &query, QSqlDatabase *database,                          \
                  const QList<QString> &relation) override;                                     \
-    QSqlError kzCount(long &count, const kz::KzSqlQuery &query, QSqlDatabase *database,        \
+    [[nodiscard]] QSqlError kzCount(long &count, const kz::KzSqlQuery &query, QSqlDatabase *database, \
                       const QList<QString> &relation) override;                                \
-    QSqlError kzFetchById(const QVariant &id, const QList<QString> &columns,                    \
+    [[nodiscard]] QSqlError kzFetchById(const QVariant &id, const QList<QString> &columns,      \
                           const QList<QString> &relation, QSqlDatabase *database) override;    \
-    QSqlError kzFetchAll(kz::JzPersistableCollection *list, const QList<QString> &columns,     \
+    [[nodiscard]] QSqlError kzFetchAll(kz::JzPersistableCollection *list, const QList<QString> &columns, \
                          const QList<QString> &relation, QSqlDatabase *database) override;     \
-    QSqlError kzFetchByQuery(const kz::KzSqlQuery &query, kz::JzPersistableCollection *list,   \
+    [[nodiscard]] QSqlError kzFetchByQuery(const kz::KzSqlQuery &query, kz::JzPersistableCollection *list, \
                              const QList<QString> &columns, const QList<QString> &relation,    \
                              QSqlDatabase *database) override;                                 \
-    QSqlError kzInsert(const QList<QString> &relation, QSqlDatabase *database,                 \
+    [[nodiscard]] QSqlError kzInsert(const QList<QString> &relation, QSqlDatabase *database,   \
                        bool useExecBatch) override;                                            \
-    QSqlError kzUpdate(const kz::KzSqlQuery &query, const QList<QString> &columns,             \
+    [[nodiscard]] QSqlError kzUpdate(const kz::KzSqlQuery &query, const QList<QString> &columns, \
                        const QList<QString> &relation, QSqlDatabase *database,                 \
                        bool useExecBatch) override;                                            \
-    QSqlError kzSave(const QList<QString> &relation, QSqlDatabase *database,                   \
+    [[nodiscard]] QSqlError kzSave(const QList<QString> &relation, QSqlDatabase *database,     \
                      kz::dao::save_mode::e_save_mode saveMode) override;                       \
-    QSqlError kzDeleteById(const QVariant &id, QSqlDatabase *database,                         \
+    [[nodiscard]] QSqlError kzDeleteById(const QVariant &id, QSqlDatabase *database,           \
                            bool useExecBatch) override;                                        \
-    QSqlError kzDeleteAll(QSqlDatabase *database) override;                                    \
-    QSqlError kzDeleteByQuery(const kz::KzSqlQuery &query, QSqlDatabase *database) override;   \
-    QSqlError kzDestroyById(const QVariant &id, QSqlDatabase *database,                        \
+    [[nodiscard]] QSqlError kzDeleteAll(QSqlDatabase *database) override;                      \
+    [[nodiscard]] QSqlError kzDeleteByQuery(const kz::KzSqlQuery &query, QSqlDatabase *database) override; \
+    [[nodiscard]] QSqlError kzDestroyById(const QVariant &id, QSqlDatabase *database,          \
                             bool useExecBatch) override;                                       \
-    QSqlError kzDestroyAll(QSqlDatabase *database) override;                                   \
-    QSqlError kzDestroyByQuery(const kz::KzSqlQuery &query, QSqlDatabase *database) override;  \
-    QSqlError kzExecuteQuery(kz::KzSqlQuery &query, QSqlDatabase *database) override;          \
-    QSqlError kzExecuteQuery(kz::KzSqlQuery &query, kz::JzPersistableCollection *list,         \
+    [[nodiscard]] QSqlError kzDestroyAll(QSqlDatabase *database) override;                     \
+    [[nodiscard]] QSqlError kzDestroyByQuery(const kz::KzSqlQuery &query, QSqlDatabase *database) override; \
+    [[nodiscard]] QSqlError kzExecuteQuery(kz::KzSqlQuery &query, QSqlDatabase *database) override; \
+    [[nodiscard]] QSqlError kzExecuteQuery(kz::KzSqlQuery &query, kz::JzPersistableCollection *list, \
                              QSqlDatabase *database) override;                                 \
     kz::KzBool kzExist(const QVariant &id, QSqlDatabase *database) override;                   \
-    kz::KzInvalidValueX kzValidate(const QList<QString> &groups) override;                     \
+    [[nodiscard]] kz::KzInvalidValueX kzValidate(const QList<QString> &groups) override;       \
     std::shared_ptr<kz::JzPersistableCollection> kzNewPersistableCollection(                   \
         bool asList) const override;                                                           \
     kz::JzClass *kzClass() const override;                                                     \

@@ -125,7 +125,7 @@ protected:
 
     // The collection saved on the params' connection: each object by itself,
     // or in a recursive save with everything below it, in the params' mode.
-    QSqlError saveCollection(type_collection &collection, KzSqlRelationParams &params) const
+    [[nodiscard]] QSqlError saveCollection(type_collection &collection, KzSqlRelationParams &params) const
     {
         if (params.isRecursive())
             return dao::detail::KzDao_Save_WithRelation_Recursive_Container<

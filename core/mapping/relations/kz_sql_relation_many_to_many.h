@@ -57,11 +57,11 @@ public:
         return this->readChild(params, nullptr);
     }
 
-    QSqlError onBeforeSave(KzSqlRelationParams &) const override { return QSqlError(); }
+    [[nodiscard]] QSqlError onBeforeSave(KzSqlRelationParams &) const override { return QSqlError(); }
 
     // After the owner: the collection's objects saved, then the owner's link
     // rows replaced by one row per object, stopping at the first error.
-    QSqlError onAfterSave(KzSqlRelationParams &params) const override
+    [[nodiscard]] QSqlError onAfterSave(KzSqlRelationParams &params) const override
     {
         type_collection *related = this->collectionOf(params.owner());
         if (!related)
@@ -75,7 +75,7 @@ public:
 
     // One link row per object of the owner's collection, through one
     // prepared statement on the params' connection.
-    QSqlError insertIntoExtraTable(KzSqlRelationParams &params) const
+    [[nodiscard]] QSqlError insertIntoExtraTable(KzSqlRelationParams &params) const
     {
         JzDataMember *ownerId = this->getDataIdOwner();
         JzDataMember *relatedId = this->getDataId();

@@ -99,12 +99,12 @@ public:
     // exists, insert otherwise), so that a new one has its id when the
     // owner's foreign key is bound. Nothing without a related object, and
     // nothing in a recursive save.
-    QSqlError onBeforeSave(KzSqlRelationParams &params) const override
+    [[nodiscard]] QSqlError onBeforeSave(KzSqlRelationParams &params) const override
     {
         return params.isRecursive() ? QSqlError() : this->saveHeld(params);
     }
 
-    QSqlError onAfterSave(KzSqlRelationParams &) const override { return QSqlError(); }
+    [[nodiscard]] QSqlError onAfterSave(KzSqlRelationParams &) const override { return QSqlError(); }
 };
 
 } // namespace kz

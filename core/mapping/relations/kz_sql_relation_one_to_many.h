@@ -54,12 +54,12 @@ public:
         return this->readChild(params, this->getDataForeignKey());
     }
 
-    QSqlError onBeforeSave(KzSqlRelationParams &) const override { return QSqlError(); }
+    [[nodiscard]] QSqlError onBeforeSave(KzSqlRelationParams &) const override { return QSqlError(); }
 
     // Saves the owner's children after the owner, on the owner's connection:
     // each by itself, or, in a recursive save, each with everything below it.
     // Nothing when the owner holds no collection.
-    QSqlError onAfterSave(KzSqlRelationParams &params) const override
+    [[nodiscard]] QSqlError onAfterSave(KzSqlRelationParams &params) const override
     {
         type_collection *children = this->collectionOf(params.owner());
         if (!children)
@@ -89,8 +89,9 @@ public:
                                          cvt::context::e_ctx_database));
         this->walkCollection(params.owner(), [&](const std::shared_ptr<type_related> &child) {
             for (int i = 0; child && i < count; ++i)
-                foreignKey->fromVariant(child.get(), id.at(i), QString(), count > 1 ? i : -1,
-                                        cvt::context::e_ctx_database);
+                // Only a null id is refused, and it resets the key as meant.
+                (void)foreignKey->fromVariant(child.get(), id.at(i), QString(), count > 1 ? i : -1,
+                                              cvt::context::e_ctx_database);
             return true;
         });
     }

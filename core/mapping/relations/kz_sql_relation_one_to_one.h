@@ -53,7 +53,7 @@ public:
         return this->readHeld(params, 0);
     }
 
-    QSqlError onBeforeSave(KzSqlRelationParams &) const override { return QSqlError(); }
+    [[nodiscard]] QSqlError onBeforeSave(KzSqlRelationParams &) const override { return QSqlError(); }
 
     // Saves the related object after its owner, whose id is known then. A
     // related object without an id takes the owner's and, outside a
@@ -61,7 +61,7 @@ public:
     // did not hold is never overwritten (the insert fails on the key). One
     // whose id differs from the owner's fails the save, as the rows would
     // not relate them.
-    QSqlError onAfterSave(KzSqlRelationParams &params) const override
+    [[nodiscard]] QSqlError onAfterSave(KzSqlRelationParams &params) const override
     {
         const Data &held = this->heldBy(params.owner());
         if (!held)
@@ -105,8 +105,9 @@ private:
         }
         if (!this->holdsValidKey(held)) {
             for (int i = 0; i < count; ++i)
-                relatedId->fromVariant(related, own.at(i), QString(), count > 1 ? i : -1,
-                                       cvt::context::e_ctx_database);
+                // Only a null id is refused, and it resets the key as meant.
+                (void)relatedId->fromVariant(related, own.at(i), QString(), count > 1 ? i : -1,
+                                             cvt::context::e_ctx_database);
             return id_given;
         }
         return own == held ? id_shared : id_differs;

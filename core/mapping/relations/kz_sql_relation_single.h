@@ -81,7 +81,7 @@ protected:
     // Saves the held object on the params' connection (update when its row
     // exists, insert otherwise), or, in a recursive save, with the graph
     // below it in the params' mode. Nothing when the owner holds none.
-    QSqlError saveHeld(KzSqlRelationParams &params) const
+    [[nodiscard]] QSqlError saveHeld(KzSqlRelationParams &params) const
     {
         const Data &held = heldBy(params.owner());
         if (!held)

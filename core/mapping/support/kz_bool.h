@@ -6,7 +6,7 @@ namespace kz {
 
 // A boolean result that carries a numeric code and a message: what validations,
 // conversions, exports and imports return instead of throwing.
-class KzBool
+class [[nodiscard]] KzBool
 {
 public:
     KzBool() = default;

@@ -67,7 +67,7 @@ inline void endElementWalk(KzInvalidValueX &result, qint64 count)
 template <class T>
 struct KzValidator_Helper_Generic
 {
-    static KzInvalidValueX validate(T &object, const QString &group)
+    [[nodiscard]] static KzInvalidValueX validate(T &object, const QString &group)
     {
         KzInvalidValueX result;
         validateWithClass<T>(result, &object, group);
@@ -84,7 +84,7 @@ struct KzValidator_Helper_Container<C, std::enable_if_t<trait::is_related_sequen
 {
     using T = typename C::value_type::element_type;
 
-    static KzInvalidValueX validate(C &list, const QString &group)
+    [[nodiscard]] static KzInvalidValueX validate(C &list, const QString &group)
     {
         KzInvalidValueX result;
         qint64 index = 0;
@@ -101,7 +101,7 @@ struct KzValidator_Helper_Container<C, std::enable_if_t<trait::is_related_set_v<
 {
     using T = typename trait::related_element<C>::type;
 
-    static KzInvalidValueX validate(C &container, const QString &group)
+    [[nodiscard]] static KzInvalidValueX validate(C &container, const QString &group)
     {
         KzInvalidValueX result;
         qint64 index = 0;
@@ -116,7 +116,7 @@ struct KzValidator_Helper_Container<C, std::enable_if_t<trait::is_related_set_v<
 template <class K, class T>
 struct KzValidator_Helper_Container<KzCollection<K, std::shared_ptr<T>>>
 {
-    static KzInvalidValueX validate(KzCollection<K, std::shared_ptr<T>> &collection,
+    [[nodiscard]] static KzInvalidValueX validate(KzCollection<K, std::shared_ptr<T>> &collection,
                                     const QString &group)
     {
         KzInvalidValueX result;
@@ -154,7 +154,7 @@ struct KzSharedElement<std::shared_ptr<T>>
 // deduced. A null pointer gives the empty list and builds no class
 // descriptor.
 template <class P, class T = typename validator::detail::KzSharedElement<P>::type>
-KzInvalidValueX validate(P &object)
+[[nodiscard]] KzInvalidValueX validate(P &object)
 {
     KzInvalidValueX result;
     if (object)
@@ -164,7 +164,7 @@ KzInvalidValueX validate(P &object)
 
 // The same, named by the class of the object (validate<T>(object)).
 template <class T>
-KzInvalidValueX validate(std::shared_ptr<T> &object)
+[[nodiscard]] KzInvalidValueX validate(std::shared_ptr<T> &object)
 {
     return validate<std::shared_ptr<T>>(object);
 }

@@ -40,7 +40,7 @@ app_column::app_column(long id) : persistable(id) {}
 app_column_ptr app_column::clone() const
 {
     auto copy = std::make_shared<app_column>();
-    copy->fromJson_(toJson_(QString()), QString());
+    (void)copy->fromJson_(toJson_(QString()), QString()); // its own JSON reads back
     return copy;
 }
 

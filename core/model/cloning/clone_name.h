@@ -32,7 +32,7 @@ private:
 // class T in this namespace carries; a failed read is returned and leaves
 // `freeName` alone.
 template <class T>
-QSqlError findFreeCloneName(const QString &name, const QString &nameSpace, QSqlDatabase *database,
+[[nodiscard]] QSqlError findFreeCloneName(const QString &name, const QString &nameSpace, QSqlDatabase *database,
                             QString &freeName)
 {
     clone_name candidates(name);

@@ -145,29 +145,29 @@ public:
 
     // Re-reads the row with the primary-key property and every property;
     // with `onlyIfModified`, only when the row changed since the last read.
-    virtual QSqlError kzFetchById(bool onlyIfModified, QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzFetchById(bool onlyIfModified, QSqlDatabase *database);
     // The same re-read; when `copyRequest` waits for this entity's id, a
     // complete read also serves it a copy built from the same rows.
-    QSqlError kzFetchById(bool onlyIfModified, QSqlDatabase *database, entity_copy_request *copyRequest);
+    [[nodiscard]] QSqlError kzFetchById(bool onlyIfModified, QSqlDatabase *database, entity_copy_request *copyRequest);
     // Saves the entity with its properties and deletes the given ones, in
     // one session.
-    virtual QSqlError kzSave(list_of_property_ptr propertiesToDelete, QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzSave(list_of_property_ptr propertiesToDelete, QSqlDatabase *database);
     // Stores a copy of the saved entity under the next free "_copy_N" name.
-    virtual QSqlError kzClone(entity_ptr &clone, QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzClone(entity_ptr &clone, QSqlDatabase *database);
     // Deletes the saved entity with every row of it in the file (its stored
     // properties, their types and relationships, its box, group memberships
     // and history, whether read into memory or not), the properties of other
     // entities typed with it, and detaches its derived entities, in one
     // session; `changed` receives the project's entities that the cascades
     // modified.
-    virtual QSqlError kzDeleteById(QSqlDatabase *database, list_of_entity &changed);
+    [[nodiscard]] virtual QSqlError kzDeleteById(QSqlDatabase *database, list_of_entity &changed);
 
     // The two cascades of the delete, each adding the entities it changed:
     // the properties of other entities typed with this one are deleted; the
     // derived entities lose their base and get a primary key of their own
     // when they relied on the base's (put back in memory when a step fails).
-    QSqlError kzDeleteAsTarget(QSqlDatabase *database, list_of_entity &changed);
-    QSqlError kzDeleteAsParent(QSqlDatabase *database, list_of_entity &changed);
+    [[nodiscard]] QSqlError kzDeleteAsTarget(QSqlDatabase *database, list_of_entity &changed);
+    [[nodiscard]] QSqlError kzDeleteAsParent(QSqlDatabase *database, list_of_entity &changed);
 
 private:
     // The walks along the bases; `path` holds the ids met on the way.

@@ -21,7 +21,7 @@ namespace {
 // that name the entity (its box, its group memberships, its history), as the
 // file holds them, whatever the entity holds in memory. Tables that a file
 // lacks are passed over.
-QSqlError deleteOwnRows(long id, QSqlDatabase *database)
+[[nodiscard]] QSqlError deleteOwnRows(long id, QSqlDatabase *database)
 {
     static const QString own = QStringLiteral("(SELECT id FROM t_property WHERE entity_id = :id)");
     static const QList<QPair<QString, QString>> statements = {
@@ -135,7 +135,7 @@ QString primaryKeyName(const entity &derived)
 
 // Gives the derived entity a primary key of its own when it has none now
 // that its base is gone.
-QSqlError ensureOwnPrimaryKey(const entity_ptr &derived, QSqlDatabase *database)
+[[nodiscard]] QSqlError ensureOwnPrimaryKey(const entity_ptr &derived, QSqlDatabase *database)
 {
     const property_ptr key = derived->getPropertyId(true);
     if (key && key->getId() != 0)

@@ -77,13 +77,13 @@ public:
     void kzOnBeforeDelete(kz::dao::detail::JzDao_Helper *helper) override;
 
     // This enumeration alone, on the database or (null) the current one.
-    virtual QSqlError kzFetchById(QSqlDatabase *database);
-    virtual QSqlError kzSave(QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzFetchById(QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzSave(QSqlDatabase *database);
     // Stores a copy of the stored row under the first free "<name>_copy_N"
     // of its namespace; `clone` holds it on success, is emptied on failure and
     // left alone for an enumeration never stored.
-    virtual QSqlError kzClone(enumeration_ptr &clone, QSqlDatabase *database);
-    virtual QSqlError kzDeleteById(QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzClone(enumeration_ptr &clone, QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzDeleteById(QSqlDatabase *database);
 
 private:
     // Namespaces are written as text, never as SQL NULL.

@@ -82,11 +82,11 @@ public:
 
     // One-to-many relationships whose foreign key names no property of the
     // target entity.
-    kz::KzInvalidValueX checkSchema() const;
+    [[nodiscard]] kz::KzInvalidValueX checkSchema() const;
 
     // Reads the whole project (entities with their properties and
     // relationships, enumerations, comments, parameters) into this object.
-    virtual QSqlError kzFetchById(QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzFetchById(QSqlDatabase *database);
 
 private:
     QString m_name;

@@ -46,14 +46,14 @@ public:
     // Each setter stores its value and writes its one column of the record's
     // row on the project file at once and returns that write's error (invalid
     // on success); the value stays in memory also when the write fails.
-    QSqlError setDefaultEntityNamespace(const QString &value);
-    QSqlError setTableNamePrefix(const QString &value);
-    QSqlError setTableNameSuffix(const QString &value);
-    QSqlError setPrimaryKeyPrefix(const QString &value);
-    QSqlError setPrimaryKeySuffix(const QString &value);
-    QSqlError setDefaultPrimaryKeyType(const QString &value);
-    QSqlError setDefaultPropertyType(const QString &value);
-    QSqlError setListOfPluginScript(const type_lst_plugin_script &value);
+    [[nodiscard]] QSqlError setDefaultEntityNamespace(const QString &value);
+    [[nodiscard]] QSqlError setTableNamePrefix(const QString &value);
+    [[nodiscard]] QSqlError setTableNameSuffix(const QString &value);
+    [[nodiscard]] QSqlError setPrimaryKeyPrefix(const QString &value);
+    [[nodiscard]] QSqlError setPrimaryKeySuffix(const QString &value);
+    [[nodiscard]] QSqlError setDefaultPrimaryKeyType(const QString &value);
+    [[nodiscard]] QSqlError setDefaultPropertyType(const QString &value);
+    [[nodiscard]] QSqlError setListOfPluginScript(const type_lst_plugin_script &value);
 
     // Equal stamps, texts and script lists; the project takes no part.
     bool operator==(const project_params &other) const;
@@ -62,7 +62,7 @@ public:
     void terminate() override;
 
 private:
-    QSqlError saveColumn(const QString &column);
+    [[nodiscard]] QSqlError saveColumn(const QString &column);
 
     QString m_defaultEntityNamespace;
     QString m_tableNamePrefix;

@@ -116,7 +116,8 @@ relationship_ptr property::getRelation()
             m_pRelation->setProperty(getThis());
     }
     if (m_pRelation && m_pType && !m_pType->getEntity())
-        kz::dao::fetch_by_id(*m_pType, nullptr, {QStringLiteral("entity_id")});
+        // A getter: a failed read leaves the type without its entity, as an unstored one.
+        (void)kz::dao::fetch_by_id(*m_pType, nullptr, {QStringLiteral("entity_id")});
     return m_pRelation;
 }
 

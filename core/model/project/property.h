@@ -150,9 +150,9 @@ public:
 
     // The property with its type object and its relationship, kept consistent
     // in the three tables; a null database is the current one.
-    virtual QSqlError kzFetchById(QSqlDatabase *database);
-    virtual QSqlError kzSave(QSqlDatabase *database);
-    virtual QSqlError kzDeleteById(QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzFetchById(QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzSave(QSqlDatabase *database);
+    [[nodiscard]] virtual QSqlError kzDeleteById(QSqlDatabase *database);
     // Raises the version of the entity of that id once per project version
     // and stores its two version columns, as a saved property does (not
     // while project version checks are off).

@@ -34,7 +34,7 @@ struct property_rows::writers
     // The rows of the properties, then those of their types, then those of
     // their relationships: each table's rows in the order of the properties,
     // by one statement each.
-    QSqlError write(const QList<property *> &items)
+    [[nodiscard]] QSqlError write(const QList<property *> &items)
     {
         QList<property_type *> itemTypes;
         QList<relationship *> relations;

@@ -31,7 +31,7 @@ public:
     // Saves a property that has no row yet, nor its type and relationship,
     // whose relationship holds no inverse yet. A failure is also a failure
     // of the transaction running.
-    QSqlError save(property &item);
+    [[nodiscard]] QSqlError save(property &item);
 
 private:
     struct writers;

@@ -78,7 +78,7 @@ public:
 
     // Creates and stores the inverse side on the target entity: a new
     // property with its type and a relationship back to the owner.
-    QSqlError createInverseRelationship();
+    [[nodiscard]] QSqlError createInverseRelationship();
     // For a writer that stores this new relationship's row naming its
     // inverse: the inverse side that its insert would make on the target
     // entity, held here and unsaved. Null when the insert makes none (or
@@ -94,7 +94,7 @@ public:
 
 private:
     // createInverseRelationship once it is known that there is no inverse.
-    QSqlError makeInverseRelationship();
+    [[nodiscard]] QSqlError makeInverseRelationship();
     // The inverse side that inserting this relationship (without an inverse
     // yet) makes on the target entity, held here and unsaved: its name free
     // on the target and its order after the target's relationships. Null

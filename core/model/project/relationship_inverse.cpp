@@ -50,7 +50,7 @@ QString freeNameInEntity(const QString &name, long targetId, QSqlError &error)
 
 // The number of stored properties of the target entity that carry a
 // relationship.
-QSqlError countRelationshipProperties(long targetId, long &count)
+[[nodiscard]] QSqlError countRelationshipProperties(long targetId, long &count)
 {
     const inverse_answers *answers = inverse_answers::current();
     if (const std::optional<long> known = answers ? answers->relationshipCount(targetId) : std::nullopt) {
@@ -98,13 +98,15 @@ property_ptr relationship::getInverse()
     } else if (m_pProperty && heldProperty(m_pProperty->getEntity(), m_pProperty->getId()) == m_pProperty) {
         return nullptr;
     }
-    kz::dao::fetch_by_id(*this, nullptr, {QStringLiteral("inverse_property_id")});
+    // A failed read leaves no inverse id, which the lines below treat as none stored.
+    (void)kz::dao::fetch_by_id(*this, nullptr, {QStringLiteral("inverse_property_id")});
     m_bInverseOwnedHere = false;
     if (!m_pInverse || m_pInverse->getId() == 0) {
         m_pInverse.reset();
         return nullptr;
     }
-    m_pInverse->kzFetchById(static_cast<QSqlDatabase *>(nullptr));
+    // A getter: an inverse that fails to read stays as its id alone.
+    (void)m_pInverse->kzFetchById(static_cast<QSqlDatabase *>(nullptr));
     m_bInverseOwnedHere = true;
     return m_pInverse;
 }

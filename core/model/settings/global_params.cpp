@@ -90,7 +90,7 @@ void global_params::addToRecentProject(const QString &project)
         if (position >= kept_recent_projects || m_recentProjects.at(position) == project)
             m_recentProjects.removeAt(position);
     m_recentProjects.prepend(project);
-    saveColumn(QStringLiteral("list_recent_projects"));
+    (void)saveColumn(QStringLiteral("list_recent_projects")); // best effort: the list in memory is right
 }
 
 template <typename V>

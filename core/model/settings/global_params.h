@@ -50,9 +50,9 @@ public:
     // of the old list on, and saves the list; an empty text does nothing.
     void addToRecentProject(const QString &project);
 
-    QSqlError setLastProjectLocation(const QString &location);
-    QSqlError setAutoLoadLastProjectAtStartup(bool autoLoad);
-    QSqlError setKzeronPath(const QString &path);
+    [[nodiscard]] QSqlError setLastProjectLocation(const QString &location);
+    [[nodiscard]] QSqlError setAutoLoadLastProjectAtStartup(bool autoLoad);
+    [[nodiscard]] QSqlError setKzeronPath(const QString &path);
     // The mapping library's SDK that ships with the program: "kzeron_sdk"
     // beside the build tree's "bin", or the installed "share/kzeron_sdk";
     // empty when neither holds one.
@@ -60,12 +60,12 @@ public:
     // A new installation's defaults: the path names the shipped SDK (not
     // stored here).
     void useShippedKzeronPath() { m_kzeronPath = shippedKzeronPath(); }
-    QSqlError setDisplayPropertyTypeInEntitiesViewer(bool display);
-    QSqlError setEntityWidth(int width);
-    QSqlError setEnumerationWidth(int width);
-    QSqlError setCommentWidth(int width);
-    QSqlError setOldStyleToDrawRelationship(bool oldStyle);
-    QSqlError setDisableUndoRedo(bool disable);
+    [[nodiscard]] QSqlError setDisplayPropertyTypeInEntitiesViewer(bool display);
+    [[nodiscard]] QSqlError setEntityWidth(int width);
+    [[nodiscard]] QSqlError setEnumerationWidth(int width);
+    [[nodiscard]] QSqlError setCommentWidth(int width);
+    [[nodiscard]] QSqlError setOldStyleToDrawRelationship(bool oldStyle);
+    [[nodiscard]] QSqlError setDisableUndoRedo(bool disable);
 
     void terminate() override;
 
@@ -76,10 +76,10 @@ private:
     // Switches to the global database, stores the value, then writes its
     // column (the switch may read the row again, so the store follows it).
     template <typename V>
-    QSqlError store(V global_params::*field, const V &value, const QString &column);
+    [[nodiscard]] QSqlError store(V global_params::*field, const V &value, const QString &column);
     // Writes one column of the row on the current database; a failure goes
     // to the debug log and is returned.
-    QSqlError saveColumn(const QString &column);
+    [[nodiscard]] QSqlError saveColumn(const QString &column);
 
     QList<QString> m_recentProjects;
     QString m_lastProjectLocation;

@@ -14,7 +14,7 @@
 namespace model::detail {
 
 template <class T>
-QSqlError saveSettingsColumn(T &record, const QString &column, const char *owner)
+[[nodiscard]] QSqlError saveSettingsColumn(T &record, const QString &column, const char *owner)
 {
     const QSqlError error = kz::dao::update(record, nullptr, QList<QString>{column}, false);
     if (error.isValid())

@@ -213,7 +213,8 @@ QDataStream &operator<<(QDataStream &stream, const persistable &object)
 
 QDataStream &operator>>(QDataStream &stream, persistable &object)
 {
-    kz::KzSerializeRegistered_Helper::load(
+    // A failed read sets the stream's status, which the caller reads.
+    (void)kz::KzSerializeRegistered_Helper::load(
         stream, kz::KzSingleton<kz::KzClass<persistable>>::getSingleton(), &object);
     return stream;
 }

@@ -92,7 +92,7 @@ public:
 
     // Converts the old-form meta data stored in the table of one class into
     // the current column; an empty text on success, else the error text.
-    static QString migrateMetaData(kz::JzClass *descriptor);
+    [[nodiscard]] static QString migrateMetaData(kz::JzClass *descriptor);
 
     // Adds the object's validation failures; derived classes call the base
     // first.

@@ -117,9 +117,9 @@ QString tableError(const QString &table, const QSqlError &error)
 QString convertedMetaData(const QString &oldText)
 {
     persistable::type_meta_data_old oldForm;
-    kz::KzArchive_FromString<persistable::type_meta_data_old>::fromString(oldForm, oldText,
-                                                                        archiveTextWithoutHeader);
-    if (oldForm.isEmpty())
+    if (!kz::KzArchive_FromString<persistable::type_meta_data_old>::fromString(oldForm, oldText,
+                                                                             archiveTextWithoutHeader)
+        || oldForm.isEmpty())
         return QString();
     persistable::type_meta_data newForm;
     appendInKeyOrder(newForm, oldForm);

@@ -34,7 +34,7 @@ kz::KzSqlQuery queryByQualifiedName(const QString &table, const QString &nameSpa
 // Replaces `found` with the stored objects of class T that carry this
 // namespace and name, read with their columns "id" and "key" only.
 template <class T>
-QSqlError fetchByQualifiedName(const QString &nameSpace, const QString &name,
+[[nodiscard]] QSqlError fetchByQualifiedName(const QString &nameSpace, const QString &name,
                                kz::KzCollection<long, std::shared_ptr<T>> &found,
                                QSqlDatabase *database)
 {

@@ -317,7 +317,7 @@ void base_item::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsRectItem::mouseReleaseEvent(event);
     if (pos() != m_ptOldPosition)
-        saveState(true);
+        (void)saveState(true); // shows its own error
     m_ptOldPosition = pos();
     if (isBoxZValue(m_dSavedZValue))
         setZValue(m_dSavedZValue);

@@ -71,8 +71,8 @@ public:
     virtual QString getItemName() const;
     virtual long getItemId() const;
     // Writes, respectively reads, the box's state row (by key).
-    virtual QSqlError kzSave() = 0;
-    virtual QSqlError kzFetchById() = 0;
+    [[nodiscard]] virtual QSqlError kzSave() = 0;
+    [[nodiscard]] virtual QSqlError kzFetchById() = 0;
     virtual void collapseHeader(view::header_item *header, bool animate) = 0;
     virtual void expandHeader(view::header_item *header, bool animate) = 0;
     // Look of a box: flags, first rectangle, shadow; pens and gradients.
@@ -92,17 +92,17 @@ public:
     // Saves this box's row, or with `group` and several selected items every
     // selected box's row (saveGroupState). Errors are shown and returned.
     // Rows of boxes that the load placed anew go along (saveStateList).
-    QSqlError saveState(bool group);
+    [[nodiscard]] QSqlError saveState(bool group);
     // Saves the rows of every selected box in one transaction: all or none.
-    QSqlError saveGroupState();
+    [[nodiscard]] QSqlError saveGroupState();
     // Saves the rows of the boxes in one transaction (box_state_rows), stopping
     // at the first failure, which rolls back every row and is shown once after
     // `lead`. The rows of the boxes that the load placed and no row holds
     // yet are written in the same transaction.
     // Nothing is written in viewer mode.
-    static QSqlError saveStateList(const QList<view::base_item *> &boxes, const QString &lead);
+    [[nodiscard]] static QSqlError saveStateList(const QList<view::base_item *> &boxes, const QString &lead);
     // Reads the row by key and moves the box there; an error leaves it.
-    QSqlError restoreState();
+    [[nodiscard]] QSqlError restoreState();
     void updateOldPosition();
     QPointF getOldPosition() const { return m_ptOldPosition; }
     // The rectangle with every section open, recorded by the boxes.

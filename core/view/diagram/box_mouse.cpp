@@ -20,7 +20,8 @@ bool release(base_item &box, QGraphicsSceneMouseEvent *event, bool hasModel, con
     }
     if (box.pos() != box.getOldPosition()) {
         if (hasModel && event->button() == Qt::LeftButton)
-            undo_redo::undo_move_item::createUndoCommand(&box, box.getOldPosition(), box.pos(),
+            // No step for a move that the undo stack does not record (disabled, viewer).
+            (void)undo_redo::undo_move_item::createUndoCommand(&box, box.getOldPosition(), box.pos(),
                                                          box.getOtherItemsSelected());
         base();
         return false;

@@ -25,7 +25,7 @@ std::shared_ptr<Item> lent(Item *box)
 
 // How many of the boxes' rows exist.
 template <class Item>
-QSqlError countStored(const QList<Item *> &boxes, long &stored)
+[[nodiscard]] QSqlError countStored(const QList<Item *> &boxes, long &stored)
 {
     QStringList marks;
     QVariantList keys;
@@ -39,7 +39,7 @@ QSqlError countStored(const QList<Item *> &boxes, long &stored)
 }
 
 template <class Item>
-QSqlError saveRun(const QList<Item *> &boxes)
+[[nodiscard]] QSqlError saveRun(const QList<Item *> &boxes)
 {
     long stored = 0;
     if (const QSqlError error = countStored(boxes, stored); error.isValid())
@@ -61,7 +61,7 @@ QSqlError saveRun(const QList<Item *> &boxes)
 }
 
 template <class Item>
-QSqlError saveKind(const QList<base_item *> &boxes)
+[[nodiscard]] QSqlError saveKind(const QList<base_item *> &boxes)
 {
     QList<Item *> kind;
     for (base_item *box : boxes)
@@ -75,7 +75,7 @@ QSqlError saveKind(const QList<base_item *> &boxes)
 
 } // namespace
 
-QSqlError save(const QList<base_item *> &boxes)
+[[nodiscard]] QSqlError save(const QList<base_item *> &boxes)
 {
     if (const QSqlError error = saveKind<entity_item>(boxes); error.isValid())
         return error;

@@ -17,7 +17,7 @@ class base_item;
 namespace box_state_rows {
 
 // Writes the rows of the boxes (their state fields already refreshed).
-QSqlError save(const QList<base_item *> &boxes);
+[[nodiscard]] QSqlError save(const QList<base_item *> &boxes);
 
 } // namespace box_state_rows
 } // namespace view

@@ -46,7 +46,7 @@ QColor askNewButtonColor(QWidget *parent, const QPushButton *button)
     return picked.isValid() && picked != initial ? picked : QColor();
 }
 
-QSqlError storeOwnColor(const color_override_scope &scope, const QString &key, const QString &hoverKey,
+[[nodiscard]] QSqlError storeOwnColor(const color_override_scope &scope, const QString &key, const QString &hoverKey,
                         color_field field, const QColor &picked)
 {
     const color_settings::color_settings_ptr own = ownColorRecord(scope, key);
@@ -62,7 +62,7 @@ QSqlError storeOwnColor(const color_override_scope &scope, const QString &key, c
     return color_settings::saveAll();
 }
 
-QSqlError removeOwnColors(const color_override_scope &scope, const QString &key, const QString &hoverKey)
+[[nodiscard]] QSqlError removeOwnColors(const color_override_scope &scope, const QString &key, const QString &hoverKey)
 {
     for (const QString &each : {key, hoverKey}) {
         auto record = std::make_shared<color_settings>();

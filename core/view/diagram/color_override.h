@@ -35,10 +35,10 @@ QColor askNewButtonColor(QWidget *parent, const QPushButton *button);
 // one, or a new one, when it has none) to the colour; the mouse-hover record,
 // when one is in force, follows it: contour darkened by 150, the other
 // fields copied. Then saves the whole scheme.
-QSqlError storeOwnColor(const color_override_scope &scope, const QString &key, const QString &hoverKey,
+[[nodiscard]] QSqlError storeOwnColor(const color_override_scope &scope, const QString &key, const QString &hoverKey,
                         color_field field, const QColor &picked);
 // Removes the scope's own records of both keys and saves the whole scheme.
-QSqlError removeOwnColors(const color_override_scope &scope, const QString &key, const QString &hoverKey);
+[[nodiscard]] QSqlError removeOwnColors(const color_override_scope &scope, const QString &key, const QString &hoverKey);
 
 // One colour group of a colour form: its box, its buttons in the order
 // contour, gradient left, gradient right, text, its preview area, and the

@@ -18,7 +18,7 @@ kz::KzBool kz::KzDataMember<QColor, view::color_settings>::fromVariant(
     void *owner, const QVariant &value, const QString &format, int index,
     cvt::context::ctx_type ctx)
 {
-    cvt::detail::KzConvert_FromVariant<QColor>::fromVariant(value, *memberAddress(owner), format,
+    (void)cvt::detail::KzConvert_FromVariant<QColor>::fromVariant(value, *memberAddress(owner), format,
                                                            index, ctx);
     return KzBool(true);
 }
@@ -28,7 +28,7 @@ kz::KzBool kz::KzDataMember<QFont, view::color_settings>::fromVariant(
     void *owner, const QVariant &value, const QString &format, int index,
     cvt::context::ctx_type ctx)
 {
-    cvt::detail::KzConvert_FromVariant<QFont>::fromVariant(value, *memberAddress(owner), format,
+    (void)cvt::detail::KzConvert_FromVariant<QFont>::fromVariant(value, *memberAddress(owner), format,
                                                           index, ctx);
     return KzBool(true);
 }

@@ -86,8 +86,8 @@ public:
     // fetch, and until one succeeds, `saveAll` writes nothing and fails: the
     // lists then hold only the built-ins, and writing them would drop every
     // stored namespace and element colour.
-    static QSqlError fetchAll();
-    static QSqlError saveAll();
+    [[nodiscard]] static QSqlError fetchAll();
+    [[nodiscard]] static QSqlError saveAll();
 
     // The records of the open project, one list per level.
     static type_lst_color m_lstColorByProject;

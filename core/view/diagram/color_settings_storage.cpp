@@ -29,7 +29,7 @@ bool colorTableExists(QSqlError &error)
     return !error.isValid() && exists.getSqlResultRowCount() > 0;
 }
 
-QSqlError fetchColorRows()
+[[nodiscard]] QSqlError fetchColorRows()
 {
     QSqlError error;
     if (!colorTableExists(error)) {

@@ -41,8 +41,8 @@ public:
 
     QString getItemName() const override;
     long getItemId() const override;
-    QSqlError kzSave() override;
-    QSqlError kzFetchById() override;
+    [[nodiscard]] QSqlError kzSave() override;
+    [[nodiscard]] QSqlError kzFetchById() override;
     void collapseHeader(header_item *header, bool animate) override;
     void expandHeader(header_item *header, bool animate) override;
 

@@ -58,8 +58,8 @@ public:
 
     QString getItemName() const override;
     long getItemId() const override;
-    QSqlError kzSave() override;
-    QSqlError kzFetchById() override;
+    [[nodiscard]] QSqlError kzSave() override;
+    [[nodiscard]] QSqlError kzFetchById() override;
     // Open or close the section of `header`, animated or at once.
     void collapseHeader(header_item *header, bool animate) override;
     void expandHeader(header_item *header, bool animate) override;

@@ -53,7 +53,7 @@ void header_item::doMouseClickEvent()
         m_pParentItem->collapseHeader(this, true);
     else
         m_pParentItem->expandHeader(this, true);
-    m_pParentItem->saveState(true);
+    (void)m_pParentItem->saveState(true); // shows its own error
     setHtml(buildHtml(true));
 }
 

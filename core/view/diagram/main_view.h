@@ -47,10 +47,10 @@ public:
 
     // The stored row read and applied; nothing without a row. A failed read
     // is shown and changes nothing.
-    QSqlError restoreState();
+    [[nodiscard]] QSqlError restoreState();
     // Scroll position and zoom written to the row; a failure is shown.
     // Nothing is written in viewer mode (the file is read-only).
-    QSqlError saveState();
+    [[nodiscard]] QSqlError saveState();
 
 signals:
     void onViewZoomed(int percent);

@@ -34,8 +34,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget) override;
 
-    QSqlError kzSave() override;
-    QSqlError kzFetchById() override;
+    [[nodiscard]] QSqlError kzSave() override;
+    [[nodiscard]] QSqlError kzFetchById() override;
     // A frame has no sections.
     void collapseHeader(view::header_item *header, bool animate) override;
     void expandHeader(view::header_item *header, bool animate) override;

@@ -121,7 +121,7 @@ bool scene::checkCollisions(base_item *item)
     } while (!itemsOnRect(*this, place).isEmpty());
     item->setPos(place.topLeft());
     item->updateOldPosition();
-    item->saveState(true);
+    (void)item->saveState(true); // shows its own error
     // The router's obstacle follows the box, so that routes avoid its new
     // place at once.
     updateObstacleToRouter(QList<QGraphicsItem *>() << item);
@@ -199,7 +199,7 @@ void scene::expandCollapse(int sections, bool expand)
                 }
             }
         }
-        base_item::saveStateList(changed, tr("An error occurred saving the item state :\n"));
+        (void)base_item::saveStateList(changed, tr("An error occurred saving the item state :\n")); // shows its own error
         for (const auto &frame : m_lstNamespaceItems)
             refreshNamespaceItem(frame.second);
         setViewsUpdateMode(QGraphicsView::MinimalViewportUpdate);
@@ -288,7 +288,7 @@ void scene::moveItemFromUndoRedo(const undo_redo::undo_move_item *step, bool und
     const auto moveBox = [](base_item *box, const QPointF &place) {
         box->setPos(place);
         box->updateOldPosition();
-        box->saveState(false);
+        (void)box->saveState(false); // shows its own error
         box->updateAllLinks();
     };
     moveBox(first, target);

@@ -299,7 +299,7 @@ void scene::applyBoxPlaces(const QList<base_item *> &boxes)
             box->updateConnectorsPosition(true, visited);
             pulse();
         }
-        base_item::saveStateList(boxes, tr("An error occurred saving the item state :\n"));
+        (void)base_item::saveStateList(boxes, tr("An error occurred saving the item state :\n")); // shows its own error
         pulse();
         for (const auto &frame : m_lstNamespaceItems)
             refreshNamespaceItem(frame.second);

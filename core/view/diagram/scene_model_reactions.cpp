@@ -169,7 +169,7 @@ void scene::placeBatchInserts()
         if (m_bModelBatchRouting)
             m_lstModelBatchBoxes.append(box);
     }
-    base_item::saveStateList(moved, tr("An error occurred saving the item state :\n"));
+    (void)base_item::saveStateList(moved, tr("An error occurred saving the item state :\n")); // shows its own error
     if (m_pRouter && !transactionUse) {
         m_pRouter->setTransactionUse(false);
         doRouterProcessTransaction();

@@ -26,7 +26,7 @@ QString editorStateSaveError();
 // group boxes. No row: nothing changes. A read error is shown and returned;
 // the group boxes are then left as they are.
 template <class T, class Apply>
-QSqlError restoreEditorState(T &panel, Apply apply)
+[[nodiscard]] QSqlError restoreEditorState(T &panel, Apply apply)
 {
     const tools::wait_cursor waiting;
     if (panel.getContextKey().isEmpty() || !kz::dao::exist(panel).getValue())
@@ -43,7 +43,7 @@ QSqlError restoreEditorState(T &panel, Apply apply)
 // `collect` takes the group boxes' checked states into the flags, then the
 // row is inserted or updated. A save error is shown and returned.
 template <class T, class Collect>
-QSqlError saveEditorState(T &panel, Collect collect)
+[[nodiscard]] QSqlError saveEditorState(T &panel, Collect collect)
 {
     const tools::wait_cursor waiting;
     if (panel.getContextKey().isEmpty())

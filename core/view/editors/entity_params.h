@@ -55,8 +55,8 @@ public:
     void resizeAllTableWidget();
     // The layout-state row of the panel's context key in the current
     // database: read back into the three list groups, or written from them.
-    QSqlError restoreState();
-    QSqlError saveState();
+    [[nodiscard]] QSqlError restoreState();
+    [[nodiscard]] QSqlError saveState();
 
     QString changesKind() const override;
     QString changesName() const override;

@@ -59,8 +59,8 @@ public:
     bool saveChanges() override;
     void discardChanges() override;
     // The layout-state row of the panel's context key in the current database.
-    QSqlError restoreState();
-    QSqlError saveState();
+    [[nodiscard]] QSqlError restoreState();
+    [[nodiscard]] QSqlError saveState();
 
 Q_SIGNALS:
     void onNewEnumeration();

@@ -49,8 +49,8 @@ public:
     // Re-fits the meta-data grid.
     void resizeAllTableWidget();
     // The layout-state row of the panel's context key in the current database.
-    QSqlError restoreState();
-    QSqlError saveState();
+    [[nodiscard]] QSqlError restoreState();
+    [[nodiscard]] QSqlError saveState();
 
     // What is not stored of the page (editor_changes).
     QString changesKind() const override;

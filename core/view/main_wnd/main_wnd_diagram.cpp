@@ -92,13 +92,13 @@ void main_wnd::saveMainViewState()
     if (d->m_bNoGui)
         return;
     if (main_view *view = d->m_pMainView)
-        view->saveState();
+        (void)view->saveState(); // shows its own error
 }
 
 void main_wnd::restoreMainViewState()
 {
     if (main_view *view = d->m_pMainView)
-        view->restoreState();
+        (void)view->restoreState(); // shows its own error
 }
 
 } // namespace view

@@ -108,25 +108,25 @@ void main_wnd::doTabChanged(int index)
 void main_wnd::restoreEditorStates()
 {
     if (d->m_pEntityParams)
-        d->m_pEntityParams->restoreState();
+        (void)d->m_pEntityParams->restoreState(); // shows its own error
     if (d->m_pPropertyParams)
-        d->m_pPropertyParams->restoreState();
+        (void)d->m_pPropertyParams->restoreState(); // shows its own error
     if (d->m_pRelationshipParams)
-        d->m_pRelationshipParams->restoreState();
+        (void)d->m_pRelationshipParams->restoreState(); // shows its own error
     if (d->m_pEnumerationParams)
-        d->m_pEnumerationParams->restoreState();
+        (void)d->m_pEnumerationParams->restoreState(); // shows its own error
 }
 
 void main_wnd::saveEditorStates()
 {
     if (d->m_pEntityParams)
-        d->m_pEntityParams->saveState();
+        (void)d->m_pEntityParams->saveState(); // shows its own error
     if (d->m_pPropertyParams)
-        d->m_pPropertyParams->saveState();
+        (void)d->m_pPropertyParams->saveState(); // shows its own error
     if (d->m_pRelationshipParams)
-        d->m_pRelationshipParams->saveState();
+        (void)d->m_pRelationshipParams->saveState(); // shows its own error
     if (d->m_pEnumerationParams)
-        d->m_pEnumerationParams->saveState();
+        (void)d->m_pEnumerationParams->saveState(); // shows its own error
 }
 
 } // namespace view

@@ -32,7 +32,7 @@ bool runCommentDialog(main_wnd *window, model::comment_ptr &comment)
 }
 
 // The comment with that id read again from the project file, all columns.
-QSqlError fetchCommentAfresh(long id, model::comment_ptr &fresh)
+[[nodiscard]] QSqlError fetchCommentAfresh(long id, model::comment_ptr &fresh)
 {
     fresh = std::make_shared<model::comment>(id);
     return kz::dao::fetch_by_id(*fresh);

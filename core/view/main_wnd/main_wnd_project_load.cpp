@@ -309,7 +309,7 @@ void main_wnd_private::checkEntityCountToResetProject()
         return;
     if (kz::dao::delete_all<model::relationship>().isValid())
         return;
-    kz::dao::delete_all<view::entity_item>();
+    (void)kz::dao::delete_all<view::entity_item>(); // best effort, as the steps above
 }
 
 } // namespace view

@@ -43,13 +43,13 @@ void main_wnd::saveProjectTreeState()
     if (d->m_bViewerMode || d->m_bNoGui)
         return;
     if (project_tree *tree = d->m_pProjectTree)
-        tree->saveState();
+        (void)tree->saveState(); // shows its own error
 }
 
 void main_wnd::restoreProjectTreeState()
 {
     if (project_tree *tree = d->m_pProjectTree)
-        tree->restoreState();
+        (void)tree->restoreState(); // shows its own error
 }
 
 } // namespace view

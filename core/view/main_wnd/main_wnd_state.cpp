@@ -65,7 +65,7 @@ void main_wnd::closeEvent(QCloseEvent *event)
     state.setState(saveState(0));
     state.setVersion(0);
     state.setSplitter(d->m_bModeSplitter);
-    kz::dao::save(state);
+    (void)kz::dao::save(state); // best effort while the window closes: its geometry only
     saveEditorStates();
 
     QMainWindow::closeEvent(event);

@@ -16,7 +16,7 @@ class plugin_process
 public:
     enum class outcome { finished, not_started, crashed, killed };
 
-    struct result
+    struct [[nodiscard]] result
     {
         outcome how = outcome::not_started;
         int exitCode = -1;

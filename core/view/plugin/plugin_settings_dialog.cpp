@@ -57,6 +57,13 @@ QString plugin_settings_dialog::typedScript() const
     return QDir::fromNativeSeparators(m_fields.script->text());
 }
 
+void plugin_settings_dialog::loadSettings()
+{
+    const QSqlError error = m_pSettingsPlugin->loadSettings();
+    if (error.isValid())
+        showWarning(QStringLiteral("Error loading plugin settings : ") + error.text());
+}
+
 void plugin_settings_dialog::saveAndAccept()
 {
     const QSqlError error = m_pSettingsPlugin->saveSettings();

@@ -48,6 +48,9 @@ protected:
     // The typed texts with "/" separators.
     QString typedLocation() const;
     QString typedScript() const;
+    // Reads the plug-in's settings; a failure is shown, so that Ok does not
+    // store the defaults over settings that could not be read.
+    void loadSettings();
     // Saves the plug-in's settings: accepted, or the error shown and the
     // dialog kept open.
     void saveAndAccept();

@@ -24,7 +24,7 @@ void chooseFile(QWidget *dialog, QLineEdit *field);
 // The warning for a typed directory, or a typed non-empty script, that
 // exists neither as typed nor beside the project file; empty when both can
 // be used.
-QString checkPaths(const QString &directory, const QString &script);
+[[nodiscard]] QString checkPaths(const QString &directory, const QString &script);
 // Drops the plug-in's script engine, loads the typed script into a new one
 // and asks it for its debugger; the warning to show.
 QString debugScript(const QString &typed, plugin::export_interface *plugin);

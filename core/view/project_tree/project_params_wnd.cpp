@@ -91,7 +91,7 @@ void project_params_wnd::doSaveProject()
     if (!isValidProject())
         return;
     if (const std::shared_ptr<model::global_params> params = context::ctx_global::getGlobalParams())
-        params->setLastProjectLocation(m_ui.m_txtProjectLocation->text());
+        (void)params->setLastProjectLocation(m_ui.m_txtProjectLocation->text()); // a hint for next time
     accept();
 }
 

@@ -105,9 +105,9 @@ public:
 
     // Writes the expanded nodes and the scroll positions in the project file;
     // a refused write is shown and returned.
-    QSqlError saveState();
+    [[nodiscard]] QSqlError saveState();
     // Applies the saved state, when the project file holds one.
-    QSqlError restoreState();
+    [[nodiscard]] QSqlError restoreState();
 
     long getId() const { return id; }
     int getPosScrollX() const { return pos_scroll_x; }

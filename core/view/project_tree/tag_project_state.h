@@ -62,7 +62,7 @@ protected slots:
 private:
     void warn(const QString &text);
     // Every stored version, newest first.
-    static QSqlError fetchAllHistoric(type_list_of_historic &list);
+    [[nodiscard]] static QSqlError fetchAllHistoric(type_list_of_historic &list);
     // The record whose id the sending button carries, from `list`; null after
     // a warning.
     std::shared_ptr<model::project_historic> senderHistoric(const type_list_of_historic *list);

@@ -170,8 +170,8 @@ void ProjectFileTest::aFailedCreationLeavesNoFile()
     const QString path = directory.filePath(QStringLiteral("half.tvl"));
 
     const QString errors = context::schema::createDatabaseFile(path, [](QSqlDatabase &database) {
-        context::schema::runStatement(QStringLiteral("CREATE TABLE t_made (id INTEGER)"), &database);
-        return context::schema::runStatement(QStringLiteral("CREATE TABLE"), &database);
+        return context::schema::runStatement(QStringLiteral("CREATE TABLE t_made (id INTEGER)"), &database)
+               + context::schema::runStatement(QStringLiteral("CREATE TABLE"), &database);
     });
 
     QVERIFY(errors.startsWith(QLatin1Char('\n')));

@@ -58,37 +58,38 @@ const QList<setter_case> &setterCases()
 {
     using G = model::global_params;
     using P = model::project_params;
+    // Each case reads the stored row, which says more than the setter's result.
     static const QList<setter_case> cases{
         {"setLastProjectLocation", true, "last_project_location", "/work/last",
-         [](G &g, P &) { g.setLastProjectLocation("/work/last"); }},
+         [](G &g, P &) { (void)g.setLastProjectLocation("/work/last"); }},
         {"setAutoLoadLastProjectAtStartup", true, "auto_load_last_project_at_startup", 1,
-         [](G &g, P &) { g.setAutoLoadLastProjectAtStartup(true); }},
+         [](G &g, P &) { (void)g.setAutoLoadLastProjectAtStartup(true); }},
         {"setKzeronPath (stored unexpanded)", true, "kzeron_path", "$$(KZ_HOME)/include",
-         [](G &g, P &) { g.setKzeronPath("$$(KZ_HOME)/include"); }},
+         [](G &g, P &) { (void)g.setKzeronPath("$$(KZ_HOME)/include"); }},
         {"setDisplayPropertyTypeInEntitiesViewer", true, "display_property_type_in_entities_viewer", 1,
-         [](G &g, P &) { g.setDisplayPropertyTypeInEntitiesViewer(true); }},
+         [](G &g, P &) { (void)g.setDisplayPropertyTypeInEntitiesViewer(true); }},
         {"setEntityWidth (out of range, stored as given)", true, "entity_width", 20,
-         [](G &g, P &) { g.setEntityWidth(20); }},
-        {"setEnumerationWidth", true, "enumeration_width", 321, [](G &g, P &) { g.setEnumerationWidth(321); }},
-        {"setCommentWidth", true, "comment_width", 444, [](G &g, P &) { g.setCommentWidth(444); }},
+         [](G &g, P &) { (void)g.setEntityWidth(20); }},
+        {"setEnumerationWidth", true, "enumeration_width", 321, [](G &g, P &) { (void)g.setEnumerationWidth(321); }},
+        {"setCommentWidth", true, "comment_width", 444, [](G &g, P &) { (void)g.setCommentWidth(444); }},
         {"setOldStyleToDrawRelationship", true, "use_old_style_to_draw_relationship", 1,
-         [](G &g, P &) { g.setOldStyleToDrawRelationship(true); }},
-        {"setDisableUndoRedo", true, "disable_undo_redo", 1, [](G &g, P &) { g.setDisableUndoRedo(true); }},
+         [](G &g, P &) { (void)g.setOldStyleToDrawRelationship(true); }},
+        {"setDisableUndoRedo", true, "disable_undo_redo", 1, [](G &g, P &) { (void)g.setDisableUndoRedo(true); }},
         {"addToRecentProject", true, "list_recent_projects", archiveOf({"/p|shop"}),
          [](G &g, P &) { g.addToRecentProject("/p|shop"); }},
         {"setDefaultEntityNamespace", false, "default_entity_namespace", "shop::model",
-         [](G &, P &p) { p.setDefaultEntityNamespace("shop::model"); }},
-        {"setTableNamePrefix", false, "table_name_prefix", "tbl_", [](G &, P &p) { p.setTableNamePrefix("tbl_"); }},
-        {"setTableNameSuffix", false, "table_name_suffix", "_s", [](G &, P &p) { p.setTableNameSuffix("_s"); }},
-        {"setPrimaryKeyPrefix", false, "primary_key_prefix", "pk_", [](G &, P &p) { p.setPrimaryKeyPrefix("pk_"); }},
-        {"setPrimaryKeySuffix", false, "primary_key_suffix", "_key", [](G &, P &p) { p.setPrimaryKeySuffix("_key"); }},
+         [](G &, P &p) { (void)p.setDefaultEntityNamespace("shop::model"); }},
+        {"setTableNamePrefix", false, "table_name_prefix", "tbl_", [](G &, P &p) { (void)p.setTableNamePrefix("tbl_"); }},
+        {"setTableNameSuffix", false, "table_name_suffix", "_s", [](G &, P &p) { (void)p.setTableNameSuffix("_s"); }},
+        {"setPrimaryKeyPrefix", false, "primary_key_prefix", "pk_", [](G &, P &p) { (void)p.setPrimaryKeyPrefix("pk_"); }},
+        {"setPrimaryKeySuffix", false, "primary_key_suffix", "_key", [](G &, P &p) { (void)p.setPrimaryKeySuffix("_key"); }},
         {"setDefaultPrimaryKeyType", false, "default_primary_key_type", "qlonglong",
-         [](G &, P &p) { p.setDefaultPrimaryKeyType("qlonglong"); }},
+         [](G &, P &p) { (void)p.setDefaultPrimaryKeyType("qlonglong"); }},
         {"setDefaultPropertyType", false, "default_property_type", "int",
-         [](G &, P &p) { p.setDefaultPropertyType("int"); }},
+         [](G &, P &p) { (void)p.setDefaultPropertyType("int"); }},
         {"setListOfPluginScript", false, "lst_plugin_script",
          kz::KzArchive_ToString<P::type_lst_plugin_script>::toString(someScripts(), 1),
-         [](G &, P &p) { p.setListOfPluginScript(someScripts()); }},
+         [](G &, P &p) { (void)p.setListOfPluginScript(someScripts()); }},
     };
     return cases;
 }
@@ -109,7 +110,7 @@ QStringList recentProjectsIn(const QString &globalFile)
     const QString text =
         file_probe(globalFile).value("SELECT list_recent_projects FROM t_global_params WHERE id = 1").toString();
     if (!text.isEmpty())
-        kz::KzArchive_FromString<QStringList>::fromString(list, text, 1);
+        (void)kz::KzArchive_FromString<QStringList>::fromString(list, text, 1); // unread: compared empty
     return list;
 }
 
@@ -317,10 +318,9 @@ void SettingsSettersTest::aFailedWriteIsReported()
     QVERIFY(file_probe(file).exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column)));
 
     const tvltest::DebugCapture capture;
-    if (global)
-        context::ctx_global::getGlobalParams()->setCommentWidth(300);
-    else
-        m_project->getParams()->setTableNameSuffix(QStringLiteral("_x"));
+    const QSqlError error = global ? context::ctx_global::getGlobalParams()->setCommentWidth(300)
+                                   : m_project->getParams()->setTableNameSuffix(QStringLiteral("_x"));
+    QVERIFY(error.isValid());
 
     const QString owner = global ? QStringLiteral("model::global_params") : QStringLiteral("model::project_params");
     const int reported =

@@ -58,8 +58,8 @@ void ViewStateRecordsTest::boxRowIsKeyedAndSavedOnce()
     // plug-ins that write box rows do.
     kz::KzDataMemberX<view::entity_item> *members =
         kz::KzSingleton<kz::KzClass<view::entity_item>>::getSingleton()->dataMemberX();
-    members->get(QStringLiteral("expand_all_properties"))->fromVariant(&box, properties);
-    members->get(QStringLiteral("expand_all_relations"))->fromVariant(&box, relations);
+    QVERIFY(members->get(QStringLiteral("expand_all_properties"))->fromVariant(&box, properties).getValue());
+    QVERIFY(members->get(QStringLiteral("expand_all_relations"))->fromVariant(&box, relations).getValue());
     QVERIFY(!kz::dao::save(box).isValid());
 
     QCOMPARE(database.value(QStringLiteral("SELECT count(*) FROM t_view_entity_item")).toInt(), 1);

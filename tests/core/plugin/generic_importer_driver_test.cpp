@@ -566,7 +566,7 @@ QStringList tracedChainImport(int count, bool inRunningTransaction = false)
         running = std::make_unique<kz::KzTransactionScope>(kz::KzSqlDatabase::getDatabase());
     const kz_bool result = runDriver(importer, tableList(tables));
     if (running)
-        running->finish(true);
+        QTest::qVerify(!running->finish(true).isValid(), "finish", "", __FILE__, __LINE__);
     kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
     if (!result || importer.getImportCount() != count)
         qWarning("the import failed: %s", qPrintable(result.getDescription()));

@@ -63,6 +63,7 @@ private slots:
     void unresolvedTargets();
     void dummyColumnGoesAndKindsApply_data();
     void dummyColumnGoesAndKindsApply();
+    void dummyColumnThatStaysFailsTheImport();
     void validationFailureStopsThePass();
     void aRefusedEntityIsCheckedWholeAfterwards();
     void earlierRelationshipsStayInTheList();
@@ -351,6 +352,25 @@ void GenericImporterRelationshipTest::dummyColumnGoesAndKindsApply()
     const model::property_ptr inverse = propertyByName(entityByKey(loaded, "Customer"), inverseNames.first());
     QCOMPARE(static_cast<int>(inverse->getType()->getDecoration()), usedDecoration);
     QCOMPARE(static_cast<int>(inverse->getType()->getCollection()), usedCollection);
+}
+
+// The stand-in column's row cannot be deleted: the import fails with the
+// database's reason instead of reporting success over the row that stays.
+void GenericImporterRelationshipTest::dummyColumnThatStaysFailsTheImport()
+{
+    const open_project opened;
+    QVERIFY(opened.exec({QStringLiteral("CREATE TRIGGER keep_dummy BEFORE DELETE ON t_property "
+                                        "WHEN old.name = 'tvl_dummy_column' "
+                                        "BEGIN SELECT RAISE(ABORT, 'the stand-in stays'); END")}));
+    plugin::generic_importer importer;
+    const model::app_table_ptr link = makeTable("Link", {});
+    addForeignKey(link, oneColumn("customer_id"), "Customer");
+    const kz_bool result = runDriver(importer, tableList({makeTable("Customer", {"name"}), link}));
+
+    QVERIFY(!result);
+    QVERIFY2(result.getDescription().contains(QStringLiteral("the stand-in stays")),
+             qPrintable(result.getDescription()));
+    QCOMPARE(opened.value("SELECT COUNT(*) FROM t_property WHERE name = 'tvl_dummy_column'").toInt(), 1);
 }
 
 void GenericImporterRelationshipTest::validationFailureStopsThePass()

@@ -183,7 +183,7 @@ import_outcome importSchema(const QString &state, bool inRunningTransaction,
             running = std::make_unique<kz::KzTransactionScope>(kz::KzSqlDatabase::getDatabase());
         const kz_bool result = runDriver(importer, tableList(tables));
         if (running)
-            running->finish(true);
+            QTest::qVerify(!running->finish(true).isValid(), "finish", "", __FILE__, __LINE__);
         kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
         outcome.result = result ? QStringLiteral("imported") : result.getDescription();
         outcome.trace = capture.lines();

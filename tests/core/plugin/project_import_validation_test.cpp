@@ -565,7 +565,7 @@ void ProjectImportValidationTest::acceptedCollectionsHoldWhatPassed()
     const model::comment_ptr c = makeComment(4, QStringLiteral("C"));
 
     plugin::project_import_validation sourceControl(plugin::project_import_policy::sourceControlImport());
-    sourceControl.isValidProject({a, failing}, {e}, {c});
+    (void)sourceControl.isValidProject({a, failing}, {e}, {c}); // the state it leaves is read
     QCOMPARE(sourceControl.acceptedProperties().count(), 2L);
     QVERIFY(sourceControl.acceptedProperties().contains(10));
     QVERIFY(sourceControl.acceptedProperties().contains(12));
@@ -576,7 +576,7 @@ void ProjectImportValidationTest::acceptedCollectionsHoldWhatPassed()
     QCOMPARE(sourceControl.acceptedComments().count(), 0L);
 
     plugin::project_import_validation json(plugin::project_import_policy::jsonImport());
-    json.isValidProject({a, failing}, {e}, {c});
+    (void)json.isValidProject({a, failing}, {e}, {c}); // the state it leaves is read
     QCOMPARE(json.acceptedEntities().count(), 1L);
     QCOMPARE(json.acceptedEntities().getByKey(1), a);
     QCOMPARE(json.acceptedEnumerations().getByKey(3), e);
@@ -587,7 +587,7 @@ void ProjectImportValidationTest::clearForgetsTheRun()
 {
     using namespace validation_test;
     plugin::project_import_validation validation;
-    validation.isValidProject({makeEntity(1, QStringLiteral("A"))}, {}, {});
+    (void)validation.isValidProject({makeEntity(1, QStringLiteral("A"))}, {}, {}); // the state it leaves is read
     QCOMPARE(messages(validation.isValidProject({makeEntity(2, QStringLiteral("A"))}, {}, {})),
              QStringList{QStringLiteral("Entity name 'A' already exists in the project")});
     validation.clear();

@@ -136,7 +136,7 @@ bool global_settings::disableUndoRedo(bool disable) const
     context::ctx_global::loadContext();
     const auto params = context::ctx_global::getGlobalParams();
     if (params)
-        params->setDisableUndoRedo(disable);
+        (void)params->setDisableUndoRedo(disable); // the undo code reads the value in memory
     // The project's file is the current database again.
     context::ctx_project::loadContext();
     return params != nullptr;

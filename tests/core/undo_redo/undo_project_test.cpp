@@ -35,12 +35,12 @@ std::unique_ptr<undo_redo::undo_project> stepAround(const undo_test::project_fil
 {
     auto step = std::make_unique<undo_redo::undo_project>();
     step->setText(QStringLiteral("modify entity shop::order"));
-    step->backupUndoProject(file.project());
+    QTest::qVerify(step->backupUndoProject(file.project()).getValue(), "backupUndoProject", "", __FILE__, __LINE__);
     {
         const tools::scoped_in_event creating(undo_redo::undo_base::m_bCreateUndoRedoInEvent, true, -1);
         file.exec(change);
     }
-    step->backupRedoProject(file.project());
+    QTest::qVerify(step->backupRedoProject(file.project()).getValue(), "backupRedoProject", "", __FILE__, __LINE__);
     return step;
 }
 

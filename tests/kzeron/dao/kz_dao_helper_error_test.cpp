@@ -26,7 +26,7 @@ QSqlError recordError(Helper &helper, const QString &kind)
         return helper.errReadOnly();
     if (kind == QLatin1String("prepare")) {
         QString sql = QStringLiteral("SELECT nothing FROM missing_table");
-        helper.prepare(sql);
+        (void)helper.prepare(sql); // fails: the table is missing
         return helper.errFailed(true);
     }
     if (kind == QLatin1String("nested"))

@@ -77,8 +77,9 @@ private slots:
 
         receivedFormats().clear();
         sample copy;
-        Helper::load(Helper::save(sampleClass(), &object, QString()), sampleClass(), &copy,
-                     QStringLiteral("CALLER_FORMAT"));
+        QVERIFY(Helper::load(Helper::save(sampleClass(), &object, QString()), sampleClass(), &copy,
+                             QStringLiteral("CALLER_FORMAT"))
+                    .getValue());
         QCOMPARE(receivedFormats().value("tags"), QStringLiteral("CALLER_FORMAT"));
         QCOMPARE(receivedFormats().value("owner_id"), QStringLiteral("OWNER_FORMAT"));
     }

@@ -254,11 +254,11 @@ void CppBuilderRunTest::failures()
     QVERIFY(cpp_test::writeFile(QDir(out).filePath(QStringLiteral("src/Order.gen.cpp")), "old source\n"));
     std::unique_ptr<cpp_test::batch_host> batch;
     if (setting == QLatin1String("no library"))
-        context::ctx_global::getGlobalParams()->setKzeronPath(QString());
+        (void)context::ctx_global::getGlobalParams()->setKzeronPath(QString());
     else if (setting == QLatin1String("unset variable"))
-        context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral("$$(TVL_UNSET_KZERON_SDK)/sdk"));
+        (void)context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral("$$(TVL_UNSET_KZERON_SDK)/sdk"));
     else if (setting == QLatin1String("library missing"))
-        context::ctx_global::getGlobalParams()->setKzeronPath(setup.kzeronDir() + QStringLiteral("/none"));
+        (void)context::ctx_global::getGlobalParams()->setKzeronPath(setup.kzeronDir() + QStringLiteral("/none"));
     else if (setting == QLatin1String("export missing"))
         setup.plugin.setCppExportPath(out + QStringLiteral("/none"));
     else if (setting == QLatin1String("no entities"))

@@ -122,7 +122,7 @@ void CppBuiltInTemplatesTest::classTexts()
     tvltest::project_on_disk disk;
     const QString kzeron = QDir(disk.location()).filePath(QStringLiteral("kz"));
     QVERIFY(QDir().mkpath(kzeron));
-    context::ctx_global::getGlobalParams()->setKzeronPath(kzeron);
+    (void)context::ctx_global::getGlobalParams()->setKzeronPath(kzeron);
     QVERIFY(disk.save(cpp_test::newEntity(QStringLiteral("shop::Person"))));
     const model::project_ptr project = disk.reload();
     const model::entity_ptr stored = disk.entityNamed(QStringLiteral("Person"));

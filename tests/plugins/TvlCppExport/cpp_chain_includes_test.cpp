@@ -100,7 +100,7 @@ private slots:
         QFETCH(bool, pimpl);
         cpp_test::export_setup setup;
         addChain(setup, chainLength);
-        context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_CPP_KZERON_FOLDER));
+        (void)context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_CPP_KZERON_FOLDER));
         setup.plugin.setCppTemplate(static_cast<plugin::cpp_template::enum_template>(kind));
         setup.plugin.setPImpl(pimpl);
         plugin::cpp_builder builder(&setup.plugin);

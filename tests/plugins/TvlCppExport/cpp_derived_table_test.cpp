@@ -55,7 +55,7 @@ void CppDerivedTableTest::derivedTableHoldsEveryRegisteredColumn()
     const model::entity_ptr novel = setup.addEntity(3, QStringLiteral("shop::Novel"));
     cpp_test::addIdentifiedProperty(novel, 31, QStringLiteral("genre"), QStringLiteral("QString"));
     novel->setParent(book);
-    context::ctx_global::getGlobalParams()->setKzeronPath(setup.kzeronDir());
+    (void)context::ctx_global::getGlobalParams()->setKzeronPath(setup.kzeronDir());
     setup.plugin.setCppTemplate(plugin::cpp_template::jz_persistable);
 
     plugin::cpp_builder builder(&setup.plugin);

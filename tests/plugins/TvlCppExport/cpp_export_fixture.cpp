@@ -42,7 +42,7 @@ export_setup::export_setup() : m_data(std::make_unique<context_test::app_data_di
     context_test::restartContexts();
     context::ctx_global::loadContext();
     QDir().mkpath(kzeronDir());
-    context::ctx_global::getGlobalParams()->setKzeronPath(kzeronDir());
+    (void)context::ctx_global::getGlobalParams()->setKzeronPath(kzeronDir());
     const model::project_ptr made = context_test::newProject(m_dir.path(), QStringLiteral("shop"));
     made->setId(1);
     made->setListOfAllEntities(std::make_shared<model::list_of_entity>());

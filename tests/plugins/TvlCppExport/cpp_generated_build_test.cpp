@@ -6,7 +6,7 @@
 // and the sample project exported in batch mode: their round-trip programs
 // create the tables, store, read back, compare and delete every entity's
 // object on a fresh SQLite file, and the generated build reads no file of
-// the tests' folders.
+// the tests' folders, and it ignores no result that the SDK marks.
 
 #include "cpp_generated_projects.h"
 #include "cpp_generated_runs.h"
@@ -61,6 +61,8 @@ void CppGeneratedBuildTest::builds()
         cpp_test::generatedProject(static_cast<plugin::cpp_template::enum_template>(kind), pimpl);
     QVERIFY2(project.libraryBuilt, qPrintable(project.buildLog.right(1500)));
     QVERIFY(QDir(project.folder).exists(QStringLiteral("bin")));
+    // The SDK's results are [[nodiscard]]: the generated code drops none.
+    QVERIFY2(!project.buildLog.contains(QStringLiteral("nodiscard")), qPrintable(project.buildLog.right(3000)));
 }
 
 void CppGeneratedBuildTest::runs_data()

@@ -28,7 +28,7 @@ void CppGeneratedProjectTest::configures()
 {
     cpp_test::export_setup setup;
     cpp_test::addLibraryModel(setup);
-    context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_CPP_KZERON_FOLDER));
+    (void)context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_CPP_KZERON_FOLDER));
     setup.plugin.setCppTemplate(plugin::cpp_template::jz_persistable);
     plugin::cpp_builder builder(&setup.plugin);
     const kz_bool result = builder.build(*setup.project());

@@ -120,7 +120,7 @@ QString exportCase(const generated_case &one, const QString &folder, const QStri
 {
     export_setup setup;
     addLibraryModel(setup);
-    context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_CPP_KZERON_FOLDER));
+    (void)context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_CPP_KZERON_FOLDER));
     setup.plugin.setCppTemplate(one.kind);
     setup.plugin.setPImpl(one.pimpl);
     plugin::cpp_builder builder(&setup.plugin);
@@ -161,7 +161,7 @@ void addOneToOneModel(export_setup &setup)
 QString exportAt(export_setup &setup, plugin::cpp_template::enum_template kind = plugin::cpp_template::no_inheritance,
                  bool pimpl = false)
 {
-    context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_CPP_KZERON_FOLDER));
+    (void)context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral(TVL_CPP_KZERON_FOLDER));
     setup.plugin.setCppTemplate(kind);
     setup.plugin.setPImpl(pimpl);
     plugin::cpp_builder builder(&setup.plugin);
@@ -240,7 +240,7 @@ QString exportSample(const QString &root, const QString &folder, const QString &
         return QStringLiteral("cannot set up the batch run in ") + root;
     {
         export_setup setup;
-        context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral("$$(KZERON_SDK)"));
+        (void)context::ctx_global::getGlobalParams()->setKzeronPath(QStringLiteral("$$(KZERON_SDK)"));
         kz::KzSqlDatabase::clearAllDatabases();
         if (!QFile::copy(setup.globalDatabase(), QDir(globalDir).filePath(QStringLiteral("Tavrelo_1_2_1.db"))))
             return QStringLiteral("cannot copy the global database");

@@ -36,7 +36,7 @@ struct cpp_fixture_project
     {
         kzeron = QDir(disk.location()).filePath(QStringLiteral("kz"));
         QDir().mkpath(kzeron);
-        context::ctx_global::getGlobalParams()->setKzeronPath(kzeron);
+        (void)context::ctx_global::getGlobalParams()->setKzeronPath(kzeron);
         QVERIFY(disk.save(cpp_test::newEntity(QStringLiteral("shop::Person"))));
         auto status = std::make_shared<model::enumeration>(0);
         status->setName(QStringLiteral("status"));

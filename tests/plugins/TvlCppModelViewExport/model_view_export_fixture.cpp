@@ -10,6 +10,7 @@
 #include "core/plugin/plugin_settings_rows.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace model_view_test {
 
@@ -19,7 +20,7 @@ void storeRow(const char *guidText, const QString &key, const QString &value)
 {
     const QString guid = QString::fromLatin1(guidText);
     plugin::settings_rows::type_rows rows;
-    plugin::settings_rows::load(guid, rows);
+    QTest::qVerify(!plugin::settings_rows::load(guid, rows).isValid(), "load", "", __FILE__, __LINE__);
     rows.removeIf([&key](const auto &row) { return row.first == key; });
     if (!value.isNull())
         rows.append({key, value});
@@ -32,7 +33,7 @@ void storeRow(const char *guidText, const QString &key, const QString &value)
 
 export_setup::export_setup()
 {
-    context::ctx_global::getGlobalParams()->setKzeronPath(kzeronDir());
+    (void)context::ctx_global::getGlobalParams()->setKzeronPath(kzeronDir());
     setEntityExportRow(QStringLiteral("CPP_EXPORT_PATH"), entitiesDir());
     setServicesExportRow(QStringLiteral("CPP_SERVICES_EXPORT_PATH"), servicesDir());
     setServicesExportRow(QStringLiteral("CPP_SERVICES_NAMESPACE"), QStringLiteral("services"));

@@ -8,6 +8,7 @@
 #include "core/plugin/plugin_settings_rows.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace services_test {
 
@@ -26,7 +27,7 @@ QString sourceTemplate()
 
 export_setup::export_setup()
 {
-    context::ctx_global::getGlobalParams()->setKzeronPath(kzeronDir());
+    (void)context::ctx_global::getGlobalParams()->setKzeronPath(kzeronDir());
     setEntityExportRow(QStringLiteral("CPP_EXPORT_PATH"), entitiesDir());
     if (!project()->getListOfAllEntities())
         project()->setListOfAllEntities(std::make_shared<model::list_of_entity>());
@@ -60,7 +61,7 @@ void export_setup::setEntityExportRow(const QString &key, const QString &value)
 {
     const QString guid = QString::fromLatin1(plugin::guid::cpp_export);
     plugin::settings_rows::type_rows rows;
-    plugin::settings_rows::load(guid, rows);
+    QTest::qVerify(!plugin::settings_rows::load(guid, rows).isValid(), "load", "", __FILE__, __LINE__);
     rows.removeIf([&key](const auto &row) { return row.first == key; });
     rows.append({key, value});
     const QSqlError error = plugin::settings_rows::save(guid, rows);

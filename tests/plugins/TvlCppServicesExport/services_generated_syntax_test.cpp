@@ -33,9 +33,10 @@ const QString syntaxKind1Folder = QStringLiteral("services_custom");
 // Runs the C++ entity export plug-in on the shop, into its entity folder.
 kz_bool syntaxExportEntities(services_test::shop_fixture &shop, QPluginLoader &loader)
 {
-    plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_export),
-                                {{QStringLiteral("CPP_EXPORT_PATH"), shop.entitiesDir()},
-                                 {QStringLiteral("RELATIVE_PATH_KZERON"), true}});
+    const QSqlError stored = plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_export),
+        {{QStringLiteral("CPP_EXPORT_PATH"), shop.entitiesDir()},
+         {QStringLiteral("RELATIVE_PATH_KZERON"), true}});
+    QTest::qVerify(!stored.isValid(), "save", "", __FILE__, __LINE__);
     auto *entityExport = qobject_cast<plugin::export_interface *>(loader.instance());
     if (!entityExport)
         return kz_bool(false, 0, loader.errorString());

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace services_test {
 
@@ -50,9 +51,10 @@ QMap<QString, QByteArray> goldenPrefixed(const QString &dir, const QString &pref
 kz_bool exportShop(shop_fixture &shop, plugin::cpp_services_template::enum_template kind, const QString &servicesDir,
                    QStringList *messages)
 {
-    plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_export),
-                                {{QStringLiteral("CPP_EXPORT_PATH"), shop.entitiesDir()},
-                                 {QStringLiteral("RELATIVE_PATH_KZERON"), true}});
+    const QSqlError stored = plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_export),
+        {{QStringLiteral("CPP_EXPORT_PATH"), shop.entitiesDir()},
+         {QStringLiteral("RELATIVE_PATH_KZERON"), true}});
+    QTest::qVerify(!stored.isValid(), "save", "", __FILE__, __LINE__);
     shop.plugin.setCppExportPath(servicesDir.isEmpty() ? shop.servicesDir() : servicesDir);
     shop.plugin.setGenerateServerApp(true);
     shop.plugin.setServerAppLocation(shop.serverDir());

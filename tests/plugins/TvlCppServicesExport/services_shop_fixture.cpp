@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QTest>
 
 namespace services_test {
 
@@ -83,14 +84,15 @@ shop_fixture::shop_fixture() : m_data(std::make_unique<context_test::app_data_di
 {
     context_test::restartContexts();
     context::ctx_global::loadContext();
-    context::ctx_global::getGlobalParams()->setKzeronPath(kzeronDir());
+    (void)context::ctx_global::getGlobalParams()->setKzeronPath(kzeronDir());
     const model::project_ptr made = context_test::newProject(root(), QStringLiteral("shop"));
     made->setId(1);
     made->setListOfAllEntities(std::make_shared<model::list_of_entity>());
     context::ctx_project::setProject(made);
-    plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_export),
-                                {{QStringLiteral("CPP_EXPORT_PATH"), entitiesDir()},
-                                 {QStringLiteral("RELATIVE_PATH_KZERON"), false}});
+    const QSqlError stored = plugin::settings_rows::save(QString::fromLatin1(plugin::guid::cpp_export),
+        {{QStringLiteral("CPP_EXPORT_PATH"), entitiesDir()},
+         {QStringLiteral("RELATIVE_PATH_KZERON"), false}});
+    QTest::qVerify(!stored.isValid(), "save", "", __FILE__, __LINE__);
     plugin.setCppExportPath(servicesDir());
     plugin.setUseRelativePath(true);
     servicesTestShopModel(*this);

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTest>
 
 namespace sc_test {
 
@@ -207,10 +208,12 @@ shop_ids saveShop(project_on_disk &disk)
         model::project_params::type_lst_plugin_script scripts;
         scripts.insert(exportGuid, QList<QString>({QStringLiteral("before.sh"), QStringLiteral("after.sh")}));
         scripts.insert(QStringLiteral("only-before"), QList<QString>({QStringLiteral("first.sh")}));
-        params->setListOfPluginScript(scripts);
+        (void)params->setListOfPluginScript(scripts);
         params->setMetaData(QStringLiteral("TVL_GUID"), QStringLiteral("c3d2e1f0-1234-4abc-8def-0123456789ab"));
-        params->kzUpdate(kz::KzSqlQuery(), QList<QString>({QStringLiteral("list_meta_data_new")}), QList<QString>(),
-                         nullptr, false);
+        const QSqlError stored = params->kzUpdate(
+            kz::KzSqlQuery(), QList<QString>({QStringLiteral("list_meta_data_new")}), QList<QString>(), nullptr, false);
+        if (stored.isValid())
+            QTest::qFail(qPrintable(stored.text()), __FILE__, __LINE__);
     }
     for (const char *table : {"t_entity", "t_property", "t_property_type", "t_relationship", "t_enumeration",
                               "t_comment", "t_project_params", "t_plugin_params", "t_project"})

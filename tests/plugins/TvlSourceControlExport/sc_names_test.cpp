@@ -40,13 +40,14 @@ void scSmallProject(sc_test::project_on_disk &disk)
     model::comment note;
     note.setTitle(QStringLiteral("note"));
     note.setMetaData(QStringLiteral("TVL_GUID"), QStringLiteral("5b0e2c1a-7d3f-4e8a-9c21-0f6a8b9d4e17"));
-    note.kzInsert(QList<QString>(), nullptr, false);
+    QVERIFY(!note.kzInsert(QList<QString>(), nullptr, false).isValid());
     // Project parameters that have their TVL_GUID already: the build
     // changes nothing in the project file.
     if (const model::project_params_ptr params = disk.project()->getParams()) {
         params->setMetaData(QStringLiteral("TVL_GUID"), QStringLiteral("c3d2e1f0-1234-4abc-8def-0123456789ab"));
-        params->kzUpdate(kz::KzSqlQuery(), QList<QString>({QStringLiteral("list_meta_data_new")}), QList<QString>(),
-                         nullptr, false);
+        QVERIFY(!params->kzUpdate(kz::KzSqlQuery(), QList<QString>({QStringLiteral("list_meta_data_new")}),
+                                  QList<QString>(), nullptr, false)
+                     .isValid());
     }
     disk.reload();
 }

@@ -10,11 +10,13 @@
 #include "core/model/project/project.h"
 #include "core/plugin/accepted_guids.h"
 #include "core/tools/help_manual.h"
+#include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -52,6 +54,7 @@ private slots:
     void missingDirectory();
     void dialogOk_data();
     void dialogOk();
+    void unreadableSettingsWarn();
     void manualPage();
 };
 
@@ -228,6 +231,23 @@ void XePluginTest::dialogOk()
     QCOMPARE(disk.prompter.texts(QStringLiteral("warning")), warning.isEmpty() ? QStringList() : QStringList({warning}));
     QCOMPARE(dialog.result() == QDialog::Accepted, warning.isEmpty());
     QCOMPARE(tvltest::storedPluginRows(disk.filePath(), QString::fromLatin1(plugin::guid::xml_export)), rows);
+}
+
+// Settings that cannot be read are not shown as if they were the defaults: the
+// dialog says so, before a press of Ok could store the defaults over them.
+void XePluginTest::unreadableSettingsWarn()
+{
+    sc_test::project_on_disk disk;
+    QSqlQuery drop(kz::KzSqlDatabase::getDatabase());
+    QVERIFY(drop.exec(QStringLiteral("DROP TABLE t_plugin_params")));
+    plugin::xml_export xe;
+    view::xml_export_settings dialog;
+    dialog.setPlugin(&xe);
+
+    const QStringList warnings = disk.prompter.texts(QStringLiteral("warning"));
+    QCOMPARE(warnings.count(), 1);
+    QVERIFY2(warnings.first().startsWith(QStringLiteral("Error loading plugin settings : ")),
+             qPrintable(warnings.first()));
 }
 
 void XePluginTest::manualPage()

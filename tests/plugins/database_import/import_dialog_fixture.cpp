@@ -83,7 +83,8 @@ kz_bool hosted_import::run(const QString &reader, const std::function<void(QDial
 plugin::settings_rows::type_rows hosted_import::rows(const QString &reader) const
 {
     plugin::settings_rows::type_rows stored;
-    plugin::settings_rows::load(stateGuid(reader), stored);
+    // Rows that cannot be read compare as none.
+    (void)plugin::settings_rows::load(stateGuid(reader), stored);
     return stored;
 }
 

@@ -85,7 +85,7 @@ private slots:
         hosted_import host;
         QStringList pgRoot, pgSales, pgPublic, pgOrders, pgLine, mariaRoot;
         bool pgButtons = false, mariaButtons = true, okBefore = true;
-        host.run(QStringLiteral("postgresql"), [&](QDialog *dialog) {
+        (void)host.run(QStringLiteral("postgresql"), [&](QDialog *dialog) { // the dialog is what is read
             fillConnection(dialog, QStringLiteral("postgresql"));
             button(dialog, "m_btnConnect")->click();
             QTreeWidgetItem *root = item(dialog, importDialogRootText);
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(pgButtons);
         QVERIFY(!okBefore);
 
-        host.run(QStringLiteral("mysql"), [&](QDialog *dialog) {
+        (void)host.run(QStringLiteral("mysql"), [&](QDialog *dialog) { // the dialog is what is read
             fillConnection(dialog, QStringLiteral("mysql"));
             button(dialog, "m_btnConnect")->click();
             mariaRoot = childTexts(item(dialog, importDialogRootText));
@@ -154,7 +154,7 @@ private slots:
         hosted_import host;
         QStringList tables, groups;
         bool ok = !okEnabled;
-        host.run(QStringLiteral("postgresql"), [&](QDialog *dialog) {
+        (void)host.run(QStringLiteral("postgresql"), [&](QDialog *dialog) { // the dialog is what is read
             fillConnection(dialog, QStringLiteral("postgresql"));
             button(dialog, "m_btnConnect")->click();
             for (const QString &action : actions)
@@ -227,7 +227,7 @@ private slots:
         QFETCH(QString, reader);
         QFETCH(QStringList, keys);
         hosted_import host;
-        host.run(reader, [&](QDialog *dialog) {
+        (void)host.run(reader, [&](QDialog *dialog) { // the dialog is what is read
             dialog->show();
             fillConnection(dialog, reader);
             setField(dialog, "m_txtDatabasePassword", QStringLiteral("s3cret"));
@@ -235,7 +235,7 @@ private slots:
         });
         QCOMPARE(host.rowKeys(reader), QStringList());
 
-        host.run(reader, [&](QDialog *dialog) {
+        (void)host.run(reader, [&](QDialog *dialog) { // the dialog is what is read
             dialog->show();
             fillConnection(dialog, reader);
             setField(dialog, "m_txtNamespace", QStringLiteral("shop"));
@@ -250,7 +250,7 @@ private slots:
             QVERIFY2(!value.toString().contains(QLatin1String("s3cret")), qPrintable(key));
 
         QString namespaceRead, mappingSql, mappingCpp, connectionField;
-        host.run(reader, [&](QDialog *dialog) {
+        (void)host.run(reader, [&](QDialog *dialog) { // the dialog is what is read
             namespaceRead = field(dialog, "m_txtNamespace");
             connectionField = field(dialog, reader == QLatin1String("sqlite") ? "m_txtDatabasePath" : "m_txtDatabaseName");
             auto *mapping = dialog->findChild<QTableWidget *>(QStringLiteral("m_lstTypeMapping"));
@@ -276,7 +276,7 @@ private slots:
                      .isValid());
         QString password;
         QStringList keysWhileOpen;
-        host.run(QStringLiteral("postgresql"), [&](QDialog *dialog) {
+        (void)host.run(QStringLiteral("postgresql"), [&](QDialog *dialog) { // the dialog is what is read
             password = field(dialog, "m_txtDatabasePassword");
             keysWhileOpen = host.rowKeys(QStringLiteral("postgresql"));
             dialog->show();
@@ -301,7 +301,7 @@ private slots:
         int decoration = -1;
         int mappingRows = -1;
         long mappingPairs = -1;
-        host.run(QStringLiteral("sqlite"), [&](QDialog *dialog) {
+        (void)host.run(QStringLiteral("sqlite"), [&](QDialog *dialog) { // the dialog is what is read
             mappingRows = dialog->findChild<QTableWidget *>(QStringLiteral("m_lstTypeMapping"))->rowCount();
             fillConnection(dialog, QStringLiteral("sqlite"));
             button(dialog, "m_btnConnect")->click();
@@ -343,7 +343,7 @@ private slots:
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("missing.db"));
         int treeItems = -1;
-        host.run(reader, [&](QDialog *dialog) {
+        (void)host.run(reader, [&](QDialog *dialog) { // the dialog is what is read
             fillConnection(dialog, reader);
             setField(dialog, qPrintable(fieldName), value == QLatin1String("<missing>") ? missing : value);
             button(dialog, "m_btnConnect")->click();
@@ -394,7 +394,7 @@ private slots:
     void helpOpensTheDialogsAnchor()
     {
         hosted_import host;
-        host.run(QStringLiteral("sqlite"), [&](QDialog *dialog) {
+        (void)host.run(QStringLiteral("sqlite"), [&](QDialog *dialog) { // the dialog is what is read
             button(dialog, "m_btnHelpManual")->click();
             dialog->show();
             dialog->activateWindow();

@@ -72,7 +72,7 @@ private slots:
         QString chosen;
         QStringList types;
         bool noteFirst = false, noteOracle = true, noteGenericAgain = false, ok = true;
-        host.run(odbcReader, [&](QDialog *dialog) {
+        (void)host.run(odbcReader, [&](QDialog *dialog) { // the dialog is what is read
             QComboBox *list = odbcDatabaseTypes(dialog);
             for (int index = 0; index < list->count(); ++index)
                 types << list->itemText(index) + QLatin1Char('=') + list->itemData(index).toString();
@@ -119,7 +119,7 @@ private slots:
         int selected = -2;
         bool noteShown = !note;
         QStringList customerChildren;
-        host.run(odbcReader, [&](QDialog *dialog) {
+        (void)host.run(odbcReader, [&](QDialog *dialog) { // the dialog is what is read
             selected = odbcDatabaseTypes(dialog)->currentIndex();
             noteShown = odbcNoteShown(dialog);
             setField(dialog, "m_txtConnectionString", QStringLiteral("fx_sqlite"));
@@ -157,7 +157,7 @@ private slots:
         hosted_import host;
         const QString dsn = QStringLiteral("DRIVER={SQLite3};DATABASE=%1;PWD=s3cret")
                                 .arg(import_dialog_test::fixtureSqliteFile());
-        host.run(odbcReader, [&](QDialog *dialog) {
+        (void)host.run(odbcReader, [&](QDialog *dialog) { // the dialog is what is read
             setField(dialog, "m_txtConnectionString", dsn);
             setField(dialog, "m_txtDatabaseLogin", QStringLiteral("reader"));
             setField(dialog, "m_txtDatabasePassword", QStringLiteral("s3cret"));
@@ -195,7 +195,7 @@ private slots:
                      .isValid());
         QString password, login;
         QStringList keysWhileOpen;
-        host.run(odbcReader, [&](QDialog *dialog) {
+        (void)host.run(odbcReader, [&](QDialog *dialog) { // the dialog is what is read
             password = field(dialog, "m_txtDatabasePassword");
             login = field(dialog, "m_txtDatabaseLogin");
             keysWhileOpen = host.rowKeys(odbcReader);
@@ -224,7 +224,7 @@ private slots:
         QFETCH(QString, warning);
         hosted_import host;
         int treeItems = -1;
-        host.run(odbcReader, [&](QDialog *dialog) {
+        (void)host.run(odbcReader, [&](QDialog *dialog) { // the dialog is what is read
             setField(dialog, "m_txtConnectionString", dsn);
             button(dialog, "m_btnConnect")->click();
             treeItems = tree(dialog)->topLevelItemCount();
@@ -282,7 +282,7 @@ private slots:
     void helpOpensTheDialogsAnchor()
     {
         hosted_import host;
-        host.run(odbcReader, [&](QDialog *dialog) {
+        (void)host.run(odbcReader, [&](QDialog *dialog) { // the dialog is what is read
             button(dialog, "m_btnHelpManual")->click();
             dialog->show();
             dialog->activateWindow();

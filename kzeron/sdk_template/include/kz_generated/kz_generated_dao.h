@@ -16,7 +16,7 @@
 namespace kz::dao {
 
 template <class T>
-QSqlError fetch_by_id_with_relation(const QString &relation, T &target, QSqlDatabase *database = nullptr)
+[[nodiscard]] QSqlError fetch_by_id_with_relation(const QString &relation, T &target, QSqlDatabase *database = nullptr)
 {
     QString path = relation.trimmed();
     if (path.startsWith(QLatin1Char('{'))) {

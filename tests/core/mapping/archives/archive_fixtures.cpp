@@ -83,7 +83,8 @@ QDataStream &write(QDataStream &stream, const T &object)
 template <class T>
 QDataStream &read(QDataStream &stream, T &object)
 {
-    kz::KzSerializeRegistered_Helper::load(stream, descriptorOf<T>(), &object);
+    // A failed read sets the stream's status, which the tests read.
+    (void)kz::KzSerializeRegistered_Helper::load(stream, descriptorOf<T>(), &object);
     return stream;
 }
 

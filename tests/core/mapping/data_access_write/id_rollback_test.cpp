@@ -68,7 +68,7 @@ QSqlError writeItems(const QString &form, ItemList &items, const QSqlDatabase &c
     if (form == QLatin1String("caller's transaction, a later step fails")) {
         kz::KzTransactionScope outer(given);
         const QSqlError result = kz::dao::insert(items, &given);
-        outer.finish(false);
+        (void)outer.finish(false); // rolled back on purpose
         return result.isValid() ? result : kLaterFailure;
     }
     if (form == QLatin1String("session that commits")) {

@@ -261,7 +261,7 @@ void ServerInsertTest::rolledBackInsertGivesTheIdBack()
         kz::KzTransactionScope outer(connection);
         QCOMPARE(kz::dao::insert(undone, &connection).text(), QString());
         QVERIFY(undone.m_id > 0);
-        outer.finish(false);
+        (void)outer.finish(false); // rolled back on purpose
     }
     QCOMPARE(undone.m_id, 0L);
     QCOMPARE(table.rows(), 0);

@@ -314,14 +314,16 @@ private slots:
         kz::any result;
         kz::any *holder = withResult ? &result : nullptr;
 
-        if (isStatic && listForm)
-            kz::KzClass<puppy>::invokeStatic(key, values, holder);
-        else if (isStatic)
-            kz::KzClass<puppy>::invokeStatic(key, text, holder);
-        else if (listForm)
-            kz::KzClass<puppy>::invoke(key, &m_puppy, values, holder);
-        else
-            kz::KzClass<puppy>::invoke(key, &m_puppy, text, holder);
+        const kz::KzBool invoked = [&] {
+            if (isStatic && listForm)
+                return kz::KzClass<puppy>::invokeStatic(key, values, holder);
+            if (isStatic)
+                return kz::KzClass<puppy>::invokeStatic(key, text, holder);
+            if (listForm)
+                return kz::KzClass<puppy>::invoke(key, &m_puppy, values, holder);
+            return kz::KzClass<puppy>::invoke(key, &m_puppy, text, holder);
+        }();
+        QVERIFY2(invoked.getValue(), qPrintable(invoked.getDescription()));
 
         QCOMPARE(fct->calls, 1);
         QCOMPARE(fct->lastResult, holder);

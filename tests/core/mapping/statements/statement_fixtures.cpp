@@ -135,7 +135,7 @@ void BookRelation::lazyFetch_ResolveOutput(kz::KzSqlRelationParams &params) cons
 {
     const QVariant value = params.query().value(static_cast<int>(params.offset()));
     if (!value.isNull())
-        getDataMember()->fromVariant(params.owner(), value, -1, kz::cvt::context::e_ctx_database);
+        (void)getDataMember()->fromVariant(params.owner(), value, -1, kz::cvt::context::e_ctx_database); // checked by the tests' rows
     params.setOffset(params.offset() + 1);
 }
 

@@ -104,8 +104,9 @@ void EntityCloneTest::tableName()
     const model::entity_ptr order = savedEntity("", "Order", {QStringLiteral("total")});
     const model::project_ptr current = openProject({order});
     auto params = std::make_shared<model::project_params>();
-    params->setTableNamePrefix(prefix);
-    params->setTableNameSuffix(suffix);
+    // Params of no file: the values in memory are what the test uses.
+    (void)params->setTableNamePrefix(prefix);
+    (void)params->setTableNameSuffix(suffix);
     current->setParams(withParams ? params : model::project_params_ptr());
 
     model::entity_ptr copy;

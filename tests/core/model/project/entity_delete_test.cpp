@@ -214,8 +214,9 @@ void EntityDeleteTest::newPrimaryKeyName()
     const model::project_ptr current = context::ctx_project::getProject();
     if (withParams) {
         auto params = std::make_shared<model::project_params>();
-        params->setPrimaryKeyPrefix(prefix);
-        params->setPrimaryKeySuffix(suffix);
+        // Params of no file: the values in memory are what the test uses.
+        (void)params->setPrimaryKeyPrefix(prefix);
+        (void)params->setPrimaryKeySuffix(suffix);
         current->setParams(params);
     } else {
         current->setParams(model::project_params_ptr());

@@ -57,7 +57,8 @@ void PropertyModelTest::primaryKeyConstruction()
 
     const model_test::model_database database;
     auto current = std::make_shared<model::project>();
-    current->getParams()->setDefaultPrimaryKeyType(QStringLiteral("QString"));
+    // Params of no file: the value in memory is what the test uses.
+    (void)current->getParams()->setDefaultPrimaryKeyType(QStringLiteral("QString"));
     if (withProject)
         context::ctx_project::setProject(current);
     const model::property made(0, primaryKey);

@@ -235,8 +235,9 @@ void PropertyPersistenceTest::theInverseComesAfterTheTargetsRelationshipProperti
 void PropertyPersistenceTest::theInverseKeyIsNamedByTheProjectParameters()
 {
     ProjectFile file;
-    file.project()->getParams()->setPrimaryKeyPrefix(QStringLiteral("fk_"));
-    file.project()->getParams()->setPrimaryKeySuffix(QStringLiteral("_ref"));
+    // Params with no stored row: the values in memory are what the test uses.
+    (void)file.project()->getParams()->setPrimaryKeyPrefix(QStringLiteral("fk_"));
+    (void)file.project()->getParams()->setPrimaryKeySuffix(QStringLiteral("_ref"));
     const model::entity_ptr orderEntity = file.storeEntity(QStringLiteral("Order"));
     const model::entity_ptr customerEntity = file.storeEntity(QStringLiteral("Customer"));
 

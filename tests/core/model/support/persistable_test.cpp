@@ -183,7 +183,7 @@ void PersistableTest::oldFormMetaDataMoves()
     readOldForm(*note, {"b=2", "a=1"});
 
     if (step == QLatin1String("validate")) {
-        note->kzValidate(QList<QString>());
+        (void)note->kzValidate(QList<QString>()); // the rows below check what the step wrote
     } else {
         model::persistable::setDisableTriggers(step.endsWith(QLatin1String("without triggers")));
         QVERIFY(!kz::dao::insert(*note).isValid());

@@ -159,7 +159,7 @@ void BoxContentTest::entitySections()
     entities.prepend(entity);
     box_test::elements project(entities);
     project.installation.prompter.calls.clear();
-    context::ctx_global::getGlobalParams()->setDisplayPropertyTypeInEntitiesViewer(true);
+    (void)context::ctx_global::getGlobalParams()->setDisplayPropertyTypeInEntitiesViewer(true);
     view::entity_item box(entity);
 
     QCOMPARE(box.buildHtml(), title);
@@ -241,7 +241,7 @@ void BoxContentTest::rows()
         property->setIsPrimaryKey(key);
     }
     box_test::elements project({owner, target});
-    context::ctx_global::getGlobalParams()->setDisplayPropertyTypeInEntitiesViewer(typesShown);
+    (void)context::ctx_global::getGlobalParams()->setDisplayPropertyTypeInEntitiesViewer(typesShown);
 
     QGraphicsRectItem container(0.0, 0.0, 150.0, 0.0);
     view::property_item row(property, &container);
@@ -341,9 +341,9 @@ void BoxContentTest::widths()
     if (setting >= 0) {
         project = std::make_unique<box_test::elements>(QList<model::entity_ptr>{entity});
         const auto params = context::ctx_global::getGlobalParams();
-        params->setEntityWidth(setting);
-        params->setEnumerationWidth(setting);
-        params->setCommentWidth(setting);
+        (void)params->setEntityWidth(setting);
+        (void)params->setEnumerationWidth(setting);
+        (void)params->setCommentWidth(setting);
     } else {
         context_test::restartContexts();
         QVERIFY(!context::ctx_global::getGlobalParams());
@@ -361,7 +361,7 @@ void BoxContentTest::widths()
     if (width < 0.0) {
         // The same box from a setting of 150.
         main_wnd_test::installation fallback;
-        context::ctx_global::getGlobalParams()->setEntityWidth(150);
+        (void)context::ctx_global::getGlobalParams()->setEntityWidth(150);
         const view::entity_item reference(box_test::customer());
         QVERIFY(reference.rect().width() >= 150.0 && reference.rect().width() < 200.0);
         width = reference.rect().width();

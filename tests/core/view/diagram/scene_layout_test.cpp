@@ -354,7 +354,7 @@ void SceneLayoutTest::edges()
 void SceneLayoutTest::command()
 {
     diagram_project fixture;
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
     fillLayoutProject(fixture);
     const QStringList expected = libraryPlaces(*fixture.scene());
     // The library's run moved the boxes: the load puts them back.
@@ -409,7 +409,7 @@ void SceneLayoutTest::undoDisabled()
 {
     diagram_project fixture;
     fillLayoutProject(fixture);
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(true);
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(true);
     const QStringList expected = libraryPlaces(*fixture.scene());
     QUndoStack *stack = fixture.window->getUndoStack();
     const int steps = stack->count();
@@ -421,7 +421,7 @@ void SceneLayoutTest::undoDisabled()
     const QString key = fixture.entityBox(QStringLiteral("E0"))->getKey();
     const QPointF place = fixture.entityBox(QStringLiteral("E0"))->pos();
     QVERIFY(storedPlaces(fixture.path()).contains(key + QLatin1Char(' ') + placeText(place.x(), place.y())));
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
 }
 
 void SceneLayoutTest::nothingToDo_data()
@@ -436,7 +436,7 @@ void SceneLayoutTest::nothingToDo()
     QFETCH(QString, state);
 
     diagram_project fixture;
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
     fixture.placeBox(fixture.saveEntity(QString(), QStringLiteral("A")), 300, 300);
     fixture.load();
     const int steps = fixture.window->getUndoStack()->count();
@@ -481,7 +481,7 @@ void SceneLayoutTest::refusedRows()
 void SceneLayoutTest::routedAsAtOnce()
 {
     diagram_project fixture;
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
     fillLayoutProject(fixture);
     const QStringList expected = libraryPlaces(*fixture.scene());
     fixture.load();
@@ -515,7 +515,7 @@ void SceneLayoutTest::routedAsAtOnce()
 void SceneLayoutTest::undoRestoresRoutes()
 {
     diagram_project fixture;
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
     fillLayoutProject(fixture);
     const QStringList placesBefore = boxPlaces(*fixture.scene());
     const QStringList routesBefore = routes(*fixture.scene());

@@ -141,10 +141,10 @@ void entity_params_test::namingHints()
     entity_params_fixture fixture;
     if (!settings.isEmpty()) {
         const model::project_params_ptr params = fixture.project()->getParams();
-        params->setTableNamePrefix(settings.at(0));
-        params->setTableNameSuffix(settings.at(1));
-        params->setPrimaryKeyPrefix(settings.at(2));
-        params->setPrimaryKeySuffix(settings.at(3));
+        (void)params->setTableNamePrefix(settings.at(0));
+        (void)params->setTableNameSuffix(settings.at(1));
+        (void)params->setPrimaryKeyPrefix(settings.at(2));
+        (void)params->setPrimaryKeySuffix(settings.at(3));
     }
     fixture.select(QString());
     QTest::keyClicks(fixture.widget<QLineEdit>("m_txtClassName"), QStringLiteral("Book"));
@@ -491,7 +491,7 @@ void entity_params_test::databaseRefusalKeepsTheEdits()
 void entity_params_test::undoDisabledWritesWithoutStep()
 {
     entity_params_fixture fixture;
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(true);
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(true);
     epTypeNewBook(fixture);
     tvltest::DebugCapture debug;
     fixture.clickSave();

@@ -379,7 +379,7 @@ void MainWndCommandLineTest::autoLoadLastProject()
     const auto window = main_wnd_test::newWindow();
     const std::shared_ptr<model::global_params> params = context::ctx_global::getGlobalParams();
     QVERIFY(params);
-    params->setAutoLoadLastProjectAtStartup(autoLoad);
+    (void)params->setAutoLoadLastProjectAtStartup(autoLoad);
     params->addToRecentProject(dir.path() + QStringLiteral("|recent"));
     window->updateRecentProjects();
 

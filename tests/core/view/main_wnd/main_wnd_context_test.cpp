@@ -67,7 +67,7 @@ void MainWndContextTest::contextsFollowTheWindowsOptions()
         const context::ctx_scoped global(context::ctx_global::getSingleton());
         QVERIFY(!setting->isReadOnly());
         QCOMPARE(setting->getTraceSqlQuery(), logSql);
-        context::ctx_global::getGlobalParams()->setEntityWidth(222);
+        (void)context::ctx_global::getGlobalParams()->setEntityWidth(222);
         QCOMPARE(context_test::file_probe(installation.globalDatabase())
                      .value(QStringLiteral("SELECT entity_width FROM t_global_params WHERE id = 1"))
                      .toInt(),

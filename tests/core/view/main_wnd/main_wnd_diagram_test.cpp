@@ -86,7 +86,7 @@ void MainWndDiagramTest::layoutAction()
     const QString file = main_wnd_test::makeProjectFile(dir.path(), QStringLiteral("shop"));
     const auto window = main_wnd_test::newWindow();
     window->doLoadProject(file);
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
     saveDiagramEntity(QStringLiteral("Alone"), nullptr);
     window->doLoadProject(file);
     QUndoStack *stack = window->getUndoStack();

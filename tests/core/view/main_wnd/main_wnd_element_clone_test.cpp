@@ -245,7 +245,7 @@ void MainWndElementCloneTest::addUndoRedoCommand()
     view::main_wnd &window = m_sample->window();
     main_wnd_test_access::setViewerMode(window, state == "viewer");
     main_wnd_test_access::setNoGui(window, state == "no gui");
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(state == "disabled");
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(state == "disabled");
     auto step = std::make_unique<pushable_step>();
 
     const bool result = window.addUndoRedoCommand(state == "null" ? nullptr : step.get());

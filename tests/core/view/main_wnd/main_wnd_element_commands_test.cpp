@@ -114,7 +114,7 @@ void MainWndElementCommandsTest::cloneEntity()
     QFETCH(bool, noGui);
     QFETCH(int, steps);
     openShopWithPerson();
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(undoDisabled);
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(undoDisabled);
     main_wnd_test_access::setNoGui(*m_window, noGui);
     main_wnd_test_access::setSelectedEntity(*m_window,
                                             projectEntityNamed(*m_window, QStringLiteral("person")));

@@ -36,7 +36,7 @@ void sample_window::resetWindow()
     view::main_wnd_test_access::setNoGui(*m_window, false);
     view::main_wnd_test_access::setLoadingProject(*m_window, false);
     view::main_wnd_test_access::setExecutingPlugin(*m_window, false);
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
     m_installation->prompter.calls.clear();
     m_installation->prompter.answers.clear();
     m_installation->prompter.dialogResults.clear();

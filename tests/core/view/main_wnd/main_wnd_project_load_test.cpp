@@ -188,7 +188,7 @@ void MainWndProjectLoadTest::reloadKeepsTheUndoHistory()
     window->doLoadProject(path);
     const model::project_ptr before = main_wnd_test_access::project(*window);
     QVERIFY(before);
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(undoDisabled);
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(undoDisabled);
     window->getUndoStack()->push(new QUndoCommand(QStringLiteral("modify entity shop::a")));
     QSignalSpy loaded(window.get(), &view::main_wnd::onLoadProject);
 
@@ -213,7 +213,7 @@ void MainWndProjectLoadTest::undoStepReloadKeepsItsStackWithUndoDisabled()
     const auto window = main_wnd_test::newWindow();
     window->doLoadProject(path);
     window->getUndoStack()->push(new ReloadingUndoStep(window.get()));
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(true);
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(true);
     QSignalSpy loaded(window.get(), &view::main_wnd::onLoadProject);
 
     window->getUndoStack()->undo();

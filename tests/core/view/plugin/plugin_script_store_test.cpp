@@ -89,7 +89,7 @@ public:
                                  .value(QStringLiteral("SELECT lst_plugin_script FROM t_project_params"))
                                  .toString();
         plugin_scripts scripts;
-        kz::KzArchive_FromString<plugin_scripts>::fromString(scripts, text, 1);
+        (void)kz::KzArchive_FromString<plugin_scripts>::fromString(scripts, text, 1); // unread: compared empty
         return scriptEntries(scripts);
     }
 
