@@ -111,7 +111,7 @@ void RowDrawingTest::rowLooksAsItsHtml()
         relation ? box_test::addRelation(owner, 70, name, target, model::relationship::many_to_one)
                  : box_test::addProperty(owner, 70, name, type, key);
     box_test::elements project({owner, target});
-    context::ctx_global::getGlobalParams()->setDisplayPropertyTypeInEntitiesViewer(true);
+    (void)context::ctx_global::getGlobalParams()->setDisplayPropertyTypeInEntitiesViewer(true);
 
     QGraphicsScene scene;
     auto *container = width > 0.0 ? new QGraphicsRectItem(0.0, 0.0, width, 0.0) : nullptr;

@@ -153,7 +153,7 @@ QStringList routes(const view::scene &diagram)
 // gives the boxes.
 QStringList prepareStep(diagram_project &fixture, const QString &step)
 {
-    context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
+    (void)context::ctx_global::getGlobalParams()->setDisableUndoRedo(false);
     fillLayoutProject(fixture);
     const QStringList loaded = boxPlaces(*fixture.scene());
     if (step == QLatin1String("organize")) {
