@@ -15,26 +15,26 @@ allowed_file="scripts/include_layers_allowed.txt"
 # include is read from the repository root first, then from the including
 # file's folder.
 arrows_of() {
-    local layered="$1" file from included header_path to
+    local layered="$1" file from included included_header to
     find "$layered" -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) | LC_ALL=C sort |
         while read -r file; do
             from="${file#"$layered"/}"
             from="${from%%/*}"
             sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]\([^">]*\)[">].*/\1/p' "$file" |
                 while read -r included; do
-                    header_path=""
+                    included_header=""
                     if [ -f "$included" ]; then
-                        header_path="$included"
+                        included_header="$included"
                     elif [ -f "$(dirname "$file")/$included" ]; then
-                        header_path="$(realpath -m --relative-to=. "$(dirname "$file")/$included")"
+                        included_header="$(realpath -m --relative-to=. "$(dirname "$file")/$included")"
                     fi
-                    case "$header_path" in
+                    case "$included_header" in
                         "$layered"/*/*) ;;
                         *) continue ;;
                     esac
-                    to="${header_path#"$layered"/}"
+                    to="${included_header#"$layered"/}"
                     to="${to%%/*}"
-                    [ "$to" != "$from" ] && echo "$from $to $header_path"
+                    [ "$to" != "$from" ] && echo "$from $to $included_header"
                 done
         done
 }
@@ -47,15 +47,15 @@ allowed_of() {
 # Splits the arrows of $1 read on standard input: allowed ones go to the
 # file named by $2, the others to standard output.
 split_allowed() {
-    local layered="$1" allowed_out="$2" from to header_path
-    local allowed
-    allowed="$(allowed_of "$layered")"
+    local layered="$1" allowed_out="$2" including_folder included_folder included_header
+    local permitted_arrows
+    permitted_arrows="$(allowed_of "$layered")"
     : >"$allowed_out"
-    while read -r from to header_path; do
-        if grep -qxF "$from $header_path" <<<"$allowed"; then
-            echo "$from $to $header_path" >>"$allowed_out"
+    while read -r including_folder included_folder included_header; do
+        if grep -qxF "$including_folder $included_header" <<<"$permitted_arrows"; then
+            echo "$including_folder $included_folder $included_header" >>"$allowed_out"
         else
-            echo "$from $to $header_path"
+            echo "$including_folder $included_folder $included_header"
         fi
     done
 }
