@@ -202,11 +202,11 @@ void generic_importer::endRun()
     m_lstAddedEntityIds.clear();
 }
 
-void generic_importer::forgetRun(bool announced)
+void generic_importer::forgetRun()
 {
     if (const model::list_of_entity_ptr entities = m_pProject ? m_pProject->getListOfAllEntities() : nullptr) {
         for (const long id : std::as_const(m_lstAddedEntityIds)) {
-            if (!announced && entities->contains(id))
+            if (entities->contains(id))
                 if (const model::entity_ptr added = entities->getByKey(id))
                     added->terminate();
             entities->removeByKey(id);

@@ -169,10 +169,12 @@ private:
     void announce(std::function<void()> signal);
     // Drops what one run knows of the project's entities.
     void endRun();
-    // Takes the entities a run added out of the project, once its
-    // transaction was rolled back, then ends the run. Entities nobody was
-    // told of are terminated: nothing else holds them.
-    void forgetRun(bool announced);
+    // Takes the entities a run added out of the project and terminates
+    // them, once its transaction was rolled back, then ends the run. A host
+    // told of them keeps copies of its own: the window reads each announced
+    // entity again from the file, and a plug-in run from the menu reloads
+    // the project when it ends.
+    void forgetRun();
 
     model::project_ptr m_pProject;
     tables_ptr m_pListOfTables;

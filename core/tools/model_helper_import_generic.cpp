@@ -200,7 +200,7 @@ kz_bool model_helper::importGeneric(plugin::generic_importer *importer)
             if (committed)
                 announce(held);
             else
-                importer->forgetRun(announced);
+                importer->forgetRun();
         }
         if (!committed && importer->m_bDeleteNamespace) {
             QStringList reasons = errors;
