@@ -27,6 +27,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -152,6 +153,7 @@ private slots:
     void moverFollowsTheSelection();
     void veil();
     void scrollDrawsOnlyTheUncoveredStrip();
+    void moverFollowsTheWheel();
     void pictureAsTheSceneDraws_data();
     void pictureAsTheSceneDraws();
     void frameGeometry_data();
@@ -290,6 +292,20 @@ void NavigatorFrameTest::scrollDrawsOnlyTheUncoveredStrip()
     QCOMPARE(bar->value(), start + 10);
     QTRY_VERIFY_WITH_TIMEOUT(reached->paints > 0, 120000);
     QCOMPARE(beyond->paints, 0);
+}
+
+void NavigatorFrameTest::moverFollowsTheWheel()
+{
+    shown_navigator shown;
+    QWidget *viewport = shown.view->viewport();
+    const QPoint middle = viewport->rect().center();
+    const int start = shown.view->verticalScrollBar()->value();
+    QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+    QVERIFY(shown.view->verticalScrollBar()->value() > start);
+    const QRectF seen = shown.view->mapToScene(viewport->rect()).boundingRect();
+    QCOMPARE(shown.navigator->getMover()->geometry(), shown.navigator->mapFromScene(seen).boundingRect());
 }
 
 namespace {
