@@ -224,11 +224,14 @@ void main_view::scrollContentsBy(int dx, int dy)
                              && !viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos()));
     if (!pointerAway || !isInteractive()) {
         QGraphicsView::scrollContentsBy(dx, dy);
-        return;
+    } else {
+        setInteractive(false);
+        QGraphicsView::scrollContentsBy(dx, dy);
+        setInteractive(true);
     }
-    setInteractive(false);
-    QGraphicsView::scrollContentsBy(dx, dy);
-    setInteractive(true);
+    // The scroll bars announce an action before their value changes: what
+    // the view shows is known only now.
+    emit onViewMoved();
 }
 
 void main_view::resizeEvent(QResizeEvent *event)

@@ -32,6 +32,8 @@ namespace {
 
 // How long the scene stays unchanged before the mini-map is drawn again.
 constexpr int pictureQuietMs = 300;
+// The margin QGraphicsView::fitInView leaves round a fitted rectangle.
+constexpr qreal fitMargin = 2.0;
 // Items smaller than this in both directions on the mini-map are not seen.
 constexpr qreal unseenPixels = 0.5;
 
@@ -207,8 +209,12 @@ void main_view_navigator_mover::paintEvent(QPaintEvent *event)
     painter.drawRect(QRect(0, 0, width(), height()));
 }
 
+// The navigator draws the scene from its own picture and is not one of the
+// scene's views: the scene pads each shadowed box by its shadow as seen in
+// every view, which at the mini-map's scale reaches hundreds of scene units,
+// and the main view would then draw boxes far outside what it repaints.
 main_view_navigator::main_view_navigator(view::scene *diagram, main_view *mainView, QWidget *parent)
-    : QGraphicsView(diagram, parent), m_pScene(diagram), m_pMainView(mainView)
+    : QGraphicsView(parent), m_pScene(diagram), m_pMainView(mainView)
 {
     init();
 }
@@ -309,7 +315,7 @@ void main_view_navigator::doSceneRectChanged(const QRectF &rect)
     // Fitting again draws the whole mini-map again: only when it changed.
     if (rect != m_rectFitted || viewport()->size() != m_sizeFitted) {
         setSceneRect(rect);
-        fitInView(rect, Qt::KeepAspectRatio);
+        fitInViewport(rect);
         m_rectFitted = rect;
         m_sizeFitted = viewport()->size();
         m_bPictureStale = true;
@@ -321,6 +327,16 @@ void main_view_navigator::doSceneRectChanged(const QRectF &rect)
     const QRect shown = mapFromScene(visible).boundingRect();
     m_pMover->setFixedSize(shown.size());
     m_pMover->move(shown.topLeft());
+}
+
+void main_view_navigator::fitInViewport(const QRectF &rect)
+{
+    const QRectF area = QRectF(viewport()->rect()).adjusted(fitMargin, fitMargin, -fitMargin, -fitMargin);
+    if (rect.isEmpty() || area.isEmpty())
+        return;
+    const qreal ratio = std::min(area.width() / rect.width(), area.height() / rect.height());
+    setTransform(QTransform::fromScale(ratio, ratio));
+    centerOn(rect.center());
 }
 
 void main_view_navigator::doScrollbarChanged(int action)

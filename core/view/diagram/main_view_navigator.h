@@ -90,6 +90,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // `rect` fitted into the viewport, whole and centred, keeping its aspect
+    // ratio, as QGraphicsView::fitInView does for a view of a scene.
+    void fitInViewport(const QRectF &rect);
     // The scene drawn as the navigator shows it, at the viewport's size.
     void drawPicture();
     // Every item of the scene painted straight through the fit, with the

@@ -14,6 +14,7 @@
 #include "tests/support/main_wnd_internals.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QGraphicsRectItem>
 #include <QMenuBar>
@@ -110,6 +111,7 @@ private slots:
     void control();
     void controlWheelWithoutFocus();
     void selectAllAndRightClick();
+    void selectAllAfterAClickOnABox();
     void zoomToolFollowsTheTab();
     void savedState_data();
     void savedState();
@@ -313,6 +315,22 @@ void MainViewTest::selectAllAndRightClick()
     QTest::mouseRelease(shown.view->viewport(), Qt::RightButton, Qt::NoModifier, middle);
     QCOMPARE(menus.count(), 1);
     QCOMPARE(menus.first().first().value<model::project_ptr>(), shown.fixture.project());
+}
+
+void MainViewTest::selectAllAfterAClickOnABox()
+{
+    shown_view shown;
+    shown.view->resetTransform();
+    view::entity_item *near = shown.fixture.entityBox(QStringLiteral("Near"));
+    shown.view->centerOn(near);
+    shown.fixture.scene()->clearSelection();
+    const QPoint onBox = shown.view->mapFromScene(near->sceneBoundingRect().center());
+    QTest::mouseClick(shown.view->viewport(), Qt::LeftButton, Qt::NoModifier, onBox);
+    QCOMPARE(shown.fixture.scene()->selectedItems().count(), 1);
+    QWidget *keys = QApplication::focusWidget();
+    QVERIFY(keys);
+    QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(shown.fixture.scene()->selectedItems().count(), 2);
 }
 
 void MainViewTest::zoomToolFollowsTheTab()

@@ -5,6 +5,7 @@
 
 #include "core/model/project/entity.h"
 #include "core/view/diagram/base_item.h"
+#include "core/view/diagram/box_shadow.h"
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/main_view.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QGraphicsRectItem>
 #include <QListWidget>
 #include <QPainter>
 #include <QPaintEngine>
@@ -25,6 +27,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -92,6 +95,26 @@ void setBackground(const QString &nameSpace, const QColor &fill)
     view::color_settings::insertOrUpdateColor(record);
 }
 
+// A rectangle with the boxes' shadow that counts its paints.
+class counted_box : public QGraphicsRectItem
+{
+public:
+    counted_box(const QRectF &place, const QGraphicsDropShadowEffect &like) : QGraphicsRectItem(place)
+    {
+        auto *shadow = new view::box_shadow(this, 4.0);
+        shadow->setColor(like.color());
+        shadow->setBlurRadius(like.blurRadius());
+        shadow->setOffset(like.offset());
+        setGraphicsEffect(shadow);
+    }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
+    {
+        ++paints;
+        QGraphicsRectItem::paint(painter, option, widget);
+    }
+    int paints = 0;
+};
+
 struct shown_navigator
 {
     shown_navigator()
@@ -129,6 +152,8 @@ private slots:
     void moverDrag();
     void moverFollowsTheSelection();
     void veil();
+    void scrollDrawsOnlyTheUncoveredStrip();
+    void moverFollowsTheWheel();
     void pictureAsTheSceneDraws_data();
     void pictureAsTheSceneDraws();
     void frameGeometry_data();
@@ -239,6 +264,48 @@ void NavigatorFrameTest::veil()
     const int veiled = (255 * 215 + 125 * 40) / 255;
     QVERIFY2(qAbs(outside.red() - veiled) <= 2 && outside.red() == outside.blue(),
              qPrintable(outside.name()));
+}
+
+void NavigatorFrameTest::scrollDrawsOnlyTheUncoveredStrip()
+{
+    shown_navigator shown;
+    QVERIFY(shown.navigator->transform().m11() < 0.2);
+    const auto *like = qobject_cast<const QGraphicsDropShadowEffect *>(
+        shown.fixture.entityBox(QStringLiteral("Near"))->graphicsEffect());
+    QVERIFY(like);
+    QWidget *viewport = shown.view->viewport();
+    const QRectF seen = shown.view->mapToScene(viewport->rect()).boundingRect();
+    // A scroll of 10 px uncovers a strip that reaches into the first box and
+    // stays 70 px short of the second, farther than the second's shadow.
+    auto *reached = new counted_box(QRectF(0, 0, 100, 50), *like);
+    reached->setPos(seen.center().x() - 150, seen.bottom() + 5);
+    auto *beyond = new counted_box(QRectF(0, 0, 100, 50), *like);
+    beyond->setPos(seen.center().x() + 50, seen.bottom() + 80);
+    shown.view->scene()->addItem(reached);
+    shown.view->scene()->addItem(beyond);
+    QTest::qWait(50);
+    reached->paints = 0;
+    beyond->paints = 0;
+    QScrollBar *bar = shown.view->verticalScrollBar();
+    const int start = bar->value();
+    bar->setValue(start + 10);
+    QCOMPARE(bar->value(), start + 10);
+    QTRY_VERIFY_WITH_TIMEOUT(reached->paints > 0, 120000);
+    QCOMPARE(beyond->paints, 0);
+}
+
+void NavigatorFrameTest::moverFollowsTheWheel()
+{
+    shown_navigator shown;
+    QWidget *viewport = shown.view->viewport();
+    const QPoint middle = viewport->rect().center();
+    const int start = shown.view->verticalScrollBar()->value();
+    QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+    QVERIFY(shown.view->verticalScrollBar()->value() > start);
+    const QRectF seen = shown.view->mapToScene(viewport->rect()).boundingRect();
+    QCOMPARE(shown.navigator->getMover()->geometry(), shown.navigator->mapFromScene(seen).boundingRect());
 }
 
 namespace {
