@@ -2,23 +2,38 @@
 
 // The application of a benchmark that opens windows: offscreen unless a
 // platform is set, the test paths instead of the user's, and unattended
-// (bench_prompter) for as long as it lives.
+// (bench_prompter) for as long as it lives. The bench's own options stay
+// out of the application's arguments: a main window reads those, and would
+// take a bare value such as a folder for a project to open.
 
 #include "bench_prompter.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 
 class bench_gui_application
 {
 public:
-    bench_gui_application(int &argc, char **argv, const QString &name) : m_application(prepared(argc), argv)
+    bench_gui_application(int argc, char **argv, const QString &name)
+        : m_arguments(commandLine(argc, argv)), m_application(prepared(m_applicationArgc), argv)
     {
         QApplication::setApplicationName(name);
     }
 
+    // The bench's command line, its program first.
+    const QStringList &arguments() const { return m_arguments; }
+
 private:
+    static QStringList commandLine(int argc, char **argv)
+    {
+        QStringList arguments;
+        for (int index = 0; index < argc; ++index)
+            arguments << QString::fromLocal8Bit(argv[index]);
+        return arguments;
+    }
+
     static int &prepared(int &argc)
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -27,6 +42,8 @@ private:
         return argc;
     }
 
+    const QStringList m_arguments;
+    int m_applicationArgc = 1;
     QApplication m_application;
     const bench_prompter m_unattended;
 };

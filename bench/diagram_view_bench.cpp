@@ -301,7 +301,7 @@ int main(int argc, char *argv[])
     useLargeOffscreenScreen(platformDir);
     const bench_gui_application application(argc, argv, QStringLiteral("diagram_view_bench"));
     kz::KzClassX::registerAllClasses(true, true);
-    const QStringList arguments = QCoreApplication::arguments();
+    const QStringList &arguments = application.arguments();
     QTemporaryDir made;
     const bool kept = arguments.value(1) == QLatin1String("--folder") && !arguments.value(2).isEmpty();
     const QString folder = kept ? QDir(arguments.value(2)).absolutePath() : made.path();

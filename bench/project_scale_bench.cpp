@@ -243,7 +243,7 @@ int main(int argc, char *argv[])
 {
     const bench_gui_application application(argc, argv, QStringLiteral("project_scale_bench"));
     kz::KzClassX::registerAllClasses(true, true);
-    const QStringList arguments = QCoreApplication::arguments();
+    const QStringList &arguments = application.arguments();
     const QString mode = arguments.value(1);
     if (mode == QLatin1String("--measure") || mode == QLatin1String("--load-only") || mode == QLatin1String("--reload"))
         return runChild(mode, arguments.value(2));
