@@ -5,6 +5,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_host.h"
+#include "core/view/diagram/box_body_picture.h"
 #include "core/view/diagram/box_shadow.h"
 #include "core/view/diagram/box_state_rows.h"
 #include "core/view/diagram/color_settings.h"
@@ -101,7 +102,7 @@ void base_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
         painter->setPen(m_penDefault);
         painter->setBrush(m_brushDefault);
     }
-    painter->drawRoundedRect(rect(), boxCornerRadius, boxCornerRadius, Qt::AbsoluteSize);
+    drawBoxBody(*painter, rect(), boxCornerRadius);
 }
 
 QPainterPath base_item::shape() const

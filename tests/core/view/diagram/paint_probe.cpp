@@ -21,7 +21,7 @@ public:
     void drawPath(const QPainterPath &) override { record(); }
     void drawRects(const QRectF *, int) override { record(); }
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override { record(); }
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { ++m_probe.pixmaps; }
     Type type() const override { return User; }
 
 private:

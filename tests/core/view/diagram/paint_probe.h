@@ -26,8 +26,10 @@ public:
     ~paint_probe() override;
 
     QPaintEngine *paintEngine() const override;
-    // What was drawn since the probe was made, shapes and pixmaps alike.
+    // What was drawn since the probe was made: the shapes with their pen and
+    // brush, and the number of pictures (pixmaps and images).
     QList<stroke> strokes;
+    int pixmaps = 0;
 
 protected:
     int metric(PaintDeviceMetric metric) const override;
