@@ -7,10 +7,10 @@
 // edge pixels where the fill is anti-aliased and the pen does not hide it
 // blend with what lies under them in one rounding when drawn, in two when
 // copied; those are drawn directly, clipped to them, so the device gets
-// the pixels direct drawing gives. A rotated or sheared transform, a thin
-// or translucent pen, a brush other than an opaque colour or linear
-// gradient, and every other device (printing, recording) get the vector
-// drawing.
+// the pixels direct drawing gives. A rotated or sheared transform, a device
+// pixel ratio other than 1, a thin or translucent pen, a brush other than
+// an opaque colour or linear gradient, and every other device (printing,
+// recording) get the vector drawing.
 
 #include <QtGlobal>
 
