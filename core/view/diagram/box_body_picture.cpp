@@ -211,6 +211,10 @@ void drawBoxBody(QPainter &painter, const QRectF &outline, qreal cornerRadius)
     }
     painter.save();
     painter.resetTransform();
+    // Copied unscaled on whole pixels, where smoothing changes nothing;
+    // without the hint the raster engine blends the picture in one pass
+    // instead of span by span.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(area.topLeft(), body->picture);
     if (!body->direct.isEmpty()) {
         painter.setClipRegion(body->direct.translated(area.topLeft()), Qt::IntersectClip);

@@ -54,6 +54,10 @@ void box_shadow::draw(QPainter *painter)
     if (!shadow.isNull()) {
         painter->save();
         painter->setWorldTransform(QTransform());
+        // The picture lands unscaled on whole pixels, where smoothing
+        // changes nothing; without the hint the raster engine blends it
+        // in one pass instead of span by span.
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter->drawPixmap(at, shadow);
         painter->restore();
     }
