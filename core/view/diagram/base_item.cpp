@@ -110,7 +110,12 @@ QPainterPath base_item::shape() const
     if (m_shape.isEmpty() || m_shapeRect != rect() || m_shapePen != pen()) {
         m_shapeRect = rect();
         m_shapePen = pen();
-        m_shape = QGraphicsRectItem::shape();
+        // The rectangle the pen's outline covers, as a plain rectangle: the
+        // raster engine clips the children to it as a rectangle, where the
+        // stroked outline with its bevelled corners is a path clip.
+        const qreal halfPen = pen().style() == Qt::NoPen ? 0.0 : pen().widthF() / 2.0;
+        m_shape = QPainterPath();
+        m_shape.addRect(rect().adjusted(-halfPen, -halfPen, halfPen, halfPen));
     }
     return m_shape;
 }

@@ -140,9 +140,14 @@ void ScenePlacesTest::shapeFollowsRectAndPen()
         pen.setWidthF(penWidth);
         box->setPen(pen);
     }
+    // The rectangle that the pen's outline covers.
     QGraphicsRectItem plain(box->rect());
     plain.setPen(box->pen());
-    QCOMPARE(box->shape(), plain.shape());
+    const qreal halfPen = box->pen().widthF() / 2.0;
+    QPainterPath outline;
+    outline.addRect(box->rect().adjusted(-halfPen, -halfPen, halfPen, halfPen));
+    QCOMPARE(box->shape(), outline);
+    QCOMPARE(box->shape().boundingRect(), plain.shape().boundingRect());
 }
 
 #include "scene_places_test.moc"
