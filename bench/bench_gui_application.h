@@ -13,6 +13,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
+#include <cstdlib>
+
+// Ends a bench that holds a window, with status 1, once `what` is printed.
+// It ends at once: the ordinary exit unloads the plug-ins while the window
+// and its widgets still live, and crashes there.
+[[noreturn]] inline void stopBenchWithWindow(const char *bench, const QString &what)
+{
+    std::fprintf(stderr, "%s: %s\n", bench, qPrintable(what));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 class bench_gui_application
 {
 public:

@@ -72,8 +72,7 @@ constexpr int kWindowHeight = 1000;
 
 [[noreturn]] void viewBenchFail(const QString &what)
 {
-    std::fprintf(stderr, "diagram_view_bench: %s\n", qPrintable(what));
-    std::exit(1);
+    stopBenchWithWindow("diagram_view_bench", what);
 }
 
 double elapsedMs(const QElapsedTimer &timer)

@@ -72,8 +72,7 @@ double elapsedMs(const QElapsedTimer &timer)
 
 [[noreturn]] void scaleBenchFail(const QString &what)
 {
-    std::fprintf(stderr, "project_scale_bench: %s\n", qPrintable(what));
-    std::exit(1);
+    stopBenchWithWindow("project_scale_bench", what);
 }
 
 double timeExport(const QString &path, bool json)
