@@ -261,10 +261,10 @@ void pushAwayFrom(std::vector<LayoutItem> &items, std::size_t source, Axes axes)
     }
 }
 
-void spreadOut(std::vector<LayoutItem> &items, Axes axes)
+double spreadScale(const std::vector<LayoutItem> &items, Axes axes)
 {
     if (items.size() < 2 || !axes.x || !axes.y)
-        return;
+        return 1.0;
     double centreX = 0.0;
     double centreY = 0.0;
     double area = 0.0;
@@ -284,8 +284,22 @@ void spreadOut(std::vector<LayoutItem> &items, Axes axes)
     // on average.
     const double wantedRadiusSquare = area / (spreadDensity * pi);
     if (!(meanSquare > 0.0) || wantedRadiusSquare <= 2.0 * meanSquare)
+        return 1.0;
+    return std::sqrt(wantedRadiusSquare / (2.0 * meanSquare));
+}
+
+void scaleAboutMean(std::vector<LayoutItem> &items, double scale)
+{
+    if (items.empty() || scale == 1.0)
         return;
-    const double scale = std::sqrt(wantedRadiusSquare / (2.0 * meanSquare));
+    double centreX = 0.0;
+    double centreY = 0.0;
+    for (const LayoutItem &item : items) {
+        centreX += item.x;
+        centreY += item.y;
+    }
+    centreX /= double(items.size());
+    centreY /= double(items.size());
     for (LayoutItem &item : items) {
         item.x = centreX + (item.x - centreX) * scale;
         item.y = centreY + (item.y - centreY) * scale;
