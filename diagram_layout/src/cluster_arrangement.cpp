@@ -1,6 +1,7 @@
 #include "cluster_arrangement.h"
 
 #include "cluster_orientation.h"
+#include "crowd_separation.h"
 #include "overlap_removal.h"
 #include "stress_layout.h"
 
@@ -22,6 +23,8 @@ constexpr unsigned noOwner = ~0u;
 constexpr int gatherSteps = 16;
 // A second pass finds room beside the rectangles gathered in the first.
 constexpr int gatherPasses = 2;
+
+using Centre = std::pair<double, double>;
 
 struct Extent {
     double minX = 0.0;
@@ -103,13 +106,15 @@ private:
 
         std::vector<LayoutItem> placed = items;
         if (m_settings.withStress) {
-            applyStressLayout(placed, levelEdges(members), m_settings.axes,
-                              *m_settings.convergence, m_settings.preIteration);
+            const std::vector<ItemEdge> edges = levelEdges(members);
+            applyStressLayout(placed, edges, m_settings.axes, *m_settings.convergence,
+                              m_settings.preIteration);
             // The clusters of the top level, drawn as points by the stress, crowd into a
             // heap; spread out first, they part locally and keep the shape of the layout,
-            // instead of being pushed out into rows that connectors must go around.
+            // instead of being pushed out into rows that connectors must go around. A
+            // crowd heaped at its middle needs less spread than an even one.
             if (isTop)
-                spreadOut(placed, m_settings.axes);
+                separateCrowd(placed, edges, m_settings.axes);
         }
         removeOverlaps(placed, m_settings.axes);
 
@@ -130,10 +135,9 @@ private:
     void refineClusters()
     {
         double length = totalEdgeLength();
-        std::vector<std::pair<double, double>> before(m_rectangles.size());
+        std::vector<Centre> before;
         for (std::size_t leaf : m_topLeaves) {
-            for (std::size_t node = 0; node < m_rectangles.size(); ++node)
-                before[node] = {m_rectangles[node]->getCentreX(), m_rectangles[node]->getCentreY()};
+            saveCentres(before);
             refineAgainstNeighbours(m_topBlocks[leaf]);
             separateTopBlocks(leaf);
             const double refined = totalEdgeLength();
@@ -141,9 +145,21 @@ private:
                 length = refined;
                 continue;
             }
-            for (std::size_t node = 0; node < m_rectangles.size(); ++node)
-                m_rectangles[node]->moveCentre(before[node].first, before[node].second);
+            restoreCentres(before);
         }
+    }
+
+    void saveCentres(std::vector<Centre> &centres) const
+    {
+        centres.resize(m_rectangles.size());
+        for (std::size_t node = 0; node < m_rectangles.size(); ++node)
+            centres[node] = {m_rectangles[node]->getCentreX(), m_rectangles[node]->getCentreY()};
+    }
+
+    void restoreCentres(const std::vector<Centre> &centres)
+    {
+        for (std::size_t node = 0; node < m_rectangles.size(); ++node)
+            m_rectangles[node]->moveCentre(centres[node].first, centres[node].second);
     }
 
     double totalEdgeLength() const
@@ -233,8 +249,9 @@ private:
 
     // Moves each rectangle of the top level that is in no cluster closer to where its edges
     // are shortest (along each axis the median of its neighbours), to the nearest place on
-    // the way there or beside a neighbour's block that overlaps no other block. Spreading
-    // the top level out scatters these rectangles far from the boxes they connect to.
+    // the way there or beside a neighbour's block that overlaps no other block, or else
+    // beside that block with the others pushed aside. Spreading the top level out scatters
+    // these rectangles far from the boxes they connect to.
     void gatherLooseRectangles()
     {
         std::vector<std::vector<unsigned>> neighbours(m_rectangles.size());
@@ -287,18 +304,51 @@ private:
                 if (tryPlace(targetX + share * (start.x - targetX), targetY + share * (start.y - targetY)))
                     break;
             }
+            // The shortest place beside a neighbour's block, whether it fits or not.
+            LayoutItem beside = best;
+            double besideLength = bestLength;
+            auto trySide = [&](double x, double y) {
+                if (tryPlace(x, y))
+                    return;
+                const double length = edgeLength(items[item].x, items[item].y);
+                if (length < besideLength) {
+                    besideLength = length;
+                    beside = items[item];
+                }
+            };
             for (unsigned other : neighbours[node]) {
                 if (blockOf[other] == noOwner || blockOf[other] == item)
                     continue;
                 const LayoutItem &block = items[blockOf[other]];
-                tryPlace(block.x - (block.width + start.width) / 2, targetY);
-                tryPlace(block.x + (block.width + start.width) / 2, targetY);
-                tryPlace(targetX, block.y - (block.height + start.height) / 2);
-                tryPlace(targetX, block.y + (block.height + start.height) / 2);
+                trySide(block.x - (block.width + start.width) / 2, targetY);
+                trySide(block.x + (block.width + start.width) / 2, targetY);
+                trySide(targetX, block.y - (block.height + start.height) / 2);
+                trySide(targetX, block.y + (block.height + start.height) / 2);
             }
             items[item] = best;
             m_rectangles[node]->moveCentre(best.x, best.y);
+            if (besideLength < bestLength)
+                pushInBeside(items, item, beside);
         }
+    }
+
+    // Moves a loose rectangle to a place beside a neighbour's block where it does not fit,
+    // pushing the blocks in its way aside, and keeps that only when it shortens the edges
+    // in all: where the top level is packed closely, no free place lies near its neighbours.
+    void pushInBeside(std::vector<LayoutItem> &items, std::size_t item, const LayoutItem &beside)
+    {
+        const double length = totalEdgeLength();
+        std::vector<Centre> before;
+        saveCentres(before);
+        std::vector<LayoutItem> placed = items;
+        placed[item] = beside;
+        pushAwayFrom(placed, item, m_settings.axes);
+        moveBlocks(items, placed, m_topBlocks);
+        if (totalEdgeLength() < length) {
+            items = std::move(placed);
+            return;
+        }
+        restoreCentres(before);
     }
 
     static double median(std::vector<double> values)

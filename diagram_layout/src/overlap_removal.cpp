@@ -205,15 +205,45 @@ void slideOff(LayoutItem &item, const LayoutItem &settled, double dx, double dy)
     item.y += step * dy;
 }
 
-// The first settled item that `item` overlaps, or none.
-const LayoutItem *overlappedSettled(const std::vector<LayoutItem> &items, const LayoutItem &item,
-                                    const std::vector<std::size_t> &settled)
-{
-    for (std::size_t other : settled)
-        if (overlap(item, items[other]))
-            return &items[other];
-    return nullptr;
-}
+// The items settled so far, which stay where they are, by their left sides: the first
+// settled item that an item overlaps is found among those whose left side lies within the
+// widest settled item's width of its own, not among all of them.
+class SettledItems {
+public:
+    explicit SettledItems(const std::vector<LayoutItem> &items) : m_items(items) {}
+
+    void add(std::size_t index)
+    {
+        const Entry entry{left(m_items[index]), m_count++, index};
+        m_entries.insert(std::upper_bound(m_entries.begin(), m_entries.end(), entry, byLeft), entry);
+        m_widest = std::max(m_widest, m_items[index].width);
+    }
+
+    // The earliest settled item that `item` overlaps, or none.
+    const LayoutItem *firstOverlapped(const LayoutItem &item) const
+    {
+        const Entry from{left(item) - m_widest, 0, 0};
+        const Entry *first = nullptr;
+        for (auto at = std::lower_bound(m_entries.begin(), m_entries.end(), from, byLeft);
+             at != m_entries.end() && at->left < right(item); ++at)
+            if ((!first || at->rank < first->rank) && overlap(item, m_items[at->index]))
+                first = &*at;
+        return first ? &m_items[first->index] : nullptr;
+    }
+
+private:
+    struct Entry {
+        double left;
+        std::size_t rank;
+        std::size_t index;
+    };
+    static bool byLeft(const Entry &a, const Entry &b) { return a.left < b.left; }
+
+    const std::vector<LayoutItem> &m_items;
+    std::vector<Entry> m_entries;
+    std::size_t m_count = 0;
+    double m_widest = 0.0;
+};
 
 } // namespace
 
@@ -240,13 +270,14 @@ void pushAwayFrom(std::vector<LayoutItem> &items, std::size_t source, Axes axes)
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return distanceSquare(items[a]) < distanceSquare(items[b]);
     });
-    std::vector<std::size_t> settled{source};
+    SettledItems settled(items);
+    settled.add(source);
     for (std::size_t index : order) {
         LayoutItem &item = items[index];
-        const LayoutItem *blocking = overlappedSettled(items, item, settled);
+        const LayoutItem *blocking = settled.firstOverlapped(item);
         for (int step = 0; blocking && step < shortStepLimit; ++step) {
             stepOff(item, *blocking, axes);
-            blocking = overlappedSettled(items, item, settled);
+            blocking = settled.firstOverlapped(item);
         }
         // Squeezed between settled items: straight out, away from the source, which ends
         // as every step leaves one settled item behind for good.
@@ -255,16 +286,16 @@ void pushAwayFrom(std::vector<LayoutItem> &items, std::size_t source, Axes axes)
         if (dx == 0.0 && dy == 0.0)
             (axes.x ? dx : dy) = 1.0;
         const double length = std::sqrt(dx * dx + dy * dy);
-        for (; blocking; blocking = overlappedSettled(items, item, settled))
+        for (; blocking; blocking = settled.firstOverlapped(item))
             slideOff(item, *blocking, dx / length, dy / length);
-        settled.push_back(index);
+        settled.add(index);
     }
 }
 
-void spreadOut(std::vector<LayoutItem> &items, Axes axes)
+double spreadScale(const std::vector<LayoutItem> &items, Axes axes)
 {
     if (items.size() < 2 || !axes.x || !axes.y)
-        return;
+        return 1.0;
     double centreX = 0.0;
     double centreY = 0.0;
     double area = 0.0;
@@ -284,8 +315,22 @@ void spreadOut(std::vector<LayoutItem> &items, Axes axes)
     // on average.
     const double wantedRadiusSquare = area / (spreadDensity * pi);
     if (!(meanSquare > 0.0) || wantedRadiusSquare <= 2.0 * meanSquare)
+        return 1.0;
+    return std::sqrt(wantedRadiusSquare / (2.0 * meanSquare));
+}
+
+void scaleAboutMean(std::vector<LayoutItem> &items, double scale)
+{
+    if (items.empty() || scale == 1.0)
         return;
-    const double scale = std::sqrt(wantedRadiusSquare / (2.0 * meanSquare));
+    double centreX = 0.0;
+    double centreY = 0.0;
+    for (const LayoutItem &item : items) {
+        centreX += item.x;
+        centreY += item.y;
+    }
+    centreX /= double(items.size());
+    centreY /= double(items.size());
     for (LayoutItem &item : items) {
         item.x = centreX + (item.x - centreX) * scale;
         item.y = centreY + (item.y - centreY) * scale;

@@ -4,10 +4,13 @@
 
 namespace cola {
 
-// Scales the item centres up about their mean, when the items crowd, until the items kept
-// apart would cover about a fixed share of a disc around that mean: the arrangement keeps
-// its shape and the overlaps left are local. Only when both axes may move.
-void spreadOut(std::vector<LayoutItem> &items, Axes axes);
+// The factor by which to scale the item centres up about their mean, when the items crowd,
+// for the items kept apart to cover about a fixed share of a disc around that mean: the
+// arrangement keeps its shape and the overlaps left are local. 1 when they do not crowd,
+// and unless both axes may move.
+double spreadScale(const std::vector<LayoutItem> &items, Axes axes);
+// Scales the item centres about their mean by the factor.
+void scaleAboutMean(std::vector<LayoutItem> &items, double scale);
 
 // Moves items that are kept apart until no two of them overlap, pushing each overlapping
 // pair apart, first along the line through their centres and then along the axis of least

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+using layouttest::BoxSize;
 using layouttest::GeneratedDiagram;
 using Quad = std::vector<double>;
 
@@ -17,6 +18,8 @@ constexpr double tolerance = 1e-6;
 // How far apart the layout keeps the rectangles of one namespace, beyond the margin they
 // already hold.
 constexpr double rectangleSpacing = 40.0;
+// The least share of the drawing's extent that a large generated diagram's boxes cover.
+constexpr double minimumBoxShare = 0.07;
 
 bool overlapping(const Quad &a, const Quad &b)
 {
@@ -76,6 +79,14 @@ std::map<int, std::vector<unsigned>> namespaceMembers(const GeneratedDiagram &di
         if (diagram.namespaceOf[box] >= 0)
             members[diagram.namespaceOf[box]].push_back(box);
     return members;
+}
+
+// The generated diagram of the current test row's box count and seed.
+GeneratedDiagram rowDiagram()
+{
+    QFETCH(unsigned, boxCount);
+    QFETCH(unsigned, seed);
+    return layouttest::generateDiagram(boxCount, seed);
 }
 
 } // namespace
@@ -229,11 +240,30 @@ private slots:
     // around: the whole drawing stays about as tall as it is wide.
     void drawingIsAboutAsTallAsWide()
     {
-        QFETCH(unsigned, boxCount);
-        QFETCH(unsigned, seed);
-        const GeneratedDiagram diagram = layouttest::generateDiagram(boxCount, seed);
-        const Quad extent = extentOfAll(layouttest::runLayout(diagram));
+        const Quad extent = extentOfAll(layouttest::runLayout(rowDiagram()));
         QVERIFY2(elongation(extent) <= 1.5, qPrintable(sizeText(extent)));
+    }
+
+    void drawingLeavesNoWideEmptyStretches_data()
+    {
+        drawingIsAboutAsTallAsWide_data();
+        QTest::newRow("2000 boxes") << 2000u << 29u;
+    }
+
+    // Namespaces connected in a crowd are parted only as far as their connectors gain by
+    // it: the boxes cover a fair share of the drawing, instead of the namespaces lying far
+    // apart with long connectors across the empty space between them.
+    void drawingLeavesNoWideEmptyStretches()
+    {
+        const GeneratedDiagram diagram = rowDiagram();
+        const std::vector<Quad> rectangles = layouttest::runLayout(diagram);
+        double boxArea = 0.0;
+        for (const BoxSize &size : diagram.sizes)
+            boxArea += size.width * size.height;
+        const Quad extent = extentOfAll(rectangles);
+        const double share = boxArea / ((extent[2] - extent[0]) * (extent[3] - extent[1]));
+        QVERIFY2(share >= minimumBoxShare,
+                 qPrintable(QStringLiteral("boxes cover %1 of %2").arg(share).arg(sizeText(extent))));
     }
 
     void crowdSpreadsEvenly_data()

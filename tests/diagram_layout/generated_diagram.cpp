@@ -19,14 +19,25 @@ GeneratedDiagram generateDiagram(unsigned boxCount, unsigned seed)
         diagram.sizes.push_back({120.0 + next(180), 60.0 + next(180)});
         diagram.namespaceOf.push_back(next(10) == 0 ? -1 : int(next(unsigned(diagram.namespaceCount))));
     }
+    std::map<int, std::vector<unsigned>> members;
+    for (unsigned box = 0; box < boxCount; ++box)
+        if (diagram.namespaceOf[box] >= 0)
+            members[diagram.namespaceOf[box]].push_back(box);
     for (unsigned edge = 0; edge < boxCount * 3 / 2; ++edge) {
         const unsigned from = next(boxCount);
-        unsigned to = next(boxCount);
-        // Most connectors stay inside a namespace, as relationships of a module do.
-        for (int attempt = 0; attempt < 8 && next(4) != 0
-             && diagram.namespaceOf[to] != diagram.namespaceOf[from];
-             ++attempt)
+        const std::vector<unsigned> &mates = members[diagram.namespaceOf[from]];
+        // Most connectors stay inside a namespace, as relationships of a module do: three in
+        // four go to another member of `from`'s namespace, the rest and those of comments to
+        // any box. Drawing among all members but the last, and taking the last in place of
+        // `from` itself, reaches every other member equally often.
+        unsigned to = 0;
+        if (next(4) != 0 && mates.size() > 1) {
+            to = mates[next(unsigned(mates.size()) - 1)];
+            if (to == from)
+                to = mates.back();
+        } else {
             to = next(boxCount);
+        }
         diagram.edges.emplace_back(from, to);
     }
     return diagram;

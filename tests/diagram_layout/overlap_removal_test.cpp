@@ -138,7 +138,7 @@ private slots:
         QFETCH(Axes, axes);
         QFETCH(bool, scaled);
         const Items before = items;
-        cola::spreadOut(items, axes);
+        cola::scaleAboutMean(items, cola::spreadScale(items, axes));
         double meanX = 0.0;
         double meanY = 0.0;
         for (const LayoutItem &item : before) {
