@@ -23,6 +23,8 @@ namespace {
 constexpr int bodyCacheLimitKb = 64 * 1024;
 // Larger pictures (a box at a very large zoom) are drawn directly.
 constexpr int largestPictureSide = 4096;
+// How many bodies drawn directly once are remembered.
+constexpr int drawnOnceLimit = 4096;
 
 // A body as a pixel device shows it at one place: `picture` holds every
 // pixel but those of `direct`, which are drawn through the painter.
@@ -36,6 +38,15 @@ QCache<QByteArray, body_picture> &keptPictures()
 {
     static QCache<QByteArray, body_picture> kept(bodyCacheLimitKb);
     return kept;
+}
+
+// The bodies drawn directly once, by their keys. Making a picture costs
+// more than drawing the body, so it is made the second time a body is drawn
+// alike: a zoom level passed through once costs what drawing does.
+QCache<QByteArray, bool> &drawnOnce()
+{
+    static QCache<QByteArray, bool> once(drawnOnceLimit);
+    return once;
 }
 
 void drawDirectly(QPainter &painter, const QRectF &outline, qreal cornerRadius)
@@ -202,6 +213,12 @@ void drawBoxBody(QPainter &painter, const QRectF &outline, qreal cornerRadius)
     QCache<QByteArray, body_picture> &kept = keptPictures();
     body_picture *body = kept.object(key);
     if (!body) {
+        QCache<QByteArray, bool> &once = drawnOnce();
+        if (!once.remove(key)) {
+            once.insert(key, new bool(true));
+            drawDirectly(painter, outline, cornerRadius);
+            return;
+        }
         body = makePicture(painter, outline, cornerRadius, picture, area.size());
         const qsizetype costKb = body->picture.sizeInBytes() / 1024 + 1;
         if (!kept.insert(key, body, costKb)) { // too large for the cache: deleted

@@ -141,13 +141,16 @@ void BoxBodyDrawingTest::bodyLooksAsDrawnStraight()
     view::entity_item box(entity);
     const QTransform device(scale, 0.0, 0.0, scale, place.x(), place.y());
     const QSize size = pictureSize(box, device);
-    // The other states drawn first at the same place: each keeps its own.
+    // The other states drawn first at the same place, twice so that each
+    // keeps its own picture.
     for (const QStyle::State other : everyState)
         if (other != state)
-            (void)paintedBox(box, other, size, device);
+            for (int time = 0; time < 2; ++time)
+                (void)paintedBox(box, other, size, device);
     const QImage straight = drawnStraight(box, state, size, device);
     QVERIFY(!straight.isNull());
-    // Drawn first, then again from what was kept.
+    // Drawn directly first, then into a kept picture, then from that picture.
+    QCOMPARE(paintedBox(box, state, size, device), straight);
     QCOMPARE(paintedBox(box, state, size, device), straight);
     QCOMPARE(paintedBox(box, state, size, device), straight);
 }
@@ -157,9 +160,10 @@ void BoxBodyDrawingTest::vectorDeviceGetsTheShape()
     const model::entity_ptr entity = box_test::customer();
     const box_test::elements project({entity});
     view::entity_item box(entity);
-    // Drawn on a picture first, so that a kept picture would be at hand.
+    // Drawn on a picture twice first, so that a kept picture would be at hand.
     for (const QStyle::State state : everyState) {
-        (void)paintedBox(box, state, pictureSize(box, QTransform()), QTransform());
+        for (int time = 0; time < 2; ++time)
+            (void)paintedBox(box, state, pictureSize(box, QTransform()), QTransform());
         box_test::paint_probe probe;
         recordBox(box, state, probe);
         QCOMPARE(probe.pixmaps, 0);
