@@ -21,7 +21,9 @@
 
 using view::main_wnd_test_access;
 
-namespace {
+// Named, not anonymous: a lambda of the test class captures dialog_buttons,
+// and a type of an anonymous namespace would give the closure internal linkage.
+namespace plugin_pictures_checks {
 
 QStringList deliveredGuids()
 {
@@ -63,7 +65,9 @@ dialog_buttons buttonsOf(QDialog *dialog)
     return found;
 }
 
-} // namespace
+} // namespace plugin_pictures_checks
+
+using namespace plugin_pictures_checks;
 
 class PluginPicturesTest : public QObject
 {
