@@ -384,8 +384,9 @@ void BatchRunTest::helpWritesNothing()
 
     QVERIFY2(result.finished, qPrintable(result.report));
     QVERIFY2(result.status == 0, qPrintable(result.output));
-    QVERIFY2(result.output.contains(QLatin1String("application global command line parameters")),
-             qPrintable(result.output));
+    // On standard output, so that "Tavrelo --help | less" shows it.
+    QVERIFY2(result.standardOutput.contains(QLatin1String("application global command line parameters")),
+             qPrintable(result.report));
     QCOMPARE(QFileInfo::exists(dataFolder), globalDatabaseBefore);
     QVERIFY(fileBytes(globalDatabase) == before);
     if (globalDatabaseBefore)

@@ -64,6 +64,7 @@ run_result program_copy::runCommand(const QString &program, const QStringList &a
     result.status = run.status;
     result.firstErrorLine = run.errors.section(QLatin1Char('\n'), 0, 0);
     result.output = run.output + run.errors;
+    result.standardOutput = run.output;
     return result;
 }
 

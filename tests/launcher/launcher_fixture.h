@@ -17,6 +17,7 @@ struct run_result
     bool finished = false;
     int status = -1;
     QString output; // standard output and standard error together
+    QString standardOutput;
     QString firstErrorLine;
     QString report; // how it ended and all it printed
 };

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <cstdio>
+
 namespace view {
 
 namespace {
@@ -154,8 +156,10 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
     }
 
     if (helpAsked) {
-        qDebug("[Tavrelo] Command line parameters help : \n%s\n",
-               qPrintable(commandLineHelpText(d->m_lstImportPlugin, d->m_lstExportPlugin)));
+        // Standard output, so that the help can be piped into a pager.
+        std::fprintf(stdout, "%s\n\n",
+                     commandLineHelpText(d->m_lstImportPlugin, d->m_lstExportPlugin).toLocal8Bit().constData());
+        std::fflush(stdout);
         d->m_bNoGui = true;
         terminate();
         QTimer::singleShot(appArgumentsStartupDelayMs, this, [this]() { endBatchRun(false); });

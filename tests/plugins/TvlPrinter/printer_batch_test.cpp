@@ -97,10 +97,10 @@ void PrinterBatchTest::help()
 {
     const tvltest::program_run done = m_program.run({QStringLiteral("--help")}, m_program.folder(QStringLiteral("work")));
     QVERIFY(done.finished);
-    QVERIFY2(done.errors.contains(QStringLiteral("\n\n*** Export plugin TvlPrinter ***\n\n  !!! Note : this plugin loads "
+    QVERIFY2(done.output.contains(QStringLiteral("\n\n*** Export plugin TvlPrinter ***\n\n  !!! Note : this plugin loads "
                                                  "automatically previous parameters values before starting the export "
                                                  "process !!!")),
-             qPrintable(done.errors));
+             qPrintable(done.report()));
 }
 
 #include "printer_batch_test.moc"

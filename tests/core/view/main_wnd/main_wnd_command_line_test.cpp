@@ -14,7 +14,11 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 using view::main_wnd_test_access;
 
@@ -30,6 +34,40 @@ QStringList commandLineIn(const QTemporaryDir &dir, const QStringList &arguments
         line << QString(argument).replace(QStringLiteral("<dir>"), dir.path());
     return line;
 }
+
+// What the process writes to standard output while it lives.
+class standard_output_capture
+{
+public:
+    standard_output_capture()
+    {
+        std::fflush(stdout);
+        m_saved = ::dup(STDOUT_FILENO);
+        if (m_file.open())
+            (void)::dup2(m_file.handle(), STDOUT_FILENO);
+    }
+    ~standard_output_capture() { restore(); }
+    QString text()
+    {
+        restore();
+        m_file.seek(0);
+        return QString::fromLocal8Bit(m_file.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stdout);
+        (void)::dup2(m_saved, STDOUT_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
 
 } // namespace
 
@@ -326,17 +364,16 @@ void MainWndCommandLineTest::helpText()
 {
     const QTemporaryDir dir;
     const auto window = main_wnd_test::newWindow();
-    const tvltest::DebugCapture log;
+    standard_output_capture output;
     main_wnd_test_access::checkAppArguments(*window, commandLineIn(dir, {QStringLiteral("--h")}));
     QVERIFY(window->isNoGui());
 
-    const QString prefix = QStringLiteral("[Tavrelo] Command line parameters help : \n");
-    QString help;
-    for (const QString &line : log.lines())
-        if (line.startsWith(prefix))
-            help = line.mid(prefix.size());
-    QVERIFY(help.startsWith(
-        QStringLiteral("\n*** Tavrelo 1.2.9 application global command line parameters ***\n")));
+    // The test log shares standard output: the help is the text from its title on.
+    const QString written = output.text();
+    const int title =
+        written.indexOf(QStringLiteral("\n*** Tavrelo 1.2.9 application global command line parameters ***\n"));
+    QVERIFY2(title >= 0, qPrintable(written));
+    const QString help = written.mid(title);
     const QStringList options{"\n  --project=\"<full path to *.tvl project file>\" : ",
                               "\n  --no_gui : ", "\n  --viewer_mode : ", "\n  --log_sql : ",
                               "\n  --font : ", "\n  --style_sheet : ", "\n  --plugin=<plugin name> : ",
