@@ -31,6 +31,23 @@ QMultiMap<QString, QString> keyedValues(const QStringList &arguments)
     return values;
 }
 
+// The first argument that may be a path holding "=": one that the command line
+// drops (more than one "=") or splits at a key that is no option (no leading
+// dash). Empty when there is none.
+QString pathHoldingEqualSign(const QStringList &arguments)
+{
+    for (int index = 1; index < arguments.size(); ++index) {
+        const QString &argument = arguments.at(index);
+        if (!argument.contains(QLatin1Char('=')))
+            continue;
+        QString key;
+        QString value;
+        if (!app_arguments::split(argument, key, value) || !key.startsWith(QLatin1Char('-')))
+            return argument;
+    }
+    return QString();
+}
+
 } // namespace
 
 const QStringList &app_arguments::yesNoKeys()
@@ -156,9 +173,14 @@ QString app_arguments::refusal(const QStringList &arguments)
     }
     if (isHelpRun(arguments))
         return QString();
-    if (values.contains(QStringLiteral("--no_gui")) && values.value(QStringLiteral("--project")).isEmpty())
-        return QStringLiteral("No project given: use --project=<file>.tvl with --no_gui");
-    return QString();
+    if (!values.contains(QStringLiteral("--no_gui")) || !values.value(QStringLiteral("--project")).isEmpty())
+        return QString();
+    QString refused = QStringLiteral("No project given: use --project=<file>.tvl with --no_gui");
+    const QString path = pathHoldingEqualSign(arguments);
+    if (!path.isEmpty())
+        refused += QStringLiteral(" (not read as a project file: '") + path
+                   + QStringLiteral("' holds \"=\", which the command line reads as the end of an option's name)");
+    return refused;
 }
 
 } // namespace view

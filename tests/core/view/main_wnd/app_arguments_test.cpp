@@ -84,6 +84,16 @@ void AppArgumentsTest::refusal_data()
         << "Invalid value 'maybe' for option --trust_project_programs : use 1/0, true/false, yes/no or on/off"
         << true;
     QTest::newRow("--log_sql=") << QStringList{"--log_sql=", "a.tvl"} << QString() << false;
+    // A path holding "=" splits into a key and a value, or is dropped: the refusal says which argument.
+    const QString notAPath = QStringLiteral(" (not read as a project file: '%1' holds \"=\", which the command "
+                                            "line reads as the end of an option's name)");
+    QTest::newRow("bare path with one '='")
+        << QStringList{"--no_gui", "/tmp/a=b.tvl"} << noProject + notAPath.arg(QLatin1String("/tmp/a=b.tvl")) << false;
+    QTest::newRow("--project= with a path holding '='")
+        << QStringList{"--no_gui", "--project=/tmp/a=b.tvl"}
+        << noProject + notAPath.arg(QLatin1String("--project=/tmp/a=b.tvl")) << false;
+    QTest::newRow("a plug-in option with '=' in its value is no path")
+        << QStringList{"--no_gui", "--TestBatchExport_path=/tmp/x"} << noProject << false;
 }
 
 void AppArgumentsTest::refusal()
