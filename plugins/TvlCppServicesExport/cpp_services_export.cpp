@@ -70,8 +70,8 @@ QString cpp_services_export::getCommandLineInfos() const
                             "(javascript file) to change the default behaviour of the export process")
            + QStringLiteral("\n  --TvlCppServicesExport_generate_server_app=0/1 : [Optional] Generate a sample server "
                             "application")
-           + QStringLiteral("\n  --TvlCppServicesExport_server_app_path=\"<Server App Path>\" : [Optional] Server "
-                            "application location");
+           + QStringLiteral("\n  --TvlCppServicesExport_server_app_path=\"<Server App Path>\" : [Required when a server "
+                            "application is generated (the default) and no location is stored] Server application location");
 }
 
 QIcon cpp_services_export::getIcon() const

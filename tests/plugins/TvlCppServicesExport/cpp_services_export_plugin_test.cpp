@@ -105,7 +105,8 @@ void CppServicesExportPluginTest::commandLineHelp()
         "  --TvlCppServicesExport_custom_javacript=\"<Custom JS>\" : [Optional] Custom script (javascript file) to "
         "change the default behaviour of the export process",
         "  --TvlCppServicesExport_generate_server_app=0/1 : [Optional] Generate a sample server application",
-        "  --TvlCppServicesExport_server_app_path=\"<Server App Path>\" : [Optional] Server application location"};
+        "  --TvlCppServicesExport_server_app_path=\"<Server App Path>\" : [Required when a server "
+        "application is generated (the default) and no location is stored] Server application location"};
     QCOMPARE(lines, expected);
 }
 
