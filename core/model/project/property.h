@@ -204,6 +204,7 @@ QDataStream &operator>>(QDataStream &stream, property &object);
 
 KZ_DECLARE_MAPPED_CLASS(model::property, model::persistable, 1)
 KZ_DECLARE_MAPPED_ARCHIVE(model::property)
+KZ_REGISTER_CLASS_NAME(model::property::enum_accessibility)
 
 // JSON of the accessibility: "public", "protected", "private" ("public" for
 // any other number); reading compares a trimmed text without regard to case

@@ -115,6 +115,8 @@ QDataStream &operator>>(QDataStream &stream, property_type &object);
 
 KZ_DECLARE_MAPPED_CLASS(model::property_type, model::persistable, 0)
 KZ_DECLARE_MAPPED_ARCHIVE(model::property_type)
+KZ_REGISTER_CLASS_NAME(model::property_type::enum_decoration)
+KZ_REGISTER_CLASS_NAME(model::property_type::enum_collection)
 
 // JSON of the decoration and the collection: the text of the value (empty
 // outside the table); reading compares a trimmed text without regard to case

@@ -119,6 +119,7 @@ QDataStream &operator>>(QDataStream &stream, relationship &object);
 
 KZ_DECLARE_MAPPED_CLASS(model::relationship, model::persistable, 0)
 KZ_DECLARE_MAPPED_ARCHIVE(model::relationship)
+KZ_REGISTER_CLASS_NAME(model::relationship::type_relation)
 
 // JSON of the kind: its JSON text ("many-to-one" outside the four); reading
 // compares a trimmed text without regard to case with the JSON and the short
