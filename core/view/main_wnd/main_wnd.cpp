@@ -81,7 +81,7 @@ bool main_wnd::isNoGui() const
 
 bool main_wnd::isViewerMode() const
 {
-    return d->m_bViewerMode;
+    return d->m_bViewerMode || d->m_bProjectReadOnly;
 }
 
 bool main_wnd::isLogSql() const
@@ -295,7 +295,7 @@ void main_wnd::keyPressEvent(QKeyEvent *event)
 {
     if (d->m_bLoadingProject || d->m_bExecutingPlugin)
         return;
-    if (event->key() == Qt::Key_Delete && !d->m_bViewerMode) {
+    if (event->key() == Qt::Key_Delete && !isViewerMode()) {
         doDeleteEntity();
         doDeleteEnumeration();
         doDeleteComment();

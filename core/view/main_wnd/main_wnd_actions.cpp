@@ -37,7 +37,7 @@ bool hasSavedSelection(const std::shared_ptr<T> &selected)
 void main_wnd::updateAction(bool busy)
 {
     const bool project = !busy && d->m_pProject;
-    const bool edit = project && !d->m_bViewerMode;
+    const bool edit = project && !isViewerMode();
     const bool entity = !busy && hasSavedSelection(d->m_pSelectedEntity);
     const bool enumeration = !busy && hasSavedSelection(d->m_pSelectedEnumeration);
     const bool comment = !busy && hasSavedSelection(d->m_pSelectedComment);
@@ -75,8 +75,9 @@ void main_wnd::updateAction(bool busy)
         enableActions({d->m_pActionUndo}, edit && d->m_pUndoStack->canUndo());
         enableActions({d->m_pActionRedo}, edit && d->m_pUndoStack->canRedo());
     }
+    // Exports only read the project: a file the user cannot write is exported too.
     for (const auto &plugin : d->m_lstExportPlugin)
-        enableActions({plugin.second.first}, edit);
+        enableActions({plugin.second.first}, project && !d->m_bViewerMode);
     for (const auto &plugin : d->m_lstImportPlugin)
         enableActions({plugin.second.first}, edit);
     if (d->m_pMenuTools)
@@ -129,6 +130,8 @@ void main_wnd::updateMainTitle()
     if (d->m_pProject)
         title += QStringLiteral(" - ") + d->m_pProject->getName() + QStringLiteral(" - ")
                  + d->m_pProject->getLocation();
+    if (d->m_pProject && d->m_bProjectReadOnly)
+        title += tr(" (read-only)");
     setWindowTitle(title);
 }
 

@@ -85,7 +85,7 @@ void main_wnd::doModifyComment()
 
 void main_wnd::showContextMenu(QMenu *menu)
 {
-    if (!menu || d->m_bViewerMode || d->m_bLoadingProject || d->m_bShowingCtxMnu || d->m_bExecutingPlugin)
+    if (!menu || isViewerMode() || d->m_bLoadingProject || d->m_bShowingCtxMnu || d->m_bExecutingPlugin)
         return;
     const tools::scoped_in_event showing(d->m_bShowingCtxMnu, true, -1);
     updateAction(false);
@@ -126,7 +126,7 @@ void main_wnd::doShowCtxMnuComment(model::comment_ptr p)
 
 void main_wnd::doShowCtxMnuNamespace(const QString &sNamespace)
 {
-    if (!d->m_pCtxMnuNamespace || d->m_bViewerMode || d->m_bLoadingProject || d->m_bShowingCtxMnu
+    if (!d->m_pCtxMnuNamespace || isViewerMode() || d->m_bLoadingProject || d->m_bShowingCtxMnu
         || d->m_bExecutingPlugin)
         return;
     d->m_sNamespaceCtxMnu = sNamespace;

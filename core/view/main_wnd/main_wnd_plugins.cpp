@@ -206,6 +206,7 @@ void main_wnd::initMenuPlugin()
 
 void main_wnd::doPluginExport()
 {
+    // An export only reads the project: a file that cannot be written is exported too.
     if (d->m_bLoadingProject || !d->m_pProject || d->m_bViewerMode)
         return;
     if (plugin::export_interface *plugin = pluginOfSendingAction(sender(), d->m_lstExportPlugin))
@@ -220,7 +221,7 @@ void main_wnd::doPluginExport()
 
 void main_wnd::doPluginImport()
 {
-    if (d->m_bLoadingProject || !d->m_pProject || d->m_bViewerMode)
+    if (d->m_bLoadingProject || !d->m_pProject || isViewerMode())
         return;
     if (plugin::import_interface *plugin = pluginOfSendingAction(sender(), d->m_lstImportPlugin))
         runPlugin(plugin, [plugin](model::project &project) { return plugin->importProject(project); });
@@ -283,7 +284,7 @@ void main_wnd::runPlugin(plugin::base_interface *plugin,
 
 void main_wnd::doPluginExportSettings()
 {
-    if (d->m_bLoadingProject || !d->m_pProject || d->m_bViewerMode)
+    if (d->m_bLoadingProject || !d->m_pProject || isViewerMode())
         return;
     if (plugin::export_interface *plugin = pluginOfSendingAction(sender(), d->m_lstExportPlugin))
         showPluginSettings(plugin);
@@ -291,7 +292,7 @@ void main_wnd::doPluginExportSettings()
 
 void main_wnd::doPluginImportSettings()
 {
-    if (d->m_bLoadingProject || !d->m_pProject || d->m_bViewerMode)
+    if (d->m_bLoadingProject || !d->m_pProject || isViewerMode())
         return;
     if (plugin::import_interface *plugin = pluginOfSendingAction(sender(), d->m_lstImportPlugin))
         showPluginSettings(plugin);

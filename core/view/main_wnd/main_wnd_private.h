@@ -188,6 +188,8 @@ public:
     bool m_bExecutingPlugin = false;
     QStringList m_lstPluginGuid;
     bool m_bViewerMode = false;
+    // The current project's file cannot be written by this user: shown as in viewer mode.
+    bool m_bProjectReadOnly = false;
     QString m_sNamespaceCtxMnu;
     bool m_bDeletingListOfEntities = false;
     bool m_bLogSql = false;

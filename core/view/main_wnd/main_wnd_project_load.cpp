@@ -3,6 +3,7 @@
 
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
+#include "core/context/project_file_access.h"
 #include "core/context/project_file_check.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/project/entity.h"
@@ -92,6 +93,7 @@ void main_wnd::doLoadProject(model::project_ptr p)
     d->m_pSelectedComment.reset();
 
     d->m_pProject = p;
+    d->m_bProjectReadOnly = false;
     updateAction(true);
 
     for (const auto &entry : std::as_const(d->m_lstExportPlugin))
@@ -113,6 +115,9 @@ void main_wnd::doLoadProject(model::project_ptr p)
             tools::prompter::current().critical(this, QStringLiteral("Tavrelo"), loadFailure(problem));
             d->m_pProject.reset();
         } else {
+            // A file this user cannot write opens through a read-only connection:
+            // the window then offers only what viewer mode offers.
+            d->m_bProjectReadOnly = !d->m_bViewerMode && !context::canWriteProjectFile(key);
             context::ctx_project::setProject(d->m_pProject);
             const QSqlError error = d->m_pProject->kzFetchById(nullptr);
             if (error.isValid()) {
@@ -162,7 +167,12 @@ void main_wnd::doLoadProject(model::project_ptr p)
     tools::common_model::getModelAllEntities(true);
     tools::common_model::getModelPrimitiveType(true);
 
-    doStatusBarMessage((failed ? tr("Project not opened : ") : tr("Project loaded : ")) + requestedName, 0, 0);
+    if (d->m_pProject && d->m_bProjectReadOnly)
+        doStatusBarMessage(tr("Project loaded read-only : '%1' cannot be written, changes are off")
+                               .arg(d->m_pProject->getKey()),
+                           1, 0);
+    else
+        doStatusBarMessage((failed ? tr("Project not opened : ") : tr("Project loaded : ")) + requestedName, 0, 0);
     emit onProjectLoaded(d->m_pProject);
     updateMainTitle();
     updateAction(false);

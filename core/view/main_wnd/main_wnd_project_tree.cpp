@@ -38,9 +38,9 @@ void main_wnd::updateProjectTreeRecentProjects()
 
 void main_wnd::saveProjectTreeState()
 {
-    // The viewer's project file is read-only, and a batch run shows no
-    // tree: their states are not stored.
-    if (d->m_bViewerMode || d->m_bNoGui)
+    // The viewer's project file, or one the user cannot write, is read-only,
+    // and a batch run shows no tree: their states are not stored.
+    if (isViewerMode() || d->m_bNoGui)
         return;
     if (project_tree *tree = d->m_pProjectTree)
         (void)tree->saveState(); // shows its own error

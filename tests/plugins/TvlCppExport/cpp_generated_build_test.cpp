@@ -133,7 +133,7 @@ void CppGeneratedBuildTest::roundTrips()
 
 // The README's program over the sample: its CMake project adds the export
 // folder and links the generated target, nothing more; it creates the tags'
-// table, stores a tag and reads it back.
+// table in a new file, stores a tag and reads it back.
 void CppGeneratedBuildTest::linksByAddingTheExportFolder()
 {
     const cpp_test::generated_project &project = cpp_test::roundTripProject(QStringLiteral("sample"));
@@ -141,14 +141,18 @@ void CppGeneratedBuildTest::linksByAddingTheExportFolder()
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("shop.db"));
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(project.linkedProgram, {file});
-    QVERIFY(process.waitForFinished(300000));
-    const QString output = QString::fromLocal8Bit(process.readAll());
-    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
-    QCOMPARE(output, QStringLiteral("tag 1: new\n"));
-    QCOMPARE(cppRunRows(file, QStringLiteral("SELECT id, label FROM t_tag")), QStringList{QStringLiteral("1|new")});
+    // Run again on the same file, as a user trying it twice does: the second run adds a tag.
+    for (const QString &expected : {QStringLiteral("tag 1: new\n"), QStringLiteral("tag 2: new\n")}) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(project.linkedProgram, {file});
+        QVERIFY(process.waitForFinished(300000));
+        const QString output = QString::fromLocal8Bit(process.readAll());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
+        QCOMPARE(output, expected);
+    }
+    QCOMPARE(cppRunRows(file, QStringLiteral("SELECT id, label FROM t_tag")),
+             (QStringList{QStringLiteral("1|new"), QStringLiteral("2|new")}));
 }
 
 // The "foreign key" of a many-to-many names the owner's link column: the

@@ -15,6 +15,7 @@
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "support/test_registry.h"
+#include "support/write_protection.h"
 
 #include <QAction>
 #include <QDialog>
@@ -102,6 +103,7 @@ private slots:
     void resetOfAnEmptiedFile_data();
     void resetOfAnEmptiedFile();
     void viewerModeLeavesTheFileAsItWas();
+    void readOnlyFileOpensAsOnlyViewed();
     void closedWindowFreesTheProjectsObjects();
     void colourSchemeReadOnLoad_data();
     void colourSchemeReadOnLoad();
@@ -418,6 +420,37 @@ void MainWndProjectLoadTest::viewerModeLeavesTheFileAsItWas()
     QCOMPARE(project->getListOfAllEntities()->count(), 1L);
     QVERIFY(m_installation->prompter.calls.isEmpty());
     QVERIFY(main_wnd_test::fileBytes(path) == bytes);
+}
+
+// A file the user cannot write opens as in viewer mode: the title and the
+// status bar say so, and what would change it is off; the next writable
+// project is edited again.
+void MainWndProjectLoadTest::readOnlyFileOpensAsOnlyViewed()
+{
+    const QTemporaryDir dir;
+    const QString path = makeFilledProjectFile(dir.path(), QStringLiteral("shop"));
+    const QString other = makeFilledProjectFile(dir.path(), QStringLiteral("stock"));
+    const auto window = main_wnd_test::newWindow();
+    const QStringList changing{"&New entity", "&New enumeration", "&New comment", "&Tag project state",
+                               "&Project settings"};
+    {
+        const tvltest::write_protection protection(path);
+        QVERIFY(protection.made());
+        window->doLoadProject(path);
+
+        QVERIFY(main_wnd_test_access::project(*window));
+        QVERIFY2(window->windowTitle().endsWith(QLatin1String(" (read-only)")), qPrintable(window->windowTitle()));
+        const QString status = main_wnd_test_access::statusMessage(*window)->text();
+        QVERIFY2(status.contains(path) && status.contains(QLatin1String("read-only")), qPrintable(status));
+        for (const QString &text : changing)
+            QVERIFY2(!main_wnd_test::findAction(*window, text)->isEnabled(), qPrintable(text));
+        QVERIFY(window->isViewerMode());
+    }
+    window->doLoadProject(other);
+    QVERIFY(!window->windowTitle().contains(QLatin1String("read-only")));
+    for (const QString &text : changing)
+        QVERIFY2(main_wnd_test::findAction(*window, text)->isEnabled(), qPrintable(text));
+    QVERIFY(!window->isViewerMode());
 }
 
 // The model's objects point at one another: a window that goes frees the
