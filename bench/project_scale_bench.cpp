@@ -20,7 +20,9 @@
 // processes, the later two loading it without the exports ("--load-only
 // FILE", also for profiling). "--folder DIR" keeps the made projects in DIR
 // and reuses those found there. A 10 000-entity process needs about 6 GB
-// at its peak (during the JSON export).
+// at its peak (during the JSON export). "--make DIR NAME ENTITIES PROPERTIES
+// POSITIONS" only makes one project (POSITIONS 1 with box rows, 0 without)
+// and prints its path, for profiling the loads of other sizes.
 
 #include "bench_project_window.h"
 #include "bench_gui_application.h"
@@ -246,6 +248,17 @@ int main(int argc, char *argv[])
     const QString mode = arguments.value(1);
     if (mode == QLatin1String("--measure") || mode == QLatin1String("--load-only") || mode == QLatin1String("--reload"))
         return runChild(mode, arguments.value(2));
+
+    if (mode == QLatin1String("--make") && arguments.count() == 7) {
+        context::ctx_global::loadContext();
+        bench_scale_shape shape;
+        shape.entities = arguments.at(4).toInt();
+        shape.properties = arguments.at(5).toInt();
+        shape.positions = arguments.at(6) == QLatin1String("1");
+        QDir().mkpath(arguments.at(2));
+        std::printf("%s\n", qPrintable(benchMakeScaleProject(QDir(arguments.at(2)).absolutePath(), arguments.at(3), shape)));
+        return 0;
+    }
 
     QTemporaryDir made;
     const bool kept = mode == QLatin1String("--folder") && !arguments.value(2).isEmpty();
