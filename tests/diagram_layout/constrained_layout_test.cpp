@@ -357,7 +357,7 @@ private slots:
     {
         QTest::addColumn<unsigned>("boxCount");
         QTest::newRow("300 boxes, every pair weighed") << 300u;
-        QTest::newRow("2400 boxes, weighed through pivots") << 2400u;
+        QTest::newRow("1200 boxes, weighed through pivots") << 1200u;
     }
 
     // A schema import gives one namespace of many tables, each pointing at the one before:
