@@ -20,19 +20,31 @@
 // processes, the later two loading it without the exports ("--load-only
 // FILE", also for profiling). "--folder DIR" keeps the made projects in DIR
 // and reuses those found there. A 10 000-entity process needs about 6 GB
-// at its peak (during the JSON export).
+// at its peak (during the JSON export). "--make DIR NAME ENTITIES PROPERTIES
+// POSITIONS" only makes one project (POSITIONS 1 with box rows, 0 without)
+// and prints its path, for profiling the loads of other sizes.
+// "--undo [ENTITIES]" times, in three fresh processes of a project of
+// ENTITIES entities (4 000 by default) of 8 properties with box rows, the
+// undo of one Save step (the step's copies taken untimed) against the load
+// of that project (goal: at most 1.2) and against a plain read of every row
+// of every table of its file by QSqlQuery; CPU time of the process.
 
 #include "bench_project_window.h"
 #include "bench_gui_application.h"
 #include "bench_median.h"
+#include "bench_process_cpu.h"
 #include "bench_resident.h"
 #include "bench_scale_project.h"
 
 #include "xml_export_file.h"
 
 #include "core/context/ctx_project.h"
+#include "core/model/project/entity.h"
 #include "core/model/project/project.h"
+#include "core/undo_redo/undo_host.h"
+#include "core/undo_redo/undo_project.h"
 #include "core/view/main_wnd/main_wnd.h"
+#include "core/view/main_wnd/main_wnd_undo_step.h"
 #include "kzeron/registry/kz_class_x.h"
 
 #include <QApplication>
@@ -40,6 +52,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QSqlQuery>
+#include <QUndoStack>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -57,6 +75,7 @@ constexpr int kLoadSamples = 3;
 struct scale_figures
 {
     double loadMs = 0.0;
+    double loadCpuMs = 0.0;
     double jsonMs = 0.0;
     double xmlMs = 0.0;
     double addedMb = 0.0;
@@ -110,8 +129,10 @@ public:
         const double heapBefore = benchHeapInUseMb();
         QElapsedTimer timer;
         timer.start();
+        const double cpuBefore = benchProcessCpuMs();
         m_window.doLoadProject(file);
         figures.loadMs = elapsedMs(timer);
+        figures.loadCpuMs = benchProcessCpuMs() - cpuBefore;
         QApplication::processEvents();
         figures.residentMb = benchResidentMb();
         figures.addedMb = figures.residentMb - before;
@@ -187,12 +208,17 @@ QList<double> childFigures(const char *mode, const QString &file, int count)
 // load the median of that child's and of `kLoadSamples - 1` more loads.
 scale_figures measuredInChild(const QString &file)
 {
-    const QList<double> figures = childFigures("--measure", file, 6);
+    const QList<double> figures = childFigures("--measure", file, 7);
     std::vector<double> loads{figures.at(0)};
-    while (loads.size() < std::size_t(kLoadSamples))
-        loads.push_back(childFigures("--load-only", file, 6).at(0));
+    std::vector<double> loadCpus{figures.at(6)};
+    while (loads.size() < std::size_t(kLoadSamples)) {
+        const QList<double> again = childFigures("--load-only", file, 7);
+        loads.push_back(again.at(0));
+        loadCpus.push_back(again.at(6));
+    }
     scale_figures measured;
     measured.loadMs = benchMedian(loads);
+    measured.loadCpuMs = benchMedian(loadCpus);
     measured.jsonMs = figures.at(1);
     measured.xmlMs = figures.at(2);
     measured.addedMb = figures.at(3);
@@ -211,11 +237,88 @@ int runChild(const QString &mode, const QString &file)
     if (mode != QLatin1String("--reload")) {
         const scale_figures figures = run.measure(file, mode == QLatin1String("--measure"));
         printChildFigures({figures.loadMs, figures.jsonMs, figures.xmlMs, figures.addedMb, figures.heapMb,
-                           figures.residentMb});
+                           figures.residentMb, figures.loadCpuMs});
     } else {
         const auto [first, tenth] = run.reload(file, kReloads);
         printChildFigures({first.addedMb, tenth.addedMb, first.heapMb, tenth.heapMb});
     }
+    window.reset();
+    return 0;
+}
+
+// CPU milliseconds of reading every row of every table of the file through
+// a connection of its own, each value fetched.
+double plainReadCpuMs(const QString &file)
+{
+    const QString connection = QStringLiteral("project_scale_bench_plain_read");
+    double elapsed = 0.0;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(file);
+        if (!database.open())
+            scaleBenchFail(QStringLiteral("cannot open %1 for the plain read").arg(file));
+        const double before = benchProcessCpuMs();
+        const QStringList tables = database.tables();
+        qint64 values = 0;
+        for (const QString &table : tables) {
+            QSqlQuery rows(database);
+            rows.setForwardOnly(true);
+            if (!rows.exec(QStringLiteral("SELECT * FROM ") + database.driver()->escapeIdentifier(table, QSqlDriver::TableName)))
+                scaleBenchFail(rows.lastError().text());
+            const int columns = rows.record().count();
+            while (rows.next())
+                for (int column = 0; column < columns; ++column)
+                    values += rows.value(column).isValid() ? 1 : 0;
+        }
+        elapsed = benchProcessCpuMs() - before;
+        if (values == 0)
+            scaleBenchFail(QStringLiteral("the plain read of %1 read nothing").arg(file));
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return elapsed;
+}
+
+// The child of "--undo": a plain read of the file, its load, one Save step
+// of its first entity (untimed), and that step's undo; prints the CPU
+// milliseconds of the load, of the undo and of the plain read.
+int runUndoChild(const QString &file)
+{
+    QTemporaryDir dir;
+    QString emptyFile;
+    auto window = openBenchWindowBesideProjects(dir.path(), emptyFile);
+    const double readCpuMs = plainReadCpuMs(file);
+    double before = benchProcessCpuMs();
+    window->doLoadProject(file);
+    const double loadCpuMs = benchProcessCpuMs() - before;
+    const model::project_ptr project = context::ctx_project::getProject();
+    const model::entity_ptr entity =
+        project && project->getListOfAllEntities() ? project->getListOfAllEntities()->getByPosition(0) : nullptr;
+    if (!entity)
+        scaleBenchFail(QStringLiteral("no entity loaded from %1").arg(file));
+    {
+        view::main_wnd_undo_step step(window.get(), project, "bench", QStringLiteral("Save entity"));
+        entity->setDescription(QStringLiteral("changed by the bench"));
+        const QSqlError saved = entity->kzSave(model::list_of_property_ptr(), nullptr);
+        if (saved.isValid())
+            scaleBenchFail(saved.text());
+        step.finish();
+    }
+    QUndoStack *stack = undo_redo::undo_host::instance() ? undo_redo::undo_host::instance()->getUndoStack() : nullptr;
+    const auto *pushed = stack && stack->index() > 0
+                             ? dynamic_cast<const undo_redo::undo_project *>(stack->command(stack->index() - 1))
+                             : nullptr;
+    // The copies are written in the background: the undo starts once they are.
+    if (!pushed || pushed->getUndoFilePath().isEmpty() || pushed->getRedoFilePath().isEmpty())
+        scaleBenchFail(QStringLiteral("the Save pushed no undo step"));
+    before = benchProcessCpuMs();
+    stack->undo();
+    const double undoCpuMs = benchProcessCpuMs() - before;
+    const model::project_ptr restored = context::ctx_project::getProject();
+    const model::entity_ptr first =
+        restored && restored->getListOfAllEntities() ? restored->getListOfAllEntities()->getByPosition(0) : nullptr;
+    if (!first || first->getDescription() == QLatin1String("changed by the bench"))
+        scaleBenchFail(QStringLiteral("the undo did not restore the entity"));
+    printChildFigures({loadCpuMs, undoCpuMs, readCpuMs});
     window.reset();
     return 0;
 }
@@ -236,6 +339,38 @@ bool printRatio(const char *name, double ours, double reference, double goal)
     return met;
 }
 
+// A ratio to an outside reference, printed without a goal.
+void printReference(const char *name, double ours, double reference)
+{
+    std::printf("%-58s | %10.1f %10.1f | %6.2f\n", name, ours, reference, ours / reference);
+}
+
+// "--undo [ENTITIES]": the medians of three undo children on one project.
+int runUndoBench(int entities)
+{
+    context::ctx_global::loadContext();
+    QTemporaryDir made;
+    bench_scale_shape shape;
+    shape.entities = entities;
+    shape.properties = 8;
+    const QString file = benchMakeScaleProject(made.path(), QStringLiteral("undo"), shape);
+    std::vector<double> loads;
+    std::vector<double> undos;
+    std::vector<double> reads;
+    for (int run = 0; run < kLoadSamples; ++run) {
+        const QList<double> figures = childFigures("--undo-child", file, 3);
+        loads.push_back(figures.at(0));
+        undos.push_back(figures.at(1));
+        reads.push_back(figures.at(2));
+    }
+    std::printf("%-58s | %10s %10s | %s\n", QStringLiteral("CPU ms, %1 entities of 8 properties").arg(entities).toUtf8().constData(),
+                "ours", "reference", "ratio");
+    bool met = printRatio("undo of one Save / load of the project", benchMedian(undos), benchMedian(loads), 1.2);
+    printReference("undo of one Save / plain read of its rows", benchMedian(undos), benchMedian(reads));
+    printReference("load / plain read of its rows", benchMedian(loads), benchMedian(reads));
+    return met ? 0 : 2;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -246,6 +381,21 @@ int main(int argc, char *argv[])
     const QString mode = arguments.value(1);
     if (mode == QLatin1String("--measure") || mode == QLatin1String("--load-only") || mode == QLatin1String("--reload"))
         return runChild(mode, arguments.value(2));
+    if (mode == QLatin1String("--undo-child"))
+        return runUndoChild(arguments.value(2));
+    if (mode == QLatin1String("--undo"))
+        return runUndoBench(arguments.value(2).toInt() > 0 ? arguments.value(2).toInt() : 4000);
+
+    if (mode == QLatin1String("--make") && arguments.count() == 7) {
+        context::ctx_global::loadContext();
+        bench_scale_shape shape;
+        shape.entities = arguments.at(4).toInt();
+        shape.properties = arguments.at(5).toInt();
+        shape.positions = arguments.at(6) == QLatin1String("1");
+        QDir().mkpath(arguments.at(2));
+        std::printf("%s\n", qPrintable(benchMakeScaleProject(QDir(arguments.at(2)).absolutePath(), arguments.at(3), shape)));
+        return 0;
+    }
 
     QTemporaryDir made;
     const bool kept = mode == QLatin1String("--folder") && !arguments.value(2).isEmpty();

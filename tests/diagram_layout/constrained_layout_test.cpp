@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 
 using layouttest::BoxSize;
 using layouttest::GeneratedDiagram;
@@ -36,6 +37,21 @@ double gapBetween(const Quad &a, const Quad &b)
 double centreDistance(const Quad &a, const Quad &b)
 {
     return std::hypot((a[0] + a[2] - b[0] - b[2]) / 2, (a[1] + a[3] - b[1] - b[3]) / 2);
+}
+
+// The mean centre distance of the connected boxes, and of all pairs of boxes.
+std::pair<double, double> meanDistances(const GeneratedDiagram &diagram, const std::vector<Quad> &rectangles)
+{
+    double connected = 0.0;
+    for (const auto &[from, to] : diagram.edges)
+        connected += centreDistance(rectangles[from], rectangles[to]);
+    connected /= double(diagram.edges.size());
+    double overall = 0.0;
+    for (std::size_t a = 0; a < rectangles.size(); ++a)
+        for (std::size_t b = a + 1; b < rectangles.size(); ++b)
+            overall += centreDistance(rectangles[a], rectangles[b]);
+    overall /= double(rectangles.size() * (rectangles.size() - 1) / 2);
+    return {connected, overall};
 }
 
 Quad extentOf(const std::vector<Quad> &rectangles, const std::vector<unsigned> &members)
@@ -137,15 +153,7 @@ private slots:
         }
 
         // Connected boxes end up nearer each other than boxes in general.
-        double connected = 0.0;
-        for (const auto &[from, to] : diagram.edges)
-            connected += centreDistance(rectangles[from], rectangles[to]);
-        connected /= double(diagram.edges.size());
-        double overall = 0.0;
-        for (std::size_t a = 0; a < rectangles.size(); ++a)
-            for (std::size_t b = a + 1; b < rectangles.size(); ++b)
-                overall += centreDistance(rectangles[a], rectangles[b]);
-        overall /= double(rectangles.size() * (rectangles.size() - 1) / 2);
+        const auto [connected, overall] = meanDistances(diagram, rectangles);
         QVERIFY2(connected < 0.8 * overall,
                  qPrintable(QStringLiteral("connected %1, overall %2").arg(connected).arg(overall)));
     }
@@ -343,6 +351,47 @@ private slots:
             QVERIFY2(gap < 400.0, qPrintable(QStringLiteral("box %1 is %2 away from its namespace")
                                                  .arg(box).arg(gap)));
         }
+    }
+
+    void oneLargeNamespace_data()
+    {
+        QTest::addColumn<unsigned>("boxCount");
+        QTest::newRow("300 boxes, every pair weighed") << 300u;
+        QTest::newRow("1200 boxes, weighed through pivots") << 1200u;
+    }
+
+    // A schema import gives one namespace of many tables, each pointing at the one before:
+    // the ring is laid out without overlaps, neighbours near each other, the same each time.
+    void oneLargeNamespace()
+    {
+        QFETCH(unsigned, boxCount);
+        layouttest::GeneratedDiagram diagram;
+        diagram.namespaceCount = 1;
+        for (unsigned box = 0; box < boxCount; ++box) {
+            diagram.sizes.push_back({160.0 + 40.0 * (box % 3), 120.0 + 60.0 * (box % 4)});
+            diagram.namespaceOf.push_back(0);
+            diagram.edges.push_back({box, (box + boxCount - 1) % boxCount});
+        }
+        const std::vector<Quad> rectangles = layouttest::runLayout(diagram);
+        QCOMPARE(rectangles.size(), std::size_t(boxCount));
+        std::vector<unsigned> byLeft(boxCount);
+        for (unsigned box = 0; box < boxCount; ++box)
+            byLeft[box] = box;
+        std::sort(byLeft.begin(), byLeft.end(),
+                  [&](unsigned a, unsigned b) { return rectangles[a][0] < rectangles[b][0]; });
+        for (std::size_t at = 0; at < byLeft.size(); ++at)
+            for (std::size_t next = at + 1; next < byLeft.size()
+                                            && rectangles[byLeft[next]][0] < rectangles[byLeft[at]][2];
+                 ++next)
+                QVERIFY2(!overlapping(rectangles[byLeft[at]], rectangles[byLeft[next]]),
+                         qPrintable(QStringLiteral("boxes %1 and %2 overlap").arg(byLeft[at]).arg(byLeft[next])));
+
+        const auto [connected, overall] = meanDistances(diagram, rectangles);
+        QVERIFY2(connected < 0.05 * overall,
+                 qPrintable(QStringLiteral("connected %1, overall %2").arg(connected).arg(overall)));
+        const Quad extent = extentOfAll(rectangles);
+        QVERIFY2(elongation(extent) <= 2.0, qPrintable(sizeText(extent)));
+        QCOMPARE(layouttest::runLayout(diagram), rectangles);
     }
 
     void sameInputGivesSameLayout()

@@ -272,12 +272,15 @@ void main_wnd::doProgressBar(int iCurrent, int iTotal)
         return;
     if (iCurrent >= iTotal) {
         d->m_pProgressBar->hide();
+        d->m_progressPace.restart();
         return;
     }
     d->m_pProgressBar->setRange(0, iTotal);
     d->m_pProgressBar->setValue(iCurrent);
     d->m_pProgressBar->show();
-    if (QCoreApplication::instance())
+    // The window draws the bar and answers a few times a second, whatever
+    // the number of steps: a pass of its events costs more as the work grows.
+    if (d->m_progressPace.isDue() && QCoreApplication::instance())
         QCoreApplication::processEvents();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/mapping/support/kz_collection.h"
 #include "core/model/support/model_fwd.h"
+#include "core/tools/progress_pace.h"
 
 #include <QList>
 #include <QMultiHash>
@@ -53,6 +54,10 @@ class zoom_in_out;
 class main_wnd_private
 {
 public:
+    // How often a long piece of work reporting its progress lets the
+    // window process its events.
+    static constexpr qint64 progressEventIntervalMs = 100;
+
     typedef kz::KzCollection<QString, std::pair<QAction *, plugin::export_interface *>>
         type_lst_export_plugin;
     typedef kz::KzCollection<QString, std::pair<QAction *, plugin::import_interface *>>
@@ -145,6 +150,7 @@ public:
     QTabWidget *m_pParametersTabWidget = nullptr;
     QStackedWidget *m_pCentralStackedWidget = nullptr;
     QProgressBar *m_pProgressBar = nullptr;
+    tools::progress_pace m_progressPace{progressEventIntervalMs};
     QLabel *m_pStatusMessage = nullptr;
     // The pages of the diagram and of the four editors, in the order
     // entity, property, relationship, enumeration for the editors.
