@@ -94,9 +94,10 @@ struct KzConvert_ToJson<T, std::enable_if_t<std::is_integral_v<T> && !std::is_sa
     }
 };
 
-// A JSON integer or decimal text is read exactly, clamped into the range of
-// T; any other number (JSON written through a double) rounded half away
-// from zero and clamped; a text that is no integer reads as 0.
+// A JSON integer is read exactly, clamped into the range of T; any other
+// number (JSON written through a double) rounded half away from zero and
+// clamped. A text is a number only for an unsigned 64-bit integer, which
+// reads its decimal text; for the others, and when it is no number, 0.
 template <class T>
 struct KzConvert_FromJson<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
 {
@@ -133,18 +134,13 @@ private:
 
     static T fromText(const QString &text)
     {
-        bool ok = false;
-        const QString digits = text.trimmed();
-        if (!digits.startsWith(QLatin1Char('-'))) {
-            const quint64 number = digits.toULongLong(&ok);
-            if (!ok)
-                return T(0);
-            if (number > static_cast<quint64>(std::numeric_limits<T>::max()))
-                return std::numeric_limits<T>::max();
-            return static_cast<T>(number);
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(quint64)) {
+            bool ok = false;
+            const quint64 number = text.trimmed().toULongLong(&ok);
+            return ok ? static_cast<T>(number) : T(0);
+        } else {
+            return T(0);
         }
-        const qint64 number = digits.toLongLong(&ok);
-        return ok ? clamped(number) : T(0);
     }
 };
 

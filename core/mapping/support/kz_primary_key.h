@@ -12,7 +12,7 @@ struct is_valid_primary_key;
 
 // Whether an identifier value designates a stored row: texts and byte arrays
 // only need to be non-empty ("0" is valid), numbers must differ from 0 (a
-// floating-point one by any amount), any other value must be non-null.
+// floating-point one by any amount).
 template <>
 struct is_valid_primary_key<QVariant>
 {
@@ -27,9 +27,7 @@ struct is_valid_primary_key<QVariant>
             return false;
         if (type == QMetaType::Double || type == QMetaType::Float)
             return id.toDouble() != 0.0;
-        if (QMetaType::canConvert(id.metaType(), QMetaType::fromType<qlonglong>()))
-            return id.toLongLong() != 0 || id.toULongLong() != 0;
-        return true;
+        return id.toLongLong() != 0;
     }
 };
 

@@ -144,7 +144,7 @@ private slots:
         QTest::newRow("2^63 as a double")
             << QByteArray(R"({"id": 9.2233720368547758e+18})") << std::numeric_limits<qint64>::max() << twoTo63;
         QTest::newRow("negative") << QByteArray(R"({"id": -2.5})") << qint64(-3) << quint64(0);
-        QTest::newRow("decimal text") << QByteArray(R"({"id": "12345678901234567"})") << qint64(12345678901234567)
+        QTest::newRow("decimal text") << QByteArray(R"({"id": "12345678901234567"})") << qint64(0)
                                       << quint64(12345678901234567);
     }
 
