@@ -6,6 +6,7 @@
 
 #include "bench_median.h"
 #include "mapping_bench_project.h"
+#include "mapping_bench_relation.h"
 #include "mapping_bench_rows.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,8 @@ namespace {
 constexpr int kRows = 100000;
 constexpr int kEntities = 1000;
 constexpr int kPropertiesPerEntity = 20;
+constexpr int kOwners = 1000;
+constexpr int kKidsPerOwner = 10;
 constexpr int kRuns = 5;
 constexpr double kGoal = 1.25;
 
@@ -28,6 +31,12 @@ struct Samples
     const char *name;
     std::vector<double> mapped;
     std::vector<double> handWritten;
+
+    void add(double mappedTime, double handWrittenTime)
+    {
+        mapped.push_back(mappedTime);
+        handWritten.push_back(handWrittenTime);
+    }
 };
 
 void printRow(const Samples &samples)
@@ -50,39 +59,50 @@ int main(int argc, char *argv[])
     Samples fetchAll{"fetch all 100000 rows", {}, {}};
     Samples updateAll{"update all 100000 rows", {}, {}};
     Samples project{"load project (1000 x 20 properties)", {}, {}};
+    Samples relation{"relation round trip (1000 x 10 kids)", {}, {}};
+    Samples relationSave{"  save_with_relation", {}, {}};
+    Samples relationFetch{"  fetch_all_with_relation", {}, {}};
+    Samples relationDelete{"  delete_by_id", {}, {}};
     for (int run = 0; run <= kRuns; ++run) {
         // Run 0 warms up; the order of the two sides alternates between runs.
         PlainTimes mapped;
         PlainTimes handWritten;
         double mappedProject = 0.0;
         double handWrittenProject = 0.0;
+        RelationTimes mappedRelation;
+        RelationTimes handWrittenRelation;
         if (run % 2) {
             handWritten = timeHandWrittenRows(kRows);
             mapped = timeMappedRows(kRows);
             handWrittenProject = timeHandWrittenProject(kEntities, kPropertiesPerEntity);
             mappedProject = timeMappedProject(kEntities, kPropertiesPerEntity);
+            handWrittenRelation = timeHandWrittenRelation(kOwners, kKidsPerOwner);
+            mappedRelation = timeMappedRelation(kOwners, kKidsPerOwner);
         } else {
             mapped = timeMappedRows(kRows);
             handWritten = timeHandWrittenRows(kRows);
             mappedProject = timeMappedProject(kEntities, kPropertiesPerEntity);
             handWrittenProject = timeHandWrittenProject(kEntities, kPropertiesPerEntity);
+            mappedRelation = timeMappedRelation(kOwners, kKidsPerOwner);
+            handWrittenRelation = timeHandWrittenRelation(kOwners, kKidsPerOwner);
         }
         if (run == 0)
             continue;
-        insert.mapped.push_back(mapped.insert);
-        insert.handWritten.push_back(handWritten.insert);
-        fetchAll.mapped.push_back(mapped.fetchAll);
-        fetchAll.handWritten.push_back(handWritten.fetchAll);
-        updateAll.mapped.push_back(mapped.updateAll);
-        updateAll.handWritten.push_back(handWritten.updateAll);
-        project.mapped.push_back(mappedProject);
-        project.handWritten.push_back(handWrittenProject);
+        insert.add(mapped.insert, handWritten.insert);
+        fetchAll.add(mapped.fetchAll, handWritten.fetchAll);
+        updateAll.add(mapped.updateAll, handWritten.updateAll);
+        project.add(mappedProject, handWrittenProject);
+        relation.add(mappedRelation.total(), handWrittenRelation.total());
+        relationSave.add(mappedRelation.save, handWrittenRelation.save);
+        relationFetch.add(mappedRelation.fetch, handWrittenRelation.fetch);
+        relationDelete.add(mappedRelation.remove, handWrittenRelation.remove);
     }
 
     std::printf("median of %d runs after one warm-up; goal: mapped / hand-written <= %.2f\n",
                 kRuns, kGoal);
     std::printf("%-36s | %11s %11s | %6s\n", "operation", "mapped", "hand", "ratio");
-    for (const Samples *samples : {&insert, &fetchAll, &updateAll, &project})
+    for (const Samples *samples :
+         {&insert, &fetchAll, &updateAll, &project, &relation, &relationSave, &relationFetch, &relationDelete})
         printRow(*samples);
     return 0;
 }

@@ -407,10 +407,11 @@ QVariant JzDao_Helper::getIdFromQuery(int index) const
         return index < columns ? m_query.value(index) : QVariant();
     if (columns == 1)
         return m_query.value(0);
-    QStringList parts;
+    QVariantList values;
+    values.reserve(columns);
     for (int column = 0; column < columns; ++column)
-        parts.append(m_query.value(column).toString());
-    return parts.join(QLatin1Char('|'));
+        values.append(m_query.value(column));
+    return values;
 }
 
 bool JzDao_Helper::updateSqlRelationX(const QList<QString> &names)

@@ -128,8 +128,8 @@ public:
     // runs did.
     bool changedEveryRow() const;
     // Column `index` of the id in the current row (fetch statements put the id
-    // columns first); -1 the whole id: its one value, or the texts of its
-    // columns joined with '|'.
+    // columns first); -1 the whole id: its one value, or the list of the
+    // values of its columns.
     QVariant getIdFromQuery(int index) const;
 
     // Appends a non-empty user query to the builder's statement (never

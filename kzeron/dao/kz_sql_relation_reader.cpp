@@ -11,44 +11,44 @@
 
 #include <QSqlQuery>
 #include <QStringList>
+#include <QVariantList>
+
+#include <algorithm>
 
 namespace kz::detail {
 namespace {
 
 using IdKey = KzSqlRelationReader::IdKey;
 
+// A list holds the columns of an id of several columns, every one of which
+// must hold a value.
 IdKey idKey(const QVariant &value)
 {
     IdKey key;
-    key.valid = trait::detail::is_valid_primary_key<QVariant>::get(value);
-    if (!key.valid)
-        return key;
-    const int type = value.metaType().id();
-    if (type == QMetaType::QString || type == QMetaType::QByteArray)
-        key.text = value.toString();
-    else
-        key.number = value.toLongLong();
+    if (value.metaType().id() == QMetaType::QVariantList) {
+        const QVariantList columns = value.toList();
+        key.valid = columns.size() > 1
+                    && std::none_of(columns.cbegin(), columns.cend(),
+                                    [](const QVariant &column) { return column.isNull(); });
+    } else {
+        key.valid = trait::detail::is_valid_primary_key<QVariant>::get(value);
+    }
+    if (key.valid)
+        key.exact = KzExactKey::of(value);
     return key;
 }
 
-// The key of an id of `count` columns, column i read by read(i); of several
-// columns, every one must hold a value.
+// The key of an id of `count` columns, column i read by read(i).
 template <class Read>
 IdKey keyOf(int count, Read read)
 {
     if (count == 1)
         return idKey(read(0));
-    IdKey key;
-    key.valid = count > 1;
-    QStringList parts;
-    for (int i = 0; i < count; ++i) {
-        const QVariant value = read(i);
-        key.valid = key.valid && !value.isNull();
-        parts.append(value.toString());
-    }
-    if (key.valid)
-        key.text = parts.join(QLatin1Char('|'));
-    return key;
+    QVariantList columns;
+    columns.reserve(count);
+    for (int i = 0; i < count; ++i)
+        columns.append(read(i));
+    return idKey(columns);
 }
 
 } // namespace

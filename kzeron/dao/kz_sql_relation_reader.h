@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/mapping/support/kz_exact_key.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -39,17 +41,16 @@ public:
     // The object of the fetched class that an earlier row with this id filled.
     void *findObject(const QVariant &id) const;
 
-    // An id as a hash key: a number, or the text of a text id (of several
-    // columns: their texts joined); not valid when the value is no valid key.
+    // An id as a hash key: its exact value (of several columns: the list of
+    // their values); not valid when the value is no valid key.
     struct IdKey
     {
-        qint64 number = 0;
-        QString text;
+        KzExactKey exact;
         bool valid = false;
 
         bool operator==(const IdKey &other) const
         {
-            return valid == other.valid && number == other.number && text == other.text;
+            return valid == other.valid && exact == other.exact;
         }
     };
 
@@ -152,7 +153,7 @@ private:
 
 inline size_t qHash(const KzSqlRelationReader::IdKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.number, key.text, key.valid);
+    return qHashMulti(seed, key.exact, key.valid);
 }
 
 inline size_t qHash(const KzSqlRelationReader::ChildKey &key, size_t seed = 0)

@@ -111,27 +111,23 @@ struct KzDao_Container<KzCollection<K, std::shared_ptr<T>>>
     using type_container = KzCollection<K, std::shared_ptr<T>>;
     using type_data = T;
 
-    static_assert(trait::is_integral_key_v<K> || std::is_same_v<K, QString> || trait::is_composite_key_v<K>,
-                  "data access keys its collections by number, by text or by a key of several columns");
-
     static long count(const type_container &collection) { return collection.count(); }
     static void clear(type_container &collection) { collection.clear(); }
     static void reserve(type_container &collection, long n) { collection.reserve(n); }
-    // The key is the row's id: a number converted as an id member converts
-    // it (0 when it does not convert), its text, or the element's own key of
+    // The key is the row's id converted as an id member converts its column
+    // (a number that does not convert is 0), or the element's own key of
     // several columns.
     static void add(type_container &collection, const QVariant &id,
                     const std::shared_ptr<T> &element)
     {
         if constexpr (trait::is_composite_key_v<K>) {
             collection.insert(compositeKeyOf<K>(*element), element);
-        } else if constexpr (trait::is_integral_key_v<K>) {
-            K key = 0;
-            // An id that does not convert leaves the key at 0, as said above.
-            (void)cvt::detail::KzConvert_FromVariant<K>::fromVariant(id, key, QString(), -1, cvt::context::e_ctx_none);
-            collection.insert(key, element);
         } else {
-            collection.insert(id.toString(), element);
+            K key{};
+            // An id that does not convert leaves the key at its default, as said above.
+            (void)cvt::detail::KzConvert_FromVariant<K>::fromVariant(id, key, QString(), -1,
+                                                                     cvt::context::e_ctx_database);
+            collection.insert(key, element);
         }
     }
     // Calls visit(element) for each element in insertion order until it

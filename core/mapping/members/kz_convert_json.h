@@ -78,19 +78,69 @@ inline KzBool itemResult(const KzBool &result, qsizetype index)
                   QStringLiteral("Unable to read item %1 from JSON: %2").arg(index).arg(result.getDescription()));
 }
 
+// An integer keeps its exact value: a JSON integer, or the decimal text of an
+// unsigned one above the range of a signed 64-bit integer, which JSON
+// integers do not reach.
 template <class T>
 struct KzConvert_ToJson<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
 {
-    static QJsonValue toJson(T value, const QString &) { return QJsonValue(static_cast<double>(value)); }
+    static QJsonValue toJson(T value, const QString &)
+    {
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(qint64)) {
+            if (value > static_cast<T>(std::numeric_limits<qint64>::max()))
+                return QJsonValue(QString::number(value));
+        }
+        return QJsonValue(static_cast<qint64>(value));
+    }
 };
 
+// A JSON integer is read exactly, clamped into the range of T; any other
+// number (JSON written through a double) rounded half away from zero and
+// clamped. A text is a number only for an unsigned 64-bit integer, which
+// reads its decimal text; for the others, and when it is no number, 0.
 template <class T>
 struct KzConvert_FromJson<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
 {
     static KzBool fromJson(const QJsonValue &value, T &member, const QString &)
     {
-        member = roundJsonNumber<T>(value);
+        if (value.isString()) {
+            member = fromText(value.toString());
+            return KzBool(true);
+        }
+        const QVariant number = value.toVariant();
+        if (number.typeId() == QMetaType::LongLong)
+            member = clamped(number.toLongLong());
+        else
+            member = roundJsonNumber<T>(value);
         return KzBool(true);
+    }
+
+private:
+    static T clamped(qint64 number)
+    {
+        if constexpr (std::is_unsigned_v<T>) {
+            if (number < 0)
+                return T(0);
+            if (static_cast<quint64>(number) > std::numeric_limits<T>::max())
+                return std::numeric_limits<T>::max();
+        } else {
+            if (number < std::numeric_limits<T>::lowest())
+                return std::numeric_limits<T>::lowest();
+            if (number > std::numeric_limits<T>::max())
+                return std::numeric_limits<T>::max();
+        }
+        return static_cast<T>(number);
+    }
+
+    static T fromText(const QString &text)
+    {
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(quint64)) {
+            bool ok = false;
+            const quint64 number = text.trimmed().toULongLong(&ok);
+            return ok ? static_cast<T>(number) : T(0);
+        } else {
+            return T(0);
+        }
     }
 };
 
@@ -162,11 +212,15 @@ struct KzConvert_FromJson<QByteArray>
     }
 };
 
+// A variant's JSON is Qt's, except that an unsigned 64-bit integer keeps its
+// exact value as integers do.
 template <>
 struct KzConvert_ToJson<QVariant>
 {
-    static QJsonValue toJson(const QVariant &value, const QString &)
+    static QJsonValue toJson(const QVariant &value, const QString &format)
     {
+        if (value.typeId() == QMetaType::ULongLong)
+            return KzConvert_ToJson<qulonglong>::toJson(value.toULongLong(), format);
         return QJsonValue::fromVariant(value);
     }
 };

@@ -118,7 +118,7 @@ struct KzConvert_FromJson<std::shared_ptr<M>, std::enable_if_t<!trait::is_contai
 // collection's own lock, never holding it while an element is converted.
 template <class K, class M>
 struct KzConvert_ToJson<KzCollection<K, std::shared_ptr<M>>,
-                        std::enable_if_t<trait::is_integral_key_v<K> || trait::is_composite_key_v<K>>>
+                        std::enable_if_t<!std::is_same_v<K, QString>>>
 {
     static QJsonValue toJson(const KzCollection<K, std::shared_ptr<M>> &collection,
                              const QString &format)
@@ -144,7 +144,7 @@ struct KzConvert_ToJson<KzCollection<K, std::shared_ptr<M>>,
 // with a message, and the collection then keeps what it held before.
 template <class K, class M>
 struct KzConvert_FromJson<KzCollection<K, std::shared_ptr<M>>,
-                          std::enable_if_t<trait::is_integral_key_v<K> || trait::is_composite_key_v<K>>>
+                          std::enable_if_t<!std::is_same_v<K, QString>>>
 {
     using type_collection = KzCollection<K, std::shared_ptr<M>>;
 
@@ -188,9 +188,10 @@ private:
     }
 
     // Objects with "key" and "value"; other items are skipped. The key is
-    // "key" rounded half away from zero into the key's range (0 when absent
-    // or not a number), or a key of several columns read from its array (a
-    // default key when it does not read); a null "value" is an empty pointer
+    // "key" read as a member of the key's type reads it (a number that is no
+    // integer rounded half away from zero into an integer key's range, 0 when
+    // absent or not a number), or a key of several columns read from its
+    // array (a default key when it does not read); a null "value" is an empty pointer
     // and an absent one a new default object, with nothing to read; a
     // repeated key is inserted again.
     static KzBool readPairs(const QJsonArray &array, type_collection &collection,
@@ -228,7 +229,7 @@ private:
 
     static K identifierOf(const std::shared_ptr<M> &object)
     {
-        K key = 0;
+        K key{};
         if (JzDataMember *idMember = relatedIdMember<M>())
             // Unconverted: the key stays 0, and a repeated key gets a new one.
             (void)KzConvert_FromVariant<K>::fromVariant(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mapping/support/kz_any.h"
+#include "core/mapping/support/kz_exact_key.h"
 #include "kzeron/support/jz_collection.h"
 
 #include <QHash>
@@ -14,12 +15,33 @@
 
 namespace kz {
 
+namespace detail {
+
+// What a keyed collection indexes a key by: the key itself, or for a variant
+// (which Qt does not hash) its exact value.
+template <typename K>
+struct collection_index
+{
+    using type = K;
+    static const K &of(const K &key) { return key; }
+};
+
+template <>
+struct collection_index<QVariant>
+{
+    using type = KzExactKey;
+    static KzExactKey of(const QVariant &key) { return KzExactKey::of(key); }
+};
+
+} // namespace detail
+
 // Ordered keyed container: (key, value) pairs in insertion order, found by key
 // through a key-to-position index. Every operation holds the collection's own
 // mutex for its own duration; iterators and returned references are used
 // without it, so a caller must not change the collection while it holds them.
 // Keys are not checked for repeats: a repeated key adds a second pair and the
 // index names the later one. Copies share storage until either side changes.
+// Variant keys are told apart by their exact values (see KzExactKey).
 template <typename K, typename V>
 class KzCollection : public JzCollection
 {
@@ -60,7 +82,7 @@ public:
         }
         const long position = std::max(index, 0L);
         m_pairs.insert(position, type_pair(key, value));
-        m_positions.insert(key, position);
+        m_positions.insert(indexOf(key), position);
         renumberLocked(position, -1);
     }
 
@@ -88,14 +110,14 @@ public:
     bool contains(const K &key) const
     {
         QMutexLocker locker(&m_mutex);
-        return m_positions.contains(key);
+        return m_positions.contains(indexOf(key));
     }
 
     // The value indexed under key; a default value when the key is absent.
     const V &getByKey(const K &key) const
     {
         QMutexLocker locker(&m_mutex);
-        const auto found = m_positions.constFind(key);
+        const auto found = m_positions.constFind(indexOf(key));
         if (found == m_positions.cend() || found.value() >= m_pairs.size())
             return absentValue();
         return m_pairs.at(found.value()).second;
@@ -184,7 +206,7 @@ public:
         QMutexLocker locker(&m_mutex);
         if (index >= m_pairs.size())
             return false;
-        m_positions.remove(m_pairs.at(index).first);
+        m_positions.remove(indexOf(m_pairs.at(index).first));
         eraseLocked(index);
         return true;
     }
@@ -193,13 +215,13 @@ public:
     bool removeByKey(const K &key)
     {
         QMutexLocker locker(&m_mutex);
-        const auto found = m_positions.constFind(key);
+        const auto found = m_positions.constFind(indexOf(key));
         if (found == m_positions.cend())
             return false;
         const long position = static_cast<long>(found.value());
         if (position < 0 || position >= m_pairs.size())
             return false;
-        m_positions.remove(key);
+        m_positions.remove(indexOf(key));
         eraseLocked(position);
         return true;
     }
@@ -266,7 +288,7 @@ private:
     void appendLocked(const K &key, const V &value)
     {
         m_pairs.append(type_pair(key, value));
-        m_positions.insert(key, m_pairs.size() - 1);
+        m_positions.insert(indexOf(key), m_pairs.size() - 1);
     }
 
     void eraseLocked(long index)
@@ -283,12 +305,16 @@ private:
         if (from < 0 || to >= m_pairs.size() || from > to)
             return;
         for (long position = from; position <= to; ++position)
-            m_positions.insert(m_pairs.at(position).first, position);
+            m_positions.insert(indexOf(m_pairs.at(position).first), position);
     }
+
+    using type_index = detail::collection_index<K>;
+
+    static decltype(auto) indexOf(const K &key) { return type_index::of(key); }
 
     mutable QMutex m_mutex;
     QList<type_pair> m_pairs;
-    QHash<K, qint64> m_positions;
+    QHash<typename type_index::type, qint64> m_positions;
     bool m_deferIndex = false;
 };
 

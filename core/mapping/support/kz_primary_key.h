@@ -11,7 +11,8 @@ template <typename T>
 struct is_valid_primary_key;
 
 // Whether an identifier value designates a stored row: texts and byte arrays
-// only need to be non-empty ("0" is valid), numbers must differ from 0.
+// only need to be non-empty ("0" is valid), numbers must differ from 0 (a
+// floating-point one by any amount).
 template <>
 struct is_valid_primary_key<QVariant>
 {
@@ -24,6 +25,8 @@ struct is_valid_primary_key<QVariant>
             return !id.toString().isEmpty();
         if (id.isNull())
             return false;
+        if (type == QMetaType::Double || type == QMetaType::Float)
+            return id.toDouble() != 0.0;
         return id.toLongLong() != 0;
     }
 };
