@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-declarative-dev qt6-5compat-dev
   libgl-dev libglx-dev libopengl-dev
-  libboost-serialization-dev rapidjson-dev libsqlite3-dev
+  libboost-serialization-dev rapidjson-dev libsqlite3-dev zlib1g-dev
   postgresql-15 mariadb-server mariadb-client sqlite3 libqt6sql6-psql libqt6sql6-mysql
   unixodbc odbcinst libqt6sql6-odbc odbc-postgresql odbc-mariadb libsqliteodbc
   fonts-dejavu-core poppler-utils stress-ng

@@ -1,6 +1,7 @@
 #include "core/context/ctx_global.h"
 
 #include "core/context/database_schema.h"
+#include "core/context/project_file_check.h"
 #include "core/context/upgrade_chain.h"
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/settings/global_params.h"
@@ -70,6 +71,12 @@ void ctx_global::writeNothing()
         global->m_bWriteNothing = true;
 }
 
+QString ctx_global::getLoadProblem()
+{
+    ctx_global *global = getSingleton();
+    return global ? global->m_sLoadProblem : QString();
+}
+
 QString ctx_global::getAppName()
 {
     return QStringLiteral("Tavrelo");
@@ -106,11 +113,23 @@ void ctx_global::load()
     if (creation && !createDatabase())
         return;
 
-    switchToFile(m_sDatabaseFileName, m_bWriteNothing);
-    if (!creation && !m_bWriteNothing)
+    if (!m_bFileChecked && !creation)
+        m_sLoadProblem = sqliteFileProblem(m_sDatabaseFileName);
+    m_bFileChecked = true;
+    const bool readOnly = m_bWriteNothing || !m_sLoadProblem.isEmpty();
+    switchToFile(m_sDatabaseFileName, readOnly);
+    if (!creation && !readOnly)
         checkVersion();
-    // Row 1 replaces the values in memory; a failed read keeps them.
-    (void)kz::dao::fetch_by_id(*m_pGlobalParams);
+    // Row 1 replaces the values in memory; a failed read keeps them, and
+    // leaves the file to be read only.
+    const QSqlError read = kz::dao::fetch_by_id(*m_pGlobalParams);
+    if (read.isValid() && m_sLoadProblem.isEmpty()) {
+        m_sLoadProblem = QCoreApplication::translate("context", "'%1' is damaged: %2")
+                             .arg(m_sDatabaseFileName, read.text());
+        switchToFile(m_sDatabaseFileName, true);
+    }
+    if (!m_sLoadProblem.isEmpty())
+        qDebug("%s", qPrintable(logPrefix + m_sLoadProblem));
     m_pCurrentContext = this;
 }
 

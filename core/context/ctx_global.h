@@ -58,6 +58,11 @@ public:
     // database is read, when it exists, through a read-only connection, and
     // neither its folder nor the file is ever made or upgraded.
     static void writeNothing();
+    // What made the global database unusable at its first load (unreadable,
+    // not an SQLite file, damaged, its settings row unreadable), naming the
+    // file; empty when nothing did. Such a file is then only read, never
+    // written, and the settings keep their defaults where it fails.
+    static QString getLoadProblem();
 
     static QString getAppName();
     static long getAppVersion();
@@ -86,6 +91,8 @@ private:
 
     QString m_sDatabaseFileName;
     bool m_bWriteNothing = false;
+    bool m_bFileChecked = false;
+    QString m_sLoadProblem;
     std::shared_ptr<model::global_params> m_pGlobalParams;
     view::main_wnd *m_pMainWnd = nullptr;
     const window_modes *m_pWindowModes = nullptr;

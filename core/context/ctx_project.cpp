@@ -115,6 +115,10 @@ void ctx_project::load()
     }
     const QString path = project->getKey();
     const bool creation = !QFileInfo::exists(path);
+    if (const QString special = notRegularFileProblem(path); !creation && !special.isEmpty()) {
+        log(special);
+        return;
+    }
     if (creation && (!QDir().mkpath(project->getLocation()) || !QDir(project->getLocation()).exists())) {
         log(QStringLiteral("unable to create path to store project information '%1'")
                 .arg(project->getLocation()));

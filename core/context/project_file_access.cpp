@@ -5,12 +5,24 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace context {
 
+QString notRegularFileProblem(const QString &path)
+{
+    struct stat status{};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return QString();
+    return QCoreApplication::translate("context", "'%1' is not a regular file").arg(path);
+}
+
 QString unreadableFileProblem(const QString &path)
 {
+    // Opening a FIFO waits for a writer, and a device yields no file.
+    if (const QString special = notRegularFileProblem(path); !special.isEmpty())
+        return special;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         return QString();

@@ -8,7 +8,12 @@
 
 namespace context {
 
-// Empty when the file can be read, else the message that names the file and
+// Empty unless the path names something that exists and is no regular file
+// (a FIFO, a device, a socket, a folder): then "'<file>' is not a regular
+// file". Asked before anything opens it, so that no read waits on it.
+[[nodiscard]] QString notRegularFileProblem(const QString &path);
+
+// Empty when the file is a regular one that can be read, else the message that names the file and
 // the reason ("'<file>' cannot be read: permission denied").
 [[nodiscard]] QString unreadableFileProblem(const QString &path);
 

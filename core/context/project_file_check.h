@@ -13,4 +13,9 @@ namespace context {
 // names the file and says what is wrong with it.
 [[nodiscard]] QString projectFileProblem(const QString &path);
 
+// Empty when the file is a regular, readable and whole SQLite file, else the
+// message that names it and says what is wrong. Read through a read-only
+// connection of its own; nothing is written.
+[[nodiscard]] QString sqliteFileProblem(const QString &path);
+
 } // namespace context

@@ -21,14 +21,17 @@ struct upgrade_step
     std::function<QString()> work;
 };
 
-// Runs, in order, every step whose threshold is not below the stored version
-// (each whatever the previous ones reported), then stamps row 1 of
-// "t_app_version" with the program's version, but only when every step
-// succeeded: a failed upgrade is tried again at the next opening.
+// Runs, in order, every step whose threshold is not below the stored version,
+// then stamps row 1 of "t_app_version" with the program's version, all in one
+// transaction: the first failed step takes back every step, and the upgrade
+// is tried again at the next opening.
 void runUpgradeChain(const QList<upgrade_step> &steps, long storedVersion, const QString &prefix);
 
-// Reads the stored version of the current database: an unreadable version
-// does nothing; an older one runs `upgrade`; a newer one is never stamped
+// The oldest version a file of this program holds ("1.1.1").
+long oldestVersion();
+
+// Reads the stored version of the current database: an unreadable version,
+// or one below the oldest, does nothing; an older one runs `upgrade`; a newer one is never stamped
 // down: the connection turns read-only, with a warning.
 void checkStoredVersion(const QString &prefix, const QString &databaseKind,
                         const std::function<void(long)> &upgrade);

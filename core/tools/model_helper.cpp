@@ -67,6 +67,43 @@ namespace {
     return error;
 }
 
+// The qualified name of the property of the row "p" whose entity is the row
+// "e", in SQL.
+const QString propertyKeySql = QStringLiteral(
+    "(CASE WHEN coalesce(e.namespace, '') = '' THEN '' ELSE e.namespace || '::' END) || coalesce(e.name, '') "
+    "|| '::' || coalesce(p.name, '')");
+
+// The properties whose relationship row, and the relationships whose inverse
+// property row, are missing from the file: the load reads such a link as a
+// relationship without its other end.
+[[nodiscard]] QSqlError findDanglingLinks(model::project &project, QSqlDatabase *database)
+{
+    kz::KzSqlQuery relations(QStringLiteral("SELECT ") + propertyKeySql
+                             + QStringLiteral(", p.relation_id FROM t_property p LEFT JOIN t_entity e ON "
+                                              "e.id = p.entity_id WHERE p.relation_id IS NOT NULL AND "
+                                              "p.relation_id NOT IN (0, '') AND p.relation_id NOT IN (SELECT id "
+                                              "FROM t_relationship) ORDER BY p.id"));
+    QSqlError error = kz::dao::call_query(relations, database);
+    if (error.isValid())
+        return error;
+    QStringList links;
+    for (long row = 0; row < relations.getSqlResultRowCount(); ++row)
+        links << QStringLiteral("Property '%1' names the relationship %2, which is missing from the project")
+                     .arg(relations.getSqlResultAt(row, 0L).toString(), relations.getSqlResultAt(row, 1L).toString());
+    kz::KzSqlQuery inverses(QStringLiteral("SELECT ") + propertyKeySql
+                            + QStringLiteral(", r.inverse_property_id FROM t_relationship r LEFT JOIN "
+                                             "t_property p ON p.relation_id = r.id LEFT JOIN t_entity e ON e.id = "
+                                             "p.entity_id WHERE r.inverse_property_id IS NOT NULL AND "
+                                             "r.inverse_property_id NOT IN (0, '') AND r.inverse_property_id NOT "
+                                             "IN (SELECT id FROM t_property) ORDER BY r.id"));
+    error = kz::dao::call_query(inverses, database);
+    for (long row = 0; row < inverses.getSqlResultRowCount(); ++row)
+        links << QStringLiteral("Relationship '%1' names the inverse property %2, which is missing from the project")
+                     .arg(inverses.getSqlResultAt(row, 0L).toString(), inverses.getSqlResultAt(row, 1L).toString());
+    project.setDanglingLinks(links);
+    return error;
+}
+
 // Whether the data access refuses writes through the connection: the
 // database setting is read-only, or the connection was opened read-only.
 bool isReadOnlyProjectConnection(const QSqlDatabase &connection)
@@ -125,6 +162,9 @@ QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *
     if (error.isValid())
         return error;
     error = findUnattachedProperties(*project, database);
+    if (error.isValid())
+        return error;
+    error = findDanglingLinks(*project, database);
     if (error.isValid())
         return error;
 

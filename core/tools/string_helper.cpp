@@ -41,6 +41,9 @@ QString prepared(const QString &text)
 // Expanding stops after this many references, so that a variable whose value
 // refers to itself cannot make it run without end.
 constexpr int maxExpandedReferences = 256;
+// Nor can values that repeat themselves make a text longer than this: a
+// reference whose value would pass it is left as it stands.
+constexpr qsizetype maxExpandedLength = 32768;
 
 } // namespace
 
@@ -190,7 +193,10 @@ QString string_helper::expandEnvironmentVariable(const QString &text)
         if (end < 0)
             break;
         const QString name = result.mid(start + opening.size(), end - start - opening.size());
-        result.replace(start, end - start + 1, getEnvironmentVariable(name));
+        const QString value = getEnvironmentVariable(name);
+        if (result.size() - (end - start + 1) + value.size() > maxExpandedLength)
+            break;
+        result.replace(start, end - start + 1, value);
     }
     return result;
 }

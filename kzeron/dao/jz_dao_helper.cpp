@@ -328,7 +328,7 @@ void JzDao_Helper::releaseStatement()
 
 bool JzDao_Helper::exec(bool prepared)
 {
-    if (!isValid())
+    if (!isValid() || !runsInItsTransaction())
         return false;
     m_ranBatch = false;
     if (prepared) {
@@ -342,13 +342,22 @@ bool JzDao_Helper::exec(bool prepared)
 
 bool JzDao_Helper::execDirect(const QString &sql)
 {
-    if (!isValid())
+    if (!isValid() || !runsInItsTransaction())
         return false;
     releaseStatement();
     m_lastSql = sql;
     m_query = QSqlQuery(m_database);
     m_query.setForwardOnly(true);
     return m_query.exec(sql);
+}
+
+bool JzDao_Helper::runsInItsTransaction()
+{
+    const QSqlError ended = KzTransactionScope::endedTransactionError(m_database);
+    if (!ended.isValid())
+        return true;
+    record(ended);
+    return false;
 }
 
 bool JzDao_Helper::runStatement(const QString &sql)

@@ -187,6 +187,10 @@ private:
     bool prepareStatement(const QString &sql);
     void releaseStatement();
     bool runStatement(const QString &sql);
+    // False, with the error recorded, when the statement would belong to a
+    // transaction that the database ended after a failure: it would run on
+    // its own.
+    bool runsInItsTransaction();
     bool runBatch();
     void endTransaction();
     void writeTrace() const;

@@ -6,6 +6,7 @@
 
 #include "kzeron/dao/kz_sql_relation_params.h"
 #include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_transaction_scope.h"
 #include "kzeron/database/kz_sqlite_unsigned.h"
 #include "kzeron/registry/jz_class.h"
 #include "kzeron/registry/jz_data_member.h"
@@ -232,7 +233,10 @@ QSqlError JzSqlRelation::deleteFromExtraTable_ManyToMany(KzSqlRelationParams &pa
         conditions.append(JzDataMember::getSqlIdentifier(column) + QStringLiteral(" = :") + column);
     const QString text = QStringLiteral("DELETE FROM ") + m_extraTable + QStringLiteral(" WHERE ")
                          + conditions.join(kAnd);
-    QSqlQuery query(params.database() ? *params.database() : KzSqlDatabase::getDatabase());
+    const QSqlDatabase database = params.database() ? *params.database() : KzSqlDatabase::getDatabase();
+    if (const QSqlError ended = KzTransactionScope::endedTransactionError(database); ended.isValid())
+        return ended;
+    QSqlQuery query(database);
     if (!query.prepare(traced(text, traceSqlQuery())))
         return query.lastError();
     m_pDataIdOwner->setSqlPlaceHolder(query, params.owner(), QString(), m_foreignKeyOwner);

@@ -1,11 +1,12 @@
 #include "kzeron/database/kz_sqlite_statement.h"
 
+#include "kzeron/database/kz_sqlite_handle.h"
 #include "kzeron/database/kz_sqlite_unsigned.h"
+#include "kzeron/database/kz_transaction_scope.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
-#include <QSqlDriver>
 #include <QStringEncoder>
 #include <QTime>
 #include <QUuid>
@@ -20,12 +21,7 @@ namespace {
 
 sqlite3 *handleOf(const QSqlDatabase &database)
 {
-    if (!database.isValid() || !database.isOpen() || !database.driver())
-        return nullptr;
-    const QVariant handle = database.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
+    return static_cast<sqlite3 *>(sqliteHandleOf(database));
 }
 
 // For a variant of a type that is not a pointer, isNull() is its own null
@@ -48,6 +44,7 @@ KzSqliteStatement::KzSqliteStatement(const QSqlDatabase &database, const QString
         return;
     }
     m_handle = handle;
+    m_database = database;
     sqlite3_stmt *statement = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()), &statement,
@@ -269,6 +266,11 @@ QSqlError KzSqliteStatement::run()
     auto *statement = static_cast<sqlite3_stmt *>(m_statement);
     if (!statement)
         return m_error;
+    if (sqlite3_get_autocommit(static_cast<sqlite3 *>(m_handle)) != 0) {
+        const QSqlError ended = KzTransactionScope::endedTransactionError(m_database);
+        if (ended.isValid())
+            return ended;
+    }
     const int result = sqlite3_step(statement);
     QSqlError error;
     if (result != SQLITE_DONE && result != SQLITE_ROW)

@@ -68,6 +68,7 @@ private:
     char *textRoom(qsizetype size);
 
     void *m_handle = nullptr;
+    QSqlDatabase m_database;
     void *m_statement = nullptr;
     QString m_sql;
     // Whether each position holds a value since the bindings were cleared:

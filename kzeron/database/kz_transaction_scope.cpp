@@ -1,5 +1,7 @@
 #include "kzeron/database/kz_transaction_scope.h"
 
+#include "kzeron/database/kz_sqlite_handle.h"
+
 #include <QHash>
 #include <QMutex>
 
@@ -111,6 +113,28 @@ bool KzTransactionScope::isInTransaction(const QSqlDatabase &database)
     TransactionTable &table = transactions();
     QMutexLocker locker(&table.mutex);
     return table.states.value(database.connectionName()).depth > 0;
+}
+
+bool KzTransactionScope::wasEndedByDatabase(const QSqlDatabase &database)
+{
+    return isSqliteAutocommit(database) && isInTransaction(database);
+}
+
+QSqlError KzTransactionScope::endedTransactionError(const QSqlDatabase &database)
+{
+    if (!isSqliteAutocommit(database))
+        return QSqlError();
+    TransactionTable &table = transactions();
+    QMutexLocker locker(&table.mutex);
+    const auto state = table.states.find(database.connectionName());
+    if (state == table.states.end() || state->depth < 1)
+        return QSqlError();
+    state->failed = true;
+    return QSqlError(QStringLiteral("Unable to run the statement"),
+                     QStringLiteral("the transaction of file '%1' was rolled back by the database after a "
+                                    "failed statement: nothing more is written")
+                         .arg(database.databaseName()),
+                     QSqlError::TransactionError);
 }
 
 bool KzTransactionScope::onRollback(const QSqlDatabase &database, std::function<void()> undo)

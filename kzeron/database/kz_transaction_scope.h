@@ -36,6 +36,16 @@ public:
     // Whether a scope is open on the connection.
     static bool isInTransaction(const QSqlDatabase &database);
 
+    // Whether a scope is open on the connection while SQLite runs no
+    // transaction there: SQLite rolled the transaction back by itself after a
+    // failed statement (a full disk, an I/O error), and each statement run
+    // now would commit on its own.
+    static bool wasEndedByDatabase(const QSqlDatabase &database);
+    // The error that refuses a statement of such a transaction; invalid while
+    // the transaction runs (or when no scope is open). The transaction is
+    // marked as failed, so that its scopes end in a roll back.
+    [[nodiscard]] static QSqlError endedTransactionError(const QSqlDatabase &database);
+
     // Keeps a step that takes back a change made in memory by a write inside
     // the transaction open on the connection (an id given to a new object):
     // the steps run, latest first, when that transaction rolls back, and are

@@ -8,6 +8,7 @@
 #include "core/model/project/entity.h"
 #include "core/model/project/project.h"
 #include "core/model/project/project_historic.h"
+#include "core/model/support/bounded_inflate.h"
 #include "core/model/project/property.h"
 #include "core/model/project/relationship.h"
 #include "kzeron/database/kz_sql_database.h"
@@ -117,9 +118,12 @@ kz_bool ddl_export_builder::buildSchemaEvolution(model::project &project)
                                   + QLatin1Char('_')
                                   + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
         const QString stateFile = QDir(temporary.path()).absoluteFilePath(stateName + QStringLiteral(".tvl"));
-        const QByteArray content = qUncompress(historic->getProjectFile());
+        QString inflateFailure;
+        const QByteArray content = model::boundedUncompress(historic->getProjectFile(), inflateFailure);
         if (content.isEmpty()) {
-            result = kz_bool(false, 0, QStringLiteral("Cannot uncompress project file : ") + stateFile);
+            result = kz_bool(false, 0,
+                             QStringLiteral("Cannot uncompress project file : ") + stateFile
+                                 + QStringLiteral(" (history row %1: %2)").arg(historic->getId()).arg(inflateFailure));
             break;
         }
         QFile file(stateFile);

@@ -129,6 +129,23 @@ void DamagedSampleTest::damagedSample_data()
         {QStringLiteral("DELETE FROM t_project"), damaged + QStringLiteral("the project's row (id 1 in t_project) is missing")},
         {QStringLiteral("UPDATE t_app_version SET version_num = 'abc'"),
          damaged + QStringLiteral("the version of the file ('abc') is not a number")},
+        {QStringLiteral("UPDATE t_app_version SET version_num = -1"),
+         damaged + QStringLiteral("the version of the file (-1) is below 65793, the oldest version")},
+        {QStringLiteral("UPDATE t_app_version SET version_num = 1.5"),
+         damaged + QStringLiteral("the version of the file (1.5) is not a whole number")},
+        {QStringLiteral("UPDATE t_app_version SET version_num = x'0a0b'"),
+         damaged + QStringLiteral("the version of the file (X'0A0B') is not a whole number")},
+        {QStringLiteral("UPDATE t_property SET relation_id = 9999 WHERE id = (SELECT min(id) FROM t_property WHERE "
+                        "relation_id IS NOT NULL AND relation_id NOT IN (0, ''))"),
+         refused + QStringLiteral("Property 'shop::Customer::address' names the relationship 9999, which is missing from "
+                                  "the project")},
+        {QStringLiteral("UPDATE t_relationship SET inverse_property_id = 9999 WHERE id = (SELECT min(id) FROM "
+                        "t_relationship)"),
+         refused + QStringLiteral("Relationship 'shop::Customer::address' names the inverse property 9999, which is "
+                                  "missing from the project")},
+        {QStringLiteral("UPDATE t_property SET name = 'Street' WHERE name = 'city'"),
+         refused + QStringLiteral("The column names 'shop::Address::street', 'shop::Address::Street' differ only in "
+                                  "case, which SQL takes for one name")},
         {QStringLiteral("UPDATE t_property_type SET entity_id = 9999 WHERE entity_id = (SELECT id FROM t_entity WHERE name = 'Customer')"),
          refused + QStringLiteral("Property 'shop::Address::Customer_id' has a type naming an entity missing from the project")},
         {QStringLiteral("UPDATE t_property_type SET enumeration_id = 9999 WHERE enumeration_id IS NOT NULL"),

@@ -59,6 +59,11 @@ public:
     // found them: each named by its name and row id. No class holds them.
     QStringList getUnattachedProperties() const { return m_unattachedProperties; }
     void setUnattachedProperties(const QStringList &names) { m_unattachedProperties = names; }
+    // The links between stored rows that name a row missing from the file (a
+    // property's relationship, a relationship's inverse property), as the
+    // load found them: each told as a sentence naming the element.
+    QStringList getDanglingLinks() const { return m_danglingLinks; }
+    void setDanglingLinks(const QStringList &links) { m_danglingLinks = links; }
 
     // The absolute path of the project file: location/name.tvl.
     QString getKey() const;
@@ -101,6 +106,7 @@ private:
     list_of_enumeration_ptr m_listOfEnumerations;
     list_of_comment_ptr m_listOfComments;
     QStringList m_unattachedProperties;
+    QStringList m_danglingLinks;
 };
 
 QDataStream &operator<<(QDataStream &stream, const project &object);

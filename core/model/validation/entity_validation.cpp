@@ -78,10 +78,12 @@ void entity::kzIsValid(kz::KzInvalidValueX &invalid)
         const property_ptr item = properties->getByPosition(i);
         if (!item || item->getName().isEmpty())
             continue;
-        if (names.contains(item->getName()))
+        // Column names compare without case in SQL.
+        const QString folded = item->getName().toCaseFolded();
+        if (names.contains(folded))
             invalid.insert(repeatedNameMessage(item->getName()));
         else
-            names.insert(item->getName());
+            names.insert(folded);
     }
 
     if (m_abstract)

@@ -92,6 +92,49 @@ private:
     QStringList m_repeated;
 };
 
+// The SQL names of one kind (tables of a project, columns of a table): SQL
+// takes names that differ only in case for one. Exact repeats are told by
+// the qualified names.
+class sql_name_spellings
+{
+public:
+    void add(const QString &name)
+    {
+        if (name.isEmpty())
+            return;
+        QStringList &spellings = m_spellings[name.toCaseFolded()];
+        if (spellings.contains(name))
+            return;
+        spellings << name;
+        if (spellings.count() == 2)
+            m_clashes << name.toCaseFolded();
+    }
+
+    void addProblems(const QString &kind, QStringList &problems) const
+    {
+        for (const QString &folded : m_clashes)
+            problems << QStringLiteral("The %1 names '%2' differ only in case, which SQL takes for one name")
+                            .arg(kind, m_spellings.value(folded).join(QStringLiteral("', '")));
+    }
+
+private:
+    QHash<QString, QStringList> m_spellings;
+    QStringList m_clashes;
+};
+
+QString tableNameOf(const entity &owner)
+{
+    return owner.getTableName().isEmpty() ? owner.getName() : owner.getTableName();
+}
+
+// The column a property stands for: its own column name, else its name,
+// with the entity's key before it.
+QString columnNameOf(const entity &owner, const property &item)
+{
+    const QString column = item.getColumnName().isEmpty() ? item.getName() : item.getColumnName();
+    return column.isEmpty() ? QString() : owner.getKey() + QStringLiteral("::") + column;
+}
+
 } // namespace
 
 QStringList findProjectStructureProblems(const project &project)
@@ -103,23 +146,30 @@ QStringList findProjectStructureProblems(const project &project)
     const QSet<long> enumerationIds = idsOf(enumerations.get());
 
     name_count names;
+    sql_name_spellings tables;
     for (long i = 0; entities && i < entities->count(); ++i) {
         const entity_ptr owner = entities->getByPosition(i);
         if (!owner || owner->getName().isEmpty())
             continue;
         names.add(owner->getKey());
+        tables.add(tableNameOf(*owner));
         name_count propertyNames;
+        sql_name_spellings columns;
         const list_of_property_ptr properties = owner->getListOfPropertyHelper(true);
         for (long p = 0; properties && p < properties->count(); ++p) {
             if (const property_ptr item = properties->getByPosition(p)) {
                 addPropertyProblems(*item, entityIds, enumerationIds, problems);
                 propertyNames.add(item->getName().isEmpty() ? QString() : item->getKey());
+                columns.add(columnNameOf(*owner, *item));
             }
         }
         propertyNames.addProblems(problems);
+        columns.addProblems(QStringLiteral("column"), problems);
     }
+    tables.addProblems(QStringLiteral("table"), problems);
     for (const QString &unattached : project.getUnattachedProperties())
         problems << QStringLiteral("Property ") + unattached + QStringLiteral(" belongs to no entity of the project");
+    problems << project.getDanglingLinks();
     for (long i = 0; enumerations && i < enumerations->count(); ++i)
         if (const enumeration_ptr item = enumerations->getByPosition(i))
             names.add(item->getName().isEmpty() ? QString() : item->getKey());

@@ -5,6 +5,7 @@
 
 #include "core/context/ctx_global.h"
 #include "core/mapping/data_access/kz_dao.h"
+#include "kzeron/dao/kz_dao_call_query.h"
 #include "core/model/project/comment.h"
 #include "core/model/project/entity.h"
 #include "core/model/project/enumeration.h"
@@ -22,6 +23,7 @@
 #include <connector_router/router.h>
 
 #include <QGraphicsView>
+#include <QSet>
 #include <QtMath>
 
 #include <cmath>
@@ -30,18 +32,37 @@ namespace view {
 
 namespace {
 
-// The saved rows of one box kind by key; a failed read shows `message`,
-// leaves the collection empty and clears `read`.
-template <class Box>
-kz::KzCollection<QString, std::shared_ptr<Box>> fetchSavedStates(const QString &message, bool &read)
+// The SQL condition of the rows of `table` whose place is a number or none.
+QString placeIsNumber(const QString &table)
 {
+    return QStringLiteral("typeof(%1.pos_x) IN ('integer', 'real', 'null') AND typeof(%1.pos_y) IN ('integer', "
+                          "'real', 'null')")
+        .arg(table);
+}
+
+// The saved rows of one box kind by key; a failed read shows `message`,
+// leaves the collection empty and clears `read`. A row whose place is no
+// number (a text, bytes) is left out, its key kept in `unreadPlaces`: the
+// other boxes of its kind keep their places.
+template <class Box>
+kz::KzCollection<QString, std::shared_ptr<Box>> fetchSavedStates(const QString &message, bool &read,
+                                                                 QSet<QString> &unreadPlaces)
+{
+    const QString table = kz::KzSingleton<kz::KzClass<Box>>::getSingleton()->getName();
     kz::KzCollection<QString, std::shared_ptr<Box>> rows;
-    const QSqlError error = kz::dao::fetch_all(rows);
+    const kz::KzSqlQuery numbered(QStringLiteral("WHERE ") + placeIsNumber(table));
+    kz::KzSqlQuery others(QStringLiteral("SELECT key FROM %1 WHERE NOT (%2)").arg(table, placeIsNumber(table)));
+    QSqlError error = kz::dao::fetch_by_query(numbered, rows);
+    if (!error.isValid())
+        error = kz::dao::call_query(others);
     read = !error.isValid();
     if (error.isValid()) {
         rows.clear();
         tools::prompter::current().critical(nullptr, QStringLiteral("Tavrelo"), message + error.text());
+        return rows;
     }
+    for (long row = 0; row < others.getSqlResultRowCount(); ++row)
+        unreadPlaces.insert(others.getSqlResultAt(row, 0L).toString());
     return rows;
 }
 
@@ -105,12 +126,14 @@ void scene::doLoadProject(model::project_ptr p)
     bool entityRowsRead = false;
     bool enumerationRowsRead = false;
     bool commentRowsRead = false;
+    QSet<QString> unreadPlaces;
     const auto entityRows = fetchSavedStates<entity_item>(
-        tr("An error occurred loading all entities items state in the scene :\n"), entityRowsRead);
+        tr("An error occurred loading all entities items state in the scene :\n"), entityRowsRead, unreadPlaces);
     const auto enumerationRows = fetchSavedStates<enumeration_item>(
-        tr("An error occurred loading all enumerations items state in the scene :\n"), enumerationRowsRead);
+        tr("An error occurred loading all enumerations items state in the scene :\n"), enumerationRowsRead,
+        unreadPlaces);
     const auto commentRows = fetchSavedStates<comment_item>(
-        tr("An error occurred loading all comments items state in the scene :\n"), commentRowsRead);
+        tr("An error occurred loading all comments items state in the scene :\n"), commentRowsRead, unreadPlaces);
 
     setViewsUpdateMode(QGraphicsView::NoViewportUpdate);
     const model::list_of_comment_ptr comments = m_pProject->getListOfAllComments();
@@ -138,7 +161,7 @@ void scene::doLoadProject(model::project_ptr p)
             addObstacleToRouter(box);
             return;
         }
-        if (row)
+        if (row || unreadPlaces.contains(box->getKey()))
             notFinite.append(name);
         unplaced.append(box);
     };

@@ -1,6 +1,7 @@
 #include "core/view/main_wnd/main_wnd.h"
 
 #include "core/context/ctx_global.h"
+#include "core/tools/prompter.h"
 #include "core/undo_redo/undo_host.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/diagram/main_view.h"
@@ -18,6 +19,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtDebug>
 
 namespace view {
@@ -135,6 +137,15 @@ void main_wnd::init()
     updateRecentProjects();
     checkAppArguments();
     updateMainTitle();
+    // A global database that cannot be used is said once, after the window
+    // (or, without one, standard error) can show it.
+    if (const QString problem = context::ctx_global::getLoadProblem(); !problem.isEmpty())
+        QTimer::singleShot(0, this, [this, problem]() {
+            tools::prompter::current().warning(
+                this, QStringLiteral("Tavrelo"),
+                tr("The global settings cannot be used, the defaults are kept and the file is not written :")
+                    + QStringLiteral("\n") + problem);
+        });
 }
 
 void main_wnd::moveItemFromUndoRedo(const undo_redo::undo_move_item *step, bool undo)

@@ -3,6 +3,7 @@
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/project/project.h"
 #include "core/model/project/project_historic.h"
+#include "core/model/support/bounded_inflate.h"
 #include "core/tools/event_filter.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
@@ -227,10 +228,19 @@ void tag_project_state::exportToString(bool toXml, bool toJson)
         return;
     }
 
-    QString text = QString::fromUtf8(
-        qUncompress(toXml ? historic->getSerializedXml() : historic->getSerializedJson()));
-    if (toXml && historic->getTvlVersionAsString().isEmpty())
+    QString text;
+    if (toXml && historic->getTvlVersionAsString().isEmpty()) {
         text = historic->getSerialized();
+    } else {
+        QString inflateFailure;
+        const QByteArray serialized = toXml ? historic->getSerializedXml() : historic->getSerializedJson();
+        const QByteArray inflated = model::boundedUncompress(serialized, inflateFailure);
+        if (inflated.isEmpty() && !serialized.isEmpty()) {
+            warn(QStringLiteral("Cannot uncompress the project state (%1)").arg(inflateFailure));
+            return;
+        }
+        text = QString::fromUtf8(inflated);
+    }
 
     if (!writeExportFile(path, text.toUtf8(), QIODevice::Text))
         return;

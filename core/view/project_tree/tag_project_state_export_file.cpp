@@ -8,6 +8,7 @@
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/model/project/project.h"
 #include "core/model/project/project_historic.h"
+#include "core/model/support/bounded_inflate.h"
 #include "core/tools/prompter.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/project_tree/project_file_name.h"
@@ -54,9 +55,11 @@ void tag_project_state::doBtnExportToFile()
             warn(projectNameError(*m_project));
             return;
         }
-        const QByteArray bytes = qUncompress(exported->getProjectFile());
+        QString inflateFailure;
+        const QByteArray bytes = model::boundedUncompress(exported->getProjectFile(), inflateFailure);
         if (bytes.isEmpty()) {
-            warn(exportFileText("Cannot uncompress project file"));
+            warn(exportFileText("Cannot uncompress project file") + QStringLiteral(" (") + inflateFailure
+                 + QLatin1Char(')'));
             return;
         }
         if (!writeExportFile(path, bytes, QIODevice::NotOpen))

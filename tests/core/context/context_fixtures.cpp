@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
@@ -140,6 +141,33 @@ bool file_probe::exec(const QString &sql, const QVariantList &values) const
     for (const QVariant &value : values)
         query.addBindValue(value);
     return query.exec();
+}
+
+bool leaveHotJournal(const QString &path, const QString &copy)
+{
+    const QString connection = QStringLiteral("crashing_writer_") + QUuid::createUuid().toString(QUuid::Id128);
+    bool left = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        QSqlQuery query(database);
+        // A cache of a few pages spills changed pages into the file.
+        left = database.open() && query.exec(QStringLiteral("PRAGMA cache_size = 2")) && database.transaction()
+               && query.exec(QStringLiteral("UPDATE t_project SET name = 'half written' WHERE id = 1"))
+               && query.exec(QStringLiteral("UPDATE t_entity SET name = name || '_half'"))
+               && query.exec(QStringLiteral("DELETE FROM t_property"))
+               && query.exec(QStringLiteral("CREATE TABLE t_crash_filler (bytes BLOB)"))
+               && query.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                            "WHERE i < 200) INSERT INTO t_crash_filler SELECT randomblob(3000) "
+                                            "FROM n"))
+               && QFile::exists(path + QStringLiteral("-journal")) && QFile::copy(path, copy)
+               && QFile::copy(path + QStringLiteral("-journal"), copy + QStringLiteral("-journal"));
+        query.finish();
+        database.rollback();
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return left;
 }
 
 void restartContexts()

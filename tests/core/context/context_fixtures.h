@@ -65,6 +65,12 @@ private:
     QString m_connection;
 };
 
+// What a writer killed in the middle of a transaction leaves: its journal,
+// synced, holds the pages it changed, and some changed pages reached the file
+// itself. The file at `path` and its journal are copied to `copy` while the
+// transaction runs, which then rolls back: `path` is left as it was.
+bool leaveHotJournal(const QString &path, const QString &copy);
+
 // Forgets every context and points the mapping layer at no database.
 void restartContexts();
 

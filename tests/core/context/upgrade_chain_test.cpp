@@ -9,6 +9,7 @@
 #include "support/debug_capture.h"
 #include "support/test_registry.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace context_test;
@@ -86,6 +87,24 @@ void makeOldProjectFile(const QString &path, long version)
     QVERIFY(probe.exec("COMMIT"));
 }
 
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A closed project file of that version without "t_project_params": the
+// step from 1.1.4 to 1.1.5 fails on it.
+model::project_ptr oldProjectWithoutParams(const QTemporaryDir &directory, long version)
+{
+    const model::project_ptr project = newProject(directory.path(), QStringLiteral("retry"));
+    context::ctx_project::setProject(project);
+    restartContexts();
+    makeOldProjectFile(project->getKey(), version);
+    file_probe(project->getKey()).exec("DROP TABLE t_project_params");
+    return project;
+}
+
 // The same for the global database: its settings table grows with the
 // versions. Row 1 keeps a value and gets meta data of the old form.
 void makeOldGlobalFile(const QString &path, long version)
@@ -146,6 +165,9 @@ private slots:
     void globalDatabasesReachTheCurrentSchema_data();
     void globalDatabasesReachTheCurrentSchema();
     void aFailedStepLeavesTheVersionForTheNextOpening();
+    void aFailedStepTakesBackEveryStep();
+    void aVersionBelowTheOldestRunsNoStep_data();
+    void aVersionBelowTheOldestRunsNoStep();
 };
 
 void UpgradeChainTest::projectFilesReachTheCurrentSchema_data()
@@ -252,11 +274,7 @@ void UpgradeChainTest::globalDatabasesReachTheCurrentSchema()
 void UpgradeChainTest::aFailedStepLeavesTheVersionForTheNextOpening()
 {
     const QTemporaryDir directory;
-    const model::project_ptr project = newProject(directory.path(), QStringLiteral("retry"));
-    context::ctx_project::setProject(project);
-    restartContexts();
-    makeOldProjectFile(project->getKey(), 0x10104);
-    QVERIFY(file_probe(project->getKey()).exec("DROP TABLE t_project_params"));
+    const model::project_ptr project = oldProjectWithoutParams(directory, 0x10104);
 
     context::ctx_project::setProject(project);
     QCOMPARE(storedVersion(project->getKey()), 0x10104L);
@@ -266,6 +284,53 @@ void UpgradeChainTest::aFailedStepLeavesTheVersionForTheNextOpening()
     context::ctx_project::setProject(project);
     QCOMPARE(storedVersion(project->getKey()), current);
     QVERIFY(file_probe(project->getKey()).columns("t_project_params").contains("lst_plugin_script"));
+}
+
+// The step from 1.1.4 to 1.1.5 fails; the step before it wrote and the
+// ones after it would: the file keeps every byte.
+void UpgradeChainTest::aFailedStepTakesBackEveryStep()
+{
+    const QTemporaryDir directory;
+    const model::project_ptr project = oldProjectWithoutParams(directory, 0x10101);
+    const QStringList tablesBefore = file_probe(project->getKey()).tables();
+    const QByteArray before = bytesOf(project->getKey());
+
+    const tvltest::DebugCapture capture;
+    context::ctx_project::setProject(project);
+    restartContexts();
+
+    QVERIFY2(bytesOf(project->getKey()) == before, "a failed upgrade kept some of its steps");
+    QCOMPARE(file_probe(project->getKey()).tables(), tablesBefore);
+    QCOMPARE(capture.count(QStringLiteral("[Tavrelo] context::ctx_project : every step taken back")), 1);
+}
+
+void UpgradeChainTest::aVersionBelowTheOldestRunsNoStep_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("negative") << "-1";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("a blob") << "x'01'";
+    QTest::newRow("a real number") << "1.5";
+}
+
+// A current file whose version is no version of this program: no step runs,
+// so the numbering of the properties is not made again.
+void UpgradeChainTest::aVersionBelowTheOldestRunsNoStep()
+{
+    QFETCH(QString, stored);
+    const QTemporaryDir directory;
+    const model::project_ptr project = newProject(directory.path(), QStringLiteral("odd"));
+    context::ctx_project::setProject(project);
+    restartContexts();
+    QVERIFY(file_probe(project->getKey()).exec(QStringLiteral("UPDATE t_app_version SET version_num = ") + stored));
+    const QByteArray before = bytesOf(project->getKey());
+
+    const tvltest::DebugCapture capture;
+    context::ctx_project::setProject(project);
+    restartContexts();
+
+    QCOMPARE(capture.count(QStringLiteral("[Tavrelo] context::ctx_project : update database schema ")), 0);
+    QVERIFY2(bytesOf(project->getKey()) == before, "the file was upgraded");
 }
 
 TVL_TEST_CLASS(UpgradeChainTest);

@@ -260,14 +260,22 @@ void GenericImporterDriverTest::refusedWriteKeepsTheOtherTables()
 void GenericImporterDriverTest::replacedNamespaceIsOneChange_data()
 {
     QTest::addColumn<QString>("refused");
-    QTest::newRow("a refused write of the last table leaves the file as it was") << QStringLiteral("Item");
-    QTest::newRow("a refused write of the first table leaves the file as it was") << QStringLiteral("Order");
-    QTest::newRow("nothing refused: the namespace is replaced") << QString();
+    // How the write fails: the statement alone is taken back (ABORT), or the
+    // whole transaction is, by SQLite itself, as after a full disk (ROLLBACK).
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("a refused write of the last table leaves the file as it was") << QStringLiteral("Item") << "ABORT";
+    QTest::newRow("a refused write of the first table leaves the file as it was") << QStringLiteral("Order") << "ABORT";
+    QTest::newRow("a write of the first table that ends the transaction leaves the file as it was")
+        << QStringLiteral("Order") << "ROLLBACK";
+    QTest::newRow("a write of the last table that ends the transaction leaves the file as it was")
+        << QStringLiteral("Item") << "ROLLBACK";
+    QTest::newRow("nothing refused: the namespace is replaced") << QString() << "ABORT";
 }
 
 void GenericImporterDriverTest::replacedNamespaceIsOneChange()
 {
     QFETCH(QString, refused);
+    QFETCH(QString, failure);
     open_project opened;
     plugin::generic_importer importer;
     signal_log log(importer);
@@ -275,7 +283,8 @@ void GenericImporterDriverTest::replacedNamespaceIsOneChange()
                                            makeTable("Customer", {"name"}, {"id"}, QString(), "shop"),
                                            makeTable("Other", {"kept"}, {"id"}, QString(), "other")})));
     QVERIFY(opened.exec({QStringLiteral("CREATE TRIGGER refuse_row BEFORE INSERT ON t_entity WHEN NEW.name = '")
-                         + refused + QStringLiteral("' BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;")}));
+                         + refused + QStringLiteral("' BEGIN SELECT RAISE(") + failure
+                         + QStringLiteral(", 'refused by the test'); END;")}));
     opened.reopen();
     log.lines.clear();
     const QByteArray before = opened.bytes();

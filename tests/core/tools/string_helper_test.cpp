@@ -25,6 +25,7 @@ private slots:
     void caseConversions();
     void expandEnvironmentVariable_data();
     void expandEnvironmentVariable();
+    void aRepeatingValueStopsAtTheLengthCap();
     void aSelfReferenceStopsExpanding();
     void initTextStreamWritesUtf8WithoutMark();
 };
@@ -205,6 +206,20 @@ void StringHelperTest::aSelfReferenceStopsExpanding()
     QVERIFY(expanded.startsWith(QStringLiteral("xxx")));
     QVERIFY(expanded.endsWith(QStringLiteral("$$(TVL_SELF)")));
     qunsetenv("TVL_SELF");
+}
+
+// A long value that refers to itself would repeat itself at every pass.
+void StringHelperTest::aRepeatingValueStopsAtTheLengthCap()
+{
+    qputenv("TVL_LONG", QByteArray(100000, 'a') + "$$(TVL_LONG)");
+    qputenv("TVL_PART", QByteArray(10000, 'b') + "$$(TVL_PART)");
+    const QString expanded = string_helper::expandEnvironmentVariable(QStringLiteral("$$(TVL_PART)"));
+    QVERIFY2(expanded.size() <= 32768, qPrintable(QString::number(expanded.size())));
+    QVERIFY(expanded.startsWith(QStringLiteral("bbb")));
+    QVERIFY(expanded.endsWith(QStringLiteral("$$(TVL_PART)")));
+    QCOMPARE(string_helper::expandEnvironmentVariable(QStringLiteral("$$(TVL_LONG)")), QStringLiteral("$$(TVL_LONG)"));
+    qunsetenv("TVL_LONG");
+    qunsetenv("TVL_PART");
 }
 
 void StringHelperTest::initTextStreamWritesUtf8WithoutMark()

@@ -159,6 +159,37 @@ private slots:
         QCOMPARE(committedNoteCount(), 0);
         QVERIFY(!kz::KzTransactionScope::isInTransaction(database));
     }
+
+    // A file that takes no more pages: the insert that needs them fails with
+    // SQLITE_FULL, and SQLite rolls the whole transaction back by itself.
+    // The session's later statements would then commit one by one; they are
+    // refused, so that the session leaves the file as it was.
+    void statementsAfterTheDatabaseEndedTheSessionAreRefused()
+    {
+        QSqlDatabase database = kz::KzSqlDatabase::getDatabase();
+        QSqlQuery pages(database);
+        QVERIFY(pages.exec(QStringLiteral("PRAGMA page_count")) && pages.next());
+        const int filled = pages.value(0).toInt();
+        QVERIFY(pages.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(filled + 2)));
+        pages.finish();
+        {
+            kz::KzSession session;
+            session += insertText(QStringLiteral("before"));
+            QVERIFY(session.isValid());
+            const QSqlError full = insertText(QString(5 * 4096, QLatin1Char('x')));
+            QVERIFY(full.isValid());
+
+            const QSqlError after = insertText(QStringLiteral("after"));
+
+            QVERIFY(after.isValid());
+            QVERIFY2(after.databaseText().contains(QLatin1String("rolled back by the database")),
+                     qPrintable(after.text()));
+            session += full;
+            QVERIFY(!session.close());
+        }
+        QCOMPARE(committedNoteCount(), 0);
+        QVERIFY(!kz::KzTransactionScope::isInTransaction(database));
+    }
 };
 
 TVL_TEST_CLASS(KzDaoHelperTransactionTest);

@@ -6,6 +6,7 @@
 #include "kzeron/database/sqlite_fixture.h"
 
 #include "kzeron/database/kz_sqlite_statement.h"
+#include "kzeron/database/kz_transaction_scope.h"
 #include "kzeron/database/kz_sqlite_unsigned.h"
 
 #include <QDateTime>
@@ -190,6 +191,37 @@ private slots:
             QVERIFY(!statement.bind(2, value));
             QVERIFY(statement.error().databaseText().contains(QStringLiteral("range")));
         }
+    }
+
+    // After SQLITE_FULL, SQLite has rolled back the scope's transaction by
+    // itself: the next run would commit on its own and is refused instead.
+    void aRunAfterTheDatabaseEndedTheTransactionIsRefused()
+    {
+        QTemporaryDir dir;
+        useFreshSqliteFile(dir, QStringLiteral("full.db"));
+        QSqlDatabase database = kz::KzSqlDatabase::getDatabase();
+        QSqlQuery setup(database);
+        QVERIFY(setup.exec(QStringLiteral("CREATE TABLE t (a)")));
+        QVERIFY(setup.exec(QStringLiteral("PRAGMA page_count")) && setup.next());
+        QVERIFY(setup.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(setup.value(0).toInt() + 2)));
+        setup.finish();
+        {
+            kz::KzTransactionScope scope(database);
+            kz::KzSqliteStatement statement(database, QStringLiteral("INSERT INTO t (a) VALUES (?1)"));
+            QVERIFY(statement.bind(1, QStringLiteral("before")));
+            QVERIFY(!statement.run().isValid());
+            QVERIFY(statement.bind(1, QByteArray(5 * 4096, 'x')));
+            QVERIFY(statement.run().isValid());
+            QVERIFY(statement.bind(1, QStringLiteral("after")));
+
+            const QSqlError after = statement.run();
+
+            QVERIFY2(after.isValid(), "a run outside the transaction was made");
+            QVERIFY(scope.finish(true).isValid());
+        }
+        QSqlQuery count(database);
+        QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM t")) && count.next());
+        QCOMPARE(count.value(0).toInt(), 0);
     }
 };
 

@@ -114,6 +114,12 @@ void DdlEvolutionTest::badState_data()
         << QByteArray("not compressed") << "Cannot uncompress project file : ";
     QTest::newRow("an image that is no database")
         << qCompress(QByteArray(4096, 'x')) << "An error occurred loading project tag '";
+    // 80 MiB of zeros take 80 KB compressed: far past what a row of that size
+    // may inflate to.
+    const QByteArray bomb = qCompress(QByteArray(80 * 1024 * 1024, '\0'), 9);
+    QTest::newRow("an image stating a size past the bound") << bomb << "Cannot uncompress project file : ";
+    QTest::newRow("an image that inflates past the size it states")
+        << QByteArray("\x00\x00\x10\x00", 4) + bomb.mid(4) << "Cannot uncompress project file : ";
 }
 
 void DdlEvolutionTest::badState()

@@ -112,6 +112,33 @@ void ProjectStructureTest::problems_data()
                p.a->getListOfPropertyHelper(true)->getByPosition(1)->setName(QStringLiteral("state"));
            })
         << QStringList{"The qualified name 'n::A::state' is given to 2 elements"};
+    QTest::newRow("two properties whose names differ only in case")
+        << project_damage([](small_project &p) {
+               p.a->getListOfPropertyHelper(true)->getByPosition(1)->setName(QStringLiteral("State"));
+           })
+        << QStringList{"The column names 'n::A::State', 'n::A::state' differ only in case, which SQL takes for one name"};
+    QTest::newRow("a column name that differs only in case from a property name")
+        << project_damage([](small_project &p) { p.stateProperty->setColumnName(QStringLiteral("P")); })
+        << QStringList{"The column names 'n::A::p', 'n::A::P' differ only in case, which SQL takes for one name"};
+    QTest::newRow("two tables whose names differ only in case")
+        << project_damage([](small_project &p) {
+               p.b->setName(QStringLiteral("a"));
+               p.b->setTableName(QString());
+               p.a->setTableName(QString());
+           })
+        << QStringList{"The table names 'A', 'a' differ only in case, which SQL takes for one name"};
+    QTest::newRow("a table name that differs only in case, in another namespace")
+        << project_damage([](small_project &p) {
+               p.b->setNamespace(QStringLiteral("m"));
+               p.b->setTableName(QStringLiteral("T_a"));
+           })
+        << QStringList{"The table names 't_A', 'T_a' differ only in case, which SQL takes for one name"};
+    QTest::newRow("links that name missing rows")
+        << project_damage([](small_project &p) {
+               p.project.setDanglingLinks({QStringLiteral("Property 'n::A::to_b' names the relationship 9999, which "
+                                                          "is missing from the project")});
+           })
+        << QStringList{"Property 'n::A::to_b' names the relationship 9999, which is missing from the project"};
     QTest::newRow("the same name in two namespaces is no repeat")
         << project_damage([](small_project &p) {
                p.b->setNamespace(QStringLiteral("m"));

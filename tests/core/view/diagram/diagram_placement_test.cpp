@@ -168,6 +168,8 @@ void DiagramPlacementTest::notFinitePlaces_data()
     QTest::newRow("y of -9e999 (minus infinite)") << "0" << "-9e999";
     QTest::newRow("x stored as the text 'nan'") << "'nan'" << "0";
     QTest::newRow("y stored as the text 'inf'") << "0" << "'inf'";
+    QTest::newRow("x stored as a text that is no number") << "'abc'" << "0";
+    QTest::newRow("y stored as bytes") << "0" << "x'0102'";
 }
 
 void DiagramPlacementTest::notFinitePlaces()

@@ -1,0 +1,26 @@
+#include "kzeron/database/kz_sqlite_handle.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace kz {
+
+void *sqliteHandleOf(const QSqlDatabase &database)
+{
+    if (!database.isValid() || !database.isOpen() || !database.driver())
+        return nullptr;
+    const QVariant handle = database.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+bool isSqliteAutocommit(const QSqlDatabase &database)
+{
+    auto *handle = static_cast<sqlite3 *>(sqliteHandleOf(database));
+    return handle && sqlite3_get_autocommit(handle) != 0;
+}
+
+} // namespace kz
