@@ -56,7 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
         std::abort();
     }
     plugin::cpp_builder builder;
-    builder.build_Generic(*shop.project, parser, QDir(shop.dir.path()).filePath(QStringLiteral("order.gen.h")),
+    // A template may fail to become a file (a text the file system refuses);
+    // only a crash or a hang is a finding.
+    (void)builder.build_Generic(*shop.project, parser, QDir(shop.dir.path()).filePath(QStringLiteral("order.gen.h")),
                           shop.order.get(), nullptr);
     return 0;
 }

@@ -74,6 +74,28 @@ bool checkExportDirectory(export_interface &plugin, QString &storedPath, const Q
     return true;
 }
 
+kz_bool checkOutputPath(const QString &exportDir, const QString &path)
+{
+    const QString root = QDir::cleanPath(QDir(exportDir).absolutePath());
+    const QString full = QDir::cleanPath(QDir(root).absoluteFilePath(path));
+    if (!full.startsWith(root + QLatin1Char('/')) || full.length() <= root.length() + 1)
+        return kz_bool(false, 0, QStringLiteral("Cannot write to '") + path
+                                     + QStringLiteral("' : it is not inside the export directory '") + root
+                                     + QStringLiteral("'"));
+    QString current = root;
+    for (const QString &part : full.mid(root.length() + 1).split(QLatin1Char('/'))) {
+        current += QLatin1Char('/') + part;
+        const QFileInfo info(current);
+        if (info.isSymLink())
+            return kz_bool(false, 0, QStringLiteral("Cannot write to '") + current
+                                         + QStringLiteral("' : it is a symbolic link"));
+        // Below a missing part nothing exists yet.
+        if (!info.exists())
+            break;
+    }
+    return kz_bool(true);
+}
+
 kz_bool reloadCustomScript(export_interface &plugin, const QString &scriptFile)
 {
     std::shared_ptr<tools::custom_javascript> engine = plugin.getCustomScript();

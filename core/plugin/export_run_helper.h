@@ -28,6 +28,12 @@ bool isBatchRun();
 bool checkExportDirectory(export_interface &plugin, QString &storedPath, const QString &projectLocation,
                           const QString &missingPrefix, kz_bool &result);
 
+// Refuses an output path that is, or lies below, a symbolic link inside the
+// export directory (to a file or a folder, dangling or not), naming the
+// link, and a path that leads out of the directory: an export never writes
+// through a link nor replaces one. The directory itself may be a link.
+[[nodiscard]] kz_bool checkOutputPath(const QString &exportDir, const QString &path);
+
 // The keyboard modifiers that an export reads when it starts (Shift asks
 // for the script debugger): the application's unless a query is set; a null
 // query sets the application's back.

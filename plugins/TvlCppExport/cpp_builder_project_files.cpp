@@ -6,6 +6,8 @@
 
 #include "cpp_export.h"
 
+#include "engine_run.h"
+
 #include "core/model/project/project.h"
 
 #include <QDir>
@@ -54,8 +56,9 @@ kz_bool cpp_builder::buildProjectFile(model::project &project, std::size_t index
 kz_bool cpp_builder::buildProjectCustomFile(model::project &project, std::size_t index, const QString &directory,
                                             const QString &fileName)
 {
-    if (!QDir(m_pPlugin->getCppExportPath(true)).mkpath(directory))
-        return kz_bool(false, 0, QStringLiteral("Cannot create '") + directory + QStringLiteral("' directory"));
+    const kz_bool made = tools::cpp_engine::makeDirectory(m_pPlugin->getCppExportPath(true), directory);
+    if (!made)
+        return made;
     const QString path = QDir(m_pPlugin->getCppExportPath(true)).absoluteFilePath(directory + QLatin1Char('/') + fileName);
     if (QFileInfo::exists(path))
         return kz_bool(true);

@@ -8,6 +8,7 @@
 
 #include "engine_checks.h"
 #include "engine_files.h"
+#include "engine_run.h"
 #include "engine_walk.h"
 
 #include "core/context/ctx_global.h"
@@ -15,6 +16,7 @@
 #include "core/model/project/enumeration.h"
 #include "core/model/project/project.h"
 #include "core/model/settings/global_params.h"
+#include "core/plugin/export_output_stage.h"
 #include "core/plugin/export_run_helper.h"
 #include "core/tools/custom_javascript.h"
 #include "core/tools/file_name_helper.h"
@@ -67,28 +69,6 @@ kz_bool cppBuilderNameRefused(const QString &name)
 {
     return kz_bool(false, 0, QStringLiteral("Cannot export project to C++ files : '") + name
                                  + QStringLiteral("' cannot be used as a file name"));
-}
-
-// Whether a class file, which lies in a subdirectory of the export
-// directory, stays inside it. A file that is no symbolic link resolves to
-// its directory's resolved path and its own name, so each directory is
-// resolved once per run (`directories`) and only links are resolved file by
-// file.
-bool cppBuilderClassFileStaysInside(const QString &exportDir, const QString &path,
-                                    QHash<QString, bool> &directories)
-{
-    const QFileInfo file(path);
-    if (file.isSymLink())
-        return tools::file_name_helper::staysInside(exportDir, path);
-    const QString directory = file.path();
-    auto known = directories.constFind(directory);
-    if (known == directories.constEnd()) {
-        const QString resolved = QFileInfo(directory).canonicalFilePath();
-        const bool inside = tools::file_name_helper::staysInside(exportDir, directory)
-                            || (!resolved.isEmpty() && resolved == QFileInfo(exportDir).canonicalFilePath());
-        known = directories.insert(directory, inside);
-    }
-    return known.value();
 }
 
 model::entity *cppBuilderEntityOf(model::entity &entity)
@@ -230,11 +210,10 @@ kz_bool cpp_builder::build_CustomFile(model::project &project, model::entity *en
     // Both files there: their directories are too, and nothing is made.
     if (QFileInfo::exists(headerPath) && QFileInfo::exists(sourcePath))
         return kz_bool(true);
-    for (const char *directory : {"custom", "custom/include", "custom/src"}) {
-        if (!exportDir.mkpath(QLatin1String(directory)))
-            return kz_bool(false, 0, QStringLiteral("Cannot create '") + QLatin1String(directory)
-                                         + QStringLiteral("' directory"));
-    }
+    const kz_bool made =
+        tools::cpp_engine::makeDirectories(exportDir.absolutePath(), {"custom", "custom/include", "custom/src"});
+    if (!made)
+        return made;
     kz_bool result(true);
     if (!QFileInfo::exists(headerPath))
         result = build_Generic(project, m_pCustomFileHeaderParser, headerPath, entity, enumeration);
@@ -267,21 +246,21 @@ kz_bool cpp_builder::checkOutputNames(model::project &project, const QString &ex
             if (pair.second && pair.second->getId() != 0)
                 keys << pair.second->getKey();
     const QDir dir(exportDir);
-    QHash<QString, bool> directories;
+    // No output is, or lies below, a link: the files stay in the folder.
     for (const QString &key : std::as_const(keys)) {
         const QString base = cppBuilderBaseName(key);
         if (!tools::file_name_helper::isFileName(base))
             return cppBuilderNameRefused(base);
         for (const QString &file : classFiles(base)) {
-            const QString path = dir.absoluteFilePath(file);
-            if (!cppBuilderClassFileStaysInside(exportDir, path, directories))
-                return cppBuilderNameRefused(path);
+            const kz_bool inside = export_run::checkOutputPath(exportDir, dir.absoluteFilePath(file));
+            if (!inside)
+                return inside;
         }
     }
     for (const QString &file : projectFiles(project.getName())) {
-        const QString path = dir.absoluteFilePath(file);
-        if (!tools::file_name_helper::staysInside(exportDir, path))
-            return cppBuilderNameRefused(path);
+        const kz_bool inside = export_run::checkOutputPath(exportDir, dir.absoluteFilePath(file));
+        if (!inside)
+            return inside;
     }
     return kz_bool(true);
 }
@@ -362,11 +341,11 @@ kz_bool cpp_builder::build(model::project &project)
     if (!names)
         return names;
 
-    for (const char *directory : {"include", "src", "bin", "build"}) {
-        if (!QDir(exportDir).mkpath(QLatin1String(directory)))
-            return kz_bool(false, 0, QStringLiteral("Cannot create '") + QLatin1String(directory)
-                                         + QStringLiteral("' directory"));
-    }
+    // Nothing reaches the export directory before every file is written.
+    output_stage stage({exportDir});
+    const kz_bool made = tools::cpp_engine::makeDirectories(exportDir, {"include", "src", "bin", "build"});
+    if (!made)
+        return made;
     // The hook's result is not looked at: a failing script there stops nothing.
     (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_START"), QString(), QString());
 
@@ -398,6 +377,9 @@ kz_bool cpp_builder::build(model::project &project)
     const kz_bool projectFilesWritten = buildProjectFiles(project);
     if (!projectFilesWritten)
         return projectFilesWritten;
+    const kz_bool committed = stage.commit();
+    if (!committed)
+        return committed;
 
     // The hook's result is not looked at: a failing script there stops nothing.
     (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());

@@ -6,6 +6,8 @@
 
 #include "cpp_model_view_export.h"
 
+#include "engine_run.h"
+
 #include "core/model/project/project.h"
 
 #include <QDir>
@@ -29,8 +31,9 @@ kz_bool cpp_model_view_builder::build_PriFile(model::project &project)
     if (!generated)
         return generated;
     const QDir modelViewDir(m_pPlugin->getCppExportPath(true));
-    if (!modelViewDir.mkpath(QStringLiteral("custom")))
-        return kz_bool(false, 0, QStringLiteral("Cannot create 'custom' directory"));
+    const kz_bool made = tools::cpp_engine::makeDirectory(modelViewDir.absolutePath(), QStringLiteral("custom"));
+    if (!made)
+        return made;
     return buildOnce(project, slot_custom_qmake_pri, QStringLiteral("template_custom_qmake_pri.pri"),
                      modelViewDir.absoluteFilePath(QStringLiteral("custom/") + name + QStringLiteral(".model_view.pri")),
                      nullptr);
@@ -63,8 +66,9 @@ kz_bool cpp_model_view_builder::build_PrecompiledHeader(model::project &project)
     if (!generated)
         return generated;
     const QDir modelViewDir(m_pPlugin->getCppExportPath(true));
-    if (!modelViewDir.mkpath(QStringLiteral("custom/include")))
-        return kz_bool(false, 0, QStringLiteral("Cannot create 'custom/include' directory"));
+    const kz_bool made = tools::cpp_engine::makeDirectory(modelViewDir.absolutePath(), QStringLiteral("custom/include"));
+    if (!made)
+        return made;
     return buildOnce(project, slot_custom_precompiled_header,
                      QStringLiteral("template_custom_precompiled_header.h"),
                      modelViewDir.absoluteFilePath(QStringLiteral("custom/include/") + name

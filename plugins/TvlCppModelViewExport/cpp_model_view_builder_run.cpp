@@ -10,6 +10,7 @@
 #include "engine_run.h"
 
 #include "core/model/project/entity.h"
+#include "core/plugin/export_output_stage.h"
 #include "core/model/project/project.h"
 #include "core/tools/file_name_helper.h"
 #include "core/tools/wait_cursor.h"
@@ -103,6 +104,8 @@ kz_bool cpp_model_view_builder::build(model::project &project)
     if (!checked)
         return checked;
     const QString modelViewDir = m_pPlugin->getCppExportPath(true);
+    // Nothing reaches the export directory before every file is written.
+    output_stage stage({modelViewDir});
     const kz_bool made = tools::cpp_engine::makeDirectories(modelViewDir, {"include", "src", "bin", "build"});
     if (!made)
         return made;
@@ -118,6 +121,9 @@ kz_bool cpp_model_view_builder::build(model::project &project)
     const kz_bool projectFiles = buildProjectFiles(project);
     if (!projectFiles)
         return projectFiles;
+    const kz_bool committed = stage.commit();
+    if (!committed)
+        return committed;
     // The hook's result is not looked at: a failing script there stops nothing.
     (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());
     Q_EMIT onMessage(QStringLiteral("C++ model/view project created : '") + modelViewDir + QStringLiteral("'"), 1,

@@ -6,6 +6,8 @@
 
 #include "cpp_services_export.h"
 
+#include "engine_run.h"
+
 #include "core/model/project/project.h"
 
 #include <QDir>
@@ -36,8 +38,9 @@ kz_bool cpp_services_builder::build_PriFile(model::project &project)
     if (!generated)
         return generated;
     const QDir services(servicesDir());
-    if (!services.mkpath(QStringLiteral("custom")))
-        return kz_bool(false, 0, QStringLiteral("Cannot create 'custom' directory"));
+    const kz_bool made = tools::cpp_engine::makeDirectory(services.absolutePath(), QStringLiteral("custom"));
+    if (!made)
+        return made;
     return buildOnce(project, slot_custom_qmake_pri, QStringLiteral("template_custom_qmake_pri.pri"),
                      services.absoluteFilePath(QStringLiteral("custom/") + name + QStringLiteral(".services.pri")),
                      nullptr);
@@ -100,8 +103,9 @@ kz_bool cpp_services_builder::build_PrecompiledHeader(model::project &project)
     if (!generated)
         return generated;
     const QDir services(servicesDir());
-    if (!services.mkpath(QStringLiteral("custom/include")))
-        return kz_bool(false, 0, QStringLiteral("Cannot create 'custom/include' directory"));
+    const kz_bool made = tools::cpp_engine::makeDirectory(services.absolutePath(), QStringLiteral("custom/include"));
+    if (!made)
+        return made;
     return buildOnce(project, slot_custom_precompiled_header,
                      QStringLiteral("template_custom_precompiled_header.h"),
                      services.absoluteFilePath(QStringLiteral("custom/include/") + name

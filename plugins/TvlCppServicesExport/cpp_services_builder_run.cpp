@@ -11,6 +11,8 @@
 
 #include "core/model/project/entity.h"
 #include "core/model/project/project.h"
+#include "core/plugin/export_output_stage.h"
+#include "core/plugin/export_run_helper.h"
 #include "core/tools/file_name_helper.h"
 #include "core/tools/wait_cursor.h"
 
@@ -105,13 +107,12 @@ kz_bool cpp_services_builder::checkRun(model::project &project) const
     if (services.isEmpty() || !QFileInfo(services).isDir())
         return cppServicesFailure(QStringLiteral("Directory to generate C++ services doesn't exist : ")
                                   + pathOrSetting(services, QStringLiteral("services"), QStringLiteral("path")));
-    // A folder of the tree that is a link leading elsewhere would carry the
-    // output out of the services folder.
+    // A folder of the tree that is a link would carry the output out of the
+    // services folder, or write through it.
     for (const char *folder : {"include", "src", "client", "server", "custom", "custom/include", "custom/src"}) {
-        if (!tools::file_name_helper::staysInside(services, QLatin1String(folder)))
-            return cppServicesFailure(QStringLiteral("Cannot export project to C++ services files : '")
-                                      + QDir(services).filePath(QLatin1String(folder))
-                                      + QStringLiteral("' cannot be used as a file name"));
+        const kz_bool inside = export_run::checkOutputPath(services, QDir(services).filePath(QLatin1String(folder)));
+        if (!inside)
+            return cppServicesFailure(inside.getDescription());
     }
     const QString entitiesDir = m_pPlugin->getCppEntitiesExportPath();
     if (isSameLocation(entitiesDir, services))
@@ -145,6 +146,8 @@ kz_bool cpp_services_builder::build(model::project &project)
         return checked;
     const QString services = servicesDir();
     const cppServicesRunState runState(m_sRunServicesDir, m_bRunFoldersMade, services);
+    // Nothing reaches the output folders before every file is written.
+    output_stage stage({services, m_pPlugin->getGenerateServerApp() ? m_pPlugin->getServerAppLocation(true) : QString()});
     const kz_bool made =
         tools::cpp_engine::makeDirectories(services, {"include", "src", "bin", "client", "server", "build"});
     if (!made)
@@ -162,6 +165,9 @@ kz_bool cpp_services_builder::build(model::project &project)
     const kz_bool projectFiles = buildProjectFiles(project);
     if (!projectFiles)
         return projectFiles;
+    const kz_bool committed = stage.commit();
+    if (!committed)
+        return committed;
     // The hook's result is not looked at: a failing script there stops nothing.
     (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());
     Q_EMIT onMessage(QStringLiteral("C++ services project created : '") + services + QStringLiteral("'"), 1,

@@ -2,6 +2,9 @@
 
 #include "cpp_services_export.h"
 
+#include "engine_files.h"
+#include "engine_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,11 +64,14 @@ private:
 
 // Copies an image unless the file exists already: the user may have
 // replaced it. The copy of a resource is read-only; the owner may write it.
-void copyImageOnce(const QString &resource, const QString &target)
+kz_bool copyImageOnce(const QString &resource, const QString &target)
 {
-    if (QFileInfo::exists(target) || !QFile::copy(resource, target))
-        return;
-    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    if (QFileInfo::exists(target))
+        return kz_bool(true);
+    QFile image(resource);
+    if (!image.open(QIODevice::ReadOnly))
+        return kz_bool(false, 0, QStringLiteral("An error occurred opening file : ") + resource);
+    return tools::cpp_engine::writeBytes(target, image.readAll(), QStringLiteral("An error occurred writing file : "));
 }
 
 } // namespace
@@ -88,11 +94,11 @@ kz_bool cpp_services_builder::build_ServerApp(model::project &project)
                        QStringLiteral("Directory to generate C++ server application project doesn't exist : ") + root);
 
     const QDir rootDir(root);
-    for (const char *directory : serverAppDirectories)
-        if (!rootDir.mkpath(QLatin1String(directory)))
-            return kz_bool(false, 0,
-                           QStringLiteral("Cannot create '") + QLatin1String(directory)
-                               + QStringLiteral("' directory"));
+    for (const char *directory : serverAppDirectories) {
+        const kz_bool made = tools::cpp_engine::makeDirectory(root, QLatin1String(directory));
+        if (!made)
+            return made;
+    }
 
     // The server's project files reach the mapping library from its own
     // folder, not from the services folder.
@@ -105,8 +111,12 @@ kz_bool cpp_services_builder::build_ServerApp(model::project &project)
         if (!written)
             return written;
     }
-    for (const auto &image : serverAppImages)
-        copyImageOnce(serverAppResource(image.resource), rootDir.absoluteFilePath(QLatin1String(image.path)));
+    for (const auto &image : serverAppImages) {
+        const kz_bool copied =
+            copyImageOnce(serverAppResource(image.resource), rootDir.absoluteFilePath(QLatin1String(image.path)));
+        if (!copied)
+            return copied;
+    }
     return kz_bool(true);
 }
 

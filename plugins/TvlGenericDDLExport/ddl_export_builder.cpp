@@ -8,6 +8,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
+#include "core/plugin/export_output_stage.h"
 #include "core/tools/wait_cursor.h"
 #include "kzeron/database/kz_sql_database.h"
 
@@ -299,9 +300,13 @@ kz_bool ddl_export_builder::build(model::project &project)
     m_pCurrentProject = &project;
     m_pPreviousProject = nullptr;
 
+    // The scripts reach the folder together, when every one is written.
+    output_stage stage({path});
     kz_bool result = buildSchemaFull(project, false);
     if (result)
         result = buildSchemaEvolution(project);
+    if (result)
+        result = stage.commit();
 
     kz::KzSqlDatabase::clearAllDatabases();
     context::ctx_project::setProject(project.shared_from_this());

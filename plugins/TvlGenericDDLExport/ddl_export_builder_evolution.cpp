@@ -196,8 +196,9 @@ kz_bool ddl_export_builder::buildSchemaEvolutionCompare(model::project_ptr previ
                          + getBuilderName() + QStringLiteral("_db_schema_v") + QString::number(version - 1)
                          + QStringLiteral("_to_v") + QString::number(version) + QStringLiteral(".sql");
     ddl_export_script_file file(path, m_pPlugin->getName(), location);
-    if (!file.open())
-        return kz_bool(false, 0, QStringLiteral("An error occurred opening SQL file : ") + path);
+    const kz_bool opened = file.open();
+    if (!opened)
+        return opened;
 
     model::project *project = current.get();
     const QString suffix = QStringLiteral("' (") + path + QStringLiteral(")");

@@ -76,8 +76,9 @@ kz_bool ddl_export_builder::buildSchemaFull(model::project &project, bool firstV
                          + (firstVersion ? QStringLiteral("_v1") : QStringLiteral("_full"))
                          + QStringLiteral(".sql");
     ddl_export_script_file file(path, m_pPlugin->getName(), location);
-    if (!file.open())
-        return kz_bool(false, 0, QStringLiteral("An error occurred opening SQL file : ") + path);
+    const kz_bool opened = file.open();
+    if (!opened)
+        return opened;
 
     const QString suffix = QStringLiteral(" (") + path + QStringLiteral(")");
     const QString prefix = QStringLiteral("Full database schema : ");

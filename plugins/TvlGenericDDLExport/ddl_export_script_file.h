@@ -1,10 +1,13 @@
 #pragma once
 
-// One SQL script file being written: opened truncated in text mode, UTF-8
-// without byte-order mark, with the parameters that the user script receives
-// beside each of its statements.
+// One SQL script file being made: its text is gathered and written at the
+// close (within an export run, through its stage, so that the earlier script
+// stays whole until the whole run has succeeded), UTF-8 without byte-order
+// mark, with the parameters that the user script receives beside each of its
+// statements.
 
-#include <QFile>
+#include "core/mapping/support/kz_bool.h"
+
 #include <QHash>
 #include <QString>
 #include <QTextStream>
@@ -22,13 +25,14 @@ public:
     ddl_export_script_file(const ddl_export_script_file &) = delete;
     ddl_export_script_file &operator=(const ddl_export_script_file &) = delete;
 
-    // False when the file cannot be opened for writing.
-    [[nodiscard]] bool open();
+    // Refuses a path that is, or lies below, a link in the output location,
+    // and a folder in the script's place.
+    [[nodiscard]] kz_bool open();
     // The text followed by one line break.
     void writeLine(const QString &text);
-    // Writes what is buffered and closes the file. False when a write
-    // failed (a full disk): the partial file is then removed.
-    bool close();
+    // Writes the text. False when the write failed (a full disk): an
+    // earlier file of that name stays as it was.
+    [[nodiscard]] bool close();
 
     QString path() const { return m_sPath; }
     // The parameters with "default_value" and "action" set for one statement.
@@ -36,7 +40,8 @@ public:
 
 private:
     QString m_sPath;
-    QFile m_file;
+    QString m_sOutputLocation;
+    QString m_text;
     QTextStream m_stream;
     QHash<QString, QVariant> m_params;
 };

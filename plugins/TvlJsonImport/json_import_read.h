@@ -1,10 +1,10 @@
 #pragma once
 
-// Reading the JSON file of the JSON import into a new project: the file is
-// refused over 64 MiB before it is read, parsed by Qt's JSON reader (whose
-// error number and text a parse failure keeps), refused when nested deeper
-// than the archive forms store, and handed to the JSON conversion of
-// registered classes.
+// Reading the JSON file of the JSON import into a new project: a file that
+// is not a regular one, or over 64 MiB, is refused before it is read; a
+// syntax error or a key given twice in one object is refused naming the file
+// and the offset; a text nested deeper than the archive forms store is
+// refused; the rest is handed to the JSON conversion of registered classes.
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/model/support/model_fwd.h"

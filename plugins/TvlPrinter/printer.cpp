@@ -14,6 +14,8 @@
 
 #include <QDir>
 
+#include <tuple>
+
 namespace plugin {
 
 namespace {
@@ -173,6 +175,17 @@ kz_bool printer::exportProject(model::project &project)
             return kz_bool(true);
     }
 
+    // Neither picture is drawn when one of them would write through a link.
+    for (const auto &[enabled, path, suffix] : {std::make_tuple(m_bPngPrinter, m_sPngPrinterPath, ".png"),
+                                                std::make_tuple(m_bPdfPrinter, m_sPdfPrinterPath, ".pdf")}) {
+        if (!enabled || path.isEmpty())
+            continue;
+        const QDir directory(context::ctx_project::getPathFromProjectFile(path));
+        const kz_bool checked = export_run::checkOutputPath(
+            directory.absolutePath(), directory.absoluteFilePath(name + QLatin1String(suffix)));
+        if (!checked)
+            return checked;
+    }
     const tools::wait_cursor waiting;
     const kz_bool png = printAsPng(project);
     if (!png)
@@ -208,6 +221,9 @@ kz_bool printer::printAs(model::project &project, const picture_kind &kind)
     if (!directory.exists())
         return kz_bool(false, 0, kind.missingPathText + kind.storedPath + QStringLiteral("'"));
     const QString file = directory.absoluteFilePath(project.getName() + kind.suffix);
+    const kz_bool checked = export_run::checkOutputPath(directory.absolutePath(), file);
+    if (!checked)
+        return checked;
     plugin::host *window = plugin::host::instance();
     if (!window)
         return kz_bool(true);

@@ -5,9 +5,14 @@
 #include "source_control_export_tree.h"
 
 #include "core/context/ctx_global.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
 #include "core/model/project/project.h"
+#include "core/plugin/export_run_helper.h"
 #include "core/tools/custom_javascript.h"
 #include "core/tools/wait_cursor.h"
+#include "kzeron/database/kz_session.h"
+#include "kzeron/database/kz_sql_database.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -55,13 +60,17 @@ kz_bool source_control_export_builder::build(model::project &project)
 
     QString exportDir;
     kz_bool result = checkOutputPath(QString(), &exportDir);
+    if (result)
+        result = checkNames();
     if (!result)
         return result;
 
-    // Only the files that the last run wrote go: the export directory may be
-    // the project's own folder, or hold files of the user's.
+    // The new tree is written beside the old one and moved in when whole;
+    // only the files that the last run wrote go then: the export directory
+    // may be the project's own folder, or hold files of the user's.
     const source_control_tree::previous_tree previous = source_control_tree::readPreviousTree(exportDir);
-    source_control_tree::removePreviousTree(exportDir, previous);
+    m_pStage = std::make_unique<output_stage>(QStringList{exportDir});
+    m_lstNewGuids.clear();
     m_lstWrittenFiles.clear();
     m_sRootDateTime.clear();
     Q_EMIT onMessage(tr("Source Control repository : clear directory '") + exportDir + QStringLiteral("'"), 1,
@@ -81,16 +90,27 @@ kz_bool source_control_export_builder::build(model::project &project)
     for (const type_writer writer : writers) {
         result = (this->*writer)();
         if (!result)
-            return result;
+            break;
     }
     // The root is written again, now listing every file of the run. The
     // tree of an unchanged project keeps its export date, so that no byte
     // of it changes.
-    if (source_control_tree::sameFiles(exportDir, previous, m_lstWrittenFiles))
-        m_sRootDateTime = previous.dateTime;
-    result = cvtProjectToJson();
-    if (!result)
+    if (result) {
+        if (source_control_tree::sameFiles(previous, m_lstWrittenFiles, *m_pStage, exportDir))
+            m_sRootDateTime = previous.dateTime;
+        result = cvtProjectToJson();
+    }
+    if (result) {
+        source_control_tree::removeOnCommit(*m_pStage, exportDir, previous);
+        result = commitTree();
+    }
+    m_pStage.reset();
+    m_pScript.reset();
+    if (!result) {
+        forgetNewGuids();
         return result;
+    }
+    source_control_tree::pruneEmptyFolders(exportDir);
     QSet<QString> written = m_lstWrittenFiles;
     written.insert(project.getName() + QStringLiteral(".tvl.export.json"));
     written.insert(QDir(exportDir).relativeFilePath(project.getKey()));
@@ -101,8 +121,66 @@ kz_bool source_control_export_builder::build(model::project &project)
     Q_EMIT onMessage(tr("Source Control repository : export to JSON files finished in directory '") + exportDir
                          + QStringLiteral("'"),
                      1, scMessageTimeout);
-    m_pScript.reset();
     return result;
+}
+
+kz_bool source_control_export_builder::checkNames() const
+{
+    kz_bool result = source_control_paths::checkFileName(m_pProject->getName());
+    const auto checkKeyed = [&result](const auto &elements) {
+        if (!elements)
+            return;
+        for (const auto &pair : *elements) {
+            const auto &element = pair.second;
+            if (!result || !element || element->getId() == 0)
+                continue;
+            for (const QString &part : element->getNamespace().split(QStringLiteral("::"), Qt::SkipEmptyParts))
+                if (result)
+                    result = source_control_paths::checkFileName(part);
+            if (result)
+                result = source_control_paths::checkFileName(element->getName());
+        }
+    };
+    if (result)
+        checkKeyed(m_pProject->getListOfAllEntities());
+    if (result)
+        checkKeyed(m_pProject->getListOfAllEnums());
+    return result;
+}
+
+kz_bool source_control_export_builder::commitTree()
+{
+    kz::KzSession session(kz::KzSqlDatabase::getDatabase());
+    // The rows keep the modification date-time that the files show.
+    model::persistable::setDisableUpdateDateTimeModif(true);
+    for (const auto &[object, previous] : std::as_const(m_lstNewGuids)) {
+        if (!session.isValid())
+            break;
+        session += object->kzUpdate(kz::KzSqlQuery(),
+                                    QList<QString>({QStringLiteral("list_meta_data_new"), QStringLiteral("dt_modification")}),
+                                    QList<QString>(), session.database(), false);
+    }
+    model::persistable::setDisableUpdateDateTimeModif(false);
+    if (!session.isValid()) {
+        const QString text = session.firstError().text();
+        session.close();
+        return kz_bool(false, 0, text);
+    }
+    const kz_bool moved = m_pStage->commit();
+    if (!moved)
+        session += QSqlError(moved.getDescription());
+    if (!session.close() && moved)
+        return kz_bool(false, 0, session.lastError().text());
+    return moved;
+}
+
+void source_control_export_builder::forgetNewGuids()
+{
+    for (const auto &[object, previous] : std::as_const(m_lstNewGuids)) {
+        object->removeMetaData(QStringLiteral("TVL_GUID"));
+        object->setDateModification(previous);
+    }
+    m_lstNewGuids.clear();
 }
 
 kz_bool source_control_export_builder::checkOutputPath(const QString &subPath, QString *outPath)
@@ -116,18 +194,18 @@ kz_bool source_control_export_builder::checkOutputPath(const QString &subPath, Q
     if (outPath)
         *outPath = exportDir;
 
-    QString current = exportDir;
-    for (const QString &part : subPath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        current = QDir(current).filePath(part);
-        const QFileInfo info(current);
-        // A symbolic link would lead the tree out of the export directory.
-        if (!info.isSymLink() && !info.exists())
-            QDir().mkdir(current);
-        if (info.isSymLink() || !QFileInfo(current).isDir())
-            return kz_bool(false, 0, tr("Unable to create/access to export path : '") + current + QStringLiteral("'"));
-        if (outPath)
-            *outPath = current;
-    }
+    if (subPath.isEmpty())
+        return kz_bool(true);
+    const QString current = QDir(exportDir).filePath(subPath);
+    // A symbolic link would lead the tree out of the export directory.
+    const kz_bool linked = export_run::checkOutputPath(exportDir, current);
+    if (!linked)
+        return linked;
+    const bool made = m_pStage ? bool(m_pStage->makePath(current)) : QDir().mkpath(current);
+    if (!made || !QFileInfo(current).isDir())
+        return kz_bool(false, 0, tr("Unable to create/access to export path : '") + current + QStringLiteral("'"));
+    if (outPath)
+        *outPath = current;
     return kz_bool(true);
 }
 
@@ -200,10 +278,11 @@ kz_bool source_control_export_builder::writeFile(const QString &outputLocation, 
         || (!realDir.isEmpty() && realDir != exportDir && !source_control_paths::isInside(exportDir, realDir)))
         return kz_bool(false, 0, tr("'%1' cannot be used as a file name").arg(baseName));
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    const kz_bool outside = export_run::checkOutputPath(QDir(m_pPlugin->getExportPath(true)).absolutePath(), path);
+    if (!outside)
+        return outside;
+    if (QFileInfo(path).isDir())
         return kz_bool(false, 0, tr("An error occurred opening file : ") + path);
-
     QString text = jsonText;
     if (m_pScript) {
         QHash<QString, QVariant> params = call.entries;
@@ -221,11 +300,9 @@ kz_bool source_control_export_builder::writeFile(const QString &outputLocation, 
         text = scriptResult.getDescription();
     }
 
-    const QByteArray bytes = text.toUtf8();
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
-        return kz_bool(false, 0, tr("An error occurred writing file : ") + path);
+    result = m_pStage->write(path, text.toUtf8(), tr("An error occurred writing file : "));
+    if (!result)
+        return result;
     if (suffix != QLatin1String(".tvl.export.json"))
         m_lstWrittenFiles.insert(QDir(QDir(m_pPlugin->getExportPath(true)).absolutePath()).relativeFilePath(path));
     Q_EMIT onMessage(messageLead + path + QStringLiteral(")"), 1, scMessageTimeout);

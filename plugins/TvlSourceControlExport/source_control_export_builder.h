@@ -8,13 +8,16 @@
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_collection.h"
+#include "core/plugin/export_output_stage.h"
 
 #include <rapidjson/document.h>
 
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 #include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -95,8 +98,9 @@ public:
     kz_bool cvtViewCommentItemToJson(view::comment_item &item, type_json_doc &doc, QString &elementKey);
 
     // Makes sure the object has a "TVL_GUID" meta-data entry: a new one is
-    // saved into the project file at once (only the meta-data column).
-    static kz_bool checkMetaDataGUID(model::persistable &object, QString *guid);
+    // saved into the project file (only the meta-data column) when the run
+    // has written its whole tree, and forgotten when the run fails.
+    kz_bool checkMetaDataGUID(model::persistable &object, QString *guid);
 
     // Pretty text, 4 spaces per level, UTF-8 without escapes of non-ASCII.
     static QString cvtJsonDocToQString(const type_json_doc &doc);
@@ -164,7 +168,22 @@ private:
                                     const char *keyMember, const void *baseLevel, const QString &leafClass,
                                     const void *leafLevel, type_json_doc &doc, QString &elementKey);
 
+    // Every name that becomes a part of a path of the tree, checked before
+    // anything is written.
+    kz_bool checkNames() const;
+    // Saves the new GUIDs in one transaction, moves the tree in and removes
+    // the previous run's files; the transaction is rolled back when the
+    // move fails.
+    kz_bool commitTree();
+    // The new GUIDs leave the objects again.
+    void forgetNewGuids();
+
     source_control_export *m_pPlugin = nullptr;
+    // The files of the run until they are moved in together.
+    std::unique_ptr<output_stage> m_pStage;
+    // The objects that received a GUID in this run, with their modification
+    // date-time before it.
+    QList<QPair<model::persistable *, QDateTime>> m_lstNewGuids;
     model::project *m_pProject = nullptr;
     std::shared_ptr<tools::custom_javascript> m_pScript;
     QHash<qint64, QString> m_lstEntityIds;

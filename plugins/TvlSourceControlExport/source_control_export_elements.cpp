@@ -15,6 +15,7 @@
 #include "kzeron/registry/kz_class_x.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QUuid>
 
 namespace plugin {
@@ -25,11 +26,11 @@ kz_bool source_control_export_builder::checkMetaDataGUID(model::persistable &obj
     QString text = object.getMetaData(key).toString();
     if (text.isEmpty()) {
         text = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        // Stored with the tree, as an update stamps it, so that the files
+        // show the row as the project file keeps it.
+        m_lstNewGuids.append({&object, object.getDateModification()});
         object.setMetaData(key, text);
-        const QSqlError error = object.kzUpdate(kz::KzSqlQuery(), QList<QString>({QStringLiteral("list_meta_data_new")}),
-                                                QList<QString>(), nullptr, false);
-        if (error.isValid())
-            return kz_bool(false, 0, error.text());
+        object.setDateModification(QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch(), Qt::LocalTime));
     }
     if (guid)
         *guid = text;

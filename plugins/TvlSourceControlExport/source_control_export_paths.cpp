@@ -1,5 +1,6 @@
 #include "source_control_export_paths.h"
 
+#include "core/plugin/export_output_stage.h"
 #include "core/tools/file_name_helper.h"
 
 #include <QDir>
@@ -39,8 +40,10 @@ kz_bool namespaceDirectory(const QString &kindDir, const QString &nameSpace, QSt
             return checked;
         current = QDir(current).filePath(part);
     }
-    QDir().mkpath(current);
     *outDir = current;
+    if (output_stage *stage = output_stage::current())
+        return stage->makePath(current);
+    QDir().mkpath(current);
     return kz_bool(true);
 }
 

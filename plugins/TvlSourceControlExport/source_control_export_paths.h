@@ -20,8 +20,8 @@ kz_bool checkFileName(const QString &name);
 
 // The directory of a namespace below a kind directory: one level per part
 // of the namespace split on "::", empty parts skipped, each part checked as
-// a file name. Missing levels are created; a level that cannot be shows as
-// a failure to open the file.
+// a file name. Missing levels are created (within an export run, through
+// its stage); a level that cannot be made, or that is a link, fails.
 kz_bool namespaceDirectory(const QString &kindDir, const QString &nameSpace, QString *outDir);
 
 // True when the cleaned path lies strictly inside the directory.

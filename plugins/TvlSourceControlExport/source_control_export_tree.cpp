@@ -97,14 +97,19 @@ previous_tree readPreviousTree(const QString &exportDir)
     return tree;
 }
 
-void removePreviousTree(const QString &exportDir, const previous_tree &tree)
+void removeOnCommit(output_stage &stage, const QString &exportDir, const previous_tree &tree)
 {
     const QDir dir(exportDir);
     for (const QString &root : tree.roots)
-        QFile::remove(dir.filePath(root));
+        stage.removeOnCommit(dir.filePath(root));
     for (auto file = tree.files.cbegin(); file != tree.files.cend(); ++file)
         if (scIsPlainFile(exportDir, file.key()))
-            QFile::remove(dir.filePath(file.key()));
+            stage.removeOnCommit(dir.filePath(file.key()));
+}
+
+void pruneEmptyFolders(const QString &exportDir)
+{
+    const QDir dir(exportDir);
     for (const QString &kind : source_control_paths::kindDirectories()) {
         if (!QFileInfo(dir.filePath(kind.section(QLatin1Char('/'), 0, 0))).isSymLink())
             scPruneEmpty(dir.filePath(kind));
@@ -114,14 +119,15 @@ void removePreviousTree(const QString &exportDir, const previous_tree &tree)
         dir.rmdir(QStringLiteral("view"));
 }
 
-bool sameFiles(const QString &exportDir, const previous_tree &tree, const QSet<QString> &written)
+bool sameFiles(const previous_tree &tree, const QSet<QString> &written, const output_stage &stage,
+               const QString &exportDir)
 {
     if (tree.roots.isEmpty() || written.size() != tree.files.size())
         return false;
     const QDir dir(exportDir);
     for (const QString &file : written) {
         const auto previous = tree.files.constFind(file);
-        if (previous == tree.files.cend() || scReadBytes(dir.filePath(file)) != previous.value())
+        if (previous == tree.files.cend() || stage.written(dir.filePath(file)) != previous.value())
             return false;
     }
     return true;

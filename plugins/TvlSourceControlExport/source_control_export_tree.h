@@ -6,6 +6,8 @@
 // and that root go before the next run writes; anything else in the tree
 // stays, and is named as kept.
 
+#include "core/plugin/export_output_stage.h"
+
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -28,13 +30,19 @@ struct previous_tree
 
 previous_tree readPreviousTree(const QString &exportDir);
 
-// Removes the tree's files (never through a link), then the directories
-// below the kind directories that are left empty.
-void removePreviousTree(const QString &exportDir, const previous_tree &tree);
+// Names the tree's root and files (never a link, nothing outside the
+// export directory) for removal when the stage commits.
+void removeOnCommit(output_stage &stage, const QString &exportDir, const previous_tree &tree);
 
-// True when every written file holds the bytes of the previous run, and the
-// previous run wrote no other file.
-bool sameFiles(const QString &exportDir, const previous_tree &tree, const QSet<QString> &written);
+// Removes the directories below the kind directories that are left empty
+// (never through a link), then "view" when empty.
+void pruneEmptyFolders(const QString &exportDir);
+
+// True when every written file (relative to the stage's export directory)
+// holds the bytes of the previous run, and the previous run wrote no other
+// file.
+bool sameFiles(const previous_tree &tree, const QSet<QString> &written, const output_stage &stage,
+               const QString &exportDir);
 
 // Files of the tree's folders that are not in `written` (relative paths):
 // the export directory's own files, and those below the kind directories

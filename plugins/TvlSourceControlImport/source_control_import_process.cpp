@@ -16,6 +16,7 @@
 #include "core/model/project/project_params.h"
 #include "core/plugin/project_import_swap.h"
 #include "core/plugin/project_import_switches.h"
+#include "core/tools/input_file.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/diagram/color_settings.h"
 #include "kzeron/registry/kz_class_x.h"
@@ -192,6 +193,9 @@ kz_bool source_control_import_process::importProjectFromJson()
     if (!document.IsObject() || !document.HasMember("project") || !document["project"].IsObject())
         return kz_bool(false, 0,
                        QStringLiteral("File '") + chosen + QStringLiteral("' is not valid : must contain a 'project' JSON object"));
+    result = checkListedFiles(document);
+    if (!result)
+        return result;
     const type_json_val &json = document["project"];
 
     releaseImportedProject();
@@ -219,6 +223,39 @@ kz_bool source_control_import_process::importProjectFromJson()
     import_switches::changeAutoIncrement(true);
     if (error.isValid())
         return kz_bool(false, 0, QStringLiteral("Error saving 't_project' table :\n") + error.text());
+    return kz_bool(true);
+}
+
+kz_bool source_control_import_process::checkListedFiles(const type_json_doc &document) const
+{
+    if (!document.HasMember("export") || !document["export"].IsObject())
+        return kz_bool(true);
+    const type_json_val &exported = document["export"];
+    if (!exported.HasMember("files") || !exported["files"].IsArray())
+        return kz_bool(true);
+    const QString listedIn = QStringLiteral(" (listed in 'export.files' of '") + m_pPlugin->getImportPath(true)
+                             + QStringLiteral("')");
+    for (const type_json_val &listed : exported["files"].GetArray()) {
+        if (!listed.IsString())
+            return kz_bool(false, 0, QStringLiteral("A value of 'export.files' is not a file name") + listedIn);
+        const QString relative = cvtJsonValToQString(listed);
+        const QString root = QDir::cleanPath(rootPath());
+        const QString file = QDir::cleanPath(QDir(root).filePath(relative));
+        if (QDir::isAbsolutePath(relative) || !file.startsWith(root + QLatin1Char('/')))
+            return kz_bool(false, 0, QStringLiteral("File '") + relative
+                                         + QStringLiteral("' leads out of the tree") + listedIn);
+        if (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink())
+            return kz_bool(false, 0, QStringLiteral("File '") + file + QStringLiteral("' doesn't exist") + listedIn);
+        switch (tools::input_file::check(file)) {
+        case tools::input_file::read_status::read:
+        case tools::input_file::read_status::too_large:
+            break;
+        case tools::input_file::read_status::not_regular:
+            return kz_bool(false, 0, tools::input_file::notRegularText(file) + listedIn);
+        case tools::input_file::read_status::cannot_open:
+            return kz_bool(false, 0, QStringLiteral("Cannot read file '") + file + QLatin1Char('\'') + listedIn);
+        }
+    }
     return kz_bool(true);
 }
 

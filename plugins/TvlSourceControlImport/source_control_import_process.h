@@ -90,6 +90,9 @@ public:
     // The directory of the chosen root file, and a directory below it.
     QString rootPath() const;
     QString path(const QString &relative) const;
+    // Every file that the root's "export"/"files" lists is a regular file
+    // of the tree that can be read; the failure names the file.
+    kz_bool checkListedFiles(const type_json_doc &document) const;
     // Empties every collection of the run and the current file.
     void clear();
     // Every "*.json" file (any letter case) below the directory, at any

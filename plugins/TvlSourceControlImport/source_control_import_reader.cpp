@@ -7,7 +7,8 @@
 #include "core/mapping/members/kz_data_member_value_ptr.h"
 #include "core/model/support/persistable.h"
 #include "core/tools/file_name_helper.h"
-#include "core/tools/string_helper.h"
+#include "core/tools/input_file.h"
+#include "core/tools/json_object_keys.h"
 #include "kzeron/registry/jz_class.h"
 #include "kzeron/registry/jz_data_member.h"
 #include "kzeron/registry/jz_data_member_x.h"
@@ -18,10 +19,8 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonValue>
-#include <QTextStream>
 
 namespace plugin {
 
@@ -38,6 +37,7 @@ public:
     }
 
     bool tooDeep() const { return m_tooDeep; }
+    const tools::json_object_keys &keys() const { return m_keys; }
 
     bool Null() { return m_document.Null(); }
     bool Bool(bool b) { return m_document.Bool(b); }
@@ -51,11 +51,19 @@ public:
         return m_document.RawNumber(str, length, copy);
     }
     bool String(const char *str, rapidjson::SizeType length, bool copy) { return m_document.String(str, length, copy); }
-    bool StartObject() { return enter() && m_document.StartObject(); }
-    bool Key(const char *str, rapidjson::SizeType length, bool copy) { return m_document.Key(str, length, copy); }
+    bool StartObject()
+    {
+        m_keys.enterObject();
+        return enter() && m_document.StartObject();
+    }
+    bool Key(const char *str, rapidjson::SizeType length, bool copy)
+    {
+        return m_keys.addKey(str, length) && m_document.Key(str, length, copy);
+    }
     bool EndObject(rapidjson::SizeType count)
     {
         --m_depth;
+        m_keys.leaveObject();
         return m_document.EndObject(count);
     }
     bool StartArray() { return enter() && m_document.StartArray(); }
@@ -78,6 +86,7 @@ private:
     int m_maxDepth;
     int m_depth = 0;
     bool m_tooDeep = false;
+    tools::json_object_keys m_keys;
 };
 
 } // namespace
@@ -102,17 +111,20 @@ kz_bool source_control_import_process::readEntityFile(const QString &path, std::
 kz_bool source_control_import_process::readFile(const QString &path, type_json_doc &document)
 {
     announceFile(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray read;
+    const tools::input_file::read_status status = tools::input_file::readAll(path, maxFileSize, read);
+    if (status == tools::input_file::read_status::cannot_open)
         return kz_bool(false, 0, QStringLiteral("Cannot open file '") + path + QLatin1Char('\''));
     m_sCurrentFile = path;
+    if (status == tools::input_file::read_status::not_regular)
+        return kz_bool(false, 0, tools::input_file::notRegularText(path));
     // A file larger than any tree the export writes is refused unread.
-    if (file.size() > maxFileSize)
+    if (status == tools::input_file::read_status::too_large)
         return kz_bool(false, 0, QStringLiteral("File '") + path + QStringLiteral("' is too large"));
-    QTextStream stream(&file);
-    tools::string_helper::initTextStream(&stream);
-    const QString text = stream.readAll();
-    file.close();
+    // Read as UTF-8 text: a byte-order mark is no part of the JSON.
+    if (read.startsWith("\xEF\xBB\xBF"))
+        read.remove(0, 3);
+    const QString text = QString::fromUtf8(read);
     if (text.isEmpty())
         return kz_bool(false, 0, QStringLiteral("File '") + path + QStringLiteral("' is empty (should contain JSON stream)"));
 
@@ -132,13 +144,17 @@ kz_bool source_control_import_process::readFile(const QString &path, type_json_d
                          + QString::number(parsed.Offset()) + QStringLiteral("' : ");
     if (handler.tooDeep())
         return kz_bool(false, 0, lead + QStringLiteral("nesting too deep"));
+    if (handler.keys().foundDuplicate())
+        return kz_bool(false, 0, lead + handler.keys().duplicateText());
     return kz_bool(false, 0, lead + QString::fromUtf8(rapidjson::GetParseError_En(parsed.Code())));
 }
 
 QStringList source_control_import_process::jsonFiles(const QString &dir)
 {
     QStringList files;
-    QDirIterator walk(dir, QStringList{QStringLiteral("*.json")}, QDir::Files,
+    // Other kinds of file (a FIFO, a device) are listed too: reading them
+    // refuses them by name.
+    QDirIterator walk(dir, QStringList{QStringLiteral("*.json")}, QDir::Files | QDir::System,
                       QDirIterator::Subdirectories);
     while (walk.hasNext())
         files.append(walk.next());

@@ -186,6 +186,9 @@ kz_bool xml_export::exportProject(model::project &project)
     const tools::wait_cursor waiting;
     const QString file = QDir(getXmlExportPath(true))
                              .absoluteFilePath(name + (m_bExportJson ? QStringLiteral(".json") : QStringLiteral(".xml")));
+    result = export_run::checkOutputPath(getXmlExportPath(true), file);
+    if (!result)
+        return result;
     result = m_bExportJson ? xml_export_file::writeJson(project, file) : xml_export_file::writeXml(project, file);
     if (result)
         Q_EMIT onMessage((m_bExportJson ? tr("Project exported to JSON file : '") : tr("Project exported to XML file : '"))

@@ -1,5 +1,7 @@
 #include "engine_files.h"
 
+#include "core/plugin/export_output_stage.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -92,6 +94,10 @@ bool isSame(const QString &previous, const QString &generated)
 kz_bool writeText(const QString &path, const QString &text, const QString &openFailure,
                   const QString &writeFailure)
 {
+    // Within an export run the file waits beside its place until the whole
+    // run is written.
+    if (plugin::output_stage *stage = plugin::output_stage::current())
+        return stage->write(path, text.toUtf8(), writeFailure);
     // Most files of a run are new: an exclusive creation fails whenever
     // anything has the name already, a link (even a dangling one) included.
     QFile fresh(path);
@@ -116,6 +122,21 @@ kz_bool writeText(const QString &path, const QString &text, const QString &openF
     if (!engineWriteAll(file, text) || !file.commit())
         return engineFailure(writeFailure + path);
     return kz_bool(true);
+}
+
+kz_bool writeBytes(const QString &path, const QByteArray &bytes, const QString &failure)
+{
+    if (plugin::output_stage *stage = plugin::output_stage::current())
+        return stage->write(path, bytes, failure);
+    QFile file(path);
+    if (!file.open(QIODevice::NewOnly))
+        return engineFailure(failure + path);
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return kz_bool(true);
+    file.remove();
+    return engineFailure(failure + path);
 }
 
 QString previousText(const QString &path)

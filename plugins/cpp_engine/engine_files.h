@@ -5,6 +5,7 @@
 
 #include "core/mapping/support/kz_bool.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace tools::cpp_engine {
@@ -30,6 +31,10 @@ bool isSame(const QString &previous, const QString &generated);
 // `writeFailure` + path when writing or committing fails.
 [[nodiscard]] kz_bool writeText(const QString &path, const QString &text, const QString &openFailure,
                                 const QString &writeFailure);
+
+// Writes the bytes as a new file (within an export run, through its
+// stage); false with `failure` + path when that fails.
+[[nodiscard]] kz_bool writeBytes(const QString &path, const QByteArray &bytes, const QString &failure);
 
 // The earlier text of a generated file with "\r\n" made "\n"; empty when
 // the file does not exist or cannot be read.

@@ -1,6 +1,7 @@
 #include "engine_run.h"
 
 #include "core/model/project/entity.h"
+#include "core/plugin/export_output_stage.h"
 
 #include <QDir>
 
@@ -23,12 +24,21 @@ QList<model::entity_ptr> exportedEntities(const model::list_of_entity &entities,
     return result;
 }
 
+kz_bool makeDirectory(const QString &root, const QString &directory)
+{
+    if (plugin::output_stage *stage = plugin::output_stage::current())
+        return stage->makePath(QDir(root).absoluteFilePath(directory));
+    if (!QDir(root).mkpath(directory))
+        return kz_bool(false, 0, QStringLiteral("Cannot create '") + directory + QStringLiteral("' directory"));
+    return kz_bool(true);
+}
+
 kz_bool makeDirectories(const QString &root, std::initializer_list<const char *> directories)
 {
     for (const char *directory : directories) {
-        if (!QDir(root).mkpath(QLatin1String(directory)))
-            return kz_bool(false, 0, QStringLiteral("Cannot create '") + QLatin1String(directory)
-                                         + QStringLiteral("' directory"));
+        const kz_bool made = makeDirectory(root, QLatin1String(directory));
+        if (!made)
+            return made;
     }
     return kz_bool(true);
 }

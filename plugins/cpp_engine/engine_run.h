@@ -22,6 +22,11 @@ QString flatKey(const QString &key);
 QList<model::entity_ptr> exportedEntities(const model::list_of_entity &entities,
                                           const std::function<bool(model::entity &)> &exported);
 
+// Creates the sub-directory of `root` and the missing ones above it (within
+// an export run, through its stage, so that a failed run removes them);
+// false with "Cannot create '<directory>' directory".
+[[nodiscard]] kz_bool makeDirectory(const QString &root, const QString &directory);
+
 // Creates the sub-directories of `root` in order; false with "Cannot create
 // '<directory>' directory" for the first that cannot be made.
 [[nodiscard]] kz_bool makeDirectories(const QString &root, std::initializer_list<const char *> directories);

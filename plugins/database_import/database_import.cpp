@@ -7,6 +7,7 @@
 #include "core/plugin/generic_importer.h"
 #include "core/plugin/import_interface.h"
 #include "core/tools/connection_string_helper.h"
+#include "core/tools/input_file.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_host.h"
@@ -249,8 +250,12 @@ kz_bool database_import::fillGenericImporter(import_interface *plugin, const dat
 
     // A missing file would be created empty by the driver and read as a
     // database without tables.
-    if (kind.fileDatabase && !QFileInfo(databaseName).isFile())
+    if (kind.fileDatabase && !QFileInfo::exists(databaseName))
         return importFailure(QStringLiteral("Error connecting to database : Database path doesn't exist."));
+    // A FIFO or a device would block the driver's first read.
+    if (kind.fileDatabase && !tools::input_file::isRegularOrMissing(databaseName))
+        return importFailure(QStringLiteral("Error connecting to database : ")
+                             + tools::input_file::notRegularText(databaseName));
 
     context::ctx_custom *custom = kz::KzSingleton<context::ctx_custom>::getSingleton();
     custom->clear();

@@ -21,6 +21,7 @@
 #include "core/tools/common_model.h"
 #include "core/tools/connection_string_helper.h"
 #include "core/tools/help_manual.h"
+#include "core/tools/input_file.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/validator_helper.h"
@@ -318,6 +319,11 @@ bool wnd_database_import::fillConnection()
         // The driver would make a new empty file at a mistyped path.
         if (!QFile::exists(path)) {
             warn(tr("Database path doesn't exist."));
+            return false;
+        }
+        // A FIFO or a device would block the driver's first read.
+        if (!tools::input_file::isRegularOrMissing(path)) {
+            warn(tools::input_file::notRegularText(path));
             return false;
         }
         custom->clear();

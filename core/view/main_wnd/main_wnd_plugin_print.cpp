@@ -14,9 +14,16 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <cmath>
+
 namespace view {
 
 namespace {
+
+// A painter's coordinates are 32-bit fixed-point numbers with 8 bits below
+// the point; an image holds at most 2^31 bytes, 4 per pixel.
+const qreal pictureMaxSide = 8388607;
+const qreal pictureMaxPixels = 536870911;
 
 // The diagram scene with its selection cleared (it stays cleared), so that no
 // box is drawn highlighted; null without a scene.
@@ -27,11 +34,32 @@ QGraphicsScene *unselectedPictureScene(const main_wnd_private &views)
     return views.m_pGraphicsScene;
 }
 
-// The scene rectangle's size, each side rounded to the nearest integer.
+// The scene rectangle's size, each side rounded to the nearest integer; a
+// side beyond what a picture can have is cut to that bound, which no picture
+// is then drawn at.
 QSize pictureSizeOf(const QGraphicsScene &scene)
 {
     const QRectF area = scene.sceneRect();
-    return QSize(qRound(area.width()), qRound(area.height()));
+    const auto side = [](qreal length) { return int(qBound<qreal>(0, std::round(length), pictureMaxSide)); };
+    return QSize(side(area.width()), side(area.height()));
+}
+
+// True when the diagram is too large to become a picture: a side longer
+// than a painter can draw, or (for an image) more pixels than it can hold.
+bool isPictureTooLarge(const QGraphicsScene &scene, bool image)
+{
+    const QSizeF area = scene.sceneRect().size();
+    return !(area.width() < pictureMaxSide && area.height() < pictureMaxSide)
+           || (image && area.width() * area.height() > pictureMaxPixels);
+}
+
+// The failure that names the diagram's size.
+QString pictureTooLargeText(const QString &lead, const QGraphicsScene &scene)
+{
+    const QSizeF area = scene.sceneRect().size();
+    return lead + QStringLiteral(" : the diagram is too large to draw (%1 x %2 pixels)")
+                      .arg(area.width(), 0, 'g', 6)
+                      .arg(area.height(), 0, 'g', 6);
 }
 
 // The diagram view's hints: the pictures in the boxes' texts are scaled as on
@@ -76,6 +104,9 @@ kz_bool main_wnd::printAsPng(model::project &project, const QString &fileName)
     QGraphicsScene *scene = unselectedPictureScene(*d);
     if (!scene)
         return kz_bool(true);
+    if (isPictureTooLarge(*scene, true))
+        return kz_bool(false, 0,
+                       pictureTooLargeText(tr("Unable to save the PNG image file : '%1'").arg(fileName), *scene));
     QImage image(pictureSizeOf(*scene), QImage::Format_ARGB32);
     if (!image.isNull()) {
         image.fill(Qt::white);
@@ -98,6 +129,8 @@ kz_bool main_wnd::printAsPdf(model::project &project, const QString &fileName)
     QGraphicsScene *scene = unselectedPictureScene(*d);
     if (!scene)
         return kz_bool(true);
+    if (isPictureTooLarge(*scene, false))
+        return kz_bool(false, 0, pictureTooLargeText(tr("Unable to save the PDF file : '%1'").arg(fileName), *scene));
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(

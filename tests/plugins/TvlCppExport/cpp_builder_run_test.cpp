@@ -231,13 +231,13 @@ void CppBuilderRunTest::failures_data()
     QTest::newRow("a control character in a namespace")
         << "namespace U+0001" << QStringLiteral("Cannot export project to C++ files : 'n\x01_Person' cannot be used as a file name");
     QTest::newRow("a generated file that is a link leading out")
-        << "link out" << "Cannot export project to C++ files : '<o>/include/Person.gen.h' cannot be used as a file name";
+        << "link out" << "Cannot write to '<o>/include/Person.gen.h' : it is a symbolic link";
     QTest::newRow("a project file that is a link leading out")
-        << "project link" << "Cannot export project to C++ files : '<o>/CMakeLists.txt' cannot be used as a file name";
+        << "project link" << "Cannot write to '<o>/CMakeLists.txt' : it is a symbolic link";
     QTest::newRow("a linked custom directory leading out")
-        << "custom link" << "Cannot export project to C++ files : '<o>/custom/include/Person.h' cannot be used as a file name";
+        << "custom link" << "Cannot write to '<o>/custom/include' : it is a symbolic link";
     QTest::newRow("a linked include directory leading out")
-        << "include link" << "Cannot export project to C++ files : '<o>/include/Person.gen.h' cannot be used as a file name";
+        << "include link" << "Cannot write to '<o>/include' : it is a symbolic link";
 }
 
 void CppBuilderRunTest::failures()

@@ -135,8 +135,10 @@ void CppBuilderScriptTest::failureInTheSecondClass()
     QVERIFY(!result);
     QCOMPARE(result.getDescription(), QStringLiteral("An error occurred with custom javascript for file '")
                                           + orderHeader + QStringLiteral("' :\n[CustomScriptError] bad"));
+    // The run that fails leaves the folder as it was: not even the first
+    // class's files reach it.
     const QMap<QString, QByteArray> files = cpp_test::tree(out);
-    QCOMPARE(files.value(QStringLiteral("include/Person.gen.h")), cppScriptHeader);
+    QCOMPARE(files.keys(), (QStringList{QStringLiteral("include/Order.gen.h"), QStringLiteral("src/Order.gen.cpp")}));
     QCOMPARE(files.value(QStringLiteral("include/Order.gen.h")), QByteArray("old header\n"));
     QCOMPARE(files.value(QStringLiteral("src/Order.gen.cpp")), QByteArray("old source\n"));
     QCOMPARE(messages.last().at(0).toString(), QStringLiteral("[CustomScriptError] bad"));

@@ -341,10 +341,9 @@ void CppProjectFilesTest::customDirectoryBlocked()
     const kz_bool result = builder.build(*fixture.disk.project());
     QVERIFY(!result);
     QCOMPARE(result.getDescription(), QStringLiteral("Cannot create 'custom' directory"));
-    // The generated .pri is written before its companion; nothing after it.
+    // A run that fails writes nothing: the folder holds the blocking file only.
     const QMap<QString, QByteArray> files = cpp_test::tree(out);
-    QVERIFY(files.contains(QStringLiteral("shop.gen.pri")));
-    QVERIFY(!files.contains(QStringLiteral("shop.gen.pro")));
+    QCOMPARE(files.keys(), QStringList{QStringLiteral("custom")});
     QVERIFY(!cppProjectMessages(messages).contains(cppProjectFileMessages.first()));
 }
 
@@ -374,10 +373,8 @@ void CppProjectFilesTest::foreignCMakeListsIsLeftAlone()
              QStringLiteral("Cannot overwrite '") + cmake + QStringLiteral("' : it was not created by Tavrelo"));
     const QMap<QString, QByteArray> files = cpp_test::tree(out);
     QCOMPARE(files.value(QStringLiteral("CMakeLists.txt")), foreign);
-    // What the run wrote before stays; nothing after the CMake file is made.
-    QVERIFY(files.contains(QStringLiteral("include/shop_Person.gen.h")));
-    QVERIFY(files.contains(QStringLiteral("shop.gen.pro")));
-    QVERIFY(!files.contains(QStringLiteral("src/shop_all.gen.cpp")));
+    // A run that fails writes nothing: the folder holds the user's file only.
+    QCOMPARE(files.keys(), QStringList{QStringLiteral("CMakeLists.txt")});
 }
 
 #include "cpp_project_files_test.moc"

@@ -204,11 +204,9 @@ void CppServicesBuilderRunTest::refusals_data()
     QTest::newRow("the missing services folder is named before the missing server folder")
         << "services and server missing" << "Directory to generate C++ services doesn't exist : <r>/missing";
     QTest::newRow("a folder of the tree that links elsewhere")
-        << "link include" << "Cannot export project to C++ services files : '<s>/include' cannot be used as a file "
-                             "name";
+        << "link include" << "Cannot write to '<s>/include' : it is a symbolic link";
     QTest::newRow("a custom folder that links elsewhere")
-        << "link custom/src" << "Cannot export project to C++ services files : '<s>/custom/src' cannot be used as a "
-                                "file name";
+        << "link custom/src" << "Cannot write to '<s>/custom/src' : it is a symbolic link";
     const QString sameAsEntities =
         QStringLiteral("C++ services project location cannot be equal to C++ entities project location : '<s>'");
     QTest::newRow("entities in the services folder") << "entities <s>" << sameAsEntities;
@@ -413,8 +411,8 @@ void CppServicesBuilderRunTest::failedWrites()
     if (existing)
         QCOMPARE(before.value(QStringLiteral("include/Customer.services.gen.h")), servicesRunHeader);
     else
-        QCOMPARE(servicesRunListing(setup.servicesDir()),
-                 (QStringList{"bin", "build", "client", "include", "server", "src"}));
+        // The folders that the run made go with its files.
+        QCOMPARE(servicesRunListing(setup.servicesDir()), QStringList());
 }
 
 void CppServicesBuilderRunTest::scriptFailures_data()

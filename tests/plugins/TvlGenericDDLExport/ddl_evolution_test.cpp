@@ -140,7 +140,8 @@ void DdlEvolutionTest::badState()
     QVERIFY2(QFileInfo(statePath).fileName().startsWith(QStringLiteral("shop_v1_")), qPrintable(statePath));
     QVERIFY(!QFileInfo::exists(QFileInfo(statePath).path()));
     QCOMPARE(ddlTemporaryEntries(), before);
-    QCOMPARE(ddl_test::fileNames(disk.exportDir()), QStringList{"shop_default_db_schema_full.sql"});
+    // The run that fails writes none of its scripts, the full one included.
+    QCOMPARE(ddl_test::fileNames(disk.exportDir()), QStringList());
 }
 
 void DdlEvolutionTest::scriptFailingInTheSecondStep()
@@ -161,12 +162,9 @@ void DdlEvolutionTest::scriptFailingInTheSecondStep()
     const kz_bool result = ddl.exportProject(*disk.project());
     QVERIFY(!result);
     QCOMPARE(result.getDescription(), QStringLiteral("[CustomScriptError] step"));
-    QCOMPARE(ddl_test::fileNames(disk.exportDir()),
-             (QStringList{"shop_default_db_schema_v1.sql", "shop_default_db_schema_v1_to_v2.sql",
-                          "shop_default_db_schema_v2_to_v3.sql"}));
-    const QString partial = ddl_test::readText(ddlSeriesFile(disk, QStringLiteral("_v2_to_v3")));
-    QVERIFY(!partial.contains(QStringLiteral("ADD COLUMN")));
-    QVERIFY(!partial.contains(QStringLiteral("CREATE TABLE")));
+    // The run that fails writes none of its scripts, the steps before the
+    // failing one included.
+    QCOMPARE(ddl_test::fileNames(disk.exportDir()), QStringList());
     QCOMPARE(ddlTemporaryEntries(), before);
 }
 

@@ -3,6 +3,7 @@
 // script failing in the middle, a file that cannot be opened, and a quoted
 // table name run on SQLite.
 
+#include "context_fixtures.h"
 #include "ddl_test_fixture.h"
 
 #include "core/model/project/entity.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
+
 
 namespace {
 
@@ -78,6 +80,7 @@ private slots:
     void scriptFailingAtTheThirdTable();
     void fileThatCannotBeOpened();
     void fullDiskFailsAndLeavesNoScript();
+    void linkToDeviceIsRefused();
     void quotedTableNameRunsOnSqlite();
 };
 
@@ -202,10 +205,8 @@ void DdlFullScriptTest::scriptFailingAtTheThirdTable()
     QCOMPARE(result.getDescription(), QStringLiteral("[CustomScriptError] third table"));
     QCOMPARE(messages.last().at(0).toString(), QStringLiteral("[CustomScriptError] third table"));
     QCOMPARE(messages.last().at(1).toInt(), 3);
-    QCOMPARE(ddl_test::readText(ddlFullPath(disk)),
-             QStringLiteral("\ncreate table t_author (id integer not null primary key autoincrement, name text not "
-                            "null);\ncreate table t_book (id integer not null primary key autoincrement, title text, "
-                            "author_id integer, parent_id integer);\n"));
+    // A run that fails leaves no script, not even the part before the fault.
+    QVERIFY(!QFileInfo::exists(ddlFullPath(disk)));
 }
 
 void DdlFullScriptTest::fileThatCannotBeOpened()
@@ -227,18 +228,36 @@ void DdlFullScriptTest::fullDiskFailsAndLeavesNoScript()
     ddlSaveLibrary(disk);
     plugin::ddl_export ddl;
     ddlSetUpFull(ddl, disk, true);
-    // Every write to the full device fails as on a full disk.
-    QVERIFY(QFile::link(QStringLiteral("/dev/full"), ddlFullPath(disk)));
     QSignalSpy messages(&ddl, &plugin::ddl_export::onMessage);
 
-    const kz_bool result = ddl.exportProject(*disk.project());
+    kz_bool result;
+    {
+        // Every write fails as on a full disk.
+        const context_test::no_file_growth full;
+        result = ddl.exportProject(*disk.project());
+    }
     QVERIFY(!result);
     QCOMPARE(result.getDescription(), QStringLiteral("An error occurred writing SQL file : ") + ddlFullPath(disk));
-    QVERIFY(!QFileInfo(ddlFullPath(disk)).isSymLink());
-    QVERIFY(!QFileInfo::exists(ddlFullPath(disk)));
+    QCOMPARE(QDir(QFileInfo(ddlFullPath(disk)).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
     for (const QList<QVariant> &message : messages)
         QVERIFY2(!message.at(0).toString().contains(QStringLiteral("script created")),
                  qPrintable(message.at(0).toString()));
+}
+
+void DdlFullScriptTest::linkToDeviceIsRefused()
+{
+    ddl_test::project_on_disk disk;
+    ddlSaveLibrary(disk);
+    plugin::ddl_export ddl;
+    ddlSetUpFull(ddl, disk, true);
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), ddlFullPath(disk)));
+
+    const kz_bool result = ddl.exportProject(*disk.project());
+    QVERIFY(!result);
+    QCOMPARE(result.getDescription(),
+             QStringLiteral("Cannot write to '") + ddlFullPath(disk) + QStringLiteral("' : it is a symbolic link"));
+    QCOMPARE(QFileInfo(ddlFullPath(disk)).symLinkTarget(), QStringLiteral("/dev/full"));
 }
 
 void DdlFullScriptTest::quotedTableNameRunsOnSqlite()

@@ -7,8 +7,9 @@
 
 #include "support/test_registry.h"
 
-#include <QJsonDocument>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class JiBatchTest : public QObject
 {
@@ -41,8 +42,21 @@ void JiBatchTest::batchRun_data()
     QTest::newRow("a root array fails the step and keeps the file")
         << QByteArray("[]\n") << 1
         << QStringLiteral("Unable to read an object of class 'model::project' from JSON: the value is not a JSON object");
-    QTest::newRow("a file cut short fails the step and keeps the file")
-        << QByteArray("{\"name\": ") << 1 << QStringLiteral("<parser>");
+    QTest::newRow("a file cut short fails naming the file and the offset")
+        << QByteArray("{\"name\": ") << 1
+        << QStringLiteral("JSON error parsing file '<file>' at offset '9' : Invalid value.");
+    QTest::newRow("the entity list given twice fails naming the key")
+        << QByteArray("{\"list_all_entities\": [{\"id\": 3, \"name\": \"Extra\"}], \"list_all_entities\": []}\n") << 1
+        << QStringLiteral("JSON error parsing file '<file>' at offset '71' : key 'list_all_entities' is given "
+                          "twice in one object");
+    QTest::newRow("a key given twice in an inner object fails, also when written with escapes")
+        << QByteArray("{\"list_all_entities\": [{\"id\": 3, \"name\": \"A\", \"n\\u0061me\": \"B\"}]}\n") << 1
+        << QStringLiteral("key 'name' is given twice in one object");
+    QTest::newRow("the same key in two objects is no repeat")
+        << QByteArray("{\"list_all_entities\": [{\"id\": 3, \"name\": \"../x\"}, {\"name\": \"y\"}]}\n") << 1
+        << QStringLiteral("is not valid :\n- Entity name '../x' is not valid");
+    QTest::newRow("a FIFO is refused before any read, without waiting for a writer")
+        << QByteArray("<fifo>") << 1 << QStringLiteral("'<file>' is not a regular file");
     QTest::newRow("an invalid entity name fails the step and keeps the file")
         << QByteArray("{\"list_all_entities\": [{\"id\": 3, \"name\": \"../x\"}]}\n") << 1
         << QStringLiteral("is not valid :\n- Entity name '../x' is not valid");
@@ -53,17 +67,16 @@ void JiBatchTest::batchRun()
     QFETCH(QByteArray, json);
     QFETCH(int, status);
     QFETCH(QString, shown);
-    if (shown == QLatin1String("<parser>")) {
-        QJsonParseError error;
-        QJsonDocument::fromJson(json, &error);
-        shown = error.errorString();
-    }
 
     const QString projectFile = m_program.copyProject(QStringLiteral(TVL_SAMPLE_FILE));
     QVERIFY(!projectFile.isEmpty());
     const QString projects = QFileInfo(projectFile).absolutePath();
     const QString file = QDir(projects).filePath(QStringLiteral("hostile.json"));
-    QVERIFY(ji_test::writeFile(file, json));
+    if (json == "<fifo>")
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else
+        QVERIFY(ji_test::writeFile(file, json));
+    shown.replace(QStringLiteral("<file>"), file);
     // A first load stores the copy's own name and location and the default
     // parameters; the import's run starts from there.
     const tvltest::program_run opened =

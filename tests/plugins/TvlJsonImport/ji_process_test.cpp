@@ -139,7 +139,9 @@ void JiProcessTest::hostileFile_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("a file cut short gives Qt's parse error") << QStringLiteral("cut") << QString();
+    QTest::newRow("a file cut short names the file, the offset and the fault")
+        << QStringLiteral("cut") << QStringLiteral("JSON error parsing file '%1' at offset '<end>' : Missing a closing "
+                                                   "quotation mark in string.");
     QTest::newRow("an array as root is not a project")
         << QStringLiteral("array")
         << QStringLiteral("Unable to read an object of class 'model::project' from JSON: the value is not a JSON object");
@@ -163,7 +165,9 @@ void JiProcessTest::hostileFile_data()
                                 "\n- Comment title cannot be empty");
     QTest::newRow("a file over 64 MiB is refused before it is read")
         << QStringLiteral("large") << QStringLiteral("JSON import file '%1' is too large");
-    QTest::newRow("5000 nested arrays give Qt's nesting error") << QStringLiteral("nested") << QString();
+    QTest::newRow("5000 nested arrays name the file, the offset and Qt's nesting error")
+        << QStringLiteral("nested") << QStringLiteral("JSON error parsing file '%1' at offset '1025' : too deeply nested "
+                                                      "document");
     QTest::newRow("meta data nested past what the archive stores is refused")
         << QStringLiteral("deepMetaData") << QStringLiteral("JSON file '%1' is nested deeper than 64 levels");
 }
@@ -234,12 +238,7 @@ void JiProcessTest::hostileFile()
     } else {
         QVERIFY(ji_test::writeFile(file, bytes));
     }
-    if (text.isEmpty()) {
-        QJsonParseError error;
-        QJsonDocument::fromJson(bytes, &error);
-        QVERIFY(error.error != QJsonParseError::NoError);
-        text = error.errorString();
-    }
+    text.replace(QStringLiteral("<end>"), QString::number(bytes.size()));
 
     const QByteArray before = ji_test::fileHash(shop.filePath());
     const kz_bool result = ji_test::importFile(file);

@@ -84,6 +84,8 @@ private slots:
     void projectNames();
     void batchWithBothSwitchesOff();
     void withoutWindowNothingIsWritten();
+    void hugeDiagramNamesItsSize_data();
+    void hugeDiagramNamesItsSize();
 };
 
 TVL_TEST_CLASS(PrinterRunTest);
@@ -332,6 +334,43 @@ void PrinterRunTest::withoutWindowNothingIsWritten()
     QVERIFY(QDir(out).isEmpty());
     QCOMPARE(messages.count(), 0);
     QVERIFY(disk.prompter.calls.isEmpty());
+}
+
+void PrinterRunTest::hugeDiagramNamesItsSize_data()
+{
+    QTest::addColumn<bool>("png");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("PNG") << true
+                         << QStringLiteral("Unable to save the PNG image file : '<abs>/out/Shop.png' : the diagram is "
+                                           "too large to draw (");
+    QTest::newRow("PDF") << false
+                         << QStringLiteral("Unable to save the PDF file : '<abs>/out/Shop.pdf' : the diagram is too "
+                                           "large to draw (");
+}
+
+void PrinterRunTest::hugeDiagramNamesItsSize()
+{
+    QFETCH(bool, png);
+    QFETCH(QString, error);
+    printer_test::shop_window shop;
+    shop.folder(QStringLiteral("out"));
+    const QString out = QDir(shop.location()).filePath(QStringLiteral("out"));
+    shop.storeSettings(png ? out : QString(), png ? QString() : out);
+    // A place far out but finite, as a damaged or hand-edited row gives it.
+    shop.diagram.moveBox(shop.diagram.entityBox(QStringLiteral("Order")), 3.0e9, 2.0e9);
+    shop.diagram.scene()->doUpdateSceneRect({});
+    const QSizeF area = shop.diagram.scene()->sceneRect().size();
+    QVERIFY(area.width() > 1.0e9);
+
+    shop.run();
+    const QStringList errors = shop.pluginErrors();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().startsWith(QString(error).replace(QStringLiteral("<abs>"), shop.location())),
+             qPrintable(errors.first()));
+    QVERIFY2(errors.first().endsWith(QStringLiteral("%1 x %2 pixels)").arg(area.width(), 0, 'g', 6).arg(area.height(), 0, 'g', 6)),
+             qPrintable(errors.first()));
+    QCOMPARE(shop.filesAround(), QStringList({QStringLiteral("out")}));
 }
 
 #include "printer_run_test.moc"

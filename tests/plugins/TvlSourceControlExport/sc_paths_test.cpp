@@ -123,7 +123,10 @@ void ScPathsTest::removePreviousTree()
     QCOMPARE(tree.files.value(QStringLiteral("view/entity_items/a.json")), QByteArray("{\"a\": 1}"));
     QCOMPARE(tree.dateTime, QStringLiteral("20240102030405"));
 
-    plugin::source_control_tree::removePreviousTree(folder.path(), tree);
+    plugin::output_stage stage({folder.path()});
+    plugin::source_control_tree::removeOnCommit(stage, folder.path(), tree);
+    QVERIFY(stage.commit());
+    plugin::source_control_tree::pruneEmptyFolders(folder.path());
 
     for (const QString &path : kept)
         QVERIFY2(QFileInfo::exists(dir.filePath(path)), qPrintable(path));

@@ -123,8 +123,8 @@ void ScScriptTest::failureOnTheRootFile()
     QCOMPARE(result.getDescription(), QStringLiteral("[CustomScriptError] x"));
     QCOMPARE(run.levels.count(3), 1);
     QCOMPARE(run.messages.at(run.levels.indexOf(3)), QStringLiteral("[CustomScriptError] x"));
-    QCOMPARE(sc_test::treeFiles(disk.exportDir()), QStringList({QStringLiteral("shop.tvl.export.json")}));
-    QVERIFY(sc_test::readBytes(QDir(disk.exportDir()).filePath(QStringLiteral("shop.tvl.export.json"))).isEmpty());
+    // The run leaves the folder as it was: no root file, not even an empty one.
+    QCOMPARE(sc_test::treeFiles(disk.exportDir()), QStringList());
 }
 
 void ScScriptTest::entriesAndActions()

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class SciBatchTest : public QObject
 {
     Q_OBJECT
@@ -59,18 +61,40 @@ void SciBatchTest::initTestCase()
 void SciBatchTest::batchRun_data()
 {
     QTest::addColumn<QByteArray>("entityFile");
+    // What became of the entity's file after the export: "" nothing,
+    // "folder" a folder in its place, "fifo" a FIFO in its place, "missing"
+    // gone, "unlisted fifo" a FIFO beside it that the root does not list.
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("shown");
 
+    const QByteArray order = sci_test::entityJson(QStringLiteral("shop"), QStringLiteral("Order"));
+    const QString listed = QStringLiteral(" (listed in 'export.files' of '<tree>/shop.tvl.export.json')");
     QTest::newRow("a hostile tree fails with its text and leaves the file")
-        << QByteArray("[[[[") << 1 << QStringLiteral("at offset '4' : Invalid value.");
-    QTest::newRow("a sound tree rebuilds the file")
-        << sci_test::entityJson(QStringLiteral("shop"), QStringLiteral("Order")) << 0 << QString();
+        << QByteArray("[[[[") << QString() << 1 << QStringLiteral("at offset '4' : Invalid value.");
+    QTest::newRow("a sound tree rebuilds the file") << order << QString() << 0 << QString();
+    QTest::newRow("an entity file replaced by a folder fails naming it")
+        << order << QStringLiteral("folder") << 1
+        << QStringLiteral("'<tree>/entity/shop/Order.json' is not a regular file") + listed;
+    QTest::newRow("a listed entity file that is gone fails naming it")
+        << order << QStringLiteral("missing") << 1
+        << QStringLiteral("File '<tree>/entity/shop/Order.json' doesn't exist") + listed;
+    QTest::newRow("a FIFO as a listed file is refused before any read")
+        << order << QStringLiteral("fifo") << 1
+        << QStringLiteral("'<tree>/entity/shop/Order.json' is not a regular file") + listed;
+    QTest::newRow("a FIFO among the tree's files is refused before any read")
+        << order << QStringLiteral("unlisted fifo") << 1
+        << QStringLiteral("'<tree>/entity/shop/Other.json' is not a regular file");
+    QTest::newRow("a key given twice in an entity file fails naming the file, the offset and the key")
+        << QByteArray(order).replace("{\n\"key\"", "{\n\"name\": \"Other\",\n\"key\"") << QString() << 1
+        << QStringLiteral("JSON error parsing file '<tree>/entity/shop/Order.json' at offset '47' : key 'name' is "
+                          "given twice in one object");
 }
 
 void SciBatchTest::batchRun()
 {
     QFETCH(QByteArray, entityFile);
+    QFETCH(QString, fault);
     QFETCH(int, status);
     QFETCH(QString, shown);
 
@@ -88,6 +112,23 @@ void SciBatchTest::batchRun()
     QVERIFY(context_test::file_probe(projectFile).exec(QStringLiteral("UPDATE t_project SET location = '") + projects + QLatin1Char('\'')));
     sci_test::tree source;
     QVERIFY(source.write(QStringLiteral("entity/shop/Order.json"), entityFile));
+    const QString entityPath = QDir(source.dir()).filePath(QStringLiteral("entity/shop/Order.json"));
+    if (!fault.isEmpty() && fault != QLatin1String("unlisted fifo"))
+        QVERIFY(source.write(QStringLiteral("shop.tvl.export.json"),
+                             QByteArray(sci_test::rootJson(QStringLiteral("shop")))
+                                 .replace("\"export\": {", "\"export\": {\"files\": [\"entity/shop/Order.json\"], ")));
+    if (fault == QLatin1String("folder") || fault == QLatin1String("missing") || fault == QLatin1String("fifo"))
+        QVERIFY(source.remove(QStringLiteral("entity/shop/Order.json")));
+    if (fault == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(entityPath));
+    if (fault == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(entityPath).constData(), 0600), 0);
+    if (fault == QLatin1String("unlisted fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(QDir(source.dir()).filePath(QStringLiteral("entity/shop/Other.json")))
+                              .constData(),
+                          0600),
+                 0);
+    shown.replace(QStringLiteral("<tree>"), source.dir());
     const QStringList before = sciFileContent(projectFile);
 
     const QString dataHome = QDir(m_work.path()).filePath(QStringLiteral("data"));

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char *const batchPassword = "s3cret";
@@ -417,6 +419,12 @@ private slots:
             << QStringList{"--TvlSQLiteImport_db_path=<empty>", "--TvlSQLiteImport_boost_optional=sometimes"}
             << QStringLiteral("Invalid value 'sometimes' for option --TvlSQLiteImport_boost_optional : "
                               "use 1/0, true/false, yes/no or on/off");
+        QTest::newRow("a FIFO is refused before the driver reads it")
+            << QStringList{"--TvlSQLiteImport_db_path=<fifo>"}
+            << QStringLiteral("Error connecting to database : '<fifo>' is not a regular file");
+        QTest::newRow("a folder is refused the same way")
+            << QStringList{"--TvlSQLiteImport_db_path=<folder>"}
+            << QStringLiteral("Error connecting to database : '<folder>' is not a regular file");
         QTest::newRow("no path: no dialog in batch mode")
             << QStringList()
             << QStringLiteral("Cannot show the import dialog in no-GUI mode (required options : --TvlSQLiteImport_db_path)");
@@ -434,6 +442,15 @@ private slots:
         QVERIFY(emptyFile.open(QIODevice::WriteOnly));
         emptyFile.close();
         options.replaceInStrings(QStringLiteral("<empty>"), empty);
+        const QString fifo = m_work.filePath(QStringLiteral("pipe.db"));
+        if (!QFileInfo::exists(fifo))
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        options.replaceInStrings(QStringLiteral("<fifo>"), fifo);
+        message.replace(QStringLiteral("<fifo>"), fifo);
+        const QString folder = m_work.filePath(QStringLiteral("folder.db"));
+        QVERIFY(QDir().mkpath(folder));
+        options.replaceInStrings(QStringLiteral("<folder>"), folder);
+        message.replace(QStringLiteral("<folder>"), folder);
         const batch_run_result run = runProgram(QStringList{QStringLiteral("--no_gui"), project,
                                                             QStringLiteral("--plugin=TvlSQLiteImport")}
                                                 + options);

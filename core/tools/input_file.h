@@ -1,0 +1,38 @@
+#pragma once
+
+// Reading a file that comes from outside (an import's JSON file, a file of a
+// source-control tree): only a regular file is read, and that is checked on
+// the opened file before any read, so that a FIFO, a device or a socket
+// never blocks the program nor feeds it without end.
+
+#include <QByteArray>
+#include <QString>
+
+namespace tools {
+namespace input_file {
+
+enum class read_status
+{
+    read,
+    cannot_open,
+    not_regular,
+    too_large
+};
+
+// "'<path>' is not a regular file".
+QString notRegularText(const QString &path);
+
+// The path, when it exists, names a regular file (links followed); a
+// missing path passes, so that the caller names it as missing.
+bool isRegularOrMissing(const QString &path);
+
+// Whether the file opens for reading and is a regular file, without
+// reading it.
+read_status check(const QString &path);
+
+// The whole file into `bytes` when it is a regular file of at most `maxSize`
+// bytes (the bound holds also for a file that grows while it is read).
+read_status readAll(const QString &path, qint64 maxSize, QByteArray &bytes);
+
+} // namespace input_file
+} // namespace tools
