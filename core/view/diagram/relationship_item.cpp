@@ -16,7 +16,6 @@
 #include <connector_router/shape_ref.h>
 
 #include <QFontMetrics>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsSceneHoverEvent>
@@ -36,6 +35,21 @@ constexpr int connectorRouteCacheSize = 20;
 QPen connectorPen(const QColor &colour)
 {
     return QPen(QBrush(colour, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// The glow of a hovered connector: a dark red halo, shifted by one pixel
+// down and right, that fades over about five pixels on each side of the
+// line. Strokes of falling width laid on each other make it densest along
+// the line, as a blurred shadow of the line would be; the widest stays
+// inside the hit band that bounds the item.
+constexpr qreal glowStrokeWidths[] = {14.0, 10.0, 7.0, 4.0};
+constexpr int glowStrokeAlpha = 18;
+const QPointF glowOffset(1.0, 1.0);
+
+QPen glowPen(qreal width)
+{
+    return QPen(QBrush(QColor(150, 0, 0, glowStrokeAlpha), Qt::SolidPattern), width, Qt::SolidLine,
+                Qt::RoundCap, Qt::RoundJoin);
 }
 
 // The tool tip of one direction of a relationship.
@@ -152,15 +166,42 @@ void relationship_item::paint(QPainter *painter, const QStyleOptionGraphicsItem 
         QGraphicsItemGroup::paint(painter, option, widget);
         return;
     }
-    painter->setPen(m_penLine);
     const QRectF exposed = option ? option->exposedRect : boundingRect();
-    painter->drawPath(exposedRun(m_path, exposed, m_penLine.widthF()));
     const auto drawLabel = [painter, &exposed](const QRectF &rect, const QString &text) {
         if ((rect.width() != 0.0 || rect.height() != 0.0) && !text.isEmpty() && rect.intersects(exposed))
             painter->drawText(rect, Qt::AlignCenter, text);
     };
+    if (m_bGlowing) {
+        const qreal reach = glowStrokeWidths[0] / 2.0 + 1.0;
+        const QPainterPath run = exposedRun(m_path, exposed.adjusted(-reach, -reach, reach, reach), m_penLine.widthF());
+        painter->save();
+        painter->translate(glowOffset);
+        for (const qreal width : glowStrokeWidths) {
+            painter->setPen(glowPen(width));
+            painter->drawPath(run);
+        }
+        painter->setPen(QColor(150, 0, 0, 4 * glowStrokeAlpha));
+        drawLabel(m_rectSourceLabel, m_sSourceLabel);
+        drawLabel(m_rectTargetLabel, m_sTargetLabel);
+        painter->restore();
+    }
+    painter->setPen(m_penLine);
+    painter->drawPath(exposedRun(m_path, exposed, m_penLine.widthF()));
     drawLabel(m_rectSourceLabel, m_sSourceLabel);
     drawLabel(m_rectTargetLabel, m_sTargetLabel);
+}
+
+bool relationship_item::isGlowing() const
+{
+    return m_bGlowing;
+}
+
+void relationship_item::setGlowing(bool glowing)
+{
+    if (m_bGlowing == glowing)
+        return;
+    m_bGlowing = glowing;
+    update();
 }
 
 QPainterPath relationship_item::exposedRun(const QPainterPath &route, const QRectF &exposed, qreal penWidth)
@@ -494,11 +535,7 @@ void relationship_item::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
     if (!m_pRouter)
         return;
     event->accept();
-    auto *glow = new QGraphicsDropShadowEffect();
-    glow->setColor(QColor(150, 0, 0, 180));
-    glow->setBlurRadius(10.0);
-    glow->setOffset(1.0, 1.0);
-    setGraphicsEffect(glow);
+    setGlowing(true);
 }
 
 void relationship_item::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
@@ -507,7 +544,7 @@ void relationship_item::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
     if (!m_pRouter)
         return;
     event->accept();
-    setGraphicsEffect(nullptr);
+    setGlowing(false);
 }
 
 } // namespace view
