@@ -35,6 +35,7 @@ private slots:
     void aListenerCallingBackIsIgnored();
     void propertyCaptions_data();
     void propertyCaptions();
+    void longCaptionsElided();
     void modify_data();
     void modify();
     void contextMenus_data();
@@ -139,6 +140,31 @@ void MainWndElementHubTest::propertyCaptions()
     window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
     QCOMPARE(main_wnd_test::tabTexts(main_wnd_test_access::centralTabs(window)).at(1),
              QStringLiteral("Entity - app::A"));
+}
+
+// A long name leaves the tab short: its text cut with "…", the whole
+// caption in its tool tip; a short caption shows whole.
+void MainWndElementHubTest::longCaptionsElided()
+{
+    view::main_wnd &window = m_sample->window();
+    const QTabWidget *tabs = main_wnd_test_access::centralTabs(window);
+    const model::entity_ptr entity = m_sample->entity(QStringLiteral("app::B"));
+    QVERIFY(entity);
+    const QString name = entity->getName();
+    entity->setName(QStringLiteral("customer_order_line_item_price_history_record_kept_for_the_yearly_audit_report"));
+    const QString caption = QStringLiteral("Entity - ") + entity->getKey();
+
+    window.doSelectEntity(entity);
+
+    const QString shown = tabs->tabText(1);
+    QVERIFY2(shown.size() < caption.size() && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(shown.startsWith(QStringLiteral("Entity - app::")));
+    QCOMPARE(tabs->tabToolTip(1), caption);
+
+    entity->setName(name);
+    window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Entity - app::A"));
+    QCOMPARE(tabs->tabToolTip(1), QStringLiteral("Entity - app::A"));
 }
 
 void MainWndElementHubTest::modify_data()
