@@ -16,7 +16,9 @@
 #include "support/test_registry.h"
 #include "tests/support/main_wnd_internals.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QTabBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -36,6 +38,7 @@ private slots:
     void propertyCaptions_data();
     void propertyCaptions();
     void longCaptionsElided();
+    void splitDockShowsItsHeaders();
     void modify_data();
     void modify();
     void contextMenus_data();
@@ -165,6 +168,38 @@ void MainWndElementHubTest::longCaptionsElided()
     window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Entity - app::A"));
     QCOMPARE(tabs->tabToolTip(1), QStringLiteral("Entity - app::A"));
+}
+
+// Split mode opens the parameters dock wide enough for all its tab headers
+// and for the editor page it shows.
+void MainWndElementHubTest::splitDockShowsItsHeaders()
+{
+    view::main_wnd &window = m_sample->window();
+    // A first start maximizes the window: the test wants its own size.
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1600, 1000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.switchModeSplitter(true);
+
+    const QTabWidget *tabs = main_wnd_test_access::parametersTabs(window);
+    QCOMPARE(tabs->count(), 4);
+    const auto cutHeaders = [tabs] {
+        QString cut;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (!tabs->tabBar()->rect().contains(tabs->tabBar()->tabRect(i)))
+                cut += tabs->tabText(i) + QLatin1Char(' ');
+        return cut;
+    };
+    // Once the window has laid the dock out.
+    QTRY_VERIFY_WITH_TIMEOUT(cutHeaders().isEmpty(), 120000);
+    const int pageNeeds = tabs->currentWidget()->minimumSizeHint().width();
+    const int pageHas = tabs->currentWidget()->width();
+    const QString cut = cutHeaders();
+    window.switchModeSplitter(false);
+    window.hide();
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut headers: ") + cut));
+    QVERIFY2(pageHas >= pageNeeds, qPrintable(QStringLiteral("the page needs %1, has %2").arg(pageNeeds).arg(pageHas)));
 }
 
 void MainWndElementHubTest::modify_data()
