@@ -38,17 +38,22 @@ QPen connectorPen(const QColor &colour)
 }
 
 // The glow of a hovered connector: a dark red halo, shifted by one pixel
-// down and right, that fades over about five pixels on each side of the
-// line. Strokes of falling width laid on each other make it densest along
-// the line, as a blurred shadow of the line would be; the widest stays
-// inside the hit band that bounds the item.
-constexpr qreal glowStrokeWidths[] = {14.0, 10.0, 7.0, 4.0};
-constexpr int glowStrokeAlpha = 18;
+// down and right, that fades over about seven pixels on each side of the
+// line, as a shadow of the line blurred by 10 would. Strokes of falling
+// width and rising opacity laid on each other make it densest along the
+// line; the widest stays inside the hit band that bounds the item.
+struct glow_stroke
+{
+    qreal width;
+    int alpha;
+};
+constexpr glow_stroke glowStrokes[] = {{16.0, 4}, {12.0, 5}, {8.0, 15}, {4.0, 36}};
+constexpr int glowLabelAlpha = 60;
 const QPointF glowOffset(1.0, 1.0);
 
-QPen glowPen(qreal width)
+QPen glowPen(const glow_stroke &stroke)
 {
-    return QPen(QBrush(QColor(150, 0, 0, glowStrokeAlpha), Qt::SolidPattern), width, Qt::SolidLine,
+    return QPen(QBrush(QColor(150, 0, 0, stroke.alpha), Qt::SolidPattern), stroke.width, Qt::SolidLine,
                 Qt::RoundCap, Qt::RoundJoin);
 }
 
@@ -172,15 +177,15 @@ void relationship_item::paint(QPainter *painter, const QStyleOptionGraphicsItem 
             painter->drawText(rect, Qt::AlignCenter, text);
     };
     if (m_bGlowing) {
-        const qreal reach = glowStrokeWidths[0] / 2.0 + 1.0;
+        const qreal reach = glowStrokes[0].width / 2.0 + 1.0;
         const QPainterPath run = exposedRun(m_path, exposed.adjusted(-reach, -reach, reach, reach), m_penLine.widthF());
         painter->save();
         painter->translate(glowOffset);
-        for (const qreal width : glowStrokeWidths) {
-            painter->setPen(glowPen(width));
+        for (const glow_stroke &stroke : glowStrokes) {
+            painter->setPen(glowPen(stroke));
             painter->drawPath(run);
         }
-        painter->setPen(QColor(150, 0, 0, 4 * glowStrokeAlpha));
+        painter->setPen(QColor(150, 0, 0, glowLabelAlpha));
         drawLabel(m_rectSourceLabel, m_sSourceLabel);
         drawLabel(m_rectTargetLabel, m_sTargetLabel);
         painter->restore();
