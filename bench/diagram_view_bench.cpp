@@ -7,7 +7,12 @@
 //   the same boxes in a plain view of the same viewport size: one
 //   QGraphicsRectItem per box with one QGraphicsSimpleTextItem per line, one
 //   QGraphicsPathItem per connector along the same route. Goals: 1 000 / 50
-//   at most 1.5, ours / plain at most 2;
+//   at most 1.5, ours / plain at most 2. Ours and the plain scene are
+//   measured in alternating rounds and each ratio is the median of the
+//   rounds' ratios, so that a machine busy for a while slows both alike;
+// - the same wheel step with the pointer over a long connector, which
+//   glows, against the step without the glow, in alternating rounds: at
+//   most 2;
 // - one box dragged by 200 px and released, until its connectors are drawn
 //   at their new routes, against the window's doLoadProject of the project:
 //   at most 0.05;
@@ -42,6 +47,7 @@
 #include <QFile>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QMenuBar>
@@ -62,6 +68,9 @@
 namespace {
 
 constexpr int kSteps = 15;
+// Rounds of ours against the plain scene, and of the glow against none.
+constexpr int kRounds = 5;
+constexpr int kGlowSteps = 7;
 constexpr int kDrags = 6;
 constexpr int kWheelStep = 120;
 constexpr int kDragDistance = 200;
@@ -124,11 +133,11 @@ void sendWheel(QGraphicsView &view, int delta, Qt::KeyboardModifiers modifiers)
     QApplication::sendEvent(view.viewport(), &wheel);
 }
 
-// The median of `kSteps` wheel steps, down and up in turn.
-double medianScroll(QGraphicsView &view)
+// The median of `steps` wheel steps, down and up in turn.
+double medianScroll(QGraphicsView &view, int steps = kSteps)
 {
     std::vector<double> samples;
-    for (int step = 0; step < kSteps; ++step) {
+    for (int step = 0; step < steps; ++step) {
         const int delta = step % 2 ? kWheelStep : -kWheelStep;
         samples.push_back(timeUntilPainted(view.viewport(), [&] { sendWheel(view, delta, Qt::NoModifier); }));
     }
@@ -204,6 +213,55 @@ scroll_figures measureOurs(view::main_view &view, const QPointF &centre)
     view.setZoomPercent(100);
     view.centerOn(centre);
     return {medianScroll(view), medianOurZoom(view)};
+}
+
+scroll_figures measurePlain(QGraphicsView &view, const QPointF &centre)
+{
+    view.resetTransform();
+    view.centerOn(centre);
+    return {medianScroll(view), medianPlainZoom(view)};
+}
+
+// Two measures taken in alternating rounds: the medians of each, and the
+// median of the rounds' ratios.
+struct paired_figure
+{
+    std::vector<double> ours;
+    std::vector<double> reference;
+    std::vector<double> ratios;
+
+    void add(double oursMs, double referenceMs)
+    {
+        ours.push_back(oursMs);
+        reference.push_back(referenceMs);
+        ratios.push_back(oursMs / referenceMs);
+    }
+    double oursMs() const { return benchMedian(ours); }
+    double referenceMs() const { return benchMedian(reference); }
+    double ratio() const { return benchMedian(ratios); }
+};
+
+// The connector with the longest route of those the view shows, or null.
+view::relationship_item *longestShownConnector(const view::scene &diagram, const QGraphicsView &view)
+{
+    const QRectF shown = view.mapToScene(view.viewport()->rect()).boundingRect();
+    view::relationship_item *longest = nullptr;
+    qreal best = 0.0;
+    for (const auto &each : diagram.getListOfRelationshipItems()) {
+        view::relationship_item *connector = each.second;
+        const QPainterPath path = connector->getPath();
+        if (!connector->sceneBoundingRect().intersects(shown) || path.length() <= best)
+            continue;
+        longest = connector;
+        best = path.length();
+    }
+    return longest;
+}
+
+void sendHover(QGraphicsScene &diagram, QGraphicsItem *item, QEvent::Type type)
+{
+    QGraphicsSceneHoverEvent hover(type);
+    diagram.sendEvent(item, &hover);
 }
 
 // The entity box nearest to `near`, whose top left the drag grabs.
@@ -360,7 +418,6 @@ int main(int argc, char *argv[])
     const scroll_figures smallFigures = measureOurs(*mainView, smallCentre);
 
     const double loadMs = timeLoad(*window, emptyFile, largeCopy);
-    const scroll_figures largeFigures = measureOurs(*mainView, centre);
 
     QGraphicsScene plain;
     fillPlainScene(plain, *diagram);
@@ -372,9 +429,36 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     if (plainView.viewport()->size() != mainView->viewport()->size())
         viewBenchFail(QStringLiteral("the plain view's viewport differs from the diagram's"));
-    plainView.centerOn(centre);
-    const scroll_figures plainFigures{medianScroll(plainView), medianPlainZoom(plainView)};
+    paired_figure scrollPairs;
+    paired_figure zoomPairs;
+    for (int round = 0; round < kRounds; ++round) {
+        const scroll_figures ours = measureOurs(*mainView, centre);
+        const scroll_figures theirs = measurePlain(plainView, centre);
+        scrollPairs.add(ours.scrollMs, theirs.scrollMs);
+        zoomPairs.add(ours.zoomMs, theirs.zoomMs);
+    }
     plainView.hide();
+    const scroll_figures largeFigures{scrollPairs.oursMs(), zoomPairs.oursMs()};
+
+    // The pointer rests on a long connector while the wheel scrolls.
+    mainView->setZoomPercent(100);
+    mainView->centerOn(centre);
+    QApplication::processEvents();
+    view::relationship_item *glowing = longestShownConnector(*diagram, *mainView);
+    if (!glowing)
+        viewBenchFail(QStringLiteral("the view shows no connector"));
+    paired_figure glowPairs;
+    for (int round = 0; round < kRounds; ++round) {
+        mainView->centerOn(centre);
+        sendHover(*diagram, glowing, QEvent::GraphicsSceneHoverEnter);
+        const double withGlow = medianScroll(*mainView, kGlowSteps);
+        sendHover(*diagram, glowing, QEvent::GraphicsSceneHoverLeave);
+        mainView->centerOn(centre);
+        const double without = medianScroll(*mainView, kGlowSteps);
+        glowPairs.add(withGlow, without);
+    }
+    std::printf("glowing connector: %.0f long, %zu points\n", glowing->getPath().length(),
+                std::size_t(glowing->getPath().elementCount()));
 
     mainView->setZoomPercent(100);
     view::entity_item *dragged = boxNear(*diagram, QPointF(benchGridX(2 * 40 + 5), benchGridY(2 * 40 + 5)));
@@ -400,8 +484,16 @@ int main(int argc, char *argv[])
     bool met = true;
     met &= printRatio("scroll step, 1 000 / 50 entities", largeFigures.scrollMs, smallFigures.scrollMs, 1.5);
     met &= printRatio("zoom step, 1 000 / 50 entities", largeFigures.zoomMs, smallFigures.zoomMs, 1.5);
-    met &= printRatio("scroll step, ours / plain scene (1 000)", largeFigures.scrollMs, plainFigures.scrollMs, 2.0);
-    met &= printRatio("zoom step, ours / plain scene (1 000)", largeFigures.zoomMs, plainFigures.zoomMs, 2.0);
+    const auto printPaired = [](const char *name, const paired_figure &figure, double goal) {
+        const bool pairMet = figure.ratio() <= goal;
+        std::printf("%-52s | %10.1f %10.1f | %6.3f (goal %.2f) %s\n", name, figure.oursMs(), figure.referenceMs(),
+                    figure.ratio(), goal, pairMet ? "ok" : "over");
+        std::fflush(stdout);
+        return pairMet;
+    };
+    met &= printPaired("scroll step, ours / plain scene (1 000), pairs", scrollPairs, 2.0);
+    met &= printPaired("zoom step, ours / plain scene (1 000), pairs", zoomPairs, 2.0);
+    met &= printPaired("scroll step, long connector glowing / not, pairs", glowPairs, 2.0);
     met &= printRatio("drag of one box by 200 px / load (1 000)", dragMs, loadMs, 0.05);
     met &= printRatio("organize of 1 000 unplaced boxes / load", organizeMs, unplacedLoadMs, 0.5);
     met &= printRatio("longest event gap of the organize / 250 ms", organizeGapMs, 250.0, 1.0);

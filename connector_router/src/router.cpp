@@ -65,7 +65,7 @@ struct Router::State {
     ObstacleIndex index;
     std::size_t indexBuilds = 0;
     RouteGrid routeGrid;
-    std::size_t searchesMade = 0;
+    std::vector<ConnRef *> searchedLast;
     RouteSearches searches;
     RouteNudging nudging;
 
@@ -161,6 +161,7 @@ struct Router::State {
     std::vector<std::uint64_t> searchLocally();
     std::vector<std::uint64_t> spreadLocally(const std::vector<std::uint64_t> &rerouted);
     bool crossesOccupiedArea(const ConnRef &connector) const;
+    static double costOfKept(const ConnRef &connector, const SearchedRoute &searchedRoute);
     bool mayUseVacatedArea(const ConnRef &connector, const SearchedRoute &searchedRoute) const;
     bool betterThanSearched(const ConnRef &connector, const PolyLine &route,
                             const std::vector<std::size_t> &endObstacles) const;
@@ -287,6 +288,8 @@ void Router::deleteConnector(ConnRef *connector)
     m_state->searched.erase(connector->m_sequence);
     m_state->connectorsToRoute.erase(connector->m_sequence);
     m_state->routeGrid.remove(connector->m_sequence);
+    std::vector<ConnRef *> &searchedLast = m_state->searchedLast;
+    searchedLast.erase(std::remove(searchedLast.begin(), searchedLast.end(), connector), searchedLast.end());
     delete connector;
 }
 
@@ -355,7 +358,7 @@ std::vector<std::uint64_t> Router::State::routeAll()
         requests.push_back(requestOf(*connector));
     }
     std::vector<SearchResult> results = searches.run(index, requests);
-    searchesMade = requests.size();
+    searchedLast = toSearch;
     for (std::size_t at = 0; at < toSearch.size(); ++at) {
         toSearch[at]->m_blocked = !results[at].clear;
         searched[toSearch[at]->m_sequence] = {std::move(results[at].route), results[at].searchArea};
@@ -401,6 +404,31 @@ double leastCostBetween(const Point &source, const Point &target)
     const bool aligned = source.x == target.x || source.y == target.y;
     return std::abs(target.x - source.x) + std::abs(target.y - source.y)
         + (aligned ? 0.0 : OrthogonalSearch::bendCost);
+}
+
+// The least any route between the ends can cost when it passes through the inside of
+// `area`. Beyond the ends' bounds it goes there and back, with two bends at least. Inside
+// them it is as long as the least route; it bends once only when one of the two routes of
+// one bend crosses the area, and twice otherwise (a route with its middle segment through
+// any point of the area).
+double leastCostThrough(const Point &source, const Point &target, const Box &area)
+{
+    const auto beyond = [](double a, double b, double low, double high) {
+        return std::max(0.0, low - std::max(a, b)) + std::max(0.0, std::min(a, b) - high);
+    };
+    const double outside = beyond(source.x, target.x, area.left, area.right)
+        + beyond(source.y, target.y, area.top, area.bottom);
+    const double length = std::abs(target.x - source.x) + std::abs(target.y - source.y) + 2.0 * outside;
+    if (outside > 0.0)
+        return length + 2.0 * OrthogonalSearch::bendCost;
+    const auto crosses = [&area](const Point &from, const Point &corner, const Point &to) {
+        return area.segmentCrossesInterior(from, corner) || area.segmentCrossesInterior(corner, to);
+    };
+    if (source.x == target.x || source.y == target.y)
+        return length + (crosses(source, source, target) ? 0.0 : 2.0 * OrthogonalSearch::bendCost);
+    const bool oneBend = crosses(source, Point(target.x, source.y), target)
+        || crosses(source, Point(source.x, target.y), target);
+    return length + (oneBend ? 1.0 : 2.0) * OrthogonalSearch::bendCost;
 }
 
 // A route searched again after an obstacle left its area replaces the one it has only
@@ -496,6 +524,13 @@ bool Router::State::crossesOccupiedArea(const ConnRef &connector) const
     return false;
 }
 
+// What the connector's route costs as it is kept: its search's cost, or its drawn route's
+// when spreading it apart from others gave that more bends or length.
+double Router::State::costOfKept(const ConnRef &connector, const SearchedRoute &searchedRoute)
+{
+    return std::max(costOf(searchedRoute.route), costOf(connector.m_route));
+}
+
 bool Router::State::mayUseVacatedArea(const ConnRef &connector, const SearchedRoute &searchedRoute) const
 {
     if (changedAreas.vacated.empty())
@@ -507,22 +542,21 @@ bool Router::State::mayUseVacatedArea(const ConnRef &connector, const SearchedRo
         return false;
     if (connector.m_blocked)
         return true;
-    if (!clearlyCheaper(leastCostBetween(connector.m_source.point(), connector.m_destination.point()),
-                        costOf(searchedRoute.route)))
+    const double current = costOfKept(connector, searchedRoute);
+    if (!clearlyCheaper(leastCostBetween(connector.m_source.point(), connector.m_destination.point()), current))
         return false;
-    // The search runs along the sides of the obstacles that bound it: an obstacle that left
-    // can give a shorter way only where the searched route touches its place, unless the
-    // route bends inside an end obstacle for want of a way out straight, found anywhere in
-    // its search area.
-    const std::vector<Point> &points = searchedRoute.route.ps;
+    // A fresh route through the place an obstacle left costs at least the way through that
+    // place: only a connector for which that way is clearly cheaper may gain. A route that
+    // bends inside an end obstacle for want of a way out straight may gain from any place
+    // left in its search area.
+    const Point &source = connector.m_source.point();
+    const Point &target = connector.m_destination.point();
     for (const Box &area : changedAreas.vacated) {
         if (!inSearchArea(area))
             continue;
-        if (bendsInsideEndObstacle(searchedRoute.route, index, exemptObstacles(connector)))
+        if (clearlyCheaper(leastCostThrough(source, target, area), current)
+            || bendsInsideEndObstacle(searchedRoute.route, index, exemptObstacles(connector)))
             return true;
-        for (std::size_t at = 1; at < points.size(); ++at)
-            if (area.touches(Box::spanning(points[at - 1], points[at])))
-                return true;
     }
     return false;
 }
@@ -572,7 +606,7 @@ std::vector<std::uint64_t> Router::State::searchLocally()
         requests.push_back(requestOf(*connector));
     }
     std::vector<SearchResult> results = searches.run(index, requests);
-    searchesMade = requests.size();
+    searchedLast = toSearch;
     std::vector<std::uint64_t> rerouted;
     for (std::size_t at = 0; at < toSearch.size(); ++at) {
         ConnRef &connector = *toSearch[at];
@@ -633,7 +667,9 @@ std::vector<std::uint64_t> Router::State::routeLocally() { return spreadLocally(
 
 std::size_t Router::obstacleIndexBuilds() const { return m_state->indexBuilds; }
 
-std::size_t Router::lastRoutingSearches() const { return m_state->searchesMade; }
+std::size_t Router::lastRoutingSearches() const { return m_state->searchedLast.size(); }
+
+const std::vector<ConnRef *> &Router::lastRoutingSearched() const { return m_state->searchedLast; }
 
 std::vector<ConnRef *> Router::routePendingChanges()
 {

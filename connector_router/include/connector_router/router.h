@@ -78,9 +78,8 @@ private:
 // The first routing, and the first after a changed parameter or option, routes and spreads
 // every connector. After that routing is local: a change searches again only the connectors
 // whose ends moved, those whose route an added, moved or resized shape now crosses, and those
-// whose route ran along the place a shape left, when that gives them a clearly cheaper
-// route; it spreads those
-// routes among the routes near them, and every other connector keeps its route point for
+// for which a way through the place a shape left could be clearly cheaper than their route
+// (taking the new route when it is); it spreads those routes among the routes near them, and every other connector keeps its route point for
 // point (a deleted connector changes no other route). Routes after any sequence of changes
 // keep clear of the shapes and end at their ends, but need not be those a new router given
 // the same shapes and connectors would draw. Each connector whose route changed gets its
@@ -136,6 +135,8 @@ public:
 
     // How many connectors the last routing searched for a route again.
     std::size_t lastRoutingSearches() const;
+    // The connectors the last routing searched for a route again, in creation order.
+    const std::vector<ConnRef *> &lastRoutingSearched() const;
 
 private:
     friend class ShapeRef;

@@ -127,9 +127,9 @@ const text_overheads &overheads()
     return measured;
 }
 
-// The box width from the setting, widened (up to 500) until the headers
-// keep to one line, hovered too, and no word of the title or of a row
-// breaks. Title and headers are 2 wider than the box, rows 1.
+// The box width from the setting, widened until the headers keep to one
+// line, hovered too, and no word of the title or of a row breaks, however
+// long the name. Title and headers are 2 wider than the box, rows 1.
 int fittingWidth(const model::entity_ptr &entity, const box_rows &rows, int setting)
 {
     const text_overheads &extra = overheads();
@@ -142,7 +142,7 @@ int fittingWidth(const model::entity_ptr &entity, const box_rows &rows, int sett
     for (const QList<model::property_ptr> *list : {&rows.properties, &rows.relations})
         for (const model::property_ptr &property : *list)
             need = qMax(need, extra.row + box_text::widestWord(property_item::textOf(property), hovered) - 1.0);
-    return qBound(setting, qCeil(need) + 1, qMax(setting, 500));
+    return qMax(setting, qCeil(need) + 1);
 }
 
 box_rows rowsOfEntity(const model::entity_ptr &entity)

@@ -14,6 +14,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
+
 template <>
 void kz::register_class(kz::KzClass<view::main_view> &descriptor)
 {
@@ -77,6 +80,18 @@ bool main_view::setZoomPercent(int percent)
     emit onViewZoomed(getZoomPercent());
     emit onViewMoved();
     return true;
+}
+
+void main_view::showWhole(const QRectF &rect)
+{
+    const QSizeF room = viewport()->size();
+    if (rect.isEmpty() || room.isEmpty())
+        return;
+    const double fit = std::min(room.width() / rect.width(), room.height() / rect.height());
+    if (fit < getZoomFactor())
+        (void)setZoomPercent(std::max(mainViewMinZoom, int(std::floor(100.0 * fit)))); // at least 10 %: never refused
+    centerOn(rect.center());
+    emit onViewMoved();
 }
 
 void main_view::setScrollView(const QPoint &delta)

@@ -44,6 +44,9 @@ public:
     // less that zooms out or above 300 that zooms in.
     bool setZoomPercent(int percent);
     void setScrollView(const QPoint &delta);
+    // Centres `rect`, zooming out first as far as it needs to fit (not below
+    // 10 %); a rectangle that fits keeps the zoom.
+    void showWhole(const QRectF &rect);
 
     // The stored row read and applied; nothing without a row. A failed read
     // is shown and changes nothing.

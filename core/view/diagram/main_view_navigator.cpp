@@ -312,10 +312,14 @@ void main_view_navigator::doSceneRectChanged(const QRectF &rect)
     if (m_bMoving || m_bInEvent || (m_pScene && m_pScene->isLoadingProject()))
         return;
     const tools::scoped_in_event inEvent(m_bInEvent, true, -1);
-    // Fitting again draws the whole mini-map again: only when it changed.
-    if (rect != m_rectFitted || viewport()->size() != m_sizeFitted) {
-        setSceneRect(rect);
-        fitInViewport(rect);
+    // The fit is made afresh each time: one made while the dock was hidden
+    // or not yet laid out (during a load, a layout or its undo) can be left
+    // offset although the rectangle and the size are the same. The
+    // mini-map is drawn again only when what it shows changed.
+    const QRectF shownBefore = mapToScene(viewport()->rect()).boundingRect();
+    fitInViewport(rect);
+    if (rect != m_rectFitted || viewport()->size() != m_sizeFitted
+        || mapToScene(viewport()->rect()).boundingRect() != shownBefore) {
         m_rectFitted = rect;
         m_sizeFitted = viewport()->size();
         m_bPictureStale = true;
@@ -335,6 +339,13 @@ void main_view_navigator::fitInViewport(const QRectF &rect)
     if (rect.isEmpty() || area.isEmpty())
         return;
     const qreal ratio = std::min(area.width() / rect.width(), area.height() / rect.height());
+    // The view shows exactly the viewport's share of the scene around the
+    // rectangle's middle, so that it has nothing to scroll or align. The fit
+    // starts from no transform: one kept from an earlier fit leaves the
+    // view's scroll offsets of then.
+    const QSizeF shown(viewport()->width() / ratio, viewport()->height() / ratio);
+    resetTransform();
+    setSceneRect(QRectF(rect.center() - QPointF(shown.width() / 2.0, shown.height() / 2.0), shown));
     setTransform(QTransform::fromScale(ratio, ratio));
     centerOn(rect.center());
 }

@@ -16,7 +16,6 @@
 #include <connector_router/shape_ref.h>
 
 #include <QFontMetrics>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsSceneHoverEvent>
@@ -36,6 +35,26 @@ constexpr int connectorRouteCacheSize = 20;
 QPen connectorPen(const QColor &colour)
 {
     return QPen(QBrush(colour, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// The glow of a hovered connector: a dark red halo, shifted by one pixel
+// down and right, that fades over about seven pixels on each side of the
+// line, as a shadow of the line blurred by 10 would. Strokes of falling
+// width and rising opacity laid on each other make it densest along the
+// line; the widest stays inside the hit band that bounds the item.
+struct glow_stroke
+{
+    qreal width;
+    int alpha;
+};
+constexpr glow_stroke glowStrokes[] = {{16.0, 4}, {12.0, 5}, {8.0, 15}, {4.0, 36}};
+constexpr int glowLabelAlpha = 60;
+const QPointF glowOffset(1.0, 1.0);
+
+QPen glowPen(const glow_stroke &stroke)
+{
+    return QPen(QBrush(QColor(150, 0, 0, stroke.alpha), Qt::SolidPattern), stroke.width, Qt::SolidLine,
+                Qt::RoundCap, Qt::RoundJoin);
 }
 
 // The tool tip of one direction of a relationship.
@@ -152,15 +171,42 @@ void relationship_item::paint(QPainter *painter, const QStyleOptionGraphicsItem 
         QGraphicsItemGroup::paint(painter, option, widget);
         return;
     }
-    painter->setPen(m_penLine);
     const QRectF exposed = option ? option->exposedRect : boundingRect();
-    painter->drawPath(exposedRun(m_path, exposed, m_penLine.widthF()));
     const auto drawLabel = [painter, &exposed](const QRectF &rect, const QString &text) {
         if ((rect.width() != 0.0 || rect.height() != 0.0) && !text.isEmpty() && rect.intersects(exposed))
             painter->drawText(rect, Qt::AlignCenter, text);
     };
+    if (m_bGlowing) {
+        const qreal reach = glowStrokes[0].width / 2.0 + 1.0;
+        const QPainterPath run = exposedRun(m_path, exposed.adjusted(-reach, -reach, reach, reach), m_penLine.widthF());
+        painter->save();
+        painter->translate(glowOffset);
+        for (const glow_stroke &stroke : glowStrokes) {
+            painter->setPen(glowPen(stroke));
+            painter->drawPath(run);
+        }
+        painter->setPen(QColor(150, 0, 0, glowLabelAlpha));
+        drawLabel(m_rectSourceLabel, m_sSourceLabel);
+        drawLabel(m_rectTargetLabel, m_sTargetLabel);
+        painter->restore();
+    }
+    painter->setPen(m_penLine);
+    painter->drawPath(exposedRun(m_path, exposed, m_penLine.widthF()));
     drawLabel(m_rectSourceLabel, m_sSourceLabel);
     drawLabel(m_rectTargetLabel, m_sTargetLabel);
+}
+
+bool relationship_item::isGlowing() const
+{
+    return m_bGlowing;
+}
+
+void relationship_item::setGlowing(bool glowing)
+{
+    if (m_bGlowing == glowing)
+        return;
+    m_bGlowing = glowing;
+    update();
 }
 
 QPainterPath relationship_item::exposedRun(const QPainterPath &route, const QRectF &exposed, qreal penWidth)
@@ -494,11 +540,7 @@ void relationship_item::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
     if (!m_pRouter)
         return;
     event->accept();
-    auto *glow = new QGraphicsDropShadowEffect();
-    glow->setColor(QColor(150, 0, 0, 180));
-    glow->setBlurRadius(10.0);
-    glow->setOffset(1.0, 1.0);
-    setGraphicsEffect(glow);
+    setGlowing(true);
 }
 
 void relationship_item::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
@@ -507,7 +549,7 @@ void relationship_item::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
     if (!m_pRouter)
         return;
     event->accept();
-    setGraphicsEffect(nullptr);
+    setGlowing(false);
 }
 
 } // namespace view

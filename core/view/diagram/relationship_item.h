@@ -55,6 +55,9 @@ public:
 
     void init();
     void initPenAndBrush();
+    // The hovered connector glows, drawn by its own paint under the line.
+    bool isGlowing() const;
+    void setGlowing(bool glowing);
 
     std::pair<QString, QString> getKey() const { return m_key; }
     view::base_item *getItemFrom() const { return m_pItemFrom; }
@@ -136,6 +139,7 @@ private:
     bool m_bTerminated = false;
     bool m_bUpdating = false;
     bool m_bPathHasChanged = false;
+    bool m_bGlowing = false;
 };
 
 } // namespace view

@@ -121,6 +121,9 @@ protected:
     void checkAppArguments(const QStringList &arguments);
     // One tab per plug-in preview page, export plug-ins first.
     void addPluginPreviewTabs(QTabWidget *tabs);
+    // Shows the parameters dock in split mode with a project, at least as
+    // wide as its tab headers and its pages ask (up to half the window).
+    void showParametersDock();
     // Calls `terminate` of every export, then every import plug-in.
     void terminatePlugins();
     // Drops the selection and terminates the project, whose objects point at

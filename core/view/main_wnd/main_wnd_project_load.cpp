@@ -161,8 +161,7 @@ void main_wnd::doLoadProject(model::project_ptr p)
         d->m_pCentralStackedWidget->setCurrentWidget(
             d->m_pProject ? static_cast<QWidget *>(d->m_pCentralTabWidget) : d->m_pProjectWelcome);
     updateZoomToolState();
-    if (d->m_bModeSplitter && d->m_pParametersDock)
-        d->m_pParametersDock->show();
+    showParametersDock();
 
     tools::common_model::getModelAllEntities(true);
     tools::common_model::getModelPrimitiveType(true);

@@ -33,10 +33,18 @@ std::shared_ptr<T> resolveSelected(const model::project_ptr &project,
     return p->getId() == 0 ? p : nullptr;
 }
 
+// The widest an editor tab's text is drawn, in pixels: a long element name
+// would push the other tabs out of sight.
+constexpr int editorTabTextWidth = 260;
+
+// The caption, cut with "…" where it is wider than an editor tab shows, and
+// whole in the tab's tool tip.
 void setTabCaption(QTabWidget *tabs, int index, const QString &caption)
 {
-    if (tabs && index >= 0 && index < tabs->count())
-        tabs->setTabText(index, caption);
+    if (!tabs || index < 0 || index >= tabs->count())
+        return;
+    tabs->setTabText(index, tabs->fontMetrics().elidedText(caption, Qt::ElideRight, editorTabTextWidth));
+    tabs->setTabToolTip(index, caption);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <QDockWidget>
 #include <QIcon>
+#include <QTabBar>
+#include <QTimer>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -66,9 +68,30 @@ void main_wnd::switchModeSplitter(bool splitter)
                      {sourceEntity, sourceProperty, sourceRelationship, sourceEnumeration});
 
     d->m_bModeSplitter = splitter;
-    if (d->m_pParametersDock)
-        d->m_pParametersDock->setVisible(d->m_bModeSplitter && d->m_pProject);
+    if (d->m_bModeSplitter)
+        showParametersDock();
+    else if (d->m_pParametersDock)
+        d->m_pParametersDock->hide();
     doTabChanged(0);
+}
+
+void main_wnd::showParametersDock()
+{
+    QDockWidget *dock = d->m_pParametersDock;
+    QTabWidget *tabs = d->m_pParametersTabWidget;
+    if (!dock || !tabs || !d->m_bModeSplitter || !d->m_pProject)
+        return;
+    dock->show();
+    // Widened once the window has laid the shown dock out.
+    QTimer::singleShot(0, dock, [this, dock, tabs] {
+        int needed = tabs->tabBar()->sizeHint().width();
+        for (int i = 0; i < tabs->count(); ++i)
+            needed = std::max(needed, tabs->widget(i)->minimumSizeHint().width());
+        // The dock's frame and the tab widget's own round the page.
+        needed += dock->width() - tabs->contentsRect().width();
+        if (dock->isVisible() && dock->width() < needed)
+            resizeDocks({dock}, {std::min(needed, width() / 2)}, Qt::Horizontal);
+    });
 }
 
 void main_wnd::doSwitchModeSplitter()

@@ -98,6 +98,9 @@ void BoxTextLayoutTest::entityTexts_data()
     QTest::newRow("an enumeration type with its namespace") << "Book" << "genre" << true << 1;
     QTest::newRow("a long name without spaces") << "BookKeepingEntryOfTheGeneralLedger"
                                                 << "identifierOfTheGeneralLedgerEntry" << true << 0;
+    QTest::newRow("a name wider than the widest box setting")
+        << "CustomerLoyaltyProgramMembershipHistoryEntryOfTheYearlyAuditReportKeptForTenYears"
+        << "identifierOfTheCustomerLoyaltyProgramMembershipHistoryEntryOfTheYearlyAudit" << false << 1;
 }
 
 void BoxTextLayoutTest::entityTexts()

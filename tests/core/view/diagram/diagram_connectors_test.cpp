@@ -18,7 +18,7 @@
 #include <connector_router/router.h>
 
 #include <QFontMetrics>
-#include <QGraphicsDropShadowEffect>
+#include <QImage>
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
 #include <QSignalSpy>
@@ -423,17 +423,48 @@ void DiagramConnectorsTest::hover()
     diagram_project diagram;
     view::relationship_item *link = drawLinkedPair(diagram, QStringLiteral("p"), false, 500.0);
     QVERIFY(link->acceptHoverEvents());
+    const QList<QPointF> points = pathPoints(link->getPath());
+    QVERIFY(points.size() >= 2);
+    // A piece of the first segment, away from the boxes and labels.
+    const QPointF middle = (points.at(0) + points.at(1)) / 2.0;
+    const QRectF around(middle - QPointF(30.0, 30.0), QSizeF(60.0, 60.0));
+    const auto render = [&] {
+        QImage image(60, 60, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        diagram.scene()->render(&painter, QRectF(0, 0, 60, 60), around);
+        return image;
+    };
+    const QImage plain = render();
 
     QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
     diagram.scene()->sendEvent(link, &enter);
-    const auto *glow = qobject_cast<QGraphicsDropShadowEffect *>(link->graphicsEffect());
-    QVERIFY(glow);
-    QCOMPARE(glow->color(), QColor(150, 0, 0, 180));
-    QCOMPARE(glow->blurRadius(), 10.0);
-    QCOMPARE(glow->offset(), QPointF(1.0, 1.0));
+    QVERIFY(link->isGlowing());
+    // The connector draws its glow itself: no effect over the whole item.
+    QVERIFY(!link->graphicsEffect());
+    const QImage glowing = render();
+    const bool horizontal = qFuzzyCompare(points.at(0).y(), points.at(1).y());
+    const auto across = [horizontal](int distance) {
+        return horizontal ? QPoint(30, 30 + distance) : QPoint(30 + distance, 30);
+    };
+    // Beside the line, on both sides, a faint dark red that fades outwards;
+    // nothing changes past the glow's reach.
+    for (const int distance : {-4, -3, 3, 4, 5}) {
+        const QColor was = plain.pixelColor(across(distance));
+        const QColor now = glowing.pixelColor(across(distance));
+        QVERIFY2(now != was && now.red() > now.green() && now.red() > now.blue(),
+                 qPrintable(QStringLiteral("%1 px beside the line: %2").arg(distance).arg(now.name())));
+    }
+    QVERIFY(glowing.pixelColor(across(5)).green() >= glowing.pixelColor(across(3)).green());
+    for (const int distance : {-12, 12, 20})
+        QCOMPARE(glowing.pixelColor(across(distance)), plain.pixelColor(across(distance)));
+    // The line itself is drawn over its glow.
+    QCOMPARE(glowing.pixelColor(QPoint(30, 30)).blue() > glowing.pixelColor(QPoint(30, 30)).red(), true);
+
     QGraphicsSceneHoverEvent leave(QEvent::GraphicsSceneHoverLeave);
     diagram.scene()->sendEvent(link, &leave);
-    QVERIFY(!link->graphicsEffect());
+    QVERIFY(!link->isGlowing());
+    QCOMPARE(render(), plain);
 }
 
 void DiagramConnectorsTest::noRouteNoOwnPaint()

@@ -16,7 +16,11 @@
 #include "support/test_registry.h"
 #include "tests/support/main_wnd_internals.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QDialog>
 #include <QGraphicsRectItem>
 #include <QListWidget>
@@ -27,7 +31,10 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTabWidget>
 #include <QTest>
+#include <QUndoStack>
 #include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace {
 
@@ -139,6 +146,51 @@ struct shown_navigator
     view::main_view *view = nullptr;
 };
 
+// What is wrong with the navigator's frame, or an empty text: the whole scene
+// fitted in the navigator (centred, not cut), and the mover over the part the
+// main view shows.
+QString navigatorFault(const shown_navigator &shown)
+{
+    QApplication::processEvents();
+    const QRectF scene = shown.fixture.scene()->sceneRect();
+    const QRect fitted = shown.navigator->mapFromScene(scene).boundingRect();
+    const QRect area = shown.navigator->viewport()->rect();
+    if (!area.adjusted(-1, -1, 1, 1).contains(fitted))
+        return QStringLiteral("the scene %1,%2 %3x%4 is cut: it shows at %5,%6 %7x%8 in %9x%10")
+            .arg(scene.x())
+            .arg(scene.y())
+            .arg(scene.width())
+            .arg(scene.height())
+            .arg(fitted.x())
+            .arg(fitted.y())
+            .arg(fitted.width())
+            .arg(fitted.height())
+            .arg(area.width())
+            .arg(area.height());
+    if (std::abs(fitted.center().x() - area.center().x()) > 2 || std::abs(fitted.center().y() - area.center().y()) > 2)
+        return QStringLiteral("the scene is not centred: its middle at %1,%2, the navigator's at %3,%4")
+            .arg(fitted.center().x())
+            .arg(fitted.center().y())
+            .arg(area.center().x())
+            .arg(area.center().y());
+    const QRectF visible = shown.view->mapToScene(shown.view->viewport()->rect()).boundingRect();
+    const QRect expected = shown.navigator->mapFromScene(visible).boundingRect();
+    const QRect mover = shown.navigator->getMover()->geometry();
+    if (shown.navigator->getMover()->isHidden() || std::abs(mover.left() - expected.left()) > 1
+        || std::abs(mover.top() - expected.top()) > 1 || std::abs(mover.width() - expected.width()) > 1
+        || std::abs(mover.height() - expected.height()) > 1)
+        return QStringLiteral("the mover is at %1,%2 %3x%4, the main view shows %5,%6 %7x%8")
+            .arg(mover.x())
+            .arg(mover.y())
+            .arg(mover.width())
+            .arg(mover.height())
+            .arg(expected.x())
+            .arg(expected.y())
+            .arg(expected.width())
+            .arg(expected.height());
+    return {};
+}
+
 } // namespace
 
 class NavigatorFrameTest : public QObject
@@ -162,6 +214,8 @@ private slots:
     void frameMouse();
     void backgroundFromTheNamespaceDialog_data();
     void backgroundFromTheNamespaceDialog();
+    void frameAfterLayoutAndItsUndo();
+    void frameAfterProjectSwitch();
 };
 
 TVL_TEST_CLASS(NavigatorFrameTest);
@@ -540,3 +594,36 @@ void NavigatorFrameTest::backgroundFromTheNamespaceDialog()
 }
 
 #include "navigator_frame_test.moc"
+
+void NavigatorFrameTest::frameAfterLayoutAndItsUndo()
+{
+    shown_navigator shown;
+    for (int i = 0; i < 6; ++i)
+        shown.fixture.placeBox(shown.fixture.saveEntity(QString(), QStringLiteral("E%1").arg(i)), 400.0 * i,
+                               300.0 * (i % 2));
+    shown.fixture.load();
+    QCOMPARE(navigatorFault(shown), QString());
+    shown.fixture.window->doOrganizeLayout();
+    QCOMPARE(navigatorFault(shown), QString());
+    shown.fixture.window->getUndoStack()->undo();
+    QCOMPARE(navigatorFault(shown), QString());
+    shown.fixture.window->getUndoStack()->redo();
+    QCOMPARE(navigatorFault(shown), QString());
+}
+
+void NavigatorFrameTest::frameAfterProjectSwitch()
+{
+    shown_navigator shown;
+    QCOMPARE(navigatorFault(shown), QString());
+    // A second project of a smaller extent, then back to the first.
+    const QString first = shown.fixture.path();
+    const QString second = QFileInfo(first).dir().filePath(QStringLiteral("second.tvl"));
+    QVERIFY(QFile::copy(first, second));
+    shown.fixture.placeBox(shown.fixture.saveEntity(QString(), QStringLiteral("Wide")), 9000, 200);
+    shown.fixture.load();
+    QCOMPARE(navigatorFault(shown), QString());
+    shown.fixture.window->doLoadProject(second);
+    QCOMPARE(navigatorFault(shown), QString());
+    shown.fixture.window->doLoadProject(first);
+    QCOMPARE(navigatorFault(shown), QString());
+}

@@ -12,12 +12,14 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/item_data_role.h"
+#include "core/view/diagram/main_view.h"
 #include "core/view/diagram/namespace_item.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/diagram/scene_layout_input.h"
 #include "core/view/main_wnd/main_wnd_fixture.h"
 #include "support/test_registry.h"
+#include "tests/support/main_wnd_internals.h"
 
 #include <connector_router/conn_ref.h>
 #include <connector_router/router.h>
@@ -26,6 +28,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QApplication>
+#include <QGraphicsView>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -229,6 +233,7 @@ private slots:
     void boxesFoundWhereTheyLie();
     void failedRoutingLeavesViewsUsable();
     void otherRouterFaultsPassThrough();
+    void organizeEndsWithTheDiagramInView();
 };
 
 TVL_TEST_CLASS(SceneLayoutTest);
@@ -711,3 +716,36 @@ void SceneLayoutTest::otherRouterFaultsPassThrough()
 }
 
 #include "scene_layout_test.moc"
+
+// The laid-out diagram lies wholly in the main view when the layout ends,
+// also when it is larger than the view at the zoom the user had.
+void SceneLayoutTest::organizeEndsWithTheDiagramInView()
+{
+    diagram_project fixture;
+    for (int i = 0; i < 40; ++i)
+        fixture.placeBox(fixture.saveEntity(QStringLiteral("ns%1").arg(i % 3), QStringLiteral("E%1").arg(i)),
+                         0.0, 0.0);
+    fixture.load();
+    fixture.window->resize(1000, 800);
+    fixture.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
+    QGraphicsView &view = *view::main_wnd_internals::of(*fixture.window)->m_pMainView;
+    view.centerOn(-5000.0, -5000.0);
+
+    fixture.window->doOrganizeLayout();
+    QApplication::processEvents();
+
+    QRectF boxes;
+    for (const auto &each : fixture.scene()->getListOfEntityItems())
+        boxes |= each.second->sceneBoundingRect();
+    const QRectF shown = view.mapToScene(view.viewport()->rect()).boundingRect();
+    QVERIFY2(shown.contains(boxes), qPrintable(QStringLiteral("the view shows %1,%2 %3x%4, the boxes lie in %5,%6 %7x%8")
+                                                   .arg(shown.x())
+                                                   .arg(shown.y())
+                                                   .arg(shown.width())
+                                                   .arg(shown.height())
+                                                   .arg(boxes.x())
+                                                   .arg(boxes.y())
+                                                   .arg(boxes.width())
+                                                   .arg(boxes.height())));
+}

@@ -16,7 +16,9 @@
 #include "support/test_registry.h"
 #include "tests/support/main_wnd_internals.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QTabBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -35,6 +37,8 @@ private slots:
     void aListenerCallingBackIsIgnored();
     void propertyCaptions_data();
     void propertyCaptions();
+    void longCaptionsElided();
+    void splitDockShowsItsHeaders();
     void modify_data();
     void modify();
     void contextMenus_data();
@@ -139,6 +143,63 @@ void MainWndElementHubTest::propertyCaptions()
     window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
     QCOMPARE(main_wnd_test::tabTexts(main_wnd_test_access::centralTabs(window)).at(1),
              QStringLiteral("Entity - app::A"));
+}
+
+// A long name leaves the tab short: its text cut with "…", the whole
+// caption in its tool tip; a short caption shows whole.
+void MainWndElementHubTest::longCaptionsElided()
+{
+    view::main_wnd &window = m_sample->window();
+    const QTabWidget *tabs = main_wnd_test_access::centralTabs(window);
+    const model::entity_ptr entity = m_sample->entity(QStringLiteral("app::B"));
+    QVERIFY(entity);
+    const QString name = entity->getName();
+    entity->setName(QStringLiteral("customer_order_line_item_price_history_record_kept_for_the_yearly_audit_report"));
+    const QString caption = QStringLiteral("Entity - ") + entity->getKey();
+
+    window.doSelectEntity(entity);
+
+    const QString shown = tabs->tabText(1);
+    QVERIFY2(shown.size() < caption.size() && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(shown.startsWith(QStringLiteral("Entity - app::")));
+    QCOMPARE(tabs->tabToolTip(1), caption);
+
+    entity->setName(name);
+    window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Entity - app::A"));
+    QCOMPARE(tabs->tabToolTip(1), QStringLiteral("Entity - app::A"));
+}
+
+// Split mode opens the parameters dock wide enough for all its tab headers
+// and for the editor page it shows.
+void MainWndElementHubTest::splitDockShowsItsHeaders()
+{
+    view::main_wnd &window = m_sample->window();
+    // A first start maximizes the window: the test wants its own size.
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1600, 1000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.switchModeSplitter(true);
+
+    const QTabWidget *tabs = main_wnd_test_access::parametersTabs(window);
+    QCOMPARE(tabs->count(), 4);
+    const auto cutHeaders = [tabs] {
+        QString cut;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (!tabs->tabBar()->rect().contains(tabs->tabBar()->tabRect(i)))
+                cut += tabs->tabText(i) + QLatin1Char(' ');
+        return cut;
+    };
+    // Once the window has laid the dock out.
+    QTRY_VERIFY_WITH_TIMEOUT(cutHeaders().isEmpty(), 120000);
+    const int pageNeeds = tabs->currentWidget()->minimumSizeHint().width();
+    const int pageHas = tabs->currentWidget()->width();
+    const QString cut = cutHeaders();
+    window.switchModeSplitter(false);
+    window.hide();
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut headers: ") + cut));
+    QVERIFY2(pageHas >= pageNeeds, qPrintable(QStringLiteral("the page needs %1, has %2").arg(pageNeeds).arg(pageHas)));
 }
 
 void MainWndElementHubTest::modify_data()
