@@ -1,7 +1,9 @@
 #include "core/tools/help_manual.h"
 
 #include "core/context/ctx_global.h"
+#include "core/tools/prompter.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -9,10 +11,10 @@ namespace tools {
 
 namespace {
 
-help_manual::type_url_opener &installedUrlOpener()
+help_manual::type_url_launcher &installedUrlLauncher()
 {
-    static help_manual::type_url_opener opener;
-    return opener;
+    static help_manual::type_url_launcher launcher;
+    return launcher;
 }
 
 } // namespace
@@ -23,15 +25,30 @@ void help_manual::open(const QString &anchor)
     if (!anchor.isEmpty())
         address += QStringLiteral("#") + anchor;
     const QUrl url(address, QUrl::TolerantMode);
-    if (installedUrlOpener())
-        installedUrlOpener()(url);
-    else
-        QDesktopServices::openUrl(url);
+    const bool shown = installedUrlLauncher() ? installedUrlLauncher()(url) : QDesktopServices::openUrl(url);
+    if (!shown)
+        prompter::current().warning(QApplication::activeWindow(), QStringLiteral("Tavrelo"),
+                                    QCoreApplication::translate("tools::help_manual",
+                                                                "No web browser could be started to show the user "
+                                                                "manual.\nThe manual is at: ")
+                                        + url.toString());
+}
+
+void help_manual::setUrlLauncher(const type_url_launcher &launcher)
+{
+    installedUrlLauncher() = launcher;
 }
 
 void help_manual::setUrlOpener(const type_url_opener &opener)
 {
-    installedUrlOpener() = opener;
+    if (!opener) {
+        setUrlLauncher({});
+        return;
+    }
+    setUrlLauncher([opener](const QUrl &url) {
+        opener(url);
+        return true;
+    });
 }
 
 } // namespace tools

@@ -2,6 +2,7 @@
 
 #include "core/tools/event_filter.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/editors/grid_tab_order.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
@@ -112,6 +113,7 @@ void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<
         bRowsFitContents = pRows->sectionResizeMode(row) == QHeaderView::ResizeToContents;
     if (!bRowsFitContents)
         pRows->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid_tab_order::attach(pTable);
 }
 
 void removeAllRows(QTableWidget *pTable, const std::function<void(int)> &clearRow)

@@ -88,7 +88,8 @@ void setLineText(QLineEdit *pLineEdit, const QString &text);
 
 // Alternating row colours, no vertical header, the columns with their
 // header texts, the hidden ones hidden, every edit trigger, rows sized to
-// their contents, the grid delegate and the grid row header.
+// their contents, the grid delegate, the grid row header and the grids'
+// keyboard order.
 void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<int> &hiddenColumns);
 
 // Prepares every row with `clearRow`, from the last to the first, then

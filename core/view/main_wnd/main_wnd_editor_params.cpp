@@ -82,7 +82,8 @@ void main_wnd::doTabChanged(int index)
         {parameters ? d->m_iParamsRelationshipIndex : d->m_iTabRelationshipIndex, d->m_pRelationshipParams}};
     // Leaving an editor page with changes asks; Cancel shows it again.
     for (const auto &[page, editor] : pages)
-        if (tabs && page >= 0 && lastShown == page && index != page && !confirmLeavingEditor(editor, true)) {
+        if (tabs && !d->m_bMovingEditorPages && page >= 0 && lastShown == page && index != page
+            && !confirmLeavingEditor(editor, true)) {
             tabs->setCurrentIndex(page);
             return;
         }

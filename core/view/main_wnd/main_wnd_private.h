@@ -231,6 +231,9 @@ public:
     // the page that a tab change leaves.
     int m_iShownCentralTab = -1;
     int m_iShownParametersTab = -1;
+    // Set while the editor pages move between the tab widgets: the switch
+    // asked about the shown page before, the moves ask nothing.
+    bool m_bMovingEditorPages = false;
     // Set while a reload follows a change of the file under the editors (an
     // undo or redo, a plug-in): their pages are not asked about.
     bool m_bReloadAfterFileChange = false;

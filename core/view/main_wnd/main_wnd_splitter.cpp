@@ -4,6 +4,10 @@
 
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/editors/entity_params.h"
+#include "core/view/editors/enumeration_params.h"
+#include "core/view/editors/property_params.h"
+#include "core/view/editors/relationship_params.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 
 #include <QDockWidget>
@@ -31,6 +35,22 @@ void removeEditorTabs(QTabWidget *tabs, int last, QList<int> indexes)
             tabs->removeTab(index);
 }
 
+// The editor whose page that is; null for another page.
+editor_changes *editorOfPage(const main_wnd_private &d, const QWidget *page)
+{
+    if (!page)
+        return nullptr;
+    if (page == d.m_pEntityPage)
+        return d.m_pEntityParams;
+    if (page == d.m_pPropertyPage)
+        return d.m_pPropertyParams;
+    if (page == d.m_pRelationshipPage)
+        return d.m_pRelationshipParams;
+    if (page == d.m_pEnumerationPage)
+        return d.m_pEnumerationParams;
+    return nullptr;
+}
+
 } // namespace
 
 void main_wnd::switchModeSplitter(bool splitter)
@@ -53,6 +73,15 @@ void main_wnd::switchModeSplitter(bool splitter)
     const int sourceProperty = splitter ? d->m_iTabPropertyIndex : d->m_iParamsPropertyIndex;
     const int sourceRelationship = splitter ? d->m_iTabRelationshipIndex : d->m_iParamsRelationshipIndex;
     const int sourceEnumeration = splitter ? d->m_iTabEnumerationIndex : d->m_iParamsEnumerationIndex;
+
+    // The shown editor page is left: Cancel keeps the window as it was,
+    // also the dock that its close button hid.
+    if (!confirmLeavingEditor(editorOfPage(*d, source->currentWidget()), true)) {
+        if (d->m_pParametersDock)
+            d->m_pParametersDock->setVisible(d->m_bModeSplitter && d->m_pProject);
+        return;
+    }
+    const tools::scoped_in_event moving(d->m_bMovingEditorPages, true, -1);
 
     // Adding a page to the other tab widget takes it out of this one.
     entityIndex = target->addTab(d->m_pEntityPage, QIcon(QStringLiteral(":/images/entity.png")),

@@ -144,7 +144,7 @@ void project_tree::doCboListOfProjectsChange(int index)
     }
 }
 
-void project_tree::clearTreeView()
+void project_tree::clearTreeView(bool keepFilter)
 {
     m_pItemProject = nullptr;
     m_pItemAllEntities = nullptr;
@@ -153,6 +153,8 @@ void project_tree::clearTreeView()
     m_lstEntityNamespace.clear();
     m_lstEnumNamespace.clear();
     m_ui.m_tvProject->clear();
+    if (keepFilter)
+        return;
     m_ui.m_txtSearchProperty->setText(QString());
     m_ui.m_txtSearchEntity->setText(QString());
     m_timerFilter.stop();

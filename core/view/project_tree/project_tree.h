@@ -59,7 +59,8 @@ public:
     void init();
 
     void setListOfProjects(std::shared_ptr<type_list_of_projects> list, model::project_ptr current);
-    void clearTreeView();
+    // Empties the tree; the filter texts stay when `keepFilter`.
+    void clearTreeView(bool keepFilter = false);
 
     QTreeWidgetItem *insertEntityToTree(model::entity_ptr entity);
     QTreeWidgetItem *insertEnumerationToTree(model::enumeration_ptr enumeration);
@@ -99,6 +100,8 @@ public:
     // The entity node after `item` (the first one for null), namespace by
     // namespace in display order; null after the last.
     QTreeWidgetItem *getNextEntityItem(QTreeWidgetItem *item, int &index);
+    // Hides the entity node unless the filter texts let it be shown.
+    void applyFilter(QTreeWidgetItem *item) const;
     // Every node with children in the subtree.
     static void expandItem(QTreeWidgetItem *item);
     static void collapseItem(QTreeWidgetItem *item);

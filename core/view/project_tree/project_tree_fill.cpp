@@ -96,7 +96,8 @@ void project_tree::doLoadProject(model::project_ptr project)
 {
     // Signals still held by a batch belong to the project left.
     m_lstModelBatchEntities.clear();
-    clearTreeView();
+    // The same file read again (an undo, a redo, a reload) keeps the filter.
+    clearTreeView(m_pProject && project && m_pProject->getKey() == project->getKey());
     m_pProject = project;
     if (!project)
         return;
@@ -180,6 +181,7 @@ QTreeWidgetItem *project_tree::insertEntityToTree(model::entity_ptr entity)
                             ":/images/relationship.png", property);
     if (parent)
         parent->addChild(item);
+    applyFilter(item);
     return item;
 }
 

@@ -205,13 +205,17 @@ void project_tree::doTimerFilterEntity()
 {
     const tools::wait_cursor waiting;
     m_timerFilter.stop();
-    const QString entityFilter = m_ui.m_txtSearchEntity->text();
-    const QString propertyFilter = m_ui.m_txtSearchProperty->text();
     int index = 0;
     for (QTreeWidgetItem *item = getNextEntityItem(nullptr, index); item;
          item = getNextEntityItem(item, index))
-        if (const model::entity_ptr entity = tree_node::object<model::entity>(item))
-            item->setHidden(!entityPassesTreeFilter(entity, entityFilter, propertyFilter));
+        applyFilter(item);
+}
+
+void project_tree::applyFilter(QTreeWidgetItem *item) const
+{
+    if (const model::entity_ptr entity = item ? tree_node::object<model::entity>(item) : nullptr)
+        item->setHidden(
+            !entityPassesTreeFilter(entity, m_ui.m_txtSearchEntity->text(), m_ui.m_txtSearchProperty->text()));
 }
 
 QTreeWidgetItem *project_tree::getNextEntityItem(QTreeWidgetItem *item, int &index)

@@ -5,9 +5,12 @@
 #include "core/view/editors/editor_table.h"
 #include "tests/support/test_registry.h"
 
+#include <QApplication>
+#include <QLayout>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -170,6 +173,8 @@ private Q_SLOTS:
     void aMovedNewRowIsFreedWhenDeleted();
     void returnMovesTheFocus_data();
     void returnMovesTheFocus();
+    void tabWalksTheTypedCellsThenTheButtons_data();
+    void tabWalksTheTypedCellsThenTheButtons();
     void fitsMeasureAsThePlainDelegate_data();
     void fitsMeasureAsThePlainDelegate();
     void cellLineEditsMeasureAsPlainOnes_data();
@@ -394,6 +399,56 @@ void editor_grids_test::returnMovesTheFocus()
     grid.valueEdit(2)->setFocus();
     QTest::keyClick(grid.valueEdit(2), Qt::Key_Return);
     QVERIFY(grid.valueEdit(2)->hasFocus());
+}
+
+void editor_grids_test::tabWalksTheTypedCellsThenTheButtons_data()
+{
+    egRowsForAllKinds("Tab goes from cell to cell, then to the row buttons, then out of the grid");
+}
+
+// A user in the first name presses Tab again and again: every cell typed
+// into comes in row order before any button, the buttons of the rows
+// follow in row order, then the field after the grid. Shift+Tab goes back
+// to the cell before.
+void editor_grids_test::tabWalksTheTypedCellsThenTheButtons()
+{
+    QFETCH(eg_kind, kind);
+    eg_grid grid(kind);
+    egFillWithTwoStored(grid);
+    QWidget *form = grid.table()->window();
+    auto *after = new QLineEdit(form);
+    form->layout()->addWidget(after);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    grid.nameEdit(0)->setFocus(Qt::MouseFocusReason);
+    QList<QWidget *> visited;
+    for (int press = 0; press < 200 && QApplication::focusWidget() != after; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    QCOMPARE(visited.isEmpty() ? nullptr : visited.last(), after);
+    visited.removeLast();
+    const auto isButton = [](const QWidget *widget) { return qobject_cast<const QPushButton *>(widget) != nullptr; };
+    const auto firstButton = std::find_if(visited.cbegin(), visited.cend(), isButton);
+    const QList<QWidget *> cells(visited.cbegin(), firstButton);
+    const QList<QWidget *> buttons(firstButton, visited.cend());
+    for (QWidget *cell : cells)
+        QVERIFY2(grid.table()->viewport()->isAncestorOf(cell) && cell->isEnabled(), cell->metaObject()->className());
+    QVERIFY(std::all_of(buttons.cbegin(), buttons.cend(), isButton));
+    QCOMPARE(buttons, (QList<QWidget *>{grid.deleteButton(0), grid.deleteButton(1), grid.deleteButton(2)}));
+    if (grid.isRowGrid()) {
+        QVERIFY(cells.indexOf(grid.nameEdit(1)) > 0);
+        QVERIFY(cells.indexOf(grid.nameEdit(2)) > cells.indexOf(grid.nameEdit(1)));
+        if (QLineEdit *value = grid.valueEdit(0))
+            QVERIFY(cells.indexOf(value) >= 0 && cells.indexOf(value) < cells.indexOf(grid.nameEdit(1)));
+    } else {
+        QCOMPARE(cells, (QList<QWidget *>{grid.valueEdit(0), grid.nameEdit(1), grid.valueEdit(1), grid.nameEdit(2),
+                                          grid.valueEdit(2)}));
+    }
+    const int beforeSecondRow = cells.indexOf(grid.nameEdit(1)) - 1;
+    grid.nameEdit(1)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(grid.nameEdit(1), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), beforeSecondRow < 0 ? grid.nameEdit(0) : cells.at(beforeSecondRow));
 }
 
 void editor_grids_test::refillsKeepTheirDelegate_data()

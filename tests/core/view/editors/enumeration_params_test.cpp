@@ -98,6 +98,7 @@ private Q_SLOTS:
     void values_data();
     void values();
     void typedValueLandsInTheRowTypedInto();
+    void valuesTypedWithTabAreAllSaved();
     void failedSaveStaysAndCancelLeaves();
     void viewerModeWithoutProjectAndHelp();
 };
@@ -203,6 +204,33 @@ void enumeration_params_test::typedValueLandsInTheRowTypedInto()
     const model::enumeration_ptr stored = fixture.enumeration(QStringLiteral("Color"));
     QVERIFY(stored);
     QCOMPARE(epStoredValues(stored->getId()), QStringList({QStringLiteral("RED=1"), QStringLiteral("BLUE=2")}) + typed);
+}
+
+// A user clicks the first name of a new enumeration's values and types
+// name, Tab, number, Tab, the next name, Tab, its number: each text lands
+// in its own cell, and both values are saved.
+void enumeration_params_test::valuesTypedWithTabAreAllSaved()
+{
+    entity_params_fixture fixture;
+    view::enumeration_params *panel = fixture.enumerationPanel();
+    epShowPanel(*fixture.window, panel);
+    epNewEnumeration(fixture, QStringLiteral("Shade"));
+    epSettle();
+    QTableWidget *table = epValues(panel);
+    QTest::mouseClick(table->cellWidget(0, 2), Qt::LeftButton);
+    for (const QString &typed : {QStringLiteral("GREEN"), QStringLiteral("3"), QStringLiteral("WHITE")}) {
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        epSettle();
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(qobject_cast<QLineEdit *>(table->cellWidget(1, 3))->text(), QStringLiteral("4"));
+    epClick(panel, "m_btnSave");
+    QCOMPARE(fixture.install.prompter.texts("warning"), QStringList());
+    const model::enumeration_ptr stored = fixture.enumeration(QStringLiteral("Shade"));
+    QVERIFY(stored);
+    QCOMPARE(epStoredValues(stored->getId()), (QStringList{QStringLiteral("GREEN=3"), QStringLiteral("WHITE=4")}));
 }
 
 void enumeration_params_test::failedSaveStaysAndCancelLeaves()

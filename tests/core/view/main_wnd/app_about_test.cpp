@@ -2,6 +2,7 @@
 #include "main_wnd_fixture.h"
 
 #include "core/context/ctx_global.h"
+#include "core/tools/help_manual.h"
 #include "core/undo_redo/undo_host.h"
 #include "core/view/main_wnd/app_about.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
@@ -33,6 +34,8 @@ private slots:
     void manualAddresses_data();
     void manualAddresses();
     void aboutRunsThroughThePrompter();
+    void manualWithoutABrowserSaysWhereItIs_data();
+    void manualWithoutABrowserSaysWhereItIs();
     void welcomeButtonsNeedARegisteredWindow();
     void windowRegistersItselfForItsLifetime();
 };
@@ -110,6 +113,36 @@ void AppAboutTest::manualAddresses()
 
     QCOMPARE(installation.openedUrls,
              address.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(address)});
+}
+
+void AppAboutTest::manualWithoutABrowserSaysWhereItIs_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::newRow("a browser starts: nothing is said") << true;
+    QTest::newRow("no browser starts: the user is told where the manual is") << false;
+}
+
+// Help > Documentation when the desktop starts no browser tells the user so
+// and gives the manual's address.
+void AppAboutTest::manualWithoutABrowserSaysWhereItIs()
+{
+    QFETCH(bool, started);
+    main_wnd_test::installation installation;
+    const auto window = main_wnd_test::newWindow();
+    QList<QUrl> asked;
+    tools::help_manual::setUrlLauncher([&asked, started](const QUrl &url) {
+        asked << url;
+        return started;
+    });
+
+    main_wnd_test::findAction(*window, "&Documentation - Manual - User guide")->trigger();
+
+    QCOMPARE(asked, QList<QUrl>{QUrl(manualUrl)});
+    QCOMPARE(installation.prompter.texts("warning"),
+             started ? QStringList()
+                     : QStringList{QStringLiteral("No web browser could be started to show the user manual.\n"
+                                                  "The manual is at: ")
+                                   + manualUrl});
 }
 
 void AppAboutTest::aboutRunsThroughThePrompter()

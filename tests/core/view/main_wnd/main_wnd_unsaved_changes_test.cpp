@@ -123,6 +123,9 @@ private slots:
     void leavingFromTheExplorer();
     void leavingByAClickOnABox_data();
     void leavingByAClickOnABox();
+    void switchingToSplitMode_data();
+    void switchingToSplitMode();
+    void closingTheDockWithCancelKeepsIt();
     // Last: a close ends the window.
     void closingTheWindow_data();
     void closingTheWindow();
@@ -697,6 +700,81 @@ void MainWndUnsavedChangesTest::leavingByAClickOnABox()
     QCOMPARE(boxes, QStringList{selected});
     for (const view::relationship_item *link : boxB->getAllLinks())
         QVERIFY(link->isVisible());
+    window.hide();
+    view::main_wnd_internals::of(window)->m_pEntityParams->takeStoredPicture();
+    window.switchModeSplitter(false);
+}
+
+void MainWndUnsavedChangesTest::switchingToSplitMode_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("split");     // the mode afterwards
+    QTest::addColumn<QString>("stored"); // A's stored name
+    QTest::addColumn<QString>("shown");  // what the entity editor shows
+    QTest::newRow("nothing changed") << false << int(QMessageBox::Cancel) << true << "A" << "A";
+    QTest::newRow("changed, Save") << true << int(QMessageBox::Save) << true << "Writer" << "Writer";
+    QTest::newRow("changed, Discard") << true << int(QMessageBox::Discard) << true << "A" << "A";
+    QTest::newRow("changed, Cancel") << true << int(QMessageBox::Cancel) << false << "A" << "Writer";
+}
+
+// The switch to split mode with A typed into on the entity tab asks once;
+// Cancel leaves the window as it was: the same mode, tabs and typed text.
+void MainWndUnsavedChangesTest::switchingToSplitMode()
+{
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, split);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    editA(changed);
+    view::main_wnd &window = m_sample->window();
+    QTabWidget *central = main_wnd_test_access::centralTabs(window);
+    const int centralTabs = central->count();
+    QCOMPARE(central->currentIndex(), 1);
+    const long idA = m_sample->entity(QStringLiteral("app::A"))->getId();
+    tvltest::recording_prompter &prompter = m_sample->installation().prompter;
+    prompter.answers.enqueue(QMessageBox::StandardButton(answer));
+
+    main_wnd_test::findAction(window, "&Show/hide splitter mode")->trigger();
+
+    QCOMPARE(prompter.texts(QStringLiteral("question")),
+             changed ? QStringList{QStringLiteral("Save the changes to entity 'A'?")} : QStringList());
+    QCOMPARE(main_wnd_test_access::isModeSplitter(window), split);
+    QCOMPARE(m_sample->read(QStringLiteral("SELECT name FROM t_entity WHERE id = %1").arg(idA)).value(0), stored);
+    QCOMPARE(shownEntity(window), shown);
+    if (!split) {
+        QCOMPARE(central->count(), centralTabs);
+        QCOMPARE(central->currentIndex(), 1);
+        QCOMPARE(main_wnd_test_access::parametersTabs(window)->count(), 0);
+    }
+    view::main_wnd_internals::of(window)->m_pEntityParams->takeStoredPicture();
+    window.switchModeSplitter(false);
+    QVERIFY(!main_wnd_test_access::isModeSplitter(window));
+}
+
+// In split mode with A typed into, the dock's close button asks; Cancel
+// shows the dock again, the editors still in it.
+void MainWndUnsavedChangesTest::closingTheDockWithCancelKeepsIt()
+{
+    editA(false);
+    view::main_wnd &window = m_sample->window();
+    window.switchModeSplitter(true);
+    window.doSelectEntity(m_sample->entity(QStringLiteral("app::A")));
+    entityName(window)->setText(QStringLiteral("Writer"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget *dock = view::main_wnd_internals::of(window)->m_pParametersDock;
+    QVERIFY(dock && dock->isVisible());
+    tvltest::recording_prompter &prompter = m_sample->installation().prompter;
+    prompter.answers.enqueue(QMessageBox::Cancel);
+
+    dock->close();
+
+    QCOMPARE(prompter.texts(QStringLiteral("question")), QStringList{QStringLiteral("Save the changes to entity 'A'?")});
+    QVERIFY(main_wnd_test_access::isModeSplitter(window));
+    QVERIFY(dock->isVisible());
+    QCOMPARE(shownEntity(window), QStringLiteral("Writer"));
     window.hide();
     view::main_wnd_internals::of(window)->m_pEntityParams->takeStoredPicture();
     window.switchModeSplitter(false);

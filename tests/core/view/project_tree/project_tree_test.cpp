@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -186,6 +187,7 @@ private slots:
     void selectionSignals();
     void filter_data();
     void filter();
+    void filterSurvivesSavesAndReloads();
     void collapseAllKeepsTheGroupsOpen();
     void updatesKeepTheExpansion_data();
     void updatesKeepTheExpansion();
@@ -462,6 +464,42 @@ void ProjectTreeTest::filter()
     QCOMPARE(visibleEntities(tree), visible);
     QVERIFY(!explorerGroup(tree, 0)->child(0)->isHidden());
     QVERIFY(!explorerGroup(tree, 1)->child(0)->isHidden());
+}
+
+// A user types a filter; saves of entities that do not match, and of new
+// ones, leave it showing only those that match; an undo or redo (the same
+// project file read again) keeps the text and what it shows; another
+// project starts without one.
+void ProjectTreeTest::filterSurvivesSavesAndReloads()
+{
+    explorer_project shop;
+    fillExplorerShop(shop);
+    view::project_tree tree;
+    tree.doLoadProject(shop.project);
+    auto *entityLine = tree.findChild<QLineEdit *>(QStringLiteral("m_txtSearchEntity"));
+    auto *search = tree.findChild<QPushButton *>(QStringLiteral("m_btnSearchEntity"));
+    connect(search, SIGNAL(clicked()), &tree, SLOT(doTimerFilterEntity()));
+    QTest::keyClicks(entityLine, QStringLiteral("cus"));
+    search->click();
+    QCOMPARE(visibleEntities(tree), QStringList{QStringLiteral("Customer")});
+    const auto sortedVisible = [&tree]() {
+        QStringList names = visibleEntities(tree);
+        names.sort();
+        return names;
+    };
+
+    tree.doUpdateEntity(shop.entities->getByKey(13));
+    tree.doInsertEntity(shop.entity(15, QStringLiteral("shop"), QStringLiteral("Basket")));
+    tree.doInsertEntity(shop.entity(16, QStringLiteral("shop"), QStringLiteral("Cushion")));
+    tree.doUpdateEntity(shop.entities->getByKey(12));
+    QCOMPARE(sortedVisible(), (QStringList{QStringLiteral("Cushion"), QStringLiteral("Customer")}));
+
+    tree.doLoadProject(shop.project);
+    QCOMPARE(entityLine->text(), QStringLiteral("cus"));
+    QCOMPARE(sortedVisible(), (QStringList{QStringLiteral("Cushion"), QStringLiteral("Customer")}));
+
+    tree.doLoadProject(nullptr);
+    QVERIFY(entityLine->text().isEmpty());
 }
 
 void ProjectTreeTest::collapseAllKeepsTheGroupsOpen()

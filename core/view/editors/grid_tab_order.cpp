@@ -1,0 +1,166 @@
+#include "core/view/editors/grid_tab_order.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <vector>
+
+namespace view::editor_table {
+
+namespace {
+
+// A place the focus stops at: the widget in its cell that takes it.
+struct tab_stop
+{
+    QWidget *cell = nullptr;
+    QWidget *target = nullptr;
+    int row = 0;
+    int column = 0;
+};
+
+bool takesTabFocus(const QWidget *pWidget)
+{
+    return (pWidget->focusPolicy() & Qt::TabFocus) && pWidget->isEnabled();
+}
+
+// The widget of the cell that takes the focus: the cell widget itself, or
+// the first child that does (a check box centred in its container).
+QWidget *focusTarget(QWidget *pCell)
+{
+    if (takesTabFocus(pCell))
+        return pCell;
+    for (QWidget *pChild : pCell->findChildren<QWidget *>())
+        if (takesTabFocus(pChild) && !pChild->isHidden())
+            return pChild;
+    return nullptr;
+}
+
+bool isRowButton(const QWidget *pWidget)
+{
+    return qobject_cast<const QPushButton *>(pWidget) || qobject_cast<const QToolButton *>(pWidget);
+}
+
+// Every stop of the table: the typed cells in row order, then the buttons.
+std::vector<tab_stop> tabStops(const QTableWidget *pTable)
+{
+    std::vector<tab_stop> cells;
+    std::vector<tab_stop> buttons;
+    for (int row = 0; row < pTable->rowCount(); ++row) {
+        if (pTable->isRowHidden(row))
+            continue;
+        for (int column = 0; column < pTable->columnCount(); ++column) {
+            QWidget *pCell = pTable->isColumnHidden(column) ? nullptr : pTable->cellWidget(row, column);
+            QWidget *pTarget = pCell && pCell->isVisibleTo(pTable) ? focusTarget(pCell) : nullptr;
+            if (pTarget)
+                (isRowButton(pTarget) ? buttons : cells).push_back({pCell, pTarget, row, column});
+        }
+    }
+    cells.insert(cells.end(), buttons.begin(), buttons.end());
+    return cells;
+}
+
+// The cell widget holding `pWidget`: its ancestor that is a child of the viewport.
+QWidget *cellOf(const QTableWidget *pTable, QWidget *pWidget)
+{
+    while (pWidget && pWidget->parentWidget() != pTable->viewport())
+        pWidget = pWidget->isWindow() ? nullptr : pWidget->parentWidget();
+    return pWidget;
+}
+
+bool isTab(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
+
+grid_tab_order::grid_tab_order(QTableWidget *pTable) : QObject(pTable), m_pTable(pTable)
+{
+    pTable->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &grid_tab_order::doFocusChanged);
+}
+
+void grid_tab_order::attach(QTableWidget *pTable)
+{
+    if (pTable && !pTable->findChild<grid_tab_order *>(QString(), Qt::FindDirectChildrenOnly))
+        new grid_tab_order(pTable);
+}
+
+void grid_tab_order::doFocusChanged(QWidget *old, QWidget *now)
+{
+    Q_UNUSED(old);
+    // Installing again keeps one filter.
+    if (now && m_pTable->viewport()->isAncestorOf(now))
+        now->installEventFilter(this);
+}
+
+bool grid_tab_order::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *pWidget = qobject_cast<QWidget *>(watched);
+    if (!pWidget)
+        return false;
+    if (pWidget == m_pTable) {
+        // Tabbed into: the first (or, backwards, the last) stop takes the focus.
+        const auto *focus = event->type() == QEvent::FocusIn ? static_cast<QFocusEvent *>(event) : nullptr;
+        if (focus && (focus->reason() == Qt::TabFocusReason || focus->reason() == Qt::BacktabFocusReason))
+            moveFocus(m_pTable, focus->reason() == Qt::TabFocusReason);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || !pWidget->hasFocus() || !m_pTable->viewport()->isAncestorOf(pWidget))
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (!isTab(key))
+        return false;
+    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    return moveFocus(pWidget, forward);
+}
+
+bool grid_tab_order::moveFocus(QWidget *from, bool forward)
+{
+    const std::vector<tab_stop> stops = tabStops(m_pTable);
+    const auto count = static_cast<long>(stops.size());
+    long next = forward ? 0 : count - 1;
+    if (from != m_pTable) {
+        const QWidget *pCell = cellOf(m_pTable, from);
+        long at = -1;
+        for (long index = 0; index < count && at < 0; ++index)
+            if (stops[static_cast<size_t>(index)].cell == pCell)
+                at = index;
+        if (at < 0)
+            return false;
+        next = forward ? at + 1 : at - 1;
+    }
+    if (next < 0 || next >= count) {
+        // Past the last stop: the field after the table, else the focus stays.
+        if (from != m_pTable)
+            leaveTable(forward);
+        return from != m_pTable;
+    }
+    const tab_stop &stop = stops[static_cast<size_t>(next)];
+    m_pTable->scrollTo(m_pTable->model()->index(stop.row, stop.column), QAbstractItemView::EnsureVisible);
+    stop.target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void grid_tab_order::leaveTable(bool forward)
+{
+    QWidget *pNext = m_pTable;
+    for (;;) {
+        pNext = forward ? pNext->nextInFocusChain() : pNext->previousInFocusChain();
+        if (!pNext || pNext == m_pTable)
+            return;
+        if (m_pTable->isAncestorOf(pNext) || pNext->window() != m_pTable->window())
+            continue;
+        if (takesTabFocus(pNext) && pNext->isVisible() && !pNext->focusProxy()) {
+            pNext->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace view::editor_table
