@@ -148,6 +148,9 @@ private:
                            model::property_ptr property, const QString &progress);
     QString getSqlConstraintName(const QString &prefix, const QString &table,
                                  const QString &column, const QString &replaced) const;
+    // The refusal of the first table or column name that is longer than the
+    // dialect allows, naming it and its element; empty when none is.
+    QString tooLongName(model::project &project) const;
     model::entity_ptr getEntityForName(model::property_ptr property, bool currentProject) const;
     // Writes CREATE SCHEMA for each schema of the tables that the older
     // tables did not use yet.
