@@ -11,5 +11,9 @@
 namespace plugin {
 
 bool isGeneratedCodeName(const QString &name);
+// The part of those names that the C library and POSIX headers declare at
+// global scope (`select`, `time`, `index`, `FILE`, ...): no namespace, and
+// no class outside one, can take them.
+bool isGlobalCName(const QString &name);
 
 } // namespace plugin
