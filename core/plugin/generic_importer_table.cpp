@@ -257,6 +257,20 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
             key->setForceSqlType(keptSqlType(*keyColumns->getByPosition(0), primitiveType, typeNote));
             if (!typeNote.isEmpty())
                 renamed << typeNote;
+        } else {
+            // One kept type per key column, in the key's order, for the DDL.
+            QStringList keptTypes;
+            bool kept = false;
+            for (const auto &column : *keyColumns) {
+                QString columnType = getPropertyType(column.second, m_lstTypeMapping);
+                QString typeNote;
+                keptTypes << (column.second ? keptSqlType(*column.second, columnType, typeNote) : QString());
+                kept = kept || !keptTypes.last().isEmpty();
+                if (!typeNote.isEmpty())
+                    renamed << typeNote;
+            }
+            if (kept)
+                key->setMetaData(QStringLiteral("TVL_IMPORTED_SQL_TYPES"), keptTypes.join(QLatin1Char('|')));
         }
         keyType->setPrimitiveType(primitiveType);
         created->setPropertyId(key);

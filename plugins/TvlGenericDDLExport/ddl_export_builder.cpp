@@ -191,12 +191,24 @@ QString ddl_export_builder::getSqlPrimaryKeyName(model::property_ptr property,
                                 getSqlColumnName(property, -1, false), QStringLiteral(".|"));
 }
 
+QString ddl_export_builder::getKeptSqlType(model::property_ptr property, int index) const
+{
+    if (!property)
+        return QString();
+    if (!property->getForceSqlType().isEmpty() || index < 0)
+        return property->getForceSqlType();
+    return property->getMetaData(QStringLiteral("TVL_IMPORTED_SQL_TYPES"))
+        .toString()
+        .split(QLatin1Char('|'))
+        .value(index);
+}
+
 QString ddl_export_builder::getSqlPropertyType(model::property_ptr property, int index) const
 {
     const model::property_type_ptr type = property ? property->getType() : nullptr;
     if (!type)
         return QString();
-    const QString forced = property->getForceSqlType();
+    const QString forced = getKeptSqlType(property, index);
     const QString primitive = type->getPrimitiveType(index);
     if (type->getEnumeration()) {
         const QString enumeration = forced.isEmpty() ? getDefaultSqlPropertyType(true) : forced;

@@ -349,7 +349,9 @@ private slots:
         const QString engine = maria ? QStringLiteral(" ENGINE=InnoDB") : QString();
         const QStringList schema{"CREATE TABLE ledger (id integer PRIMARY KEY, amount NUMERIC(12,2) NOT NULL, "
                                  "code CHAR(3), label VARCHAR(30)"
-                                 + QString(maria ? ", kind ENUM('a','bb') DEFAULT 'a'" : "") + ")" + engine};
+                                 + QString(maria ? ", kind ENUM('a','bb') DEFAULT 'a'" : "") + ")" + engine,
+                                 "CREATE TABLE ledger_tag (code CHAR(3) NOT NULL, tag VARCHAR(20) NOT NULL, "
+                                 "PRIMARY KEY (code, tag))" + engine};
         const QStringList rows{"INSERT INTO ledger (id, amount, code, label) VALUES (1, 0.10, 'EUR', 'first')",
                                "INSERT INTO ledger (id, amount, code, label) VALUES (2, 0.20, 'USD', 'second')"};
         const QString targetName = QStringLiteral("tvl_exact_target_") + reader;
@@ -375,27 +377,36 @@ private slots:
                          && query.next(),
                      qPrintable(query.lastError().text() + QStringLiteral("\n") + script));
             QCOMPARE(query.value(0).toInt(), 1);
-            QStringList types;
-            if (reader == QLatin1String("sqlite")) {
-                QVERIFY(query.exec(QStringLiteral("SELECT lower(type) FROM pragma_table_info('ledger') ORDER BY cid")));
-            } else if (maria) {
-                QVERIFY(query.exec(QStringLiteral("SELECT column_type FROM information_schema.columns WHERE "
-                                                  "table_schema = DATABASE() AND table_name = 'ledger' "
-                                                  "ORDER BY ordinal_position")));
-            } else {
-                QVERIFY(query.exec(QStringLiteral("SELECT format_type(atttypid, atttypmod) FROM pg_attribute WHERE "
-                                                  "attrelid = 'ledger'::regclass AND attnum > 0 AND NOT attisdropped "
-                                                  "ORDER BY attnum")));
-            }
-            while (query.next())
-                types << query.value(0).toString();
-            types.removeFirst();
+            // The column types of a table in the catalogue's own words.
+            const auto typesOf = [&](const QString &table) {
+                QSqlQuery types(made);
+                if (reader == QLatin1String("sqlite"))
+                    types.exec(QStringLiteral("SELECT lower(type) FROM pragma_table_info('%1') ORDER BY cid").arg(table));
+                else if (maria)
+                    types.exec(QStringLiteral("SELECT column_type FROM information_schema.columns WHERE table_schema = "
+                                              "DATABASE() AND table_name = '%1' ORDER BY ordinal_position")
+                                   .arg(table));
+                else
+                    types.exec(QStringLiteral("SELECT format_type(atttypid, atttypmod) FROM pg_attribute WHERE "
+                                              "attrelid = '%1'::regclass AND attnum > 0 AND NOT attisdropped "
+                                              "ORDER BY attnum")
+                                   .arg(table));
+                QStringList found;
+                while (types.next())
+                    found << types.value(0).toString();
+                return found;
+            };
             const QStringList expected =
                 reader == QLatin1String("sqlite")
-                    ? QStringList{"numeric(12,2)", "char(3)", "varchar(30)"}
-                    : maria ? QStringList{"decimal(12,2)", "char(3)", "varchar(30)", "varchar(2)"}
-                            : QStringList{"numeric(12,2)", "character(3)", "character varying(30)"};
-            QCOMPARE(types, expected);
+                    ? QStringList{"integer", "numeric(12,2)", "char(3)", "varchar(30)"}
+                    : maria ? QStringList{"int(11)", "decimal(12,2)", "char(3)", "varchar(30)", "varchar(2)"}
+                            : QStringList{"integer", "numeric(12,2)", "character(3)", "character varying(30)"};
+            QCOMPARE(typesOf(QStringLiteral("ledger")), expected);
+            // A composite key keeps the type of each of its columns.
+            const QStringList keyTypes = reader == QLatin1String("postgresql")
+                                             ? QStringList{"character(3)", "character varying(20)"}
+                                             : QStringList{"char(3)", "varchar(20)"};
+            QCOMPARE(typesOf(QStringLiteral("ledger_tag")), keyTypes);
             made.close();
         }
         QSqlDatabase::removeDatabase(targetName);
