@@ -27,6 +27,10 @@ bool isGeneratedCodeName(const QString &name)
         // Namespaces and classes that a registration sees.
         "access", "archive", "base_object", "boost", "detail", "exception", "extended_type_info", "factory",
         "guid", "hash", "kz", "nvp", "optional", "serialization", "singleton", "std", "type", "version",
+        // The parameters of the member functions that the registration
+        // macros define, which would hide a class of that name there.
+        "asList", "columns", "count", "database", "format", "groups", "id", "json", "list", "query", "relation",
+        "saveMode",
         // Qt's own.
         "Qt", "QString"};
     return isGlobalCName(name) || names.contains(name);

@@ -2,9 +2,10 @@
 
 // Names a generated class or namespace cannot take although they are
 // identifiers: what the headers of generated code already declare at global
-// scope (C library functions, objects and types, Qt's own names) or in the
+// scope (C library functions, objects and types, Qt's own names), in the
 // namespaces where a class's registration expands (the serialization
-// library's and the mapping layer's namespaces and classes).
+// library's and the mapping layer's namespaces and classes), or as the
+// parameters of the member functions that the registration defines.
 
 #include <QString>
 

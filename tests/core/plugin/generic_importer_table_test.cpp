@@ -83,6 +83,9 @@ void GenericImporterTableTest::entityNames_data()
     QTest::newRow("a serialization namespace as schema") << "slot" << "archive" << "" << "archive_::slot"
                                                          << "archive.slot";
     QTest::newRow("a C library function as schema") << "entry" << "log" << "" << "log_::entry" << "log.entry";
+    // The registration's member functions have parameters of these names.
+    QTest::newRow("a parameter of the registration as table") << "groups" << "" << "" << "groups_" << "groups";
+    QTest::newRow("another, in a schema") << "query" << "sales" << "" << "sales::query_" << "sales.query";
     QTest::newRow("the names differ in case: kept") << "System" << "Archive" << "" << "Archive::System"
                                                     << "Archive.System";
 }
