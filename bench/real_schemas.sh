@@ -10,7 +10,8 @@
 # and the text defaults that arrived as the source meant them, exports the
 # C++ entities and builds them, and prints one line per schema.
 # Usage: bench/real_schemas.sh [build folder, default ./build]
-# REAL_SCHEMAS_CPP=0 leaves the C++ export and build out.
+# REAL_SCHEMAS_CPP=0 leaves the C++ export and build out; REAL_SCHEMAS_ONLY=<names>
+# (separated by blanks) runs only the schemas of those names.
 set -e
 build=$(cd "${1:-build}" && pwd)
 bench="$build/bin/real_schemas_bench"
@@ -42,7 +43,8 @@ radius=files/etc/freeradius/3.0/mods-config/sql/main
 bacula=files/usr/share/dbconfig-common/data
 ejabberd=files/usr/share/ejabberd/sql
 rt=files/usr/share/request-tracker5/etc
-"$bench" "$build/bin" \
+set --
+for entry in \
     "postgresql:roundcube:$roundcube/postgres.initial.sql" \
     "mysql:roundcube:$roundcube/mysql.initial.sql" \
     "sqlite:roundcube:$roundcube/sqlite.initial.sql" \
@@ -75,3 +77,11 @@ rt=files/usr/share/request-tracker5/etc
     "mysql:kamailio:$work/kamailio_mysql.sql" \
     "sqlite:kamailio:$work/kamailio_db_sqlite.sql" \
     "mysql:zoneminder:$work/zoneminder.sql"
+do
+    name=${entry#*:}
+    name=${name%%:*}
+    if [ -z "$REAL_SCHEMAS_ONLY" ] || echo " $REAL_SCHEMAS_ONLY " | grep -q " $name "; then
+        set -- "$@" "$entry"
+    fi
+done
+"$bench" "$build/bin" "$@"
