@@ -19,6 +19,7 @@ struct type_shape
     int scale = 0;
     bool isUnsigned = false;
     bool timeZone = false;
+    bool declaredLength = false; // text of a length of its own: CHAR(n), VARCHAR(n)
 };
 
 QList<int> sizesOf(const QString &type)
@@ -114,6 +115,7 @@ type_shape shapeOf(const QString &text)
             shape.kind = entry.kind;
             // A length of its own, or (enumerations and sets) at most the whole list.
             shape.length = entry.length == -1 ? sizes.value(0, 1) : entry.length == -2 ? type.length() : entry.length;
+            shape.declaredLength = entry.length == -1 && entry.kind == type_kind::text && !sizes.isEmpty();
             return shape;
         }
     }
@@ -242,16 +244,22 @@ QString sqliteNarrowing(const QString &sourceType, const QString &targetType)
 
 } // namespace
 
+QStringList sqliteTables(QSqlDatabase database)
+{
+    QStringList tables;
+    QSqlQuery query(database);
+    query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+    while (query.next())
+        tables << query.value(0).toString();
+    return tables;
+}
+
 QMap<QString, QString> columnTypes(QSqlDatabase database, const QString &reader)
 {
     QMap<QString, QString> types;
     QSqlQuery query(database);
     if (reader == QLatin1String("sqlite")) {
-        QStringList tables;
-        query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
-        while (query.next())
-            tables << query.value(0).toString();
-        for (const QString &table : std::as_const(tables)) {
+        for (const QString &table : sqliteTables(database)) {
             query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
             while (query.next())
                 types.insert(table + QStringLiteral(": ") + query.value(1).toString(), query.value(2).toString());
@@ -286,6 +294,17 @@ QMap<QString, QString> columnTypes(QSqlDatabase database, const QString &reader)
         types.insert(table + QStringLiteral(": ") + query.value(2).toString(), type);
     }
     return types;
+}
+
+QString retyping(const QString &sourceType, const QString &targetType)
+{
+    const type_shape source = shapeOf(sourceType);
+    const type_shape target = shapeOf(targetType);
+    if (source.kind == type_kind::exact && target.kind != type_kind::exact)
+        return QStringLiteral("exact made another kind");
+    if (source.declaredLength && (!target.declaredLength || target.length != source.length))
+        return QStringLiteral("text of a length made another");
+    return QString();
 }
 
 QString narrowing(const QString &source, const QString &target, const QString &reader)

@@ -9,8 +9,12 @@
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace real_schemas {
+
+// The names of the SQLite database's own tables.
+QStringList sqliteTables(QSqlDatabase database);
 
 // "table: column" -> the column's type text, for reader "postgresql",
 // "mysql" or "sqlite"; PostgreSQL tables outside "public" are "schema.table".
@@ -18,5 +22,11 @@ QMap<QString, QString> columnTypes(QSqlDatabase database, const QString &reader)
 
 // Empty when `target` holds every value of `source`, else how it holds less.
 QString narrowing(const QString &source, const QString &target, const QString &reader);
+
+// Empty when `target` keeps the kind of `source` where it matters to a
+// program, else how it changed it: an exact number made another kind, or
+// text of a declared length (CHAR(n), VARCHAR(n)) made text of another
+// length or another kind. ENUM and SET columns are not looked at.
+QString retyping(const QString &source, const QString &target);
 
 } // namespace real_schemas

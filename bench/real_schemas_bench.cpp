@@ -16,6 +16,7 @@
 #include "generated_cpp_build.h"
 #include "import_fixture_schema.h"
 #include "support/db_server_fixture.h"
+#include "text_defaults.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,6 +91,33 @@ QStringList narrowedColumns(const QMap<QString, QString> &source, const QMap<QSt
                             + QStringLiteral(" (") + how + QLatin1Char(')');
     }
     return narrowed;
+}
+
+// The columns of both catalogues whose target type changed the source's kind,
+// "table: column: source -> target (how)".
+QStringList retypedColumns(const QMap<QString, QString> &source, const QMap<QString, QString> &target)
+{
+    QStringList retyped;
+    for (auto it = source.cbegin(); it != source.cend(); ++it) {
+        const auto found = target.constFind(it.key());
+        if (found == target.cend())
+            continue;
+        const QString how = real_schemas::retyping(it.value(), found.value());
+        if (!how.isEmpty())
+            retyped << it.key() + QStringLiteral(": ") + it.value() + QStringLiteral(" -> ") + found.value()
+                           + QStringLiteral(" (") + how + QLatin1Char(')');
+    }
+    return retyped;
+}
+
+// The foreign keys that the import's messages name as left out.
+int leftOutForeignKeys(const QString &importOutput)
+{
+    int count = 0;
+    for (const QString &line : importOutput.split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("' : foreign key (")) && line.contains(QLatin1String(") left out")))
+            ++count;
+    return count;
 }
 
 // "3 fewer bytes, 1 time zone dropped": the narrowed columns counted by how.
@@ -258,7 +286,12 @@ int main(int argc, char **argv)
     int importedCount = 0;
     int builtCount = 0;
     int narrowedTotal = 0;
+    int retypedTotal = 0;
     int errorsTotal = 0;
+    int keysUnaccounted = 0;
+    int keysLeftOut = 0;
+    int defaultsEqual = 0;
+    int defaultsTotal = 0;
     for (const QString &entry : std::as_const(arguments)) {
         const QString reader = entry.section(QLatin1Char(':'), 0, 0);
         const QString name = entry.section(QLatin1Char(':'), 1, 1);
@@ -270,6 +303,7 @@ int main(int argc, char **argv)
         QString sourceClient;
         QStringList source;
         QMap<QString, QString> sourceTypes;
+        QMap<QString, QString> sourceDefaults;
         QString loadError;
         {
             QSqlDatabase made = freshDatabase(reader, sourceName, work, sourceClient);
@@ -278,6 +312,7 @@ int main(int argc, char **argv)
             made.open();
             source = import_test::schemaCatalog(made, reader);
             sourceTypes = real_schemas::columnTypes(made, reader);
+            sourceDefaults = real_schemas::sourceTextDefaults(made, reader);
             made.close();
         }
         QSqlDatabase::removeDatabase(sourceName);
@@ -285,7 +320,8 @@ int main(int argc, char **argv)
         const QString project = import_test::emptyProjectFile(work, QStringLiteral("rs_%1").arg(number));
         const QString prefix = QStringLiteral("--") + pluginOf(reader) + QLatin1Char('_');
         QStringList importArguments{QStringLiteral("--no_gui"), project, QStringLiteral("--plugin=") + pluginOf(reader),
-                                    prefix + QStringLiteral("organize_diagram=0")};
+                                    prefix + QStringLiteral("organize_diagram=0"),
+                                    prefix + QStringLiteral("import_default_value=1")};
         if (reader == QLatin1String("sqlite")) {
             importArguments << prefix + QStringLiteral("db_path=") + sourceClient;
         } else {
@@ -329,6 +365,18 @@ int main(int argc, char **argv)
         }
         QSqlDatabase::removeDatabase(targetName);
         const QStringList narrowed = narrowedColumns(sourceTypes, targetTypes, reader);
+        const QStringList retyped = retypedColumns(sourceTypes, targetTypes);
+        const QMap<QString, QString> storedDefaults = real_schemas::projectDefaults(project);
+        int equalDefaults = 0;
+        QStringList otherDefaults;
+        for (auto it = sourceDefaults.cbegin(); it != sourceDefaults.cend(); ++it) {
+            if (storedDefaults.value(it.key()) == it.value())
+                ++equalDefaults;
+            else
+                otherDefaults << it.key() + QStringLiteral(": '") + it.value() + QStringLiteral("' stored as '")
+                                     + storedDefaults.value(it.key()) + QLatin1Char('\'');
+        }
+        const int namedLeftOut = leftOutForeignKeys(imported.output + imported.errors);
 
         tvltest::cpp_build_result cpp;
         if (imported.status == 0 && buildCpp) {
@@ -358,6 +406,15 @@ int main(int argc, char **argv)
             std::printf("    first apply error: %s\n", qPrintable(applyError));
         if (!narrowed.isEmpty())
             std::printf("    narrowed: %s\n", qPrintable(narrowedByHow(narrowed)));
+        const int unaccounted = all.foreignKeys - kept.foreignKeys - namedLeftOut;
+        std::printf("    foreign keys: %d kept, %d named as left out, %d neither; retyped columns: %d; "
+                    "text defaults equal to the source's value: %d / %d\n",
+                    kept.foreignKeys, namedLeftOut, qMax(unaccounted, 0), static_cast<int>(retyped.count()),
+                    equalDefaults, static_cast<int>(sourceDefaults.count()));
+        for (const QString &line : retyped)
+            std::printf("    retyped: %s\n", qPrintable(line));
+        for (const QString &line : std::as_const(otherDefaults))
+            std::printf("    default: %s\n", qPrintable(line.left(200)));
         if (imported.status == 0 && buildCpp && !cpp.built)
             std::printf("    first C++ error: %s\n    C++ causes: %s\n", qPrintable(causeOf(cpp).left(300)),
                         qPrintable(causesOf(cpp)));
@@ -370,11 +427,22 @@ int main(int argc, char **argv)
                 std::printf("    lost: %s\n", qPrintable(line));
         }
         std::fflush(stdout);
-        failed += errors != 0 || !narrowed.isEmpty() ? 1 : 0;
+        failed += errors != 0 || !narrowed.isEmpty() || !retyped.isEmpty() || unaccounted > 0
+                          || !otherDefaults.isEmpty()
+                      ? 1
+                      : 0;
         narrowedTotal += static_cast<int>(narrowed.count());
+        retypedTotal += static_cast<int>(retyped.count());
         errorsTotal += qMax(errors, 0);
+        keysUnaccounted += qMax(unaccounted, 0);
+        keysLeftOut += namedLeftOut;
+        defaultsEqual += equalDefaults;
+        defaultsTotal += static_cast<int>(sourceDefaults.count());
     }
-    std::printf("all: %d apply errors, %d narrowed columns, C++ built / imported: %d / %d\n", errorsTotal,
-                narrowedTotal, builtCount, importedCount);
+    std::printf("all: %d apply errors, %d narrowed columns, %d retyped columns, foreign keys named as left out: %d, "
+                "neither kept nor named: %d, text defaults equal to the source's value: %d / %d, "
+                "C++ built / imported: %d / %d\n",
+                errorsTotal, narrowedTotal, retypedTotal, keysLeftOut, keysUnaccounted, defaultsEqual, defaultsTotal,
+                builtCount, importedCount);
     return failed == 0 ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 
 namespace plugin {
 
-bool isGeneratedCodeName(const QString &name)
+bool isGlobalCName(const QString &name)
 {
     static const QSet<QString> names{
         // C library functions and objects at global scope.
@@ -17,13 +17,23 @@ bool isGeneratedCodeName(const QString &name)
         "truncate", "trunc", "tzname", "unlink", "write",
         // C types at global scope.
         "div_t", "FILE", "fpos_t", "lconv", "max_align_t", "nullptr_t", "ptrdiff_t", "size_t", "timespec",
-        "timeval", "tm", "va_list", "wint_t",
+        "timeval", "tm", "va_list", "wint_t"};
+    return names.contains(name);
+}
+
+bool isGeneratedCodeName(const QString &name)
+{
+    static const QSet<QString> names{
         // Namespaces and classes that a registration sees.
         "access", "archive", "base_object", "boost", "detail", "exception", "extended_type_info", "factory",
         "guid", "hash", "kz", "nvp", "optional", "serialization", "singleton", "std", "type", "version",
+        // The parameters of the member functions that the registration
+        // macros define, which would hide a class of that name there.
+        "asList", "columns", "count", "database", "format", "groups", "id", "json", "list", "query", "relation",
+        "saveMode",
         // Qt's own.
         "Qt", "QString"};
-    return names.contains(name);
+    return isGlobalCName(name) || names.contains(name);
 }
 
 } // namespace plugin

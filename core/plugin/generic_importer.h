@@ -78,11 +78,19 @@ public:
     static QString getPropertyType(model::app_column_ptr column, const type_mapping &mapping);
     static QString getPropertyType(model::list_of_app_column_ptr columns, const type_mapping &mapping);
     static QString getPropertyType(model::app_foreign_key_ptr foreignKey, const type_mapping &mapping);
-    // The C++ value of the SQL default for a member of that type: string
-    // literals as C++ strings, numbers and booleans as literals, NULL as no
-    // value; empty with `leftOut` set for anything else (an expression such
+    // The C++ value of the SQL default for a member of that type: a string
+    // literal as the text it means (the C++ export writes it as a string),
+    // numbers and booleans as literals, NULL as no value; empty with `leftOut` set for anything else (an expression such
     // as now(), a text for a number).
     static QString cppDefaultValue(const QString &sqlDefault, const QString &cppType, bool &leftOut);
+    // The SQL type that the DDL keeps for a source column whose exactness
+    // or length the dialects' default types lose: NUMERIC(p,s) for an exact
+    // number, CHAR(n) and VARCHAR(n) for text of a length, VARCHAR(n) that
+    // holds every value of an ENUM or SET (`note` then says that its list
+    // is not kept); empty for any other. `cppType`, the reader's type,
+    // becomes one that holds an exact number's value (qint64 for integers
+    // up to 18 digits, double up to 15 digits, else QString).
+    static QString keptSqlType(const model::app_column &column, QString &cppType, QString &note);
     static void sortForeignKeyBasedOnEntityTarget(model::app_foreign_key_ptr foreignKey,
                                                   model::entity_ptr entity);
 

@@ -4,6 +4,7 @@
 
 #include "core/tools/string_helper.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace plugin {
@@ -28,33 +29,72 @@ QString importerBareDefault(const QString &sqlDefault)
     return bare;
 }
 
-// The text of an SQL string literal ('it''s'), or a null text when the
-// default is no such literal.
-QString importerQuotedText(const QString &bare)
+// The character that a PostgreSQL escape string gives for the escape that
+// starts at `at` (behind its backslash); `at` moves behind the escape.
+QChar importerEscapedChar(const QString &inner, int &at)
 {
-    if (bare.length() < 2 || !bare.startsWith(QLatin1Char('\'')) || !bare.endsWith(QLatin1Char('\'')))
-        return QString();
-    QString inner = bare.mid(1, bare.length() - 2);
-    if (inner.contains(QRegularExpression(QStringLiteral("(^|[^'])'([^']|$)"))))
-        return QString();
-    inner.replace(QStringLiteral("''"), QStringLiteral("'"));
-    return inner.isNull() ? QStringLiteral("") : inner;
+    static const QHash<QChar, QChar> simple{{QLatin1Char('b'), QChar(8)},  {QLatin1Char('f'), QChar(12)},
+                                            {QLatin1Char('n'), QChar(10)}, {QLatin1Char('r'), QChar(13)},
+                                            {QLatin1Char('t'), QChar(9)}};
+    const QChar first = inner.at(at);
+    // The end of the run of up to `most` digits of that base from `from`.
+    const auto digits = [&](int from, int base, int most) {
+        int end = from;
+        while (end < inner.length() && end - from < most) {
+            bool ok = false;
+            QString(inner.at(end)).toInt(&ok, base);
+            if (!ok)
+                break;
+            ++end;
+        }
+        return end;
+    };
+    if (first >= QLatin1Char('0') && first <= QLatin1Char('7')) {
+        const int end = digits(at, 8, 3);
+        const QChar octal(inner.mid(at, end - at).toUShort(nullptr, 8) & 0xff);
+        at = end;
+        return octal;
+    }
+    const int hexLength = first == QLatin1Char('x')   ? 2
+                          : first == QLatin1Char('u') ? 4
+                          : first == QLatin1Char('U') ? 8
+                                                      : 0;
+    const int hexEnd = hexLength > 0 ? digits(at + 1, 16, hexLength) : at;
+    if (hexEnd > at + 1) {
+        const uint code = inner.mid(at + 1, hexEnd - at - 1).toUInt(nullptr, 16);
+        at = hexEnd;
+        return code <= 0xffff ? QChar(char16_t(code)) : QChar(QChar::ReplacementCharacter);
+    }
+    ++at;
+    return simple.value(first, first);
 }
 
-// A C++ string literal holding the text: backslashes, quotes and control
-// characters escaped.
-QString importerCppString(const QString &text, const QString &prefix)
+// The text of an SQL string literal ('it''s', PostgreSQL's E'a\nb'), or a
+// null text when the default is no such literal.
+QString importerQuotedText(const QString &bare)
 {
-    QString literal = prefix + QLatin1Char('"');
-    for (const QChar each : text) {
-        if (each == QLatin1Char('\\') || each == QLatin1Char('"'))
-            literal += QLatin1Char('\\') + QString(each);
-        else if (each.unicode() < 0x20)
-            literal += QStringLiteral("\\x%1").arg(each.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            literal += each;
+    const bool escapes = bare.startsWith(QLatin1String("E'"), Qt::CaseInsensitive);
+    const QString literal = escapes ? bare.mid(1) : bare;
+    if (literal.length() < 2 || !literal.startsWith(QLatin1Char('\'')) || !literal.endsWith(QLatin1Char('\'')))
+        return QString();
+    const QString inner = literal.mid(1, literal.length() - 2);
+    QString text = QStringLiteral("");
+    for (int at = 0; at < inner.length();) {
+        const QChar each = inner.at(at);
+        if (escapes && each == QLatin1Char('\\') && at + 1 < inner.length()) {
+            ++at;
+            text += importerEscapedChar(inner, at);
+        } else if (each == QLatin1Char('\'') && at + 1 < inner.length() && inner.at(at + 1) == QLatin1Char('\'')) {
+            text += each;
+            at += 2;
+        } else if (each == QLatin1Char('\'')) {
+            return QString();
+        } else {
+            text += each;
+            ++at;
+        }
     }
-    return literal + QLatin1Char('"');
+    return text;
 }
 
 bool importerIsUnsigned(const QString &cppType)
@@ -80,7 +120,7 @@ QString generic_importer::cppDefaultValue(const QString &sqlDefault, const QStri
     if (cppType == QLatin1String("QString") || cppType == QLatin1String("std::string")
         || cppType == QLatin1String("std::wstring")) {
         if (text)
-            return importerCppString(value, cppType == QLatin1String("std::wstring") ? QStringLiteral("L") : QString());
+            return value;
         leftOut = true;
         return QString();
     }

@@ -18,6 +18,7 @@
 #include "kzeron/registry/kz_invalid_value_x.h"
 
 #include <QList>
+#include <QSet>
 #include <QVector>
 
 #include <map>
@@ -61,6 +62,32 @@ QString foreignKeyText(const model::app_foreign_key_ptr &foreignKey)
     columns.sort();
     return foreignKey->getTargetTableNamespace() + QLatin1Char('.') + foreignKey->getTargetTable()
            + QLatin1Char('(') + columns.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+// The columns that the foreign key refers to, when they are not its
+// target's key; empty when they are. A relationship of the model always
+// points at its target's key; a column not named is the key, as SQL reads it.
+QStringList importerReferredNonKeyColumns(const model::app_foreign_key_ptr &foreignKey,
+                                          const model::entity_ptr &target)
+{
+    const model::property_ptr key = target->getPropertyId(true);
+    QSet<QString> keyColumns;
+    if (key && !key->isTransient()) {
+        const QString stored = key->getColumnName(-1);
+        for (const QString &column : stored.isEmpty() ? QStringList{key->getName()} : stored.split(QLatin1Char('|')))
+            keyColumns.insert(column.toLower());
+    }
+    QStringList referred;
+    QSet<QString> referredLower;
+    for (const auto &column : *foreignKey->getListColumns()) {
+        if (!column.second || column.second->getTargetColumn().isEmpty())
+            continue;
+        referred << column.second->getTargetColumn();
+        referredLower.insert(column.second->getTargetColumn().toLower());
+    }
+    if (referred.isEmpty())
+        return keyColumns.isEmpty() ? QStringList{QString()} : QStringList();
+    return referredLower == keyColumns ? QStringList() : referred;
 }
 
 } // namespace
@@ -271,7 +298,9 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
         const QString targetName = entityName(foreignKey->getTargetTable());
         const QString targetSpace = entityNamespace(foreignKey->getTargetTableNamespace(), root);
         const model::entity_ptr target = findProjectEntity(targetName, targetSpace);
-        if (!target) {
+        const QStringList nonKeyColumns =
+            target ? importerReferredNonKeyColumns(foreignKey, target) : QStringList();
+        if (!target || !nonKeyColumns.isEmpty()) {
             // The key is left out; its columns stay as plain properties.
             QStringList keyColumns;
             for (const auto &column : *foreignKey->getListColumns()) {
@@ -296,10 +325,12 @@ kz_bool generic_importer::importTableWithRelationship(model::app_table_ptr table
                 if (!updated.contains(owner))
                     updated.append(owner);
             }
+            const QString lookup = importerLookupText(targetName, targetSpace, cleanTableName(foreignKey->getTargetTable()));
             // Left out on purpose: a warning, not a failure of the import.
-            m_lstWarnings << QStringLiteral("Relationship entity target not found : ")
-                                 + importerLookupText(targetName, targetSpace,
-                                                      cleanTableName(foreignKey->getTargetTable()))
+            m_lstWarnings << (target ? QStringLiteral("Relationship target is no primary key : column(s) (")
+                                           + nonKeyColumns.join(QStringLiteral(", ")) + QStringLiteral(") of ")
+                                           + lookup
+                                     : QStringLiteral("Relationship entity target not found : ") + lookup)
                                  + QStringLiteral(", entity source '") + owner->getKey()
                                  + QStringLiteral("' : foreign key (") + keyColumns.join(QStringLiteral(", "))
                                  + QStringLiteral(") left out, its column kept as a plain property");

@@ -180,7 +180,11 @@ model::property_ptr generic_importer::columnProperty(const model::app_column_ptr
     if (column->getMetaData(QStringLiteral("COLUMN_NO_ACCESSORS")).toBool())
         item->setWriteAccessors(false);
     markAsImported(*item);
-    const QString primitiveType = getPropertyType(column, m_lstTypeMapping);
+    QString primitiveType = getPropertyType(column, m_lstTypeMapping);
+    QString typeNote;
+    item->setForceSqlType(keptSqlType(*column, primitiveType, typeNote));
+    if (!typeNote.isEmpty())
+        notes << typeNote;
     itemType->setPrimitiveType(primitiveType);
     if (const model::enumeration_ptr linked = findEnumeration(primitiveType))
         itemType->setEnumeration(linked);
@@ -191,7 +195,9 @@ model::property_ptr generic_importer::columnProperty(const model::app_column_ptr
             notes << QStringLiteral("Default value '") + column->getDefaultValue() + QStringLiteral("' of column '")
                          + column->getName() + QStringLiteral("' of table '") + owner->getTableName()
                          + QStringLiteral("' left out : it is no value of type '") + primitiveType
-                         + QLatin1Char('\'');
+                         + QLatin1Char('\'')
+                         + (notNull ? QStringLiteral(" (the column is NOT NULL : every insert must set it)")
+                                    : QString());
     }
     if (!notNull && m_bBoostOptionalForNullValue)
         itemType->setDecoration(model::property_type::decoration_boost_optional);
@@ -245,7 +251,27 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         key->setDescription(cvtFromCommentToDesc(primaryKey->getDescription()));
         key->setType(keyType);
         markAsImported(*key);
-        const QString primitiveType = getPropertyType(keyColumns, m_lstTypeMapping);
+        QString primitiveType = getPropertyType(keyColumns, m_lstTypeMapping);
+        if (!composite) {
+            QString typeNote;
+            key->setForceSqlType(keptSqlType(*keyColumns->getByPosition(0), primitiveType, typeNote));
+            if (!typeNote.isEmpty())
+                renamed << typeNote;
+        } else {
+            // One kept type per key column, in the key's order, for the DDL.
+            QStringList keptTypes;
+            bool kept = false;
+            for (const auto &column : *keyColumns) {
+                QString columnType = getPropertyType(column.second, m_lstTypeMapping);
+                QString typeNote;
+                keptTypes << (column.second ? keptSqlType(*column.second, columnType, typeNote) : QString());
+                kept = kept || !keptTypes.last().isEmpty();
+                if (!typeNote.isEmpty())
+                    renamed << typeNote;
+            }
+            if (kept)
+                key->setMetaData(QStringLiteral("TVL_IMPORTED_SQL_TYPES"), keptTypes.join(QLatin1Char('|')));
+        }
         keyType->setPrimitiveType(primitiveType);
         created->setPropertyId(key);
         if (!composite) {

@@ -20,7 +20,7 @@ namespace {
 
 // The role holding a row's value (enumeration value or model object), and the
 // role holding an entity's id.
-constexpr int comboValueRole = Qt::UserRole + 1;
+constexpr int comboValueRole = common_model::valueRole;
 constexpr int comboIdRole = Qt::UserRole + 2;
 
 using combo_rows = std::vector<std::pair<const char *, long>>;

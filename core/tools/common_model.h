@@ -6,6 +6,8 @@
 // refilled in place on request, so the boxes that show them follow.
 // The models live as long as the process; callers must not delete them.
 
+#include <QtCore/qnamespace.h>
+
 class QStandardItemModel;
 
 namespace tools {
@@ -13,6 +15,10 @@ namespace tools {
 class common_model
 {
 public:
+    // The role under which a row holds its value (a decoration or collection
+    // code, an enumeration, an entity).
+    static constexpr int valueRole = Qt::UserRole + 1;
+
     static QStandardItemModel *getModelEmpty();
     static QStandardItemModel *getModelIdType();
     // `reset` refills the existing model from the current project.

@@ -39,7 +39,7 @@ template <class T>
 bool cppSharedText(const plugin::cpp_builder &builder, QString &text, model::project &project, T &element,
                    template_parser::enum_action action)
 {
-    const auto upper = [&project]() { return project.getName().toUpper(); };
+    const auto upper = [&project]() { return tools::cpp_engine::projectMacroName(project.getName()); };
     switch (action) {
     case template_parser::CLASS_NAME:
         text += element.getName();

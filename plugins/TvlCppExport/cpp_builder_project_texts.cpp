@@ -99,7 +99,7 @@ QString fileList(const plugin::cpp_builder &builder, model::project &project, te
     const cpp_project_list enumerations = cppProjectList(project.getListOfAllEnums());
     const bool custom = builder.getGenerateCustomFiles();
     const QString name = project.getName();
-    const QString upper = name.toUpper();
+    const QString upper = tools::cpp_engine::projectMacroName(name);
     switch (action) {
     case template_parser::LIST_PRI_HEADERS_FILE:
         return cppProjectGroupedList(entities, enumerations, custom, QStringLiteral("HEADERS += $$PWD/include/"),

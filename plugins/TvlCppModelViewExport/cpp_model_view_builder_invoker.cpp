@@ -10,6 +10,7 @@
 #include "engine_entity_code.h"
 #include "engine_entity_texts.h"
 #include "engine_project_lists.h"
+#include "engine_texts.h"
 
 #include "core/model/project/entity.h"
 #include "core/model/project/project.h"
@@ -37,7 +38,7 @@ bool cppModelViewServicesKind(const plugin::cpp_model_view_builder &builder)
 bool cppModelViewNameText(const plugin::cpp_model_view_builder &builder, QString &text, model::project &project,
                           model::entity &entity, cpp_model_view_template_parser::enum_action action)
 {
-    const QString upper = project.getName().toUpper();
+    const QString upper = tools::cpp_engine::projectMacroName(project.getName());
     const QString name = entity.getName();
     switch (action) {
     case cpp_model_view_template_parser::CLASS_NAME:
@@ -124,7 +125,7 @@ bool cppModelViewIncludeText(const plugin::cpp_model_view_builder &builder, QStr
         return true;
     case cpp_model_view_template_parser::CMAKE_APPEND_SERVICES_DEF:
         if (services)
-            text += QStringLiteral("-D_") + project.getName().toUpper() + QStringLiteral("_SERVICES_MODE_CLIENT");
+            text += QStringLiteral("-D_") + tools::cpp_engine::projectMacroName(project.getName()) + QStringLiteral("_SERVICES_MODE_CLIENT");
         return true;
     case cpp_model_view_template_parser::CMAKE_APPEND_SERVICES_LINK:
         if (services)

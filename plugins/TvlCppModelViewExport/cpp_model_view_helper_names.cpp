@@ -82,7 +82,7 @@ template <>
 void cpp_model_view_builder_helper<model::entity, cpp_model_view_template_parser::INCLUDE_MACRO_GUARD>::process(
     const plugin::cpp_model_view_builder &, QString &text, model::project &project, model::entity &element)
 {
-    text += QLatin1Char('_') + project.getName().toUpper() + QLatin1Char('_')
+    text += QLatin1Char('_') + tools::cpp_engine::projectMacroName(project.getName()) + QLatin1Char('_')
             + texts::flatKey(element.getKey().toUpper()) + QStringLiteral("_MODEL_VIEW_H_");
 }
 
@@ -155,7 +155,7 @@ void cpp_model_view_builder_helper<model::entity, cpp_model_view_template_parser
             + QStringLiteral("CONFIG(debug, debug|release) {\n") + QStringLiteral("LIBS += -l\"") + name
             + QStringLiteral("ServicesClientd\"\n") + QStringLiteral("} else {\n") + QStringLiteral("LIBS += -l\"")
             + name + QStringLiteral("ServicesClient\"\n") + QStringLiteral("} # CONFIG(debug, debug|release)\n\n")
-            + QStringLiteral("DEFINES += _") + name.toUpper() + QStringLiteral("_SERVICES_MODE_CLIENT\n\n");
+            + QStringLiteral("DEFINES += _") + tools::cpp_engine::projectMacroName(name) + QStringLiteral("_SERVICES_MODE_CLIENT\n\n");
 }
 
 template <>

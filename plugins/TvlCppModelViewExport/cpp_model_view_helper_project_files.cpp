@@ -8,6 +8,7 @@
 #include "cpp_model_view_builder.h"
 
 #include "engine_project_lists.h"
+#include "engine_texts.h"
 
 #include "core/model/project/project.h"
 
@@ -64,7 +65,7 @@ void cpp_model_view_builder_helper<model::entity, cpp_model_view_template_parser
     const plugin::cpp_model_view_builder &builder, QString &text, model::project &project, model::entity &)
 {
     const QString name = project.getName();
-    text += QStringLiteral("set(") + name.toUpper() + QStringLiteral("_MODEL_HEADERS\n")
+    text += QStringLiteral("set(") + tools::cpp_engine::projectMacroName(name) + QStringLiteral("_MODEL_HEADERS\n")
             + QStringLiteral("    ./include/") + name + QStringLiteral("_precompiled_header.model_view.gen.h\n")
             + QStringLiteral("    ./include/") + name + QStringLiteral("_export.model_view.gen.h\n");
     text += engine::listPasses(
@@ -84,7 +85,7 @@ void cpp_model_view_builder_helper<model::entity, cpp_model_view_template_parser
     const plugin::cpp_model_view_builder &builder, QString &text, model::project &project, model::entity &)
 {
     const QString name = project.getName();
-    const QString sources = name.toUpper() + QStringLiteral("_MODEL_SRCS");
+    const QString sources = tools::cpp_engine::projectMacroName(name) + QStringLiteral("_MODEL_SRCS");
     text += QStringLiteral("if(_KZ_UNITY_BUILD)\n\n   set(") + sources + QStringLiteral(" ./src/") + name
             + QStringLiteral("_all.model_view.gen.cpp)\n\nelse() # _KZ_UNITY_BUILD\n\n   set(") + sources
             + QLatin1Char('\n');

@@ -7,6 +7,7 @@
 #include "cpp_services_helper_texts.h"
 
 #include "engine_entity_texts.h"
+#include "engine_texts.h"
 
 #include "core/model/project/entity.h"
 #include "core/model/project/project.h"
@@ -49,7 +50,7 @@ bool cppServicesNameText(const plugin::cpp_services_builder &builder, QString &t
 {
     // Each text is made only for the placeholders that use it: most pieces
     // are of other kinds.
-    const auto upper = [&project] { return project.getName().toUpper(); };
+    const auto upper = [&project] { return tools::cpp_engine::projectMacroName(project.getName()); };
     switch (action) {
     case cpp_services_template_parser::CLASS_NAME:
         text += entity.getName();

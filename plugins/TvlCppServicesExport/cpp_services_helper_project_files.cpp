@@ -7,6 +7,8 @@
 
 #include "cpp_services_helper_texts.h"
 
+#include "engine_texts.h"
+
 #include "core/model/project/project.h"
 
 namespace {
@@ -59,7 +61,7 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LI
     const plugin::cpp_services_builder &builder, QString &text, model::project &project, model::entity &)
 {
     const QString name = project.getName();
-    text += QStringLiteral("set(") + name.toUpper() + QStringLiteral("_SERVICES_HEADERS\n")
+    text += QStringLiteral("set(") + tools::cpp_engine::projectMacroName(name) + QStringLiteral("_SERVICES_HEADERS\n")
             + QStringLiteral("    ../include/") + name + QStringLiteral("_precompiled_header.services.gen.h\n")
             + QStringLiteral("    ../include/") + name + QStringLiteral("_export.services.gen.h\n")
             + QStringLiteral("    ../include/") + name + QStringLiteral("_plugin.services.gen.h\n")
@@ -82,7 +84,7 @@ void cpp_services_builder_helper<model::entity, cpp_services_template_parser::LI
     const plugin::cpp_services_builder &builder, QString &text, model::project &project, model::entity &)
 {
     const QString name = project.getName();
-    const QString sources = name.toUpper() + QStringLiteral("_SERVICES_SRCS");
+    const QString sources = tools::cpp_engine::projectMacroName(name) + QStringLiteral("_SERVICES_SRCS");
     text += QStringLiteral("if(_KZ_UNITY_BUILD)\n\n   set(") + sources + QStringLiteral(" ../src/") + name
             + QStringLiteral("_all.services.gen.cpp)\n\nelse() # _KZ_UNITY_BUILD\n\n   set(") + sources
             + QLatin1Char('\n');

@@ -24,7 +24,7 @@ template <>
 void cpp_services_builder_helper<model::entity, cpp_services_template_parser::INCLUDE_MACRO_GUARD>::process(
     const plugin::cpp_services_builder &, QString &text, model::project &project, model::entity &element)
 {
-    text += QLatin1Char('_') + project.getName().toUpper() + QLatin1Char('_')
+    text += QLatin1Char('_') + tools::cpp_engine::projectMacroName(project.getName()) + QLatin1Char('_')
             + texts::flatKey(element.getKey().toUpper()) + QStringLiteral("_SERVICES_H_");
 }
 

@@ -12,6 +12,7 @@
 #include "core/tools/wait_cursor.h"
 #include "kzeron/database/kz_sql_database.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -111,8 +112,14 @@ QString ddl_export_builder::getSqlConstraintName(const QString &prefix, const QS
     QString name = prefix + table + QLatin1Char('_') + column;
     for (const QChar each : replaced)
         name.replace(each, QLatin1Char('_'));
-    if (m_iNameLengthLimit > 0 && name.length() > m_iNameLengthLimit)
-        name.truncate(m_iNameLengthLimit);
+    // A name longer than the dialect allows keeps its start and ends with a
+    // hash of the whole name: the same in every script, and two long names
+    // that share their start stay apart.
+    if (m_iNameLengthLimit > 0 && name.length() > m_iNameLengthLimit) {
+        const QString hash = QString::fromLatin1(
+            QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+        name = name.left(m_iNameLengthLimit - hash.length() - 1) + QLatin1Char('_') + hash;
+    }
     return name;
 }
 
@@ -185,12 +192,24 @@ QString ddl_export_builder::getSqlPrimaryKeyName(model::property_ptr property,
                                 getSqlColumnName(property, -1, false), QStringLiteral(".|"));
 }
 
+QString ddl_export_builder::getKeptSqlType(model::property_ptr property, int index) const
+{
+    if (!property)
+        return QString();
+    if (!property->getForceSqlType().isEmpty() || index < 0)
+        return property->getForceSqlType();
+    return property->getMetaData(QStringLiteral("TVL_IMPORTED_SQL_TYPES"))
+        .toString()
+        .split(QLatin1Char('|'))
+        .value(index);
+}
+
 QString ddl_export_builder::getSqlPropertyType(model::property_ptr property, int index) const
 {
     const model::property_type_ptr type = property ? property->getType() : nullptr;
     if (!type)
         return QString();
-    const QString forced = property->getForceSqlType();
+    const QString forced = getKeptSqlType(property, index);
     const QString primitive = type->getPrimitiveType(index);
     if (type->getEnumeration()) {
         const QString enumeration = forced.isEmpty() ? getDefaultSqlPropertyType(true) : forced;
@@ -286,6 +305,44 @@ model::entity_ptr ddl_export_builder::getCurrentEntityById(long id) const
     return m_pCurrentProject ? m_pCurrentProject->getEntityById(id) : model::entity_ptr();
 }
 
+QString ddl_export_builder::tooLongName(model::project &project) const
+{
+    if (m_iNameLengthLimit <= 0 || !project.getListOfAllEntities())
+        return QString();
+    const auto tooLong = [this](const QString &name) {
+        for (const QString &part : name.split(QLatin1Char('.')))
+            if (part.length() > m_iNameLengthLimit)
+                return true;
+        return false;
+    };
+    const QString limit = QStringLiteral(" is longer than the %1 characters that the %2 dialect allows")
+                              .arg(m_iNameLengthLimit)
+                              .arg(getBuilderName());
+    for (const auto &entry : *project.getListOfAllEntities()) {
+        const model::entity_ptr entity = entry.second;
+        if (!entity || !canCreateTable(entity))
+            continue;
+        const QString table = getSqlTableName(entity, false);
+        if (tooLong(table))
+            return QStringLiteral("Table name '") + table + QStringLiteral("' of entity '") + entity->getKey()
+                   + QLatin1Char('\'') + limit;
+        const model::list_of_property_ptr properties = entity->getListOfTableProperty();
+        for (long i = 0; properties && i < properties->count(); ++i) {
+            const model::property_ptr property = properties->getByPosition(i);
+            if (!hasSqlColumn(property))
+                continue;
+            for (int index = 0; index < property->getColumnNameCount(); ++index) {
+                const QString column = getSqlColumnName(property, index, false);
+                if (column.length() > m_iNameLengthLimit)
+                    return QStringLiteral("Column name '") + column + QStringLiteral("' of property '")
+                           + entity->getKey() + QStringLiteral("::") + property->getName() + QLatin1Char('\'')
+                           + limit;
+            }
+        }
+    }
+    return QString();
+}
+
 kz_bool ddl_export_builder::build(model::project &project)
 {
     const tools::wait_cursor waiting;
@@ -299,6 +356,10 @@ kz_bool ddl_export_builder::build(model::project &project)
     m_pCustomScript = m_pPlugin->getCustomScript();
     m_pCurrentProject = &project;
     m_pPreviousProject = nullptr;
+    if (const QString refused = tooLongName(project); !refused.isEmpty()) {
+        m_pCustomScript.reset();
+        return kz_bool(false, 0, refused);
+    }
 
     // The scripts reach the folder together, when every one is written.
     output_stage stage({path});

@@ -88,6 +88,10 @@ public:
     QString getSqlIndexName(model::property_ptr property, bool currentProject, int index) const;
     QString getSqlPrimaryKeyName(model::property_ptr property, bool currentProject) const;
     QString getSqlPropertyType(model::property_ptr property, int index) const;
+    // The SQL type the property keeps whatever the mapping: its forced
+    // type, or for a column of a composite key the type its import kept
+    // for that column; empty when none.
+    QString getKeptSqlType(model::property_ptr property, int index) const;
     // The key property of the target of a many-to-one property, whose types
     // its columns take; null for any other property.
     model::property_ptr getManyToOneTargetKey(model::property_ptr property) const;
@@ -148,6 +152,9 @@ private:
                            model::property_ptr property, const QString &progress);
     QString getSqlConstraintName(const QString &prefix, const QString &table,
                                  const QString &column, const QString &replaced) const;
+    // The refusal of the first table or column name that is longer than the
+    // dialect allows, naming it and its element; empty when none is.
+    QString tooLongName(model::project &project) const;
     model::entity_ptr getEntityForName(model::property_ptr property, bool currentProject) const;
     // Writes CREATE SCHEMA for each schema of the tables that the older
     // tables did not use yet.

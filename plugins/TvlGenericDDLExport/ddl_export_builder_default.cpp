@@ -196,7 +196,7 @@ QString ddl_export_builder_default::getIndexableType(const QString &, const QStr
 QString ddl_export_builder_default::getIndexedColumnType(model::property_ptr property, int index) const
 {
     const QString sqlType = getSqlPropertyType(property, index);
-    if (!property || !property->getType() || !property->getForceSqlType().isEmpty()
+    if (!property || !property->getType() || !getKeptSqlType(property, index).isEmpty()
         || property->getType()->getEnumeration())
         return sqlType;
     const QString indexable = getIndexableType(property->getType()->getPrimitiveType(index), sqlType);

@@ -25,6 +25,7 @@ QString mssqlLiteral(const QString &text)
 ddl_export_builder_mssqlserver::ddl_export_builder_mssqlserver(ddl_export *plugin)
     : ddl_export_builder_default(plugin)
 {
+    m_iNameLengthLimit = 128;
 }
 
 ddl_export_builder_mssqlserver::~ddl_export_builder_mssqlserver() = default;

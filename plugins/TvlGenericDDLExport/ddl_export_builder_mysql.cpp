@@ -13,6 +13,7 @@ ddl_export_builder_mysql::ddl_export_builder_mysql(ddl_export *plugin)
     : ddl_export_builder_default(plugin)
 {
     m_sNameDelimiter = QStringLiteral("`");
+    m_iNameLengthLimit = 64;
 }
 
 ddl_export_builder_mysql::~ddl_export_builder_mysql() = default;

@@ -11,6 +11,7 @@ ddl_export_builder_postgresql::ddl_export_builder_postgresql(ddl_export *plugin)
     : ddl_export_builder_default(plugin)
 {
     m_bSchemaQualifiedNames = true;
+    m_iNameLengthLimit = 63;
 }
 
 ddl_export_builder_postgresql::~ddl_export_builder_postgresql() = default;

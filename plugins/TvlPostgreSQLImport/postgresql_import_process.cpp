@@ -55,7 +55,8 @@ const char *const pgColumnsHead =
 const char *const pgDefaultByExpression = "pg_get_expr(d.adbin, d.adrelid)";
 const char *const pgDefaultBySource = "d.adsrc";
 const char *const pgColumnsTail =
-    " AS default_value, t.typname AS typname FROM pg_catalog.pg_class c LEFT JOIN "
+    " AS default_value, t.typname AS typname, format_type(a.atttypid, a.atttypmod) AS declared_type "
+    "FROM pg_catalog.pg_class c LEFT JOIN "
     "pg_catalog.pg_namespace n ON (n.oid = c.relnamespace) INNER JOIN pg_catalog.pg_attribute a ON "
     "(c.oid = a.attrelid) INNER JOIN pg_catalog.pg_type t ON (t.oid = a.atttypid) LEFT JOIN "
     "pg_catalog.pg_attrdef d ON ((a.attrelid, a.attnum) = (d.adrelid, d.adnum)) LEFT JOIN "
@@ -148,6 +149,7 @@ struct pg_columns_of_rows
     long constraintName = -1;
     long name = -1;
     long sqlType = -1;
+    long declaredType = -1;
     long comment = -1;
     long defaultValue = -1;
     long notNull = -1;
@@ -240,6 +242,7 @@ bool postgresql_import_process::loadCatalogue(catalogue &read, const QString &fo
     at.constraintName = read.relations.column("constraint_name");
     at.name = read.columns.column("attname");
     at.sqlType = read.columns.column("typname");
+    at.declaredType = read.columns.column("declared_type");
     at.comment = read.columns.column("comment");
     at.defaultValue = read.columns.column("default_value");
     at.notNull = read.columns.column("attnotnull");
@@ -284,6 +287,8 @@ bool postgresql_import_process::readTable(const kz::KzSqlQuery &tables, long tab
         column->setName(columnName);
         column->setDescription(textAt(columns, row, at.comment));
         column->setSqlType(sqlType);
+        // The type with its length, precision and scale ("numeric(12,2)").
+        column->setMetaData(QStringLiteral("COLUMN_DECLARED_TYPE"), textAt(columns, row, at.declaredType));
         column->setType(read.columnType(*this, sqlType));
         column->setDefaultValue(textAt(columns, row, at.defaultValue));
         column->setNotNull(pgIsTrue(textAt(columns, row, at.notNull)));
@@ -307,6 +312,7 @@ QVariant postgresql_import_process::getColumnType(const QString &sqlType) const
     // "interval" comes before "int".
     static const QList<type_prefix> prefixes = {
         {"char", QMetaType::QString},        {"nchar", QMetaType::QString},
+        {"bpchar", QMetaType::QString},
         {"int8", QMetaType::LongLong},       {"interval", QMetaType::LongLong},
         {"int", QMetaType::Int},             {"bool", QMetaType::Bool},
         {"smallint", QMetaType::Int},        {"bigint", QMetaType::LongLong},

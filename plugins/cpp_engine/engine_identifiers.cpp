@@ -6,6 +6,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/validation/project_structure.h"
+#include "core/plugin/generated_code_names.h"
 #include "core/tools/cpp_reserved_words.h"
 #include "core/tools/string_helper.h"
 #include "core/tools/validator_helper.h"
@@ -122,20 +123,47 @@ public:
                            + QLatin1String(kind) + QStringLiteral(" '") + element + QLatin1Char('\'');
     }
 
-    // Each part of a namespace other than the empty one (no namespace).
+    // A name that stands at global scope: an identifier that the C library
+    // headers, which the generated code includes, do not declare there.
+    void globalName(const QString &name, const char *kind, const QString &element)
+    {
+        if (plugin::isGlobalCName(name))
+            m_lines << QStringLiteral("Invalid C++ identifier '") + name + QStringLiteral("' for ")
+                           + QLatin1String(kind) + QStringLiteral(" '") + element
+                           + QStringLiteral("' : the C library declares it at global scope");
+        else
+            this->name(name, kind, element);
+    }
+
+    // Each part of a namespace other than the empty one (no namespace); the
+    // first stands at global scope.
     void nameSpace(const QString &nameSpace)
     {
         if (nameSpace.isEmpty() || m_namespaces.contains(nameSpace))
             return;
         m_namespaces.insert(nameSpace);
-        for (const QString &part : nameSpace.split(QStringLiteral("::")))
-            name(part, "namespace", nameSpace);
+        const QStringList parts = nameSpace.split(QStringLiteral("::"));
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i == 0)
+                globalName(parts.at(i), "namespace", nameSpace);
+            else
+                name(parts.at(i), "namespace", nameSpace);
+        }
+    }
+
+    // A class or enumeration name: at global scope without namespace.
+    void typeName(const QString &nameSpace, const QString &name, const char *kind, const QString &element)
+    {
+        if (nameSpace.isEmpty())
+            globalName(name, kind, element);
+        else
+            this->name(name, kind, element);
     }
 
     void entity(model::entity &item)
     {
         nameSpace(item.getNamespace());
-        name(item.getName(), "entity", item.getKey());
+        typeName(item.getNamespace(), item.getName(), "entity", item.getKey());
         if (!item.getValidatorMethod().isEmpty())
             name(item.getValidatorMethod(), "validator method", item.getKey());
         const model::list_of_property_ptr properties = item.getListOfPropertyHelper(true);
@@ -166,7 +194,7 @@ public:
     void enumeration(const model::enumeration &item)
     {
         nameSpace(item.getNamespace());
-        name(item.getName(), "enumeration", item.getKey());
+        typeName(item.getNamespace(), item.getName(), "enumeration", item.getKey());
         const model::enumeration::type_list_of_key_value values = item.getAllKeyValue();
         for (long i = 0; i < values.count(); ++i) {
             const QString element = item.getKey() + QStringLiteral("::") + values.getKeyByPosition(i);

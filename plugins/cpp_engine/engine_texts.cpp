@@ -14,6 +14,18 @@ const trigger_event triggerEvents[8] = {
     {"BeforeUpdate", &model::entity::isTriggerBeforeUpdate}, {"AfterUpdate", &model::entity::isTriggerAfterUpdate},
     {"BeforeDelete", &model::entity::isTriggerBeforeDelete}, {"AfterDelete", &model::entity::isTriggerAfterDelete}};
 
+QString projectMacroName(const QString &projectName)
+{
+    QString macro = projectName.toUpper();
+    for (QChar &each : macro)
+        if (!(each == QLatin1Char('_') || (each >= QLatin1Char('A') && each <= QLatin1Char('Z'))
+              || (each >= QLatin1Char('0') && each <= QLatin1Char('9'))))
+            each = QLatin1Char('_');
+    if (!macro.isEmpty() && macro.at(0).isDigit())
+        macro.prepend(QLatin1Char('_'));
+    return macro;
+}
+
 const QString &detailNamespaceBegin()
 {
     static const QString text = QStringLiteral("\nnamespace kz {\nnamespace dao {\nnamespace detail {\n");

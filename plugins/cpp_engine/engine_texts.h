@@ -20,6 +20,11 @@ enum class banner_kind { source, project };
 // box for sources, a "####" box for qmake and CMake files.
 QString banner(banner_kind kind);
 
+// The project's name as it stands in macros and include guards: upper
+// case, every character that an identifier cannot hold as '_', and '_'
+// before a leading digit ("my-shop" gives "MY_SHOP").
+QString projectMacroName(const QString &projectName);
+
 // The entity's base entity as the project holds it; null without one, or
 // when the project has none of that id (or only an unsaved one).
 std::shared_ptr<model::entity> baseEntity(model::project &project, const model::entity &entity);

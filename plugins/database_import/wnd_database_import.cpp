@@ -14,6 +14,7 @@
 #include "core/model/app_schema/app_foreign_key.h"
 #include "core/model/app_schema/app_primary_key.h"
 #include "core/model/app_schema/app_table.h"
+#include "core/model/project/property_type.h"
 #include "core/model/settings/plugin_params.h"
 #include "core/plugin/generic_importer.h"
 #include "core/plugin/import_interface.h"
@@ -158,8 +159,10 @@ void wnd_database_import::init()
             images + QStringLiteral("delete.png"));
     m_ui->m_cboDecoration->setModel(tools::common_model::getModelDecorationForRelationship());
     m_ui->m_cboCollection->setModel(tools::common_model::getModelAllCollection());
-    m_ui->m_cboDecoration->setCurrentIndex(m_ui->m_cboDecoration->findData(5));
-    m_ui->m_cboCollection->setCurrentIndex(m_ui->m_cboCollection->findData(1));
+    m_ui->m_cboDecoration->setCurrentIndex(m_ui->m_cboDecoration->findData(
+        model::property_type::decoration_std_shared_ptr, tools::common_model::valueRole));
+    m_ui->m_cboCollection->setCurrentIndex(m_ui->m_cboCollection->findData(
+        model::property_type::collection_kz_collection, tools::common_model::valueRole));
     if (m_kind.dataSource) {
         for (const import_database_type &type : importDatabaseTypes)
             m_ui->m_cboDatabaseType->addItem(QIcon(), QString::fromLatin1(type.text), type.type);
@@ -256,9 +259,11 @@ void wnd_database_import::applyStateRow(const QString &key, const QVariant &valu
     else if (QCheckBox *check = checks.value(key))
         check->setChecked(value.toBool());
     else if (key == QLatin1String("RELATIONSHIP_DECORATION"))
-        m_ui->m_cboDecoration->setCurrentIndex(m_ui->m_cboDecoration->findData(value.toInt()));
+        m_ui->m_cboDecoration->setCurrentIndex(
+            m_ui->m_cboDecoration->findData(value.toInt(), tools::common_model::valueRole));
     else if (key == QLatin1String("RELATIONSHIP_COLLECTION"))
-        m_ui->m_cboCollection->setCurrentIndex(m_ui->m_cboCollection->findData(value.toInt()));
+        m_ui->m_cboCollection->setCurrentIndex(
+            m_ui->m_cboCollection->findData(value.toInt(), tools::common_model::valueRole));
     else if (key == QLatin1String("DB_TYPE") && m_kind.dataSource)
         // Exact text, case-sensitive; an unknown type selects none.
         m_ui->m_cboDatabaseType->setCurrentIndex(
@@ -293,8 +298,10 @@ QSqlError wnd_database_import::saveWndState()
     rows.append({QStringLiteral("DELETE_NAMESPACE"), m_ui->m_chkDeleteNamespace->isChecked()});
     rows.append({QStringLiteral("IMPORT_COMMENT"), m_ui->m_chkImportComment->isChecked()});
     rows.append({QStringLiteral("IMPORT_DEFAULT_VALUE"), m_ui->m_chkImportDefaultValue->isChecked()});
-    rows.append({QStringLiteral("RELATIONSHIP_DECORATION"), m_ui->m_cboDecoration->currentData().toInt()});
-    rows.append({QStringLiteral("RELATIONSHIP_COLLECTION"), m_ui->m_cboCollection->currentData().toInt()});
+    rows.append({QStringLiteral("RELATIONSHIP_DECORATION"),
+                 m_ui->m_cboDecoration->currentData(tools::common_model::valueRole).toInt()});
+    rows.append({QStringLiteral("RELATIONSHIP_COLLECTION"),
+                 m_ui->m_cboCollection->currentData(tools::common_model::valueRole).toInt()});
     rows.append({QStringLiteral("BOOST_OPTIONAL_DECORATION_FOR_NULL_VALUE"),
                  m_ui->m_chkBoostOptionalForNullValue->isChecked()});
     rows.append({importMappingKey, kz::KzArchive_ToString<type_mapping>::toString(m_lstTypeMappingSqlToCpp, 1)});
@@ -589,8 +596,8 @@ void wnd_database_import::doBtnOk()
     m_bBoostOptionalForNullValue = m_ui->m_chkBoostOptionalForNullValue->isChecked();
     m_bOrganizeLayout = m_ui->m_chkOrganizeLayout->isChecked();
     m_sNamespace = m_ui->m_txtNamespace->text();
-    m_eDecoration = m_ui->m_cboDecoration->currentData().toInt();
-    m_eCollection = m_ui->m_cboCollection->currentData().toInt();
+    m_eDecoration = m_ui->m_cboDecoration->currentData(tools::common_model::valueRole).toInt();
+    m_eCollection = m_ui->m_cboCollection->currentData(tools::common_model::valueRole).toInt();
     fileListTypeMapping();
     fileListOfTables(m_pRootItem);
     (void)saveWndState(); // remembers the fields for next time; the import reads them from memory

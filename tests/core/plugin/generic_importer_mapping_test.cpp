@@ -118,11 +118,18 @@ void GenericImporterMappingTest::defaultValue_data()
     QTest::addColumn<QString>("cppType");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("leftOut");
-    QTest::newRow("'' is an empty string") << "''" << "QString" << "\"\"" << false;
-    QTest::newRow("a doubled quote is one") << "'it''s'" << "QString" << "\"it's\"" << false;
-    QTest::newRow("a PostgreSQL cast goes") << "'n/a'::character varying" << "QString" << "\"n/a\"" << false;
-    QTest::newRow("quotes and backslashes are escaped") << "'a\"b\\c'" << "std::string" << "\"a\\\"b\\\\c\"" << false;
-    QTest::newRow("a wide string") << "'x'" << "std::wstring" << "L\"x\"" << false;
+    // Text is the value the literal means, without quotes: the C++ export
+    // writes it as a string literal of its own.
+    QTest::newRow("'' is an empty string") << "''" << "QString" << "" << false;
+    QTest::newRow("'==' is two equal signs") << "'=='" << "QString" << "==" << false;
+    QTest::newRow("a doubled quote is one") << "'it''s'" << "QString" << "it's" << false;
+    QTest::newRow("a PostgreSQL cast goes") << "'n/a'::character varying" << "QString" << "n/a" << false;
+    QTest::newRow("a PostgreSQL cast of an empty text") << "''::text" << "QString" << "" << false;
+    QTest::newRow("quotes and backslashes stay as they are") << "'a\"b\\c'" << "std::string" << "a\"b\\c" << false;
+    QTest::newRow("a PostgreSQL escape string") << "E'a\\nb\\'c\\\\'" << "QString" << "a\nb'c\\" << false;
+    QTest::newRow("a PostgreSQL escape string in octal and hex") << "E'\\101\\x42'::text" << "QString" << "AB" << false;
+    QTest::newRow("a wide string") << "'x'" << "std::wstring" << "x" << false;
+    QTest::newRow("a quote inside that is not doubled is no literal") << "'a'||'b'" << "QString" << "" << true;
     QTest::newRow("NULL is no value") << "NULL" << "QString" << "" << false;
     QTest::newRow("a cast NULL is no value") << "NULL::character varying" << "QString" << "" << false;
     QTest::newRow("a cast number") << "0::bigint" << "qint64" << "0" << false;
@@ -136,7 +143,7 @@ void GenericImporterMappingTest::defaultValue_data()
     QTest::newRow("now() is left out") << "now()" << "QDateTime" << "" << true;
     QTest::newRow("CURRENT_TIMESTAMP is left out") << "CURRENT_TIMESTAMP" << "QDateTime" << "" << true;
     QTest::newRow("a sequence is left out") << "nextval('s'::regclass)" << "int" << "" << true;
-    QTest::newRow("MySQL's unquoted number for a string is text") << "0" << "QString" << "\"0\"" << false;
+    QTest::newRow("MySQL's unquoted number for a string is text") << "0" << "QString" << "0" << false;
     QTest::newRow("an unquoted word for a string is left out") << "CURRENT_USER" << "QString" << "" << true;
     QTest::newRow("no default") << "" << "int" << "" << false;
 }

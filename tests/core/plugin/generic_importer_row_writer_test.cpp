@@ -287,7 +287,7 @@ void GenericImporterRowWriterTest::aFailureInTheWriterRetriesEachTable_data()
         << "BEFORE INSERT ON t_property WHEN NEW.name = 'qty'"
         << "Error saving entity 'line_item' : ";
     QTest::newRow("a type row in the middle of the run")
-        << "BEFORE INSERT ON t_property_type WHEN NEW.default_value = '\"refused\"'"
+        << "BEFORE INSERT ON t_property_type WHEN NEW.default_value = 'refused'"
         << "Error saving entity 'customer' : ";
     QTest::newRow("the key of the last table")
         << "BEFORE INSERT ON t_property WHEN NEW.name = 'tvl_no_id' AND "

@@ -45,6 +45,8 @@ private slots:
     void tableKinds();
     void columnOptions_data();
     void columnOptions();
+    void leftOutDefaultSaysWhatInsertsMustDo_data();
+    void leftOutDefaultSaysWhatInsertsMustDo();
     void nullabilityKept_data();
     void nullabilityKept();
     void sqlNamesKept_data();
@@ -81,6 +83,9 @@ void GenericImporterTableTest::entityNames_data()
     QTest::newRow("a serialization namespace as schema") << "slot" << "archive" << "" << "archive_::slot"
                                                          << "archive.slot";
     QTest::newRow("a C library function as schema") << "entry" << "log" << "" << "log_::entry" << "log.entry";
+    // The registration's member functions have parameters of these names.
+    QTest::newRow("a parameter of the registration as table") << "groups" << "" << "" << "groups_" << "groups";
+    QTest::newRow("another, in a schema") << "query" << "sales" << "" << "sales::query_" << "sales.query";
     QTest::newRow("the names differ in case: kept") << "System" << "Archive" << "" << "Archive::System"
                                                     << "Archive.System";
 }
@@ -212,14 +217,14 @@ void GenericImporterTableTest::columnOptions_data()
     QTest::addColumn<QString>("defaultValue");
     QTest::addColumn<bool>("writeAccessors");
     QTest::newRow("nullable with the optional flag: decoration 3")
-        << false << true << true << false << 3 << "\"none\"" << true;
+        << false << true << true << false << 3 << "none" << true;
     QTest::newRow("nullable without the flag keeps the default")
-        << false << false << true << false << 0 << "\"none\"" << true;
+        << false << false << true << false << 0 << "none" << true;
     QTest::newRow("not null with the flag keeps the default")
-        << true << true << true << false << 0 << "\"none\"" << true;
+        << true << true << true << false << 0 << "none" << true;
     QTest::newRow("default values not imported") << true << false << false << false << 0 << ""
                                                  << true;
-    QTest::newRow("a column without accessors") << true << false << true << true << 0 << "\"none\""
+    QTest::newRow("a column without accessors") << true << false << true << true << 0 << "none"
                                                 << false;
 }
 
@@ -247,6 +252,38 @@ void GenericImporterTableTest::columnOptions()
     QCOMPARE(static_cast<int>(label->getType()->getDecoration()), decoration);
     QCOMPARE(label->getType()->getDefaultValue(), defaultValue);
     QCOMPARE(label->getWriteAccessors(), writeAccessors);
+}
+
+void GenericImporterTableTest::leftOutDefaultSaysWhatInsertsMustDo_data()
+{
+    QTest::addColumn<bool>("notNull");
+    QTest::addColumn<QString>("expected");
+    const QString leftOut = QStringLiteral("message Default value 'CURRENT_TIMESTAMP' of column 'created' of table "
+                                           "'Item' left out : it is no value of type 'QDateTime'");
+    QTest::newRow("a NOT NULL column") << true
+                                       << leftOut + " (the column is NOT NULL : every insert must set it)";
+    QTest::newRow("a nullable column") << false << leftOut;
+}
+
+// An SQL expression as default is left out; on a NOT NULL column the
+// message says that the program's inserts must then give the value.
+void GenericImporterTableTest::leftOutDefaultSaysWhatInsertsMustDo()
+{
+    QFETCH(bool, notNull);
+    QFETCH(QString, expected);
+    const open_project opened;
+    plugin::generic_importer importer;
+    importer.setImportDefaultValue(true);
+    const signal_log log(importer);
+    const model::app_table_ptr table = makeTable("Item", {"created"});
+    const model::app_column_ptr created = table->getListOfColumns()->getByPosition(0);
+    created->setType(static_cast<int>(QMetaType::QDateTime));
+    created->setSqlType(QStringLiteral("DATETIME"));
+    created->setNotNull(notNull);
+    created->setDefaultValue(QStringLiteral("CURRENT_TIMESTAMP"));
+    const kz_bool result = runDriver(importer, tableList({table}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    QCOMPARE(log.linesStartingWith(QStringLiteral("message Default value")), QStringList{expected});
 }
 
 void GenericImporterTableTest::nullabilityKept_data()

@@ -164,6 +164,21 @@ void CppDamagedNamesBatchTest::refused_data()
         QTest::addRow("Qt's macro %s as entity name", qPrintable(macro))
             << cpp << QStringList{"UPDATE t_entity SET name = " + sqlText(macro) + " WHERE name = 'Order'"}
             << QString() << identifier(macro, "entity", QStringLiteral("shop::") + macro);
+    // What the C library declares at global scope cannot stand there, and
+    // may stand inside a namespace.
+    const QString global = QStringLiteral(" : the C library declares it at global scope");
+    QTest::newRow("a namespace select")
+        << cpp << QStringList{"UPDATE t_entity SET namespace = 'select' WHERE name = 'Order'"} << QString()
+        << identifier(QStringLiteral("select"), "namespace", QStringLiteral("select")) + global;
+    QTest::newRow("a namespace time around another")
+        << cpp << QStringList{"UPDATE t_entity SET namespace = 'time::shop' WHERE name = 'Order'"} << QString()
+        << identifier(QStringLiteral("time"), "namespace", QStringLiteral("time::shop")) + global;
+    QTest::newRow("an entity time without namespace")
+        << cpp << QStringList{"UPDATE t_entity SET name = 'time', namespace = '' WHERE name = 'Order'"} << QString()
+        << identifier(QStringLiteral("time"), "entity", QStringLiteral("time")) + global;
+    QTest::newRow("an enumeration index without namespace")
+        << cpp << QStringList{"UPDATE t_enumeration SET name = 'index', namespace = ''"} << QString()
+        << identifier(QStringLiteral("index"), "enumeration", QStringLiteral("index")) + global;
     QTest::newRow("Qt's macro as property name")
         << cpp << QStringList{"UPDATE t_property SET name = 'slots' WHERE name = 'label'"} << QString()
         << identifier(QStringLiteral("slots"), "property", QStringLiteral("shop::Order::slots"));

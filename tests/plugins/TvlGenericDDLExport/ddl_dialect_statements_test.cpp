@@ -491,13 +491,14 @@ void DdlDialectStatementsTest::statements_data()
     QTest::newRow("oracle: a pair key is a named constraint, without sequence")
         << oracle << "pair key" << false
         << "CREATE TABLE t (k1 INTEGER NOT NULL, k2 VARCHAR2(4000) NOT NULL, CONSTRAINT pk_t_k1_k2 PRIMARY KEY (k1, k2));";
+    // A name made up longer than 30 characters keeps its start and ends with a hash of the whole.
     QTest::newRow("oracle: the key constraint's name is cut to 30 characters")
         << oracle << "long pair key" << false
         << "CREATE TABLE t_customer_order_line (order_no INTEGER NOT NULL, line_no INTEGER NOT NULL, "
-           "CONSTRAINT pk_t_customer_order_line_order PRIMARY KEY (order_no, line_no));";
+           "CONSTRAINT pk_t_customer_order_l_c2770d55 PRIMARY KEY (order_no, line_no));";
     QTest::newRow("oracle: an index name is cut to 30 characters")
         << oracle << "long index name" << false
-        << "CREATE INDEX idx_t_customer_order_line_cust ON t_customer_order_line (customer_reference_code);";
+        << "CREATE INDEX idx_t_customer_order__29ee4a19 ON t_customer_order_line (customer_reference_code);";
     QTest::newRow("oracle: unique and indexed strings are VARCHAR2(4000), the others and the soft delete CLOB")
         << oracle << "unique and indexed strings" << false
         << "CREATE TABLE t (a VARCHAR2(4000) UNIQUE, b VARCHAR2(4000), c CLOB, d INTEGER UNIQUE, deleted CLOB);";

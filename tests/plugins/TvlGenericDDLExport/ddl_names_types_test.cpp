@@ -67,9 +67,14 @@ void DdlNamesTypesTest::names_data()
         << "t" << "a|b" << "" << -1 << true << manyToOne << "column" << 2 << "";
     QTest::newRow("no column text gives the property name whatever the index")
         << "t" << "" << "" << -1 << true << manyToOne << "column" << 3 << "c";
+    // A name longer than the limit keeps its start and ends with a hash of
+    // the whole name: two names with the same start stay apart.
     QTest::newRow("a name longer than the limit is cut")
         << "t_customer_order_line" << "customer_identifier" << "" << 30 << true << manyToOne << "index"
-        << -1 << "idx_t_customer_order_line_cust";
+        << -1 << "idx_t_customer_order__6e6d7203";
+    QTest::newRow("a name with the same start cut to another")
+        << "t_customer_order_line" << "customer_identifier2" << "" << 30 << true << manyToOne << "index"
+        << -1 << "idx_t_customer_order__c34900ef";
     QTest::newRow("without index flag there is no index name")
         << "t" << "c" << "" << -1 << false << manyToOne << "index" << -1 << "";
     QTest::newRow("a one-to-many relationship has no foreign-key name")

@@ -9,9 +9,15 @@
 #include "wnd_database_import.h"
 
 #include "core/model/app_schema/app_table.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
+#include "core/model/project/relationship.h"
 #include "core/plugin/import_interface.h"
 #include "support/db_server_fixture.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,6 +59,30 @@ void importRunEverything(QDialog *dialog, const QString &reader)
     button(dialog, "m_btnConnect")->click();
     setChecked(dialog, importRunRootText, true);
     button(dialog, "m_btnOk")->click();
+}
+
+// The "entity.property: decoration collection" of every one-to-many
+// relationship of the window's project, sorted.
+QStringList importRunOneToMany(const view::main_wnd &window)
+{
+    QStringList found;
+    const model::project_ptr project = main_wnd_test_access::project(window);
+    const model::list_of_entity_ptr entities = project ? project->getListOfAllEntities() : nullptr;
+    for (long index = 0; entities && index < entities->count(); ++index) {
+        const model::entity_ptr entity = entities->getByPosition(index);
+        const model::list_of_property_ptr properties = entity->getListOfProperty(false, true, false);
+        for (long at = 0; properties && at < properties->count(); ++at) {
+            const model::property_ptr property = properties->getByPosition(at);
+            const model::relationship_ptr relation = property ? property->getRelation() : nullptr;
+            if (!relation || relation->getType() != model::relationship::one_to_many || !property->getType())
+                continue;
+            found << entity->getName() + QStringLiteral(".") + property->getName() + QStringLiteral(": ")
+                         + QString::number(property->getType()->getDecoration()) + QStringLiteral(" ")
+                         + QString::number(property->getType()->getCollection());
+        }
+    }
+    found.sort();
+    return found;
 }
 
 } // namespace
@@ -129,6 +159,33 @@ private slots:
         QCOMPARE(importedEntityNames(host.window()), QStringList());
         stack->redo();
         QCOMPARE(importedEntityNames(host.window()), imported);
+    }
+
+    // Both combo boxes open on their default choice (std::shared_ptr,
+    // kz::KzCollection), and the import gives every one-to-many relationship
+    // what the user picked in them.
+    void dialogChoicesReachTheImport()
+    {
+        hosted_import host;
+        QStringList opened;
+        const kz_bool result = host.run(QStringLiteral("sqlite"), [&](QDialog *dialog) {
+            auto *decoration = dialog->findChild<QComboBox *>(QStringLiteral("m_cboDecoration"));
+            auto *collection = dialog->findChild<QComboBox *>(QStringLiteral("m_cboCollection"));
+            QVERIFY(decoration && collection);
+            opened << decoration->currentText() << collection->currentText();
+            decoration->setCurrentIndex(decoration->findText(QStringLiteral("QSharedPointer")));
+            collection->setCurrentIndex(collection->findText(QStringLiteral("std::vector")));
+            importRunEverything(dialog, QStringLiteral("sqlite"));
+        });
+        QVERIFY2(result.getValue(), qPrintable(result.getDescription()));
+        QCOMPARE(opened, (QStringList{"std::shared_ptr", "kz::KzCollection"}));
+        const QString chosen = QStringLiteral(": %1 %2")
+                                   .arg(int(model::property_type::decoration_qt_shared_pointer))
+                                   .arg(int(model::property_type::collection_std_vector));
+        const QStringList relations = importRunOneToMany(host.window());
+        QVERIFY(!relations.isEmpty());
+        for (const QString &relation : relations)
+            QVERIFY2(relation.endsWith(chosen), qPrintable(relations.join(QLatin1Char('\n'))));
     }
 
     void cancelledOrEmptyDialogImportsNothing_data()

@@ -110,6 +110,91 @@ private:
         return import_test::freshServerDatabase(reader, name, name);
     }
 
+    // A fresh database for the reader made by the statements; the first
+    // failure's text, else empty.
+    QString madeDatabase(const QString &reader, const QString &name, const QStringList &statements) const
+    {
+        QString failed;
+        {
+            QSqlDatabase made = freshDatabase(reader, name);
+            failed = made.isOpen() ? import_test::runScript(made, statements) : made.lastError().text();
+            made.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return failed;
+    }
+
+    // A new source database "tvl_<name>_source_<reader>" made by the
+    // statements, imported and exported as by importAndExport.
+    QString fromNewSource(const QString &reader, const QString &plugin, int dialect, const QString &name,
+                          const QStringList &statements, QString &script, QString &warnings)
+    {
+        const QString sourceName = QStringLiteral("tvl_") + name + QStringLiteral("_source_") + reader;
+        const QString made = madeDatabase(reader, sourceName, statements);
+        return made.isEmpty() ? importAndExport(reader, plugin, dialect, sourceName, name + QLatin1Char('_') + reader,
+                                                script, &warnings)
+                              : made;
+    }
+
+    // The script's statements, comments left out.
+    static QStringList scriptStatements(const QString &text)
+    {
+        QStringList statements;
+        for (const QString &statement : text.split(QRegularExpression(QStringLiteral(";\\s*\\n")), Qt::SkipEmptyParts)) {
+            const QString trimmed = statement.trimmed();
+            if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1String("--")))
+                statements << trimmed;
+        }
+        return statements;
+    }
+
+    // Imports the source database into a new project of that name with the
+    // program in batch mode, then exports its full DDL script for the
+    // dialect into `script`; what the import printed goes to `warnings`. The first failure's text, else empty.
+    QString importAndExport(const QString &reader, const QString &plugin, int dialect, const QString &sourceName,
+                            const QString &projectName, QString &script, QString *warnings = nullptr)
+    {
+        const QString project = import_test::emptyProjectFile(m_work, projectName);
+        const QString prefix = QStringLiteral("--") + plugin + QLatin1Char('_');
+        QStringList importArguments{QStringLiteral("--no_gui"), project, QStringLiteral("--plugin=") + plugin,
+                                    prefix + QStringLiteral("organize_diagram=0")};
+        if (reader == QLatin1String("sqlite")) {
+            importArguments << prefix + QStringLiteral("db_path=") + QDir(m_work).filePath(sourceName + QStringLiteral(".db"));
+        } else {
+            const tvltest::db_server &server = tvltest::db_server::instance(
+                reader == QLatin1String("mysql") ? tvltest::db_server::server_kind::mariadb
+                                                 : tvltest::db_server::server_kind::postgresql);
+            importArguments << prefix + QStringLiteral("db_ip=") + server.host()
+                            << prefix + QStringLiteral("db_port=") + QString::number(server.port())
+                            << prefix + QStringLiteral("db_name=") + sourceName
+                            << prefix + QStringLiteral("login=") + server.user()
+                            << prefix + QStringLiteral("pwd=") + server.password();
+        }
+        tvltest::program_run run = m_program.run(importArguments, m_work);
+        if (run.status != 0)
+            return (run.output + run.errors).right(3000);
+        if (warnings)
+            *warnings = run.output + run.errors;
+
+        const QString scripts = m_program.folder(QStringLiteral("ddl_") + projectName);
+        run = m_program.run({QStringLiteral("--no_gui"), project, QStringLiteral("--plugin=TvlGenericDDLExport"),
+                             QStringLiteral("--TvlGenericDDLExport_path=") + scripts,
+                             QStringLiteral("--TvlGenericDDLExport_db_type=") + QString::number(dialect),
+                             QStringLiteral("--TvlGenericDDLExport_relation_as_fk=1"),
+                             QStringLiteral("--TvlGenericDDLExport_schema_type=0")},
+                            m_work);
+        if (run.status != 0)
+            return (run.output + run.errors).right(3000);
+        const QStringList written = QDir(scripts).entryList({QStringLiteral("*_full.sql")}, QDir::Files);
+        if (written.count() != 1)
+            return QStringLiteral("full scripts written: ") + written.join(QStringLiteral(", "));
+        QFile file(QDir(scripts).filePath(written.first()));
+        if (!file.open(QIODevice::ReadOnly))
+            return file.fileName() + QStringLiteral(" : ") + file.errorString();
+        script = QString::fromUtf8(file.readAll());
+        return QString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -162,45 +247,10 @@ private slots:
             QVERIFY2(source.contains(line) || source.contains(line + QStringLiteral(" NOT NULL")),
                      qPrintable(line + QStringLiteral(" not in:\n") + source.join(QLatin1Char('\n'))));
 
-        const QString project = import_test::emptyProjectFile(m_work, QStringLiteral("trip_") + reader);
-        const QString prefix = QStringLiteral("--") + plugin + QLatin1Char('_');
-        QStringList importArguments{QStringLiteral("--no_gui"), project, QStringLiteral("--plugin=") + plugin,
-                                    prefix + QStringLiteral("organize_diagram=0")};
-        if (reader == QLatin1String("sqlite")) {
-            importArguments << prefix + QStringLiteral("db_path=") + QDir(m_work).filePath(sourceName + QStringLiteral(".db"));
-        } else {
-            const tvltest::db_server &server = tvltest::db_server::instance(
-                reader == QLatin1String("mysql") ? tvltest::db_server::server_kind::mariadb
-                                                 : tvltest::db_server::server_kind::postgresql);
-            importArguments << prefix + QStringLiteral("db_ip=") + server.host()
-                            << prefix + QStringLiteral("db_port=") + QString::number(server.port())
-                            << prefix + QStringLiteral("db_name=") + sourceName
-                            << prefix + QStringLiteral("login=") + server.user()
-                            << prefix + QStringLiteral("pwd=") + server.password();
-        }
-        tvltest::program_run run = m_program.run(importArguments, m_work);
-        QVERIFY2(run.status == 0, qPrintable((run.output + run.errors).right(3000)));
-
-        const QString scripts = m_program.folder(QStringLiteral("ddl_") + reader);
-        run = m_program.run({QStringLiteral("--no_gui"), project, QStringLiteral("--plugin=TvlGenericDDLExport"),
-                             QStringLiteral("--TvlGenericDDLExport_path=") + scripts,
-                             QStringLiteral("--TvlGenericDDLExport_db_type=") + QString::number(dialect),
-                             QStringLiteral("--TvlGenericDDLExport_relation_as_fk=1"),
-                             QStringLiteral("--TvlGenericDDLExport_schema_type=0")},
-                            m_work);
-        QVERIFY2(run.status == 0, qPrintable((run.output + run.errors).right(3000)));
-        const QStringList written = QDir(scripts).entryList({QStringLiteral("*_full.sql")}, QDir::Files);
-        QCOMPARE(written.count(), 1);
-        QFile script(QDir(scripts).filePath(written.first()));
-        QVERIFY(script.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(script.readAll());
-
-        QStringList statements;
-        for (const QString &statement : text.split(QRegularExpression(QStringLiteral(";\\s*\\n")), Qt::SkipEmptyParts)) {
-            const QString trimmed = statement.trimmed();
-            if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1String("--")))
-                statements << trimmed;
-        }
+        QString text;
+        const QString failure = importAndExport(reader, plugin, dialect, sourceName, QStringLiteral("trip_") + reader, text);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QStringList statements = scriptStatements(text);
         QStringList target;
         {
             QSqlDatabase made = freshDatabase(reader, targetName);
@@ -228,6 +278,138 @@ private slots:
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n')) + QStringLiteral("\nsource:\n")
                                                    + source.join(QLatin1Char('\n')) + QStringLiteral("\n") + text));
         QCOMPARE(target, source);
+    }
+
+    // A foreign key to a unique column that is not the key of its table
+    // (which has a key, or none): the model's relationships point at keys,
+    // so the key is left out with a warning naming it, its column stays,
+    // and the script applies and takes the rows that the source took.
+    void keyToUniqueColumn_data() { roundTrip_data(); }
+
+    void keyToUniqueColumn()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QString, plugin);
+        QFETCH(int, dialect);
+        const QString text = reader == QLatin1String("mysql") ? QStringLiteral("varchar(40)") : QStringLiteral("text");
+        const QString engine = reader == QLatin1String("mysql") ? QStringLiteral(" ENGINE=InnoDB") : QString();
+        const QStringList schema{
+            "CREATE TABLE node (name varchar(40) NOT NULL UNIQUE, label " + text + ")" + engine,
+            "CREATE TABLE edge (id integer PRIMARY KEY, node_name varchar(40) NOT NULL, "
+            "FOREIGN KEY (node_name) REFERENCES node (name))" + engine,
+            "CREATE TABLE item (id integer PRIMARY KEY, code varchar(20) NOT NULL UNIQUE)" + engine,
+            "CREATE TABLE part (id integer PRIMARY KEY, item_code varchar(20), "
+            "FOREIGN KEY (item_code) REFERENCES item (code))" + engine};
+        const QStringList rows{"INSERT INTO node (name, label) VALUES ('a', 'first')",
+                               "INSERT INTO edge (id, node_name) VALUES (1, 'a')",
+                               "INSERT INTO item (id, code) VALUES (1, 'X')",
+                               "INSERT INTO part (id, item_code) VALUES (1, 'X')"};
+        const QString targetName = QStringLiteral("tvl_unique_target_") + reader;
+        QString script;
+        QString warnings;
+        const QString failure = fromNewSource(reader, plugin, dialect, QStringLiteral("unique"), schema + rows, script, warnings);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QString nodeKey = QStringLiteral("Relationship target is no primary key : column(s) (name) of 'node' (), "
+                                               "entity source 'edge' : foreign key (node_name) left out, its column "
+                                               "kept as a plain property");
+        // MariaDB's catalogue gives the first unique NOT NULL column of a
+        // table without key as its key: there the key is kept.
+        QCOMPARE(warnings.contains(nodeKey), reader != QLatin1String("mysql"));
+        QVERIFY2(warnings.contains(QStringLiteral("Relationship target is no primary key : column(s) (code) of 'item' "
+                                                  "(), entity source 'part' : foreign key (item_code) left out, its "
+                                                  "column kept as a plain property")),
+                 qPrintable(warnings.right(2000)));
+        QVERIFY2(!script.contains(QLatin1String("tvl_no_id")), qPrintable(script));
+        {
+            QSqlDatabase made = freshDatabase(reader, targetName);
+            QVERIFY2(made.isOpen(), qPrintable(made.lastError().text()));
+            const QString failed = import_test::runScript(made, scriptStatements(script));
+            QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral("\n") + script));
+            QSqlQuery foreignKeys(made);
+            if (reader == QLatin1String("sqlite"))
+                foreignKeys.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+            const QString rowFailed = import_test::runScript(made, rows);
+            QVERIFY2(rowFailed.isEmpty(), qPrintable(rowFailed + QStringLiteral("\n") + script));
+            made.close();
+        }
+        QSqlDatabase::removeDatabase(targetName);
+    }
+
+    // Exact numbers keep their precision and scale, fixed and bounded text
+    // its length, through import and DDL: the new database sums the
+    // amounts exactly. MariaDB's ENUM becomes text that holds each value.
+    void exactNumbersAndTextLengthsKept_data() { roundTrip_data(); }
+
+    void exactNumbersAndTextLengthsKept()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QString, plugin);
+        QFETCH(int, dialect);
+        const bool maria = reader == QLatin1String("mysql");
+        const QString engine = maria ? QStringLiteral(" ENGINE=InnoDB") : QString();
+        const QStringList schema{"CREATE TABLE ledger (id integer PRIMARY KEY, amount NUMERIC(12,2) NOT NULL, "
+                                 "code CHAR(3), label VARCHAR(30)"
+                                 + QString(maria ? ", kind ENUM('a','bb') DEFAULT 'a'" : "") + ")" + engine,
+                                 "CREATE TABLE ledger_tag (code CHAR(3) NOT NULL, tag VARCHAR(20) NOT NULL, "
+                                 "PRIMARY KEY (code, tag))" + engine};
+        const QStringList rows{"INSERT INTO ledger (id, amount, code, label) VALUES (1, 0.10, 'EUR', 'first')",
+                               "INSERT INTO ledger (id, amount, code, label) VALUES (2, 0.20, 'USD', 'second')"};
+        const QString targetName = QStringLiteral("tvl_exact_target_") + reader;
+        QString script;
+        QString warnings;
+        const QString failure = fromNewSource(reader, plugin, dialect, QStringLiteral("exact"), schema, script, warnings);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        if (maria)
+            QVERIFY2(warnings.contains(QStringLiteral("Column 'kind' of table 'ledger' of type enum('a','bb') imported "
+                                                      "as text of up to 2 characters : its list of values is not kept")),
+                     qPrintable(warnings));
+        {
+            QSqlDatabase made = freshDatabase(reader, targetName);
+            QVERIFY2(made.isOpen(), qPrintable(made.lastError().text()));
+            const QString failed = import_test::runScript(made, scriptStatements(script));
+            QVERIFY2(failed.isEmpty(), qPrintable(failed + QStringLiteral("\n") + script));
+            const QString rowFailed = import_test::runScript(made, rows);
+            QVERIFY2(rowFailed.isEmpty(), qPrintable(rowFailed + QStringLiteral("\n") + script));
+            QSqlQuery query(made);
+            QVERIFY2(query.exec(reader == QLatin1String("sqlite")
+                                    ? QStringLiteral("SELECT round(SUM(amount), 2) = 0.3 FROM ledger")
+                                    : QStringLiteral("SELECT CASE WHEN SUM(amount) = 0.30 THEN 1 ELSE 0 END FROM ledger"))
+                         && query.next(),
+                     qPrintable(query.lastError().text() + QStringLiteral("\n") + script));
+            QCOMPARE(query.value(0).toInt(), 1);
+            // The column types of a table in the catalogue's own words.
+            const auto typesOf = [&](const QString &table) {
+                QSqlQuery types(made);
+                if (reader == QLatin1String("sqlite"))
+                    types.exec(QStringLiteral("SELECT lower(type) FROM pragma_table_info('%1') ORDER BY cid").arg(table));
+                else if (maria)
+                    types.exec(QStringLiteral("SELECT column_type FROM information_schema.columns WHERE table_schema = "
+                                              "DATABASE() AND table_name = '%1' ORDER BY ordinal_position")
+                                   .arg(table));
+                else
+                    types.exec(QStringLiteral("SELECT format_type(atttypid, atttypmod) FROM pg_attribute WHERE "
+                                              "attrelid = '%1'::regclass AND attnum > 0 AND NOT attisdropped "
+                                              "ORDER BY attnum")
+                                   .arg(table));
+                QStringList found;
+                while (types.next())
+                    found << types.value(0).toString();
+                return found;
+            };
+            const QStringList expected =
+                reader == QLatin1String("sqlite")
+                    ? QStringList{"integer", "numeric(12,2)", "char(3)", "varchar(30)"}
+                    : maria ? QStringList{"int(11)", "decimal(12,2)", "char(3)", "varchar(30)", "varchar(2)"}
+                            : QStringList{"integer", "numeric(12,2)", "character(3)", "character varying(30)"};
+            QCOMPARE(typesOf(QStringLiteral("ledger")), expected);
+            // A composite key keeps the type of each of its columns.
+            const QStringList keyTypes = reader == QLatin1String("postgresql")
+                                             ? QStringList{"character(3)", "character varying(20)"}
+                                             : QStringList{"char(3)", "varchar(20)"};
+            QCOMPARE(typesOf(QStringLiteral("ledger_tag")), keyTypes);
+            made.close();
+        }
+        QSqlDatabase::removeDatabase(targetName);
     }
 };
 

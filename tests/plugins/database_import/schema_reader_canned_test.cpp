@@ -370,7 +370,7 @@ private slots:
             {"mysql", "smallint(5) unsigned", 3}, {"mysql", "mediumint(8)", 2}, {"mysql", "timestamp", 16},
             {"postgresql", "int4", 2},        {"postgresql", "int8", 4},    {"postgresql", "interval", 4},
             {"postgresql", "INT2", 2},        {"postgresql", "bool", 1},    {"postgresql", "float8", 6},
-            {"postgresql", "numeric", 0},     {"postgresql", "bpchar", 0},  {"postgresql", "varchar", 10},
+            {"postgresql", "numeric", 0},     {"postgresql", "bpchar", 10},  {"postgresql", "varchar", 10},
             {"postgresql", "timestamptz", 16}, {"postgresql", "timetz", 15}, {"postgresql", "date", 14},
             {"postgresql", "bytea", 12},      {"postgresql", "", 0},
             {"sqlite", "INTEGER", 4},         {"sqlite", "INT8", 4},        {"sqlite", "INTERVAL", 4},

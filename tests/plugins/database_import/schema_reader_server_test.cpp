@@ -283,12 +283,12 @@ private slots:
             "table stock.item view=0 comment=[] hash=1",
             "  key id int8 type=4 notnull=1 default=[] comment=[]",
             "  fk fk_item_kind -> stock.kinds (code)",
-            "  link kind bpchar type=0 notnull=1 default=[] comment=[] target=code ownKey=1 keyCopy=0",
+            "  link kind bpchar type=10 notnull=1 default=[] comment=[] target=code ownKey=1 keyCopy=0",
             "  fk fk_item_order -> sales.orders (cust_id|num)",
             "  link cust_id int4 type=2 notnull=0 default=[] comment=[] target=cust_id ownKey=1 keyCopy=0",
             "  link num int4 type=2 notnull=0 default=[] comment=[] target=num ownKey=1 keyCopy=0",
             "table stock.kinds view=0 comment=[kinds of stock] hash=1",
-            "  key code bpchar type=0 notnull=1 default=[] comment=[]",
+            "  key code bpchar type=10 notnull=1 default=[] comment=[]",
             "  column label text type=10 notnull=1 default=['none'::text] comment=[shown name]",
             "  column weight numeric type=0 notnull=0 default=[] comment=[]",
             "  column ratio float4 type=6 notnull=0 default=[] comment=[]",
@@ -311,7 +311,7 @@ private slots:
             "  column name varchar type=10 notnull=0 default=[] comment=[]",
             "table stock.v_item view=1 comment=[items] hash=1",
             "  column id int8 type=4 notnull=0 default=[] comment=[]",
-            "  column kind bpchar type=0 notnull=0 default=[] comment=[]",
+            "  column kind bpchar type=10 notnull=0 default=[] comment=[]",
         };
         const QStringList model = serverTestModel(run);
         QCOMPARE(model.count(), expected.count());

@@ -2,9 +2,11 @@
 // server's SQL defaults, C++ keywords, Qt's macro names and names the C library
 // or the serialization library declare as table, schema and column names,
 // several foreign keys to one table, unsigned, 64-bit and time-zone
-// columns) imported by a copy of the program in batch mode, their
-// C++ entities exported in batch mode, and each generated project built
-// against the SDK that ships with the program.
+// columns) imported with their defaults by a copy of the program in batch
+// mode, their C++ entities exported in batch mode, and each generated
+// project built against the SDK that ships with the program, a text
+// default starting its member at the text the SQL literal means. One
+// project file is named with a hyphen, as its macros then are not.
 #include "support/test_registry.h"
 
 #include "generated_cpp_build.h"
@@ -12,6 +14,7 @@
 #include "support/db_server_fixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSqlError>
 #include <QTest>
@@ -31,7 +34,7 @@ QStringList sqliteShape()
         "operator VARCHAR(20) DEFAULT '', score REAL DEFAULT 0.5, payload BLOB)",
         "CREATE TABLE signals (id INTEGER PRIMARY KEY, slot_id INTEGER REFERENCES slots (slot_id), "
         "private SMALLINT DEFAULT 0, changed TIMESTAMP DEFAULT (datetime('now')))",
-        "CREATE TABLE system (name VARCHAR(64) PRIMARY KEY, value TEXT DEFAULT 'on')",
+        "CREATE TABLE system (name VARCHAR(64) PRIMARY KEY, value TEXT DEFAULT 'on', op VARCHAR(2) NOT NULL DEFAULT '==')",
         "CREATE TABLE user_prefs (user_id INTEGER NOT NULL REFERENCES users (user_id), pref_name VARCHAR(32) NOT NULL, "
         "value TEXT DEFAULT '', PRIMARY KEY (user_id, pref_name))",
         "CREATE TABLE pref_notes (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, pref_name VARCHAR(32) NOT NULL, "
@@ -46,7 +49,7 @@ QStringList postgresqlShape()
         "CREATE TABLE users (user_id serial PRIMARY KEY, username varchar(128) NOT NULL DEFAULT ''::character varying, "
         "created timestamp with time zone NOT NULL DEFAULT now(), class text DEFAULT 'it''s'::text, "
         "quota bigint DEFAULT 0::bigint, language varchar(16) DEFAULT NULL::character varying, "
-        "active boolean NOT NULL DEFAULT true)",
+        "active boolean NOT NULL DEFAULT true, op varchar(2) NOT NULL DEFAULT '=='::character varying)",
         "CREATE SCHEMA archive",
         "CREATE TABLE archive.slots (slot_id bigserial PRIMARY KEY, owner_id integer NOT NULL REFERENCES users (user_id), "
         "editor_id integer REFERENCES users (user_id), emit smallint NOT NULL DEFAULT 1, "
@@ -69,7 +72,8 @@ QStringList mysqlShape()
         "CREATE TABLE users (user_id int unsigned NOT NULL AUTO_INCREMENT PRIMARY KEY, "
         "username varchar(128) NOT NULL DEFAULT '', created datetime NOT NULL DEFAULT CURRENT_TIMESTAMP, "
         "class text COMMENT 'the user''s class', quota bigint unsigned NOT NULL DEFAULT 0, "
-        "language varchar(16) DEFAULT NULL, flags tinyint(1) NOT NULL DEFAULT 0) ENGINE=InnoDB",
+        "language varchar(16) DEFAULT NULL, flags tinyint(1) NOT NULL DEFAULT 0, "
+        "op varchar(2) NOT NULL DEFAULT '==', motto varchar(20) DEFAULT 'it''s') ENGINE=InnoDB",
         "CREATE TABLE slots (slot_id bigint unsigned NOT NULL AUTO_INCREMENT PRIMARY KEY, "
         "owner_id int unsigned NOT NULL, editor_id int unsigned DEFAULT NULL, emit smallint NOT NULL DEFAULT 1, "
         "operator varchar(20) DEFAULT '', score double DEFAULT 0.5, amount decimal(12,2) DEFAULT '0.00', "
@@ -88,6 +92,19 @@ QStringList mysqlShape()
         "FOREIGN KEY (user_id, pref_name) REFERENCES user_prefs (user_id, pref_name)) ENGINE=InnoDB",
         "CREATE VIEW user_slots AS SELECT u.username, s.emit FROM users u JOIN slots s ON s.owner_id = u.user_id",
     };
+}
+
+// The text of every generated source under the folder, one after another.
+QString generatedSources(const QString &folder)
+{
+    QString text;
+    QDirIterator files(folder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
 }
 
 QString pluginOf(const QString &reader)
@@ -113,7 +130,8 @@ private:
     {
         const QString connection = QStringLiteral("real_shape_") + reader;
         const QString prefix = QStringLiteral("--") + pluginOf(reader) + QLatin1Char('_');
-        QStringList arguments{QStringLiteral("--plugin=") + pluginOf(reader), prefix + QStringLiteral("organize_diagram=0")};
+        QStringList arguments{QStringLiteral("--plugin=") + pluginOf(reader), prefix + QStringLiteral("organize_diagram=0"),
+                              prefix + QStringLiteral("import_default_value=1")};
         {
             QSqlDatabase database;
             if (reader == QLatin1String("sqlite")) {
@@ -154,21 +172,34 @@ private slots:
     {
         QTest::addColumn<QString>("reader");
         QTest::addColumn<QStringList>("statements");
-        QTest::newRow("sqlite") << QStringLiteral("sqlite") << sqliteShape();
-        QTest::newRow("postgresql") << QStringLiteral("postgresql") << postgresqlShape();
-        QTest::newRow("mariadb") << QStringLiteral("mysql") << mysqlShape();
+        QTest::addColumn<QString>("projectName");
+        QTest::newRow("sqlite") << QStringLiteral("sqlite") << sqliteShape() << QStringLiteral("shape_sqlite");
+        QTest::newRow("postgresql") << QStringLiteral("postgresql") << postgresqlShape()
+                                    << QStringLiteral("shape_postgresql");
+        QTest::newRow("mariadb") << QStringLiteral("mysql") << mysqlShape() << QStringLiteral("shape_mysql");
+        // Its macros and include guards are made from the project's name.
+        QTest::newRow("sqlite, a project named with a hyphen")
+            << QStringLiteral("sqlite") << sqliteShape() << QStringLiteral("my-shop");
     }
 
     void importedSchemaBuildsAsCpp()
     {
         QFETCH(QString, reader);
         QFETCH(QStringList, statements);
+        QFETCH(QString, projectName);
         QString failure;
         const QStringList source = sourceArguments(reader, statements, failure);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
         const QString work = m_program.folder(QStringLiteral("run%1").arg(++m_runs));
-        const QString project = import_test::emptyProjectFile(work, QStringLiteral("shape_") + reader);
+        // A new project takes no name that is not an identifier; a file
+        // renamed to one is opened under its file's name.
+        QString project = import_test::emptyProjectFile(work, QStringLiteral("shape_") + reader);
+        if (!projectName.startsWith(QLatin1String("shape_"))) {
+            const QString renamed = QDir(work).filePath(projectName + QStringLiteral(".tvl"));
+            QVERIFY(QFile::rename(project, renamed));
+            project = renamed;
+        }
         const tvltest::program_run imported = m_program.run(QStringList{QStringLiteral("--no_gui"), project} + source, work);
         QVERIFY2(imported.finished && imported.status == 0, qPrintable(imported.report()));
 
@@ -181,6 +212,13 @@ private slots:
             tvltest::exportAndBuildCpp(m_program, project, QDir(work).filePath(QStringLiteral("cpp")), tools);
         QVERIFY2(cpp.exported, qPrintable(cpp.firstError + QLatin1Char('\n') + cpp.log));
         QVERIFY2(cpp.built, qPrintable(cpp.errors.join(QLatin1Char('\n'))));
+        // A text default starts the member at the text the SQL literal means.
+        const QString sources = generatedSources(QDir(work).filePath(QStringLiteral("cpp")));
+        const QString quoted = reader == QLatin1String("mysql") ? QStringLiteral("m_motto(\"it's\")")
+                                                                : QStringLiteral("m_class_(\"it's\")");
+        QVERIFY2(sources.contains(quoted), "the default 'it''s' is not the member's start");
+        QVERIFY2(sources.contains(QStringLiteral("m_op(\"==\")")), "the default '==' is not the member's start");
+        QVERIFY2(!sources.contains(QStringLiteral("(\"\\\"")), "a text default starts with a quote");
     }
 };
 

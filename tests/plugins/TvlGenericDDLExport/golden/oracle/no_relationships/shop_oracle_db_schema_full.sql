@@ -48,7 +48,7 @@ CREATE OR REPLACE TRIGGER trigger_inc_t_copy
 	END;
 	/
 
-CREATE TABLE t_edition (edition_no INTEGER NOT NULL, language VARCHAR2(4000) NOT NULL, printed_on DATE, book_id INTEGER NOT NULL, CONSTRAINT pk_t_edition_edition_no_langua PRIMARY KEY (edition_no, language));
+CREATE TABLE t_edition (edition_no INTEGER NOT NULL, language VARCHAR2(4000) NOT NULL, printed_on DATE, book_id INTEGER NOT NULL, CONSTRAINT pk_t_edition_edition__ea576a03 PRIMARY KEY (edition_no, language));
 CREATE TABLE t_person (id INTEGER NOT NULL PRIMARY KEY, name VARCHAR2(4000) NOT NULL);
 CREATE SEQUENCE seq_inc_t_person START WITH 1 INCREMENT BY 1;
 CREATE OR REPLACE TRIGGER trigger_inc_t_person

@@ -48,7 +48,7 @@ CREATE OR REPLACE TRIGGER trigger_inc_t_copy
 	END;
 	/
 
-CREATE TABLE t_edition (edition_no INTEGER NOT NULL, language VARCHAR2(4000) NOT NULL, printed_on DATE, book_id INTEGER NOT NULL, CONSTRAINT pk_t_edition_edition_no_langua PRIMARY KEY (edition_no, language));
+CREATE TABLE t_edition (edition_no INTEGER NOT NULL, language VARCHAR2(4000) NOT NULL, printed_on DATE, book_id INTEGER NOT NULL, CONSTRAINT pk_t_edition_edition__ea576a03 PRIMARY KEY (edition_no, language));
 CREATE TABLE t_person (id INTEGER NOT NULL PRIMARY KEY, name VARCHAR2(4000) NOT NULL);
 CREATE SEQUENCE seq_inc_t_person START WITH 1 INCREMENT BY 1;
 CREATE OR REPLACE TRIGGER trigger_inc_t_person
@@ -84,7 +84,7 @@ ALTER TABLE t_book ADD CONSTRAINT fk_t_book_sequel_id FOREIGN KEY (sequel_id) RE
 ALTER TABLE t_book_category ADD CONSTRAINT fk_t_book_categories FOREIGN KEY (book_id) REFERENCES t_book (id);
 ALTER TABLE t_book ADD CONSTRAINT fk_t_book_publisher_id FOREIGN KEY (publisher_id) REFERENCES t_publisher (id);
 ALTER TABLE t_book_category ADD CONSTRAINT fk_t_category_list_of_book_1 FOREIGN KEY (category_code) REFERENCES t_category (code);
-ALTER TABLE t_copy ADD CONSTRAINT fk_t_copy_edition_no_edition_l FOREIGN KEY (edition_no, edition_language) REFERENCES t_edition (edition_no, language);
+ALTER TABLE t_copy ADD CONSTRAINT fk_t_copy_edition_no__7ef99589 FOREIGN KEY (edition_no, edition_language) REFERENCES t_edition (edition_no, language);
 ALTER TABLE t_edition ADD CONSTRAINT fk_t_edition_book_id FOREIGN KEY (book_id) REFERENCES t_book (id);
 ALTER TABLE t_contract ADD CONSTRAINT fk_t_contract_id FOREIGN KEY (id) REFERENCES t_publisher (id);
 
