@@ -1,11 +1,11 @@
 #include "kzeron/database/kz_sqlite_statement.h"
 
+#include "kzeron/database/kz_sqlite_handle.h"
 #include "kzeron/database/kz_sqlite_unsigned.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
-#include <QSqlDriver>
 #include <QStringEncoder>
 #include <QTime>
 #include <QUuid>
@@ -17,16 +17,6 @@
 namespace kz {
 
 namespace {
-
-sqlite3 *handleOf(const QSqlDatabase &database)
-{
-    if (!database.isValid() || !database.isOpen() || !database.driver())
-        return nullptr;
-    const QVariant handle = database.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 
 // For a variant of a type that is not a pointer, isNull() is its own null
 // flag: read here without a call for every number bound.
@@ -40,7 +30,7 @@ bool isNullNumber(const QVariant &value)
 KzSqliteStatement::KzSqliteStatement(const QSqlDatabase &database, const QString &sql)
     : m_sql(sql)
 {
-    sqlite3 *handle = handleOf(database);
+    sqlite3 *handle = sqliteHandleOf(database);
     if (!handle) {
         m_error = QSqlError(QStringLiteral("Unable to prepare the statement"),
                             QStringLiteral("the connection is not an open SQLite one"),
@@ -68,7 +58,7 @@ KzSqliteStatement::~KzSqliteStatement()
 
 bool KzSqliteStatement::isSqlite(const QSqlDatabase &database)
 {
-    return handleOf(database) != nullptr;
+    return sqliteHandleOf(database) != nullptr;
 }
 
 int KzSqliteStatement::parameterCount() const
