@@ -7,6 +7,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
+#include "core/undo_redo/project_file_mark.h"
 #include "core/undo_redo/undo_host.h"
 #include "kzeron/database/kz_sql_database.h"
 
@@ -143,28 +144,26 @@ private:
     bool m_bLocked = false;
 };
 
-// Drops the steps of the stack when the project file no longer is what the
-// latest project step left: another program changed it, and any of them
-// would overwrite that change. Asks whether to read the project again; the
-// reload waits for the running command to end. A replaced file is reached
-// through a new connection, so that the command writes into it.
-project_file_mark dropStepsBeforeOutsideChange(const model::project_ptr &project, const project_file_mark &current,
-                                               const project_file_mark &(*afterMarkOf)(const QUndoCommand *))
+// Drops the steps of the stack when the project file no longer is what this
+// process left: another program changed it, and any of the steps would
+// overwrite that change. Asks whether to read the project again; the reload
+// waits for the running command to end. A replaced file is reached through a
+// new connection, so that the command writes into it. Answers the file's
+// mark as the command finds it.
+project_file_mark dropStepsBeforeOutsideChange(const model::project_ptr &project, const project_file_mark &current)
 {
     undo_host *host = undo_host::instance();
     QUndoStack *stack = host ? host->getUndoStack() : nullptr;
-    if (!stack || !current.isValid())
+    const project_file_mark expected = project_file_mark::lastOwn(project->getKey());
+    if (!stack || !current.isValid() || !expected.isValid() || expected == current)
         return current;
-    const project_file_mark *latest = nullptr;
-    for (int i = stack->index() - 1; i >= 0 && !latest; --i) {
-        const project_file_mark &mark = afterMarkOf(stack->command(i));
-        if (mark.isValid())
-            latest = &mark;
-    }
-    if (!latest || *latest == current)
+    bool stepBefore = false;
+    for (int i = stack->index() - 1; i >= 0 && !stepBefore; --i)
+        stepBefore = dynamic_cast<const undo_project *>(stack->command(i)) != nullptr;
+    if (!stepBefore)
         return current;
     project_file_mark now = current;
-    if (!latest->sameFile(current)) {
+    if (!expected.sameFile(current)) {
         kz::KzSqlDatabase::clearAllDatabases();
         context::ctx_project::setProject(project);
         now = project_file_mark::of(project->getKey());
@@ -183,12 +182,6 @@ project_file_mark dropStepsBeforeOutsideChange(const model::project_ptr &project
                 host->doReloadProjectFromUndoRedo();
         });
     return now;
-}
-
-const project_file_mark &noMark()
-{
-    static const project_file_mark none;
-    return none;
 }
 
 } // namespace
@@ -254,29 +247,17 @@ void undo_project::replay(const QString &path, bool undoing)
         // moving past it.
         setObsolete(true);
     } else {
-        adoptRestoredFile(host->getUndoStack(), project_file_mark::of(project->getKey()));
+        // The restore wrote a new file in place of the old one.
+        project_file_mark::noteOwn(project->getKey(), project_file_mark::of(project->getKey()));
     }
     context::ctx_project::setProject(project);
     host->doReloadProjectFromUndoRedo();
     host->lockUndoRedoCommand(false);
 }
 
-void undo_project::adoptRestoredFile(QUndoStack *stack, const project_file_mark &restored)
-{
-    // The restore wrote a new file: the marks of every step follow it.
-    for (int i = 0; stack && i < stack->count(); ++i) {
-        if (auto *step = dynamic_cast<undo_project *>(const_cast<QUndoCommand *>(stack->command(i)))) {
-            step->m_beforeMark.adoptFile(restored);
-            step->m_afterMark.adoptFile(restored);
-        }
-    }
-    m_beforeMark.adoptFile(restored);
-    m_afterMark.adoptFile(restored);
-}
-
 bool undo_project::isUnchangedOutside(const model::project_ptr &project, bool undoing) const
 {
-    const project_file_mark &expected = undoing ? m_afterMark : m_beforeMark;
+    const project_file_mark expected = project_file_mark::lastOwn(project->getKey());
     if (!expected.isValid())
         return true;
     const project_file_mark current = project_file_mark::of(project->getKey());
@@ -304,12 +285,11 @@ bool undo_project::canBePushedToUndoStack() const
 kz_bool undo_project::backupUndoProject(model::project_ptr project)
 {
     const kz_bool result = backupOnce(project, m_sUndoFilePath, m_undoWriting, QStringLiteral("backupUndoProject"));
-    if (result)
-        m_beforeMark = dropStepsBeforeOutsideChange(project, project_file_mark::of(project->getKey()),
-                                                    [](const QUndoCommand *command) -> const project_file_mark & {
-                                                        const auto *step = dynamic_cast<const undo_project *>(command);
-                                                        return step ? step->m_afterMark : noMark();
-                                                    });
+    if (result) {
+        project_file_mark::followOwnWrites();
+        const QString path = project->getKey();
+        project_file_mark::noteOwn(path, dropStepsBeforeOutsideChange(project, project_file_mark::of(path)));
+    }
     return result;
 }
 
@@ -317,7 +297,7 @@ kz_bool undo_project::backupRedoProject(model::project_ptr project)
 {
     const kz_bool result = backupOnce(project, m_sRedoFilePath, m_redoWriting, QStringLiteral("backupRedoProject"));
     if (result)
-        m_afterMark = project_file_mark::of(project->getKey());
+        project_file_mark::noteOwn(project->getKey(), project_file_mark::of(project->getKey()));
     return result;
 }
 
