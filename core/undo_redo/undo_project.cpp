@@ -51,14 +51,6 @@ void putBackPreviousProjectFile(const QString &projectPath, const QString &oldPa
     QFile::rename(oldPath, projectPath);
 }
 
-// Whether a copy of that many bytes stays under the limit of a compressed copy
-// whatever its content: zlib's bound of a compressed size, plus the length
-// that leads the copy.
-bool fitsCompressedLimit(qint64 size)
-{
-    return size + (size >> 12) + (size >> 14) + (size >> 25) + 13 + 4 <= maxCompressedCopySizeForUndo;
-}
-
 // Writes the compressed bytes into the copy's file; the failure message,
 // empty on success. A copy that was not written whole is removed.
 [[nodiscard]] QString writeCopyFile(const QByteArray &compressed, const QString &copyPath, QIODevice::OpenMode mode)
@@ -74,17 +66,35 @@ bool fitsCompressedLimit(qint64 size)
     return QString();
 }
 
-// Compresses the project file's bytes into the copy's file, which exists.
+const char *const tooBigCopyMessage = "Compressed project file is too big";
+
+QString tooBigCopyFailure(qsizetype compressedSize, const QString &projectPath)
+{
+    return QStringLiteral("%1 (%2) : %3").arg(QLatin1String(tooBigCopyMessage)).arg(compressedSize).arg(projectPath);
+}
+
+// Compresses the project file's bytes into the copy's file, which exists. A
+// copy over the limit is not written.
 [[nodiscard]] QString compressIntoCopy(const QByteArray &content, const QString &copyPath, const QString &projectPath)
 {
     const QByteArray compressed = qCompress(content, -1);
     if (compressed.isEmpty())
         return QStringLiteral("Cannot compress project file : ") + projectPath;
+    if (compressed.size() > maxCompressedCopySizeForUndo)
+        return tooBigCopyFailure(compressed.size(), projectPath);
     return writeCopyFile(compressed, copyPath, QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
+// Marks the project as too big for undo copies on the window's stack.
+void markProjectTooBig(QUndoStack *stack)
+{
+    if (stack)
+        stack->setProperty(projectTooBigProperty, QStringLiteral("1"));
+}
+
 // Waits for a copy being written. One that failed is reported in the debug
-// log, removed, and its path emptied.
+// log, removed, and its path emptied; one over the limit marks the project
+// too big for the later copies.
 void settleCopy(std::future<QString> &writing, QString &path)
 {
     if (!writing.valid())
@@ -92,6 +102,9 @@ void settleCopy(std::future<QString> &writing, QString &path)
     const QString failure = writing.get();
     if (failure.isEmpty())
         return;
+    if (failure.startsWith(QLatin1String(tooBigCopyMessage)))
+        if (undo_host *host = undo_host::instance())
+            markProjectTooBig(host->getUndoStack());
     qDebug("[Tavrelo] undo_redo::undo_project : %s", qPrintable(failure));
     if (!path.isEmpty())
         QFile::remove(path);
@@ -415,9 +428,9 @@ kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path,
             return undoProjectFailure(QStringLiteral("Cannot open project file in read mode : ") + projectPath);
         content = projectFile.readAll();
     }
-    // A copy that cannot outgrow the limit is compressed in the background,
-    // into its file made here.
-    if (writing && !content.isEmpty() && fitsCompressedLimit(content.size())) {
+    // The copy of a step is compressed in the background, into its file made
+    // here; a copy that turns out over the limit is dropped when it is waited for.
+    if (writing && !content.isEmpty()) {
         const QString copyPath = newCopyPath(baseName);
         const QString failure = writeCopyFile(QByteArray(), copyPath, QIODevice::WriteOnly | QIODevice::NewOnly);
         if (!failure.isEmpty())
@@ -430,11 +443,8 @@ kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path,
     if (compressed.isEmpty())
         return undoProjectFailure(QStringLiteral("Cannot compress project file : ") + projectPath);
     if (compressed.size() > maxCompressedCopySizeForUndo) {
-        if (stack)
-            stack->setProperty(projectTooBigProperty, QStringLiteral("1"));
-        return undoProjectFailure(QStringLiteral("Compressed project file is too big (%1) : %2")
-                                      .arg(compressed.size())
-                                      .arg(projectPath));
+        markProjectTooBig(stack);
+        return undoProjectFailure(tooBigCopyFailure(compressed.size(), projectPath));
     }
 
     // A new file only: an existing one is never overwritten.

@@ -105,6 +105,7 @@ private slots:
     void theProjectFileSizeLimit();
     void theCompressedCopySizeLimit_data();
     void theCompressedCopySizeLimit();
+    void aStepsCopyOverTheLimitIsDroppedWhenWaitedFor();
     void restoreFailuresLeaveTheProjectFileAsItWas_data();
     void restoreFailuresLeaveTheProjectFileAsItWas();
     void aFailedReplayIsReportedAndLeavesTheStack_data();
@@ -467,6 +468,21 @@ void UndoProjectTest::theCompressedCopySizeLimit()
     QVERIFY(!later);
     QVERIFY(later.getDescription().startsWith(
         QStringLiteral("undo_project::backupProject() : current project is too big")));
+}
+
+void UndoProjectTest::aStepsCopyOverTheLimitIsDroppedWhenWaitedFor()
+{
+    undo_test::fake_undo_host host;
+    const undo_test::project_file file;
+    // Random bytes barely compress: the file's copy is over the limit.
+    QVERIFY(file.exec({QStringLiteral("CREATE TABLE t_noise (bytes BLOB)"),
+                       QStringLiteral("INSERT INTO t_noise VALUES (randomblob(5200000))")}));
+
+    undo_redo::undo_project step;
+    QVERIFY(step.backupUndoProject(file.project()));
+    QVERIFY(step.getUndoFilePath().isEmpty());
+    QVERIFY(!step.canBePushedToUndoStack());
+    QCOMPARE(host.getUndoStack()->property("TVL_UNDO_PROJECT_IS_TOO_BIG").toString(), QStringLiteral("1"));
 }
 
 void UndoProjectTest::restoreFailuresLeaveTheProjectFileAsItWas_data()
