@@ -3,11 +3,13 @@
 // same project file, and prints the medians and their ratios.
 //
 // The project, written under the working directory: one entity of 50
-// properties among 20 entities of 10. Each round renames one property, then
+// properties among 20 entities of 10 (`--entities N` for N others). Each round renames one property, then
 // times, once the property grid's pools of row widgets are full again,
 // (1) the editor's Save, from the click until its undo step is pushed
 // and the page is refilled, (2) the entity's write alone, and (3) the plain
 // update of the entity's row, its 50 property rows and their 50 type rows.
+// The plain updates go to a copy of the project file, so that the window
+// does not take them for another program's change of its file.
 
 #include "bench_prompter.h"
 #include "bench_median.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSqlDatabase>
@@ -46,6 +49,7 @@ namespace {
 constexpr int kRounds = 10;
 constexpr int kBigProperties = 50;
 constexpr int kOtherEntities = 20;
+constexpr int kMostOtherEntities = 100000;
 constexpr int kOtherProperties = 10;
 constexpr double kWriteGoal = 2.0;
 constexpr double kSaveGoal = 5.0;
@@ -69,7 +73,7 @@ QStringList benchNames(const QString &prefix, int count)
 }
 
 // The project file with its entities; answers its path and the big entity's id.
-QString benchMakeProject(const QString &location, long &bigId)
+QString benchMakeProject(const QString &location, int otherEntities, long &bigId)
 {
     auto project = std::make_shared<model::project>();
     project->setLocation(location);
@@ -79,7 +83,7 @@ QString benchMakeProject(const QString &location, long &bigId)
     QList<model::entity_ptr> made;
     made << entity_test::savedEntity(QStringLiteral("bench"), QStringLiteral("Big"),
                                      benchNames(QStringLiteral("field_"), kBigProperties));
-    for (int index = 0; index < kOtherEntities; ++index)
+    for (int index = 0; index < otherEntities; ++index)
         made << entity_test::savedEntity(QStringLiteral("bench"), QStringLiteral("Other%1").arg(index),
                                          benchNames(QStringLiteral("member_"), kOtherProperties));
     for (const model::entity_ptr &each : made) {
@@ -206,6 +210,19 @@ void benchPrintRow(const char *name, double time, double reference, double goal)
     std::printf("%-44s | %9.2fms | %6.2f | goal <= %.0f %s\n", name, time, ratio, goal, ratio <= goal ? "ok" : "over");
 }
 
+// The number of other entities: `--entities N`, else the default.
+int benchOtherEntities(const QStringList &arguments)
+{
+    const qsizetype option = arguments.indexOf(QStringLiteral("--entities"));
+    if (option < 0)
+        return kOtherEntities;
+    bool number = false;
+    const int count = option + 1 < arguments.size() ? arguments.at(option + 1).toInt(&number) : 0;
+    if (!number || count < 0 || count > kMostOtherEntities)
+        benchFail(QStringLiteral("--entities takes a number from 0 to %1").arg(kMostOtherEntities));
+    return count;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -220,9 +237,13 @@ int main(int argc, char *argv[])
     if (!files.isValid())
         benchFail(QStringLiteral("cannot make a folder under the working directory"));
     context::ctx_global::loadContext();
+    const int otherEntities = benchOtherEntities(QCoreApplication::arguments());
 
     long bigId = 0;
-    const QString path = benchMakeProject(files.path(), bigId);
+    const QString path = benchMakeProject(files.path(), otherEntities, bigId);
+    const QString referencePath = files.filePath(QStringLiteral("reference.tvl"));
+    if (!QFile::copy(path, referencePath))
+        benchFail(QStringLiteral("cannot copy the project file"));
     view::main_wnd window;
     window.init();
     window.doLoadProject(path);
@@ -262,7 +283,7 @@ int main(int argc, char *argv[])
         if (window.getUndoStack()->count() != stepsBefore + 1)
             benchFail(QStringLiteral("the save pushed no undo step"));
         const double write = benchWriteAlone(bigId, round);
-        const double reference = benchPlainUpdate(path, bigId);
+        const double reference = benchPlainUpdate(referencePath, bigId);
         // Round 0 warms up.
         if (round == 0)
             continue;
@@ -274,7 +295,7 @@ int main(int argc, char *argv[])
 
     const double reference = benchMedian(plain);
     std::printf("medians of %d rounds; entity of %d properties among %d entities of %d\n", kRounds, kBigProperties,
-                kOtherEntities, kOtherProperties);
+                otherEntities, kOtherProperties);
     std::printf("%-44s | %11s | %6s |\n", "operation", "time", "ratio");
     std::printf("%-44s | %9.2fms | %6.2f |\n", "plain QSqlQuery update (reference)", reference, 1.0);
     benchPrintRow("write alone (entity, properties, types)", benchMedian(writes), reference, kWriteGoal);

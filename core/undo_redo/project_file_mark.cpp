@@ -1,56 +1,84 @@
 #include "core/undo_redo/project_file_mark.h"
 
+#include "kzeron/database/kz_own_commits.h"
 #include "kzeron/database/kz_sql_database.h"
 
-#include <QCryptographicHash>
 #include <QFile>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QStringList>
-#include <QVariant>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSqlDatabase>
 
 #include <sys/stat.h>
 
 namespace undo_redo {
 
-project_file_mark project_file_mark::of(const QString &projectPath)
+namespace {
+
+struct own_mark
+{
+    QMutex mutex;
+    QString path;
+    project_file_mark mark;
+};
+
+own_mark &ownMark()
+{
+    static own_mark noted;
+    return noted;
+}
+
+project_file_mark markThrough(const QSqlDatabase &database, const QString &projectPath)
 {
     project_file_mark mark;
     struct stat status = {};
-    if (::stat(QFile::encodeName(projectPath).constData(), &status) != 0)
+    quint32 counter = 0;
+    if (::stat(QFile::encodeName(projectPath).constData(), &status) != 0
+        || !kz::KzOwnCommits::readChangeCounter(database, counter))
         return mark;
+    mark.changeCounter = counter;
+    mark.size = static_cast<qint64>(status.st_size);
     mark.device = static_cast<quint64>(status.st_dev);
     mark.inode = static_cast<quint64>(status.st_ino);
+    return mark;
+}
 
-    // The program's own table names, never outside input.
-    static const QStringList tables = {QStringLiteral("t_entity"),        QStringLiteral("t_property"),
-                                       QStringLiteral("t_property_type"), QStringLiteral("t_relationship"),
-                                       QStringLiteral("t_enumeration"),   QStringLiteral("t_comment")};
+} // namespace
+
+project_file_mark project_file_mark::of(const QString &projectPath)
+{
     QSqlError error;
     const QSqlDatabase database = kz::KzSqlDatabase::getDatabase(error);
     if (error.isValid() || database.databaseName() != projectPath)
-        return mark;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QString &table : tables) {
-        QSqlQuery rows(database);
-        rows.setForwardOnly(true);
-        if (!rows.exec(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(table)))
-            return mark;
-        hash.addData(table.toUtf8());
-        while (rows.next()) {
-            const QSqlRecord record = rows.record();
-            for (int column = 0; column < record.count(); ++column) {
-                const QVariant value = record.value(column);
-                const QByteArray text = value.isNull() ? QByteArray("\x01null")
-                                        : value.typeId() == QMetaType::QByteArray ? value.toByteArray()
-                                                                                  : value.toString().toUtf8();
-                hash.addData(QByteArray::number(text.size()) + ':' + text);
-            }
-            hash.addData(QByteArray("\n"));
-        }
-    }
-    mark.digest = hash.result();
-    return mark;
+        return project_file_mark();
+    return markThrough(database, projectPath);
+}
+
+project_file_mark project_file_mark::lastOwn(const QString &projectPath)
+{
+    own_mark &noted = ownMark();
+    const QMutexLocker locker(&noted.mutex);
+    return noted.path == projectPath ? noted.mark : project_file_mark();
+}
+
+void project_file_mark::noteOwn(const QString &projectPath, const project_file_mark &mark)
+{
+    own_mark &noted = ownMark();
+    const QMutexLocker locker(&noted.mutex);
+    noted.path = projectPath;
+    noted.mark = mark;
+}
+
+void project_file_mark::followOwnWrites()
+{
+    static const bool following = [] {
+        kz::KzOwnCommits::setFollower([](const QSqlDatabase &database) {
+            const QString path = database.databaseName();
+            if (lastOwn(path).isValid())
+                noteOwn(path, markThrough(database, path));
+        });
+        return true;
+    }();
+    Q_UNUSED(following);
 }
 
 } // namespace undo_redo

@@ -7,6 +7,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
+#include "core/undo_redo/project_file_mark.h"
 #include "core/undo_redo/undo_host.h"
 #include "kzeron/database/kz_sql_database.h"
 
@@ -50,14 +51,6 @@ void putBackPreviousProjectFile(const QString &projectPath, const QString &oldPa
     QFile::rename(oldPath, projectPath);
 }
 
-// Whether a copy of that many bytes stays under the limit of a compressed copy
-// whatever its content: zlib's bound of a compressed size, plus the length
-// that leads the copy.
-bool fitsCompressedLimit(qint64 size)
-{
-    return size + (size >> 12) + (size >> 14) + (size >> 25) + 13 + 4 <= maxCompressedCopySizeForUndo;
-}
-
 // Writes the compressed bytes into the copy's file; the failure message,
 // empty on success. A copy that was not written whole is removed.
 [[nodiscard]] QString writeCopyFile(const QByteArray &compressed, const QString &copyPath, QIODevice::OpenMode mode)
@@ -73,17 +66,35 @@ bool fitsCompressedLimit(qint64 size)
     return QString();
 }
 
-// Compresses the project file's bytes into the copy's file, which exists.
+const char *const tooBigCopyMessage = "Compressed project file is too big";
+
+QString tooBigCopyFailure(qsizetype compressedSize, const QString &projectPath)
+{
+    return QStringLiteral("%1 (%2) : %3").arg(QLatin1String(tooBigCopyMessage)).arg(compressedSize).arg(projectPath);
+}
+
+// Compresses the project file's bytes into the copy's file, which exists. A
+// copy over the limit is not written.
 [[nodiscard]] QString compressIntoCopy(const QByteArray &content, const QString &copyPath, const QString &projectPath)
 {
     const QByteArray compressed = qCompress(content, -1);
     if (compressed.isEmpty())
         return QStringLiteral("Cannot compress project file : ") + projectPath;
+    if (compressed.size() > maxCompressedCopySizeForUndo)
+        return tooBigCopyFailure(compressed.size(), projectPath);
     return writeCopyFile(compressed, copyPath, QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
+// Marks the project as too big for undo copies on the window's stack.
+void markProjectTooBig(QUndoStack *stack)
+{
+    if (stack)
+        stack->setProperty(projectTooBigProperty, QStringLiteral("1"));
+}
+
 // Waits for a copy being written. One that failed is reported in the debug
-// log, removed, and its path emptied.
+// log, removed, and its path emptied; one over the limit marks the project
+// too big for the later copies.
 void settleCopy(std::future<QString> &writing, QString &path)
 {
     if (!writing.valid())
@@ -91,6 +102,9 @@ void settleCopy(std::future<QString> &writing, QString &path)
     const QString failure = writing.get();
     if (failure.isEmpty())
         return;
+    if (failure.startsWith(QLatin1String(tooBigCopyMessage)))
+        if (undo_host *host = undo_host::instance())
+            markProjectTooBig(host->getUndoStack());
     qDebug("[Tavrelo] undo_redo::undo_project : %s", qPrintable(failure));
     if (!path.isEmpty())
         QFile::remove(path);
@@ -143,28 +157,26 @@ private:
     bool m_bLocked = false;
 };
 
-// Drops the steps of the stack when the project file no longer is what the
-// latest project step left: another program changed it, and any of them
-// would overwrite that change. Asks whether to read the project again; the
-// reload waits for the running command to end. A replaced file is reached
-// through a new connection, so that the command writes into it.
-project_file_mark dropStepsBeforeOutsideChange(const model::project_ptr &project, const project_file_mark &current,
-                                               const project_file_mark &(*afterMarkOf)(const QUndoCommand *))
+// Drops the steps of the stack when the project file no longer is what this
+// process left: another program changed it, and any of the steps would
+// overwrite that change. Asks whether to read the project again; the reload
+// waits for the running command to end. A replaced file is reached through a
+// new connection, so that the command writes into it. Answers the file's
+// mark as the command finds it.
+project_file_mark dropStepsBeforeOutsideChange(const model::project_ptr &project, const project_file_mark &current)
 {
     undo_host *host = undo_host::instance();
     QUndoStack *stack = host ? host->getUndoStack() : nullptr;
-    if (!stack || !current.isValid())
+    const project_file_mark expected = project_file_mark::lastOwn(project->getKey());
+    if (!stack || !current.isValid() || !expected.isValid() || expected == current)
         return current;
-    const project_file_mark *latest = nullptr;
-    for (int i = stack->index() - 1; i >= 0 && !latest; --i) {
-        const project_file_mark &mark = afterMarkOf(stack->command(i));
-        if (mark.isValid())
-            latest = &mark;
-    }
-    if (!latest || *latest == current)
+    bool stepBefore = false;
+    for (int i = stack->index() - 1; i >= 0 && !stepBefore; --i)
+        stepBefore = dynamic_cast<const undo_project *>(stack->command(i)) != nullptr;
+    if (!stepBefore)
         return current;
     project_file_mark now = current;
-    if (!latest->sameFile(current)) {
+    if (!expected.sameFile(current)) {
         kz::KzSqlDatabase::clearAllDatabases();
         context::ctx_project::setProject(project);
         now = project_file_mark::of(project->getKey());
@@ -183,12 +195,6 @@ project_file_mark dropStepsBeforeOutsideChange(const model::project_ptr &project
                 host->doReloadProjectFromUndoRedo();
         });
     return now;
-}
-
-const project_file_mark &noMark()
-{
-    static const project_file_mark none;
-    return none;
 }
 
 } // namespace
@@ -254,29 +260,17 @@ void undo_project::replay(const QString &path, bool undoing)
         // moving past it.
         setObsolete(true);
     } else {
-        adoptRestoredFile(host->getUndoStack(), project_file_mark::of(project->getKey()));
+        // The restore wrote a new file in place of the old one.
+        project_file_mark::noteOwn(project->getKey(), project_file_mark::of(project->getKey()));
     }
     context::ctx_project::setProject(project);
     host->doReloadProjectFromUndoRedo();
     host->lockUndoRedoCommand(false);
 }
 
-void undo_project::adoptRestoredFile(QUndoStack *stack, const project_file_mark &restored)
-{
-    // The restore wrote a new file: the marks of every step follow it.
-    for (int i = 0; stack && i < stack->count(); ++i) {
-        if (auto *step = dynamic_cast<undo_project *>(const_cast<QUndoCommand *>(stack->command(i)))) {
-            step->m_beforeMark.adoptFile(restored);
-            step->m_afterMark.adoptFile(restored);
-        }
-    }
-    m_beforeMark.adoptFile(restored);
-    m_afterMark.adoptFile(restored);
-}
-
 bool undo_project::isUnchangedOutside(const model::project_ptr &project, bool undoing) const
 {
-    const project_file_mark &expected = undoing ? m_afterMark : m_beforeMark;
+    const project_file_mark expected = project_file_mark::lastOwn(project->getKey());
     if (!expected.isValid())
         return true;
     const project_file_mark current = project_file_mark::of(project->getKey());
@@ -304,12 +298,11 @@ bool undo_project::canBePushedToUndoStack() const
 kz_bool undo_project::backupUndoProject(model::project_ptr project)
 {
     const kz_bool result = backupOnce(project, m_sUndoFilePath, m_undoWriting, QStringLiteral("backupUndoProject"));
-    if (result)
-        m_beforeMark = dropStepsBeforeOutsideChange(project, project_file_mark::of(project->getKey()),
-                                                    [](const QUndoCommand *command) -> const project_file_mark & {
-                                                        const auto *step = dynamic_cast<const undo_project *>(command);
-                                                        return step ? step->m_afterMark : noMark();
-                                                    });
+    if (result) {
+        project_file_mark::followOwnWrites();
+        const QString path = project->getKey();
+        project_file_mark::noteOwn(path, dropStepsBeforeOutsideChange(project, project_file_mark::of(path)));
+    }
     return result;
 }
 
@@ -317,7 +310,7 @@ kz_bool undo_project::backupRedoProject(model::project_ptr project)
 {
     const kz_bool result = backupOnce(project, m_sRedoFilePath, m_redoWriting, QStringLiteral("backupRedoProject"));
     if (result)
-        m_afterMark = project_file_mark::of(project->getKey());
+        project_file_mark::noteOwn(project->getKey(), project_file_mark::of(project->getKey()));
     return result;
 }
 
@@ -435,9 +428,9 @@ kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path,
             return undoProjectFailure(QStringLiteral("Cannot open project file in read mode : ") + projectPath);
         content = projectFile.readAll();
     }
-    // A copy that cannot outgrow the limit is compressed in the background,
-    // into its file made here.
-    if (writing && !content.isEmpty() && fitsCompressedLimit(content.size())) {
+    // The copy of a step is compressed in the background, into its file made
+    // here; a copy that turns out over the limit is dropped when it is waited for.
+    if (writing && !content.isEmpty()) {
         const QString copyPath = newCopyPath(baseName);
         const QString failure = writeCopyFile(QByteArray(), copyPath, QIODevice::WriteOnly | QIODevice::NewOnly);
         if (!failure.isEmpty())
@@ -450,11 +443,8 @@ kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path,
     if (compressed.isEmpty())
         return undoProjectFailure(QStringLiteral("Cannot compress project file : ") + projectPath);
     if (compressed.size() > maxCompressedCopySizeForUndo) {
-        if (stack)
-            stack->setProperty(projectTooBigProperty, QStringLiteral("1"));
-        return undoProjectFailure(QStringLiteral("Compressed project file is too big (%1) : %2")
-                                      .arg(compressed.size())
-                                      .arg(projectPath));
+        markProjectTooBig(stack);
+        return undoProjectFailure(tooBigCopyFailure(compressed.size(), projectPath));
     }
 
     // A new file only: an existing one is never overwritten.

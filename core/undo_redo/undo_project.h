@@ -9,7 +9,6 @@
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/model/support/model_fwd.h"
-#include "core/undo_redo/project_file_mark.h"
 #include "core/undo_redo/undo_base.h"
 
 #include <QString>
@@ -73,12 +72,6 @@ private:
     // Whether the project file is as the replay expects it; otherwise the
     // user is told that it is not replayed.
     bool isUnchangedOutside(const model::project_ptr &project, bool undoing) const;
-    // After a restore, which writes a new file in place of the old one.
-    void adoptRestoredFile(QUndoStack *stack, const project_file_mark &restored);
-
-    project_file_mark m_beforeMark;
-    project_file_mark m_afterMark;
-
     mutable QString m_sUndoFilePath;
     mutable QString m_sRedoFilePath;
     mutable std::future<QString> m_undoWriting;

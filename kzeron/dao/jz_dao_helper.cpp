@@ -4,6 +4,7 @@
 #include "kzeron/dao/kz_sql_relation_linked.h"
 #include "kzeron/database/kz_file_fault.h"
 #include "kzeron/database/kz_inserted_ids.h"
+#include "kzeron/database/kz_own_commits.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "kzeron/database/kz_sqlite_unsigned.h"
 #include "kzeron/database/kz_statement_cache.h"
@@ -63,6 +64,7 @@ JzDao_Helper::~JzDao_Helper()
 {
     releaseStatement();
     endTransaction();
+    KzOwnCommits::settle(m_database);
     writeTrace();
 }
 

@@ -1,5 +1,6 @@
 #include "kzeron/database/kz_sql_database.h"
 
+#include "kzeron/database/kz_own_commits.h"
 #include "kzeron/database/kz_statement_cache.h"
 
 #include <QHash>
@@ -157,8 +158,12 @@ QSqlDatabase KzSqlDatabase::openConnection(QSqlError &error)
                           QSqlError::ConnectionError);
         return database;
     }
-    if (!database.isOpen() && !database.open())
-        error = database.lastError();
+    if (!database.isOpen()) {
+        if (database.open())
+            KzOwnCommits::count(database);
+        else
+            error = database.lastError();
+    }
     return database;
 }
 

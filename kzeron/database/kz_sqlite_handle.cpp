@@ -7,7 +7,7 @@
 
 namespace kz {
 
-void *sqliteHandleOf(const QSqlDatabase &database)
+sqlite3 *sqliteHandleOf(const QSqlDatabase &database)
 {
     if (!database.isValid() || !database.isOpen() || !database.driver())
         return nullptr;
@@ -19,7 +19,7 @@ void *sqliteHandleOf(const QSqlDatabase &database)
 
 bool isSqliteAutocommit(const QSqlDatabase &database)
 {
-    auto *handle = static_cast<sqlite3 *>(sqliteHandleOf(database));
+    sqlite3 *handle = sqliteHandleOf(database);
     return handle && sqlite3_get_autocommit(handle) != 0;
 }
 

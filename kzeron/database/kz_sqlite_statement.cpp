@@ -19,11 +19,6 @@ namespace kz {
 
 namespace {
 
-sqlite3 *handleOf(const QSqlDatabase &database)
-{
-    return static_cast<sqlite3 *>(sqliteHandleOf(database));
-}
-
 // For a variant of a type that is not a pointer, isNull() is its own null
 // flag: read here without a call for every number bound.
 bool isNullNumber(const QVariant &value)
@@ -36,7 +31,7 @@ bool isNullNumber(const QVariant &value)
 KzSqliteStatement::KzSqliteStatement(const QSqlDatabase &database, const QString &sql)
     : m_sql(sql)
 {
-    sqlite3 *handle = handleOf(database);
+    sqlite3 *handle = sqliteHandleOf(database);
     if (!handle) {
         m_error = QSqlError(QStringLiteral("Unable to prepare the statement"),
                             QStringLiteral("the connection is not an open SQLite one"),
@@ -65,7 +60,7 @@ KzSqliteStatement::~KzSqliteStatement()
 
 bool KzSqliteStatement::isSqlite(const QSqlDatabase &database)
 {
-    return handleOf(database) != nullptr;
+    return sqliteHandleOf(database) != nullptr;
 }
 
 int KzSqliteStatement::parameterCount() const

@@ -1,5 +1,6 @@
 #include "kzeron/database/kz_transaction_scope.h"
 
+#include "kzeron/database/kz_own_commits.h"
 #include "kzeron/database/kz_sqlite_handle.h"
 
 #include <QHash>
@@ -89,8 +90,11 @@ QSqlError KzTransactionScope::finish(bool succeeded)
     table.states.remove(m_database.connectionName());
 
     if (commit) {
-        if (m_database.commit())
+        if (m_database.commit()) {
+            locker.unlock();
+            KzOwnCommits::settle(m_database);
             return QSqlError();
+        }
         const QSqlError commitError = m_database.lastError();
         m_database.rollback();
         locker.unlock();

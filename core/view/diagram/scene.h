@@ -221,8 +221,10 @@ signals:
     void onShowCtxMnuComment(model::comment_ptr p);
     void onSelectListOfComments(QList<model::comment_ptr> lst);
 
-private slots:
+public slots:
     void doLoadProject(model::project_ptr p);
+
+private slots:
     void doRouterProcessTransaction();
     void doTimerRefreshScene();
     void doInsertEntity(model::entity_ptr p);

@@ -190,6 +190,12 @@ protected:
     // The rest of the signal hub and element commands (main_wnd_signal.cpp,
     // main_wnd_element_*.cpp).
     void connectScene();
+    // A batch run builds no diagram (boxes, pictures, routes, layout) until a
+    // step needs one: the scene goes until then, and every view call on it is
+    // skipped. Building it gives the scene of the current project, as a load
+    // would have made it.
+    void holdDiagram();
+    void buildHeldDiagram();
     // Selections, context menus, rubber bands and progress of the explorer
     // or the diagram.
     void connectViewRequests(QObject *view);

@@ -165,8 +165,10 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
         QTimer::singleShot(appArgumentsStartupDelayMs, this, [this]() { endBatchRun(false); });
     }
 
-    if (d->m_bNoGui)
+    if (d->m_bNoGui) {
         useBatchPrompterWithoutWindow();
+        holdDiagram();
+    }
     tools::trust_service::instance().setExplicitTrust(d->m_bTrustProjectPrograms);
     tools::trust_service::instance().setNoGui(d->m_bNoGui);
 }

@@ -1,6 +1,6 @@
-// The diagram's commands of the main window: the zoom actions, the
-// automatic layout as one undo step of box places (also at a plug-in's
-// request), the zoom
+// The diagram's commands of the main window: the diagram held in a batch run
+// until a step needs it, the zoom actions, the automatic layout as one undo
+// step of box places (also at a plug-in's request), the zoom
 // tool's state, and the main view's state stored per project.
 #include "core/view/main_wnd/main_wnd.h"
 
@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QPointer>
 #include <QTabWidget>
+
+#include <utility>
 
 namespace view {
 
@@ -44,9 +46,42 @@ void main_wnd::doZoomInOut()
         zoom->setZoomPercent(percent);
 }
 
+void main_wnd::holdDiagram()
+{
+    if (!d->m_pScene)
+        return;
+    if (d->m_pGraphicsScene == d->m_pScene)
+        d->m_pGraphicsScene = nullptr;
+    // The view and the window's connections let go of the scene with it.
+    delete std::exchange(d->m_pScene, nullptr);
+    d->m_bDiagramHeld = true;
+}
+
+void main_wnd::buildHeldDiagram()
+{
+    if (!d->m_bDiagramHeld)
+        return;
+    d->m_bDiagramHeld = false;
+    d->m_pScene = new scene(d->m_pCentralTabWidget);
+    if (!d->m_pGraphicsScene)
+        d->m_pGraphicsScene = d->m_pScene;
+    if (d->m_pMainView)
+        d->m_pMainView->setScene(d->m_pScene);
+    connectScene();
+    d->m_pScene->setPluginRunning(d->m_bExecutingPlugin);
+    if (d->m_pProject) {
+        d->m_pScene->doLoadProject(d->m_pProject);
+        restoreMainViewState();
+    }
+    // A plug-in's batch of the views, begun without the scene, ends with it.
+    if (d->isPluginViewBatchHeld())
+        d->m_pScene->beginModelBatch();
+}
+
 void main_wnd::doOrganizeLayout()
 {
     const tools::wait_cursor wait;
+    buildHeldDiagram();
     scene *diagram = d->m_pScene;
     if (d->m_bLoadingProject || !d->m_pProject || !diagram || diagram->isOrganizingLayout())
         return;

@@ -101,6 +101,7 @@ bool isWholePdfFile(const QString &fileName)
 kz_bool main_wnd::printAsPng(model::project &project, const QString &fileName)
 {
     Q_UNUSED(project);
+    buildHeldDiagram();
     QGraphicsScene *scene = unselectedPictureScene(*d);
     if (!scene)
         return kz_bool(true);
@@ -126,6 +127,7 @@ kz_bool main_wnd::printAsPng(model::project &project, const QString &fileName)
 kz_bool main_wnd::printAsPdf(model::project &project, const QString &fileName)
 {
     Q_UNUSED(project);
+    buildHeldDiagram();
     QGraphicsScene *scene = unselectedPictureScene(*d);
     if (!scene)
         return kz_bool(true);

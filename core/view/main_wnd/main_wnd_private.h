@@ -210,6 +210,8 @@ public:
     // failed; the run has ended and asked the event loop to exit.
     bool m_bBatchFailed = false;
     bool m_bBatchEnded = false;
+    // Batch run: the diagram waits, without scene, until a step needs it.
+    bool m_bDiagramHeld = false;
 
     // The views that other parts of the program reach through the main
     // window. Set while the window is built; each stays null until its view

@@ -8,13 +8,14 @@
 #include "core/model/settings/global_params.h"
 #include "core/undo_redo/undo_base.h"
 #include "core/undo_redo/undo_move_item.h"
+#include "kzeron/dao/kz_dao_call_query.h"
 #include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_sql_query.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUuid>
@@ -106,10 +107,11 @@ QByteArray project_file::bytes() const
 
 bool project_file::exec(const QStringList &statements) const
 {
-    QSqlQuery query(kz::KzSqlDatabase::getDatabase());
     for (const QString &statement : statements) {
-        if (!query.exec(statement)) {
-            qWarning("%s : %s", qPrintable(statement), qPrintable(query.lastError().text()));
+        kz::KzSqlQuery query(statement);
+        const QSqlError error = kz::dao::call_query(query);
+        if (error.isValid()) {
+            qWarning("%s : %s", qPrintable(statement), qPrintable(error.text()));
             return false;
         }
     }

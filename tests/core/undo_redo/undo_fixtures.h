@@ -78,7 +78,8 @@ public:
     QString path() const;
     // The file's bytes, read after the mapping layer's connections closed.
     QByteArray bytes() const;
-    // Runs statements on the current database (the project file).
+    // Runs statements through the mapping layer on the current database (the
+    // project file), as the window writes.
     bool exec(const QStringList &statements) const;
 
 private:

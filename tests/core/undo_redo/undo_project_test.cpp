@@ -105,6 +105,7 @@ private slots:
     void theProjectFileSizeLimit();
     void theCompressedCopySizeLimit_data();
     void theCompressedCopySizeLimit();
+    void aStepsCopyOverTheLimitIsDroppedWhenWaitedFor();
     void restoreFailuresLeaveTheProjectFileAsItWas_data();
     void restoreFailuresLeaveTheProjectFileAsItWas();
     void aFailedReplayIsReportedAndLeavesTheStack_data();
@@ -116,6 +117,10 @@ private slots:
     void aReplayNeverOverwritesAnotherProgramsChange();
     void aStepAfterAnotherProgramsChangeDropsTheOlderSteps();
     void aFileReplacedByAnotherProgramIsWrittenThroughANewConnection();
+    void theProgramsOwnWritesAreNoOutsideChange_data();
+    void theProgramsOwnWritesAreNoOutsideChange();
+    void anOutsideChangeAfterOwnWritesIsNoticed_data();
+    void anOutsideChangeAfterOwnWritesIsNoticed();
 };
 
 void UndoProjectTest::aStepKeepsTheFileBeforeAndAfterTheChange()
@@ -465,6 +470,21 @@ void UndoProjectTest::theCompressedCopySizeLimit()
         QStringLiteral("undo_project::backupProject() : current project is too big")));
 }
 
+void UndoProjectTest::aStepsCopyOverTheLimitIsDroppedWhenWaitedFor()
+{
+    undo_test::fake_undo_host host;
+    const undo_test::project_file file;
+    // Random bytes barely compress: the file's copy is over the limit.
+    QVERIFY(file.exec({QStringLiteral("CREATE TABLE t_noise (bytes BLOB)"),
+                       QStringLiteral("INSERT INTO t_noise VALUES (randomblob(5200000))")}));
+
+    undo_redo::undo_project step;
+    QVERIFY(step.backupUndoProject(file.project()));
+    QVERIFY(step.getUndoFilePath().isEmpty());
+    QVERIFY(!step.canBePushedToUndoStack());
+    QCOMPARE(host.getUndoStack()->property("TVL_UNDO_PROJECT_IS_TOO_BIG").toString(), QStringLiteral("1"));
+}
+
 void UndoProjectTest::restoreFailuresLeaveTheProjectFileAsItWas_data()
 {
     QTest::addColumn<QString>("copy");
@@ -719,6 +739,77 @@ void UndoProjectTest::aFileReplacedByAnotherProgramIsWrittenThroughANewConnectio
     // The window's next write lands in the file that is there now.
     QVERIFY(file.exec({QStringLiteral("INSERT INTO t_entity (name, namespace) VALUES ('Second', 'shop')")}));
     QCOMPARE(entityNamesOf(file.path()), (QStringList{"Mine", "Second", "Theirs"}));
+}
+
+void UndoProjectTest::theProgramsOwnWritesAreNoOutsideChange_data()
+{
+    QTest::addColumn<QStringList>("ownWrite");
+    QTest::newRow("a model row written without a step")
+        << QStringList{QStringLiteral("UPDATE t_entity SET namespace = 'store'")};
+    QTest::newRow("a diagram table") << addShopTable;
+    QTest::newRow("several writes") << (addShopTable + QStringList{QStringLiteral("DELETE FROM t_entity")});
+}
+
+void UndoProjectTest::theProgramsOwnWritesAreNoOutsideChange()
+{
+    QFETCH(QStringList, ownWrite);
+    undo_test::fake_undo_host host;
+    const undo_test::project_file file;
+    QVERIFY(host.addUndoRedoCommand(stepAround(file, addMine).release()));
+    tvltest::recording_prompter prompter;
+    // Written through the mapping layer's connection, as the window writes.
+    QVERIFY(file.exec(ownWrite));
+    QVERIFY(host.addUndoRedoCommand(
+        stepAround(file, {QStringLiteral("INSERT INTO t_entity (name, namespace) VALUES ('Second', 'shop')")})
+            .release()));
+    QCOMPARE(host.getUndoStack()->count(), 2);
+    host.getUndoStack()->undo();
+    host.getUndoStack()->undo();
+    QCOMPARE(prompter.calls.count(), 0);
+    QCOMPARE(host.getUndoStack()->index(), 0);
+}
+
+void UndoProjectTest::anOutsideChangeAfterOwnWritesIsNoticed_data()
+{
+    QTest::addColumn<bool>("renamedIn");
+    QTest::addColumn<bool>("byUndo");
+    QTest::newRow("another connection's write, next step") << false << false;
+    QTest::newRow("another connection's write, undo") << false << true;
+    QTest::newRow("a file renamed in, next step") << true << false;
+    QTest::newRow("a file renamed in, undo") << true << true;
+}
+
+void UndoProjectTest::anOutsideChangeAfterOwnWritesIsNoticed()
+{
+    QFETCH(bool, renamedIn);
+    QFETCH(bool, byUndo);
+    undo_test::fake_undo_host host;
+    const undo_test::project_file file;
+    QVERIFY(host.addUndoRedoCommand(stepAround(file, addMine).release()));
+    QVERIFY(file.exec(addShopTable));
+    // A table that no model row lives in: any change of the file counts.
+    const QString theirs = QStringLiteral("INSERT INTO t_shop VALUES ('theirs')");
+    if (renamedIn) {
+        const QString replacement = file.path() + QStringLiteral(".other");
+        QVERIFY(QFile::copy(file.path(), replacement));
+        QVERIFY(changeFromOutside(replacement, theirs));
+        QVERIFY(std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(file.path()).constData())
+                == 0);
+    } else {
+        QVERIFY(changeFromOutside(file.path(), theirs));
+    }
+    tvltest::recording_prompter prompter;
+    prompter.answers.enqueue(QMessageBox::No);
+    if (byUndo) {
+        host.getUndoStack()->undo();
+        QCOMPARE(prompter.texts(QStringLiteral("warning")).count(), 1);
+        QVERIFY(prompter.texts(QStringLiteral("warning")).first().contains(QStringLiteral("changed by another program")));
+    } else {
+        auto next = std::make_unique<undo_redo::undo_project>();
+        QVERIFY(next->backupUndoProject(file.project()));
+        QCOMPARE(prompter.texts(QStringLiteral("question")).count(), 1);
+    }
+    QCOMPARE(host.getUndoStack()->count(), 0);
 }
 
 TVL_TEST_CLASS(UndoProjectTest);

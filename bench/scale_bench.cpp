@@ -1,0 +1,468 @@
+// How the work of the program grows with the project: projects of two sizes
+// (1 000 and 4 000 entities, `--sizes A,B` for others) of 8 properties per
+// entity in 10 namespaces, about 1.5 relationships per entity, made through
+// the model. For each size, every figure is measured in a child process of
+// its own, so that its processor time (user and system, every thread) and
+// its peak resident memory hold nothing of another figure:
+// - the window's load, with a saved box row per entity and without;
+// - the batch XML, DDL and C++ exports: the program itself run with
+//   --no_gui, the whole run counted;
+// - one Save of an entity in the entity editor, with its undo step, and the
+//   undo of that step;
+// - the batch SQLite import of a database of as many tables (8 columns and
+//   a key each, every second table pointing at the one before) into an
+//   empty project;
+// - as outside references: the mapping layer's read of the project (the
+//   model that every batch run reads), and a plain QSqlQuery read of the
+//   same rows.
+// Each line gives both sizes and their ratio against the goal: processor
+// time at most 1.2 times the ratio of the sizes (4.80 for 4 000 / 1 000),
+// peak memory at most the ratio of the sizes. Then, per size, the batch DDL
+// export against the mapping layer's read of the same project (goal 3).
+// The load, the Save and the undo are timed inside their child (its own
+// processor time around the step); the batch runs and the import whole.
+
+#include "bench_child_run.h"
+#include "bench_gui_application.h"
+#include "bench_project_window.h"
+#include "bench_scale_project.h"
+
+#include "core/context/ctx_project.h"
+#include "core/model/project/entity.h"
+#include "core/model/project/project.h"
+#include "core/undo_redo/undo_project.h"
+#include "core/view/editors/entity_params.h"
+#include "core/view/main_wnd/main_wnd.h"
+#include "kzeron/database/kz_sql_database.h"
+#include "kzeron/registry/kz_class_x.h"
+#include "tests/support/main_wnd_internals.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+constexpr int kProperties = 8;
+constexpr double kTimeGoalPerSizeRatio = 1.2;
+constexpr double kDdlReadGoal = 3.0;
+const char *const kTablesConnection = "scale_bench_tables";
+const char *const kReadConnection = "scale_bench_read";
+
+[[noreturn]] void scaleBenchFail(const QString &what)
+{
+    stopBenchWithWindow("scale_bench", what);
+}
+
+// A child's figures: its last line, "figures" and numbers.
+void printChildFigures(const QList<double> &figures)
+{
+    QStringList line{QStringLiteral("figures")};
+    for (const double figure : figures)
+        line << QString::number(figure, 'f', 4);
+    std::printf("%s\n", qPrintable(line.join(QLatin1Char(' '))));
+    std::fflush(stdout);
+}
+
+QList<double> childFiguresOf(const bench_child_usage &run, int count, const QString &what)
+{
+    const qsizetype at = run.output.lastIndexOf("figures ");
+    QList<double> figures;
+    if (run.status == 0 && at >= 0)
+        for (const QByteArray &field : run.output.mid(at + 8).trimmed().split(' '))
+            figures << field.toDouble();
+    if (figures.count() != count)
+        scaleBenchFail(QStringLiteral("%1 failed (status %2):\n%3")
+                      .arg(what)
+                      .arg(run.status)
+                      .arg(QString::fromLocal8Bit(run.output.right(2000))));
+    return figures;
+}
+
+// The child: a window beside an empty project, the project's load timed.
+int runLoadChild(const QString &file)
+{
+    QTemporaryDir dir;
+    QString emptyFile;
+    auto window = openBenchWindowBesideProjects(dir.path(), emptyFile);
+    const double before = benchProcessCpuSeconds();
+    window->doLoadProject(file);
+    const double load = benchProcessCpuSeconds() - before;
+    if (!context::ctx_project::getProject())
+        scaleBenchFail(QStringLiteral("cannot load ") + file);
+    printChildFigures({load});
+    std::_Exit(0);
+}
+
+// Waits for the background writes of the latest undo step's copies.
+void settleLatestStep(const view::main_wnd &window)
+{
+    QUndoStack *stack = window.getUndoStack();
+    const auto *step = stack && stack->count() > 0
+                           ? dynamic_cast<const undo_redo::undo_project *>(stack->command(stack->count() - 1))
+                           : nullptr;
+    if (!step || step->getRedoFilePath().isEmpty())
+        scaleBenchFail(QStringLiteral("the save made no undo step"));
+}
+
+// The child: the project loaded in a window, then one Save of the entity in
+// the middle of the project through its editor (a property renamed), and the
+// undo of that step, each timed.
+int runEditChild(const QString &file)
+{
+    QTemporaryDir dir;
+    QString emptyFile;
+    auto window = openBenchWindowBesideProjects(dir.path(), emptyFile);
+    window->doLoadProject(file);
+    const model::project_ptr project = context::ctx_project::getProject();
+    if (!project || project->getListOfAllEntities()->count() == 0)
+        scaleBenchFail(QStringLiteral("cannot load ") + file);
+    const model::list_of_entity_ptr entities = project->getListOfAllEntities();
+    window->doSelectEntity(entities->getByPosition(entities->count() / 2));
+    view::entity_params *panel = view::main_wnd_internals::of(*window)->m_pEntityParams;
+    auto *grid = panel ? panel->findChild<QTableWidget *>(QStringLiteral("m_lstProperties")) : nullptr;
+    auto *name = grid ? qobject_cast<QLineEdit *>(grid->cellWidget(0, 3)) : nullptr;
+    if (!name)
+        scaleBenchFail(QStringLiteral("no property grid in the entity editor"));
+    // As between two clicks of a user: pending work of the window is done.
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    name->setText(QStringLiteral("renamed"));
+    const double beforeSave = benchProcessCpuSeconds();
+    panel->doSaveEntity();
+    settleLatestStep(*window);
+    const double save = benchProcessCpuSeconds() - beforeSave;
+    const int steps = window->getUndoStack()->index();
+    const double beforeUndo = benchProcessCpuSeconds();
+    window->getUndoStack()->undo();
+    const double undo = benchProcessCpuSeconds() - beforeUndo;
+    if (window->getUndoStack()->index() != steps - 1)
+        scaleBenchFail(QStringLiteral("the undo did not run"));
+    printChildFigures({save, undo});
+    std::_Exit(0);
+}
+
+// The child: the mapping layer's read of the project, then a plain QSqlQuery
+// read of every row of the same tables, each timed.
+int runReadChild(const QString &file)
+{
+    context::ctx_global::loadContext();
+    const QFileInfo located(file);
+    auto project = std::make_shared<model::project>();
+    project->setLocation(located.absolutePath());
+    project->setName(located.completeBaseName());
+    context::ctx_project::setProject(project);
+    const double beforeMapping = benchProcessCpuSeconds();
+    const QSqlError error = project->kzFetchById(nullptr);
+    const double mapping = benchProcessCpuSeconds() - beforeMapping;
+    if (error.isValid() || project->getListOfAllEntities()->count() == 0)
+        scaleBenchFail(QStringLiteral("cannot read ") + file + QStringLiteral(": ") + error.text());
+    project->terminate();
+    context::ctx_project::setProject(model::project_ptr());
+    kz::KzSqlDatabase::clearAllDatabases();
+
+    double plain = 0.0;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(kReadConnection));
+        database.setDatabaseName(file);
+        if (!database.open())
+            scaleBenchFail(database.lastError().text());
+        const double before = benchProcessCpuSeconds();
+        qsizetype values = 0;
+        for (const char *table : {"t_project", "t_entity", "t_property", "t_property_type", "t_relationship",
+                                  "t_enumeration", "t_comment", "t_view_entity_item"}) {
+            QSqlQuery rows(database);
+            rows.setForwardOnly(true);
+            if (!rows.exec(QStringLiteral("SELECT * FROM ") + QLatin1String(table)))
+                scaleBenchFail(rows.lastError().text());
+            while (rows.next()) {
+                const QSqlRecord record = rows.record();
+                for (int column = 0; column < record.count(); ++column)
+                    values += record.value(column).isNull() ? 0 : 1;
+            }
+        }
+        plain = benchProcessCpuSeconds() - before;
+        if (values == 0)
+            scaleBenchFail(QStringLiteral("no rows read from ") + file);
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(kReadConnection));
+    printChildFigures({mapping, plain});
+    std::_Exit(0);
+}
+
+// A SQLite database of `count` tables, each of a key and 8 columns, every
+// second one with a foreign key to the one before.
+QString makeSqliteTables(const QString &folder, int count)
+{
+    const QString file = QDir(folder).filePath(QStringLiteral("tables_%1.db").arg(count));
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(kTablesConnection));
+        database.setDatabaseName(file);
+        if (!database.open() || !database.transaction())
+            scaleBenchFail(database.lastError().text());
+        QSqlQuery create(database);
+        for (int table = 0; table < count; ++table) {
+            QStringList columns{QStringLiteral("id INTEGER PRIMARY KEY")};
+            for (int column = 1; column < kProperties; ++column)
+                columns << QStringLiteral("column_%1 %2").arg(column).arg(column % 2 ? QStringLiteral("TEXT")
+                                                                                      : QStringLiteral("INTEGER"));
+            columns << (table % 2 == 1 ? QStringLiteral("previous_id INTEGER REFERENCES table_%1 (id)").arg(table - 1)
+                                       : QStringLiteral("amount REAL"));
+            if (!create.exec(QStringLiteral("CREATE TABLE table_%1 (%2)").arg(table).arg(columns.join(QStringLiteral(", ")))))
+                scaleBenchFail(create.lastError().text());
+        }
+        if (!database.commit())
+            scaleBenchFail(database.lastError().text());
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(kTablesConnection));
+    return file;
+}
+
+// An empty project file `name`.tvl in `folder`.
+QString makeEmptyProject(const QString &folder, const QString &name)
+{
+    auto created = std::make_shared<model::project>();
+    created->setLocation(folder);
+    created->setName(name);
+    context::ctx_project::setProject(created);
+    const QString file = created->getKey();
+    context::ctx_project::setProject(model::project_ptr());
+    created->terminate();
+    kz::KzSqlDatabase::clearAllDatabases();
+    return file;
+}
+
+struct scale_usage
+{
+    double cpuSeconds = 0.0;
+    double peakMb = 0.0;
+};
+
+struct size_files
+{
+    QString positions;
+    QString stacked;
+    QString tables;
+    QString emptyProject;
+};
+
+class scale_runs
+{
+public:
+    scale_runs(const QString &folder, const QString &bench, const QString &program)
+        : m_folder(folder), m_bench(bench), m_program(program)
+    {
+        const QString home = QDir(folder).filePath(QStringLiteral("home"));
+        QDir().mkpath(home);
+        // The program's runs keep their settings and global database there.
+        m_environment = {QStringLiteral("HOME=") + home,
+                         QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/data"),
+                         QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/config"),
+                         QStringLiteral("XDG_CACHE_HOME=") + home + QStringLiteral("/cache"),
+                         QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("TZ=UTC")};
+    }
+
+    // A child of this bench in `mode` on `file`: its figures, its peak memory.
+    QList<double> benchChild(const char *mode, const QString &file, int count, double &peakMb) const
+    {
+        const bench_child_usage run = benchRunChild(m_bench, {QString::fromLatin1(mode), file}, m_environment);
+        peakMb = run.peakMb;
+        return childFiguresOf(run, count, QString::fromLatin1(mode) + QLatin1Char(' ') + file);
+    }
+
+    // The program run with --no_gui on the project with one plug-in; the
+    // whole run counted.
+    scale_usage batch(const QString &project, const QString &plugin, const QStringList &options) const
+    {
+        QStringList arguments{QStringLiteral("--no_gui"), QStringLiteral("--project=") + project,
+                              QStringLiteral("--plugin=") + plugin};
+        arguments << options;
+        const bench_child_usage run = benchRunChild(m_program, arguments, m_environment);
+        if (run.status != 0)
+            scaleBenchFail(QStringLiteral("%1 on %2 failed (status %3):\n%4")
+                          .arg(plugin, project)
+                          .arg(run.status)
+                          .arg(QString::fromLocal8Bit(run.output.right(2000))));
+        return {run.cpuSeconds, run.peakMb};
+    }
+
+    // A new, empty output folder for one export.
+    QString outputFolder(const QString &name) const
+    {
+        QDir folder(QDir(m_folder).filePath(QStringLiteral("out_") + name));
+        folder.removeRecursively();
+        QDir().mkpath(folder.path());
+        return folder.path();
+    }
+
+private:
+    QString m_folder;
+    QString m_bench;
+    QString m_program;
+    QStringList m_environment;
+};
+
+using size_figures = std::map<QString, scale_usage>;
+
+// The figure names, in the order of the table.
+const QStringList &figureNames()
+{
+    static const QStringList names{
+        QStringLiteral("window load, positions"), QStringLiteral("window load, no positions"),
+        QStringLiteral("batch XML export"),       QStringLiteral("batch DDL export"),
+        QStringLiteral("batch C++ export"),       QStringLiteral("entity Save with its undo step"),
+        QStringLiteral("undo of the Save"),       QStringLiteral("batch SQLite import"),
+        QStringLiteral("mapping layer's read (reference)"), QStringLiteral("plain QSqlQuery read (reference)")};
+    return names;
+}
+
+size_figures measureSize(const scale_runs &runs, const size_files &files, int size)
+{
+    size_figures figures;
+    const QStringList &names = figureNames();
+    double peak = 0.0;
+    double cpu = runs.benchChild("--child-load", files.positions, 1, peak).at(0);
+    figures[names.at(0)] = {cpu, peak};
+    cpu = runs.benchChild("--child-load", files.stacked, 1, peak).at(0);
+    figures[names.at(1)] = {cpu, peak};
+    figures[names.at(2)] = runs.batch(files.positions, QStringLiteral("TvlXmlExport"),
+                                      {QStringLiteral("--TvlXmlExport_path=") + runs.outputFolder(QStringLiteral("xml"))});
+    figures[names.at(3)] = runs.batch(
+        files.positions, QStringLiteral("TvlGenericDDLExport"),
+        {QStringLiteral("--TvlGenericDDLExport_path=") + runs.outputFolder(QStringLiteral("ddl"))});
+    figures[names.at(4)] = runs.batch(files.positions, QStringLiteral("TvlCppExport"),
+                                      {QStringLiteral("--TvlCppExport_path=") + runs.outputFolder(QStringLiteral("cpp"))});
+    const QList<double> edit = runs.benchChild("--child-edit", files.positions, 2, peak);
+    figures[names.at(5)] = {edit.at(0), peak};
+    figures[names.at(6)] = {edit.at(1), peak};
+    figures[names.at(7)] = runs.batch(files.emptyProject, QStringLiteral("TvlSQLiteImport"),
+                                      {QStringLiteral("--TvlSQLiteImport_db_path=") + files.tables});
+    const QList<double> read = runs.benchChild("--child-read", files.positions, 2, peak);
+    figures[names.at(8)] = {read.at(0), peak};
+    figures[names.at(9)] = {read.at(1), peak};
+    std::printf("measured %d entities\n", size);
+    std::fflush(stdout);
+    return figures;
+}
+
+bool printGrowth(const QString &figure, double small, double large, double goal, int decimals)
+{
+    const double ratio = small > 0.0 ? large / small : 0.0;
+    const bool met = ratio <= goal;
+    std::printf("%-48s | %10.*f %10.*f | %6.2f (goal %.2f) %s\n", qPrintable(figure), decimals, small, decimals,
+                large, ratio, goal, met ? "ok" : "over");
+    return met;
+}
+
+QList<int> parseSizes(const QStringList &arguments)
+{
+    const qsizetype option = arguments.indexOf(QStringLiteral("--sizes"));
+    const QString text = option >= 0 ? arguments.value(option + 1) : QStringLiteral("1000,4000");
+    QList<int> sizes;
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        bool number = false;
+        const int size = part.toInt(&number);
+        if (number && size > 0)
+            sizes << size;
+    }
+    if (sizes.count() != 2 || sizes.at(0) >= sizes.at(1))
+        scaleBenchFail(QStringLiteral("--sizes takes two sizes, the smaller first (for example 4000,8000)"));
+    return sizes;
+}
+
+QString sizeText(int size)
+{
+    QString digits = QString::number(size);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(' '));
+    return digits;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bench_gui_application application(argc, argv, QStringLiteral("scale_bench"));
+    kz::KzClassX::registerAllClasses(true, true);
+    const QStringList &arguments = application.arguments();
+    const QString mode = arguments.value(1);
+    if (mode == QLatin1String("--child-load"))
+        return runLoadChild(arguments.value(2));
+    if (mode == QLatin1String("--child-edit"))
+        return runEditChild(arguments.value(2));
+    if (mode == QLatin1String("--child-read"))
+        return runReadChild(arguments.value(2));
+
+    const QList<int> sizes = parseSizes(arguments);
+    QElapsedTimer whole;
+    whole.start();
+    QTemporaryDir made(QDir::temp().filePath(QStringLiteral("scale_bench-XXXXXX")));
+    if (!made.isValid())
+        scaleBenchFail(QStringLiteral("cannot make a temporary folder"));
+    context::ctx_global::loadContext();
+    std::map<int, size_files> files;
+    for (const int size : sizes) {
+        bench_scale_shape shape;
+        shape.entities = size;
+        shape.properties = kProperties;
+        size_files &each = files[size];
+        each.positions = benchMakeScaleProject(made.path(), QStringLiteral("positions_%1").arg(size), shape);
+        shape.positions = false;
+        each.stacked = benchMakeScaleProject(made.path(), QStringLiteral("stacked_%1").arg(size), shape);
+        each.tables = makeSqliteTables(made.path(), size);
+        each.emptyProject = makeEmptyProject(made.path(), QStringLiteral("import_%1").arg(size));
+        std::printf("made the projects of %d entities (%.1f s so far)\n", size, whole.elapsed() / 1000.0);
+        std::fflush(stdout);
+    }
+
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Tavrelo"));
+    const scale_runs runs(made.path(), QCoreApplication::applicationFilePath(), program);
+    // The first run of the program makes its global database: not counted.
+    (void)runs.batch(files[sizes.at(0)].positions, QStringLiteral("TvlXmlExport"),
+                     {QStringLiteral("--TvlXmlExport_path=") + runs.outputFolder(QStringLiteral("warm"))});
+    const size_figures small = measureSize(runs, files[sizes.at(0)], sizes.at(0));
+    const size_figures large = measureSize(runs, files[sizes.at(1)], sizes.at(1));
+
+    const double sizeRatio = double(sizes.at(1)) / double(sizes.at(0));
+    const double timeGoal = kTimeGoalPerSizeRatio * sizeRatio;
+    std::printf("\n%-48s | %10s %10s | ratio\n", "figure (processor s, peak MB)", qPrintable(sizeText(sizes.at(0))),
+                qPrintable(sizeText(sizes.at(1))));
+    bool met = true;
+    for (const QString &name : figureNames()) {
+        const bool reference = name.endsWith(QLatin1String("(reference)"));
+        const bool timeMet = printGrowth(name + QStringLiteral(", CPU s"), small.at(name).cpuSeconds,
+                                         large.at(name).cpuSeconds, timeGoal, 3);
+        const bool memoryMet = printGrowth(name + QStringLiteral(", peak MB"), small.at(name).peakMb,
+                                           large.at(name).peakMb, sizeRatio, 1);
+        if (!reference)
+            met = met && timeMet && memoryMet;
+    }
+    std::printf("\n%-48s | %10s %10s | ratio\n", "batch DDL export / mapping layer's read", "DDL s", "read s");
+    for (const int size : sizes) {
+        const size_figures &figures = size == sizes.at(0) ? small : large;
+        const double ddl = figures.at(figureNames().at(3)).cpuSeconds;
+        const double read = figures.at(figureNames().at(8)).cpuSeconds;
+        const double ratio = ddl / read;
+        met = met && ratio <= kDdlReadGoal;
+        std::printf("%-48s | %10.3f %10.3f | %6.2f (goal %.2f) %s\n",
+                    qPrintable(QStringLiteral("batch DDL export, ") + sizeText(size) + QStringLiteral(" entities")),
+                    ddl, read, ratio, kDdlReadGoal, ratio <= kDdlReadGoal ? "ok" : "over");
+    }
+    std::printf("\nwhole run %.1f s\n", whole.elapsed() / 1000.0);
+    std::fflush(stdout);
+    std::_Exit(met ? 0 : 2);
+}
