@@ -13,6 +13,7 @@
 #include "kzeron/registry/jz_data_member.h"
 #include "kzeron/registry/jz_data_member_x.h"
 #include "kzeron/registry/kz_invalid_value_x.h"
+#include "kzeron/registry/kz_sql_name.h"
 
 #include <QtDebug>
 
@@ -450,6 +451,7 @@ void JzDao_Helper::addQuery(bool resolve)
 {
     if (!m_builder || m_queryAdded || !m_userQuery || m_userQuery->isEmpty())
         return;
+    const KzSqlNameScope names(m_database.driver());
     m_builder->setSqlQuery(m_builder->getSqlQuery() + QLatin1Char(' ') + m_userQuery->query(),
                            QString());
     m_queryAdded = true;

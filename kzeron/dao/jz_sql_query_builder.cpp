@@ -135,9 +135,11 @@ void JzSqlQueryBuilder::resetSqlAlias()
 
 QString JzSqlQueryBuilder::addSqlAlias(long index, const QString &tableName)
 {
-    const QString alias = m_sqlAlias->contains(tableName)
-                              ? tableName + QLatin1Char('_') + QString::number(index)
-                              : tableName;
+    QString alias = tableName;
+    if (m_sqlAlias->contains(tableName)) {
+        alias = tableName + QLatin1Char('_') + QString::number(index);
+        alias.replace(QLatin1Char('.'), QLatin1Char('_'));
+    }
     while (m_sqlAlias->count() <= index)
         m_sqlAlias->append(QString());
     (*m_sqlAlias)[index] = alias;

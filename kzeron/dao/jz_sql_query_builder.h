@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QSqlDriver;
 class QSqlQuery;
 
 namespace kz {
@@ -89,6 +90,9 @@ public:
     // PostgreSQL connection, for an auto-increment id of one column, since
     // that server refuses a null key where SQLite and MariaDB number the row.
     bool numbersIdBySequence() const;
+    // The driver of the helper's connection, whose quoting the statement's
+    // names take; null without a helper.
+    const QSqlDriver *sqlDriver() const;
     // The placeholders of that insert that take the table and the id column
     // whose sequence numbers the row, after the id's own placeholder.
     static QString sequenceTablePlaceholder(const JzDataMember &id);
@@ -111,7 +115,8 @@ public:
     // Starts an alias record whose first alias is the class's table.
     void resetSqlAlias();
     // Records the alias of relation `index` for a table: the table's own name
-    // at its first occurrence in the statement, else the name and the index.
+    // at its first occurrence in the statement, else the name and the index
+    // as one identifier (a schema's dot becomes '_').
     QString addSqlAlias(long index, const QString &tableName);
     // Records the aliases of this build under the key; restores them.
     void insertSqlAlias(const QString &key);

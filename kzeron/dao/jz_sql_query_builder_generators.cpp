@@ -8,6 +8,7 @@
 #include "kzeron/registry/jz_data_member.h"
 #include "kzeron/registry/jz_data_member_x.h"
 #include "kzeron/registry/jz_sql_relation.h"
+#include "kzeron/registry/kz_sql_name.h"
 
 namespace kz {
 namespace {
@@ -144,7 +145,7 @@ void update(QString &sql, JzSqlQueryBuilder &builder, const KzSqlColumnPlan &pla
     assignments = closeList(assignments, kListSeparator);
     if (assignments.isEmpty())
         return;
-    sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments
+    sql = QStringLiteral("UPDATE ") + KzSqlName::table(table) + QStringLiteral(" SET ") + assignments
           + QStringLiteral(" WHERE ") + idCondition(id, QString());
 }
 
@@ -300,7 +301,7 @@ void JzSqlQueryBuilder::sql_Insert(QString &sql, JzSqlQueryBuilder &builder)
     values = closeList(values, kListSeparator);
     if (columns.isEmpty())
         return;
-    sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns
+    sql = QStringLiteral("INSERT INTO ") + KzSqlName::table(table) + QStringLiteral(" (") + columns
           + QStringLiteral(") VALUES (") + values + QLatin1Char(')');
     if (bySequence)
         sql += QStringLiteral(" RETURNING ") + id->getSqlName();
@@ -315,9 +316,9 @@ void JzSqlQueryBuilder::sql_DeleteById(QString &sql, JzSqlQueryBuilder &builder,
     const QString table = builder.table();
     const QString where = QStringLiteral(" WHERE ") + idCondition(id, QString());
     if (!softDelete)
-        sql = QStringLiteral("DELETE FROM ") + table + where;
+        sql = QStringLiteral("DELETE FROM ") + KzSqlName::table(table) + where;
     else if (!builder.softDelete().isEmpty())
-        sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ")
+        sql = QStringLiteral("UPDATE ") + KzSqlName::table(table) + QStringLiteral(" SET ")
               + builder.softDelete().buildSqlQueryToUpdate() + where;
 }
 
@@ -340,12 +341,12 @@ void JzSqlQueryBuilder::sql_CreateTable(QString &sql, JzSqlQueryBuilder &builder
     const QString softDeleteColumn = builder.softDelete().getColumn();
     if (!softDeleteColumn.isEmpty()
         && !builder.getDataMemberX()->exist_WithDaoStrategy(softDeleteColumn))
-        definitions += softDeleteColumn + QStringLiteral(" TEXT") + kListSeparator;
+        definitions += KzSqlName::column(softDeleteColumn) + QStringLiteral(" TEXT") + kListSeparator;
     definitions += idConstraint(plan.id());
     definitions = closeList(definitions, kListSeparator);
     if (definitions.isEmpty())
         return;
-    sql = QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (") + definitions
+    sql = QStringLiteral("CREATE TABLE ") + KzSqlName::table(table) + QStringLiteral(" (") + definitions
           + QLatin1Char(')');
 }
 

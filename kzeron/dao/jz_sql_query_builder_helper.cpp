@@ -28,6 +28,11 @@ bool JzSqlQueryBuilder::numbersIdBySequence() const
     return driver && driver->dbmsType() == QSqlDriver::PostgreSQL;
 }
 
+const QSqlDriver *JzSqlQueryBuilder::sqlDriver() const
+{
+    return m_pDaoHelper ? m_pDaoHelper->database().driver() : nullptr;
+}
+
 QString JzSqlQueryBuilder::sequenceTablePlaceholder(const JzDataMember &id)
 {
     return id.getSqlPlaceHolder(QStringLiteral("_sequence_table"), 0);

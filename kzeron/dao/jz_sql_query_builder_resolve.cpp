@@ -11,6 +11,7 @@
 #include "kzeron/registry/jz_data_member.h"
 #include "kzeron/registry/jz_data_member_x.h"
 #include "kzeron/registry/jz_sql_relation.h"
+#include "kzeron/registry/kz_sql_name.h"
 
 #include <QSqlQuery>
 
@@ -145,13 +146,13 @@ void bindMembers(const KzSqlColumnPlan &plan, void *object, QSqlQuery &query,
 }
 
 // The table and the column whose sequence numbers the row, as the server
-// reads the names of the statement: an unquoted column name in lower case.
+// reads the quoted names of the statement: the table as quoted text (the
+// server parses it as a name), the column as it is.
 void giveSequence(const ValueSink &sink, const JzDataMember &id, JzSqlQueryBuilder &builder)
 {
-    const QString column = id.getName(0);
-    const bool quoted = JzDataMember::getSqlIdentifier(column) != column;
-    give(sink, JzSqlQueryBuilder::sequenceTablePlaceholder(id), builder.table());
-    give(sink, JzSqlQueryBuilder::sequenceColumnPlaceholder(id), quoted ? column : column.toLower());
+    const KzSqlNameScope names(builder.sqlDriver());
+    give(sink, JzSqlQueryBuilder::sequenceTablePlaceholder(id), KzSqlName::table(builder.table()));
+    give(sink, JzSqlQueryBuilder::sequenceColumnPlaceholder(id), id.getName(0));
 }
 
 // The insert's values: the id (null for an auto-increment id without a value,

@@ -10,6 +10,7 @@
 #include "kzeron/database/kz_sqlite_unsigned.h"
 #include "kzeron/registry/jz_class.h"
 #include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/kz_sql_name.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -20,12 +21,6 @@ namespace {
 
 const QString kSeparator = QStringLiteral(", ");
 const QString kAnd = QStringLiteral(" AND ");
-
-QString qualified(const QString &alias, const QString &column)
-{
-    const QString name = JzDataMember::getSqlIdentifier(column);
-    return alias.isEmpty() ? name : alias + QLatin1Char('.') + name;
-}
 
 // The column names of a link-table key for an id of `count` columns (the
 // placeholders' own rule).
@@ -48,8 +43,8 @@ QString joinCondition(const QString &leftAlias, const QStringList &left, const Q
 {
     QStringList pairs;
     for (int i = 0; i < left.count() && i < right.count(); ++i)
-        pairs.append(qualified(leftAlias, left.at(i)) + QStringLiteral(" = ")
-                     + qualified(rightAlias, right.at(i)));
+        pairs.append(KzSqlName::qualified(leftAlias, left.at(i)) + QStringLiteral(" = ")
+                     + KzSqlName::qualified(rightAlias, right.at(i)));
     return pairs.join(kAnd);
 }
 
@@ -66,9 +61,11 @@ QString leftJoin(const JzClass *table, const QString &alias, const QString &cond
     return join;
 }
 
+// The alias of a link table: one identifier, without the schema's dot.
 QString linkAlias(const QString &linkTable, long index)
 {
-    return linkTable + QLatin1Char('_') + QString::number(index);
+    QString alias = linkTable + QLatin1Char('_') + QString::number(index);
+    return alias.replace(QLatin1Char('.'), QLatin1Char('_'));
 }
 
 QString traced(const QString &sql, bool trace)
@@ -204,7 +201,7 @@ QString JzSqlRelation::createExtraTable_ManyToMany() const
         columns.append(JzDataMember::getSqlIdentifier(column) + QLatin1Char(' ') + m_pDataIdOwner->getSqlType());
     for (const QString &column : linkColumns(m_foreignKeyDataType, m_idColumns))
         columns.append(JzDataMember::getSqlIdentifier(column) + QLatin1Char(' ') + m_pDataId->getSqlType());
-    return QStringLiteral("CREATE TABLE ") + m_extraTable + QStringLiteral(" (")
+    return QStringLiteral("CREATE TABLE ") + KzSqlName::table(m_extraTable) + QStringLiteral(" (")
            + columns.join(kSeparator) + QLatin1Char(')');
 }
 
@@ -216,7 +213,7 @@ QString JzSqlRelation::insertExtraTable_ManyToMany() const
     for (const QString &column : linkColumns(m_foreignKeyOwner, m_ownerIdColumns)
                                      + linkColumns(m_foreignKeyDataType, m_idColumns))
         columns.append(JzDataMember::getSqlIdentifier(column));
-    return QStringLiteral("INSERT INTO ") + m_extraTable + QStringLiteral(" (")
+    return QStringLiteral("INSERT INTO ") + KzSqlName::table(m_extraTable) + QStringLiteral(" (")
            + columns.join(kSeparator) + QStringLiteral(") VALUES (")
            + m_pDataIdOwner->getSqlPlaceHolder(QString(), -1, kSeparator, m_foreignKeyOwner)
            + kSeparator
@@ -228,15 +225,17 @@ QSqlError JzSqlRelation::deleteFromExtraTable_ManyToMany(KzSqlRelationParams &pa
 {
     if (!isReadable() || !params.owner())
         return QSqlError();
-    QStringList conditions;
-    for (const QString &column : linkColumns(m_foreignKeyOwner, m_ownerIdColumns))
-        conditions.append(JzDataMember::getSqlIdentifier(column) + QStringLiteral(" = :") + column);
-    const QString text = QStringLiteral("DELETE FROM ") + m_extraTable + QStringLiteral(" WHERE ")
-                         + conditions.join(kAnd);
     const QSqlDatabase database = params.database() ? *params.database() : KzSqlDatabase::getDatabase();
     if (const QSqlError ended = KzTransactionScope::endedTransactionError(database); ended.isValid())
         return ended;
     QSqlQuery query(database);
+    const KzSqlNameScope names(query.driver());
+    QStringList conditions;
+    for (const QString &column : linkColumns(m_foreignKeyOwner, m_ownerIdColumns))
+        conditions.append(KzSqlName::column(column) + QStringLiteral(" = ")
+                          + KzSqlName::placeholder(column));
+    const QString text = QStringLiteral("DELETE FROM ") + KzSqlName::table(m_extraTable)
+                         + QStringLiteral(" WHERE ") + conditions.join(kAnd);
     if (!query.prepare(traced(text, traceSqlQuery())))
         return query.lastError();
     m_pDataIdOwner->setSqlPlaceHolder(query, params.owner(), QString(), m_foreignKeyOwner);

@@ -1,6 +1,7 @@
 #include "kzeron/dao/kz_dao_call_query.h"
 
 #include "kzeron/dao/jz_dao_helper.h"
+#include "kzeron/registry/kz_sql_name.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -52,6 +53,7 @@ void keepResultRows(KzSqlQuery &query, detail::JzDao_Helper &helper)
                                   : QStringLiteral("call query without prepare"));
     if (!helper.isValid())
         return helper.error();
+    const KzSqlNameScope names(helper.database().driver());
     QString sql = query.query();
     if (query.isEmpty())
         return helper.errEmpty();

@@ -2,10 +2,10 @@
 
 #include "kzeron/registry/jz_data_member.h"
 #include "kzeron/registry/jz_data_member_x.h"
+#include "kzeron/registry/kz_sql_name.h"
 
 #include <QHash>
 #include <QMutex>
-#include <QStringView>
 
 #include <algorithm>
 
@@ -40,8 +40,7 @@ bool plansAsBefore(const KzSqlPlannedMember &planned, const JzDataMember *member
         return false;
     for (int column = 0; column < planned.placeholders.size(); ++column) {
         const QString &placeholder = planned.placeholders.at(column);
-        if (!placeholder.startsWith(QLatin1Char(':'))
-            || QStringView(placeholder).mid(1) != member->getName(column))
+        if (placeholder != KzSqlName::placeholder(member->getName(column)))
             return false;
     }
     return true;

@@ -12,6 +12,9 @@ namespace {
 
 const char *const sqliteDriver = "QSQLITE";
 const char *const sqliteReadOnlyOption = "QSQLITE_OPEN_READONLY";
+// MariaDB and MySQL report the rows an update changed, not those it found:
+// an update that leaves its row as it was would count as finding no row.
+const char *const mysqlFoundRowsOption = "CLIENT_FOUND_ROWS";
 
 // The connections made from the setting, with the setting generation each one
 // was configured with.
@@ -25,6 +28,18 @@ ConnectionTable &connections()
 {
     static ConnectionTable table;
     return table;
+}
+
+QString withOption(const QString &options, const char *option)
+{
+    if (options.split(QLatin1Char(';')).contains(QLatin1String(option)))
+        return options;
+    return options.isEmpty() ? QString::fromLatin1(option) : options + QLatin1Char(';') + QLatin1String(option);
+}
+
+bool isMysql(const QString &driverName)
+{
+    return driverName == QLatin1String("QMYSQL") || driverName == QLatin1String("QMARIADB");
 }
 
 bool isSqlite(const QString &driverName)
@@ -110,8 +125,9 @@ void KzSqlDatabase::applyTo(QSqlDatabase &database) const
 {
     QString options = m_connectOptions;
     if (m_readOnly && isSqlite(m_driverName))
-        options = options.isEmpty() ? QString::fromLatin1(sqliteReadOnlyOption)
-                                    : options + QLatin1Char(';') + QLatin1String(sqliteReadOnlyOption);
+        options = withOption(options, sqliteReadOnlyOption);
+    if (isMysql(m_driverName))
+        options = withOption(options, mysqlFoundRowsOption);
     database.setConnectOptions(options);
     database.setDatabaseName(m_databaseName);
     database.setHostName(m_hostName);

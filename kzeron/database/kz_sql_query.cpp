@@ -4,44 +4,99 @@
 #include "kzeron/registry/jz_data_member.h"
 #include "kzeron/registry/jz_data_member_x.h"
 #include "kzeron/registry/kz_class_x.h"
+#include "kzeron/registry/kz_sql_name.h"
 
-#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace kz {
 namespace {
 
-bool isPlainIdentifier(const QString &text)
-{
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return identifier.match(text).hasMatch();
-}
-
-bool classHasColumn(JzClass *descriptor, const QString &column)
+// The SQL column of the class that a name means: a persisted member's key
+// (its column, for a member of one column) or one of its column names.
+// Empty when the class has none.
+QString sqlColumnOf(const JzClass *descriptor, const QString &name)
 {
     const JzDataMemberX *registry = descriptor->getDataMemberX();
-    const JzDataMember *member = registry ? registry->get_WithDaoStrategy(column) : nullptr;
-    return member && member->getDao();
+    if (!registry)
+        return QString();
+    const JzDataMember *byKey = registry->get_WithDaoStrategy(name);
+    if (byKey && byKey->getDao() && byKey->getNameCount() == 1)
+        return byKey->getName(0);
+    for (long index = 0; index < registry->count_WithDaoStrategy(); ++index) {
+        const JzDataMember *member = registry->get_WithDaoStrategy(index);
+        if (!member || !member->getDao())
+            continue;
+        for (int column = 0; column < member->getNameCount(); ++column) {
+            if (member->getName(column) == name)
+                return name;
+        }
+    }
+    return QString();
 }
 
-// A known column ("column" or "table.column") as the statement writes it:
-// the column quoted where SQLite reserves the word, as mapped members are.
-QString sqlColumn(const QString &column)
+// A known column ("column" or "table.column"): the table as given and the
+// registry's column; false when no registered class has it.
+bool knownColumn(const QString &column, QString &table, QString &sqlColumn)
 {
-    const qsizetype dot = column.indexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return JzDataMember::getSqlIdentifier(column);
-    return column.left(dot + 1) + JzDataMember::getSqlIdentifier(column.mid(dot + 1));
+    const QStringList parts = column.split(QLatin1Char('.'));
+    if (parts.count() > 2)
+        return false;
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            return false;
+    }
+    table = parts.count() == 2 ? parts.first() : QString();
+    for (const JzClass *descriptor : KzClassX::getAllClasses()) {
+        if (!table.isEmpty() && descriptor->getName() != table)
+            continue;
+        sqlColumn = sqlColumnOf(descriptor, parts.last());
+        if (!sqlColumn.isEmpty())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
-KzSqlQuery::KzSqlQuery(const QString &sql) : m_sql(sql) {}
-
-KzSqlQuery::KzSqlQuery(const QString &sql, const QVariantList &values) : m_sql(sql)
+KzSqlQuery::KzSqlQuery(const QString &sql)
 {
+    append(sql);
+}
+
+KzSqlQuery::KzSqlQuery(const QString &sql, const QVariantList &values)
+{
+    append(sql);
     for (const QVariant &value : values)
         bind(value);
+}
+
+QString KzSqlQuery::query() const
+{
+    QString sql;
+    for (const Part &part : m_parts) {
+        if (part.column.isEmpty())
+            sql += part.text;
+        else
+            sql += KzSqlName::qualified(part.table, part.column);
+    }
+    return sql;
+}
+
+bool KzSqlQuery::isEmpty() const
+{
+    for (const Part &part : m_parts) {
+        if (!part.column.isEmpty() || !part.text.trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void KzSqlQuery::append(const QString &text)
+{
+    if (!m_parts.isEmpty() && m_parts.last().column.isEmpty())
+        m_parts.last().text += text;
+    else
+        m_parts.append({text, QString(), QString()});
 }
 
 KzSqlQuery &KzSqlQuery::bind(const QString &name, const QVariant &value, QSql::ParamType type)
@@ -74,7 +129,7 @@ KzSqlQuery &KzSqlQuery::or_(const QString &column)
 KzSqlQuery &KzSqlQuery::isEqualTo(const QVariant &value)
 {
     const QString placeholder = QStringLiteral(":kz_value_") + QString::number(m_values.count());
-    m_sql += QStringLiteral(" = ") + placeholder;
+    append(QStringLiteral(" = ") + placeholder);
     return bind(placeholder, value);
 }
 
@@ -90,23 +145,29 @@ KzSqlQuery &KzSqlQuery::orderDesc(const QString &column)
 
 KzSqlQuery &KzSqlQuery::appendOrder(const QString &column, const char *direction)
 {
-    if (!isKnownColumn(column)) {
+    QString table;
+    QString sqlColumn;
+    if (!knownColumn(column, table, sqlColumn)) {
         refuse(column);
         return *this;
     }
-    m_sql += (m_ordered ? QStringLiteral(", ") : QStringLiteral(" ORDER BY ")) + sqlColumn(column)
-             + QLatin1Char(' ') + QLatin1String(direction);
+    append(m_ordered ? QStringLiteral(", ") : QStringLiteral(" ORDER BY "));
+    m_parts.append({QString(), table, sqlColumn});
+    append(QLatin1Char(' ') + QLatin1String(direction));
     m_ordered = true;
     return *this;
 }
 
 KzSqlQuery &KzSqlQuery::appendColumn(const char *keyword, const QString &column)
 {
-    if (!isKnownColumn(column)) {
+    QString table;
+    QString sqlColumn;
+    if (!knownColumn(column, table, sqlColumn)) {
         refuse(column);
         return *this;
     }
-    m_sql += QLatin1Char(' ') + QLatin1String(keyword) + QLatin1Char(' ') + sqlColumn(column);
+    append(QLatin1Char(' ') + QLatin1String(keyword) + QLatin1Char(' '));
+    m_parts.append({QString(), table, sqlColumn});
     return *this;
 }
 
@@ -190,22 +251,9 @@ const QVariant &KzSqlQuery::getSqlResultRefAt(long row, long column) const
 
 bool KzSqlQuery::isKnownColumn(const QString &column)
 {
-    const QStringList parts = column.split(QLatin1Char('.'));
-    if (parts.count() > 2)
-        return false;
-    for (const QString &part : parts) {
-        if (!isPlainIdentifier(part))
-            return false;
-    }
-    const QString table = parts.count() == 2 ? parts.first() : QString();
-    const QString name = parts.last();
-    for (JzClass *descriptor : KzClassX::getAllClasses()) {
-        if (!table.isEmpty() && descriptor->getName() != table)
-            continue;
-        if (classHasColumn(descriptor, name))
-            return true;
-    }
-    return false;
+    QString table;
+    QString sqlColumn;
+    return knownColumn(column, table, sqlColumn);
 }
 
 } // namespace kz

@@ -16,7 +16,9 @@ namespace kz {
 // runs alone), with the values bound to its placeholders. Values never enter
 // the text; column names given to the condition and ordering builders must be
 // columns of a registered class ("column" or "table.column"), otherwise the
-// query is refused and carries the error.
+// query is refused and carries the error. Those columns are written quoted
+// as the connection that runs the query quotes names: query() quotes them
+// with the driver of the thread's KzSqlNameScope.
 class KZERON_EXPORT KzSqlQuery
 {
 public:
@@ -25,8 +27,8 @@ public:
     // The text with values for its positional placeholders, in order.
     KzSqlQuery(const QString &sql, const QVariantList &values);
 
-    QString query() const { return m_sql; }
-    bool isEmpty() const { return m_sql.trimmed().isEmpty(); }
+    QString query() const;
+    bool isEmpty() const;
     // An invalid error unless a name given to a builder was refused.
     [[nodiscard]] QSqlError getError() const { return m_error; }
     bool isValid() const { return !m_error.isValid(); }
@@ -73,7 +75,8 @@ public:
     QString getJoinQueryHash() const { return m_joinQueryHash; }
     void setJoinQueryHash(const QString &hash) { m_joinQueryHash = hash; }
 
-    // Whether a text names a column of a registered class.
+    // Whether a text names a column of a registered class: by a member's
+    // key or by its column's name (the text writes the column's name).
     static bool isKnownColumn(const QString &column);
 
 private:
@@ -88,7 +91,18 @@ private:
     KzSqlQuery &appendOrder(const QString &column, const char *direction);
     void refuse(const QString &column);
 
-    QString m_sql;
+    // The text in order: the caller's text, and the columns the builders
+    // named (a table, or none, and the column), quoted when written.
+    struct Part
+    {
+        QString text;
+        QString table;
+        QString column;
+    };
+
+    void append(const QString &text);
+
+    QList<Part> m_parts;
     QList<BoundValue> m_values;
     QSqlError m_error;
     bool m_ordered = false;

@@ -2,6 +2,7 @@
 
 #include "kzeron/registry/jz_data_member_x.h"
 #include "kzeron/registry/jz_sql_relation.h"
+#include "kzeron/registry/kz_sql_name.h"
 
 namespace kz {
 namespace {
@@ -11,7 +12,7 @@ QList<QString> placeholdersOf(const QList<QString> &columns)
     QList<QString> placeholders;
     placeholders.reserve(columns.size());
     for (const QString &column : columns)
-        placeholders.append(QLatin1Char(':') + column);
+        placeholders.append(KzSqlName::placeholder(column));
     return placeholders;
 }
 

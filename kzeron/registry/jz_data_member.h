@@ -154,7 +154,7 @@ private:
 
 public:
     // Statement helpers. A member spans one column per name of its name text,
-    // the names separated by '|'; placeholders are the column names with a colon.
+    // the names separated by '|'; placeholders are KzSqlName::placeholder of each.
     using type_batch_values = QMap<QString, QVariantList>;
     // Takes the values of a statement one by one, each with its placeholder,
     // for a writer that binds them by position itself.
@@ -187,10 +187,9 @@ public:
     // foreign key, a link-table key): one column per name of "c1|c2", or,
     // for a single name, that name alone or numbered per column ("key_0").
     static QStringList getOtherColumnNames(const QString &name, int count);
-    // The FROM text of a table: the table itself, or "table AS alias".
+    // The FROM text of a table, quoted: the table itself, or "table AS alias".
     static QString getSqlFromTable(const QString &table, const QString &alias);
-    // A column name as statement text: in double quotes when SQLite reserves
-    // the word (a member may be called "order"), else as it is.
+    // A column name as statement text, quoted (KzSqlName::column).
     static QString getSqlIdentifier(const QString &column);
 };
 

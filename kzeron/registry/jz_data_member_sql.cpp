@@ -1,35 +1,11 @@
 #include "kzeron/registry/jz_data_member.h"
 
-#include <QSet>
+#include "kzeron/registry/kz_sql_name.h"
+
 #include <QSqlQuery>
 #include <QStringList>
 
 namespace kz {
-namespace {
-
-// The words SQLite refuses as a bare column name in the statements of the
-// mapping layer (those it falls back to a name for are not listed).
-const QSet<QString> &reservedWords()
-{
-    static const QSet<QString> words{
-        "ADD", "ALL", "ALTER", "AND", "AS", "AUTOINCREMENT", "BETWEEN", "CASE", "CAST", "CHECK",
-        "COLLATE", "COMMIT", "CONSTRAINT", "CREATE", "DEFAULT", "DEFERRABLE", "DELETE", "DISTINCT",
-        "DROP", "ELSE", "ESCAPE", "EXCEPT", "EXISTS", "FOREIGN", "FROM", "GROUP", "HAVING", "IN",
-        "INDEX", "INSERT", "INTERSECT", "INTO", "IS", "ISNULL", "JOIN", "LIMIT", "NOT", "NOTHING",
-        "NOTNULL", "NULL", "ON", "OR", "ORDER", "PRIMARY", "RAISE", "REFERENCES", "RETURNING",
-        "SELECT", "SET", "TABLE", "THEN", "TO", "TRANSACTION", "UNION", "UNIQUE", "UPDATE", "USING",
-        "VALUES", "WHEN", "WHERE"};
-    return words;
-}
-
-QString qualified(const QString &tableAlias, const QString &column)
-{
-    const QString name = JzDataMember::getSqlIdentifier(column);
-    return tableAlias.isEmpty() ? name : tableAlias + QLatin1Char('.') + name;
-}
-
-} // namespace
-
 int JzDataMember::getNameCount() const
 {
     return static_cast<int>(m_columnNames.count());
@@ -44,7 +20,7 @@ QString JzDataMember::getSqlName(const QString &sep, const QString &tableAlias) 
 {
     QStringList parts;
     for (const QString &column : m_columnNames)
-        parts.append(qualified(tableAlias, column));
+        parts.append(KzSqlName::qualified(tableAlias, column));
     return parts.join(sep);
 }
 
@@ -62,7 +38,7 @@ QString JzDataMember::getSqlPlaceHolder(const QString &appendToPlaceHolder, int 
     for (int i = 0; i < bases.count(); ++i) {
         if (index >= 0 && i != index)
             continue;
-        parts.append(QLatin1Char(':') + bases.at(i) + appendToPlaceHolder);
+        parts.append(KzSqlName::placeholder(bases.at(i)) + appendToPlaceHolder);
     }
     return parts.join(sep);
 }
@@ -87,7 +63,7 @@ QString JzDataMember::getSqlNameEqualToPlaceHolder(const QString &appendToPlaceH
     const QStringList &names = m_columnNames;
     QStringList parts;
     for (int i = 0; i < names.count(); ++i)
-        parts.append(qualified(tableAlias, names.at(i)) + QStringLiteral(" = ")
+        parts.append(KzSqlName::qualified(tableAlias, names.at(i)) + QStringLiteral(" = ")
                      + getSqlPlaceHolder(appendToPlaceHolder, i));
     return parts.join(sep);
 }
@@ -122,16 +98,12 @@ QVariant JzDataMember::columnValue(const void *owner, int column, int count) con
 
 QString JzDataMember::getSqlIdentifier(const QString &column)
 {
-    if (!reservedWords().contains(column.toUpper()))
-        return column;
-    return QLatin1Char('"') + column + QLatin1Char('"');
+    return KzSqlName::column(column);
 }
 
 QString JzDataMember::getSqlFromTable(const QString &table, const QString &alias)
 {
-    if (alias.isEmpty() || alias == table)
-        return table;
-    return table + QStringLiteral(" AS ") + alias;
+    return KzSqlName::fromTable(table, alias);
 }
 
 } // namespace kz

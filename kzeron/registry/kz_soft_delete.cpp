@@ -1,12 +1,14 @@
 #include "kzeron/registry/kz_soft_delete.h"
 
+#include "kzeron/registry/kz_sql_name.h"
+
 namespace kz {
 
 QString KzSoftDelete::buildSqlQueryToFetch(const QString &tableAlias) const
 {
     if (isEmpty())
         return QString();
-    const QString column = tableAlias.isEmpty() ? m_column : tableAlias + QLatin1Char('.') + m_column;
+    const QString column = KzSqlName::qualified(tableAlias, m_column);
     return QStringLiteral("(") + column + QStringLiteral(" IS NULL OR ") + column
            + QStringLiteral(" = '')");
 }
@@ -15,7 +17,7 @@ QString KzSoftDelete::buildSqlQueryToUpdate() const
 {
     if (isEmpty())
         return QString();
-    return m_column + QStringLiteral(" = strftime('%Y%m%d%H%M%S', 'now')");
+    return KzSqlName::column(m_column) + QStringLiteral(" = strftime('%Y%m%d%H%M%S', 'now')");
 }
 
 } // namespace kz

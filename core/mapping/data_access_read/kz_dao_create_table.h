@@ -47,6 +47,7 @@ struct KzDao_CreateTable
         helper.init(database, QStringLiteral("create table"));
         if (!helper.isValid())
             return helper.error();
+        const KzSqlNameScope names(helper.database().driver());
         if (helper.database().driverName() != QLatin1String("QSQLITE"))
             logCreateTableAdvice();
         const QString sql = helper.builder().buildSql({}, nullptr).getSqlQuery();

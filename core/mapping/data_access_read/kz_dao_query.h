@@ -7,6 +7,7 @@
 #include "kzeron/registry/jz_data_member.h"
 #include "kzeron/registry/jz_data_member_x.h"
 #include "kzeron/registry/kz_cvt_context.h"
+#include "kzeron/registry/kz_sql_name.h"
 #include "kzeron/database/kz_sql_query.h"
 
 #include <QList>
@@ -31,6 +32,7 @@ using KzDao_ColumnMap = QList<std::pair<int, JzDataMember *>>;
 // error recorded in the helper, when the statement did not run.
 inline bool runCustomQuery(JzDao_Helper &helper, KzSqlQuery &query)
 {
+    const KzSqlNameScope names(helper.database().driver());
     QString sql = query.query();
     if (sql.isEmpty()) {
         helper.errEmpty();

@@ -7,6 +7,7 @@
 #include "kzeron/database/kz_sqlite_statement.h"
 #include "kzeron/database/kz_transaction_scope.h"
 #include "kzeron/registry/jz_data_member.h"
+#include "kzeron/registry/kz_sql_name.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -212,7 +213,9 @@ private:
         QSqlQuery query(m_database);
         query.setForwardOnly(true);
         qlonglong highest = 0;
-        if (query.exec(QStringLiteral("SELECT max(%1) FROM %2").arg(id->getSqlName(), table))
+        const KzSqlNameScope names(m_database.driver());
+        if (query.exec(QStringLiteral("SELECT max(") + id->getSqlName() + QStringLiteral(") FROM ")
+                       + KzSqlName::table(table))
             && query.next())
             highest = query.value(0).toLongLong();
         else

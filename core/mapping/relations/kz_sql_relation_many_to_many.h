@@ -3,6 +3,7 @@
 #include "core/mapping/relations/kz_sql_relation_children.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "kzeron/database/kz_sqlite_unsigned.h"
+#include "kzeron/registry/kz_sql_name.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -79,12 +80,13 @@ public:
     {
         JzDataMember *ownerId = this->getDataIdOwner();
         JzDataMember *relatedId = this->getDataId();
+        QSqlQuery query(params.database() ? *params.database() : KzSqlDatabase::getDatabase());
+        const KzSqlNameScope names(query.driver());
         const QString sql = this->insertExtraTable_ManyToMany();
         if (!ownerId || !relatedId || sql.isEmpty())
             return QSqlError();
         if (this->traceSqlQuery())
             qDebug("[Kzeron] sql query (extra-table) : %s", sql.toLocal8Bit().constData());
-        QSqlQuery query(params.database() ? *params.database() : KzSqlDatabase::getDatabase());
         if (!query.prepare(sql))
             return query.lastError();
         QSqlError error;

@@ -3,6 +3,7 @@
 #include "core/mapping/registration/kz_class.h"
 #include "core/mapping/support/kz_singleton.h"
 #include "kzeron/dao/jz_sql_query_builder.h"
+#include "kzeron/registry/kz_sql_name.h"
 
 #include <QList>
 #include <QString>
@@ -52,7 +53,8 @@ protected:
         const JzSqlQueryBuilder &m_builder;
     };
 
-    // The build frame: the key is the class key, the join hash, the relation
+    // The build frame: names are quoted as the helper's connection quotes
+    // them; the key is that quoting, the class key, the join hash, the relation
     // hash (relation forms), the ignore-soft-delete hash and the suffix. With
     // no join hash a cached statement serves; otherwise `build` fills the
     // emptied building statement, and what it builds (it returns true) is
@@ -62,9 +64,10 @@ protected:
     void buildCached(const QString &suffix, key_form form, Build build)
     {
         const BuildTimer timer(*this);
+        const KzSqlNameScope names(sqlDriver());
         const bool withRelation = form == key_form::with_relation;
         const QString joinHash = getJoinQueryHash();
-        const QString key = KzSingleton<KzClass<T>>::getSingleton()->getKey() + joinHash
+        const QString key = KzSqlName::quotingKey() + KzSingleton<KzClass<T>>::getSingleton()->getKey() + joinHash
                             + (withRelation ? getHashRelation() : QString())
                             + getIgnoreSoftDeleteHash() + suffix;
         if (joinHash.isEmpty() && findSqlQuery(key)) {
@@ -88,6 +91,7 @@ protected:
     {
         if (!verifyColumns(columns))
             return;
+        const KzSqlNameScope names(sqlDriver());
         QString sql;
         generate(sql);
         setSqlQuery(sql, QString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mapping/statements/kz_sql_query_builder.h"
+#include "kzeron/registry/kz_sql_name.h"
 
 namespace kz {
 
@@ -13,7 +14,7 @@ public:
     {
         this->buildCached(QStringLiteral("DeleteAll"), KzSqlQueryBuilder<T>::key_form::plain,
                           [this](QString &sql) {
-                              sql = QStringLiteral("DELETE FROM ") + this->table();
+                              sql = QStringLiteral("DELETE FROM ") + KzSqlName::table(this->table());
                               return true;
                           });
         return *this;
@@ -31,7 +32,7 @@ public:
         this->buildCached(QStringLiteral("SoftDeleteAll"), KzSqlQueryBuilder<T>::key_form::plain,
                           [this](QString &sql) {
                               if (!this->softDelete().isEmpty())
-                                  sql = QStringLiteral("UPDATE ") + this->table()
+                                  sql = QStringLiteral("UPDATE ") + KzSqlName::table(this->table())
                                         + QStringLiteral(" SET ")
                                         + this->softDelete().buildSqlQueryToUpdate();
                               return true;

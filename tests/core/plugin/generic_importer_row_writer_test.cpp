@@ -268,7 +268,7 @@ void GenericImporterRowWriterTest::relationshipRowsEqualTheUsualSave()
     QCOMPARE(written.result, saved.result);
     QVERIFY(writerRuns(written.trace) > 3 * relationshipSchema().count());
     QCOMPARE(writerRuns(saved.trace), 0);
-    static const QRegularExpression update(QStringLiteral("^\\[Kzeron\\] [^(]* \\([^)]*\\) : UPDATE t_(relationship|property) "));
+    static const QRegularExpression update(QStringLiteral("^\\[Kzeron\\] [^(]* \\([^)]*\\) : UPDATE \"t_(relationship|property)\" "));
     QCOMPARE(written.trace.filter(update), QStringList());
     QVERIFY(!saved.trace.filter(update).isEmpty());
     if (written.rows != saved.rows)
@@ -356,7 +356,7 @@ void GenericImporterRowWriterTest::aConflictInAManyRowStatementTakesTheRunBack()
 
     QVERIFY2(result, qPrintable(result.getDescription()));
     QCOMPARE(failed.count(), 1);
-    QVERIFY2(failed.first().contains(QLatin1String("INTO t_property (")), qPrintable(failed.first()));
+    QVERIFY2(failed.first().contains(QLatin1String("INTO \"t_property\" (")), qPrintable(failed.first()));
     QCOMPARE(importer.getImportCount(), static_cast<int>(tables.count()));
     QCOMPARE(log.linesStartingWith("insert ").count(), static_cast<int>(tables.count()));
     QCOMPARE(opened.value("SELECT COUNT(*) FROM t_entity").toInt(), static_cast<int>(tables.count()));

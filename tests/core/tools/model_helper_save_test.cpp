@@ -272,16 +272,16 @@ void ModelHelperSaveTest::nothingIsWrittenAfterTheFirstFailure_data()
     QTest::addColumn<QString>("lastWrite");
 
     QTest::newRow("the deletion of a removed property")
-        << true << "BEFORE DELETE ON t_property" << "DELETE FROM t_property (failed)";
+        << true << "BEFORE DELETE ON t_property" << "DELETE FROM \"t_property\" (failed)";
     QTest::newRow("the entity's row")
-        << false << "BEFORE INSERT ON t_entity" << "INSERT INTO t_entity (failed)";
+        << false << "BEFORE INSERT ON t_entity" << "INSERT INTO \"t_entity\" (failed)";
     QTest::newRow("the key's type")
-        << false << "BEFORE INSERT ON t_property_type" << "INSERT INTO t_property_type (failed)";
+        << false << "BEFORE INSERT ON t_property_type" << "INSERT INTO \"t_property_type\" (failed)";
     QTest::newRow("a plain property")
         << false << "BEFORE INSERT ON t_property WHEN NEW.name = 'total'"
-        << "INSERT INTO t_property (failed)";
+        << "INSERT INTO \"t_property\" (failed)";
     QTest::newRow("the relationship")
-        << false << "BEFORE INSERT ON t_relationship" << "INSERT INTO t_relationship (failed)";
+        << false << "BEFORE INSERT ON t_relationship" << "INSERT INTO \"t_relationship\" (failed)";
 }
 
 void ModelHelperSaveTest::nothingIsWrittenAfterTheFirstFailure()
@@ -315,43 +315,43 @@ void ModelHelperSaveTest::linksAreStoredOnceTheirRowsExist_data()
     const QStringList unchanged{"Customer.Customer_id|Customer_id|-", "Customer.name|name|-",
                                 "Customer||Customer_id"};
     // The key is saved on its own, then with the other properties.
-    const QStringList rowsOnce{"UPDATE t_entity SET",        "UPDATE t_property_type SET",
-                               "UPDATE t_property SET",      "UPDATE t_property_type SET",
-                               "UPDATE t_property SET",      "UPDATE t_property_type SET",
-                               "UPDATE t_property SET"};
+    const QStringList rowsOnce{"UPDATE \"t_entity\" SET",        "UPDATE \"t_property_type\" SET",
+                               "UPDATE \"t_property\" SET",      "UPDATE \"t_property_type\" SET",
+                               "UPDATE \"t_property\" SET",      "UPDATE \"t_property_type\" SET",
+                               "UPDATE \"t_property\" SET"};
     QTest::newRow("a stored entity saved again writes each row once, links with it")
         << "none" << unchanged << rowsOnce;
     QTest::newRow("a new type of a stored property is linked to it")
         << "new type"
         << unchanged
-        << QStringList{"UPDATE t_entity SET",        "UPDATE t_property_type SET",
-                       "UPDATE t_property SET",      "UPDATE t_property_type SET",
-                       "UPDATE t_property SET",      "INSERT INTO t_property_type",
-                       "UPDATE t_property SET",      "UPDATE t_property_type SET"};
+        << QStringList{"UPDATE \"t_entity\" SET",        "UPDATE \"t_property_type\" SET",
+                       "UPDATE \"t_property\" SET",      "UPDATE \"t_property_type\" SET",
+                       "UPDATE \"t_property\" SET",      "INSERT INTO \"t_property_type\"",
+                       "UPDATE \"t_property\" SET",      "UPDATE \"t_property_type\" SET"};
     QTest::newRow("a type pointing at another property is linked to its own")
         << "misdirected type" << unchanged
-        << QStringList{"UPDATE t_entity SET",        "UPDATE t_property_type SET",
-                       "UPDATE t_property SET",      "UPDATE t_property_type SET",
-                       "UPDATE t_property SET",      "UPDATE t_property_type SET",
-                       "UPDATE t_property SET",      "UPDATE t_property_type SET"};
+        << QStringList{"UPDATE \"t_entity\" SET",        "UPDATE \"t_property_type\" SET",
+                       "UPDATE \"t_property\" SET",      "UPDATE \"t_property_type\" SET",
+                       "UPDATE \"t_property\" SET",      "UPDATE \"t_property_type\" SET",
+                       "UPDATE \"t_property\" SET",      "UPDATE \"t_property_type\" SET"};
     QTest::newRow("another stored property made the key is stored as the key")
         << "other key"
         << QStringList{"Customer.Customer_id|Customer_id|-", "Customer.name|name|-", "Customer||name"}
-        << QStringList{"UPDATE t_entity SET",        "UPDATE t_property_type SET",
-                       "UPDATE t_property SET",      "UPDATE t_property_type SET",
-                       "UPDATE t_property SET",      "UPDATE t_property_type SET",
-                       "UPDATE t_property SET"};
+        << QStringList{"UPDATE \"t_entity\" SET",        "UPDATE \"t_property_type\" SET",
+                       "UPDATE \"t_property\" SET",      "UPDATE \"t_property_type\" SET",
+                       "UPDATE \"t_property\" SET",      "UPDATE \"t_property_type\" SET",
+                       "UPDATE \"t_property\" SET"};
     // The new key's type row names the key as it is written.
     QTest::newRow("a new key is stored as the key once it exists")
         << "new key"
         << QStringList{"Customer.Customer_id|Customer_id|-", "Customer.code|code|-", "Customer.name|name|-",
                        "Customer||code"}
-        << QStringList{"UPDATE t_entity SET",        "INSERT INTO t_property_type",
-                       "INSERT INTO t_property",     "UPDATE t_entity SET",
-                       "UPDATE t_property_type SET",
-                       "UPDATE t_property SET",      "UPDATE t_property_type SET",
-                       "UPDATE t_property SET",      "UPDATE t_property_type SET",
-                       "UPDATE t_property SET"};
+        << QStringList{"UPDATE \"t_entity\" SET",        "INSERT INTO \"t_property_type\"",
+                       "INSERT INTO \"t_property\"",     "UPDATE \"t_entity\" SET",
+                       "UPDATE \"t_property_type\" SET",
+                       "UPDATE \"t_property\" SET",      "UPDATE \"t_property_type\" SET",
+                       "UPDATE \"t_property\" SET",      "UPDATE \"t_property_type\" SET",
+                       "UPDATE \"t_property\" SET"};
 }
 
 void ModelHelperSaveTest::linksAreStoredOnceTheirRowsExist()

@@ -7,21 +7,30 @@
 // project built against the SDK that ships with the program, a text
 // default starting its member at the text the SQL literal means. One
 // project file is named with a hyphen, as its macros then are not.
+// The schema of key-word names also runs: a program over its generated
+// classes creates the tables (SQLite) or takes those of the DDL export's
+// script (the servers), inserts with and without ids, fetches with every
+// relation, updates and deletes.
 #include "support/test_registry.h"
 
 #include "generated_cpp_build.h"
 #include "import_fixture_schema.h"
+#include "keyword_schema.h"
 #include "support/db_server_fixture.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QTest>
 
 namespace {
 
 const char *const shapeDatabase = "tvl_real_shape";
+const char *const keywordRunDatabase = "tvl_keyword_run";
+constexpr int keywordRunMilliseconds = 300000;
 
 QStringList sqliteShape()
 {
@@ -107,6 +116,40 @@ QString generatedSources(const QString &folder)
     return text;
 }
 
+// The statements of a DDL script, comments left out.
+QStringList scriptStatements(const QString &path)
+{
+    QFile script(path);
+    if (!script.open(QIODevice::ReadOnly))
+        return {};
+    QStringList statements;
+    const QString text = QString::fromUtf8(script.readAll());
+    for (const QString &statement : text.split(QRegularExpression(QStringLiteral(";\\s*\\n")), Qt::SkipEmptyParts)) {
+        const QString trimmed = statement.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1String("--")))
+            statements << trimmed;
+    }
+    return statements;
+}
+
+// Runs the program; empty when it exited with 0, else what it printed.
+QString runKeywordProgram(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(keywordRunMilliseconds)) {
+        process.kill();
+        process.waitForFinished();
+        return program + QStringLiteral(" did not finish: ") + process.errorString();
+    }
+    const QString output = QString::fromLocal8Bit(process.readAll());
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return output + QStringLiteral(" (exit ") + QString::number(process.exitCode()) + QLatin1Char(')');
+    return QString();
+}
+
 QString pluginOf(const QString &reader)
 {
     if (reader == QLatin1String("sqlite"))
@@ -162,12 +205,59 @@ private slots:
     {
         const QString built = QStringLiteral(TVL_BUILD_BIN_DIR);
         QStringList plugins;
-        for (const char *plugin : {"TvlMySQLImport", "TvlPostgreSQLImport", "TvlSQLiteImport", "TvlCppExport"})
+        for (const char *plugin :
+             {"TvlMySQLImport", "TvlPostgreSQLImport", "TvlSQLiteImport", "TvlCppExport", "TvlGenericDDLExport"})
             plugins << built + QStringLiteral("/plugins/lib%1.so").arg(QLatin1String(plugin));
         QVERIFY(m_program.install(built + QStringLiteral("/Tavrelo"), built, plugins));
         QVERIFY(tvltest::shipSdkWith(m_program, QStringLiteral(TVL_KZERON_SDK_FOLDER)));
     }
 
+private:
+    static tvltest::cpp_build_tools buildTools()
+    {
+        tvltest::cpp_build_tools tools;
+        tools.cmake = QStringLiteral(TVL_CMAKE_COMMAND);
+        tools.generator = QStringLiteral(TVL_CMAKE_GENERATOR);
+        tools.compiler = QStringLiteral(TVL_CXX_COMPILER);
+        tools.launcher = QStringLiteral(TVL_CXX_LAUNCHER);
+        return tools;
+    }
+
+    // Makes the database of the DDL export's script for the server; empty
+    // when it is ready, else why not.
+    QString makeTablesByScript(const QString &reader, const QString &project, const QString &work)
+    {
+        const QString scripts = QDir(work).filePath(QStringLiteral("ddl"));
+        if (!QDir().mkpath(scripts))
+            return QStringLiteral("cannot make ") + scripts;
+        const int dialect = reader == QLatin1String("mysql") ? 2 : 3;
+        const tvltest::program_run exported =
+            m_program.run({QStringLiteral("--no_gui"), project, QStringLiteral("--plugin=TvlGenericDDLExport"),
+                           QStringLiteral("--TvlGenericDDLExport_path=") + scripts,
+                           QStringLiteral("--TvlGenericDDLExport_db_type=") + QString::number(dialect),
+                           QStringLiteral("--TvlGenericDDLExport_relation_as_fk=1"),
+                           QStringLiteral("--TvlGenericDDLExport_schema_type=0")},
+                          work);
+        if (!exported.finished || exported.status != 0)
+            return QStringLiteral("DDL export, status %1: ").arg(exported.status) + exported.errors.right(2000);
+        const QStringList written = QDir(scripts).entryList({QStringLiteral("*_full.sql")}, QDir::Files);
+        if (written.count() != 1)
+            return QStringLiteral("no single full script in ") + scripts;
+        const QString connection = QStringLiteral("keyword_run_") + reader;
+        QString failure;
+        {
+            QSqlDatabase database =
+                import_test::freshServerDatabase(reader, QLatin1String(keywordRunDatabase), connection);
+            failure = database.isOpen()
+                          ? import_test::runScript(database, scriptStatements(QDir(scripts).filePath(written.first())))
+                          : database.lastError().text();
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return failure;
+    }
+
+private slots:
     void importedSchemaBuildsAsCpp_data()
     {
         QTest::addColumn<QString>("reader");
@@ -203,13 +293,8 @@ private slots:
         const tvltest::program_run imported = m_program.run(QStringList{QStringLiteral("--no_gui"), project} + source, work);
         QVERIFY2(imported.finished && imported.status == 0, qPrintable(imported.report()));
 
-        tvltest::cpp_build_tools tools;
-        tools.cmake = QStringLiteral(TVL_CMAKE_COMMAND);
-        tools.generator = QStringLiteral(TVL_CMAKE_GENERATOR);
-        tools.compiler = QStringLiteral(TVL_CXX_COMPILER);
-        tools.launcher = QStringLiteral(TVL_CXX_LAUNCHER);
         const tvltest::cpp_build_result cpp =
-            tvltest::exportAndBuildCpp(m_program, project, QDir(work).filePath(QStringLiteral("cpp")), tools);
+            tvltest::exportAndBuildCpp(m_program, project, QDir(work).filePath(QStringLiteral("cpp")), buildTools());
         QVERIFY2(cpp.exported, qPrintable(cpp.firstError + QLatin1Char('\n') + cpp.log));
         QVERIFY2(cpp.built, qPrintable(cpp.errors.join(QLatin1Char('\n'))));
         // A text default starts the member at the text the SQL literal means.
@@ -219,6 +304,58 @@ private slots:
         QVERIFY2(sources.contains(quoted), "the default 'it''s' is not the member's start");
         QVERIFY2(sources.contains(QStringLiteral("m_op(\"==\")")), "the default '==' is not the member's start");
         QVERIFY2(!sources.contains(QStringLiteral("(\"\\\"")), "a text default starts with a quote");
+    }
+
+    void importedKeywordSchemaRuns_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("sqlite") << QStringLiteral("sqlite");
+        QTest::newRow("postgresql") << QStringLiteral("postgresql");
+        QTest::newRow("mariadb") << QStringLiteral("mysql");
+    }
+
+    void importedKeywordSchemaRuns()
+    {
+        QFETCH(QString, reader);
+        QString failure;
+        const QStringList source = sourceArguments(reader, real_shape_test::keywordSchema(reader), failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        const QString name = QStringLiteral("keywords_") + reader;
+        const QString work = m_program.folder(name);
+        const QString project = import_test::emptyProjectFile(work, name);
+        const tvltest::program_run imported = m_program.run(QStringList{QStringLiteral("--no_gui"), project} + source, work);
+        QVERIFY2(imported.finished && imported.status == 0, qPrintable(imported.report()));
+
+        const tvltest::cpp_build_tools tools = buildTools();
+        const QString cppFolder = QDir(work).filePath(QStringLiteral("cpp"));
+        const tvltest::cpp_build_result cpp = tvltest::exportAndBuildCpp(m_program, project, cppFolder, tools);
+        QVERIFY2(cpp.exported, qPrintable(cpp.firstError + QLatin1Char('\n') + cpp.log));
+        QVERIFY2(cpp.built, qPrintable(cpp.errors.join(QLatin1Char('\n'))));
+        QString log;
+        const QString program =
+            real_shape_test::buildKeywordProgram(QDir(cppFolder).filePath(QStringLiteral("source")), name,
+                                                 QStringLiteral(TVL_KZERON_SDK_FOLDER), work, tools, log);
+        QVERIFY2(!program.isEmpty(), qPrintable(log.right(6000)));
+
+        QStringList arguments;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (reader == QLatin1String("sqlite")) {
+            arguments << QStringLiteral("QSQLITE") << QDir(work).filePath(QStringLiteral("run.db"));
+        } else {
+            const QString made = makeTablesByScript(reader, project, work);
+            QVERIFY2(made.isEmpty(), qPrintable(made));
+            const tvltest::db_server &server = tvltest::db_server::instance(
+                reader == QLatin1String("mysql") ? tvltest::db_server::server_kind::mariadb
+                                                 : tvltest::db_server::server_kind::postgresql);
+            // The password reaches the program through its environment alone.
+            environment.insert(QStringLiteral("TVL_RUN_PASSWORD"), server.password());
+            arguments << (reader == QLatin1String("mysql") ? QStringLiteral("QMYSQL") : QStringLiteral("QPSQL"))
+                      << QLatin1String(keywordRunDatabase) << server.host() << QString::number(server.port())
+                      << server.user();
+        }
+        const QString ran = runKeywordProgram(program, arguments, environment);
+        QVERIFY2(ran.isEmpty(), qPrintable(ran));
     }
 };
 

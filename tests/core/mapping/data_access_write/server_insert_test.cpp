@@ -4,7 +4,8 @@
 // object gets its row's id, a given id is kept, a list gets one id per
 // element, and a rolled-back insert gives the object its id back. The rows of
 // one process run SQLite, PostgreSQL, MariaDB in turn: the cached insert of
-// one connection's form must not serve another.
+// one connection's form must not serve another. An update that leaves its row
+// as it was still finds the row (MariaDB counts changed rows by default).
 
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/mapping/data_access_write/write_fixtures.h"
@@ -146,6 +147,8 @@ private slots:
     void listGetsOneIdPerElement();
     void rolledBackInsertGivesTheIdBack_data();
     void rolledBackInsertGivesTheIdBack();
+    void unchangedUpdateFindsItsRow_data();
+    void unchangedUpdateFindsItsRow();
 
 private:
     static void servers();
@@ -269,6 +272,24 @@ void ServerInsertTest::rolledBackInsertGivesTheIdBack()
     // Inserted again, it gets a row.
     QCOMPARE(kz::dao::insert(undone).text(), QString());
     QCOMPARE(undone.m_id, table.idOf(QStringLiteral("undone")));
+}
+
+void ServerInsertTest::unchangedUpdateFindsItsRow_data()
+{
+    servers();
+}
+
+void ServerInsertTest::unchangedUpdateFindsItsRow()
+{
+    QFETCH(server, kind);
+    ItemTable table(kind);
+    QVERIFY2(table.error().isEmpty(), qPrintable(table.error()));
+
+    item same(0, QStringLiteral("same"), 2);
+    QCOMPARE(kz::dao::insert(same).text(), QString());
+    QCOMPARE(kz::dao::update(same).text(), QString());
+    item absent(same.m_id + 1, QStringLiteral("absent"), 2);
+    QVERIFY(kz::dao::update(absent).isValid());
 }
 
 #include "server_insert_test.moc"

@@ -1,7 +1,7 @@
 // Members named by words that SQLite reserves ("order", "group", a relation
 // "from", the link columns "where" and "select" of a many-to-many) are stored
 // and read through every statement of the mapping layer and of user queries,
-// and exactly the words that SQLite refuses as a bare column name are quoted.
+// and every word is quoted, in the form SQLite takes.
 
 #include "support/test_registry.h"
 
@@ -114,9 +114,9 @@ class ReservedColumnNamesTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Every SQLite keyword: quoted exactly when SQLite refuses it bare, and
-    // taken in quotes.
-    void quotesTheWordsSqliteRefusesBare()
+    // Every SQLite keyword, those SQLite takes bare too: quoted, and taken
+    // in quotes.
+    void quotesEveryKeyword()
     {
         QTemporaryDir dir;
         database_test::useFreshSqliteFile(dir, QStringLiteral("words.db"));
@@ -128,13 +128,12 @@ private slots:
             sqlite3_keyword_name(i, &text, &length);
             const QString word = QString::fromLatin1(text, length).toLower();
             const QString written = kz::JzDataMember::getSqlIdentifier(word);
-            const bool quoted = written != word;
-            if (quoted == takenBare(db, word, i) || (quoted && !takenBare(db, written, 1000 + i)))
+            if (written != QLatin1Char('"') + word + QLatin1Char('"') || !takenBare(db, written, i))
                 wrong << word;
         }
         kz::KzSqlDatabase::clearAllDatabases();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
-        QCOMPARE(kz::JzDataMember::getSqlIdentifier(QStringLiteral("label")), QStringLiteral("label"));
+        QCOMPARE(kz::JzDataMember::getSqlIdentifier(QStringLiteral("label")), QStringLiteral("\"label\""));
     }
 
     // Create, insert, update, fetch with the relation both ways, count and

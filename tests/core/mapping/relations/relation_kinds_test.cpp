@@ -47,7 +47,7 @@ private slots:
                                      << true << QString();
         QTest::newRow("many-to-many")
             << "group.list_entities" << "relation many-to-many" << true
-            << "CREATE TABLE t_group_entity (group_id INTEGER, entity_id INTEGER)";
+            << "CREATE TABLE \"t_group_entity\" (\"group_id\" INTEGER, \"entity_id\" INTEGER)";
     }
 
     void kindsAnswerTheirConstants()
@@ -78,21 +78,21 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("many-to-one and one-to-many by id")
             << "entity by id" << QStringList{"list_functions", "project_id", "list_properties"}
-            << "SELECT t_entity.id, t_entity.name, t_entity.property_id, t_entity.project_id, "
-               "t_project.id, t_project.name, t_property.id, t_property.entity_id, t_property.name, "
-               "t_property.position FROM t_entity LEFT OUTER JOIN t_project ON t_project.id = "
-               "t_entity.project_id LEFT OUTER JOIN t_property ON t_property.entity_id = "
-               "t_entity.id WHERE t_entity.id = :id";
+            << "SELECT \"t_entity\".\"id\", \"t_entity\".\"name\", \"t_entity\".\"property_id\", \"t_entity\".\"project_id\", "
+               "\"t_project\".\"id\", \"t_project\".\"name\", \"t_property\".\"id\", \"t_property\".\"entity_id\", \"t_property\".\"name\", "
+               "\"t_property\".\"position\" FROM \"t_entity\" LEFT OUTER JOIN \"t_project\" ON \"t_project\".\"id\" = "
+               "\"t_entity\".\"project_id\" LEFT OUTER JOIN \"t_property\" ON \"t_property\".\"entity_id\" = "
+               "\"t_entity\".\"id\" WHERE \"t_entity\".\"id\" = :id";
         QTest::newRow("many-to-many, foreign keys of the linked class")
             << "group" << QStringList{"list_entities"}
-            << "SELECT t_group.id, t_group.name, t_group.project_id, t_entity.id, t_entity.name, "
-               "t_entity.project_id, t_entity.property_id FROM t_group LEFT OUTER JOIN "
-               "t_group_entity AS t_group_entity_1 ON t_group_entity_1.group_id = t_group.id "
-               "LEFT OUTER JOIN t_entity ON t_entity.id = t_group_entity_1.entity_id";
+            << "SELECT \"t_group\".\"id\", \"t_group\".\"name\", \"t_group\".\"project_id\", \"t_entity\".\"id\", \"t_entity\".\"name\", "
+               "\"t_entity\".\"project_id\", \"t_entity\".\"property_id\" FROM \"t_group\" LEFT OUTER JOIN "
+               "\"t_group_entity\" AS \"t_group_entity_1\" ON \"t_group_entity_1\".\"group_id\" = \"t_group\".\"id\" "
+               "LEFT OUTER JOIN \"t_entity\" ON \"t_entity\".\"id\" = \"t_group_entity_1\".\"entity_id\"";
         QTest::newRow("a relation that cannot be read")
             << "entity" << QStringList{"list_functions"}
-            << "SELECT t_entity.id, t_entity.name, t_entity.project_id, t_entity.property_id "
-               "FROM t_entity";
+            << "SELECT \"t_entity\".\"id\", \"t_entity\".\"name\", \"t_entity\".\"project_id\", \"t_entity\".\"property_id\" "
+               "FROM \"t_entity\"";
     }
 
     void statementsJoinTheRequestedRelations()

@@ -48,19 +48,19 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QList<QString>>("columns");
         QTest::addColumn<QString>("expected");
-        const QString all = QStringLiteral("SELECT t_book.id, t_book.title, t_book.pages FROM t_book");
+        const QString all = QStringLiteral("SELECT \"t_book\".\"id\", \"t_book\".\"title\", \"t_book\".\"pages\" FROM \"t_book\"");
         QTest::newRow("star first asks for all")
             << "FetchAll" << QList<QString>{"*", "nope"} << all;
         QTest::newRow("in list order, id first")
             << "FetchAll" << QList<QString>{"pages", "title"}
-            << "SELECT t_book.id, t_book.pages, t_book.title FROM t_book";
+            << "SELECT \"t_book\".\"id\", \"t_book\".\"pages\", \"t_book\".\"title\" FROM \"t_book\"";
         QTest::newRow("repeated and id entries once")
             << "FetchAll" << QList<QString>{"title", "id", "title"}
-            << "SELECT t_book.id, t_book.title FROM t_book";
+            << "SELECT \"t_book\".\"id\", \"t_book\".\"title\" FROM \"t_book\"";
         QTest::newRow("by id") << "FetchById" << QList<QString>{"title"}
-                               << "SELECT t_book.id, t_book.title FROM t_book WHERE t_book.id = :id";
+                               << "SELECT \"t_book\".\"id\", \"t_book\".\"title\" FROM \"t_book\" WHERE \"t_book\".\"id\" = :id";
         QTest::newRow("update") << "Update" << QList<QString>{"pages"}
-                                << "UPDATE t_book SET pages = :pages WHERE id = :id";
+                                << "UPDATE \"t_book\" SET \"pages\" = :pages WHERE \"id\" = :id";
         QTest::newRow("update of the id alone sets nothing")
             << "Update" << QList<QString>{"id"} << QString();
     }
@@ -99,13 +99,13 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("fetch all") << "FetchAll" << "SELECT t_memo.text FROM t_memo";
-        QTest::newRow("insert") << "Insert" << "INSERT INTO t_memo (text) VALUES (:text)";
-        QTest::newRow("create table") << "CreateTable" << "CREATE TABLE t_memo (text TEXT)";
-        QTest::newRow("count") << "Count" << "SELECT COUNT(*) FROM t_memo";
+        QTest::newRow("fetch all") << "FetchAll" << "SELECT \"t_memo\".\"text\" FROM \"t_memo\"";
+        QTest::newRow("insert") << "Insert" << "INSERT INTO \"t_memo\" (\"text\") VALUES (:text)";
+        QTest::newRow("create table") << "CreateTable" << "CREATE TABLE \"t_memo\" (\"text\" TEXT)";
+        QTest::newRow("count") << "Count" << "SELECT COUNT(*) FROM \"t_memo\"";
         QTest::newRow("count with relation") << "Count_WithRelation"
-                                             << "SELECT COUNT(*) FROM t_memo";
-        QTest::newRow("delete all") << "DeleteAll" << "DELETE FROM t_memo";
+                                             << "SELECT COUNT(*) FROM \"t_memo\"";
+        QTest::newRow("delete all") << "DeleteAll" << "DELETE FROM \"t_memo\"";
     }
 
     void classWithoutIdStillHasItsOtherStatements()

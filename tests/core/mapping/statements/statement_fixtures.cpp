@@ -3,6 +3,7 @@
 
 #include "kzeron/dao/kz_sql_relation_params.h"
 #include "kzeron/database/sqlite_fixture.h"
+#include "kzeron/registry/kz_sql_name.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -86,9 +87,10 @@ namespace {
 
 const QString kSeparator = QStringLiteral(", ");
 
+// "alias.name", quoted as the library quotes names.
 QString column(const QString &alias, const QString &name)
 {
-    return alias + QLatin1Char('.') + name;
+    return kz::KzSqlName::qualified(alias, name);
 }
 
 } // namespace
@@ -105,7 +107,8 @@ void BookRelation::init()
 
 void BookRelation::createTable(kz::KzSqlRelationParams &params) const
 {
-    params.sql() += getDataMember()->getName() + QStringLiteral(" INTEGER") + kSeparator;
+    params.sql() += kz::JzDataMember::getSqlIdentifier(getDataMember()->getName()) + QStringLiteral(" INTEGER")
+                    + kSeparator;
 }
 
 void BookRelation::lazySelect(kz::KzSqlRelationParams &params) const

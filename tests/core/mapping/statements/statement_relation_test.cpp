@@ -32,7 +32,7 @@ bool fillShelves(const SqliteScope &sqlite)
     book first{1, QStringLiteral("first"), 1};
     book second{2, QStringLiteral("second"), 2};
     if (!createAndInsert(database, first)
-        || !sqlite.exec(QStringLiteral("INSERT INTO t_book VALUES (2, 'second', 2)")))
+        || !sqlite.exec(QStringLiteral("INSERT INTO \"t_book\" VALUES (2, 'second', 2)")))
         return false;
     shelf full{1, QStringLiteral("full"), std::make_shared<book>(first),
                std::make_shared<book>(second)};
@@ -70,7 +70,7 @@ private slots:
             << QStringList{"author_id", "nope"} << false << 0L;
         QTest::newRow("unknown name below") << QStringList{"author_id->title"} << false << 0L;
         QTest::newRow("empty name") << QStringList{""} << false << 0L;
-        QTest::newRow("keyword") << QStringList{"author_id; DROP TABLE t_shelf"} << false << 0L;
+        QTest::newRow("keyword") << QStringList{"\"author_id\"; DROP TABLE \"t_shelf\""} << false << 0L;
     }
 
     void relationNamesResolveAgainstTheRegistry()
@@ -92,18 +92,18 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("fetch all")
             << "FetchAll"
-            << "SELECT t_shelf.id, t_shelf.name, t_shelf.author_id, t_shelf.editor_id FROM t_shelf";
+            << "SELECT \"t_shelf\".\"id\", \"t_shelf\".\"name\", \"t_shelf\".\"author_id\", \"t_shelf\".\"editor_id\" FROM \"t_shelf\"";
         QTest::newRow("insert") << "Insert"
-                                << "INSERT INTO t_shelf (id, name, author_id, editor_id) VALUES "
+                                << "INSERT INTO \"t_shelf\" (\"id\", \"name\", \"author_id\", \"editor_id\") VALUES "
                                    "(:id, :name, :author_id, :editor_id)";
         QTest::newRow("update")
             << "Update"
-            << "UPDATE t_shelf SET name = :name, author_id = :author_id, editor_id = :editor_id "
-               "WHERE id = :id";
+            << "UPDATE \"t_shelf\" SET \"name\" = :name, \"author_id\" = :author_id, \"editor_id\" = :editor_id "
+               "WHERE \"id\" = :id";
         QTest::newRow("create table")
             << "CreateTable"
-            << "CREATE TABLE t_shelf (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, "
-               "author_id INTEGER, editor_id INTEGER)";
+            << "CREATE TABLE \"t_shelf\" (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"name\" TEXT, "
+               "\"author_id\" INTEGER, \"editor_id\" INTEGER)";
     }
 
     void ownTableStatementsCarryTheForeignKeys()
@@ -132,25 +132,25 @@ private slots:
     void joinedTablesTakeAliasesAndRun()
     {
         const QString joins =
-            QStringLiteral(" FROM t_shelf LEFT OUTER JOIN t_book ON t_book.id = t_shelf.author_id"
-                           " LEFT OUTER JOIN t_book AS t_book_2 ON t_book_2.id = t_shelf.editor_id");
+            QStringLiteral(" FROM \"t_shelf\" LEFT OUTER JOIN \"t_book\" ON \"t_book\".\"id\" = \"t_shelf\".\"author_id\""
+                           " LEFT OUTER JOIN \"t_book\" AS \"t_book_2\" ON \"t_book_2\".\"id\" = \"t_shelf\".\"editor_id\"");
         const QString fetchAll = relationStatement<kz::KzSqlQueryBuilder_FetchAll_WithRelation>(
             {QStringLiteral("*")});
         QCOMPARE(fetchAll,
-                 QStringLiteral("SELECT t_shelf.id, t_shelf.name, t_shelf.author_id, t_book.id, "
-                                "t_book.title, t_shelf.editor_id, t_book_2.id, t_book_2.title")
+                 QStringLiteral("SELECT \"t_shelf\".\"id\", \"t_shelf\".\"name\", \"t_shelf\".\"author_id\", \"t_book\".\"id\", "
+                                "\"t_book\".\"title\", \"t_shelf\".\"editor_id\", \"t_book_2\".\"id\", \"t_book_2\".\"title\"")
                      + joins);
         const QString byId = relationStatement<kz::KzSqlQueryBuilder_FetchById_WithRelation>(
             {QStringLiteral("*")});
-        QCOMPARE(byId, fetchAll + QStringLiteral(" WHERE t_shelf.id = :id"));
+        QCOMPARE(byId, fetchAll + QStringLiteral(" WHERE \"t_shelf\".\"id\" = :id"));
         const QString count = relationStatement<kz::KzSqlQueryBuilder_Count_WithRelation>(
             {QStringLiteral("*")});
-        QCOMPARE(count, QStringLiteral("SELECT COUNT(DISTINCT t_shelf.id)") + joins);
+        QCOMPARE(count, QStringLiteral("SELECT COUNT(DISTINCT \"t_shelf\".\"id\")") + joins);
 
         SqliteScope sqlite;
         QVERIFY(fillShelves(sqlite));
         QSqlQuery rows(sqlite.database());
-        QVERIFY(rows.exec(fetchAll + QStringLiteral(" ORDER BY t_shelf.id")));
+        QVERIFY(rows.exec(fetchAll + QStringLiteral(" ORDER BY \"t_shelf\".\"id\"")));
         QVERIFY(rows.next());
         QCOMPARE(rows.record().count(), 8);
         QCOMPARE(rows.value(4).toString(), QStringLiteral("first"));

@@ -16,28 +16,28 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("expected");
 
-        const QString select = QStringLiteral("SELECT t_book.id, t_book.title, t_book.pages FROM t_book");
-        const QString byId = select + QStringLiteral(" WHERE t_book.id = :id");
+        const QString select = QStringLiteral("SELECT \"t_book\".\"id\", \"t_book\".\"title\", \"t_book\".\"pages\" FROM \"t_book\"");
+        const QString byId = select + QStringLiteral(" WHERE \"t_book\".\"id\" = :id");
         QTest::newRow("fetch all") << "FetchAll" << select;
         QTest::newRow("fetch by id") << "FetchById" << byId;
         QTest::newRow("exist") << "Exist"
-                               << "SELECT t_book.id FROM t_book WHERE t_book.id = :id";
-        QTest::newRow("count") << "Count" << "SELECT COUNT(*) FROM t_book";
+                               << "SELECT \"t_book\".\"id\" FROM \"t_book\" WHERE \"t_book\".\"id\" = :id";
+        QTest::newRow("count") << "Count" << "SELECT COUNT(*) FROM \"t_book\"";
         QTest::newRow("count with relation, no tree")
-            << "Count_WithRelation" << "SELECT COUNT(DISTINCT t_book.id) FROM t_book";
+            << "Count_WithRelation" << "SELECT COUNT(DISTINCT \"t_book\".\"id\") FROM \"t_book\"";
         QTest::newRow("fetch all with relation, no tree") << "FetchAll_WithRelation" << select;
         QTest::newRow("fetch by id with relation, no tree") << "FetchById_WithRelation" << byId;
         QTest::newRow("insert")
-            << "Insert" << "INSERT INTO t_book (id, title, pages) VALUES (:id, :title, :pages)";
+            << "Insert" << "INSERT INTO \"t_book\" (\"id\", \"title\", \"pages\") VALUES (:id, :title, :pages)";
         QTest::newRow("update")
-            << "Update" << "UPDATE t_book SET title = :title, pages = :pages WHERE id = :id";
-        QTest::newRow("delete all") << "DeleteAll" << "DELETE FROM t_book";
+            << "Update" << "UPDATE \"t_book\" SET \"title\" = :title, \"pages\" = :pages WHERE \"id\" = :id";
+        QTest::newRow("delete all") << "DeleteAll" << "DELETE FROM \"t_book\"";
         QTest::newRow("soft delete all, no description") << "SoftDeleteAll" << QString();
-        QTest::newRow("delete by id") << "DeleteById" << "DELETE FROM t_book WHERE id = :id";
+        QTest::newRow("delete by id") << "DeleteById" << "DELETE FROM \"t_book\" WHERE \"id\" = :id";
         QTest::newRow("soft delete by id, no description") << "SoftDeleteById" << QString();
         QTest::newRow("create table")
             << "CreateTable"
-            << "CREATE TABLE t_book (id INTEGER PRIMARY KEY AUTOINCREMENT, title TEXT, pages INTEGER)";
+            << "CREATE TABLE \"t_book\" (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"title\" TEXT, \"pages\" INTEGER)";
     }
 
     void statementOfEachFamily()
@@ -76,11 +76,11 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("create table")
             << "CreateTable"
-            << "CREATE TABLE t_label (code TEXT NOT NULL PRIMARY KEY, caption TEXT)";
+            << "CREATE TABLE \"t_label\" (\"code\" TEXT NOT NULL PRIMARY KEY, \"caption\" TEXT)";
         QTest::newRow("insert")
-            << "Insert" << "INSERT INTO t_label (code, caption) VALUES (:code, :caption)";
+            << "Insert" << "INSERT INTO \"t_label\" (\"code\", \"caption\") VALUES (:code, :caption)";
         QTest::newRow("exist")
-            << "Exist" << "SELECT t_label.code FROM t_label WHERE t_label.code = :code";
+            << "Exist" << "SELECT \"t_label\".\"code\" FROM \"t_label\" WHERE \"t_label\".\"code\" = :code";
     }
 
     void textIdClass()
@@ -94,24 +94,24 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("expected");
-        const QString alive = QStringLiteral("(t_archive.deleted_at IS NULL OR t_archive.deleted_at = '')");
-        const QString mark = QStringLiteral("deleted_at = strftime('%Y%m%d%H%M%S', 'now')");
+        const QString alive = QStringLiteral("(\"t_archive\".\"deleted_at\" IS NULL OR \"t_archive\".\"deleted_at\" = '')");
+        const QString mark = QStringLiteral("\"deleted_at\" = strftime('%Y%m%d%H%M%S', 'now')");
         QTest::newRow("fetch all") << "FetchAll"
-                                   << "SELECT t_archive.id, t_archive.note FROM t_archive WHERE "
+                                   << "SELECT \"t_archive\".\"id\", \"t_archive\".\"note\" FROM \"t_archive\" WHERE "
                                           + alive;
         QTest::newRow("count")
             << "Count"
-            << "SELECT COUNT(*) FROM t_archive WHERE (deleted_at IS NULL OR deleted_at = '')";
-        QTest::newRow("soft delete all") << "SoftDeleteAll" << "UPDATE t_archive SET " + mark;
+            << "SELECT COUNT(*) FROM \"t_archive\" WHERE (\"deleted_at\" IS NULL OR \"deleted_at\" = '')";
+        QTest::newRow("soft delete all") << "SoftDeleteAll" << "UPDATE \"t_archive\" SET " + mark;
         QTest::newRow("soft delete by id")
-            << "SoftDeleteById" << "UPDATE t_archive SET " + mark + " WHERE id = :id";
-        QTest::newRow("delete all stays physical") << "DeleteAll" << "DELETE FROM t_archive";
+            << "SoftDeleteById" << "UPDATE \"t_archive\" SET " + mark + " WHERE \"id\" = :id";
+        QTest::newRow("delete all stays physical") << "DeleteAll" << "DELETE FROM \"t_archive\"";
         QTest::newRow("exist sees marked rows")
-            << "Exist" << "SELECT t_archive.id FROM t_archive WHERE t_archive.id = :id";
+            << "Exist" << "SELECT \"t_archive\".\"id\" FROM \"t_archive\" WHERE \"t_archive\".\"id\" = :id";
         QTest::newRow("create table")
             << "CreateTable"
-            << "CREATE TABLE t_archive (id INTEGER PRIMARY KEY AUTOINCREMENT, note TEXT, "
-               "deleted_at TEXT)";
+            << "CREATE TABLE \"t_archive\" (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"note\" TEXT, "
+               "\"deleted_at\" TEXT)";
     }
 
     void softDeleteDescription()
