@@ -59,6 +59,11 @@ bool ddl_export_builder::isReservedWord(const QString &) const
     return false;
 }
 
+bool ddl_export_builder::foldsCaseOf(const QString &) const
+{
+    return false;
+}
+
 QString ddl_export_builder::getSqlIdentifier(const QString &name) const
 {
     return name.isEmpty() || (isPlainSqlIdentifier(name) && !isReservedWord(name)) ? name : quoteSqlIdentifier(name);
@@ -75,7 +80,7 @@ bool ddl_export_builder::canCreateTable(model::entity_ptr entity) const
 
 QString ddl_export_builder::getSqlName(const QString &name) const
 {
-    if (!name.isEmpty() && (!isPlainSqlIdentifier(name) || isReservedWord(name)))
+    if (!name.isEmpty() && (!isPlainSqlIdentifier(name) || isReservedWord(name) || foldsCaseOf(name)))
         return quoteSqlIdentifier(name);
     return m_sNameDelimiter + name + m_sNameDelimiter;
 }

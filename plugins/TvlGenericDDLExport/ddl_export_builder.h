@@ -75,6 +75,9 @@ public:
     // spelled so is quoted; none in this base (the generic dialect delimits
     // the words the SQL standard reserves).
     virtual bool isReservedWord(const QString &name) const;
+    // Whether the dialect would change the name's case unless it is quoted;
+    // none in this base.
+    virtual bool foldsCaseOf(const QString &name) const;
 
     bool canCreateTable(model::entity_ptr entity) const;
     // A name as written into a statement: a plain identifier (ASCII letters,

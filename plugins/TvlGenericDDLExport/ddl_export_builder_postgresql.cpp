@@ -31,6 +31,11 @@ bool ddl_export_builder_postgresql::isReservedWord(const QString &name) const
     return postgresqlReservedWords().contains(name.toLower());
 }
 
+bool ddl_export_builder_postgresql::foldsCaseOf(const QString &name) const
+{
+    return name != name.toLower();
+}
+
 QString ddl_export_builder_postgresql::createSchema(const QString &schema) const
 {
     return QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + getSqlName(schema) + QLatin1Char(';');

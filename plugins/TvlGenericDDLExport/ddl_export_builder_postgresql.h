@@ -23,6 +23,9 @@ public:
     QString createSchema(const QString &schema) const override;
     // PostgreSQL's reserved key words ("user", "order", "table" ...).
     bool isReservedWord(const QString &name) const override;
+    // A bare name is folded to lower case: one with capitals is quoted, so
+    // that the tables keep the names the mapping layer's quoted statements use.
+    bool foldsCaseOf(const QString &name) const override;
 
 protected:
     QString getKeyColumnType(model::property_ptr key, int index) const override;

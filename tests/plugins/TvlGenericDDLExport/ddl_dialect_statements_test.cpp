@@ -82,6 +82,11 @@ QString ddlDialectCaseStatement(ddl_statement_db db, const QString &which, bool 
         ddl_test::property(user, 41, QStringLiteral("id"), QStringLiteral("long"), QString(), true);
         ddl_test::property(user, 42, QStringLiteral("order"), QStringLiteral("int"));
         sql = builder->createTable(user);
+    } else if (which == QLatin1String("mixed-case names")) {
+        const model::entity_ptr users = ddl_test::entity(5, QStringLiteral("Users"), QStringLiteral("Users"));
+        ddl_test::property(users, 51, QStringLiteral("userId"), QStringLiteral("long"), QString(), true);
+        ddl_test::property(users, 52, QStringLiteral("createdAt"), QStringLiteral("int"));
+        sql = builder->createTable(users);
     } else if (which == QLatin1String("transient key")) {
         ddl_test::property(t, 31, QStringLiteral("tvl_no_id"), QStringLiteral("long"), QString(), true)
             ->setIsTransient(true);
@@ -442,6 +447,11 @@ void DdlDialectStatementsTest::statements_data()
     QTest::newRow("postgresql: reserved words as names are quoted")
         << postgresql << "reserved names" << true
         << "CREATE TABLE \"user\" (id BIGINT NOT NULL PRIMARY KEY, \"order\" INTEGER) WITH (OIDS = FALSE);";
+    // PostgreSQL folds a bare name to lower case; the mapping layer quotes its names, so the
+    // script keeps the case the same way.
+    QTest::newRow("postgresql: names with capitals are quoted, so that their case is kept")
+        << postgresql << "mixed-case names" << true
+        << "CREATE TABLE \"Users\" (\"userId\" BIGINT NOT NULL PRIMARY KEY, \"createdAt\" INTEGER) WITH (OIDS = FALSE);";
     QTest::newRow("postgresql: a numeric key is BIGSERIAL, every table WITH (OIDS = FALSE)")
         << postgresql << "book" << false
         << "CREATE TABLE t_book (id BIGSERIAL NOT NULL PRIMARY KEY, title TEXT) WITH (OIDS = FALSE);";
