@@ -91,7 +91,7 @@ void BatchImportFailureTest::failedImport_data()
     QTest::newRow("source control, empty path")
         << tree << "empty" << QString() << "Source Control import path must be defined";
     QTest::newRow("source control, unreadable tree (a folder for its root file)")
-        << tree << "folder" << QString() << "Cannot open file '<f>'";
+        << tree << "folder" << QString() << "'<f>' is not a regular file";
     QTest::newRow("source control, malformed root file")
         << tree << "[[[[" << QString() << "JSON error parsing file '<f>' at offset '4'";
     QTest::newRow("source control, malformed entity file")
