@@ -1,79 +1,10 @@
 #include "core/mapping/containers/id_type_fixtures.h"
 
-#include "core/mapping/relations/kz_sql_relations.h"
-
 #include <QMetaType>
 
 #include <limits>
 
 using namespace id_type_test;
-
-namespace {
-
-template <class K, int Kind>
-void registerChild(kz::KzClass<id_child<K, Kind>> &descriptor, const QString &table)
-{
-    descriptor.setName(table);
-    kz::KzDataMemberX<id_child<K, Kind>> *registry = descriptor.dataMemberX();
-    registry->id(&id_child<K, Kind>::m_id, QStringLiteral("id"));
-    registry->add(&id_child<K, Kind>::m_name, QStringLiteral("name"));
-    // In JSON the owner is written by its id only.
-    kz::JzSqlRelation *owner = registry->relationManyToOne(&id_child<K, Kind>::m_owner, QStringLiteral("owner_id"));
-    if (owner)
-        owner->getDataMember()->setFormat(QStringLiteral("KZ_JSON_SERIALIZE_ONLY_ID"));
-}
-
-template <class K>
-void registerOwner(kz::KzClass<id_owner<K>> &descriptor)
-{
-    descriptor.setName(QStringLiteral("t_id_owner"));
-    kz::KzDataMemberX<id_owner<K>> *registry = descriptor.dataMemberX();
-    registry->id(&id_owner<K>::m_id, QStringLiteral("id"));
-    registry->add(&id_owner<K>::m_name, QStringLiteral("name"));
-    registry->relationOneToMany(&id_owner<K>::m_kids, QStringLiteral("kids"), QStringLiteral("owner_id"));
-    registry->relationOneToMany(&id_owner<K>::m_pets, QStringLiteral("pets"), QStringLiteral("owner_id"));
-    registry->relationOneToMany(&id_owner<K>::m_kidCollection, QStringLiteral("kid_collection"),
-                                QStringLiteral("owner_id"));
-    registry->relationManyToMany(&id_owner<K>::m_tasted, QStringLiteral("tasted"), QStringLiteral("t_id_owner_tasted"),
-                                 QStringLiteral("owner_id"), QStringLiteral("pet_id"));
-}
-
-} // namespace
-
-#define ID_TYPE_TEST_REGISTER(K)                                                                  \
-    template <>                                                                                   \
-    void kz::register_class(kz::KzClass<id_kid<K>> &descriptor)                                   \
-    {                                                                                             \
-        registerChild(descriptor, QStringLiteral("t_id_kid"));                                    \
-    }                                                                                             \
-    template <>                                                                                   \
-    void kz::register_class(kz::KzClass<id_pet<K>> &descriptor)                                   \
-    {                                                                                             \
-        registerChild(descriptor, QStringLiteral("t_id_pet"));                                    \
-    }                                                                                             \
-    template <>                                                                                   \
-    void kz::register_class(kz::KzClass<id_owner<K>> &descriptor)                                 \
-    {                                                                                             \
-        registerOwner(descriptor);                                                                \
-    }
-
-ID_TYPE_TEST_REGISTER(qint8)
-ID_TYPE_TEST_REGISTER(quint8)
-ID_TYPE_TEST_REGISTER(short)
-ID_TYPE_TEST_REGISTER(unsigned short)
-ID_TYPE_TEST_REGISTER(int)
-ID_TYPE_TEST_REGISTER(unsigned int)
-ID_TYPE_TEST_REGISTER(long)
-ID_TYPE_TEST_REGISTER(unsigned long)
-ID_TYPE_TEST_REGISTER(qint64)
-ID_TYPE_TEST_REGISTER(quint64)
-ID_TYPE_TEST_REGISTER(double)
-ID_TYPE_TEST_REGISTER(QString)
-ID_TYPE_TEST_REGISTER(QByteArray)
-ID_TYPE_TEST_REGISTER(QUuid)
-ID_TYPE_TEST_REGISTER(QDate)
-ID_TYPE_TEST_REGISTER(QDateTime)
-ID_TYPE_TEST_REGISTER(QVariant)
 
 namespace id_type_test {
 
