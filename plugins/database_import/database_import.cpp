@@ -12,7 +12,7 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_host.h"
 #include "core/undo_redo/undo_project.h"
-#include "core/view/main_wnd/app_arguments.h"
+#include "core/tools/app_arguments.h"
 #include "core/plugin/host.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "wnd_database_import.h"
@@ -89,7 +89,7 @@ public:
     {
         bool value = absent;
         const QString key = m_kind.option(QLatin1String(suffix));
-        const QString refused = view::app_arguments::readPluginFlag(key, m_window.getAppArg(key), value);
+        const QString refused = tools::app_arguments::readPluginFlag(key, m_window.getAppArg(key), value);
         if (m_refusal.isEmpty())
             m_refusal = refused;
         return value;
