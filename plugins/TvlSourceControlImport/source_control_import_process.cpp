@@ -8,6 +8,7 @@
 #include "core/context/ctx_custom.h"
 #include "core/context/ctx_project.h"
 #include "core/context/ctx_scoped.h"
+#include "core/context/project_file_access.h"
 #include "core/model/project/comment.h"
 #include "core/model/project/enumeration.h"
 #include "core/model/project/entity.h"
@@ -251,7 +252,7 @@ kz_bool source_control_import_process::checkListedFiles(const type_json_doc &doc
         case tools::input_file::read_status::too_large:
             break;
         case tools::input_file::read_status::not_regular:
-            return kz_bool(false, 0, tools::input_file::notRegularText(file) + listedIn);
+            return kz_bool(false, 0, context::notRegularFileText(file) + listedIn);
         case tools::input_file::read_status::cannot_open:
             return kz_bool(false, 0, QStringLiteral("Cannot read file '") + file + QLatin1Char('\'') + listedIn);
         }
