@@ -3,14 +3,14 @@
 // the logged form, a yes/no value, a font).
 #include "fuzz_support.h"
 
-#include "core/view/main_wnd/app_arguments.h"
+#include "core/tools/app_arguments.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
 {
-    using view::app_arguments;
+    using tools::app_arguments;
     QStringList arguments = tvlfuzz::textOf(data, size).split(QLatin1Char('\n'));
     arguments.prepend(QStringLiteral("Tavrelo"));
     const QString refusal = app_arguments::refusal(arguments);

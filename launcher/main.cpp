@@ -3,7 +3,7 @@
 // global database and hands over to the main window and the event loop.
 #include "core/context/ctx_global.h"
 #include "core/tools/private_temp_dir.h"
-#include "core/view/main_wnd/app_arguments.h"
+#include "core/tools/app_arguments.h"
 #include "core/view/main_wnd/main_wnd_start.h"
 #include "kzeron/registry/kz_class_x.h"
 
@@ -30,7 +30,7 @@ QStringList argumentsOf(int argc, char *argv[])
 // a display: unless the user chose a platform, it gets the offscreen one.
 void chooseOffscreenPlatformForBatchRun(const QStringList &arguments)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && view::app_arguments::isBatchRun(arguments))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && tools::app_arguments::isBatchRun(arguments))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
     const QStringList arguments = argumentsOf(argc, argv);
     // A command line the program cannot follow ends the run before anything
     // starts, with or without a display.
-    const QString refusal = view::app_arguments::refusal(arguments);
+    const QString refusal = tools::app_arguments::refusal(arguments);
     if (!refusal.isEmpty()) {
         std::fprintf(stderr, "%s\n", refusal.toLocal8Bit().constData());
         return 1;
@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     loadSharedLibraries();
     kz::KzClassX::registerAllClasses(true, true);
     // Help only shows text: it leaves the user's data folder as it found it.
-    if (view::app_arguments::isHelpRun(arguments))
+    if (tools::app_arguments::isHelpRun(arguments))
         context::ctx_global::writeNothing();
     context::ctx_global::loadContext();
     // Copies of a project left by a killed run are of no use to anybody.

@@ -10,12 +10,17 @@
 
 namespace context {
 
+QString notRegularFileText(const QString &path)
+{
+    return QCoreApplication::translate("context", "'%1' is not a regular file").arg(path);
+}
+
 QString notRegularFileProblem(const QString &path)
 {
     struct stat status{};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
         return QString();
-    return QCoreApplication::translate("context", "'%1' is not a regular file").arg(path);
+    return notRegularFileText(path);
 }
 
 QString unreadableFileProblem(const QString &path)

@@ -8,6 +8,10 @@
 
 namespace context {
 
+// "'<file>' is not a regular file": the refusal of a FIFO, a device, a socket
+// or a folder where a file is read.
+[[nodiscard]] QString notRegularFileText(const QString &path);
+
 // Empty unless the path names something that exists and is no regular file
 // (a FIFO, a device, a socket, a folder): then "'<file>' is not a regular
 // file". Asked before anything opens it, so that no read waits on it.

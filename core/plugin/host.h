@@ -5,7 +5,7 @@
 // the diagram, and itself as the parent of dialogs and the sender of its
 // signals. The main window is the host; without a registered window there
 // is none, and a plug-in then runs without command-line values, dialogs or
-// pictures.
+// pictures. The window registers itself.
 
 #include "core/mapping/support/kz_bool.h"
 
@@ -38,12 +38,15 @@ public:
     virtual kz_bool printAsPng(model::project &project, const QString &fileName) = 0;
     virtual kz_bool printAsPdf(model::project &project, const QString &fileName) = 0;
 
-    // The window registered with the global context; null when there is none.
+    // The registered window; null when there is none.
     static host *instance();
     // The registered window as a widget: the parent of dialogs and the
     // sender of the signals that pages and previews follow; null when there
     // is none.
     static QWidget *window();
+    // Registers the window (not owned) by its two faces, the host and the
+    // widget; null unregisters.
+    static void setInstance(host *window, QWidget *widget);
 
 protected:
     host() = default;

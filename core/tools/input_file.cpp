@@ -1,7 +1,6 @@
 #include "core/tools/input_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,17 +8,6 @@
 
 namespace tools {
 namespace input_file {
-
-QString notRegularText(const QString &path)
-{
-    return QStringLiteral("'") + path + QStringLiteral("' is not a regular file");
-}
-
-bool isRegularOrMissing(const QString &path)
-{
-    const QFileInfo info(path);
-    return !info.exists() || info.isFile();
-}
 
 namespace {
 

@@ -3,7 +3,8 @@
 // Reading a file that comes from outside (an import's JSON file, a file of a
 // source-control tree): only a regular file is read, and that is checked on
 // the opened file before any read, so that a FIFO, a device or a socket
-// never blocks the program nor feeds it without end.
+// never blocks the program nor feeds it without end. The refusal's text is
+// `context::notRegularFileText`.
 
 #include <QByteArray>
 #include <QString>
@@ -18,13 +19,6 @@ enum class read_status
     not_regular,
     too_large
 };
-
-// "'<path>' is not a regular file".
-QString notRegularText(const QString &path);
-
-// The path, when it exists, names a regular file (links followed); a
-// missing path passes, so that the caller names it as missing.
-bool isRegularOrMissing(const QString &path);
 
 // Whether the file opens for reading and is a regular file, without
 // reading it.

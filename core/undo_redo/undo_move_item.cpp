@@ -2,6 +2,7 @@
 
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_host.h"
+#include "core/undo_redo/undo_lock.h"
 
 #include <QtMath>
 
@@ -52,9 +53,8 @@ void undo_move_item::replay(bool undoing)
     if (!host)
         return;
     const tools::wait_cursor wait;
-    host->lockUndoRedoCommand(true);
+    const undo_lock lock(*host);
     host->moveItemFromUndoRedo(this, undoing);
-    host->lockUndoRedoCommand(false);
 }
 
 int undo_move_item::id() const

@@ -2,6 +2,7 @@
 
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_host.h"
+#include "core/undo_redo/undo_lock.h"
 
 #include <QtMath>
 
@@ -46,9 +47,8 @@ void undo_place_items::replay(bool undoing)
     if (!host)
         return;
     const tools::wait_cursor wait;
-    host->lockUndoRedoCommand(true);
+    const undo_lock lock(*host);
     host->placeItemsFromUndoRedo(this, undoing);
-    host->lockUndoRedoCommand(false);
 }
 
 bool undo_place_items::canBePushedToUndoStack() const

@@ -9,6 +9,7 @@
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/project_file_mark.h"
 #include "core/undo_redo/undo_host.h"
+#include "core/undo_redo/undo_lock.h"
 #include "kzeron/database/kz_sql_database.h"
 
 #include <QDateTime>
@@ -235,7 +236,7 @@ void undo_project::replay(const QString &path, bool undoing)
         return;
 
     const tools::wait_cursor wait;
-    host->lockUndoRedoCommand(true);
+    const undo_lock lock(*host);
     if (!isUnchangedOutside(project, undoing)) {
         // This step leaves the stack; the others would overwrite the change
         // too, and go once the stack is done with this one.
@@ -244,7 +245,6 @@ void undo_project::replay(const QString &path, bool undoing)
             QTimer::singleShot(0, stack, &QUndoStack::clear);
         context::ctx_project::setProject(project);
         host->doReloadProjectFromUndoRedo();
-        host->lockUndoRedoCommand(false);
         return;
     }
     const kz_bool restored = restoreProject(project, path);
@@ -265,7 +265,6 @@ void undo_project::replay(const QString &path, bool undoing)
     }
     context::ctx_project::setProject(project);
     host->doReloadProjectFromUndoRedo();
-    host->lockUndoRedoCommand(false);
 }
 
 bool undo_project::isUnchangedOutside(const model::project_ptr &project, bool undoing) const

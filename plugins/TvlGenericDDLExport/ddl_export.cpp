@@ -15,7 +15,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/trust_service.h"
 #include "core/tools/wait_cursor.h"
-#include "core/view/main_wnd/app_arguments.h"
+#include "core/tools/app_arguments.h"
 #include "core/plugin/host.h"
 
 
@@ -164,7 +164,7 @@ QString ddl_export::readCommandLineOptions()
         m_eDatabaseType = static_cast<database_type>(databaseType.toInt());
     const QString relationships = QStringLiteral("--TvlGenericDDLExport_relation_as_fk");
     const QString refused =
-        view::app_arguments::readPluginFlag(relationships, window->getAppArg(relationships), m_bExportRelationships);
+        tools::app_arguments::readPluginFlag(relationships, window->getAppArg(relationships), m_bExportRelationships);
     const QString schema = option("schema_type");
     if (!schema.isEmpty())
         m_eExportDatabaseSchema = static_cast<export_db_schema>(schema.toInt());

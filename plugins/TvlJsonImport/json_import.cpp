@@ -96,7 +96,7 @@ QWidget *json_import::getPreviewWidget()
 
 void json_import::terminate() {}
 
-bool json_import::chooseImportFile(kz_bool &result)
+std::optional<kz_bool> json_import::chooseImportFile()
 {
     static bool bCanGetAppArg = true;
     plugin::host *window = plugin::host::instance();
@@ -105,19 +105,18 @@ bool json_import::chooseImportFile(kz_bool &result)
         const QStringList values = window->getAppArg(QStringLiteral("--TvlJsonImport_file"));
         if (!values.isEmpty()) {
             setImportFile(values.first());
-            return true;
+            return std::nullopt;
         }
     }
     bCanGetAppArg = false;
     // Batch mode opens no dialog: the import runs on the file it has.
     if (export_run::isBatchRun())
-        return true;
+        return std::nullopt;
     view::wnd_json_import dialog(plugin::host::window());
     dialog.setPlugin(this);
     if (tools::prompter::current().execDialog(&dialog) == QDialog::Accepted)
-        return true;
-    result = kz_bool(true);
-    return false;
+        return std::nullopt;
+    return kz_bool(true);
 }
 
 kz_bool json_import::runImport(model::project &project)
@@ -148,9 +147,8 @@ kz_bool json_import::runImport(model::project &project)
 
 kz_bool json_import::importProject(model::project &project)
 {
-    kz_bool result(true);
-    if (!chooseImportFile(result))
-        return result;
+    if (const std::optional<kz_bool> ended = chooseImportFile())
+        return *ended;
 
     auto step = std::make_unique<undo_redo::undo_project>();
     step->setText(QStringLiteral("import from JSON file"));
@@ -158,6 +156,7 @@ kz_bool json_import::importProject(model::project &project)
     if (!undoCopy)
         qDebug("[Tavrelo] plugin::json_import::importProject() - backupUndoProject() : %s",
                qPrintable(undoCopy.getDescription()));
+    kz_bool result(true);
     {
         const tools::scoped_in_event inEvent(undo_redo::undo_base::m_bCreateUndoRedoInEvent, true, -1);
         result = runImport(project);

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace plugin {
 
 class json_import : public import_interface
@@ -44,8 +46,9 @@ public Q_SLOTS:
 
 private:
     // The import file from the command line on the first run, else from the
-    // dialog; false when the run ends here (`result` is then its result).
-    bool chooseImportFile(kz_bool &result);
+    // dialog; the run's result when it ends here (the dialog was cancelled),
+    // none when it goes on.
+    std::optional<kz_bool> chooseImportFile();
     // The import and the host's reload: a failure is shown in the result
     // dialog, or returned in batch mode, where no dialog may open.
     kz_bool runImport(model::project &project);

@@ -1,5 +1,6 @@
 #include "json_import_read.h"
 
+#include "core/context/project_file_access.h"
 #include "core/mapping/support/kz_singleton.h"
 #include "core/model/project/project.h"
 #include "kzeron/archives/kz_qt_serialization.h"
@@ -94,7 +95,7 @@ kz_bool readProject(const QString &file, model::project &project)
     case tools::input_file::read_status::cannot_open:
         return kz_bool(false, 0, QStringLiteral("cannot open file : ") + file);
     case tools::input_file::read_status::not_regular:
-        return kz_bool(false, 0, tools::input_file::notRegularText(file));
+        return kz_bool(false, 0, context::notRegularFileText(file));
     case tools::input_file::read_status::too_large:
         return kz_bool(false, 0, QStringLiteral("JSON import file '") + file + QStringLiteral("' is too large"));
     }

@@ -33,13 +33,12 @@ mysql_import_process::mysql_import_process(QSqlDatabase *database) : schema_read
 
 kz_bool mysql_import_process::startProcess()
 {
-    kz_bool failure;
-    if (!beginRead(failure))
-        return failure;
+    if (kz_bool result = beginRead(); !result)
+        return result;
 
     kz::KzSqlQuery current(QString::fromLatin1(mysqlCurrentDatabase), QVariantList());
-    if (!run(current, QStringLiteral("An error occurred getting current database :\n"), failure))
-        return failure;
+    if (kz_bool result = run(current, QStringLiteral("An error occurred getting current database :\n")); !result)
+        return result;
     const QString databaseName = current.getSqlResultRowCount() > 0
                                      ? textAt(current, 0, QStringLiteral("DATABASE()"))
                                      : QString();
@@ -48,22 +47,22 @@ kz_bool mysql_import_process::startProcess()
 
     kz::KzSqlQuery tables(QString::fromLatin1(mysqlTables), QVariantList());
     tables.bind(QStringLiteral(":table_namespace"), boundName(databaseName), QSql::In);
-    if (!fetchTables(tables, failure))
-        return failure;
+    if (kz_bool result = fetchTables(tables); !result)
+        return result;
     const long count = tables.getSqlResultRowCount();
 
     for (long row = 0; row < count; ++row) {
         reportProgress(row, count);
-        if (!readTable(databaseName, textAt(tables, row, QStringLiteral("table_name")),
-                       textAt(tables, row, QStringLiteral("table_type")),
-                       textAt(tables, row, QStringLiteral("table_comment")), failure))
-            return failure;
+        if (kz_bool result = readTable(databaseName, textAt(tables, row, QStringLiteral("table_name")),
+                                       textAt(tables, row, QStringLiteral("table_type")),
+                                       textAt(tables, row, QStringLiteral("table_comment"))); !result)
+            return result;
     }
     return kz_bool(true, 0, QString());
 }
 
-bool mysql_import_process::readTable(const QString &databaseName, const QString &name,
-                                     const QString &type, const QString &comment, kz_bool &failure)
+kz_bool mysql_import_process::readTable(const QString &databaseName, const QString &name,
+                                        const QString &type, const QString &comment)
 {
     const long key = tableKey(QString(), name);
     if (hasTable(key))
@@ -73,22 +72,22 @@ bool mysql_import_process::readTable(const QString &databaseName, const QString 
     const QString forTable = QStringLiteral("for table '") + name + QStringLiteral("' :\n");
 
     kz::KzSqlQuery primaryKey = tableStatement(QString::fromLatin1(mysqlPrimaryKey), boundName(databaseName), boundName(name));
-    if (!run(primaryKey, QStringLiteral("An error occurred getting primary key ") + forTable, failure))
-        return false;
+    if (kz_bool result = run(primaryKey, QStringLiteral("An error occurred getting primary key ") + forTable); !result)
+        return result;
     QStringList keyColumns;
     for (long row = 0; row < primaryKey.getSqlResultRowCount(); ++row)
         keyColumns << textAt(primaryKey, row, QStringLiteral("column_name"));
 
     kz::KzSqlQuery relations = tableStatement(QString::fromLatin1(mysqlRelations), boundName(databaseName), boundName(name));
-    if (!run(relations, QStringLiteral("An error occurred getting all relationships ") + forTable, failure))
-        return false;
+    if (kz_bool result = run(relations, QStringLiteral("An error occurred getting all relationships ") + forTable); !result)
+        return result;
     QMultiHash<QString, long> relationRows;
     for (long row = 0; row < relations.getSqlResultRowCount(); ++row)
         relationRows.insert(textAt(relations, row, QStringLiteral("column_name")), row);
 
     kz::KzSqlQuery columns = tableStatement(QString::fromLatin1(mysqlColumns), boundName(databaseName), boundName(name));
-    if (!run(columns, QStringLiteral("An error occurred getting all columns ") + forTable, failure))
-        return false;
+    if (kz_bool result = run(columns, QStringLiteral("An error occurred getting all columns ") + forTable); !result)
+        return result;
     for (long row = 0; row < columns.getSqlResultRowCount(); ++row) {
         const QString columnName = textAt(columns, row, QStringLiteral("column_name"));
         const QString sqlType = textAt(columns, row, QStringLiteral("column_type"));

@@ -25,8 +25,8 @@ protected:
     virtual QVariant boundName(const QString &name) const;
 
 private:
-    bool readTable(const QString &databaseName, const QString &name, const QString &type,
-                   const QString &comment, kz_bool &failure);
+    kz_bool readTable(const QString &databaseName, const QString &name, const QString &type,
+                      const QString &comment);
 };
 
 } // namespace plugin

@@ -123,9 +123,8 @@ QVariant odbc_catalogue_reader::getColumnType(const QString &sqlType) const
     return typeByPrefix(sqlType, commonTypePrefixes());
 }
 
-bool odbc_catalogue_reader::readTable(const odbc_catalogue_columns &catalogue, const QString &name,
-                                      const QString &schema, const QString &shownNamespace, bool isView,
-                                      kz_bool &failure)
+kz_bool odbc_catalogue_reader::readTable(const odbc_catalogue_columns &catalogue, const QString &name,
+                                         const QString &schema, const QString &shownNamespace, bool isView)
 {
     const long key = tableKey(shownNamespace, name);
     if (hasTable(key))
@@ -134,22 +133,22 @@ bool odbc_catalogue_reader::readTable(const odbc_catalogue_columns &catalogue, c
     const QString forTable = QStringLiteral("for table '") + name + QStringLiteral("' :\n");
 
     kz::KzSqlQuery primaryKey = tableStatement(QString::fromLatin1(catalogue.primaryKeyStatement), schema, name);
-    if (!run(primaryKey, QStringLiteral("An error occurred getting primary key ") + forTable, failure))
-        return false;
+    if (kz_bool result = run(primaryKey, QStringLiteral("An error occurred getting primary key ") + forTable); !result)
+        return result;
     QStringList keyColumns;
     for (long row = 0; row < primaryKey.getSqlResultRowCount(); ++row)
         keyColumns << textAt(primaryKey, row, odbcColumn(catalogue.keyColumn));
 
     kz::KzSqlQuery relations = tableStatement(QString::fromLatin1(catalogue.relationStatement), schema, name);
-    if (!run(relations, QStringLiteral("An error occurred getting all relationships ") + forTable, failure))
-        return false;
+    if (kz_bool result = run(relations, QStringLiteral("An error occurred getting all relationships ") + forTable); !result)
+        return result;
     QMultiHash<QString, long> relationRows;
     for (long row = 0; row < relations.getSqlResultRowCount(); ++row)
         relationRows.insert(textAt(relations, row, odbcColumn(catalogue.relationColumn)), row);
 
     kz::KzSqlQuery columns = tableStatement(QString::fromLatin1(catalogue.columnStatement), schema, name);
-    if (!run(columns, QStringLiteral("An error occurred getting all columns ") + forTable, failure))
-        return false;
+    if (kz_bool result = run(columns, QStringLiteral("An error occurred getting all columns ") + forTable); !result)
+        return result;
     for (long row = 0; row < columns.getSqlResultRowCount(); ++row) {
         const QString columnName = textAt(columns, row, odbcColumn(catalogue.columnName));
         if (hasColumn(table, columnName))
@@ -185,21 +184,20 @@ odbc_import_mssqlserver::odbc_import_mssqlserver(QSqlDatabase *database) : odbc_
 
 kz_bool odbc_import_mssqlserver::startProcess()
 {
-    kz_bool failure;
-    if (!beginRead(failure))
-        return failure;
+    if (kz_bool result = beginRead(); !result)
+        return result;
     kz::KzSqlQuery tables(QString::fromLatin1(mssqlTables), QVariantList());
-    if (!fetchTables(tables, failure))
-        return failure;
+    if (kz_bool result = fetchTables(tables); !result)
+        return result;
     const long count = tables.getSqlResultRowCount();
     for (long row = 0; row < count; ++row) {
         reportProgress(row, count);
         const QString schema = textAt(tables, row, QStringLiteral("table_schema"));
         const bool isView =
             textAt(tables, row, QStringLiteral("table_type")).compare(QLatin1String("VIEW"), Qt::CaseInsensitive) == 0;
-        if (!readTable(mssqlCatalogue, textAt(tables, row, QStringLiteral("table_name")), schema,
-                       mssqlShownNamespace(schema), isView, failure))
-            return failure;
+        if (kz_bool result = readTable(mssqlCatalogue, textAt(tables, row, QStringLiteral("table_name")), schema,
+                                       mssqlShownNamespace(schema), isView); !result)
+            return result;
     }
     return kz_bool(true, 0, QString());
 }
@@ -208,16 +206,15 @@ odbc_import_oracle::odbc_import_oracle(QSqlDatabase *database) : odbc_catalogue_
 
 kz_bool odbc_import_oracle::startProcess()
 {
-    kz_bool failure;
-    if (!beginRead(failure))
-        return failure;
+    if (kz_bool result = beginRead(); !result)
+        return result;
     kz::KzSqlQuery tables(QString::fromLatin1(oracleTables), QVariantList());
-    if (!fetchTables(tables, failure))
-        return failure;
+    if (kz_bool result = fetchTables(tables); !result)
+        return result;
     const long tableCount = tables.getSqlResultRowCount();
     kz::KzSqlQuery views(QString::fromLatin1(oracleViews), QVariantList());
-    if (!run(views, QStringLiteral("An error occurred fetching all views :\n"), failure))
-        return failure;
+    if (kz_bool result = run(views, QStringLiteral("An error occurred fetching all views :\n")); !result)
+        return result;
     const long total = tableCount + views.getSqlResultRowCount();
     for (long position = 0; position < total; ++position) {
         reportProgress(position, total);
@@ -226,8 +223,8 @@ kz_bool odbc_import_oracle::startProcess()
                                     : textAt(tables, position, QStringLiteral("TABLE_NAME"));
         const QString owner = isView ? textAt(views, position - tableCount, QStringLiteral("OWNER"))
                                      : textAt(tables, position, QStringLiteral("OWNER"));
-        if (!readTable(oracleCatalogue, name, owner, owner, isView, failure))
-            return failure;
+        if (kz_bool result = readTable(oracleCatalogue, name, owner, owner, isView); !result)
+            return result;
     }
     return kz_bool(true, 0, QString());
 }

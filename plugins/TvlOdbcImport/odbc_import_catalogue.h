@@ -27,8 +27,8 @@ public:
 protected:
     // Reads one table or view of `schema` (bound as given) shown under
     // `shownNamespace`, unless the collection holds its key already.
-    bool readTable(const odbc_catalogue_columns &catalogue, const QString &name, const QString &schema,
-                   const QString &shownNamespace, bool isView, kz_bool &failure);
+    kz_bool readTable(const odbc_catalogue_columns &catalogue, const QString &name, const QString &schema,
+                      const QString &shownNamespace, bool isView);
 };
 
 class odbc_import_mssqlserver : public odbc_catalogue_reader

@@ -13,9 +13,8 @@ odbc_import_generic::odbc_import_generic(QSqlDatabase *database) : schema_reader
 
 kz_bool odbc_import_generic::startProcess()
 {
-    kz_bool failure;
-    if (!beginRead(failure))
-        return failure;
+    if (kz_bool result = beginRead(); !result)
+        return result;
     const QStringList tables = m_database->tables(QSql::Tables);
     const QStringList views = m_database->tables(QSql::Views);
     const int total = static_cast<int>(tables.count() + views.count());

@@ -9,6 +9,7 @@
 #include <QPair>
 
 #include <algorithm>
+#include <utility>
 
 namespace plugin {
 namespace {
@@ -162,8 +163,7 @@ postgresql_import_process::postgresql_import_process(QSqlDatabase *database) : s
 qint64 postgresql_import_process::readServerVersion() const
 {
     kz::KzSqlQuery version(QString::fromLatin1(pgVersion), QVariantList());
-    kz_bool ignored;
-    if (!run(version, QString(), ignored, false) || version.getSqlResultRowCount() < 1)
+    if (!run(version, QString(), false) || version.getSqlResultRowCount() < 1)
         return 0;
     return version.getSqlResultAt(0, 0L).toLongLong();
 }
@@ -196,9 +196,8 @@ struct postgresql_import_process::catalogue
 
 kz_bool postgresql_import_process::startProcess()
 {
-    kz_bool failure;
-    if (!beginRead(failure))
-        return failure;
+    if (kz_bool result = beginRead(); !result)
+        return result;
 
     const qint64 version = readServerVersion();
     qDebug("[Tavrelo] PostgreSQL database version : %lld", static_cast<long long>(version));
@@ -208,27 +207,29 @@ kz_bool postgresql_import_process::startProcess()
                    + QString::fromLatin1(pgColumnsTail));
 
     kz::KzSqlQuery tables(QString::fromLatin1(pgTables), QVariantList());
-    if (!fetchTables(tables, failure))
-        return failure;
+    if (kz_bool result = fetchTables(tables); !result)
+        return result;
     const long count = tables.getSqlResultRowCount();
 
     for (long row = 0; row < count; ++row) {
         reportProgress(row, count);
-        if (!readTable(tables, row, read, failure))
-            return failure;
+        if (kz_bool result = readTable(tables, row, read); !result)
+            return result;
     }
     return kz_bool(true, 0, QString());
 }
 
 // Runs the three catalogue statements, at the first table read: a failure
 // names that table.
-bool postgresql_import_process::loadCatalogue(catalogue &read, const QString &forTable, kz_bool &failure)
+kz_bool postgresql_import_process::loadCatalogue(catalogue &read, const QString &forTable)
 {
-    if (!run(read.primaryKeys.query, QStringLiteral("An error occurred getting primary key ") + forTable, failure)
-        || !run(read.relations.query, QStringLiteral("An error occurred getting all relationships ") + forTable,
-                failure)
-        || !run(read.columns.query, QStringLiteral("An error occurred getting all columns ") + forTable, failure))
-        return false;
+    const std::pair<kz::KzSqlQuery *, const char *> statements[] = {
+        {&read.primaryKeys.query, "An error occurred getting primary key "},
+        {&read.relations.query, "An error occurred getting all relationships "},
+        {&read.columns.query, "An error occurred getting all columns "}};
+    for (const auto &[query, lead] : statements)
+        if (kz_bool result = run(*query, QString::fromLatin1(lead) + forTable); !result)
+            return result;
     read.primaryKeys.index();
     read.relations.index();
     read.columns.index();
@@ -250,8 +251,7 @@ bool postgresql_import_process::loadCatalogue(catalogue &read, const QString &fo
     return true;
 }
 
-bool postgresql_import_process::readTable(const kz::KzSqlQuery &tables, long tableRow, catalogue &read,
-                                          kz_bool &failure)
+kz_bool postgresql_import_process::readTable(const kz::KzSqlQuery &tables, long tableRow, catalogue &read)
 {
     const QString name = textAt(tables, tableRow, QStringLiteral("table_name"));
     const QString schema = textAt(tables, tableRow, QStringLiteral("table_namespace"));
@@ -264,8 +264,10 @@ bool postgresql_import_process::readTable(const kz::KzSqlQuery &tables, long tab
     const model::app_table_ptr table = makeTable(
         name, shown, textAt(tables, tableRow, QStringLiteral("table_comment")), isView, key);
     const QString forTable = QStringLiteral("for table '") + name + QStringLiteral("' :\n");
-    if (!read.loaded && !loadCatalogue(read, forTable, failure))
-        return false;
+    if (!read.loaded) {
+        if (kz_bool result = loadCatalogue(read, forTable); !result)
+            return result;
+    }
 
     const pg_columns_of_rows &at = read.at;
     QStringList keyColumns;

@@ -27,8 +27,8 @@ private:
 
     // The server's server_version_num; 0 when it cannot be read.
     qint64 readServerVersion() const;
-    bool loadCatalogue(catalogue &read, const QString &forTable, kz_bool &failure);
-    bool readTable(const kz::KzSqlQuery &tables, long row, catalogue &read, kz_bool &failure);
+    kz_bool loadCatalogue(catalogue &read, const QString &forTable);
+    kz_bool readTable(const kz::KzSqlQuery &tables, long row, catalogue &read);
 };
 
 } // namespace plugin

@@ -27,13 +27,12 @@ sqlite_import_process::sqlite_import_process(QSqlDatabase *database) : schema_re
 
 kz_bool sqlite_import_process::startProcess()
 {
-    kz_bool failure;
-    if (!beginRead(failure))
-        return failure;
+    if (kz_bool result = beginRead(); !result)
+        return result;
 
     kz::KzSqlQuery master(QString::fromLatin1(sqliteMasterRows), QVariantList());
-    if (!fetchTables(master, failure))
-        return failure;
+    if (kz_bool result = fetchTables(master); !result)
+        return result;
     const long count = master.getSqlResultRowCount();
 
     for (long row = 0; row < count; ++row) {
@@ -43,13 +42,13 @@ kz_bool sqlite_import_process::startProcess()
             continue;
         const bool isView = textAt(master, row, QStringLiteral("type"))
                                 .compare(QLatin1String("view"), Qt::CaseInsensitive) == 0;
-        if (!readTable(name, isView, failure))
-            return failure;
+        if (kz_bool result = readTable(name, isView); !result)
+            return result;
     }
     return kz_bool(true, 0, QString());
 }
 
-bool sqlite_import_process::readTable(const QString &name, bool isView, kz_bool &failure)
+kz_bool sqlite_import_process::readTable(const QString &name, bool isView)
 {
     const long key = tableKey(QString(), name);
     if (hasTable(key))
@@ -58,15 +57,15 @@ bool sqlite_import_process::readTable(const QString &name, bool isView, kz_bool 
     const QString forTable = QStringLiteral("for table '") + name + QStringLiteral("' :\n");
 
     kz::KzSqlQuery foreignKeys = sqliteTableStatement(sqliteForeignKeys, name);
-    if (!run(foreignKeys, QStringLiteral("An error occurred getting all relationships ") + forTable, failure))
-        return false;
+    if (kz_bool result = run(foreignKeys, QStringLiteral("An error occurred getting all relationships ") + forTable); !result)
+        return result;
     QMultiHash<QString, long> foreignKeyRows;
     for (long row = 0; row < foreignKeys.getSqlResultRowCount(); ++row)
         foreignKeyRows.insert(textAt(foreignKeys, row, QStringLiteral("from")), row);
 
     kz::KzSqlQuery columns = sqliteTableStatement(sqliteColumns, name);
-    if (!run(columns, QStringLiteral("An error occurred getting all columns ") + forTable, failure))
-        return false;
+    if (kz_bool result = run(columns, QStringLiteral("An error occurred getting all columns ") + forTable); !result)
+        return result;
     QMap<int, QString> keyColumns;
     for (long row = 0; row < columns.getSqlResultRowCount(); ++row) {
         const QString columnName = textAt(columns, row, QStringLiteral("name"));

@@ -23,7 +23,7 @@ public:
     QVariant getColumnType(const QString &sqlType) const;
 
 private:
-    bool readTable(const QString &name, bool isView, kz_bool &failure);
+    kz_bool readTable(const QString &name, bool isView);
 };
 
 } // namespace plugin

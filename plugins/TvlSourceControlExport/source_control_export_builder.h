@@ -152,10 +152,11 @@ private:
     // location, left empty when there is no row to write.
     template <class C>
     kz_bool fetchRows(C &rows, const QString &subPath, QString &outputLocation);
-    // The key of a linked entity or enumeration; a stub holding only its id
-    // is read from the project file first.
-    static QString linkedKey(const std::shared_ptr<model::entity> &entity);
-    static QString linkedKey(const std::shared_ptr<model::enumeration> &enumeration);
+    // The key of a linked entity or enumeration (empty without one); a stub
+    // holding only its id is read from the project file first, and fails
+    // when it cannot be read.
+    static kz_bool linkedKey(const std::shared_ptr<model::entity> &entity, QString &key);
+    static kz_bool linkedKey(const std::shared_ptr<model::enumeration> &enumeration, QString &key);
     // The diagram boxes of one kind: converter, directory, action, element
     // member and message lead differ.
     template <class T>

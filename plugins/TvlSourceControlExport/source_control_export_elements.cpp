@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QDateTime>
+#include <QSqlError>
 #include <QUuid>
 
 namespace plugin {
@@ -37,22 +38,41 @@ kz_bool source_control_export_builder::checkMetaDataGUID(model::persistable &obj
     return kz_bool(true);
 }
 
-QString source_control_export_builder::linkedKey(const std::shared_ptr<model::entity> &entity)
+namespace {
+
+// The key of a linked element; a stub holding only its id is read from the
+// project file first, and a read that fails is the export's failure rather
+// than an empty link.
+template <class T>
+kz_bool readLinkedKey(const std::shared_ptr<T> &element, const char *kind, QString &key)
 {
-    if (!entity)
-        return QString();
-    if (entity->getKey().isEmpty())
-        (void)kz::dao::fetch_by_id(*entity); // unread: the link is written empty
-    return entity->getKey();
+    key.clear();
+    if (!element)
+        return kz_bool(true);
+    if (element->getKey().isEmpty()) {
+        const QSqlError error = kz::dao::fetch_by_id(*element);
+        if (error.isValid())
+            return kz_bool(false, 0,
+                           QStringLiteral("Cannot read the %1 of id %2 from the project file : %3")
+                               .arg(QLatin1String(kind))
+                               .arg(element->getId())
+                               .arg(error.text()));
+    }
+    key = element->getKey();
+    return kz_bool(true);
 }
 
-QString source_control_export_builder::linkedKey(const std::shared_ptr<model::enumeration> &enumeration)
+} // namespace
+
+kz_bool source_control_export_builder::linkedKey(const std::shared_ptr<model::entity> &entity, QString &key)
 {
-    if (!enumeration)
-        return QString();
-    if (enumeration->getKey().isEmpty())
-        (void)kz::dao::fetch_by_id(*enumeration); // unread: the link is written empty
-    return enumeration->getKey();
+    return readLinkedKey(entity, "entity", key);
+}
+
+kz_bool source_control_export_builder::linkedKey(const std::shared_ptr<model::enumeration> &enumeration,
+                                                 QString &key)
+{
+    return readLinkedKey(enumeration, "enumeration", key);
 }
 
 kz_bool source_control_export_builder::cvtAllCommentsToJson()

@@ -89,7 +89,11 @@ kz_bool source_control_export_builder::cvtEntityToJson(model::entity &entity, ty
                                         QStringList({QStringLiteral("key")}), nullptr, QStringList());
     if (!result)
         return result;
-    doc.AddMember("entity_parent_key", cvtQStringToJsonVal(linkedKey(entity.getParent()), doc), doc.GetAllocator());
+    QString parentKey;
+    result = linkedKey(entity.getParent(), parentKey);
+    if (!result)
+        return result;
+    doc.AddMember("entity_parent_key", cvtQStringToJsonVal(parentKey, doc), doc.GetAllocator());
 
     if (const model::property_ptr identifier = entity.getPropertyId(false)) {
         type_json_val value;
@@ -158,9 +162,15 @@ kz_bool source_control_export_builder::cvtPropertyToJson(model::property &proper
                                         QStringList({QStringLiteral("decoration"), QStringLiteral("collection")}));
     if (!result)
         return result;
-    typeVal.AddMember("entity_type_key", cvtQStringToJsonVal(linkedKey(type->getEntity()), doc), doc.GetAllocator());
-    typeVal.AddMember("enumeration_type_key", cvtQStringToJsonVal(linkedKey(type->getEnumeration()), doc),
-                      doc.GetAllocator());
+    QString entityKey;
+    QString enumerationKey;
+    result = linkedKey(type->getEntity(), entityKey);
+    if (result)
+        result = linkedKey(type->getEnumeration(), enumerationKey);
+    if (!result)
+        return result;
+    typeVal.AddMember("entity_type_key", cvtQStringToJsonVal(entityKey, doc), doc.GetAllocator());
+    typeVal.AddMember("enumeration_type_key", cvtQStringToJsonVal(enumerationKey, doc), doc.GetAllocator());
     value.AddMember("property_type", typeVal, doc.GetAllocator());
     return kz_bool(true);
 }
@@ -189,8 +199,11 @@ kz_bool source_control_export_builder::cvtRelationToJson(model::relationship &re
     value.AddMember("property", propertyVal, doc.GetAllocator());
 
     if (const model::property_ptr inverse = relation.getInverse()) {
-        value.AddMember("entity_target_key", cvtQStringToJsonVal(linkedKey(inverse->getEntity()), doc),
-                        doc.GetAllocator());
+        QString targetKey;
+        result = linkedKey(inverse->getEntity(), targetKey);
+        if (!result)
+            return result;
+        value.AddMember("entity_target_key", cvtQStringToJsonVal(targetKey, doc), doc.GetAllocator());
         value.AddMember("property_target_name", cvtQStringToJsonVal(inverse->getName(), doc), doc.GetAllocator());
     }
     return kz_bool(true);

@@ -123,8 +123,8 @@ Q_SIGNALS:
 private:
     // The message of a file being read.
     void announceFile(const QString &path);
-    // The checks of the chosen root file; false with the run's result.
-    bool checkRootFile(kz_bool &result) const;
+    // The checks of the chosen root file.
+    kz_bool checkRootFile() const;
     // The kinds after the root file, in their order, inside the switch to
     // the temporary copy.
     kz_bool importAllKinds();

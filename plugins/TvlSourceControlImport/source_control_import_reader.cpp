@@ -4,6 +4,7 @@
 
 #include "source_control_import_process.h"
 
+#include "core/context/project_file_access.h"
 #include "core/mapping/members/kz_data_member_value_ptr.h"
 #include "core/model/support/persistable.h"
 #include "core/tools/file_name_helper.h"
@@ -117,7 +118,7 @@ kz_bool source_control_import_process::readFile(const QString &path, type_json_d
         return kz_bool(false, 0, QStringLiteral("Cannot open file '") + path + QLatin1Char('\''));
     m_sCurrentFile = path;
     if (status == tools::input_file::read_status::not_regular)
-        return kz_bool(false, 0, tools::input_file::notRegularText(path));
+        return kz_bool(false, 0, context::notRegularFileText(path));
     // A file larger than any tree the export writes is refused unread.
     if (status == tools::input_file::read_status::too_large)
         return kz_bool(false, 0, QStringLiteral("File '") + path + QStringLiteral("' is too large"));

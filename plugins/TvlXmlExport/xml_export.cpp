@@ -12,7 +12,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/string_helper.h"
 #include "core/tools/wait_cursor.h"
-#include "core/view/main_wnd/app_arguments.h"
+#include "core/tools/app_arguments.h"
 #include "core/plugin/host.h"
 
 #include <QDir>
@@ -157,7 +157,7 @@ QString xml_export::readCommandLineOptions()
     if (!path.isEmpty())
         m_sXmlExportPath = path;
     const QString json = QStringLiteral("--TvlXmlExport_as_json");
-    return view::app_arguments::readPluginFlag(json, window->getAppArg(json), m_bExportJson);
+    return tools::app_arguments::readPluginFlag(json, window->getAppArg(json), m_bExportJson);
 }
 
 kz_bool xml_export::exportProject(model::project &project)

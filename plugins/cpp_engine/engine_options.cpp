@@ -4,7 +4,7 @@
 
 #include "core/context/ctx_project.h"
 #include "core/tools/trust_service.h"
-#include "core/view/main_wnd/app_arguments.h"
+#include "core/tools/app_arguments.h"
 #include "core/plugin/host.h"
 
 namespace tools::cpp_engine {
@@ -29,7 +29,7 @@ void command_line_options::applyText(const char *name, QString &setting) const
 void command_line_options::applyFlag(const char *name, bool &setting) const
 {
     const QString key = m_prefix + QLatin1String(name);
-    const QString refused = view::app_arguments::readPluginFlag(key, m_window.getAppArg(key), setting);
+    const QString refused = tools::app_arguments::readPluginFlag(key, m_window.getAppArg(key), setting);
     if (m_error.isEmpty())
         m_error = refused;
 }

@@ -1,18 +1,18 @@
 #include "database_import.h"
 
 #include "core/context/ctx_custom.h"
+#include "core/context/project_file_access.h"
 #include "core/context/ctx_project.h"
 #include "core/context/ctx_scoped.h"
 #include "core/model/app_schema/app_table.h"
 #include "core/plugin/generic_importer.h"
 #include "core/plugin/import_interface.h"
 #include "core/tools/connection_string_helper.h"
-#include "core/tools/input_file.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/undo_redo/undo_host.h"
 #include "core/undo_redo/undo_project.h"
-#include "core/view/main_wnd/app_arguments.h"
+#include "core/tools/app_arguments.h"
 #include "core/plugin/host.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "wnd_database_import.h"
@@ -89,7 +89,7 @@ public:
     {
         bool value = absent;
         const QString key = m_kind.option(QLatin1String(suffix));
-        const QString refused = view::app_arguments::readPluginFlag(key, m_window.getAppArg(key), value);
+        const QString refused = tools::app_arguments::readPluginFlag(key, m_window.getAppArg(key), value);
         if (m_refusal.isEmpty())
             m_refusal = refused;
         return value;
@@ -253,9 +253,10 @@ kz_bool database_import::fillGenericImporter(import_interface *plugin, const dat
     if (kind.fileDatabase && !QFileInfo::exists(databaseName))
         return importFailure(QStringLiteral("Error connecting to database : Database path doesn't exist."));
     // A FIFO or a device would block the driver's first read.
-    if (kind.fileDatabase && !tools::input_file::isRegularOrMissing(databaseName))
-        return importFailure(QStringLiteral("Error connecting to database : ")
-                             + tools::input_file::notRegularText(databaseName));
+    if (kind.fileDatabase) {
+        if (const QString special = context::notRegularFileProblem(databaseName); !special.isEmpty())
+            return importFailure(QStringLiteral("Error connecting to database : ") + special);
+    }
 
     context::ctx_custom *custom = kz::KzSingleton<context::ctx_custom>::getSingleton();
     custom->clear();

@@ -81,35 +81,31 @@ kz_bool schema_reader::failed(const QString &message)
     return kz_bool(false, 0, message);
 }
 
-bool schema_reader::beginRead(kz_bool &failure)
+kz_bool schema_reader::beginRead()
 {
     dropUnfinishedTable();
     m_tables = std::make_shared<model::list_of_app_table>();
     if (m_database)
         return true;
-    failure = failed(QStringLiteral("No database defined"));
-    return false;
+    return failed(QStringLiteral("No database defined"));
 }
 
-bool schema_reader::run(kz::KzSqlQuery &query, const QString &message, kz_bool &failure,
-                        bool prepared) const
+kz_bool schema_reader::run(kz::KzSqlQuery &query, const QString &message, bool prepared) const
 {
     const QSqlError error = prepared ? kz::dao::call_query(query, m_database)
                                      : kz::dao::call_query_without_prepare(query, m_database);
     if (!error.isValid())
         return true;
-    failure = failed(message + error.text());
-    return false;
+    return failed(message + error.text());
 }
 
-bool schema_reader::fetchTables(kz::KzSqlQuery &tables, kz_bool &failure) const
+kz_bool schema_reader::fetchTables(kz::KzSqlQuery &tables) const
 {
-    if (!run(tables, QStringLiteral("An error occurred fetching all tables :\n"), failure))
-        return false;
+    if (kz_bool result = run(tables, QStringLiteral("An error occurred fetching all tables :\n")); !result)
+        return result;
     if (tables.getSqlResultRowCount() > 0)
         return true;
-    failure = failed(QStringLiteral("No table found, please check your database type or select the generic import"));
-    return false;
+    return failed(QStringLiteral("No table found, please check your database type or select the generic import"));
 }
 
 kz::KzSqlQuery schema_reader::tableStatement(const QString &sql, const QVariant &tableNamespace, const QVariant &table)

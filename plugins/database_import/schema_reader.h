@@ -74,16 +74,16 @@ Q_SIGNALS:
 
 protected:
     // Starts a read: a new, empty collection replaces the previous one, and a
-    // table the previous read gave up on is terminated. False (with the
-    // failure to return) when there is no connection.
-    bool beginRead(kz_bool &failure);
-    // Runs the statement on the reader's connection, prepared or not; false
-    // with the failure "<message>" + the database's text.
-    bool run(kz::KzSqlQuery &query, const QString &message, kz_bool &failure, bool prepared = true) const;
-    // Runs the statement of the table list; false with "An error occurred
+    // table the previous read gave up on is terminated. Fails when there is
+    // no connection.
+    kz_bool beginRead();
+    // Runs the statement on the reader's connection, prepared or not; fails
+    // with "<message>" + the database's text.
+    kz_bool run(kz::KzSqlQuery &query, const QString &message, bool prepared = true) const;
+    // Runs the statement of the table list; fails with "An error occurred
     // fetching all tables" and the database's text, or with "No table found"
     // when it gives no row.
-    bool fetchTables(kz::KzSqlQuery &tables, kz_bool &failure) const;
+    kz_bool fetchTables(kz::KzSqlQuery &tables) const;
     // A statement of one table, its name and namespace bound as input values.
     static kz::KzSqlQuery tableStatement(const QString &sql, const QVariant &tableNamespace, const QVariant &table);
     // The text of a named result column (NULL reads as empty).

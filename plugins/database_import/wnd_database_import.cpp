@@ -5,6 +5,7 @@
 #include "ui_wnd_database_import.h"
 
 #include "core/context/ctx_custom.h"
+#include "core/context/project_file_access.h"
 #include "core/context/ctx_project.h"
 #include "core/context/ctx_scoped.h"
 #include "core/mapping/archives/kz_archive_string.h"
@@ -22,7 +23,6 @@
 #include "core/tools/common_model.h"
 #include "core/tools/connection_string_helper.h"
 #include "core/tools/help_manual.h"
-#include "core/tools/input_file.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/validator_helper.h"
@@ -329,8 +329,8 @@ bool wnd_database_import::fillConnection()
             return false;
         }
         // A FIFO or a device would block the driver's first read.
-        if (!tools::input_file::isRegularOrMissing(path)) {
-            warn(tools::input_file::notRegularText(path));
+        if (const QString special = context::notRegularFileProblem(path); !special.isEmpty()) {
+            warn(special);
             return false;
         }
         custom->clear();

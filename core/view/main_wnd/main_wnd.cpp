@@ -1,6 +1,7 @@
 #include "core/view/main_wnd/main_wnd.h"
 
 #include "core/context/ctx_global.h"
+#include "core/plugin/host.h"
 #include "core/tools/prompter.h"
 #include "core/undo_redo/undo_host.h"
 #include "core/view/main_wnd/main_wnd_private.h"
@@ -73,6 +74,8 @@ main_wnd::~main_wnd()
         context::ctx_global::setMainWnd(nullptr);
     if (undo_redo::undo_host::instance() == this)
         undo_redo::undo_host::setInstance(nullptr);
+    if (plugin::host::instance() == this)
+        plugin::host::setInstance(nullptr, nullptr);
     releaseProject();
 }
 
@@ -121,6 +124,7 @@ void main_wnd::init()
     // First: the views built below find the window through the registration.
     context::ctx_global::setMainWnd(this);
     undo_redo::undo_host::setInstance(this);
+    plugin::host::setInstance(this, this);
     setWindowIcon(QIcon(QStringLiteral(":app_icon/tvl_windows.ico")));
     initMenu();
     initPlugin();

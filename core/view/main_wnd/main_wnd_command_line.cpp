@@ -8,7 +8,7 @@
 #include "core/plugin/import_interface.h"
 #include "core/tools/prompter.h"
 #include "core/tools/trust_service.h"
-#include "core/view/main_wnd/app_arguments.h"
+#include "core/tools/app_arguments.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/database/kz_sql_database.h"
 
@@ -85,12 +85,12 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
     d->m_lstAppArgsTaken.clear();
     for (int index = 0; index < arguments.size(); ++index) {
         qDebug("[Tavrelo] app arguments (%d) : %s", index,
-               qPrintable(app_arguments::toLogText(arguments.at(index))));
+               qPrintable(tools::app_arguments::toLogText(arguments.at(index))));
         if (index == 0)
             continue;
         QString key;
         QString value;
-        if (!app_arguments::split(arguments.at(index), key, value))
+        if (!tools::app_arguments::split(arguments.at(index), key, value))
             continue;
 
         if (key.isEmpty() || key == QLatin1String("--project")) {
@@ -98,14 +98,14 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
             QTimer::singleShot(appArgumentsStartupDelayMs, this, &main_wnd::doLoadProjectAtStartup);
         }
 
-        if (app_arguments::isHelpKey(key))
+        if (tools::app_arguments::isHelpKey(key))
             helpAsked = true;
 
         if (key == QLatin1String("--plugin") && !value.trimmed().isEmpty())
             d->m_lstPluginToExecuteAtStartup.append(value);
 
         if (key == QLatin1String("--font") && !value.trimmed().isEmpty()) {
-            const app_arguments::font_value font = app_arguments::readFont(value);
+            const tools::app_arguments::font_value font = tools::app_arguments::readFont(value);
             if (!font.family.isEmpty()) {
                 qDebug("[Tavrelo] apply application font (family: %s, pointSize: %d, weight: %d, "
                        "italic: %d)",
@@ -127,9 +127,10 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
     for (const auto &[key, flag] : switches)
         *flag = d->m_lstAppArgs.contains(QLatin1String(key));
     const QStringList trust = d->m_lstAppArgs.values(QStringLiteral("--trust_project_programs"));
-    const QString error = trust.isEmpty() ? QString()
-                                          : app_arguments::readFlag(QStringLiteral("--trust_project_programs"), trust,
-                                                                    d->m_bTrustProjectPrograms);
+    const QString error = trust.isEmpty()
+                              ? QString()
+                              : tools::app_arguments::readFlag(QStringLiteral("--trust_project_programs"), trust,
+                                                               d->m_bTrustProjectPrograms);
     if (!error.isEmpty()) {
         qDebug("[Tavrelo] [ERROR] %s", qPrintable(error));
         d->m_bBatchFailed = true;

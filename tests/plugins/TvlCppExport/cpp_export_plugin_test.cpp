@@ -175,11 +175,11 @@ void CppExportPluginTest::failedSaveKeepsTheRows()
     // In viewer mode the project file is opened read-only.
     view::main_wnd window;
     view::main_wnd_test_access::setViewerMode(window, true);
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
     setup.plugin.setCppExportPath(QStringLiteral("second"));
 
     const QSqlError error = setup.plugin.saveSettings();
-    context::ctx_global::setMainWnd(nullptr);
+    view::main_wnd_test_access::registerWindow(nullptr);
     QVERIFY(error.isValid());
     QVERIFY(cpp_test::storedRows(cpp_test::projectFile(setup), cppPluginGuid).contains(QStringLiteral("CPP_EXPORT_PATH=first")));
     QCOMPARE(cpp_test::storedRows(cpp_test::projectFile(setup), cppPluginGuid).size(), 8);
@@ -297,7 +297,7 @@ void CppExportPluginTest::commandLineOptionsApplyToTheFirstExportOnly()
     setup.plugin.setPImpl(false);
     QVERIFY(!setup.plugin.saveSettings().isValid());
     view::main_wnd window;
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
     view::main_wnd_test_access::checkAppArguments(
         window, {QStringLiteral("Tavrelo"), QStringLiteral("--TvlCppExport_generate_pimpl=1")});
 
@@ -306,7 +306,7 @@ void CppExportPluginTest::commandLineOptionsApplyToTheFirstExportOnly()
     QCOMPARE(setup.prompter.texts(QStringLiteral("critical")).size(), 2);
     QVERIFY(setup.plugin.exportProject(*setup.project()));
     QVERIFY(!setup.plugin.getPImpl());
-    context::ctx_global::setMainWnd(nullptr);
+    view::main_wnd_test_access::registerWindow(nullptr);
     QCOMPARE(cpp_test::storedRows(cpp_test::projectFile(setup), cppPluginGuid).filter(QStringLiteral("GENERATE_PIMPL")),
              QStringList{"GENERATE_PIMPL=0"});
 }

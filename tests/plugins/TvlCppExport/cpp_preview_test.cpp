@@ -57,12 +57,12 @@ struct cpp_preview_setup
         if (const model::list_of_enumeration_ptr enumerations = setup.project()->getListOfAllEnums())
             for (const auto &pair : *enumerations)
                 status = pair.second;
-        context::ctx_global::setMainWnd(&window);
+        view::main_wnd_test_access::registerWindow(&window);
     }
     ~cpp_preview_setup()
     {
         setup.plugin.terminate();
-        context::ctx_global::setMainWnd(nullptr);
+        view::main_wnd_test_access::registerWindow(nullptr);
     }
     bool stored() const { return person && order && status && person->getId() && order->getId() && status->getId(); }
     QWidget *page()

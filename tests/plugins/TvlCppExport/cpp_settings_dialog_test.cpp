@@ -79,7 +79,7 @@ void CppSettingsDialogTest::cleanup()
 {
     tools::help_manual::setUrlOpener({});
     tools::trust_service::instance().resetForTests();
-    context::ctx_global::setMainWnd(nullptr);
+    view::main_wnd_test_access::registerWindow(nullptr);
 }
 
 void CppSettingsDialogTest::builtInKinds_data()
@@ -261,7 +261,7 @@ void CppSettingsDialogTest::failedSaveKeepsTheDialogOpen()
     // In viewer mode the project file is opened read-only.
     view::main_wnd window;
     view::main_wnd_test_access::setViewerMode(window, true);
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
 
     cppDialogOk(dialog);
     const QStringList warnings = disk.prompter.texts(QStringLiteral("warning"));

@@ -67,7 +67,7 @@ void CppModelViewSettingsDialogTest::cleanup()
 {
     tools::help_manual::setUrlOpener({});
     tools::trust_service::instance().resetForTests();
-    context::ctx_global::setMainWnd(nullptr);
+    view::main_wnd_test_access::registerWindow(nullptr);
 }
 
 void CppModelViewSettingsDialogTest::storedServicesKind()
@@ -193,7 +193,7 @@ void CppModelViewSettingsDialogTest::failedSaveKeepsTheDialogOpen()
     // In viewer mode the project file is opened read-only.
     view::main_wnd window;
     view::main_wnd_test_access::setViewerMode(window, true);
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
 
     modelViewChild<QPushButton>(dialog, "m_btnOk")->click();
 

@@ -269,14 +269,14 @@ void CppServicesExportPluginTest::commandLineOptionsApplyToTheFirstExportOnly()
     setup.plugin.setServicesNamespace(QStringLiteral("stored"));
     QVERIFY(!setup.plugin.saveSettings().isValid());
     view::main_wnd window;
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
     view::main_wnd_test_access::checkAppArguments(
         window, {QStringLiteral("Tavrelo"), QStringLiteral("--TvlCppServicesExport_namespace=given")});
 
     const kz_bool first = setup.plugin.exportProject(*setup.project());
     const QString afterFirst = setup.plugin.getServicesNamespace();
     const kz_bool second = setup.plugin.exportProject(*setup.project());
-    context::ctx_global::setMainWnd(nullptr);
+    view::main_wnd_test_access::registerWindow(nullptr);
 
     QVERIFY2(first, qPrintable(first.getDescription()));
     QVERIFY2(second, qPrintable(second.getDescription()));

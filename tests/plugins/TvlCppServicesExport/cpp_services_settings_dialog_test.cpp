@@ -118,7 +118,7 @@ void CppServicesSettingsDialogTest::cleanup()
 {
     tools::help_manual::setUrlOpener({});
     tools::trust_service::instance().resetForTests();
-    context::ctx_global::setMainWnd(nullptr);
+    view::main_wnd_test_access::registerWindow(nullptr);
 }
 
 void CppServicesSettingsDialogTest::okRefuses_data()
@@ -478,7 +478,7 @@ void CppServicesSettingsDialogTest::failedSaveKeepsTheDialogOpen()
     // In viewer mode the project file is opened read-only.
     view::main_wnd window;
     view::main_wnd_test_access::setViewerMode(window, true);
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
 
     servicesClick(dialog, "m_btnOk");
     const QStringList warnings = disk.prompter.texts(QStringLiteral("warning"));

@@ -211,7 +211,7 @@ void DdlPluginTest::commandLineOptionsApplyToTheFirstRunOnly()
     script.close();
 
     view::main_wnd window;
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
     view::main_wnd_test_access::checkAppArguments(
         window, {QStringLiteral("Tavrelo"), QStringLiteral("--TvlGenericDDLExport_db_type=abc"),
                  QStringLiteral("--TvlGenericDDLExport_path=") + optionDir,
@@ -227,7 +227,7 @@ void DdlPluginTest::commandLineOptionsApplyToTheFirstRunOnly()
     QVERIFY(ddl.exportProject(*disk.project()));
     QCOMPARE(ddl.getDatabaseType(), plugin::ddl_export::mysql);
     QCOMPARE(ddl_test::fileNames(disk.exportDir()), QStringList{QStringLiteral("shop_mysql_db_schema_full.sql")});
-    context::ctx_global::setMainWnd(nullptr);
+    view::main_wnd_test_access::registerWindow(nullptr);
 }
 
 void DdlPluginTest::exportDirectoryFlow_data()

@@ -333,7 +333,7 @@ void DdlSettingsDialogTest::failedSaveKeepsTheDialogOpen()
     // In viewer mode the project file is opened read-only.
     view::main_wnd window;
     view::main_wnd_test_access::setViewerMode(window, true);
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
 
     ddlWidget<QPushButton>(dialog, "m_btnOk")->click();
     const QStringList warnings = disk.prompter.texts(QStringLiteral("warning"));
@@ -341,7 +341,7 @@ void DdlSettingsDialogTest::failedSaveKeepsTheDialogOpen()
     QVERIFY2(warnings.first().startsWith(QStringLiteral("Error saving plugin settings : ")), qPrintable(warnings.first()));
     QVERIFY(warnings.first().length() > QStringLiteral("Error saving plugin settings : ").length());
     QVERIFY(dialog.result() != QDialog::Accepted);
-    context::ctx_global::setMainWnd(nullptr);
+    view::main_wnd_test_access::registerWindow(nullptr);
 }
 
 void DdlSettingsDialogTest::debugButton_data()

@@ -71,7 +71,7 @@ TVL_TEST_CLASS(JiPluginTest);
 void JiPluginTest::cleanup()
 {
     tools::help_manual::setUrlOpener({});
-    context::ctx_global::setMainWnd(nullptr);
+    view::main_wnd_test_access::registerWindow(nullptr);
     undo_redo::undo_host::setInstance(nullptr);
 }
 
@@ -82,7 +82,7 @@ void JiPluginTest::optionOnFirstRunOnly()
     const QString file = QDir(m_files.path()).filePath(QStringLiteral("option.json"));
     QVERIFY(ji_test::writeFile(file, ji_test::projectJson(*shop.reload())));
     view::main_wnd window;
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
     view::main_wnd_test_access::checkAppArguments(
         window, {QStringLiteral("Tavrelo"), QStringLiteral("--TvlJsonImport_file=") + file});
     plugin::json_import plugin;

@@ -1,14 +1,18 @@
 // Content of single objects and what a build passes over: relationship
 // kinds out of range, a relationship without carrying property, elements
-// never saved, colour keys without element, and kinds without any element.
+// never saved, colour keys without element, and kinds without any element;
+// a linked element that cannot be read fails the build instead of leaving
+// its link empty.
 
 #include "sc_fixture.h"
 #include "source_control_export_builder.h"
 
 #include "core/model/project/comment.h"
 #include "core/model/project/entity.h"
+#include "core/model/project/enumeration.h"
 #include "core/model/project/project.h"
 #include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
 #include "support/test_registry.h"
 
@@ -25,6 +29,8 @@ private slots:
     void relationship_data();
     void relationship();
     void unsavedAndMissingKindsGiveNoFile();
+    void unreadableLinkFails_data();
+    void unreadableLinkFails();
 };
 
 TVL_TEST_CLASS(ScContentTest);
@@ -97,6 +103,45 @@ void ScContentTest::unsavedAndMissingKindsGiveNoFile()
     // Kinds without any element get no directory.
     for (const char *kind : {"enumeration", "plugin_params"})
         QVERIFY2(!QFileInfo::exists(QDir(disk.exportDir()).filePath(QLatin1String(kind))), kind);
+}
+
+void ScContentTest::unreadableLinkFails_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("entity of a property type") << QStringLiteral("type entity") << QStringLiteral("entity");
+    QTest::newRow("enumeration of a property type") << QStringLiteral("type enumeration")
+                                                    << QStringLiteral("enumeration");
+    QTest::newRow("parent entity") << QStringLiteral("parent") << QStringLiteral("entity");
+}
+
+void ScContentTest::unreadableLinkFails()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, kind);
+    sc_test::project_on_disk disk;
+    plugin::source_control_export plugin;
+    sc_builder builder(&plugin);
+    const model::entity_ptr owner = sc_test::entity(QStringLiteral("shop"), QStringLiteral("Order"));
+    const model::property_ptr typed = sc_test::property(owner, QStringLiteral("status"), QStringLiteral("long"));
+    // Stubs holding only an id that the project file does not hold.
+    constexpr long missingId = 999;
+    if (link == QStringLiteral("type entity"))
+        typed->getType()->setEntity(std::make_shared<model::entity>(missingId));
+    else if (link == QStringLiteral("type enumeration"))
+        typed->getType()->setEnumeration(std::make_shared<model::enumeration>(missingId));
+    else
+        owner->setParent(std::make_shared<model::entity>(missingId));
+
+    sc_builder::type_json_doc doc;
+    doc.SetObject();
+    const kz_bool result = builder.cvtEntityToJson(*owner, doc);
+    QVERIFY(!result);
+    QVERIFY2(result.getDescription().startsWith(QStringLiteral("Cannot read the %1 of id %2 from the project file")
+                                                    .arg(kind)
+                                                    .arg(missingId)),
+             qPrintable(result.getDescription()));
 }
 
 #include "sc_content_test.moc"

@@ -48,7 +48,7 @@ void ScPluginTest::cleanup()
     tools::trust_service::instance().resetForTests();
     undo_redo::undo_host::setInstance(nullptr);
     plugin::source_control_export::setKeyboardModifiersQuery(plugin::source_control_export::type_modifiers_query());
-    context::ctx_global::setMainWnd(nullptr);
+    view::main_wnd_test_access::registerWindow(nullptr);
 }
 
 void ScPluginTest::identity()
@@ -195,7 +195,7 @@ void ScPluginTest::commandLinePathIsUsedOnceUnstored()
     QVERIFY(!sc.saveSettings().isValid());
 
     view::main_wnd window;
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
     view::main_wnd_test_access::checkAppArguments(
         window, {QStringLiteral("Tavrelo"), QStringLiteral("--TvlSourceControlExport_path=") + optionDir});
 

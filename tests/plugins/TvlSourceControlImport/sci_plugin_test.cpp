@@ -66,7 +66,7 @@ void SciPluginTest::cleanup()
 {
     tools::help_manual::setUrlOpener({});
     undo_redo::undo_host::setInstance(nullptr);
-    context::ctx_global::setMainWnd(nullptr);
+    view::main_wnd_test_access::registerWindow(nullptr);
 }
 
 void SciPluginTest::identity()
@@ -89,7 +89,7 @@ void SciPluginTest::optionSuppressesTheDialogOnTheFirstRunOnly()
     sci_test::tree source;
     QVERIFY(source.write(QStringLiteral("entity/o.json"), sci_test::entityJson(QStringLiteral("shop"), QStringLiteral("Order"))));
     view::main_wnd window;
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
     view::main_wnd_test_access::checkAppArguments(
         window, {QStringLiteral("Tavrelo"), QStringLiteral("--TvlSourceControlImport_path=") + source.rootFile()});
     plugin::source_control_import sci;
@@ -113,7 +113,7 @@ void SciPluginTest::emptyOptionShowsTheResultDialog()
     sci_test::project_on_disk disk;
     const QByteArray before = sci_test::fileHash(disk.filePath());
     view::main_wnd window;
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
     view::main_wnd_test_access::checkAppArguments(window, {QStringLiteral("Tavrelo"), QStringLiteral("--TvlSourceControlImport_path=")});
     QString shown;
     disk.prompter.dialogActions = [&shown](QDialog *dialog) {
@@ -139,7 +139,7 @@ void SciPluginTest::batchModeFailsTheStep()
     sci_test::tree source;
     QVERIFY(source.write(QStringLiteral("entity/x.json"), QByteArray()));
     view::main_wnd window;
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
     view::main_wnd_test_access::checkAppArguments(
         window, {QStringLiteral("Tavrelo"), QStringLiteral("--TvlSourceControlImport_path=") + source.rootFile()});
     view::main_wnd_test_access::setNoGui(window, true);
@@ -154,7 +154,7 @@ void SciPluginTest::cancelPushesNoStepButStoresTheField()
 {
     sci_test::project_on_disk disk;
     view::main_wnd window;
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
     const undo_test::fake_undo_host host;
     disk.prompter.dialogActions = [](QDialog *dialog) {
         sciWidget<QLineEdit>(*dialog, "m_txtFileLocation")->setText(QStringLiteral("typed/by/hand.tvl.export.json"));
@@ -174,7 +174,7 @@ void SciPluginTest::dialogImportIsOneUndoStepAndStoresThePath()
     sci_test::tree source;
     QVERIFY(source.copyGolden());
     view::main_wnd window;
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
     const undo_test::fake_undo_host host;
     const QString typed = source.rootFile();
     disk.prompter.dialogActions = [typed](QDialog *dialog) {

@@ -133,7 +133,7 @@ void SciRoundTripTest::initTestCase()
 
 void SciRoundTripTest::cleanup()
 {
-    context::ctx_global::setMainWnd(nullptr);
+    view::main_wnd_test_access::registerWindow(nullptr);
 }
 
 void SciRoundTripTest::sameModelAndSameTree()
@@ -174,7 +174,7 @@ void SciRoundTripTest::sameModelAndSameTree()
     sci_test::project_on_disk disk;
     QVERIFY(QDir().mkpath(disk.exportDir()));
     view::main_wnd window;
-    context::ctx_global::setMainWnd(&window);
+    view::main_wnd_test_access::registerWindow(&window);
     view::main_wnd_test_access::checkAppArguments(
         window, {QStringLiteral("Tavrelo"),
                  QStringLiteral("--TvlSourceControlImport_path=") + QDir(firstTree).filePath(QStringLiteral("shop.tvl.export.json"))});

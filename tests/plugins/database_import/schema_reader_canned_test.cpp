@@ -54,8 +54,8 @@ public:
 
     std::weak_ptr<model::app_table> startTable()
     {
-        kz_bool unused;
-        beginRead(unused);
+        // Without a connection the read fails, after it made the new collection.
+        (void)beginRead();
         const model::app_table_ptr table = makeTable(QStringLiteral("t1"), QString(), QString(), false, 1);
         auto key = std::make_shared<model::app_column>();
         key->setName(QStringLiteral("id"));

@@ -3,6 +3,7 @@
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project/project.h"
+#include "core/plugin/host.h"
 #include "core/plugin/export_interface.h"
 #include "core/plugin/import_interface.h"
 #include "core/tools/help_manual.h"
@@ -32,6 +33,12 @@ void main_wnd_test_access::setProject(main_wnd &window, const model::project_ptr
     if (window.d->m_pProject && window.d->m_pProject != project)
         tvltest::atEndOfClass([replaced = window.d->m_pProject] { replaced->terminate(); });
     window.d->m_pProject = project;
+}
+
+void main_wnd_test_access::registerWindow(main_wnd *window)
+{
+    context::ctx_global::setMainWnd(window);
+    plugin::host::setInstance(window, window);
 }
 
 void main_wnd_test_access::setViewerMode(main_wnd &window, bool viewer)

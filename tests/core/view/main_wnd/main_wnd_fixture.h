@@ -27,6 +27,9 @@ namespace view {
 class main_wnd_test_access
 {
 public:
+    // Registers the window by each of its faces, as its `init` does: with the
+    // global context and as the plug-ins' host; null unregisters it.
+    static void registerWindow(main_wnd *window);
     static void setProject(main_wnd &window, const model::project_ptr &project);
     static void setViewerMode(main_wnd &window, bool viewer);
     static void setNoGui(main_wnd &window, bool noGui);

@@ -1,11 +1,11 @@
 // The command line's yes/no options and the refusals that end a run before
 // it starts, as the launcher reads them.
-#include "core/view/main_wnd/app_arguments.h"
+#include "core/tools/app_arguments.h"
 #include "support/test_registry.h"
 
 #include <QTest>
 
-using view::app_arguments;
+using tools::app_arguments;
 
 class AppArgumentsTest : public QObject
 {

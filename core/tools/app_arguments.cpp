@@ -1,10 +1,10 @@
-#include "core/view/main_wnd/app_arguments.h"
+#include "core/tools/app_arguments.h"
 
 #include "core/tools/connection_string_helper.h"
 
 #include <QMultiMap>
 
-namespace view {
+namespace tools {
 
 namespace {
 
@@ -183,4 +183,4 @@ QString app_arguments::refusal(const QStringList &arguments)
     return refused;
 }
 
-} // namespace view
+} // namespace tools

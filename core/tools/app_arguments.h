@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace view {
+namespace tools {
 
 class app_arguments
 {
@@ -68,4 +68,4 @@ public:
     static QString refusal(const QStringList &arguments);
 };
 
-} // namespace view
+} // namespace tools
