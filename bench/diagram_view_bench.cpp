@@ -27,6 +27,7 @@
 
 #include "bench_gui_application.h"
 #include "bench_median.h"
+#include "bench_paired_figure.h"
 #include "bench_plain_boxes.h"
 #include "bench_project_window.h"
 #include "bench_scale_project.h"
@@ -221,25 +222,6 @@ scroll_figures measurePlain(QGraphicsView &view, const QPointF &centre)
     view.centerOn(centre);
     return {medianScroll(view), medianPlainZoom(view)};
 }
-
-// Two measures taken in alternating rounds: the medians of each, and the
-// median of the rounds' ratios.
-struct paired_figure
-{
-    std::vector<double> ours;
-    std::vector<double> reference;
-    std::vector<double> ratios;
-
-    void add(double oursMs, double referenceMs)
-    {
-        ours.push_back(oursMs);
-        reference.push_back(referenceMs);
-        ratios.push_back(oursMs / referenceMs);
-    }
-    double oursMs() const { return benchMedian(ours); }
-    double referenceMs() const { return benchMedian(reference); }
-    double ratio() const { return benchMedian(ratios); }
-};
 
 // The connector with the longest route of those the view shows, or null.
 view::relationship_item *longestShownConnector(const view::scene &diagram, const QGraphicsView &view)

@@ -1,19 +1,20 @@
 // Times the mapping layer's data access against hand-written QSqlQuery code
 // doing the same work (statements prepared once, positional binding, one
 // transaction, forward-only reads) on the same kind of temporary SQLite file,
-// and prints the ratio of each operation. Each case runs once to warm up, then
-// the median of several runs counts.
+// and prints the ratio of each operation. Each case runs once to warm up; then
+// the mapped and hand-written sides run in alternating rounds, one after the
+// other in an order that changes each round, and each ratio is the median of
+// the rounds' ratios, so that a machine busy for a while slows both alike.
 
-#include "bench_median.h"
+#include "bench_paired_figure.h"
 #include "mapping_bench_project.h"
 #include "mapping_bench_relation.h"
 #include "mapping_bench_rows.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
+#include <utility>
 
 namespace {
 
@@ -22,29 +23,27 @@ constexpr int kEntities = 1000;
 constexpr int kPropertiesPerEntity = 20;
 constexpr int kOwners = 1000;
 constexpr int kKidsPerOwner = 10;
-constexpr int kRuns = 5;
+constexpr int kRounds = 5;
+// The relation round trip is short: more rounds steady its median.
+constexpr int kRelationRounds = 15;
 constexpr double kGoal = 1.25;
 
-// The times of one operation over the counted runs, mapped and hand-written.
-struct Samples
+// One round of both sides, the mapped side first in even rounds; round 0 warms up.
+template <class Mapped, class HandWritten>
+auto runRound(int round, Mapped mapped, HandWritten handWritten)
 {
-    const char *name;
-    std::vector<double> mapped;
-    std::vector<double> handWritten;
-
-    void add(double mappedTime, double handWrittenTime)
-    {
-        mapped.push_back(mappedTime);
-        handWritten.push_back(handWrittenTime);
+    if (round % 2) {
+        auto hand = handWritten();
+        return std::make_pair(mapped(), std::move(hand));
     }
-};
+    auto ours = mapped();
+    return std::make_pair(std::move(ours), handWritten());
+}
 
-void printRow(const Samples &samples)
+void printRow(const char *name, const paired_figure &figure)
 {
-    const double mapped = benchMedian(samples.mapped);
-    const double handWritten = benchMedian(samples.handWritten);
-    const double ratio = mapped / handWritten;
-    std::printf("%-36s | %9.1fms %9.1fms | %6.2f %s\n", samples.name, mapped, handWritten, ratio,
+    const double ratio = figure.ratio();
+    std::printf("%-36s | %9.1fms %9.1fms | %6.2f %s\n", name, figure.oursMs(), figure.referenceMs(), ratio,
                 ratio <= kGoal ? "ok" : "over");
 }
 
@@ -55,54 +54,50 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     using namespace mapping_bench;
 
-    Samples insert{"insert 100000 rows (10 members)", {}, {}};
-    Samples fetchAll{"fetch all 100000 rows", {}, {}};
-    Samples updateAll{"update all 100000 rows", {}, {}};
-    Samples project{"load project (1000 x 20 properties)", {}, {}};
-    Samples relation{"relation round trip (1000 x 10 kids)", {}, {}};
-    Samples relationSave{"  save_with_relation", {}, {}};
-    Samples relationFetch{"  fetch_all_with_relation", {}, {}};
-    Samples relationDelete{"  delete_by_id", {}, {}};
-    for (int run = 0; run <= kRuns; ++run) {
-        // Run 0 warms up; the order of the two sides alternates between runs.
-        PlainTimes mapped;
-        PlainTimes handWritten;
-        double mappedProject = 0.0;
-        double handWrittenProject = 0.0;
-        RelationTimes mappedRelation;
-        RelationTimes handWrittenRelation;
-        if (run % 2) {
-            handWritten = timeHandWrittenRows(kRows);
-            mapped = timeMappedRows(kRows);
-            handWrittenProject = timeHandWrittenProject(kEntities, kPropertiesPerEntity);
-            mappedProject = timeMappedProject(kEntities, kPropertiesPerEntity);
-            handWrittenRelation = timeHandWrittenRelation(kOwners, kKidsPerOwner);
-            mappedRelation = timeMappedRelation(kOwners, kKidsPerOwner);
-        } else {
-            mapped = timeMappedRows(kRows);
-            handWritten = timeHandWrittenRows(kRows);
-            mappedProject = timeMappedProject(kEntities, kPropertiesPerEntity);
-            handWrittenProject = timeHandWrittenProject(kEntities, kPropertiesPerEntity);
-            mappedRelation = timeMappedRelation(kOwners, kKidsPerOwner);
-            handWrittenRelation = timeHandWrittenRelation(kOwners, kKidsPerOwner);
-        }
-        if (run == 0)
+    paired_figure insert;
+    paired_figure fetchAll;
+    paired_figure updateAll;
+    paired_figure project;
+    for (int round = 0; round <= kRounds; ++round) {
+        const auto [mappedRows, handRows] =
+            runRound(round, [] { return timeMappedRows(kRows); }, [] { return timeHandWrittenRows(kRows); });
+        const auto [mappedProject, handProject] =
+            runRound(round, [] { return timeMappedProject(kEntities, kPropertiesPerEntity); },
+                     [] { return timeHandWrittenProject(kEntities, kPropertiesPerEntity); });
+        if (round == 0)
             continue;
-        insert.add(mapped.insert, handWritten.insert);
-        fetchAll.add(mapped.fetchAll, handWritten.fetchAll);
-        updateAll.add(mapped.updateAll, handWritten.updateAll);
-        project.add(mappedProject, handWrittenProject);
-        relation.add(mappedRelation.total(), handWrittenRelation.total());
-        relationSave.add(mappedRelation.save, handWrittenRelation.save);
-        relationFetch.add(mappedRelation.fetch, handWrittenRelation.fetch);
-        relationDelete.add(mappedRelation.remove, handWrittenRelation.remove);
+        insert.add(mappedRows.insert, handRows.insert);
+        fetchAll.add(mappedRows.fetchAll, handRows.fetchAll);
+        updateAll.add(mappedRows.updateAll, handRows.updateAll);
+        project.add(mappedProject, handProject);
     }
 
-    std::printf("median of %d runs after one warm-up; goal: mapped / hand-written <= %.2f\n",
-                kRuns, kGoal);
+    paired_figure relation;
+    paired_figure relationSave;
+    paired_figure relationFetch;
+    paired_figure relationDelete;
+    for (int round = 0; round <= kRelationRounds; ++round) {
+        const auto [mapped, hand] = runRound(round, [] { return timeMappedRelation(kOwners, kKidsPerOwner); },
+                                             [] { return timeHandWrittenRelation(kOwners, kKidsPerOwner); });
+        if (round == 0)
+            continue;
+        relation.add(mapped.total(), hand.total());
+        relationSave.add(mapped.save, hand.save);
+        relationFetch.add(mapped.fetch, hand.fetch);
+        relationDelete.add(mapped.remove, hand.remove);
+    }
+
+    std::printf("medians of %d rounds (relation: %d) after one warm-up; ratio: median of the rounds' "
+                "mapped / hand-written, goal <= %.2f\n",
+                kRounds, kRelationRounds, kGoal);
     std::printf("%-36s | %11s %11s | %6s\n", "operation", "mapped", "hand", "ratio");
-    for (const Samples *samples :
-         {&insert, &fetchAll, &updateAll, &project, &relation, &relationSave, &relationFetch, &relationDelete})
-        printRow(*samples);
+    printRow("insert 100000 rows (10 members)", insert);
+    printRow("fetch all 100000 rows", fetchAll);
+    printRow("update all 100000 rows", updateAll);
+    printRow("load project (1000 x 20 properties)", project);
+    printRow("relation round trip (1000 x 10 kids)", relation);
+    printRow("  save_with_relation", relationSave);
+    printRow("  fetch_all_with_relation", relationFetch);
+    printRow("  delete_by_id", relationDelete);
     return 0;
 }

@@ -51,6 +51,16 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
+// Runs one mapped call and answers its milliseconds; the error it returns,
+// if any, ends the program.
+template <class Call>
+double timeMappedCall(const char *what, Call call)
+{
+    const Stopwatch watch;
+    check(!call().isValid(), what);
+    return watch.milliseconds();
+}
+
 // A forward-only statement prepared on the connection; a failure ends the program.
 QSqlQuery prepared(const QSqlDatabase &connection, const QString &sql);
 

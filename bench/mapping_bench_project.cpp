@@ -120,12 +120,10 @@ double timeMappedProject(int entities, int properties)
     storeProject(database, entities, properties);
     bench_project project;
     project.m_id = kProjectId;
-    const Stopwatch watch;
-    check(!kz::dao::detail::KzDao_FetchById_WithRelation_Generic<bench_project>::fetchById(
-               kProjectPaths, project, nullptr)
-               .isValid(),
-          "mapped project load");
-    const double milliseconds = watch.milliseconds();
+    const double milliseconds = timeMappedCall("mapped project load", [&project] {
+        return kz::dao::detail::KzDao_FetchById_WithRelation_Generic<bench_project>::fetchById(kProjectPaths,
+                                                                                             project, nullptr);
+    });
     checkProject(project, entities, properties);
     return milliseconds;
 }

@@ -6,6 +6,7 @@
 #include "core/mapping/relations/kz_sql_relations.h"
 
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -83,25 +84,17 @@ RelationTimes timeMappedRelation(int owners, int kids)
     createTables(database);
     RelationTimes times;
     BenchOwners written = newOwners(owners, kids);
-    {
-        const Stopwatch watch;
-        check(!kz::dao::save_with_relation(kKids, written).isValid(), "mapped save with relation");
-        times.save = watch.milliseconds();
-    }
+    times.save = timeMappedCall("mapped save with relation",
+                                [&written] { return kz::dao::save_with_relation(kKids, written); });
     BenchOwners fetched;
-    {
-        const Stopwatch watch;
-        check(!kz::dao::fetch_all_with_relation(kKids, fetched).isValid(), "mapped fetch with relation");
-        times.fetch = watch.milliseconds();
-    }
+    times.fetch = timeMappedCall("mapped fetch with relation",
+                                 [&fetched] { return kz::dao::fetch_all_with_relation(kKids, fetched); });
     checkFetched(written, fetched, kids);
-    {
-        const Stopwatch watch;
+    times.remove = timeMappedCall("mapped delete by id", [&fetched] {
         BenchKids children = kidsOf(fetched);
-        check(!kz::dao::delete_by_id(children).isValid() && !kz::dao::delete_by_id(fetched).isValid(),
-              "mapped delete by id");
-        times.remove = watch.milliseconds();
-    }
+        const QSqlError kidsDeleted = kz::dao::delete_by_id(children);
+        return kidsDeleted.isValid() ? kidsDeleted : kz::dao::delete_by_id(fetched);
+    });
     checkEmpty(database);
     return times;
 }

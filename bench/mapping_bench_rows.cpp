@@ -96,24 +96,12 @@ PlainTimes timeMappedRows(int count)
     createTable(database);
     PlainTimes times;
     BenchRows written = newRows(count);
-    {
-        const Stopwatch watch;
-        check(!kz::dao::insert(written).isValid(), "mapped insert");
-        times.insert = watch.milliseconds();
-    }
+    times.insert = timeMappedCall("mapped insert", [&written] { return kz::dao::insert(written); });
     BenchRows fetched;
-    {
-        const Stopwatch watch;
-        check(!kz::dao::fetch_all(fetched).isValid(), "mapped fetch all");
-        times.fetchAll = watch.milliseconds();
-    }
+    times.fetchAll = timeMappedCall("mapped fetch all", [&fetched] { return kz::dao::fetch_all(fetched); });
     checkFetched(written, fetched, count);
     changeRows(fetched);
-    {
-        const Stopwatch watch;
-        check(!kz::dao::update(fetched).isValid(), "mapped update");
-        times.updateAll = watch.milliseconds();
-    }
+    times.updateAll = timeMappedCall("mapped update", [&fetched] { return kz::dao::update(fetched); });
     checkUpdated(database, count);
     return times;
 }

@@ -113,8 +113,11 @@ const KzSqlQuery &JzDao_Helper::kzQuery() const
 
 void JzDao_Helper::noteInsertedId(qlonglong id)
 {
-    if (m_builder)
-        KzInsertedIds::note(database(), m_builder->table(), id);
+    if (!m_builder)
+        return;
+    if (!m_insertedIds)
+        m_insertedIds = KzInsertedIds::slotOf(database(), m_builder->table());
+    KzInsertedIds::note(m_insertedIds, id);
 }
 
 JzDataMember *JzDao_Helper::getDataId() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kzeron/database/kz_inserted_ids.h"
 #include "kzeron/database/kz_sql_query.h"
 #include "kzeron/support/kzeron_export.h"
 
@@ -206,6 +207,8 @@ private:
     QSqlError m_error;
     QString m_runFailure;
     QString m_lastSql;
+    // Where the ids inserted into the builder's table are noted; found at the first.
+    KzInsertedIds::Slot *m_insertedIds = nullptr;
     // The text of the statement the helper holds prepared; null when none.
     QString m_statementSql;
     // Whether the helper prepared a statement itself, none being kept for

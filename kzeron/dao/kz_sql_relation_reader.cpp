@@ -150,8 +150,11 @@ void KzSqlRelationReader::readRow(void *object, QSqlQuery &query)
         if (!id.valid || !(root->ownId == id)) {
             readOwnColumns(object, params);
             root->ownId = id;
-            if (id.valid)
+            if (id.valid) {
                 m_objectsById.insert(id, object);
+                m_lastById = id;
+                m_lastObjectById = object;
+            }
         }
         m_lastRoot = Built{object, root->slot, id};
     }
@@ -161,7 +164,10 @@ void KzSqlRelationReader::readRow(void *object, QSqlQuery &query)
 
 void *KzSqlRelationReader::findObject(const QVariant &id) const
 {
-    return m_objectsById.value(idKey(id));
+    const IdKey key = idKey(id);
+    if (m_lastObjectById && key == m_lastById)
+        return m_lastObjectById;
+    return m_objectsById.value(key);
 }
 
 // The fetched class's own columns, in the order of the statement's select

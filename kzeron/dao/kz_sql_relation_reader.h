@@ -136,6 +136,10 @@ private:
     };
 
     QHash<IdKey, void *> m_objectsById;
+    // The entry of m_objectsById made last: the rows that name an object
+    // (the foreign keys of its children) mostly follow its own.
+    IdKey m_lastById;
+    void *m_lastObjectById = nullptr;
     QHash<const void *, Root> m_roots;
     QHash<ChildKey, Built> m_children;
     // A many-to-one node holds one object per owner: the last one read.

@@ -1,11 +1,12 @@
 #include "kzeron/database/kz_inserted_ids.h"
 
-#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <unordered_map>
 
 namespace kz::dao {
 
@@ -16,10 +17,11 @@ QString insertedKey(const QSqlDatabase &database, const QString &table)
     return database.connectionName() + QLatin1Char('\n') + database.databaseName() + QLatin1Char('\n') + table;
 }
 
+// A map's values keep their places as it grows: a writer holds its table's.
 struct inserted_ids
 {
     QMutex mutex;
-    QHash<QString, qlonglong> last;
+    std::unordered_map<QString, KzInsertedIds::Slot> last;
 };
 
 inserted_ids &insertedIds()
@@ -46,11 +48,18 @@ qlonglong sequenceOf(const QSqlDatabase &database, const QString &table)
 
 } // namespace
 
-void KzInsertedIds::note(const QSqlDatabase &database, const QString &table, qlonglong id)
+KzInsertedIds::Slot *KzInsertedIds::slotOf(const QSqlDatabase &database, const QString &table)
 {
     inserted_ids &ids = insertedIds();
     const QMutexLocker lock(&ids.mutex);
-    ids.last.insert(insertedKey(database, table), id);
+    return &ids.last[insertedKey(database, table)];
+}
+
+void KzInsertedIds::note(Slot *slot, qlonglong id)
+{
+    inserted_ids &ids = insertedIds();
+    const QMutexLocker lock(&ids.mutex);
+    *slot = Slot{id, true};
 }
 
 qlonglong KzInsertedIds::expectedNext(const QSqlDatabase &database, const QString &table)
@@ -59,16 +68,16 @@ qlonglong KzInsertedIds::expectedNext(const QSqlDatabase &database, const QStrin
     const QString key = insertedKey(database, table);
     {
         const QMutexLocker lock(&ids.mutex);
-        const auto noted = ids.last.constFind(key);
-        if (noted != ids.last.constEnd())
-            return noted.value() + 1;
+        const auto noted = ids.last.find(key);
+        if (noted != ids.last.end() && noted->second.noted)
+            return noted->second.id + 1;
     }
     // Read once per table and file; the inserts keep it up to date after.
     const qlonglong last = sequenceOf(database, table);
     if (last < 0)
         return 0;
     const QMutexLocker lock(&ids.mutex);
-    ids.last.insert(key, last);
+    ids.last[key] = Slot{last, true};
     return last + 1;
 }
 

@@ -14,7 +14,15 @@ namespace kz::dao {
 class KZERON_EXPORT KzInsertedIds
 {
 public:
-    static void note(const QSqlDatabase &database, const QString &table, qlonglong id);
+    // The noted id of a table of a connection and file: a writer of many rows
+    // finds it once and notes each row's id in it. It lives as long as the program.
+    struct Slot
+    {
+        qlonglong id = 0;
+        bool noted = false;
+    };
+    static Slot *slotOf(const QSqlDatabase &database, const QString &table);
+    static void note(Slot *slot, qlonglong id);
     // One more than the noted id, or than the last id SQLite gave a row of the
     // table (read once, when nothing is noted); 0 when neither is known.
     static qlonglong expectedNext(const QSqlDatabase &database, const QString &table);

@@ -415,6 +415,20 @@ QMap<QString, generated_project> &generatedProjects()
     return projects;
 }
 
+// The steps that build the exported project in "<root>/build" and then the
+// program of `runSource` (a CMake project given SHOP_DIR and KZ_DIR) in
+// "<root>/run".
+std::deque<cmake_step> programSteps(generated_project &project, const QString &root, const QString &runSource)
+{
+    const QString build = QDir(root).filePath(QStringLiteral("build"));
+    const QString runBuild = QDir(root).filePath(QStringLiteral("run"));
+    return {{&project, configureArguments(project.folder, build)},
+            {&project, buildArguments(build), &project.libraryBuilt},
+            {&project, configureArguments(runSource, runBuild) << QStringLiteral("-DSHOP_DIR=") + project.folder
+                                                               << QStringLiteral("-DKZ_DIR=" TVL_CPP_KZERON_FOLDER)},
+            {&project, buildArguments(runBuild), &project.programBuilt}};
+}
+
 // Exports the library model of the case into root/<name> and gives the
 // steps that build it and its program; none when the export failed, whose
 // reason the project keeps.
@@ -429,16 +443,9 @@ std::deque<cmake_step> libraryCaseSteps(const generated_case &one, const QDir &r
         project.buildLog = exported;
         return {};
     }
-    const QString build = root.filePath(name + QStringLiteral("/build"));
     project.ddlScript = onlyScript(ddlFolder);
-    const QString runBuild = root.filePath(name + QStringLiteral("/run"));
-    project.program = QDir(runBuild).filePath(QStringLiteral("shop_run"));
-    return {{&project, configureArguments(project.folder, build)},
-            {&project, buildArguments(build), &project.libraryBuilt},
-            {&project, configureArguments(QStringLiteral(TVL_CPP_RUN_DIR), runBuild)
-                           << QStringLiteral("-DSHOP_DIR=") + project.folder
-                           << QStringLiteral("-DKZ_DIR=" TVL_CPP_KZERON_FOLDER)},
-            {&project, buildArguments(runBuild), &project.programBuilt}};
+    project.program = QDir(root.filePath(name + QStringLiteral("/run"))).filePath(QStringLiteral("shop_run"));
+    return programSteps(project, root.filePath(name), QStringLiteral(TVL_CPP_RUN_DIR));
 }
 
 void makeGeneratedProjects()
@@ -492,16 +499,10 @@ void makeOneToOneProject()
         project.buildLog = exported;
         return;
     }
-    const QString build = root.filePath(QStringLiteral("one_to_one/build"));
-    const QString runBuild = root.filePath(QStringLiteral("one_to_one/run"));
-    project.program = QDir(runBuild).filePath(QStringLiteral("one_to_one_run"));
+    project.program = QDir(root.filePath(QStringLiteral("one_to_one/run"))).filePath(QStringLiteral("one_to_one_run"));
     std::vector<std::deque<cmake_step>> queues;
-    queues.push_back({{&project, configureArguments(project.folder, build)},
-                      {&project, buildArguments(build), &project.libraryBuilt},
-                      {&project, configureArguments(QStringLiteral(TVL_CPP_ONE_TO_ONE_RUN_DIR), runBuild)
-                                     << QStringLiteral("-DSHOP_DIR=") + project.folder
-                                     << QStringLiteral("-DKZ_DIR=" TVL_CPP_KZERON_FOLDER)},
-                      {&project, buildArguments(runBuild), &project.programBuilt}});
+    queues.push_back(programSteps(project, root.filePath(QStringLiteral("one_to_one")),
+                                  QStringLiteral(TVL_CPP_ONE_TO_ONE_RUN_DIR)));
     runSteps(std::move(queues));
 }
 
@@ -555,6 +556,27 @@ generated_project buildModelProject(const std::function<void(export_setup &)> &a
     }
     std::vector<std::deque<cmake_step>> queues;
     queues.push_back(roundTripSteps(project, root, runSource));
+    runSteps(std::move(queues));
+    return project;
+}
+
+generated_project buildModelProgram(const std::function<void(export_setup &)> &addModel, const QString &root,
+                                    const QString &runSource, const QString &programName)
+{
+    generated_project project;
+    project.folder = QDir(root).filePath(QStringLiteral("shop"));
+    export_setup setup;
+    addModel(setup);
+    QString failed = exportAt(setup);
+    if (failed.isEmpty() && !copyTree(setup.exportDir(), project.folder))
+        failed = QStringLiteral("copy of the export failed");
+    if (!failed.isEmpty()) {
+        project.buildLog = failed;
+        return project;
+    }
+    project.program = QDir(QDir(root).filePath(QStringLiteral("run"))).filePath(programName);
+    std::vector<std::deque<cmake_step>> queues;
+    queues.push_back(programSteps(project, root, runSource));
     runSteps(std::move(queues));
     return project;
 }

@@ -70,6 +70,12 @@ std::map<QString, generated_project> buildModelProjects(const std::function<void
 // The model that `addModel` makes, exported (kind 0, no PIMPL) into
 // "<root>/shop" and built there with its round-trip program, now.
 generated_project buildModelProject(const std::function<void(export_setup &)> &addModel, const QString &root);
+// The model that `addModel` makes, exported (kind 0, no PIMPL) into
+// "<root>/shop" and built there, then the program of `runSource` (a CMake
+// project given SHOP_DIR and KZ_DIR that makes the executable `programName`)
+// built against it in "<root>/run", now.
+generated_project buildModelProgram(const std::function<void(export_setup &)> &addModel, const QString &root,
+                                    const QString &runSource, const QString &programName);
 // "types", "sample" or "one_to_one".
 const generated_project &roundTripProject(const QString &name);
 // "collections" or "kind2".

@@ -12,6 +12,7 @@
 // status is 0 only when all passed.
 
 #include "include/shop_all_include.gen.h"
+#include "run_checks.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -21,26 +22,9 @@
 
 namespace {
 
-QStringList failures;
-
-void check(bool passed, const QString &what)
-{
-    if (!passed)
-        failures << what;
-}
-
-void checkDao(const QSqlError &error, const QString &what)
-{
-    check(!error.isValid(), what + QStringLiteral(": ") + error.text());
-}
-
-template <class T>
-long rowsOf()
-{
-    long rows = -1;
-    checkDao(kz::dao::count<T>(rows), QStringLiteral("count"));
-    return rows;
-}
+using run_checks::check;
+using run_checks::checkDao;
+using run_checks::rowsOf;
 
 // Opens the database named by the arguments; false on a usage error.
 bool openDatabase(const QStringList &arguments)
@@ -116,7 +100,5 @@ int main(int argc, char *argv[])
     checkDao(kz::dao::delete_by_id(alone), QStringLiteral("delete the employee without a badge"));
     check(rowsOf<hr::employee>() == 0 && rowsOf<hr::badge>() == 0, QStringLiteral("rows after the deletes"));
 
-    for (const QString &failure : std::as_const(failures))
-        std::fprintf(stderr, "%s\n", qPrintable(failure));
-    return failures.isEmpty() ? 0 : 1;
+    return run_checks::finish();
 }
