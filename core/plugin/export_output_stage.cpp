@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -132,8 +134,10 @@ kz_bool output_stage::write(const QString &path, const QByteArray &bytes, const 
     const QString temporary = again ? m_files.at(known.value()).temporary
                                     : folder->filePath(QString::number(m_files.size()));
     QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || !outputStageWriteAll(file, bytes, QFileInfo::exists(target))) {
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    // The system's reason is known when the file cannot be made.
+    const QString reason = opened ? QString() : QStringLiteral(" : ") + file.errorString();
+    if (!opened || !outputStageWriteAll(file, bytes, QFileInfo::exists(target))) {
         QFile::remove(temporary);
         if (again) {
             m_files.removeAt(known.value());
@@ -141,7 +145,7 @@ kz_bool output_stage::write(const QString &path, const QByteArray &bytes, const 
             for (qsizetype i = 0; i < m_files.size(); ++i)
                 m_fileIndex.insert(m_files.at(i).target, i);
         }
-        return kz_bool(false, 0, failure + target);
+        return kz_bool(false, 0, failure + target + reason);
     }
     if (!again) {
         m_fileIndex.insert(target, m_files.size());
@@ -178,8 +182,10 @@ kz_bool output_stage::commit()
 {
     QList<moved_file> moves;
     const auto fail = [&](const QString &path) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         undoMoves(moves);
-        return kz_bool(false, 0, QStringLiteral("Cannot move the new file in place : ") + path);
+        return kz_bool(false, 0, QStringLiteral("Cannot move the new file in place : ") + path + QStringLiteral(" : ")
+                                     + reason);
     };
     for (const staged_file &file : std::as_const(m_files)) {
         // The earlier file keeps a second name until every move is done: a

@@ -35,43 +35,59 @@ bool isBatchRun()
     return host && host->isNoGui();
 }
 
-bool checkExportDirectory(export_interface &plugin, QString &storedPath, const QString &projectLocation,
-                          const QString &missingPrefix, kz_bool &result)
+// The code of a directory check that stopped the export because the user
+// cancelled its settings: the export then reports success with nothing done.
+constexpr qint64 exportCancelledCode = 1;
+
+kz_bool checkExportDirectory(export_interface &plugin, QString &storedPath, const QString &projectLocation,
+                             const QString &missingPrefix)
 {
     const auto resolved = [&storedPath] { return context::ctx_project::getPathFromProjectFile(storedPath); };
     const auto isDirectory = [&resolved] { return QFileInfo(resolved()).isDir(); };
-    const auto missingPath = [&] { return kz_bool(false, 0, missingPrefix + storedPath + QStringLiteral("'")); };
-    if (isBatchRun()) {
-        if (storedPath.isEmpty() || !isDirectory()) {
-            result = missingPath();
-            return false;
-        }
-        return true;
-    }
+    // A path that exists is named as what it is; a missing one with the plug-in's text.
+    const auto refused = [&] {
+        const QFileInfo info(resolved());
+        if (!storedPath.isEmpty() && info.exists())
+            return kz_bool(false, 0, QStringLiteral("Export path '") + info.absoluteFilePath()
+                                         + (info.isFile() ? QStringLiteral("' is a file, not a folder")
+                                                          : QStringLiteral("' is not a folder")));
+        return kz_bool(false, 0, missingPrefix + storedPath + QStringLiteral("'"));
+    };
+    if (isBatchRun())
+        return storedPath.isEmpty() || !isDirectory() ? refused() : kz_bool(true);
 
     if (!storedPath.isEmpty() && !isDirectory()) {
-        const QMessageBox::StandardButton answer = tools::prompter::current().question(
-            nullptr, QStringLiteral("Tavrelo - ") + plugin.getName(),
-            QStringLiteral("Export directory '") + resolved()
-                + QStringLiteral("' doesn't exist.\nDo you want to create it and start the export process ?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        if (answer == QMessageBox::Yes)
-            QDir().mkpath(resolved());
+        if (QFileInfo::exists(resolved())) {
+            tools::prompter::current().warning(nullptr, QStringLiteral("Tavrelo - ") + plugin.getName(),
+                                               refused().getDescription());
+        } else {
+            const QMessageBox::StandardButton answer = tools::prompter::current().question(
+                nullptr, QStringLiteral("Tavrelo - ") + plugin.getName(),
+                QStringLiteral("Export directory '") + resolved()
+                    + QStringLiteral("' doesn't exist.\nDo you want to create it and start the export process ?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+            if (answer == QMessageBox::Yes)
+                QDir().mkpath(resolved());
+        }
     }
     if (!storedPath.isEmpty() && isDirectory())
-        return true;
+        return kz_bool(true);
 
     storedPath = projectLocation;
     if (!plugin.showSettings()) {
         storedPath.clear();
-        result = kz_bool(true);
-        return false;
+        return kz_bool(false, exportCancelledCode, QString());
     }
-    if (storedPath.isEmpty() || !isDirectory()) {
-        result = missingPath();
-        return false;
-    }
-    return true;
+    if (storedPath.isEmpty() || !isDirectory())
+        return refused();
+    return kz_bool(true);
+}
+
+kz_bool exportResultWhenStopped(const kz_bool &directoryCheck)
+{
+    if (!directoryCheck && directoryCheck.getCode() == exportCancelledCode)
+        return kz_bool(true);
+    return directoryCheck;
 }
 
 kz_bool checkOutputPath(const QString &exportDir, const QString &path)

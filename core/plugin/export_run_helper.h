@@ -21,12 +21,16 @@ bool isBatchRun();
 // `storedPath` is the plug-in's export path as stored (resolved against the
 // project file when used). A missing directory is offered for creation;
 // refused or empty, the settings dialog opens on the project's directory.
-// Batch mode asks nothing and makes nothing. False, with the result the
-// export returns, when it stops here: success with nothing done when the
-// dialog is cancelled (the path is then emptied), else `missingPrefix` + the
-// stored path + "'".
-bool checkExportDirectory(export_interface &plugin, QString &storedPath, const QString &projectLocation,
-                          const QString &missingPrefix, kz_bool &result);
+// A path that is no folder is named as what it is. Batch mode asks nothing
+// and makes nothing. Success when the export goes on; otherwise the export
+// stops here and returns `exportResultWhenStopped` of the result: success
+// with nothing done when the dialog is cancelled (the path is then
+// emptied), else `missingPrefix` + the stored path + "'", or the path and
+// what it is.
+[[nodiscard]] kz_bool checkExportDirectory(export_interface &plugin, QString &storedPath,
+                                           const QString &projectLocation, const QString &missingPrefix);
+// What an export returns when checkExportDirectory stopped it.
+[[nodiscard]] kz_bool exportResultWhenStopped(const kz_bool &directoryCheck);
 
 // Refuses an output path that is, or lies below, a symbolic link inside the
 // export directory (to a file or a folder, dangling or not), naming the

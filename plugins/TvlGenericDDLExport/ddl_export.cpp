@@ -188,11 +188,11 @@ kz_bool ddl_export::exportProject(model::project &project)
     if (!refused.isEmpty())
         return kz_bool(false, 0, refused);
 
-    kz_bool result(true);
-    if (!export_run::checkExportDirectory(*this, m_sDDLExportPath, project.getLocation(),
-                                          tr("Export path to create DDL SQL script doesn't exist : '"), result))
-        return result;
-    result = export_run::reloadCustomScript(*this, m_sCustomScriptFile);
+    const kz_bool directory = export_run::checkExportDirectory(*this, m_sDDLExportPath, project.getLocation(),
+                                                               tr("Export path to create DDL SQL script doesn't exist : '"));
+    if (!directory)
+        return export_run::exportResultWhenStopped(directory);
+    kz_bool result = export_run::reloadCustomScript(*this, m_sCustomScriptFile);
     if (!result)
         return result;
 

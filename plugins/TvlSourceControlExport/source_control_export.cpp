@@ -176,11 +176,11 @@ kz_bool source_control_export::exportProject(model::project &project)
         return kz_bool(false, 0, tr("Cannot export project to source control JSON files : project name is empty"));
     readCommandLineOptions();
 
-    kz_bool result(true);
-    if (!export_run::checkExportDirectory(*this, m_sExportPath, project.getLocation(),
-                              tr("Export path to create source control JSON files doesn't exist : '"), result))
-        return result;
-    result = prepareCustomScript();
+    const kz_bool directory = export_run::checkExportDirectory(
+        *this, m_sExportPath, project.getLocation(), tr("Export path to create source control JSON files doesn't exist : '"));
+    if (!directory)
+        return export_run::exportResultWhenStopped(directory);
+    kz_bool result = prepareCustomScript();
     if (!result)
         return result;
 

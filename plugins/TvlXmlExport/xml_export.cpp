@@ -177,16 +177,16 @@ kz_bool xml_export::exportProject(model::project &project)
     if (!refused.isEmpty())
         return kz_bool(false, 0, refused);
 
-    kz_bool result(true);
-    if (!export_run::checkExportDirectory(*this, m_sXmlExportPath, project.getLocation(),
-                                          tr("Export path to create XML or JSON project file doesn't exist : '"),
-                                          result))
-        return result;
+    const kz_bool directory = export_run::checkExportDirectory(
+        *this, m_sXmlExportPath, project.getLocation(),
+        tr("Export path to create XML or JSON project file doesn't exist : '"));
+    if (!directory)
+        return export_run::exportResultWhenStopped(directory);
 
     const tools::wait_cursor waiting;
     const QString file = QDir(getXmlExportPath(true))
                              .absoluteFilePath(name + (m_bExportJson ? QStringLiteral(".json") : QStringLiteral(".xml")));
-    result = export_run::checkOutputPath(getXmlExportPath(true), file);
+    kz_bool result = export_run::checkOutputPath(getXmlExportPath(true), file);
     if (!result)
         return result;
     result = m_bExportJson ? xml_export_file::writeJson(project, file) : xml_export_file::writeXml(project, file);

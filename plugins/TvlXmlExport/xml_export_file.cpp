@@ -26,7 +26,7 @@ kz_bool writeJson(const model::project &project, const QString &path)
     const QByteArray bytes = projectJson(project);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return kz_bool(false, 0, QStringLiteral("cannot open file : ") + path);
+        return kz_bool(false, 0, QStringLiteral("cannot open file : ") + path + QStringLiteral(" : ") + file.errorString());
     if (file.write(bytes) != bytes.size() || !file.commit())
         return kz_bool(false, 0, QStringLiteral("cannot write file : ") + path);
     return kz_bool(true);

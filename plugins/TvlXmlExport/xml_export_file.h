@@ -15,7 +15,8 @@ namespace plugin::xml_export_file {
 // The project as the JSON conversion of registered classes gives it, as an
 // indented document (keys sorted, UTF-8, ending with a line feed).
 QByteArray projectJson(const model::project &project);
-// "cannot open file : <path>" or "cannot write file : <path>" on failure.
+// "cannot open file : <path> : <the system's reason>" or "cannot write
+// file : <path>" on failure.
 kz_bool writeJson(const model::project &project, const QString &path);
 // The XML archive of the project without header, root element
 // "model.project".

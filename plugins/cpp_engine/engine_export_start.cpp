@@ -23,10 +23,10 @@ kz_bool runExport(plugin::export_interface &plugin, const model::project &projec
     if (const kz_bool options = readOptions(); !options)
         return options;
 
-    kz_bool result(true);
-    if (!plugin::export_run::checkExportDirectory(plugin, exportPath, project.getLocation(), texts.missingDirectory,
-                                                  result))
-        return result;
+    const kz_bool directory =
+        plugin::export_run::checkExportDirectory(plugin, exportPath, project.getLocation(), texts.missingDirectory);
+    if (!directory)
+        return plugin::export_run::exportResultWhenStopped(directory);
     if (const kz_bool reloaded = plugin::export_run::reloadCustomScript(plugin, scriptFile); !reloaded)
         return reloaded;
     return build();

@@ -38,6 +38,12 @@ kz_bool engineFailure(const QString &message)
     return kz_bool(false, 0, message);
 }
 
+// The failure, the path and the system's reason.
+kz_bool engineFileFailure(const QString &failure, const QString &path, const QFileDevice &file)
+{
+    return engineFailure(failure + path + QStringLiteral(" : ") + file.errorString());
+}
+
 // Writes a file just created; it is removed when the write fails.
 kz_bool engineFinishNew(QFile &file, const QString &text, const QString &failure)
 {
@@ -106,19 +112,19 @@ kz_bool writeText(const QString &path, const QString &text, const QString &openF
     // A link is replaced, never written through: the output stays where
     // the export writes.
     const QFileInfo info(path);
-    if (info.isSymLink() && !QFile::remove(path))
-        return engineFailure(openFailure + path);
+    if (QFile link(path); info.isSymLink() && !link.remove())
+        return engineFileFailure(openFailure, path, link);
     // A new file has no earlier text to keep whole: it is written in place
     // (no temporary copy, no sync to disk).
     if (info.isSymLink() || !info.exists()) {
         QFile file(path);
         if (!file.open(QIODevice::NewOnly | QIODevice::Text))
-            return engineFailure(openFailure + path);
+            return engineFileFailure(openFailure, path, file);
         return engineFinishNew(file, text, writeFailure + path);
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return engineFailure(openFailure + path);
+        return engineFileFailure(openFailure, path, file);
     if (!engineWriteAll(file, text) || !file.commit())
         return engineFailure(writeFailure + path);
     return kz_bool(true);
@@ -130,7 +136,7 @@ kz_bool writeBytes(const QString &path, const QByteArray &bytes, const QString &
         return stage->write(path, bytes, failure);
     QFile file(path);
     if (!file.open(QIODevice::NewOnly))
-        return engineFailure(failure + path);
+        return engineFileFailure(failure, path, file);
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     if (written && file.error() == QFileDevice::NoError)

@@ -76,7 +76,7 @@ template <class T, class InArchive = boost::archive::xml_iarchive,
 struct KzArchive_ToFile
 {
     // Flags 1 leave out the archive header. Fails with "Cannot create or open
-    // file '<path>'" when the file cannot be made, "Cannot write file
+    // file '<path>' : <the system's reason>" when the file cannot be made, "Cannot write file
     // '<path>'" when a write fails or the archive stream was left bad, and
     // "Serialization error : '<reason>'" when the archive library refuses
     // the object; the reason also goes to the debug log.
@@ -84,7 +84,7 @@ struct KzArchive_ToFile
     {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
-            return KzBool(false, 0, QStringLiteral("Cannot create or open file '%1'").arg(path));
+            return KzBool(false, 0, QStringLiteral("Cannot create or open file '%1' : %2").arg(path, file.errorString()));
         detail::KzDeviceStreamBuf buffer(file);
         std::ostream stream(&buffer);
         QString error;

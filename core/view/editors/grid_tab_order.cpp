@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -82,6 +83,9 @@ bool isTab(const QKeyEvent *event)
 grid_tab_order::grid_tab_order(QTableWidget *pTable) : QObject(pTable), m_pTable(pTable)
 {
     pTable->installEventFilter(this);
+    pTable->viewport()->installEventFilter(this);
+    for (QWidget *pCell : pTable->viewport()->findChildren<QWidget *>())
+        pCell->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &grid_tab_order::doFocusChanged);
 }
 
@@ -94,6 +98,7 @@ void grid_tab_order::attach(QTableWidget *pTable)
 void grid_tab_order::doFocusChanged(QWidget *old, QWidget *now)
 {
     Q_UNUSED(old);
+    m_bFocusInside = now && m_pTable->isAncestorOf(now);
     // Installing again keeps one filter.
     if (now && m_pTable->viewport()->isAncestorOf(now))
         now->installEventFilter(this);
@@ -104,11 +109,37 @@ bool grid_tab_order::eventFilter(QObject *watched, QEvent *event)
     auto *pWidget = qobject_cast<QWidget *>(watched);
     if (!pWidget)
         return false;
+    if (pWidget == m_pTable->viewport()) {
+        // A cell widget added later is watched from the start, so that tabbing into it
+        // from outside the table is seen.
+        const auto *child = event->type() == QEvent::ChildAdded ? static_cast<QChildEvent *>(event) : nullptr;
+        if (auto *pCell = child ? qobject_cast<QWidget *>(child->child()) : nullptr) {
+            pCell->installEventFilter(this);
+            for (QWidget *pInner : pCell->findChildren<QWidget *>())
+                pInner->installEventFilter(this);
+        }
+        return false;
+    }
+    // Tabbed into from outside, onto the table or straight onto a widget of a cell (the
+    // focus chain holds those too): the first stop takes the focus, or, backwards, the
+    // last cell a user types into. A cell widget passes the focus on once the change that
+    // gave it the focus is over, as long as it still has it.
+    const auto *focus = event->type() == QEvent::FocusIn ? static_cast<QFocusEvent *>(event) : nullptr;
+    const bool tabbed = focus && (focus->reason() == Qt::TabFocusReason || focus->reason() == Qt::BacktabFocusReason);
     if (pWidget == m_pTable) {
-        // Tabbed into: the first (or, backwards, the last) stop takes the focus.
-        const auto *focus = event->type() == QEvent::FocusIn ? static_cast<QFocusEvent *>(event) : nullptr;
-        if (focus && (focus->reason() == Qt::TabFocusReason || focus->reason() == Qt::BacktabFocusReason))
+        if (tabbed)
             moveFocus(m_pTable, focus->reason() == Qt::TabFocusReason);
+        return false;
+    }
+    if (tabbed && !m_bFocusInside) {
+        const bool forward = focus->reason() == Qt::TabFocusReason;
+        QMetaObject::invokeMethod(
+            this,
+            [this, entered = QPointer<QWidget>(pWidget), forward] {
+                if (entered && entered->hasFocus())
+                    moveFocus(m_pTable, forward);
+            },
+            Qt::QueuedConnection);
         return false;
     }
     if (event->type() != QEvent::KeyPress || !pWidget->hasFocus() || !m_pTable->viewport()->isAncestorOf(pWidget))
@@ -125,6 +156,9 @@ bool grid_tab_order::moveFocus(QWidget *from, bool forward)
     const std::vector<tab_stop> stops = tabStops(m_pTable);
     const auto count = static_cast<long>(stops.size());
     long next = forward ? 0 : count - 1;
+    if (from == m_pTable && !forward)
+        while (next > 0 && isRowButton(stops[static_cast<size_t>(next)].target))
+            --next;
     if (from != m_pTable) {
         const QWidget *pCell = cellOf(m_pTable, from);
         long at = -1;

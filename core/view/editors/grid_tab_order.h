@@ -5,7 +5,8 @@
 // row, then to the first one of the next row; the rows' buttons come after
 // every cell, in row order, and after them the field that follows the grid.
 // Shift+Tab walks the same order back. Tabbing into the table lands on its
-// first cell (backwards: its last stop). Without it, Tab moves the table's
+// first cell; Shift+Tab from the field after it, on its last cell a user
+// types into. Without it, Tab moves the table's
 // current cell, through its buttons and inert columns, and what the user
 // types next lands nowhere.
 
@@ -38,6 +39,8 @@ private:
     void leaveTable(bool forward);
 
     QTableWidget *m_pTable = nullptr;
+    // Whether the focus was inside the table before the present change.
+    bool m_bFocusInside = false;
 };
 
 } // namespace view::editor_table

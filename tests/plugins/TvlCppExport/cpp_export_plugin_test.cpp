@@ -375,8 +375,8 @@ void CppExportPluginTest::dialogAfterNo_data()
     QTest::addColumn<QString>("failure");
 
     QTest::newRow("Cancel: success, no file, an empty path") << "" << false << "";
-    QTest::newRow("Ok on a file: the path does not exist")
-        << "a_file" << true << "Export path to create C++ files doesn't exist : 'a_file'";
+    QTest::newRow("Ok on a file: the path is named as a file")
+        << "a_file" << true << "Export path '<location>/a_file' is a file, not a folder";
     QTest::newRow("Ok on a directory: the export runs there") << "chosen" << true << "";
 }
 
@@ -404,7 +404,7 @@ void CppExportPluginTest::dialogAfterNo()
     const kz_bool result = setup.plugin.exportProject(*setup.project());
     QCOMPARE(shown, QDir::toNativeSeparators(setup.location()));
     QCOMPARE(bool(result), failure.isEmpty());
-    QCOMPARE(result.getDescription(), failure);
+    QCOMPARE(result.getDescription(), QString(failure).replace(QStringLiteral("<location>"), setup.location()));
     const bool exported = typed == QLatin1String("chosen");
     QCOMPARE(QFileInfo::exists(QDir(setup.location()).filePath(QStringLiteral("chosen/include/Person.gen.h"))), exported);
     QCOMPARE(setup.plugin.getCppExportPath(false), accept ? typed : QString());

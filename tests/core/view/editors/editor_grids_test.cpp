@@ -134,6 +134,29 @@ void egRowsForAllKinds(const char *behaviour)
         QTest::newRow(egRowName(kind, behaviour)) << kind;
 }
 
+// Shows the grid's form with a line edit after the grid; null when the
+// window does not become active.
+QLineEdit *egShowWithFieldAfter(eg_grid &grid)
+{
+    QWidget *form = grid.table()->window();
+    auto *after = new QLineEdit(form);
+    form->layout()->addWidget(after);
+    form->show();
+    return QTest::qWaitForWindowActive(form) ? after : nullptr;
+}
+
+// Presses Tab in the focused widget until `after` has the focus: the
+// widgets that took it, `after` last; at most 200 presses.
+QList<QWidget *> egTabUntil(const QWidget *after)
+{
+    QList<QWidget *> visited;
+    for (int press = 0; press < 200 && QApplication::focusWidget() != after; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    return visited;
+}
+
 // The row heights and column widths of a table.
 QList<int> egSizes(const QTableWidget *table)
 {
@@ -175,6 +198,8 @@ private Q_SLOTS:
     void returnMovesTheFocus();
     void tabWalksTheTypedCellsThenTheButtons_data();
     void tabWalksTheTypedCellsThenTheButtons();
+    void shiftTabFromAfterTheGridEntersItsLastTypedCell_data();
+    void shiftTabFromAfterTheGridEntersItsLastTypedCell();
     void fitsMeasureAsThePlainDelegate_data();
     void fitsMeasureAsThePlainDelegate();
     void cellLineEditsMeasureAsPlainOnes_data();
@@ -415,17 +440,10 @@ void editor_grids_test::tabWalksTheTypedCellsThenTheButtons()
     QFETCH(eg_kind, kind);
     eg_grid grid(kind);
     egFillWithTwoStored(grid);
-    QWidget *form = grid.table()->window();
-    auto *after = new QLineEdit(form);
-    form->layout()->addWidget(after);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    QLineEdit *after = egShowWithFieldAfter(grid);
+    QVERIFY(after);
     grid.nameEdit(0)->setFocus(Qt::MouseFocusReason);
-    QList<QWidget *> visited;
-    for (int press = 0; press < 200 && QApplication::focusWidget() != after; ++press) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget();
-    }
+    QList<QWidget *> visited = egTabUntil(after);
     QCOMPARE(visited.isEmpty() ? nullptr : visited.last(), after);
     visited.removeLast();
     const auto isButton = [](const QWidget *widget) { return qobject_cast<const QPushButton *>(widget) != nullptr; };
@@ -449,6 +467,36 @@ void editor_grids_test::tabWalksTheTypedCellsThenTheButtons()
     grid.nameEdit(1)->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(grid.nameEdit(1), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), beforeSecondRow < 0 ? grid.nameEdit(0) : cells.at(beforeSecondRow));
+}
+
+void editor_grids_test::shiftTabFromAfterTheGridEntersItsLastTypedCell_data()
+{
+    egRowsForAllKinds("Shift+Tab from the field after the grid goes back into its last typed cell");
+}
+
+// A user in the field after the grid presses Shift+Tab and types: the text
+// lands in the grid's last cell that Tab reaches before the row buttons,
+// not in a button.
+void editor_grids_test::shiftTabFromAfterTheGridEntersItsLastTypedCell()
+{
+    QFETCH(eg_kind, kind);
+    eg_grid grid(kind);
+    egFillWithTwoStored(grid);
+    QLineEdit *after = egShowWithFieldAfter(grid);
+    QVERIFY(after);
+    grid.nameEdit(0)->setFocus(Qt::MouseFocusReason);
+    QList<QWidget *> visited = egTabUntil(after);
+    const auto firstButton = std::find_if(visited.cbegin(), visited.cend(),
+                                          [](const QWidget *widget) { return qobject_cast<const QPushButton *>(widget); });
+    QWidget *lastCell = firstButton == visited.cbegin() ? grid.nameEdit(0) : *(firstButton - 1);
+    after->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), lastCell);
+    if (auto *edit = qobject_cast<QLineEdit *>(lastCell)) {
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("42"));
+        QCOMPARE(edit->text(), QStringLiteral("42"));
+    }
 }
 
 void editor_grids_test::refillsKeepTheirDelegate_data()
