@@ -1,7 +1,9 @@
 // A batch run builds the diagram only when a step needs it: the load of the
 // start-up project makes no scene, no box and no router; a picture of the
 // diagram builds it then, and draws what a window without display draws
-// when it builds its diagram as it loads.
+// when it builds its diagram as it loads. A layout that a plug-in asks for
+// builds no scene either, and writes the places that the window's layout
+// writes.
 #include "main_wnd_fixture.h"
 
 #include "core/model/project/project.h"
@@ -12,6 +14,9 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -39,6 +44,56 @@ int entityBoxCount(const view::main_wnd &window)
     return diagram ? int(diagram->getListOfEntityItems().count()) : -1;
 }
 
+// Runs each statement of `script` on the project file.
+QString changeProject(const QString &path, const QStringList &script)
+{
+    const QString connection = QStringLiteral("batch_diagram_change");
+    QString failed;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        if (!database.open())
+            failed = database.lastError().text();
+        QSqlQuery query(database);
+        for (const QString &statement : script)
+            if (failed.isEmpty() && !query.exec(statement))
+                failed = statement + QStringLiteral(": ") + query.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return failed;
+}
+
+// "table key x y sections" of every stored box row, sorted; places exact.
+QStringList storedBoxRows(const QString &path)
+{
+    const QString connection = QStringLiteral("batch_diagram_rows");
+    QStringList rows;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        if (!database.open())
+            return {database.lastError().text()};
+        const QStringList statements{
+            QStringLiteral("SELECT 'entity', key, pos_x, pos_y, expand_all_properties || expand_all_relations "
+                           "FROM t_view_entity_item"),
+            QStringLiteral("SELECT 'enumeration', key, pos_x, pos_y, expand_all_values FROM t_view_enumeration_item"),
+            QStringLiteral("SELECT 'comment', key, pos_x, pos_y, expand_comment_text FROM t_view_comment_item")};
+        for (const QString &statement : statements) {
+            QSqlQuery query(database);
+            if (!query.exec(statement))
+                return {query.lastError().text()};
+            while (query.next())
+                rows << QStringList{query.value(0).toString(), query.value(1).toString(),
+                                    QString::number(query.value(2).toDouble(), 'g', 17),
+                                    QString::number(query.value(3).toDouble(), 'g', 17), query.value(4).toString()}
+                            .join(QLatin1Char(' '));
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    rows.sort();
+    return rows;
+}
+
 } // namespace
 
 class MainWndBatchDiagramTest : public QObject
@@ -51,6 +106,8 @@ private slots:
 
     void aBatchLoadBuildsNoDiagram();
     void aBatchPictureBuildsTheDiagramALoadBuilds();
+    void aBatchLayoutWritesTheWindowsPlaces_data();
+    void aBatchLayoutWritesTheWindowsPlaces();
 
 private:
     std::unique_ptr<main_wnd_test::installation> m_installation;
@@ -116,6 +173,47 @@ void MainWndBatchDiagramTest::aBatchPictureBuildsTheDiagramALoadBuilds()
     const QImage loaded(loadedPicture);
     QVERIFY(!loaded.isNull());
     QCOMPARE(QImage(batchPicture), loaded);
+}
+
+void MainWndBatchDiagramTest::aBatchLayoutWritesTheWindowsPlaces_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::newRow("the rows as stored") << QStringList();
+    QTest::newRow("closed sections keep their boxes small")
+        << QStringList{QStringLiteral("UPDATE t_view_entity_item SET expand_all_properties = 0 WHERE key = 'ITEM_1'"),
+                       QStringLiteral("UPDATE t_view_entity_item SET expand_all_relations = 0 WHERE key = 'ITEM_6'"),
+                       QStringLiteral("UPDATE t_view_enumeration_item SET expand_all_values = 0"),
+                       QStringLiteral("UPDATE t_view_comment_item SET expand_comment_text = 0")};
+    QTest::newRow("boxes without rows, as an import leaves them")
+        << QStringList{QStringLiteral("DELETE FROM t_view_entity_item"),
+                       QStringLiteral("DELETE FROM t_view_enumeration_item"),
+                       QStringLiteral("DELETE FROM t_view_comment_item")};
+}
+
+void MainWndBatchDiagramTest::aBatchLayoutWritesTheWindowsPlaces()
+{
+    QFETCH(QStringList, script);
+    const QString failed = changeProject(m_path, script);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const QString windowFile = m_dir->filePath(QStringLiteral("window.tvl"));
+    QVERIFY(QFile::copy(m_path, windowFile));
+    const QStringList before = storedBoxRows(m_path);
+    {
+        const auto window = main_wnd_test::newWindow();
+        window->doLoadProject(windowFile);
+        QVERIFY(main_wnd_test_access::project(*window));
+        window->doOrganizeLayoutFromPlugin();
+    }
+    const QStringList laidOut = storedBoxRows(windowFile);
+    QCOMPARE(laidOut.count(), 10);
+    QVERIFY(laidOut != before);
+
+    const auto window = batchWindowOn(m_path);
+    QVERIFY(main_wnd_test_access::project(*window));
+    window->doOrganizeLayoutFromPlugin();
+    QVERIFY(window->findChildren<QGraphicsScene *>().isEmpty());
+    QVERIFY(!view::main_wnd_internals::of(*window)->m_pScene);
+    QCOMPARE(storedBoxRows(m_path), laidOut);
 }
 
 TVL_TEST_CLASS(MainWndBatchDiagramTest);
