@@ -3,16 +3,19 @@
 // diagram builds it then, and draws what a window without display draws
 // when it builds its diagram as it loads. A layout that a plug-in asks for
 // builds no scene either, and writes the places that the window's layout
-// writes.
+// writes. Nor does a batch run make the rows of widgets that the editors
+// keep ready for a user.
 #include "main_wnd_fixture.h"
 
 #include "core/model/project/project.h"
 #include "core/view/diagram/scene.h"
+#include "core/view/editors/entity_params.h"
 #include "support/test_registry.h"
 #include "tests/support/main_wnd_internals.h"
 
 #include <QFile>
 #include <QGraphicsScene>
+#include <QComboBox>
 #include <QImage>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -36,6 +39,13 @@ std::unique_ptr<view::main_wnd> batchWindowOn(const QString &path)
     QThread::msleep(100);
     window->doLoadProject(path);
     return window;
+}
+
+// The combo boxes of the entity editor, those kept ready for its rows too.
+qsizetype entityEditorComboCount(const view::main_wnd &window)
+{
+    const QWidget *editor = view::main_wnd_internals::of(window)->m_pEntityParams;
+    return editor ? editor->findChildren<QComboBox *>().count() : -1;
 }
 
 int entityBoxCount(const view::main_wnd &window)
@@ -108,6 +118,7 @@ private slots:
     void aBatchPictureBuildsTheDiagramALoadBuilds();
     void aBatchLayoutWritesTheWindowsPlaces_data();
     void aBatchLayoutWritesTheWindowsPlaces();
+    void aBatchRunMakesNoEditorRows();
 
 private:
     std::unique_ptr<main_wnd_test::installation> m_installation;
@@ -214,6 +225,21 @@ void MainWndBatchDiagramTest::aBatchLayoutWritesTheWindowsPlaces()
     QVERIFY(window->findChildren<QGraphicsScene *>().isEmpty());
     QVERIFY(!view::main_wnd_internals::of(*window)->m_pScene);
     QCOMPARE(storedBoxRows(m_path), laidOut);
+}
+
+void MainWndBatchDiagramTest::aBatchRunMakesNoEditorRows()
+{
+    qsizetype shown = 0;
+    {
+        const auto window = main_wnd_test::newWindow();
+        QTest::qWait(200);
+        shown = entityEditorComboCount(*window);
+    }
+    const auto window = batchWindowOn(m_path);
+    QTest::qWait(200);
+    // A window keeps three combo boxes ready for each of its 151 rows.
+    QVERIFY2(shown > 3 * 151, qPrintable(QString::number(shown)));
+    QVERIFY2(entityEditorComboCount(*window) < shown - 3 * 151, qPrintable(QString::number(entityEditorComboCount(*window))));
 }
 
 TVL_TEST_CLASS(MainWndBatchDiagramTest);
