@@ -1,9 +1,11 @@
 #include "core/view/diagram/box_state_rows.h"
 
 #include "core/mapping/data_access/kz_dao.h"
+#include "core/tools/prompter.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
+#include "kzeron/dao/kz_dao_call_query.h"
 
 #include <QStringList>
 
@@ -12,6 +14,14 @@
 namespace view::box_state_rows {
 
 namespace {
+
+// The SQL condition of the rows of `table` whose place is a number or none.
+QString placeIsNumber(const QString &table)
+{
+    return QStringLiteral("typeof(%1.pos_x) IN ('integer', 'real', 'null') AND typeof(%1.pos_y) IN ('integer', "
+                          "'real', 'null')")
+        .arg(table);
+}
 
 // Keys looked up by one statement, well under SQLite's limit of bound values.
 constexpr qsizetype lookupRun = 400;
@@ -74,6 +84,35 @@ template <class Item>
 }
 
 } // namespace
+
+template <class Box>
+kz::KzCollection<QString, std::shared_ptr<Box>> fetchSaved(const QString &message, bool &read,
+                                                           QSet<QString> &unreadPlaces)
+{
+    const QString table = kz::KzSingleton<kz::KzClass<Box>>::getSingleton()->getName();
+    kz::KzCollection<QString, std::shared_ptr<Box>> rows;
+    const kz::KzSqlQuery numbered(QStringLiteral("WHERE ") + placeIsNumber(table));
+    kz::KzSqlQuery others(QStringLiteral("SELECT key FROM %1 WHERE NOT (%2)").arg(table, placeIsNumber(table)));
+    QSqlError error = kz::dao::fetch_by_query(numbered, rows);
+    if (!error.isValid())
+        error = kz::dao::call_query(others);
+    read = !error.isValid();
+    if (error.isValid()) {
+        rows.clear();
+        tools::prompter::current().critical(nullptr, QStringLiteral("Tavrelo"), message + error.text());
+        return rows;
+    }
+    for (long row = 0; row < others.getSqlResultRowCount(); ++row)
+        unreadPlaces.insert(others.getSqlResultAt(row, 0L).toString());
+    return rows;
+}
+
+template kz::KzCollection<QString, std::shared_ptr<entity_item>> fetchSaved<entity_item>(const QString &, bool &,
+                                                                                         QSet<QString> &);
+template kz::KzCollection<QString, std::shared_ptr<enumeration_item>>
+fetchSaved<enumeration_item>(const QString &, bool &, QSet<QString> &);
+template kz::KzCollection<QString, std::shared_ptr<comment_item>> fetchSaved<comment_item>(const QString &, bool &,
+                                                                                           QSet<QString> &);
 
 [[nodiscard]] QSqlError save(const QList<base_item *> &boxes)
 {

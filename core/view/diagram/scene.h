@@ -127,6 +127,13 @@ public:
     // input and repaint once it ended; a second request meanwhile does
     // nothing.
     view::scene_layout_input prepareLayout();
+    // The layout's input of these boxes (in this order, put on the grid) and
+    // links; also for boxes that lie in no scene.
+    static view::scene_layout_input prepareLayout(const QList<view::base_item *> &ordered,
+                                                  const QList<std::pair<view::base_item *, view::base_item *>> &links);
+    // The places the layout gives the input's boxes; `progress` runs before
+    // each iteration when not null. The boxes do not move.
+    static view::layout_places runLayout(view::scene_layout_input &input, cola::PreIteration *progress);
     void doOrganizeLayout();
     bool isOrganizingLayout() const { return m_bOrganizingLayout; }
     // The routing of a layout, its undo or redo runs, its router
@@ -275,11 +282,6 @@ private:
     void createRouter();
     // Comments, enumerations, then entities: the order of the layout's input.
     QList<view::base_item *> layoutOrder() const;
-    view::scene_layout_input prepareLayout(const QList<view::base_item *> &ordered,
-                                           const QList<std::pair<view::base_item *, view::base_item *>> &links);
-    // The places the layout gives the input's boxes; `progress` runs before
-    // each iteration when not null. The boxes do not move.
-    static view::layout_places runLayout(view::scene_layout_input &input, cola::PreIteration *progress);
     // One link per relationship between two of the boxes, from the model
     // (the connectors are not made yet during a load).
     QList<std::pair<view::base_item *, view::base_item *>> relationLinksAmong(const QSet<view::base_item *> &boxes) const;

@@ -4,8 +4,6 @@
 #include "core/view/diagram/scene.h"
 
 #include "core/context/ctx_global.h"
-#include "core/mapping/data_access/kz_dao.h"
-#include "kzeron/dao/kz_dao_call_query.h"
 #include "core/model/project/comment.h"
 #include "core/model/project/entity.h"
 #include "core/model/project/enumeration.h"
@@ -13,6 +11,7 @@
 #include "core/model/settings/global_params.h"
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
+#include "core/view/diagram/box_state_rows.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
@@ -31,48 +30,6 @@
 namespace view {
 
 namespace {
-
-// The SQL condition of the rows of `table` whose place is a number or none.
-QString placeIsNumber(const QString &table)
-{
-    return QStringLiteral("typeof(%1.pos_x) IN ('integer', 'real', 'null') AND typeof(%1.pos_y) IN ('integer', "
-                          "'real', 'null')")
-        .arg(table);
-}
-
-// The saved rows of one box kind by key; a failed read shows `message`,
-// leaves the collection empty and clears `read`. A row whose place is no
-// number (a text, bytes) is left out, its key kept in `unreadPlaces`: the
-// other boxes of its kind keep their places.
-template <class Box>
-kz::KzCollection<QString, std::shared_ptr<Box>> fetchSavedStates(const QString &message, bool &read,
-                                                                 QSet<QString> &unreadPlaces)
-{
-    const QString table = kz::KzSingleton<kz::KzClass<Box>>::getSingleton()->getName();
-    kz::KzCollection<QString, std::shared_ptr<Box>> rows;
-    const kz::KzSqlQuery numbered(QStringLiteral("WHERE ") + placeIsNumber(table));
-    kz::KzSqlQuery others(QStringLiteral("SELECT key FROM %1 WHERE NOT (%2)").arg(table, placeIsNumber(table)));
-    QSqlError error = kz::dao::fetch_by_query(numbered, rows);
-    if (!error.isValid())
-        error = kz::dao::call_query(others);
-    read = !error.isValid();
-    if (error.isValid()) {
-        rows.clear();
-        tools::prompter::current().critical(nullptr, QStringLiteral("Tavrelo"), message + error.text());
-        return rows;
-    }
-    for (long row = 0; row < others.getSqlResultRowCount(); ++row)
-        unreadPlaces.insert(others.getSqlResultAt(row, 0L).toString());
-    return rows;
-}
-
-template <class Box>
-std::shared_ptr<Box> savedStateOf(const kz::KzCollection<QString, std::shared_ptr<Box>> &rows,
-                                  const base_item *box)
-{
-    const QString key = box->getKey();
-    return rows.contains(key) ? rows.getByKey(key) : nullptr;
-}
 
 // Moves the box to its saved place, which becomes its old position; false,
 // leaving the box, for a place that is not a finite number.
@@ -127,12 +84,12 @@ void scene::doLoadProject(model::project_ptr p)
     bool enumerationRowsRead = false;
     bool commentRowsRead = false;
     QSet<QString> unreadPlaces;
-    const auto entityRows = fetchSavedStates<entity_item>(
+    const auto entityRows = box_state_rows::fetchSaved<entity_item>(
         tr("An error occurred loading all entities items state in the scene :\n"), entityRowsRead, unreadPlaces);
-    const auto enumerationRows = fetchSavedStates<enumeration_item>(
+    const auto enumerationRows = box_state_rows::fetchSaved<enumeration_item>(
         tr("An error occurred loading all enumerations items state in the scene :\n"), enumerationRowsRead,
         unreadPlaces);
-    const auto commentRows = fetchSavedStates<comment_item>(
+    const auto commentRows = box_state_rows::fetchSaved<comment_item>(
         tr("An error occurred loading all comments items state in the scene :\n"), commentRowsRead, unreadPlaces);
 
     setViewsUpdateMode(QGraphicsView::NoViewportUpdate);
@@ -172,7 +129,7 @@ void scene::doLoadProject(model::project_ptr p)
             continue;
         comment_item *box = fileCommentItem(comment);
         emit onLoading(int(total + 1 + i), 2 * total);
-        const auto row = savedStateOf(commentRows, box);
+        const auto row = box_state_rows::savedRowOf(commentRows, box);
         if (row && !row->getExpandHeaderComment())
             box->setExpandHeaderComment(false);
         placeOrKeep(box, row, comment->getTitle(), commentRowsRead);
@@ -184,7 +141,7 @@ void scene::doLoadProject(model::project_ptr p)
         entity_item *box = fileEntityItem(entity);
         emit onLoading(int(total + commentCount + 1 + i), 2 * total);
         associateToNamespaceItem(box, entity->getNamespace(), QStringLiteral("ENTITY"));
-        const auto row = savedStateOf(entityRows, box);
+        const auto row = box_state_rows::savedRowOf(entityRows, box);
         if (row && !row->getExpandHeaderAllProperties())
             box->setExpandHeaderAllProperties(false);
         if (row && !row->getExpandHeaderAllRelations())
@@ -198,7 +155,7 @@ void scene::doLoadProject(model::project_ptr p)
         enumeration_item *box = fileEnumerationItem(enumeration);
         emit onLoading(int(total + commentCount + entityCount + 1 + i), 2 * total);
         associateToNamespaceItem(box, enumeration->getNamespace(), QStringLiteral("ENUM"));
-        const auto row = savedStateOf(enumerationRows, box);
+        const auto row = box_state_rows::savedRowOf(enumerationRows, box);
         if (row && !row->getExpandHeaderAllValues())
             box->setExpandHeaderAllValues(false);
         placeOrKeep(box, row, enumeration->getName(), enumerationRowsRead);

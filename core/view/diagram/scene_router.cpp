@@ -12,6 +12,7 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/comment_item.h"
+#include "core/view/diagram/connector_key.h"
 #include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene_layout_pulse.h"
@@ -73,17 +74,6 @@ bool sameObstacle(const Avoid::Polygon &polygon, const QRectF &rect)
     }
     return qAbs(left - rect.left()) <= 1e-6 && qAbs(top - rect.top()) <= 1e-6
            && qAbs(right - rect.right()) <= 1e-6 && qAbs(bottom - rect.bottom()) <= 1e-6;
-}
-
-std::pair<QString, QString> connectorKeyOf(const model::entity_ptr &source,
-                                           const model::property_ptr &property,
-                                           const model::entity_ptr &target,
-                                           const model::property_ptr &inverse)
-{
-    return std::make_pair(QString::number(source->getId()) + QLatin1Char('.')
-                              + QString::number(property->getId()),
-                          QString::number(target->getId()) + QLatin1Char('.')
-                              + (inverse ? QString::number(inverse->getId()) : QString()));
 }
 
 // Transaction use on for the scope, then as it was.

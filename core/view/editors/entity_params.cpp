@@ -161,6 +161,14 @@ void entity_params::resizeAllTableWidget()
         m_pListRelationsParams->resizeTableWidget();
 }
 
+void entity_params::holdRowPools()
+{
+    if (m_pListPropertiesParams)
+        m_pListPropertiesParams->holdRowPool();
+    if (m_pListRelationsParams)
+        m_pListRelationsParams->holdRowPool();
+}
+
 QSqlError entity_params::restoreState()
 {
     return detail::restoreEditorState(*this, [this] {

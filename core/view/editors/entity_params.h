@@ -53,6 +53,8 @@ public:
 
     // Re-fits the meta-data, property and relationship grids.
     void resizeAllTableWidget();
+    // The property and relationship grids make no rows ahead (a batch run).
+    void holdRowPools();
     // The layout-state row of the panel's context key in the current
     // database: read back into the three list groups, or written from them.
     [[nodiscard]] QSqlError restoreState();

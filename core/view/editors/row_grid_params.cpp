@@ -52,15 +52,43 @@ void row_grid_params::init()
         connect(m_pFocusEventFilter, SIGNAL(onFocusChanged(QObject *, bool)), this,
                 SLOT(doFocusChanged(QObject *, bool)));
     }
-    for (int row = 0; row < m_values.rowsPrepared; ++row)
-        prepareRowWidget();
     connect(&m_timerCheckQueue, SIGNAL(timeout()), this, SLOT(doTimerCheckQueue()));
+    if (m_bDeferPools) {
+        m_timerCheckQueue.setInterval(0);
+        m_timerCheckQueue.start();
+        return;
+    }
     doTimerCheckQueue();
+}
+
+bool row_grid_params::m_bDeferPools = false;
+
+row_grid_params::deferred_pools::deferred_pools() : m_bBefore(m_bDeferPools)
+{
+    m_bDeferPools = true;
+}
+
+row_grid_params::deferred_pools::~deferred_pools()
+{
+    m_bDeferPools = m_bBefore;
+}
+
+void row_grid_params::holdRowPool()
+{
+    m_bRowPoolHeld = true;
+    m_timerCheckQueue.stop();
 }
 
 void row_grid_params::doTimerCheckQueue()
 {
     m_timerCheckQueue.stop();
+    if (m_bRowPoolHeld)
+        return;
+    if (!m_bRowPoolPrepared) {
+        m_bRowPoolPrepared = true;
+        for (int row = 0; row < m_values.rowsPrepared; ++row)
+            prepareRowWidget();
+    }
     if (measuringPoolCount() >= m_values.refillBelow)
         return;
     for (int row = 0; row < row_grid_refill_rows; ++row)

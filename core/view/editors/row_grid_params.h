@@ -60,6 +60,24 @@ public:
 
     ~row_grid_params() override;
 
+    // While one lasts, the grids made make their rows of widgets once the
+    // event loop runs, not in init() (the window's grids: a batch run holds
+    // them before that).
+    class deferred_pools
+    {
+    public:
+        deferred_pools();
+        ~deferred_pools();
+        deferred_pools(const deferred_pools &) = delete;
+        deferred_pools &operator=(const deferred_pools &) = delete;
+
+    private:
+        bool m_bBefore;
+    };
+
+    // No rows of widgets are made ahead any more (a batch run shows no
+    // editor); the rows that a fill needs are made then.
+    void holdRowPool();
     // Rebuilds every row from the grid's links, ending with the empty row.
     void fill();
     void initTableWidget();
@@ -89,7 +107,8 @@ protected:
     row_grid_params(QTableWidget *pTableWidget, QGroupBox *pGroupBox, const QString &sGroupBoxTitle,
                     grid_values values);
 
-    // Prepares the pools; called once by each subclass constructor.
+    // Prepares the pools (within deferred_pools once the event loop runs,
+    // unless held before); called once by each subclass constructor.
     void init();
 
     // One widget of each pool kind, appended to its pool.
@@ -206,12 +225,16 @@ protected:
     QString m_sGroupBoxTitle;
     bool m_bInEvent = false;
     QTimer m_timerCheckQueue;
+    bool m_bRowPoolPrepared = false;
+    bool m_bRowPoolHeld = false;
     tools::event_filter *m_pEventFilter = nullptr;
     tools::event_filter *m_pFocusEventFilter = nullptr;
     int m_iCurrentRow = -1;
     bool m_bMovingRow = false;
 
 private:
+    static bool m_bDeferPools;
+
     QWidget *poolParent() const;
     // The columns and the scroll bar watch, the rows left as they are.
     void setUpTableWidget();

@@ -9,6 +9,7 @@
 #include "core/view/diagram/main_view_navigator.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/diagram/zoom_in_out.h"
+#include "core/view/editors/row_grid_params.h"
 #include "core/view/main_wnd/project_welcome.h"
 
 #include <QApplication>
@@ -131,7 +132,12 @@ void main_wnd::init()
     initToolbar();
     initMenuPlugin();
     initLeftDockWidget();
-    initCentralWidget();
+    {
+        // The editors' rows of widgets are made once the event loop runs:
+        // the command line of a batch run holds them first.
+        const row_grid_params::deferred_pools deferred;
+        initCentralWidget();
+    }
     initRightDockWidget();
     initStatusBar();
     initSignal();

@@ -9,6 +9,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/trust_service.h"
 #include "core/tools/app_arguments.h"
+#include "core/view/editors/entity_params.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "kzeron/database/kz_sql_database.h"
 
@@ -169,6 +170,9 @@ void main_wnd::checkAppArguments(const QStringList &arguments)
     if (d->m_bNoGui) {
         useBatchPrompterWithoutWindow();
         holdDiagram();
+        // Nobody edits in a batch run: the editor makes no rows ahead.
+        if (d->m_pEntityParams)
+            d->m_pEntityParams->holdRowPools();
     }
     tools::trust_service::instance().setExplicitTrust(d->m_bTrustProjectPrograms);
     tools::trust_service::instance().setNoGui(d->m_bNoGui);

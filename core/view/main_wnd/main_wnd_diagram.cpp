@@ -1,12 +1,14 @@
 // The diagram's commands of the main window: the diagram held in a batch run
 // until a step needs it, the zoom actions, the automatic layout as one undo
-// step of box places (also at a plug-in's request), the zoom
+// step of box places (also at a plug-in's request; a held diagram is laid
+// out without building it), the zoom
 // tool's state, and the main view's state stored per project.
 #include "core/view/main_wnd/main_wnd.h"
 
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/undo_place_items.h"
 #include "core/view/diagram/base_item.h"
+#include "core/view/diagram/held_diagram_layout.h"
 #include "core/view/diagram/main_view.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/diagram/zoom_in_out.h"
@@ -81,7 +83,16 @@ void main_wnd::buildHeldDiagram()
 void main_wnd::doOrganizeLayout()
 {
     const tools::wait_cursor wait;
-    buildHeldDiagram();
+    if (d->m_bDiagramHeld) {
+        // Nobody sees the diagram: it is laid out from the model and only
+        // the places are written, as the scene's layout writes them.
+        if (d->m_bLoadingProject || !d->m_pProject)
+            return;
+        doStatusBarMessage(tr("Organizing diagram layout..."), 0, 0);
+        (void)held_diagram_layout::organize(d->m_pProject); // shows its own error
+        doStatusBarMessage(tr("Diagram layout organized"), 0, 3000);
+        return;
+    }
     scene *diagram = d->m_pScene;
     if (d->m_bLoadingProject || !d->m_pProject || !diagram || diagram->isOrganizingLayout())
         return;
