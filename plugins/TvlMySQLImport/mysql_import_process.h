@@ -27,6 +27,9 @@ protected:
 private:
     bool readTable(const QString &databaseName, const QString &name, const QString &type,
                    const QString &comment, kz_bool &failure);
+
+    // Whether the server gives literal defaults quoted (MariaDB) or bare (MySQL).
+    bool m_quotedDefaults = true;
 };
 
 } // namespace plugin
