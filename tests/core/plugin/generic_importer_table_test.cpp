@@ -83,9 +83,14 @@ void GenericImporterTableTest::entityNames_data()
     QTest::newRow("a serialization namespace as schema") << "slot" << "archive" << "" << "archive_::slot"
                                                          << "archive.slot";
     QTest::newRow("a C library function as schema") << "entry" << "log" << "" << "log_::entry" << "log.entry";
-    // The registration's member functions have parameters of these names.
-    QTest::newRow("a parameter of the registration as table") << "groups" << "" << "" << "groups_" << "groups";
-    QTest::newRow("another, in a schema") << "query" << "sales" << "" << "sales::query_" << "sales.query";
+    // The registration's member functions have parameters of these names;
+    // the names users give are free.
+    QTest::newRow("a parameter of the registration as table") << "kz__groups" << "" << "" << "kz__groups_"
+                                                              << "kz__groups";
+    QTest::newRow("another, as schema") << "item" << "kz__query" << "" << "kz__query_::item" << "kz__query.item";
+    QTest::newRow("a user's groups as table") << "groups" << "" << "" << "groups" << "groups";
+    QTest::newRow("a user's query as table, in a schema") << "query" << "sales" << "" << "sales::query"
+                                                          << "sales.query";
     QTest::newRow("the names differ in case: kept") << "System" << "Archive" << "" << "Archive::System"
                                                     << "Archive.System";
 }
