@@ -47,6 +47,8 @@ private slots:
     void columnOptions();
     void leftOutDefaultSaysWhatInsertsMustDo_data();
     void leftOutDefaultSaysWhatInsertsMustDo();
+    void keyColumnDefaultIsNamedAsLeftOut_data();
+    void keyColumnDefaultIsNamedAsLeftOut();
     void nullabilityKept_data();
     void nullabilityKept();
     void sqlNamesKept_data();
@@ -289,6 +291,34 @@ void GenericImporterTableTest::leftOutDefaultSaysWhatInsertsMustDo()
     const kz_bool result = runDriver(importer, tableList({table}));
     QVERIFY2(result, qPrintable(result.getDescription()));
     QCOMPARE(log.linesStartingWith(QStringLiteral("message Default value")), QStringList{expected});
+}
+
+void GenericImporterTableTest::keyColumnDefaultIsNamedAsLeftOut_data()
+{
+    QTest::addColumn<QStringList>("keyColumns");
+    QTest::newRow("a key of one column") << QStringList{"allowed"};
+    QTest::newRow("a column of a composite key") << QStringList{"usergroup", "allowed"};
+}
+
+// A key member that started at a value would make every new object look
+// stored: a key column's default is left out, and the message says so.
+void GenericImporterTableTest::keyColumnDefaultIsNamedAsLeftOut()
+{
+    QFETCH(QStringList, keyColumns);
+    const open_project opened;
+    plugin::generic_importer importer;
+    importer.setImportDefaultValue(true);
+    const signal_log log(importer);
+    const model::app_table_ptr table = makeTable("Item", {"label"}, keyColumns);
+    const model::list_of_app_column_ptr keys = table->getPrimaryKey()->getListColumns();
+    for (long index = 0; index < keys->count(); ++index)
+        if (keys->getByPosition(index)->getName() == QLatin1String("allowed"))
+            keys->getByPosition(index)->setDefaultValue(QStringLiteral("'N'"));
+    const kz_bool result = runDriver(importer, tableList({table}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    QCOMPARE(log.linesStartingWith(QStringLiteral("message Default value")),
+             QStringList{QStringLiteral("message Default value ''N'' of column 'allowed' of table 'Item' left out : "
+                                        "a key column takes no default")});
 }
 
 void GenericImporterTableTest::nullabilityKept_data()
