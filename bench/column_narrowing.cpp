@@ -22,6 +22,20 @@ struct type_shape
     bool declaredLength = false; // text of a length of its own: CHAR(n), VARCHAR(n)
 };
 
+// The longest value an ENUM (one of its values) or a SET (all of its values
+// joined by commas) holds, from the type's list ("enum('a','it''s')").
+qint64 listedLength(const QString &type)
+{
+    static const QRegularExpression value(QStringLiteral("'((?:[^']|'')*)'"));
+    const bool isSet = type.startsWith(QLatin1String("set"));
+    qint64 length = 0;
+    for (const QRegularExpressionMatch &match : value.globalMatch(type)) {
+        const qint64 each = match.captured(1).replace(QStringLiteral("''"), QStringLiteral("'")).length();
+        length = isSet ? length + each + (length > 0 ? 1 : 0) : qMax(length, each);
+    }
+    return qMax<qint64>(length, 1);
+}
+
 QList<int> sizesOf(const QString &type)
 {
     static const QRegularExpression sizes(QStringLiteral("\\(\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\)"));
@@ -113,8 +127,8 @@ type_shape shapeOf(const QString &text)
     for (const auto &entry : texts) {
         if (starts(entry.prefix)) {
             shape.kind = entry.kind;
-            // A length of its own, or (enumerations and sets) at most the whole list.
-            shape.length = entry.length == -1 ? sizes.value(0, 1) : entry.length == -2 ? type.length() : entry.length;
+            // A length of its own, or (enumerations and sets) what their values hold.
+            shape.length = entry.length == -1 ? sizes.value(0, 1) : entry.length == -2 ? listedLength(type) : entry.length;
             shape.declaredLength = entry.length == -1 && entry.kind == type_kind::text && !sizes.isEmpty();
             return shape;
         }

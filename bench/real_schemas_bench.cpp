@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -118,6 +119,20 @@ int leftOutForeignKeys(const QString &importOutput)
         if (line.contains(QLatin1String("' : foreign key (")) && line.contains(QLatin1String(") left out")))
             ++count;
     return count;
+}
+
+// "table: column" of the defaults that the import's messages name as left
+// out, lower case as the source's defaults are keyed.
+QSet<QString> leftOutDefaults(const QString &importOutput)
+{
+    static const QRegularExpression named(
+        QStringLiteral("Default value '.*' of column '([^']*)' of table '([^']*)' left out"));
+    QSet<QString> keys;
+    for (const QString &line : importOutput.split(QLatin1Char('\n')))
+        if (const QRegularExpressionMatch match = named.match(line); match.hasMatch())
+            keys.insert(match.captured(2).section(QLatin1Char('.'), -1).toLower() + QStringLiteral(": ")
+                        + match.captured(1).toLower());
+    return keys;
 }
 
 // "3 fewer bytes, 1 time zone dropped": the narrowed columns counted by how.
@@ -291,6 +306,7 @@ int main(int argc, char **argv)
     int keysUnaccounted = 0;
     int keysLeftOut = 0;
     int defaultsEqual = 0;
+    int defaultsLeftOut = 0;
     int defaultsTotal = 0;
     for (const QString &entry : std::as_const(arguments)) {
         const QString reader = entry.section(QLatin1Char(':'), 0, 0);
@@ -367,11 +383,15 @@ int main(int argc, char **argv)
         const QStringList narrowed = narrowedColumns(sourceTypes, targetTypes, reader);
         const QStringList retyped = retypedColumns(sourceTypes, targetTypes);
         const QMap<QString, QString> storedDefaults = real_schemas::projectDefaults(project);
+        const QSet<QString> namedDefaults = leftOutDefaults(imported.output + imported.errors);
         int equalDefaults = 0;
+        int namedLeftOutDefaults = 0;
         QStringList otherDefaults;
         for (auto it = sourceDefaults.cbegin(); it != sourceDefaults.cend(); ++it) {
             if (storedDefaults.value(it.key()) == it.value())
                 ++equalDefaults;
+            else if (storedDefaults.value(it.key()).isEmpty() && namedDefaults.contains(it.key()))
+                ++namedLeftOutDefaults;
             else
                 otherDefaults << it.key() + QStringLiteral(": '") + it.value() + QStringLiteral("' stored as '")
                                      + storedDefaults.value(it.key()) + QLatin1Char('\'');
@@ -408,9 +428,9 @@ int main(int argc, char **argv)
             std::printf("    narrowed: %s\n", qPrintable(narrowedByHow(narrowed)));
         const int unaccounted = all.foreignKeys - kept.foreignKeys - namedLeftOut;
         std::printf("    foreign keys: %d kept, %d named as left out, %d neither; retyped columns: %d; "
-                    "text defaults equal to the source's value: %d / %d\n",
+                    "text defaults equal to the source's value: %d / %d, named as left out: %d\n",
                     kept.foreignKeys, namedLeftOut, qMax(unaccounted, 0), static_cast<int>(retyped.count()),
-                    equalDefaults, static_cast<int>(sourceDefaults.count()));
+                    equalDefaults, static_cast<int>(sourceDefaults.count()), namedLeftOutDefaults);
         for (const QString &line : retyped)
             std::printf("    retyped: %s\n", qPrintable(line));
         for (const QString &line : std::as_const(otherDefaults))
@@ -437,12 +457,13 @@ int main(int argc, char **argv)
         keysUnaccounted += qMax(unaccounted, 0);
         keysLeftOut += namedLeftOut;
         defaultsEqual += equalDefaults;
+        defaultsLeftOut += namedLeftOutDefaults;
         defaultsTotal += static_cast<int>(sourceDefaults.count());
     }
     std::printf("all: %d apply errors, %d narrowed columns, %d retyped columns, foreign keys named as left out: %d, "
-                "neither kept nor named: %d, text defaults equal to the source's value: %d / %d, "
-                "C++ built / imported: %d / %d\n",
+                "neither kept nor named: %d, text defaults equal to the source's value: %d / %d (named as left out: "
+                "%d), C++ built / imported: %d / %d\n",
                 errorsTotal, narrowedTotal, retypedTotal, keysLeftOut, keysUnaccounted, defaultsEqual, defaultsTotal,
-                builtCount, importedCount);
+                defaultsLeftOut, builtCount, importedCount);
     return failed == 0 ? 0 : 1;
 }

@@ -21,19 +21,23 @@ bool isGlobalCName(const QString &name)
     return names.contains(name);
 }
 
+bool isRegistrationParameterName(const QString &name)
+{
+    static const QSet<QString> names{"kz__asList", "kz__columns", "kz__count",  "kz__database",     "kz__format",
+                                     "kz__groups", "kz__id",      "kz__json",   "kz__list",         "kz__object",
+                                     "kz__query",  "kz__relation", "kz__saveMode", "kz__stream", "kz__useExecBatch"};
+    return names.contains(name);
+}
+
 bool isGeneratedCodeName(const QString &name)
 {
     static const QSet<QString> names{
         // Namespaces and classes that a registration sees.
         "access", "archive", "base_object", "boost", "detail", "exception", "extended_type_info", "factory",
         "guid", "hash", "kz", "nvp", "optional", "serialization", "singleton", "std", "type", "version",
-        // The parameters of the member functions that the registration
-        // macros define, which would hide a class of that name there.
-        "asList", "columns", "count", "database", "format", "groups", "id", "json", "list", "query", "relation",
-        "saveMode",
         // Qt's own.
         "Qt", "QString"};
-    return isGlobalCName(name) || names.contains(name);
+    return isGlobalCName(name) || isRegistrationParameterName(name) || names.contains(name);
 }
 
 } // namespace plugin

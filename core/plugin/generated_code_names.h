@@ -16,5 +16,9 @@ bool isGeneratedCodeName(const QString &name);
 // global scope (`select`, `time`, `index`, `FILE`, ...): no namespace, and
 // no class outside one, can take them.
 bool isGlobalCName(const QString &name);
+// The parameters of the member functions that the persistable registration
+// defines (`kz__query`, `kz__database`, ...): inside them a class or
+// namespace of that name is hidden, so none can take them.
+bool isRegistrationParameterName(const QString &name);
 
 } // namespace plugin

@@ -91,6 +91,9 @@ public:
     // becomes one that holds an exact number's value (qint64 for integers
     // up to 18 digits, double up to 15 digits, else QString).
     static QString keptSqlType(const model::app_column &column, QString &cppType, QString &note);
+    // One message per key column whose default is a value (not an
+    // expression): the key takes no default.
+    static QStringList keyDefaultNotes(const model::list_of_app_column &keyColumns, const QString &tableName);
     static void sortForeignKeyBasedOnEntityTarget(model::app_foreign_key_ptr foreignKey,
                                                   model::entity_ptr entity);
 

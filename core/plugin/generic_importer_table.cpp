@@ -204,6 +204,25 @@ model::property_ptr generic_importer::columnProperty(const model::app_column_ptr
     return item;
 }
 
+QStringList generic_importer::keyDefaultNotes(const model::list_of_app_column &keyColumns, const QString &tableName)
+{
+    // A key member that started at a value would make every new object look
+    // stored: literal defaults of key columns are left out and named;
+    // expressions (sequences, times) are the server's to give.
+    QStringList notes;
+    for (const auto &column : keyColumns) {
+        if (!column.second)
+            continue;
+        bool expression = false;
+        const QString value = cppDefaultValue(column.second->getDefaultValue(), QStringLiteral("QString"), expression);
+        if (!expression && !value.isNull())
+            notes << QStringLiteral("Default value '") + column.second->getDefaultValue() + QStringLiteral("' of column '")
+                         + column.second->getName() + QStringLiteral("' of table '") + tableName
+                         + QStringLiteral("' left out : a key column takes no default");
+    }
+    return notes;
+}
+
 kz_bool generic_importer::importTable(model::app_table_ptr table)
 {
     if (!table)
@@ -274,6 +293,8 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         }
         keyType->setPrimitiveType(primitiveType);
         created->setPropertyId(key);
+        if (m_bImportDefaultValue)
+            renamed << keyDefaultNotes(*keyColumns, created->getTableName());
         if (!composite) {
             if (const model::enumeration_ptr linked = findEnumeration(primitiveType))
                 keyType->setEnumeration(linked);

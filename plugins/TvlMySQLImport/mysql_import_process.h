@@ -27,6 +27,9 @@ protected:
 private:
     kz_bool readTable(const QString &databaseName, const QString &name, const QString &type,
                       const QString &comment);
+
+    // Whether the server gives literal defaults quoted (MariaDB) or bare (MySQL).
+    bool m_quotedDefaults = true;
 };
 
 } // namespace plugin

@@ -123,16 +123,30 @@ public:
                            + QLatin1String(kind) + QStringLiteral(" '") + element + QLatin1Char('\'');
     }
 
+    // A namespace part or class name: an identifier that the member
+    // functions of a class's registration do not take as a parameter name.
+    void scopeName(const QString &name, const char *kind, const QString &element)
+    {
+        if (plugin::isRegistrationParameterName(name))
+            refuse(name, kind, element, "the mapping layer's registration uses it");
+        else
+            this->name(name, kind, element);
+    }
+
     // A name that stands at global scope: an identifier that the C library
     // headers, which the generated code includes, do not declare there.
     void globalName(const QString &name, const char *kind, const QString &element)
     {
         if (plugin::isGlobalCName(name))
-            m_lines << QStringLiteral("Invalid C++ identifier '") + name + QStringLiteral("' for ")
-                           + QLatin1String(kind) + QStringLiteral(" '") + element
-                           + QStringLiteral("' : the C library declares it at global scope");
+            refuse(name, kind, element, "the C library declares it at global scope");
         else
-            this->name(name, kind, element);
+            scopeName(name, kind, element);
+    }
+
+    void refuse(const QString &name, const char *kind, const QString &element, const char *reason)
+    {
+        m_lines << QStringLiteral("Invalid C++ identifier '") + name + QStringLiteral("' for ") + QLatin1String(kind)
+                       + QStringLiteral(" '") + element + QStringLiteral("' : ") + QLatin1String(reason);
     }
 
     // Each part of a namespace other than the empty one (no namespace); the
@@ -147,7 +161,7 @@ public:
             if (i == 0)
                 globalName(parts.at(i), "namespace", nameSpace);
             else
-                name(parts.at(i), "namespace", nameSpace);
+                scopeName(parts.at(i), "namespace", nameSpace);
         }
     }
 
@@ -157,7 +171,7 @@ public:
         if (nameSpace.isEmpty())
             globalName(name, kind, element);
         else
-            this->name(name, kind, element);
+            scopeName(name, kind, element);
     }
 
     void entity(model::entity &item)

@@ -118,7 +118,7 @@ kz::KzSqlQuery schema_reader::tableStatement(const QString &sql, const QVariant 
 
 QString schema_reader::textAt(const kz::KzSqlQuery &query, long row, const QString &column)
 {
-    return query.getSqlResultAt(row, column, false).toString();
+    return query.getSqlResultAt(row, column, true).toString();
 }
 
 QString schema_reader::textAt(const kz::KzSqlQuery &query, long row, long column)

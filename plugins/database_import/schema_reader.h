@@ -86,7 +86,8 @@ protected:
     kz_bool fetchTables(kz::KzSqlQuery &tables) const;
     // A statement of one table, its name and namespace bound as input values.
     static kz::KzSqlQuery tableStatement(const QString &sql, const QVariant &tableNamespace, const QVariant &table);
-    // The text of a named result column (NULL reads as empty).
+    // The text of a named result column, its name in any case (MySQL 8 names
+    // the catalogue's columns in capitals); NULL reads as empty.
     static QString textAt(const kz::KzSqlQuery &query, long row, const QString &column);
     // The text at a result column's position (NULL and -1 read as empty),
     // for a column looked up once per statement.

@@ -49,166 +49,166 @@ class JzPersistableCollection;
 
 #define KZ_PERSISTABLE_HPP(T)                                                                  \
 public:                                                                                        \
-    long kzCount(const kz::KzSqlQuery &query, QSqlDatabase *database,                          \
-                 const QList<QString> &relation) override;                                     \
-    [[nodiscard]] QSqlError kzCount(long &count, const kz::KzSqlQuery &query, QSqlDatabase *database, \
-                      const QList<QString> &relation) override;                                \
-    [[nodiscard]] QSqlError kzFetchById(const QVariant &id, const QList<QString> &columns,      \
-                          const QList<QString> &relation, QSqlDatabase *database) override;    \
-    [[nodiscard]] QSqlError kzFetchAll(kz::JzPersistableCollection *list, const QList<QString> &columns, \
-                         const QList<QString> &relation, QSqlDatabase *database) override;     \
-    [[nodiscard]] QSqlError kzFetchByQuery(const kz::KzSqlQuery &query, kz::JzPersistableCollection *list, \
-                             const QList<QString> &columns, const QList<QString> &relation,    \
-                             QSqlDatabase *database) override;                                 \
-    [[nodiscard]] QSqlError kzInsert(const QList<QString> &relation, QSqlDatabase *database,   \
-                       bool useExecBatch) override;                                            \
-    [[nodiscard]] QSqlError kzUpdate(const kz::KzSqlQuery &query, const QList<QString> &columns, \
-                       const QList<QString> &relation, QSqlDatabase *database,                 \
-                       bool useExecBatch) override;                                            \
-    [[nodiscard]] QSqlError kzSave(const QList<QString> &relation, QSqlDatabase *database,     \
-                     kz::dao::save_mode::e_save_mode saveMode) override;                       \
-    [[nodiscard]] QSqlError kzDeleteById(const QVariant &id, QSqlDatabase *database,           \
-                           bool useExecBatch) override;                                        \
-    [[nodiscard]] QSqlError kzDeleteAll(QSqlDatabase *database) override;                      \
-    [[nodiscard]] QSqlError kzDeleteByQuery(const kz::KzSqlQuery &query, QSqlDatabase *database) override; \
-    [[nodiscard]] QSqlError kzDestroyById(const QVariant &id, QSqlDatabase *database,          \
-                            bool useExecBatch) override;                                       \
-    [[nodiscard]] QSqlError kzDestroyAll(QSqlDatabase *database) override;                     \
-    [[nodiscard]] QSqlError kzDestroyByQuery(const kz::KzSqlQuery &query, QSqlDatabase *database) override; \
-    [[nodiscard]] QSqlError kzExecuteQuery(kz::KzSqlQuery &query, QSqlDatabase *database) override; \
-    [[nodiscard]] QSqlError kzExecuteQuery(kz::KzSqlQuery &query, kz::JzPersistableCollection *list, \
-                             QSqlDatabase *database) override;                                 \
-    kz::KzBool kzExist(const QVariant &id, QSqlDatabase *database) override;                   \
-    [[nodiscard]] kz::KzInvalidValueX kzValidate(const QList<QString> &groups) override;       \
+    long kzCount(const kz::KzSqlQuery &kz__query, QSqlDatabase *kz__database,                  \
+                 const QList<QString> &kz__relation) override;                                 \
+    [[nodiscard]] QSqlError kzCount(long &kz__count, const kz::KzSqlQuery &kz__query, QSqlDatabase *kz__database, \
+                      const QList<QString> &kz__relation) override;                            \
+    [[nodiscard]] QSqlError kzFetchById(const QVariant &kz__id, const QList<QString> &kz__columns, \
+                          const QList<QString> &kz__relation, QSqlDatabase *kz__database) override; \
+    [[nodiscard]] QSqlError kzFetchAll(kz::JzPersistableCollection *kz__list, const QList<QString> &kz__columns, \
+                         const QList<QString> &kz__relation, QSqlDatabase *kz__database) override; \
+    [[nodiscard]] QSqlError kzFetchByQuery(const kz::KzSqlQuery &kz__query, kz::JzPersistableCollection *kz__list, \
+                             const QList<QString> &kz__columns, const QList<QString> &kz__relation, \
+                             QSqlDatabase *kz__database) override;                             \
+    [[nodiscard]] QSqlError kzInsert(const QList<QString> &kz__relation, QSqlDatabase *kz__database, \
+                       bool kz__useExecBatch) override;                                        \
+    [[nodiscard]] QSqlError kzUpdate(const kz::KzSqlQuery &kz__query, const QList<QString> &kz__columns, \
+                       const QList<QString> &kz__relation, QSqlDatabase *kz__database,         \
+                       bool kz__useExecBatch) override;                                        \
+    [[nodiscard]] QSqlError kzSave(const QList<QString> &kz__relation, QSqlDatabase *kz__database, \
+                     kz::dao::save_mode::e_save_mode kz__saveMode) override;                   \
+    [[nodiscard]] QSqlError kzDeleteById(const QVariant &kz__id, QSqlDatabase *kz__database,   \
+                           bool kz__useExecBatch) override;                                    \
+    [[nodiscard]] QSqlError kzDeleteAll(QSqlDatabase *kz__database) override;                  \
+    [[nodiscard]] QSqlError kzDeleteByQuery(const kz::KzSqlQuery &kz__query, QSqlDatabase *kz__database) override; \
+    [[nodiscard]] QSqlError kzDestroyById(const QVariant &kz__id, QSqlDatabase *kz__database,  \
+                            bool kz__useExecBatch) override;                                   \
+    [[nodiscard]] QSqlError kzDestroyAll(QSqlDatabase *kz__database) override;                 \
+    [[nodiscard]] QSqlError kzDestroyByQuery(const kz::KzSqlQuery &kz__query, QSqlDatabase *kz__database) override; \
+    [[nodiscard]] QSqlError kzExecuteQuery(kz::KzSqlQuery &kz__query, QSqlDatabase *kz__database) override; \
+    [[nodiscard]] QSqlError kzExecuteQuery(kz::KzSqlQuery &kz__query, kz::JzPersistableCollection *kz__list, \
+                             QSqlDatabase *kz__database) override;                             \
+    kz::KzBool kzExist(const QVariant &kz__id, QSqlDatabase *kz__database) override;           \
+    [[nodiscard]] kz::KzInvalidValueX kzValidate(const QList<QString> &kz__groups) override;   \
     std::shared_ptr<kz::JzPersistableCollection> kzNewPersistableCollection(                   \
-        bool asList) const override;                                                           \
+        bool kz__asList) const override;                                                       \
     kz::JzClass *kzClass() const override;                                                     \
-    QString toJson(const QString &format) const override;                                      \
-    QJsonValue toJson_(const QString &format) const override;                                  \
-    kz::KzBool fromJson(const QString &json, const QString &format) override;                  \
-    kz::KzBool fromJson_(const QJsonValue &json, const QString &format) override;              \
+    QString toJson(const QString &kz__format) const override;                                  \
+    QJsonValue toJson_(const QString &kz__format) const override;                              \
+    kz::KzBool fromJson(const QString &kz__json, const QString &kz__format) override;          \
+    kz::KzBool fromJson_(const QJsonValue &kz__json, const QString &kz__format) override;      \
     /* The object's owning shared pointer; null when no shared pointer owns it. */             \
     std::shared_ptr<T> getThis();
 
 // Defines what KZ_PERSISTABLE_HPP(T) declares and T's data-stream operators;
 // every operation hands over to kz::KzPersistable_Generic<T>.
 #define KZ_PERSISTABLE_CPP(T)                                                                  \
-    long T::kzCount(const kz::KzSqlQuery &query, QSqlDatabase *database,                       \
-                    const QList<QString> &relation)                                            \
+    long T::kzCount(const kz::KzSqlQuery &kz__query, QSqlDatabase *kz__database,               \
+                    const QList<QString> &kz__relation)                                        \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::count(query, database, relation);                 \
+        return kz::KzPersistable_Generic<T>::count(kz__query, kz__database, kz__relation);     \
     }                                                                                          \
-    QSqlError T::kzCount(long &count, const kz::KzSqlQuery &query, QSqlDatabase *database,     \
-                         const QList<QString> &relation)                                       \
+    QSqlError T::kzCount(long &kz__count, const kz::KzSqlQuery &kz__query, QSqlDatabase *kz__database, \
+                         const QList<QString> &kz__relation)                                   \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::count(count, query, database, relation);          \
+        return kz::KzPersistable_Generic<T>::count(kz__count, kz__query, kz__database, kz__relation); \
     }                                                                                          \
-    QSqlError T::kzFetchById(const QVariant &id, const QList<QString> &columns,                \
-                             const QList<QString> &relation, QSqlDatabase *database)           \
+    QSqlError T::kzFetchById(const QVariant &kz__id, const QList<QString> &kz__columns,        \
+                             const QList<QString> &kz__relation, QSqlDatabase *kz__database)   \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::fetchById(*this, id, columns, relation, database);\
+        return kz::KzPersistable_Generic<T>::fetchById(*this, kz__id, kz__columns, kz__relation, kz__database); \
     }                                                                                          \
-    QSqlError T::kzFetchAll(kz::JzPersistableCollection *list, const QList<QString> &columns,  \
-                            const QList<QString> &relation, QSqlDatabase *database)            \
+    QSqlError T::kzFetchAll(kz::JzPersistableCollection *kz__list, const QList<QString> &kz__columns, \
+                            const QList<QString> &kz__relation, QSqlDatabase *kz__database)    \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::fetchAll(list, columns, relation, database);      \
+        return kz::KzPersistable_Generic<T>::fetchAll(kz__list, kz__columns, kz__relation, kz__database); \
     }                                                                                          \
-    QSqlError T::kzFetchByQuery(const kz::KzSqlQuery &query, kz::JzPersistableCollection *list,\
-                                const QList<QString> &columns, const QList<QString> &relation, \
-                                QSqlDatabase *database)                                        \
+    QSqlError T::kzFetchByQuery(const kz::KzSqlQuery &kz__query, kz::JzPersistableCollection *kz__list, \
+                                const QList<QString> &kz__columns, const QList<QString> &kz__relation, \
+                                QSqlDatabase *kz__database)                                    \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::fetchByQuery(query, list, columns, relation,      \
-                                                          database);                           \
+        return kz::KzPersistable_Generic<T>::fetchByQuery(kz__query, kz__list, kz__columns, kz__relation, \
+                                                          kz__database);                       \
     }                                                                                          \
-    QSqlError T::kzInsert(const QList<QString> &relation, QSqlDatabase *database, bool)        \
+    QSqlError T::kzInsert(const QList<QString> &kz__relation, QSqlDatabase *kz__database, bool) \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::insert(*this, relation, database);                \
+        return kz::KzPersistable_Generic<T>::insert(*this, kz__relation, kz__database);        \
     }                                                                                          \
-    QSqlError T::kzUpdate(const kz::KzSqlQuery &query, const QList<QString> &columns,          \
-                          const QList<QString> &relation, QSqlDatabase *database, bool)        \
+    QSqlError T::kzUpdate(const kz::KzSqlQuery &kz__query, const QList<QString> &kz__columns,  \
+                          const QList<QString> &kz__relation, QSqlDatabase *kz__database, bool) \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::update(*this, query, columns, relation, database);\
+        return kz::KzPersistable_Generic<T>::update(*this, kz__query, kz__columns, kz__relation, kz__database); \
     }                                                                                          \
-    QSqlError T::kzSave(const QList<QString> &relation, QSqlDatabase *database,                \
-                        kz::dao::save_mode::e_save_mode saveMode)                              \
+    QSqlError T::kzSave(const QList<QString> &kz__relation, QSqlDatabase *kz__database,        \
+                        kz::dao::save_mode::e_save_mode kz__saveMode)                          \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::save(*this, relation, database, saveMode);        \
+        return kz::KzPersistable_Generic<T>::save(*this, kz__relation, kz__database, kz__saveMode); \
     }                                                                                          \
-    QSqlError T::kzDeleteById(const QVariant &id, QSqlDatabase *database, bool)                \
+    QSqlError T::kzDeleteById(const QVariant &kz__id, QSqlDatabase *kz__database, bool)        \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::deleteById(*this, id, database, true);            \
+        return kz::KzPersistable_Generic<T>::deleteById(*this, kz__id, kz__database, true);    \
     }                                                                                          \
-    QSqlError T::kzDeleteAll(QSqlDatabase *database)                                           \
+    QSqlError T::kzDeleteAll(QSqlDatabase *kz__database)                                       \
     {                                                                                          \
-        return kz::dao::delete_all<T>(database);                                               \
+        return kz::dao::delete_all<T>(kz__database);                                           \
     }                                                                                          \
-    QSqlError T::kzDeleteByQuery(const kz::KzSqlQuery &query, QSqlDatabase *database)          \
+    QSqlError T::kzDeleteByQuery(const kz::KzSqlQuery &kz__query, QSqlDatabase *kz__database)  \
     {                                                                                          \
-        return kz::dao::delete_by_query<T>(query, database);                                   \
+        return kz::dao::delete_by_query<T>(kz__query, kz__database);                           \
     }                                                                                          \
-    QSqlError T::kzDestroyById(const QVariant &id, QSqlDatabase *database, bool)               \
+    QSqlError T::kzDestroyById(const QVariant &kz__id, QSqlDatabase *kz__database, bool)       \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::deleteById(*this, id, database, false);           \
+        return kz::KzPersistable_Generic<T>::deleteById(*this, kz__id, kz__database, false);   \
     }                                                                                          \
-    QSqlError T::kzDestroyAll(QSqlDatabase *database)                                          \
+    QSqlError T::kzDestroyAll(QSqlDatabase *kz__database)                                      \
     {                                                                                          \
-        return kz::dao::destroy_all<T>(database);                                              \
+        return kz::dao::destroy_all<T>(kz__database);                                          \
     }                                                                                          \
-    QSqlError T::kzDestroyByQuery(const kz::KzSqlQuery &query, QSqlDatabase *database)         \
+    QSqlError T::kzDestroyByQuery(const kz::KzSqlQuery &kz__query, QSqlDatabase *kz__database) \
     {                                                                                          \
-        return kz::dao::destroy_by_query<T>(query, database);                                  \
+        return kz::dao::destroy_by_query<T>(kz__query, kz__database);                          \
     }                                                                                          \
-    QSqlError T::kzExecuteQuery(kz::KzSqlQuery &query, QSqlDatabase *database)                 \
+    QSqlError T::kzExecuteQuery(kz::KzSqlQuery &kz__query, QSqlDatabase *kz__database)         \
     {                                                                                          \
-        return kz::dao::execute_query(query, *this, database);                                 \
+        return kz::dao::execute_query(kz__query, *this, kz__database);                         \
     }                                                                                          \
-    QSqlError T::kzExecuteQuery(kz::KzSqlQuery &query, kz::JzPersistableCollection *list,      \
-                                QSqlDatabase *database)                                        \
+    QSqlError T::kzExecuteQuery(kz::KzSqlQuery &kz__query, kz::JzPersistableCollection *kz__list, \
+                                QSqlDatabase *kz__database)                                    \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::executeQuery(query, list, database);              \
+        return kz::KzPersistable_Generic<T>::executeQuery(kz__query, kz__list, kz__database);  \
     }                                                                                          \
-    kz::KzBool T::kzExist(const QVariant &id, QSqlDatabase *database)                          \
+    kz::KzBool T::kzExist(const QVariant &kz__id, QSqlDatabase *kz__database)                  \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::exist(*this, id, database);                       \
+        return kz::KzPersistable_Generic<T>::exist(*this, kz__id, kz__database);               \
     }                                                                                          \
-    kz::KzInvalidValueX T::kzValidate(const QList<QString> &groups)                            \
+    kz::KzInvalidValueX T::kzValidate(const QList<QString> &kz__groups)                        \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::validate(*this, groups);                          \
+        return kz::KzPersistable_Generic<T>::validate(*this, kz__groups);                      \
     }                                                                                          \
-    std::shared_ptr<kz::JzPersistableCollection> T::kzNewPersistableCollection(bool asList)    \
+    std::shared_ptr<kz::JzPersistableCollection> T::kzNewPersistableCollection(bool kz__asList) \
         const                                                                                  \
     {                                                                                          \
-        return kz::newPersistableCollection<T>(asList);                                        \
+        return kz::newPersistableCollection<T>(kz__asList);                                    \
     }                                                                                          \
     kz::JzClass *T::kzClass() const                                                            \
     {                                                                                          \
         return kz::KzSingleton<kz::KzClass<T>>::getSingleton();                                \
     }                                                                                          \
-    QString T::toJson(const QString &format) const                                             \
+    QString T::toJson(const QString &kz__format) const                                         \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::toJson(*this, format);                            \
+        return kz::KzPersistable_Generic<T>::toJson(*this, kz__format);                        \
     }                                                                                          \
-    QJsonValue T::toJson_(const QString &format) const                                         \
+    QJsonValue T::toJson_(const QString &kz__format) const                                     \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::toJson_(*this, format);                           \
+        return kz::KzPersistable_Generic<T>::toJson_(*this, kz__format);                       \
     }                                                                                          \
-    kz::KzBool T::fromJson(const QString &json, const QString &format)                         \
+    kz::KzBool T::fromJson(const QString &kz__json, const QString &kz__format)                 \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::fromJson(*this, json, format);                    \
+        return kz::KzPersistable_Generic<T>::fromJson(*this, kz__json, kz__format);            \
     }                                                                                          \
-    kz::KzBool T::fromJson_(const QJsonValue &json, const QString &format)                     \
+    kz::KzBool T::fromJson_(const QJsonValue &kz__json, const QString &kz__format)             \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::fromJson_(*this, json, format);                   \
+        return kz::KzPersistable_Generic<T>::fromJson_(*this, kz__json, kz__format);           \
     }                                                                                          \
     std::shared_ptr<T> T::getThis()                                                            \
     {                                                                                          \
         return weak_from_this().lock();                                                        \
     }                                                                                          \
-    QDataStream &operator<<(QDataStream &stream, const T &object)                              \
+    QDataStream &operator<<(QDataStream &kz__stream, const T &kz__object)                      \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::save(stream, object);                             \
+        return kz::KzPersistable_Generic<T>::save(kz__stream, kz__object);                     \
     }                                                                                          \
-    QDataStream &operator>>(QDataStream &stream, T &object)                                    \
+    QDataStream &operator>>(QDataStream &kz__stream, T &kz__object)                            \
     {                                                                                          \
-        return kz::KzPersistable_Generic<T>::load(stream, object);                             \
+        return kz::KzPersistable_Generic<T>::load(kz__stream, kz__object);                     \
     }

@@ -47,6 +47,8 @@ private slots:
     void columnOptions();
     void leftOutDefaultSaysWhatInsertsMustDo_data();
     void leftOutDefaultSaysWhatInsertsMustDo();
+    void keyColumnDefaultIsNamedAsLeftOut_data();
+    void keyColumnDefaultIsNamedAsLeftOut();
     void nullabilityKept_data();
     void nullabilityKept();
     void sqlNamesKept_data();
@@ -83,9 +85,14 @@ void GenericImporterTableTest::entityNames_data()
     QTest::newRow("a serialization namespace as schema") << "slot" << "archive" << "" << "archive_::slot"
                                                          << "archive.slot";
     QTest::newRow("a C library function as schema") << "entry" << "log" << "" << "log_::entry" << "log.entry";
-    // The registration's member functions have parameters of these names.
-    QTest::newRow("a parameter of the registration as table") << "groups" << "" << "" << "groups_" << "groups";
-    QTest::newRow("another, in a schema") << "query" << "sales" << "" << "sales::query_" << "sales.query";
+    // The registration's member functions have parameters of these names;
+    // the names users give are free.
+    QTest::newRow("a parameter of the registration as table") << "kz__groups" << "" << "" << "kz__groups_"
+                                                              << "kz__groups";
+    QTest::newRow("another, as schema") << "item" << "kz__query" << "" << "kz__query_::item" << "kz__query.item";
+    QTest::newRow("a user's groups as table") << "groups" << "" << "" << "groups" << "groups";
+    QTest::newRow("a user's query as table, in a schema") << "query" << "sales" << "" << "sales::query"
+                                                          << "sales.query";
     QTest::newRow("the names differ in case: kept") << "System" << "Archive" << "" << "Archive::System"
                                                     << "Archive.System";
 }
@@ -284,6 +291,34 @@ void GenericImporterTableTest::leftOutDefaultSaysWhatInsertsMustDo()
     const kz_bool result = runDriver(importer, tableList({table}));
     QVERIFY2(result, qPrintable(result.getDescription()));
     QCOMPARE(log.linesStartingWith(QStringLiteral("message Default value")), QStringList{expected});
+}
+
+void GenericImporterTableTest::keyColumnDefaultIsNamedAsLeftOut_data()
+{
+    QTest::addColumn<QStringList>("keyColumns");
+    QTest::newRow("a key of one column") << QStringList{"allowed"};
+    QTest::newRow("a column of a composite key") << QStringList{"usergroup", "allowed"};
+}
+
+// A key member that started at a value would make every new object look
+// stored: a key column's default is left out, and the message says so.
+void GenericImporterTableTest::keyColumnDefaultIsNamedAsLeftOut()
+{
+    QFETCH(QStringList, keyColumns);
+    const open_project opened;
+    plugin::generic_importer importer;
+    importer.setImportDefaultValue(true);
+    const signal_log log(importer);
+    const model::app_table_ptr table = makeTable("Item", {"label"}, keyColumns);
+    const model::list_of_app_column_ptr keys = table->getPrimaryKey()->getListColumns();
+    for (long index = 0; index < keys->count(); ++index)
+        if (keys->getByPosition(index)->getName() == QLatin1String("allowed"))
+            keys->getByPosition(index)->setDefaultValue(QStringLiteral("'N'"));
+    const kz_bool result = runDriver(importer, tableList({table}));
+    QVERIFY2(result, qPrintable(result.getDescription()));
+    QCOMPARE(log.linesStartingWith(QStringLiteral("message Default value")),
+             QStringList{QStringLiteral("message Default value ''N'' of column 'allowed' of table 'Item' left out : "
+                                        "a key column takes no default")});
 }
 
 void GenericImporterTableTest::nullabilityKept_data()

@@ -179,6 +179,16 @@ void CppDamagedNamesBatchTest::refused_data()
     QTest::newRow("an enumeration index without namespace")
         << cpp << QStringList{"UPDATE t_enumeration SET name = 'index', namespace = ''"} << QString()
         << identifier(QStringLiteral("index"), "enumeration", QStringLiteral("index")) + global;
+    // The registration's member functions take parameters of these names.
+    const QString registration = QStringLiteral(" : the mapping layer's registration uses it");
+    QTest::newRow("an entity named like a parameter of the registration")
+        << cpp << QStringList{"UPDATE t_entity SET name = 'kz__query' WHERE name = 'Order'"} << QString()
+        << identifier(QStringLiteral("kz__query"), "entity", QStringLiteral("shop::kz__query")) + registration;
+    QTest::newRow("a namespace inside another named like a parameter of the registration")
+        << cpp << QStringList{"UPDATE t_entity SET namespace = 'shop::kz__database' WHERE name = 'Order'"}
+        << QString()
+        << identifier(QStringLiteral("kz__database"), "namespace", QStringLiteral("shop::kz__database"))
+               + registration;
     QTest::newRow("Qt's macro as property name")
         << cpp << QStringList{"UPDATE t_property SET name = 'slots' WHERE name = 'label'"} << QString()
         << identifier(QStringLiteral("slots"), "property", QStringLiteral("shop::Order::slots"));

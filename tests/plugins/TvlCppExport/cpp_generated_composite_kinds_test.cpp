@@ -30,21 +30,13 @@ private slots:
                                                    {plugin::cpp_template::jz_persistable_and_q_object, false}});
     }
 
-    void buildsAndRoundTrips_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const auto &[name, project] : m_projects)
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void buildsAndRoundTrips_data() { cpp_test::addProjectRows(m_projects); }
 
     void buildsAndRoundTrips()
     {
         QFETCH(QString, name);
-        const cpp_test::generated_project &project = m_projects.at(name);
-        QVERIFY2(project.libraryBuilt, qPrintable(project.buildLog.right(4000)));
-        QVERIFY2(project.programBuilt, qPrintable(project.buildLog.right(4000)));
         QTemporaryDir dir;
-        const QString failure = cpp_test::cppRunProgram(project.program, {dir.filePath(QStringLiteral("keys.db"))});
+        const QString failure = cpp_test::builtAndRun(m_projects.at(name), dir.filePath(QStringLiteral("keys.db")));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 };

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -42,6 +43,20 @@ QString cppRunProgram(const QString &program, const QStringList &arguments, cons
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return output + QStringLiteral(" (exit ") + QString::number(process.exitCode()) + QLatin1Char(')');
     return QString();
+}
+
+void addProjectRows(const std::map<QString, generated_project> &projects)
+{
+    QTest::addColumn<QString>("name");
+    for (const auto &[name, project] : projects)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+QString builtAndRun(const generated_project &project, const QString &file)
+{
+    if (!project.libraryBuilt || !project.programBuilt)
+        return QStringLiteral("not built: ") + project.buildLog.right(4000);
+    return cppRunProgram(project.program, {file});
 }
 
 QString runOnScriptedFile(const generated_project &project, const QString &file)

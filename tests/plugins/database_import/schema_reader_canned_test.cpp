@@ -158,6 +158,87 @@ private slots:
                  qlonglong(qHash(QStringView(u"sales.orders"), 0)));
     }
 
+    void mysqlDefaultIsReadAsItsLiteral_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("dataType");
+        QTest::addColumn<QVariant>("columnDefault");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("read");
+        const QString mariadb = QStringLiteral("10.11.6-MariaDB-0+deb12u1");
+        const QString mysql8 = QStringLiteral("8.0.36");
+        const QString mysql57 = QStringLiteral("5.7.44-log");
+        QTest::newRow("MariaDB's quoted text") << mariadb << "varchar" << QVariant("'N'") << "" << "'N'";
+        QTest::newRow("MariaDB's expression") << mariadb << "timestamp" << QVariant("current_timestamp()") << ""
+                                              << "current_timestamp()";
+        QTest::newRow("MariaDB's NULL") << mariadb << "varchar" << QVariant("NULL") << "" << "NULL";
+        QTest::newRow("MariaDB's doubled quote") << mariadb << "varchar" << QVariant("'it''s'") << "" << "'it''s'";
+        QTest::newRow("MariaDB's escaped quote") << mariadb << "varchar" << QVariant("'it\\'s'") << "" << "'it''s'";
+        QTest::newRow("MariaDB's escaped backslash") << mariadb << "varchar" << QVariant("'a\\\\b'") << ""
+                                                     << "'a\\b'";
+        QTest::newRow("MariaDB's escaped line break") << mariadb << "text" << QVariant("'x\\ny'") << "" << "'x\ny'";
+        QTest::newRow("MariaDB's escaped percent sign keeps its backslash")
+            << mariadb << "text" << QVariant("'5\\%'") << "" << "'5\\%'";
+        QTest::newRow("MariaDB 10.1's bare text") << "10.1.48-MariaDB" << "varchar" << QVariant("N") << "" << "'N'";
+        QTest::newRow("MySQL 8's bare text of an enumeration") << mysql8 << "enum" << QVariant("N") << "" << "'N'";
+        QTest::newRow("MySQL 8's bare text with a quote") << mysql8 << "varchar" << QVariant("it's") << "" << "'it''s'";
+        QTest::newRow("MySQL 8's bare text with a backslash") << mysql8 << "text" << QVariant("a\\b") << "" << "'a\\b'";
+        QTest::newRow("MySQL 8's empty text") << mysql8 << "char" << QVariant("") << "" << "''";
+        QTest::newRow("MySQL 8's text that reads as a number") << mysql8 << "varchar" << QVariant("0") << "" << "'0'";
+        QTest::newRow("MySQL 8's text that reads as an expression")
+            << mysql8 << "varchar" << QVariant("CURRENT_USER") << "" << "'CURRENT_USER'";
+        QTest::newRow("MySQL 8 without default") << mysql8 << "varchar" << QVariant() << "" << "";
+        QTest::newRow("MySQL 8's number") << mysql8 << "int" << QVariant("-3") << "" << "-3";
+        QTest::newRow("MySQL 8's decimal") << mysql8 << "decimal" << QVariant("0.00") << "" << "0.00";
+        QTest::newRow("MySQL 8's expression") << mysql8 << "varchar" << QVariant("uuid()") << "DEFAULT_GENERATED"
+                                              << "uuid()";
+        QTest::newRow("MySQL 8's time of the insert")
+            << mysql8 << "timestamp" << QVariant("CURRENT_TIMESTAMP")
+            << "DEFAULT_GENERATED on update CURRENT_TIMESTAMP" << "CURRENT_TIMESTAMP";
+        QTest::newRow("MySQL 5.7's time of the insert") << mysql57 << "datetime" << QVariant("CURRENT_TIMESTAMP")
+                                                        << "on update CURRENT_TIMESTAMP" << "CURRENT_TIMESTAMP";
+        QTest::newRow("MySQL 5.7's date") << mysql57 << "date" << QVariant("2000-01-01") << "" << "'2000-01-01'";
+        QTest::newRow("MySQL 5.7's text CURRENT_TIMESTAMP")
+            << mysql57 << "varchar" << QVariant("CURRENT_TIMESTAMP") << "" << "'CURRENT_TIMESTAMP'";
+    }
+
+    // MySQL, and MariaDB before 10.2.7, give a literal default bare, and
+    // MySQL 8 names the catalogue's columns in capitals: the column's default
+    // is read as the SQL literal it stands for, as MariaDB writes it.
+    void mysqlDefaultIsReadAsItsLiteral()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, dataType);
+        QFETCH(QVariant, columnDefault);
+        QFETCH(QString, extra);
+        QFETCH(QString, read);
+        const auto header = [&version](const char *name) {
+            const QString text = QString::fromLatin1(name);
+            return version.startsWith(QLatin1String("8.")) ? text.toUpper() : text;
+        };
+        canned_catalogue catalogue;
+        catalogue.answer(QStringLiteral("SELECT DATABASE();"), {{QStringLiteral("DATABASE()")}, {{QStringLiteral("shop")}}});
+        catalogue.answer(QStringLiteral("VERSION()"), {{QStringLiteral("version")}, {{version}}});
+        catalogue.answer(QStringLiteral("information_schema.tables"),
+                         {{header("table_name"), header("table_schema"), header("table_type"), header("table_comment")},
+                          {{QStringLiteral("item"), QStringLiteral("shop"), QStringLiteral("BASE TABLE"), QString()}}});
+        catalogue.answer(QStringLiteral("column_default"),
+                         {{header("column_name"), header("data_type"), header("column_type"), header("column_comment"),
+                           header("column_default"), header("is_nullable"), header("extra")},
+                          {{QStringLiteral("flag"), dataType, dataType, QString(), columnDefault, QStringLiteral("NO"),
+                            extra}}});
+        QSqlDatabase unused;
+        const import_test::reader_run run = import_test::runSchemaReader(QStringLiteral("mysql"), &unused);
+        QVERIFY2(run.result.getValue(), qPrintable(run.result.getDescription()));
+        const model::app_table_ptr table = import_test::findImportedTable(run, QString(), QStringLiteral("item"));
+        QVERIFY(table);
+        QCOMPARE(table->getListOfColumns()->count(), 1L);
+        const model::app_column_ptr column = table->getListOfColumns()->getByPosition(0);
+        QCOMPARE(column->getName(), QStringLiteral("flag"));
+        QCOMPARE(column->getNotNull(), true);
+        QCOMPARE(column->getDefaultValue(), read);
+    }
+
     void failureAtTheThirdTableKeepsTheTwoBefore_data()
     {
         QTest::addColumn<QString>("reader");
