@@ -69,8 +69,9 @@ void scene::doUpdateSceneRect(const QList<QString> &namespaces)
         return;
     }
     const tools::wait_cursor wait;
-    m_itemsBounds = itemsBoundsFrom(*this, m_itemsBounds);
-    setSceneRect(m_itemsBounds.adjusted(-sceneRectMargin, -sceneRectMargin, sceneRectMargin, sceneRectMargin));
+    const items_bounds bounds = itemsBoundsFrom(*this, m_shownItemsBounds);
+    m_shownItemsBounds = bounds.shown;
+    setSceneRect(bounds.all.adjusted(-sceneRectMargin, -sceneRectMargin, sceneRectMargin, sceneRectMargin));
     for (const QString &ns : std::as_const(names))
         if (m_lstNamespaceItems.contains(ns))
             refreshNamespaceItem(m_lstNamespaceItems.getByKey(ns));

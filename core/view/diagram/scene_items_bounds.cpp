@@ -42,7 +42,7 @@ std::optional<qreal> outermostIn(const QGraphicsScene &diagram, const QRectF &ha
 
 } // namespace
 
-QRectF itemsBoundsFrom(const QGraphicsScene &diagram, const QRectF &previous)
+items_bounds itemsBoundsFrom(const QGraphicsScene &diagram, const QRectF &previous)
 {
     // Hidden items are few (closed sections, connectors during a drag) and
     // the index does not find them: they are read one by one.
@@ -56,26 +56,30 @@ QRectF itemsBoundsFrom(const QGraphicsScene &diagram, const QRectF &previous)
             hidden |= item->sceneBoundingRect();
     }
     if (!anyShown)
-        return hidden;
-    if (previous.isNull())
-        return unionOfShownItems(items) | hidden;
-    const auto lesser = [](qreal a, qreal b) { return qMin(a, b); };
-    const auto greater = [](qreal a, qreal b) { return qMax(a, b); };
-    const std::optional<qreal> left = outermostIn(
-        diagram, QRectF(QPointF(-farAway, -farAway), QPointF(previous.left() + edgeDepth, farAway)),
-        [](const QRectF &rect) { return rect.left(); }, lesser);
-    const std::optional<qreal> right = outermostIn(
-        diagram, QRectF(QPointF(previous.right() - edgeDepth, -farAway), QPointF(farAway, farAway)),
-        [](const QRectF &rect) { return rect.right(); }, greater);
-    const std::optional<qreal> top = outermostIn(
-        diagram, QRectF(QPointF(-farAway, -farAway), QPointF(farAway, previous.top() + edgeDepth)),
-        [](const QRectF &rect) { return rect.top(); }, lesser);
-    const std::optional<qreal> bottom = outermostIn(
-        diagram, QRectF(QPointF(-farAway, previous.bottom() - edgeDepth), QPointF(farAway, farAway)),
-        [](const QRectF &rect) { return rect.bottom(); }, greater);
-    if (!left || !right || !top || !bottom)
-        return unionOfShownItems(items) | hidden;
-    return QRectF(QPointF(*left, *top), QPointF(*right, *bottom)) | hidden;
+        return {QRectF(), hidden};
+    std::optional<qreal> left;
+    std::optional<qreal> right;
+    std::optional<qreal> top;
+    std::optional<qreal> bottom;
+    if (!previous.isNull()) {
+        const auto lesser = [](qreal a, qreal b) { return qMin(a, b); };
+        const auto greater = [](qreal a, qreal b) { return qMax(a, b); };
+        left = outermostIn(
+            diagram, QRectF(QPointF(-farAway, -farAway), QPointF(previous.left() + edgeDepth, farAway)),
+            [](const QRectF &rect) { return rect.left(); }, lesser);
+        right = outermostIn(
+            diagram, QRectF(QPointF(previous.right() - edgeDepth, -farAway), QPointF(farAway, farAway)),
+            [](const QRectF &rect) { return rect.right(); }, greater);
+        top = outermostIn(
+            diagram, QRectF(QPointF(-farAway, -farAway), QPointF(farAway, previous.top() + edgeDepth)),
+            [](const QRectF &rect) { return rect.top(); }, lesser);
+        bottom = outermostIn(
+            diagram, QRectF(QPointF(-farAway, previous.bottom() - edgeDepth), QPointF(farAway, farAway)),
+            [](const QRectF &rect) { return rect.bottom(); }, greater);
+    }
+    const QRectF shown = left && right && top && bottom ? QRectF(QPointF(*left, *top), QPointF(*right, *bottom))
+                                                       : unionOfShownItems(items);
+    return {shown, shown | hidden};
 }
 
 } // namespace view

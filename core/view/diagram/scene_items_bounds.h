@@ -13,8 +13,14 @@ class QGraphicsScene;
 
 namespace view {
 
-// The union of the scene bounding rectangles of every item. `previous` is
-// any earlier answer (a null one reads every item).
-QRectF itemsBoundsFrom(const QGraphicsScene &diagram, const QRectF &previous);
+struct items_bounds
+{
+    QRectF shown; // the shown items only
+    QRectF all;   // hidden ones included
+};
+
+// The unions of the scene bounding rectangles of the items. `previousShown`
+// is any earlier answer's `shown` (a null one reads every item).
+items_bounds itemsBoundsFrom(const QGraphicsScene &diagram, const QRectF &previousShown);
 
 } // namespace view

@@ -108,13 +108,16 @@ void SceneItemsBoundsTest::boundsAfterChange()
     QFETCH(bounds_change, change);
     QGraphicsScene diagram;
     QList<QGraphicsRectItem *> boxes = fillGrid(diagram);
-    const QRectF before = view::itemsBoundsFrom(diagram, QRectF());
-    QCOMPARE(before, everyItem(diagram));
+    const view::items_bounds before = view::itemsBoundsFrom(diagram, QRectF());
+    QCOMPARE(before.all, everyItem(diagram));
     change(diagram, boxes);
-    QCOMPARE(view::itemsBoundsFrom(diagram, before), everyItem(diagram));
+    QCOMPARE(view::itemsBoundsFrom(diagram, before.shown).all, everyItem(diagram));
     // An earlier answer far from the items leads to the same rectangle.
-    QCOMPARE(view::itemsBoundsFrom(diagram, QRectF(-1e6, -1e6, 2e6, 2e6)), everyItem(diagram));
-    QCOMPARE(view::itemsBoundsFrom(diagram, QRectF(300, 200, 1, 1)), everyItem(diagram));
+    QCOMPARE(view::itemsBoundsFrom(diagram, QRectF(-1e6, -1e6, 2e6, 2e6)).all, everyItem(diagram));
+    QCOMPARE(view::itemsBoundsFrom(diagram, QRectF(300, 200, 1, 1)).all, everyItem(diagram));
+    // The shown items' own bounds lead the next answer to the same rectangle.
+    const view::items_bounds after = view::itemsBoundsFrom(diagram, before.shown);
+    QCOMPARE(view::itemsBoundsFrom(diagram, after.shown).shown, after.shown);
 }
 
 TVL_TEST_CLASS(SceneItemsBoundsTest);
