@@ -260,4 +260,26 @@ QStandardItemModel *common_model::getModelAllEntities(bool reset)
     return m_pModelAllEntities;
 }
 
+void common_model::refreshEntityRow(const model::entity_ptr &entity)
+{
+    if (!m_pModelAllEntities)
+        return;
+    const model::project_ptr project = context::ctx_project::getProject();
+    const model::list_of_entity_ptr entities = project ? project->getListOfAllEntities() : nullptr;
+    const long id = entity ? entity->getId() : 0;
+    if (entities && id != 0 && m_pModelAllEntities->rowCount() == entities->count() + 1) {
+        for (int row = 1; row < m_pModelAllEntities->rowCount(); ++row) {
+            if (rowEntityId(*m_pModelAllEntities, row) != id)
+                continue;
+            const model::entity_ptr listed = entities->getByPosition(row - 1);
+            if (listed && listed->getId() == id) {
+                setEntityRow(*m_pModelAllEntities->item(row), listed);
+                return;
+            }
+            break;
+        }
+    }
+    getModelAllEntities(true);
+}
+
 } // namespace tools

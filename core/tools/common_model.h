@@ -6,6 +6,8 @@
 // refilled in place on request, so the boxes that show them follow.
 // The models live as long as the process; callers must not delete them.
 
+#include "core/model/support/model_fwd.h"
+
 #include <QtCore/qnamespace.h>
 
 class QStandardItemModel;
@@ -32,6 +34,10 @@ public:
     // the rows of entities that stay are kept, so that the boxes showing the
     // list keep the entity they show through inserts, deletes and renames.
     static QStandardItemModel *getModelAllEntities(bool reset);
+    // After an entity was read again: its row shows its key as it is now.
+    // The other rows stay; a list that no longer matches the rows is brought
+    // in line whole, as `getModelAllEntities(true)` does.
+    static void refreshEntityRow(const model::entity_ptr &entity);
     static QStandardItemModel *getModelDecorationForRelationship();
 
 private:

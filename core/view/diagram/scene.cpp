@@ -103,6 +103,7 @@ void scene::clearCurrentScene()
     m_lstNamespaceItems.clear();
     m_pMapConnectors.reset();
     setSceneRect(QRectF());
+    m_shownItemsBounds = QRectF();
     m_dZValueNamespace = 1.0;
     m_dZValueRelationship = 1000.0;
     m_dZValueItem = 1000000.0;

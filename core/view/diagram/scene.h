@@ -388,6 +388,9 @@ private:
     bool m_bModelBatchRouting = false;
     bool m_bModelBatchTransactionUse = false;
     bool m_bModelBatchSceneRect = false;
+    // The shown items' bounds at the last scene rectangle update: the next
+    // update looks for each edge near them.
+    QRectF m_shownItemsBounds;
     QList<QPointer<view::base_item>> m_lstModelBatchBoxes;
     QStringList m_lstModelBatchNamespaces;
     QList<std::function<view::base_item *(view::scene_free_place &, QList<view::base_item *> &)>>

@@ -13,6 +13,7 @@
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/namespace_item.h"
 #include "core/view/diagram/scene_free_place.h"
+#include "core/view/diagram/scene_items_bounds.h"
 
 #include <QGraphicsView>
 
@@ -44,16 +45,6 @@ QList<QGraphicsItem *> itemsOnRect(const QGraphicsScene &diagram, const QRectF &
     return diagram.items(rect, Qt::IntersectsItemShape, Qt::AscendingOrder, QTransform());
 }
 
-// The bounding rectangle of every item, as itemsBoundingRect() gives it,
-// without first sorting every item of the scene by stacking order.
-QRectF boundingRectOfAllItems(const QGraphicsScene &diagram)
-{
-    QRectF bounds;
-    for (const QGraphicsItem *item : diagram.items(Qt::SortOrder(-1)))
-        bounds |= item->sceneBoundingRect();
-    return bounds;
-}
-
 } // namespace
 
 void scene::doUpdateSceneRect(const QList<QString> &namespaces)
@@ -78,8 +69,9 @@ void scene::doUpdateSceneRect(const QList<QString> &namespaces)
         return;
     }
     const tools::wait_cursor wait;
-    setSceneRect(boundingRectOfAllItems(*this).adjusted(-sceneRectMargin, -sceneRectMargin,
-                                              sceneRectMargin, sceneRectMargin));
+    const items_bounds bounds = itemsBoundsFrom(*this, m_shownItemsBounds);
+    m_shownItemsBounds = bounds.shown;
+    setSceneRect(bounds.all.adjusted(-sceneRectMargin, -sceneRectMargin, sceneRectMargin, sceneRectMargin));
     for (const QString &ns : std::as_const(names))
         if (m_lstNamespaceItems.contains(ns))
             refreshNamespaceItem(m_lstNamespaceItems.getByKey(ns));

@@ -23,18 +23,32 @@ void entity_params::fillCboBaseEntity()
     m_ui.m_cboBaseEntity->clear();
     if (!m_pProject || !m_pEntity)
         return;
-    m_ui.m_cboBaseEntity->addItem(QString(), QVariant::fromValue(model::entity_ptr()));
     const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
     const model::entity_ptr pBase = m_pEntity->getParent();
     int baseIndex = -1;
+    // The rows join the box at once: one insert for the box to handle.
+    QList<QStandardItem *> rows;
+    const auto appendRow = [&rows](const QString &text, const model::entity_ptr &candidate) {
+        auto *row = new QStandardItem(text);
+        row->setData(QVariant::fromValue(candidate), Qt::UserRole);
+        rows.append(row);
+    };
+    appendRow(QString(), model::entity_ptr());
     for (long index = 0; entities && index < entities->count(); ++index) {
         const model::entity_ptr pCandidate = entities->getByPosition(index);
         if (!pCandidate || pCandidate->getId() == m_pEntity->getId())
             continue;
-        m_ui.m_cboBaseEntity->addItem(pCandidate->getKey(), QVariant::fromValue(pCandidate));
+        appendRow(pCandidate->getKey(), pCandidate);
         if (pBase && pBase->getId() == pCandidate->getId())
-            baseIndex = m_ui.m_cboBaseEntity->count() - 1;
+            baseIndex = static_cast<int>(rows.size()) - 1;
     }
+    // The box keeps the model it is made with, which holds items.
+    auto *model = qobject_cast<QStandardItemModel *>(m_ui.m_cboBaseEntity->model());
+    if (!model) {
+        qDeleteAll(rows);
+        return;
+    }
+    model->invisibleRootItem()->appendRows(rows);
     if (baseIndex >= 0)
         m_ui.m_cboBaseEntity->setCurrentIndex(baseIndex);
 }

@@ -167,7 +167,7 @@ bool main_wnd::doUpdateEntity_Impl(model::entity_ptr e)
         return false;
     }
     if (!d->m_bExecutingPlugin)
-        tools::common_model::getModelAllEntities(true);
+        tools::common_model::refreshEntityRow(e);
     return true;
 }
 

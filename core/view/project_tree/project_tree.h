@@ -78,7 +78,12 @@ public:
     QTreeWidgetItem *doSelectComment_Impl(model::comment_ptr comment);
     // Recounts, relabels and sorts the groups and namespaces, and removes
     // empty namespaces.
-    void updateTreeViewCount();
+    // `sortElements` false: the elements under each namespace and the
+    // comments are in order already (an updated element was put in its place).
+    void updateTreeViewCount(bool sortElements = true);
+    // Moves a node that was just added last among its siblings to its place
+    // in their order, as sorting them would put it.
+    void moveToSortedPlace(QTreeWidgetItem *item) const;
     // The entity inserts and updates between begin and end (a plug-in run)
     // reach the tree at the end: each entity's node built once from its
     // last object, made current in the order of the entities' last
@@ -172,7 +177,7 @@ private:
                                    kz::KzCollection<QString, QTreeWidgetItem *> &namespaces,
                                    const QString &name, const QString &kind);
     // Relabels and sorts one group of namespaces; its element count.
-    int updateNamespaceGroupCount(QTreeWidgetItem *group,
+    int updateNamespaceGroupCount(QTreeWidgetItem *group, bool sortElements,
                                   kz::KzCollection<QString, QTreeWidgetItem *> &namespaces);
     // Takes the node out of its parent and deletes it; false when it has none.
     static bool removeTreeItem(QTreeWidgetItem *item);

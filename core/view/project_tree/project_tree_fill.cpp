@@ -241,7 +241,7 @@ QTreeWidgetItem *project_tree::getEnumNamespaceItem(const QString &name)
                          QStringLiteral("ns_enumeration"));
 }
 
-int project_tree::updateNamespaceGroupCount(QTreeWidgetItem *group,
+int project_tree::updateNamespaceGroupCount(QTreeWidgetItem *group, bool sortElements,
                                             kz::KzCollection<QString, QTreeWidgetItem *> &namespaces)
 {
     int total = 0;
@@ -254,7 +254,8 @@ int project_tree::updateNamespaceGroupCount(QTreeWidgetItem *group,
         const QString name = child->data(0, tree_node::object_role).toString();
         child->setText(0, name + QStringLiteral(" (") + QString::number(child->childCount())
                               + QStringLiteral(")"));
-        child->sortChildren(0, Qt::AscendingOrder);
+        if (sortElements)
+            child->sortChildren(0, Qt::AscendingOrder);
         total += child->childCount();
         if (child->childCount() == 0) {
             delete group->takeChild(i);
@@ -265,25 +266,50 @@ int project_tree::updateNamespaceGroupCount(QTreeWidgetItem *group,
     return total;
 }
 
-void project_tree::updateTreeViewCount()
+void project_tree::updateTreeViewCount(bool sortElements)
 {
     const tools::wait_cursor waiting;
     if (m_pItemAllEntities)
         m_pItemAllEntities->setText(
             0, tr("All entities") + QStringLiteral(" (")
-                   + QString::number(updateNamespaceGroupCount(m_pItemAllEntities, m_lstEntityNamespace))
+                   + QString::number(updateNamespaceGroupCount(m_pItemAllEntities, sortElements, m_lstEntityNamespace))
                    + QStringLiteral(")"));
     if (m_pItemAllEnums)
         m_pItemAllEnums->setText(
             0, tr("All enumerations") + QStringLiteral(" (")
-                   + QString::number(updateNamespaceGroupCount(m_pItemAllEnums, m_lstEnumNamespace))
+                   + QString::number(updateNamespaceGroupCount(m_pItemAllEnums, sortElements, m_lstEnumNamespace))
                    + QStringLiteral(")"));
     if (m_pItemAllComments) {
-        m_pItemAllComments->sortChildren(0, Qt::AscendingOrder);
+        if (sortElements)
+            m_pItemAllComments->sortChildren(0, Qt::AscendingOrder);
         m_pItemAllComments->setText(0, tr("All comments") + QStringLiteral(" (")
                                            + QString::number(m_pItemAllComments->childCount())
                                            + QStringLiteral(")"));
     }
+}
+
+void project_tree::moveToSortedPlace(QTreeWidgetItem *item) const
+{
+    QTreeWidgetItem *parent = item ? item->parent() : nullptr;
+    const int last = parent ? parent->childCount() - 1 : -1;
+    if (last < 0 || parent->child(last) != item)
+        return;
+    // After every sibling that does not sort after it, as a stable sort
+    // of the siblings in order with the new node last would leave it.
+    int low = 0;
+    int high = last;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (*item < *parent->child(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    if (low == last)
+        return;
+    const bool hidden = item->isHidden();
+    parent->insertChild(low, parent->takeChild(last));
+    item->setHidden(hidden);
 }
 
 bool project_tree::removeTreeItem(QTreeWidgetItem *item)
@@ -311,10 +337,13 @@ QTreeWidgetItem *insertTreeElement(project_tree &tree, const std::shared_ptr<T> 
     return item;
 }
 
+// The updated element's node is made again and put in its place among the
+// others, which stay in order: only the counts are brought up to date.
 template <class T>
 QTreeWidgetItem *updateTreeElement(project_tree &tree, const std::shared_ptr<T> &object,
                                    QTreeWidgetItem *(project_tree::*lookup)(long) const,
-                                   QTreeWidgetItem *(project_tree::*insert)(std::shared_ptr<T>))
+                                   QTreeWidgetItem *(project_tree::*insert)(std::shared_ptr<T>),
+                                   QTreeWidget *widget)
 {
     if (!object || object->getId() == 0)
         return nullptr;
@@ -324,6 +353,10 @@ QTreeWidgetItem *updateTreeElement(project_tree &tree, const std::shared_ptr<T> 
     const bool expanded = old->isExpanded();
     delete old->parent()->takeChild(old->parent()->indexOfChild(old));
     QTreeWidgetItem *item = (tree.*insert)(object);
+    tree.moveToSortedPlace(item);
+    if (item)
+        widget->setCurrentItem(item);
+    tree.updateTreeViewCount(false);
     if (item)
         item->setExpanded(expanded);
     return item;
@@ -338,8 +371,8 @@ QTreeWidgetItem *project_tree::doInsertEntity_Impl(model::entity_ptr entity)
 
 QTreeWidgetItem *project_tree::doUpdateEntity_Impl(model::entity_ptr entity)
 {
-    return updateTreeElement(*this, entity, &project_tree::getEntityItemById,
-                             &project_tree::doInsertEntity_Impl);
+    return updateTreeElement(*this, entity, &project_tree::getEntityItemById, &project_tree::insertEntityToTree,
+                             m_ui.m_tvProject);
 }
 
 QTreeWidgetItem *project_tree::doInsertEnumeration_Impl(model::enumeration_ptr enumeration)
@@ -350,8 +383,8 @@ QTreeWidgetItem *project_tree::doInsertEnumeration_Impl(model::enumeration_ptr e
 
 QTreeWidgetItem *project_tree::doUpdateEnumeration_Impl(model::enumeration_ptr enumeration)
 {
-    return updateTreeElement(*this, enumeration, &project_tree::getEnumerationItemById,
-                             &project_tree::doInsertEnumeration_Impl);
+    return updateTreeElement(*this, enumeration, &project_tree::getEnumerationItemById, &project_tree::insertEnumerationToTree,
+                             m_ui.m_tvProject);
 }
 
 QTreeWidgetItem *project_tree::doInsertComment_Impl(model::comment_ptr comment)
@@ -361,8 +394,8 @@ QTreeWidgetItem *project_tree::doInsertComment_Impl(model::comment_ptr comment)
 
 QTreeWidgetItem *project_tree::doUpdateComment_Impl(model::comment_ptr comment)
 {
-    return updateTreeElement(*this, comment, &project_tree::getCommentItemById,
-                             &project_tree::doInsertComment_Impl);
+    return updateTreeElement(*this, comment, &project_tree::getCommentItemById, &project_tree::insertCommentToTree,
+                             m_ui.m_tvProject);
 }
 
 void project_tree::doInsertEntity(model::entity_ptr entity)

@@ -80,6 +80,8 @@ private slots:
     void entitiesListTheProjectsEntitiesWithTheirIds();
     void aResetRefillsTheSameModel_data();
     void aResetRefillsTheSameModel();
+    void oneEntityRowRefreshed_data();
+    void oneEntityRowRefreshed();
     void aRefreshOfTheEntitiesKeepsTheShownEntity_data();
     void aRefreshOfTheEntitiesKeepsTheShownEntity();
 
@@ -235,6 +237,40 @@ void CommonModelTest::aResetRefillsTheSameModel()
     QCOMPARE(second, first);
     const QString added = entities ? QStringLiteral("invoice") : QStringLiteral("State::enum_State");
     QCOMPARE(comboTexts(second), reset ? before + QStringList{added} : before);
+}
+
+void CommonModelTest::oneEntityRowRefreshed_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("the entity renamed: its row follows")
+        << "rename" << QStringList{"", "shop::order", "sales::client"};
+    QTest::newRow("an entity added meanwhile: the list is brought in line whole")
+        << "add" << QStringList{"", "shop::order", "sales::client", "invoice"};
+    QTest::newRow("an entity left meanwhile: the list is brought in line whole")
+        << "remove" << QStringList{"", "sales::client"};
+}
+
+void CommonModelTest::oneEntityRowRefreshed()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, texts);
+    const model::project_ptr project = openProject();
+    const QStandardItemModel *entities = tools::common_model::getModelAllEntities(true);
+    const model::entity_ptr customer = project->getListOfAllEntities()->getByKey(11);
+    customer->setName(QStringLiteral("client"));
+    customer->setNamespace(QStringLiteral("sales"));
+    if (change == QLatin1String("add"))
+        project->getListOfAllEntities()->insert(14, newEntity(14, QString(), QStringLiteral("invoice")));
+    else if (change == QLatin1String("remove"))
+        project->getListOfAllEntities()->removeByKey(12);
+
+    tools::common_model::refreshEntityRow(customer);
+
+    QCOMPARE(comboTexts(entities), texts);
+    const int row = static_cast<int>(texts.indexOf(QStringLiteral("sales::client")));
+    QCOMPARE(entities->item(row)->data(comboModelValueRole).value<model::entity_ptr>(), customer);
+    QCOMPARE(entities->item(row)->data(comboModelIdRole).toLongLong(), 11);
 }
 
 void CommonModelTest::aRefreshOfTheEntitiesKeepsTheShownEntity_data()

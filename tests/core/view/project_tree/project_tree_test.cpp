@@ -191,6 +191,8 @@ private slots:
     void collapseAllKeepsTheGroupsOpen();
     void updatesKeepTheExpansion_data();
     void updatesKeepTheExpansion();
+    void anUpdateKeepsTheOrder_data();
+    void anUpdateKeepsTheOrder();
     void anInsertRecreatesItsNamespace();
     void aSelectionFromOutside();
     void nodeKeys();
@@ -549,6 +551,53 @@ void ProjectTreeTest::updatesKeepTheExpansion()
     QCOMPARE(node->isExpanded(), expanded);
     QCOMPARE(node->parent()->text(0), QStringLiteral("app (2)"));
     QVERIFY(childTexts(node).contains(QStringLiteral("zip : QString")));
+}
+
+void ProjectTreeTest::anUpdateKeepsTheOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ns");
+    QTest::addColumn<QStringList>("group");
+    QTest::addColumn<QStringList>("inNamespace");
+    // Entities Bravo, Delta, Foxtrot in "ns"; Delta is renamed or moved.
+    QTest::newRow("renamed to the front") << "Alpha" << "ns" << QStringList{"ns (3)"}
+                                          << QStringList{"Alpha", "Bravo", "Foxtrot"};
+    QTest::newRow("renamed to the end") << "Golf" << "ns" << QStringList{"ns (3)"}
+                                        << QStringList{"Bravo", "Foxtrot", "Golf"};
+    QTest::newRow("name kept") << "Delta" << "ns" << QStringList{"ns (3)"}
+                               << QStringList{"Bravo", "Delta", "Foxtrot"};
+    QTest::newRow("same name as another") << "Bravo" << "ns" << QStringList{"ns (3)"}
+                                          << QStringList{"Bravo", "Bravo", "Foxtrot"};
+    QTest::newRow("moved to a new namespace") << "Delta" << "app" << QStringList{"app (1)", "ns (2)"}
+                                              << QStringList{"Bravo", "Foxtrot"};
+}
+
+void ProjectTreeTest::anUpdateKeepsTheOrder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, ns);
+    QFETCH(QStringList, group);
+    QFETCH(QStringList, inNamespace);
+    explorer_project shop;
+    shop.entity(1, QStringLiteral("ns"), QStringLiteral("Foxtrot"));
+    shop.entity(2, QStringLiteral("ns"), QStringLiteral("Delta"));
+    shop.entity(3, QStringLiteral("ns"), QStringLiteral("Bravo"));
+    view::project_tree tree;
+    tree.doLoadProject(shop.filled());
+    const model::entity_ptr delta = shop.entities->getByKey(2);
+    delta->setName(name);
+    delta->setNamespace(ns);
+
+    tree.doUpdateEntity(delta);
+
+    QTreeWidgetItem *all = explorerGroup(tree, 0);
+    QCOMPARE(all->text(0), QStringLiteral("All entities (3)"));
+    QCOMPARE(childTexts(all), group);
+    QCOMPARE(childTexts(tree.getEntityItemById(1)->parent()), inNamespace);
+    QTreeWidgetItem *node = tree.getEntityItemById(2);
+    QCOMPARE(node->text(0), name);
+    QCOMPARE(node->parent()->text(0).section(QLatin1Char(' '), 0, 0), ns);
+    QCOMPARE(explorerTree(tree)->currentItem(), node);
 }
 
 void ProjectTreeTest::anInsertRecreatesItsNamespace()
