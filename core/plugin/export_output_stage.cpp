@@ -1,6 +1,7 @@
 #include "core/plugin/export_output_stage.h"
 
 #include "core/plugin/export_run_helper.h"
+#include "core/plugin/export_stage_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,15 +92,15 @@ kz_bool output_stage::makePath(const QString &folder)
     return kz_bool(true);
 }
 
-kz_bool output_stage::openFolder(const QString &root, QTemporaryDir *&folder)
+kz_bool output_stage::openFolder(const QString &root, stage_folder *&folder)
 {
-    std::shared_ptr<QTemporaryDir> &known = m_folders[root];
+    std::shared_ptr<stage_folder> &known = m_folders[root];
     if (!known) {
-        auto made = std::make_shared<QTemporaryDir>(QDir(root).filePath(QStringLiteral(".tvl_export_XXXXXX")));
-        if (!made->isValid()) {
+        stage_folder::removeAbandoned(root);
+        auto made = std::make_shared<stage_folder>(root);
+        if (const kz_bool opened = made->open(); !opened) {
             m_folders.remove(root);
-            return kz_bool(false, 0, QStringLiteral("Cannot write in the export directory '") + root
-                                         + QStringLiteral("' : ") + made->errorString());
+            return opened;
         }
         known = made;
     }
@@ -109,10 +110,11 @@ kz_bool output_stage::openFolder(const QString &root, QTemporaryDir *&folder)
 
 QString output_stage::keepPlace(const QString &path)
 {
-    QTemporaryDir *folder = nullptr;
+    stage_folder *folder = nullptr;
     if (!openFolder(rootOf(path), folder))
         return QString();
-    return folder->filePath(QStringLiteral("kept_") + QString::number(m_kept++));
+    const QString name = QStringLiteral("kept_") + QString::number(m_kept++);
+    return folder->noteKept(name, path) ? folder->filePath(name) : QString();
 }
 
 kz_bool output_stage::write(const QString &path, const QByteArray &bytes, const QString &failure)
@@ -124,7 +126,7 @@ kz_bool output_stage::write(const QString &path, const QByteArray &bytes, const 
     // the commit.
     if (result && QFileInfo(target).isDir())
         result = kz_bool(false, 0, failure + target);
-    QTemporaryDir *folder = nullptr;
+    stage_folder *folder = nullptr;
     if (result)
         result = openFolder(root, folder);
     if (!result)

@@ -6,7 +6,8 @@
 // as it was. Files are written into a private folder inside the export
 // directory, on the same file system, so that the moves cannot run out of
 // space; a replaced file is kept until every move has succeeded, and put
-// back when one fails.
+// back when one fails. A private folder that a killed run left goes with the
+// first write of the next run into that directory.
 
 #include "core/mapping/support/kz_bool.h"
 
@@ -15,11 +16,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 
 namespace plugin {
+
+class stage_folder;
 
 class output_stage
 {
@@ -71,14 +73,14 @@ private:
     // when none does.
     QString rootOf(const QString &path) const;
     // The private folder of the export directory, made on its first use.
-    [[nodiscard]] kz_bool openFolder(const QString &root, QTemporaryDir *&folder);
+    [[nodiscard]] kz_bool openFolder(const QString &root, stage_folder *&folder);
     QString keepPlace(const QString &path);
     void undoMoves(const QList<moved_file> &moves);
     void rollBack();
 
     QStringList m_roots;
     output_stage *m_outer = nullptr;
-    QHash<QString, std::shared_ptr<QTemporaryDir>> m_folders;
+    QHash<QString, std::shared_ptr<stage_folder>> m_folders;
     int m_kept = 0;
     QList<staged_file> m_files;
     QHash<QString, qsizetype> m_fileIndex;

@@ -110,6 +110,9 @@ private:
     // files of one element; false with the reason when the run must end.
     template <class T>
     kz_bool writeClassFiles(model::project &project, T &element);
+    // The files of a run: every entity's and enumeration's, then the
+    // project files; false at the first failure.
+    kz_bool writeRunFiles(model::project &project, const model::list_of_entity &entities, const QString &exportDir);
     // The files of a class of that base name, relative to the export
     // directory: header, source and, when made, the custom pair.
     QStringList classFiles(const QString &base) const;

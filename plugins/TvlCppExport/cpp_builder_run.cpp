@@ -7,6 +7,7 @@
 #include "cpp_export.h"
 
 #include "engine_checks.h"
+#include "engine_file_run.h"
 #include "engine_files.h"
 #include "engine_run.h"
 #include "engine_walk.h"
@@ -16,7 +17,6 @@
 #include "core/model/project/enumeration.h"
 #include "core/model/project/project.h"
 #include "core/model/settings/global_params.h"
-#include "core/plugin/export_output_stage.h"
 #include "core/plugin/export_run_helper.h"
 #include "core/tools/custom_javascript.h"
 #include "core/tools/file_name_helper.h"
@@ -182,12 +182,8 @@ kz_bool cpp_builder::build_Generic(model::project &project, const type_parser_pt
     if (!generated)
         return tools::cpp_engine::scriptFailure(path, generated);
     const QString failure = QStringLiteral("An error occurred opening file : ");
-    const kz_bool written = tools::cpp_engine::writeIfChanged(path, previous, text, failure, failure);
-    if (!written)
-        return written;
-    // The hook's result is not looked at: a failing script there stops nothing.
-    (void)executeScript(&project, entity, nullptr, enumeration, QStringLiteral("AFTER_CLOSING_FILE"), text, path);
-    return kz_bool(true);
+    return tools::cpp_engine::writeAndClose(tools::cpp_engine::scriptCallOf(*this), project, entity, enumeration,
+                                            path, previous, text, failure, failure);
 }
 
 kz_bool cpp_builder::build_CustomFile(model::project &project, model::entity *entity,
@@ -284,22 +280,13 @@ kz_bool cpp_builder::writeClassFiles(model::project &project, T &element)
     if (!failure)
         return failure;
 
-    const QString headerFailure = QStringLiteral("An error occurred opening header file : ");
-    const QString sourceFailure = QStringLiteral("An error occurred opening source file : ");
-    kz_bool written = tools::cpp_engine::writeIfChanged(m_sCurrentHeaderFile, previousHeader, header, headerFailure,
-                                                        headerFailure);
-    if (written)
-        written = tools::cpp_engine::writeIfChanged(m_sCurrentSourceFile, previousSource, source, sourceFailure,
-                                                    sourceFailure);
-    if (!written)
-        return written;
     model::entity *entity = cppBuilderEntityOf(element);
     model::enumeration *enumeration = cppBuilderEnumerationOf(element);
-    // The hook's result is not looked at: a failing script there stops nothing.
-    (void)executeScript(&project, entity, nullptr, enumeration, QStringLiteral("AFTER_CLOSING_FILE"), header,
-                        m_sCurrentHeaderFile);
-    (void)executeScript(&project, entity, nullptr, enumeration, QStringLiteral("AFTER_CLOSING_FILE"), source,
-                        m_sCurrentSourceFile);
+    const kz_bool written = tools::cpp_engine::writeAndCloseClass(
+        tools::cpp_engine::scriptCallOf(*this), project, entity, enumeration,
+        {m_sCurrentHeaderFile, previousHeader, header, m_sCurrentSourceFile, previousSource, source}, QString());
+    if (!written)
+        return written;
     return build_CustomFile(project, entity, enumeration);
 }
 
@@ -341,15 +328,22 @@ kz_bool cpp_builder::build(model::project &project)
     if (!names)
         return names;
 
-    // Nothing reaches the export directory before every file is written.
-    output_stage stage({exportDir});
-    const kz_bool made = tools::cpp_engine::makeDirectories(exportDir, {"include", "src", "bin", "build"});
-    if (!made)
-        return made;
-    // The hook's result is not looked at: a failing script there stops nothing.
-    (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_START"), QString(), QString());
+    const kz_bool run =
+        tools::cpp_engine::runFileExport(project, tools::cpp_engine::scriptCallOf(*this), {exportDir}, exportDir,
+                                         {"include", "src", "bin", "build"},
+                                         [&]() { return writeRunFiles(project, *entities, exportDir); });
+    if (!run)
+        return run;
+    Q_EMIT onMessage(QStringLiteral("All entities have been exported to a C++ project : '") + exportDir
+                         + QStringLiteral("'"),
+                     1, cppBuilderMessageTimeout);
+    return kz_bool(true);
+}
 
-    for (const auto &pair : *entities) {
+kz_bool cpp_builder::writeRunFiles(model::project &project, const model::list_of_entity &entities,
+                                   const QString &exportDir)
+{
+    for (const auto &pair : entities) {
         const model::entity_ptr entity = pair.second;
         if (!entity || entity->getId() == 0)
             continue;
@@ -373,20 +367,7 @@ kz_bool cpp_builder::build(model::project &project)
                              1, cppBuilderMessageTimeout);
         }
     }
-
-    const kz_bool projectFilesWritten = buildProjectFiles(project);
-    if (!projectFilesWritten)
-        return projectFilesWritten;
-    const kz_bool committed = stage.commit();
-    if (!committed)
-        return committed;
-
-    // The hook's result is not looked at: a failing script there stops nothing.
-    (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());
-    Q_EMIT onMessage(QStringLiteral("All entities have been exported to a C++ project : '") + exportDir
-                         + QStringLiteral("'"),
-                     1, cppBuilderMessageTimeout);
-    return kz_bool(true);
+    return buildProjectFiles(project);
 }
 
 } // namespace plugin

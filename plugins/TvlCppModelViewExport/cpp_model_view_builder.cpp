@@ -3,6 +3,7 @@
 #include "cpp_model_view_builder_helper.h"
 #include "cpp_model_view_export.h"
 
+#include "engine_file_run.h"
 #include "engine_files.h"
 #include "engine_parser_cache.h"
 #include "engine_paths.h"
@@ -215,14 +216,9 @@ kz_bool cpp_model_view_builder::build_Generic(model::project &project, type_pars
     });
     if (!walked)
         return tools::cpp_engine::scriptFailure(path, walked);
-    const kz_bool written =
-        tools::cpp_engine::writeIfChanged(path, old, output, QStringLiteral("An error occurred opening file : "),
-                                          QStringLiteral("An error occurred writing file : "));
-    if (!written)
-        return written;
-    // The hook's result is not looked at: a failing script there stops nothing.
-    (void)executeScript(&project, entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), output, path);
-    return kz_bool(true);
+    return tools::cpp_engine::writeAndClose(tools::cpp_engine::scriptCallOf(*this), project, entity, nullptr, path,
+                                            old, output, QStringLiteral("An error occurred opening file : "),
+                                            QStringLiteral("An error occurred writing file : "));
 }
 
 } // namespace plugin

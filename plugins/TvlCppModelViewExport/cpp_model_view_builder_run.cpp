@@ -6,11 +6,11 @@
 #include "cpp_model_view_export.h"
 
 #include "engine_checks.h"
+#include "engine_file_run.h"
 #include "engine_files.h"
 #include "engine_run.h"
 
 #include "core/model/project/entity.h"
-#include "core/plugin/export_output_stage.h"
 #include "core/model/project/project.h"
 #include "core/tools/file_name_helper.h"
 #include "core/tools/wait_cursor.h"
@@ -104,28 +104,17 @@ kz_bool cpp_model_view_builder::build(model::project &project)
     if (!checked)
         return checked;
     const QString modelViewDir = m_pPlugin->getCppExportPath(true);
-    // Nothing reaches the export directory before every file is written.
-    output_stage stage({modelViewDir});
-    const kz_bool made = tools::cpp_engine::makeDirectories(modelViewDir, {"include", "src", "bin", "build"});
-    if (!made)
-        return made;
-    // The hook's result is not looked at: a failing script there stops nothing.
-    (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_START"), QString(), QString());
     const auto exported = [this](model::entity &entity) { return canCreateModelView(entity); };
-    const model::list_of_entity &entities = *project.getListOfAllEntities();
-    for (const model::entity_ptr &entity : tools::cpp_engine::exportedEntities(entities, exported)) {
-        const kz_bool built = buildEntity(project, *entity);
-        if (!built)
-            return built;
-    }
-    const kz_bool projectFiles = buildProjectFiles(project);
-    if (!projectFiles)
-        return projectFiles;
-    const kz_bool committed = stage.commit();
-    if (!committed)
-        return committed;
-    // The hook's result is not looked at: a failing script there stops nothing.
-    (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());
+    const kz_bool run = tools::cpp_engine::runFileExport(
+        project, tools::cpp_engine::scriptCallOf(*this), {modelViewDir}, modelViewDir,
+        {"include", "src", "bin", "build"}, [&]() {
+            return tools::cpp_engine::writeEntityRun(
+                *project.getListOfAllEntities(), exported,
+                [&](model::entity &entity) { return buildEntity(project, entity); },
+                [&]() { return buildProjectFiles(project); });
+        });
+    if (!run)
+        return run;
     Q_EMIT onMessage(QStringLiteral("C++ model/view project created : '") + modelViewDir + QStringLiteral("'"), 1,
                      cppModelViewMessageTimeout);
     return kz_bool(true);
@@ -150,16 +139,12 @@ kz_bool cpp_model_view_builder::buildEntity(model::project &project, model::enti
     const QString source = buildHelper(project, entity, false, &failure);
     if (!failure)
         return failure;
-    const kz_bool written =
-        tools::cpp_engine::writeClassFiles(m_sCurrentHeaderFile, oldHeader, header, m_sCurrentSourceFile, oldSource,
-                                           source, QStringLiteral("An error occurred writing file : "));
+    const kz_bool written = tools::cpp_engine::writeAndCloseClass(
+        tools::cpp_engine::scriptCallOf(*this), project, &entity, nullptr,
+        {m_sCurrentHeaderFile, oldHeader, header, m_sCurrentSourceFile, oldSource, source},
+        QStringLiteral("An error occurred writing file : "));
     if (!written)
         return written;
-    // The hook's result is not looked at: a failing script there stops nothing.
-    (void)executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), header,
-                        m_sCurrentHeaderFile);
-    (void)executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), source,
-                        m_sCurrentSourceFile);
     const kz_bool custom = build_CustomFile(project, &entity);
     if (!custom)
         return custom;

@@ -4,6 +4,7 @@
 #include "cpp_services_export.h"
 
 #include "engine_checks.h"
+#include "engine_file_run.h"
 #include "engine_files.h"
 #include "engine_parser_cache.h"
 #include "engine_paths.h"
@@ -219,14 +220,9 @@ kz_bool cpp_services_builder::build_Generic(model::project &project, type_parser
     });
     if (!walked)
         return tools::cpp_engine::scriptFailure(path, walked);
-    const kz_bool written =
-        tools::cpp_engine::writeIfChanged(path, old, output, QStringLiteral("An error occurred opening file : "),
-                                          QStringLiteral("An error occurred writing file : "));
-    if (!written)
-        return written;
-    // The hook's result is not looked at: a failing script there stops nothing.
-    (void)executeScript(&project, entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), output, path);
-    return kz_bool(true);
+    return tools::cpp_engine::writeAndClose(tools::cpp_engine::scriptCallOf(*this), project, entity, nullptr, path,
+                                            old, output, QStringLiteral("An error occurred opening file : "),
+                                            QStringLiteral("An error occurred writing file : "));
 }
 
 } // namespace plugin

@@ -6,12 +6,12 @@
 #include "cpp_services_export.h"
 
 #include "engine_checks.h"
+#include "engine_file_run.h"
 #include "engine_files.h"
 #include "engine_run.h"
 
 #include "core/model/project/entity.h"
 #include "core/model/project/project.h"
-#include "core/plugin/export_output_stage.h"
 #include "core/plugin/export_run_helper.h"
 #include "core/tools/file_name_helper.h"
 #include "core/tools/wait_cursor.h"
@@ -146,30 +146,19 @@ kz_bool cpp_services_builder::build(model::project &project)
         return checked;
     const QString services = servicesDir();
     const cppServicesRunState runState(m_sRunServicesDir, m_bRunFoldersMade, services);
-    // Nothing reaches the output folders before every file is written.
-    output_stage stage({services, m_pPlugin->getGenerateServerApp() ? m_pPlugin->getServerAppLocation(true) : QString()});
-    const kz_bool made =
-        tools::cpp_engine::makeDirectories(services, {"include", "src", "bin", "client", "server", "build"});
-    if (!made)
-        return made;
-
-    // The hook's result is not looked at: a failing script there stops nothing.
-    (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_START"), QString(), QString());
+    const QStringList outputDirs{services,
+                                 m_pPlugin->getGenerateServerApp() ? m_pPlugin->getServerAppLocation(true) : QString()};
     const auto exported = [this](model::entity &entity) { return canCreateService(entity); };
-    const model::list_of_entity &entities = *project.getListOfAllEntities();
-    for (const model::entity_ptr &entity : tools::cpp_engine::exportedEntities(entities, exported)) {
-        const kz_bool built = buildEntity(project, *entity);
-        if (!built)
-            return built;
-    }
-    const kz_bool projectFiles = buildProjectFiles(project);
-    if (!projectFiles)
-        return projectFiles;
-    const kz_bool committed = stage.commit();
-    if (!committed)
-        return committed;
-    // The hook's result is not looked at: a failing script there stops nothing.
-    (void)executeScript(&project, nullptr, nullptr, nullptr, QStringLiteral("PLUGIN_EXPORT_END"), QString(), QString());
+    const kz_bool run = tools::cpp_engine::runFileExport(
+        project, tools::cpp_engine::scriptCallOf(*this), outputDirs, services,
+        {"include", "src", "bin", "client", "server", "build"}, [&]() {
+            return tools::cpp_engine::writeEntityRun(
+                *project.getListOfAllEntities(), exported,
+                [&](model::entity &entity) { return buildEntity(project, entity); },
+                [&]() { return buildProjectFiles(project); });
+        });
+    if (!run)
+        return run;
     Q_EMIT onMessage(QStringLiteral("C++ services project created : '") + services + QStringLiteral("'"), 1,
                      cppServicesMessageTimeout);
     return kz_bool(true);
@@ -194,16 +183,11 @@ kz_bool cpp_services_builder::buildEntity(model::project &project, model::entity
     const QString source = buildHelper(project, entity, false, &failure);
     if (!failure)
         return failure;
-    const kz_bool written =
-        tools::cpp_engine::writeClassFiles(m_sCurrentHeaderFile, oldHeader, header, m_sCurrentSourceFile, oldSource,
-                                           source, cppServicesWriteFailure());
+    const kz_bool written = tools::cpp_engine::writeAndCloseClass(
+        tools::cpp_engine::scriptCallOf(*this), project, &entity, nullptr,
+        {m_sCurrentHeaderFile, oldHeader, header, m_sCurrentSourceFile, oldSource, source}, cppServicesWriteFailure());
     if (!written)
         return written;
-    // The hook's result is not looked at: a failing script there stops nothing.
-    (void)executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), header,
-                        m_sCurrentHeaderFile);
-    (void)executeScript(&project, &entity, nullptr, nullptr, QStringLiteral("AFTER_CLOSING_FILE"), source,
-                        m_sCurrentSourceFile);
     const kz_bool custom = build_CustomFile(project, &entity);
     if (!custom)
         return custom;

@@ -165,12 +165,14 @@ kz_bool writeClassFiles(const QString &headerPath, const QString &previousHeader
                         const QString &sourcePath, const QString &previousSource, const QString &source,
                         const QString &writeFailure)
 {
-    const kz_bool written = writeIfChanged(headerPath, previousHeader, header,
-                                           QStringLiteral("An error occurred opening header file : "), writeFailure);
+    const QString headerFailure = QStringLiteral("An error occurred opening header file : ");
+    const QString sourceFailure = QStringLiteral("An error occurred opening source file : ");
+    const kz_bool written = writeIfChanged(headerPath, previousHeader, header, headerFailure,
+                                           writeFailure.isEmpty() ? headerFailure : writeFailure);
     if (!written)
         return written;
-    return writeIfChanged(sourcePath, previousSource, source,
-                          QStringLiteral("An error occurred opening source file : "), writeFailure);
+    return writeIfChanged(sourcePath, previousSource, source, sourceFailure,
+                          writeFailure.isEmpty() ? sourceFailure : writeFailure);
 }
 
 } // namespace tools::cpp_engine

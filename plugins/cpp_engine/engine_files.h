@@ -49,7 +49,8 @@ QString previousText(const QString &path);
 // `writeIfChanged` on a class's header, then on its source when the header
 // succeeded: false with "An error occurred opening header file : " or
 // "... source file : " + path when one cannot be opened, `writeFailure` +
-// path when writing fails.
+// path when writing fails (an empty `writeFailure` reports it as a file
+// that cannot be opened).
 [[nodiscard]] kz_bool writeClassFiles(const QString &headerPath, const QString &previousHeader,
                                       const QString &header, const QString &sourcePath,
                                       const QString &previousSource, const QString &source,

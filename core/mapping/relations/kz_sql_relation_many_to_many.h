@@ -3,6 +3,7 @@
 #include "core/mapping/relations/kz_sql_relation_children.h"
 #include "kzeron/database/kz_sql_database.h"
 #include "kzeron/database/kz_sqlite_unsigned.h"
+#include "kzeron/database/kz_transaction_scope.h"
 #include "kzeron/registry/kz_sql_name.h"
 
 #include <QSqlError>
@@ -75,12 +76,15 @@ public:
     }
 
     // One link row per object of the owner's collection, through one
-    // prepared statement on the params' connection.
+    // prepared statement on the params' connection. A row that would run
+    // after SQLite ended the transaction by itself is refused: it would
+    // commit on its own.
     [[nodiscard]] QSqlError insertIntoExtraTable(KzSqlRelationParams &params) const
     {
         JzDataMember *ownerId = this->getDataIdOwner();
         JzDataMember *relatedId = this->getDataId();
-        QSqlQuery query(params.database() ? *params.database() : KzSqlDatabase::getDatabase());
+        const QSqlDatabase database = params.database() ? *params.database() : KzSqlDatabase::getDatabase();
+        QSqlQuery query(database);
         const KzSqlNameScope names(query.driver());
         const QString sql = this->insertExtraTable_ManyToMany();
         if (!ownerId || !relatedId || sql.isEmpty())
@@ -98,7 +102,8 @@ public:
             relatedId->setSqlPlaceHolder(query, element.get(), QString(),
                                          this->getForeignKeyDataType());
             fitUnsignedValuesForSqlite(query);
-            if (!query.exec())
+            error = KzTransactionScope::endedTransactionError(database);
+            if (!error.isValid() && !query.exec())
                 error = query.lastError();
             return !error.isValid();
         });

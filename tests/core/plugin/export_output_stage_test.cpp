@@ -5,6 +5,7 @@
 #include "core/context/context_fixtures.h"
 #include "core/plugin/export_output_stage.h"
 #include "core/plugin/export_run_helper.h"
+#include "core/plugin/export_stage_folder.h"
 #include "support/test_registry.h"
 
 #include <QDir>
@@ -12,6 +13,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 
 class ExportOutputStageTest : public QObject
@@ -24,6 +29,9 @@ private slots:
     void outputPathRefused_data();
     void outputPathRefused();
     void failingWriteLeavesFolderAsItWas();
+    void leftoverStagingFolder_data();
+    void leftoverStagingFolder();
+    void fileMovedAsideByAKilledRunIsPutBack();
 };
 
 TVL_TEST_CLASS(ExportOutputStageTest);
@@ -57,6 +65,27 @@ bool stageWrite(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The staging folders in the export directory.
+QStringList stagingFolders(const QString &dir)
+{
+    return QDir(dir).entryList({QStringLiteral(".tvl_export_*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// A run killed while it writes: a child process stages a file in the
+// folder and is killed before its commit.
+bool killRunWhileWriting(const QString &dir)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        plugin::output_stage stage({dir});
+        (void)stage.write(QDir(dir).filePath(QStringLiteral("a.txt")), "killed run\n", QString());
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status);
 }
 
 } // namespace
@@ -189,6 +218,83 @@ void ExportOutputStageTest::failingWriteLeavesFolderAsItWas()
                  QStringLiteral("An error occurred writing file : ") + out.filePath(QStringLiteral("src/old.cpp")));
     }
     QCOMPARE(stageListing(dir.path()), before);
+}
+
+// A staging folder that a killed run left goes with the next run into
+// that folder; one whose run still writes, and a folder of that name that
+// the program did not make, stay.
+void ExportOutputStageTest::leftoverStagingFolder_data()
+{
+    QTest::addColumn<QString>("leftover");
+    QTest::addColumn<int>("remaining");
+    QTest::newRow("left by a killed run") << QStringLiteral("killed") << 0;
+    QTest::newRow("of a run still writing") << QStringLiteral("living") << 1;
+    QTest::newRow("a user's folder of that name") << QStringLiteral("user's") << 1;
+}
+
+void ExportOutputStageTest::leftoverStagingFolder()
+{
+    QFETCH(QString, leftover);
+    QFETCH(int, remaining);
+    QTemporaryDir dir;
+    const QDir out(dir.path());
+    std::unique_ptr<plugin::output_stage> living;
+    if (leftover == QLatin1String("killed"))
+        QVERIFY(killRunWhileWriting(dir.path()));
+    if (leftover == QLatin1String("living")) {
+        living = std::make_unique<plugin::output_stage>(QStringList{dir.path()});
+        QVERIFY(living->write(out.filePath(QStringLiteral("b.txt")), "living run\n", QString()));
+    }
+    if (leftover == QLatin1String("user's"))
+        QVERIFY(stageWrite(out.filePath(QStringLiteral(".tvl_export_Mine01/notes.txt")), "mine\n"));
+    QCOMPARE(stagingFolders(dir.path()).size(), 1);
+    const QMap<QString, QByteArray> leftBefore = stageListing(out.filePath(stagingFolders(dir.path()).value(0)));
+
+    {
+        plugin::output_stage stage({dir.path()});
+        QVERIFY(stage.write(out.filePath(QStringLiteral("a.txt")), "next run\n", QString()));
+        QVERIFY(stage.commit());
+    }
+
+    QCOMPARE(stagingFolders(dir.path()).size(), remaining);
+    if (remaining)
+        QCOMPARE(stageListing(out.filePath(stagingFolders(dir.path()).value(0))), leftBefore);
+    QCOMPARE(stageListing(dir.path()).value(QStringLiteral("a.txt")), QByteArray("next run\n"));
+    living.reset();
+    QCOMPARE(stagingFolders(dir.path()).size(), leftover == QLatin1String("user's") ? 1 : 0);
+}
+
+// A run killed while it moved a file aside, before the new file took its
+// place: the next run puts the file back before it removes the folder.
+void ExportOutputStageTest::fileMovedAsideByAKilledRunIsPutBack()
+{
+    QTemporaryDir dir;
+    const QDir out(dir.path());
+    const QString target = out.filePath(QStringLiteral("old.txt"));
+    QVERIFY(stageWrite(target, "old\n"));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        plugin::stage_folder folder(dir.path());
+        if (folder.open() && folder.noteKept(QStringLiteral("kept_0"), target))
+            (void)::rename(QFile::encodeName(target).constData(),
+                           QFile::encodeName(folder.filePath(QStringLiteral("kept_0"))).constData());
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    QVERIFY(child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status));
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(stagingFolders(dir.path()).size(), 1);
+
+    {
+        plugin::output_stage stage({dir.path()});
+        QVERIFY(stage.write(out.filePath(QStringLiteral("new.txt")), "new\n", QString()));
+        QVERIFY(stage.commit());
+    }
+
+    const QMap<QString, QByteArray> expected{{QStringLiteral("new.txt"), "new\n"},
+                                             {QStringLiteral("old.txt"), "old\n"}};
+    QCOMPARE(stageListing(dir.path()), expected);
 }
 
 #include "export_output_stage_test.moc"

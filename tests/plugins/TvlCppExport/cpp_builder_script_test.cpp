@@ -39,6 +39,7 @@ private slots:
     void replacedTexts();
     void failureInTheSecondClass();
     void untrustedScriptWritesNothing();
+    void closingHooksSeeTheirFilesInPlace();
     void pimplCheck_data();
     void pimplCheck();
 };
@@ -145,6 +146,27 @@ void CppBuilderScriptTest::failureInTheSecondClass()
     QCOMPARE(messages.last().at(1).toInt(), 3);
     // What the preview asks for still shows the failure.
     QCOMPARE(builder.buildHeader(*setup.project(), *order), QStringLiteral("[CustomScriptError] bad"));
+}
+
+// Every "AFTER_CLOSING_FILE" call finds its file at its place with the text
+// it was given, the class files first, and all before the end of the run.
+void CppBuilderScriptTest::closingHooksSeeTheirFilesInPlace()
+{
+    cpp_test::export_setup setup;
+    setup.addEntity(1, QStringLiteral("Person"));
+    QVERIFY(cppScriptLoad(setup.plugin, QStringLiteral("record_closed_files.js")));
+    qputenv("TVL_CPP_SCRIPT_LOG", "");
+    plugin::cpp_builder builder(&setup.plugin);
+
+    QVERIFY(builder.build(*setup.project()));
+
+    const QString out = setup.exportDir();
+    QStringList closed = tvltest::closedFilesLog(out);
+    QCOMPARE(closed.value(0), QStringLiteral("include/Person.gen.h|in place"));
+    QCOMPARE(closed.value(1), QStringLiteral("src/Person.gen.cpp|in place"));
+    QCOMPARE(closed.takeLast(), QStringLiteral("PLUGIN_EXPORT_END"));
+    closed.sort();
+    QCOMPARE(closed, tvltest::everyFileInPlace(out));
 }
 
 void CppBuilderScriptTest::untrustedScriptWritesNothing()

@@ -68,6 +68,7 @@ private slots:
     void unchangedRunRewritesNothing_data();
     void unchangedRunRewritesNothing();
     void editedCustomFilesAreKept();
+    void closingHooksSeeTheirFilesInPlace();
 };
 
 TVL_TEST_CLASS(ModelViewReExportTest);
@@ -148,6 +149,26 @@ void ModelViewReExportTest::editedCustomFilesAreKept()
         QCOMPARE(files.value(file), "// edited " + file.toUtf8() + "\n");
     QCOMPARE(services_test::maskedDates(QString::fromUtf8(files.value(deleted))),
              services_test::maskedDates(QString::fromUtf8(first.value(deleted))));
+}
+
+// Every "AFTER_CLOSING_FILE" call finds its file at its place with the text
+// it was given, and all before the end of the run.
+void ModelViewReExportTest::closingHooksSeeTheirFilesInPlace()
+{
+    model_view_test::shop_setup setup;
+    const kz_bool others = setup.exportEntitiesAndServices();
+    QVERIFY2(others, qPrintable(others.getDescription()));
+    QVERIFY(tvltest::loadTrustedScript(setup.modelView, QStringLiteral(TVL_CPP_SCRIPTS_DIR "/record_closed_files.js")));
+    qputenv("TVL_CPP_SCRIPT_LOG", "");
+    plugin::cpp_model_view_builder builder(&setup.modelView);
+
+    QVERIFY(builder.build(setup.project()));
+
+    const QString dir = setup.modelView.getCppExportPath(true);
+    QStringList closed = tvltest::closedFilesLog(dir);
+    QCOMPARE(closed.takeLast(), QStringLiteral("PLUGIN_EXPORT_END"));
+    closed.sort();
+    QCOMPARE(closed, tvltest::everyFileInPlace(dir));
 }
 
 #include "model_view_reexport_test.moc"

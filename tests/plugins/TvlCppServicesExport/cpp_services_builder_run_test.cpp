@@ -73,6 +73,7 @@ private slots:
     void scriptFailures_data();
     void scriptFailures();
     void scriptHooks();
+    void closingHooksSeeTheirFilesInPlace();
 };
 
 TVL_TEST_CLASS(CppServicesBuilderRunTest);
@@ -461,6 +462,28 @@ void CppServicesBuilderRunTest::scriptHooks()
 
     QCOMPARE(tvltest::tree(setup.servicesDir()).value(QStringLiteral("include/Customer.services.gen.h")),
              QByteArray(servicesRunHeader).replace("// \n", "// X\n"));
+}
+
+// Every "AFTER_CLOSING_FILE" call finds its file at its place with the text
+// it was given, the entity's files first, and all before the end of the run.
+void CppServicesBuilderRunTest::closingHooksSeeTheirFilesInPlace()
+{
+    services_test::export_setup setup;
+    setup.addEntity(1, QStringLiteral("Customer"));
+    setup.plugin.setGenerateServerApp(false);
+    QVERIFY(tvltest::loadTrustedScript(setup.plugin, QStringLiteral(TVL_CPP_SCRIPTS_DIR "/record_closed_files.js")));
+    qputenv("TVL_CPP_SCRIPT_LOG", "");
+    plugin::cpp_services_builder builder(&setup.plugin);
+
+    QVERIFY(builder.build(*setup.project()));
+
+    const QString dir = setup.servicesDir();
+    QStringList closed = tvltest::closedFilesLog(dir);
+    QCOMPARE(closed.value(0), QStringLiteral("include/Customer.services.gen.h|in place"));
+    QCOMPARE(closed.value(1), QStringLiteral("src/Customer.services.gen.cpp|in place"));
+    QCOMPARE(closed.takeLast(), QStringLiteral("PLUGIN_EXPORT_END"));
+    closed.sort();
+    QCOMPARE(closed, tvltest::everyFileInPlace(dir));
 }
 
 #include "cpp_services_builder_run_test.moc"

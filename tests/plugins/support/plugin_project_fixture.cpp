@@ -124,6 +124,25 @@ bool loadTrustedScript(plugin::export_interface &plugin, const QString &path)
     return loaded;
 }
 
+QStringList closedFilesLog(const QString &dir)
+{
+    QStringList entries;
+    for (const QString &entry :
+         QString::fromUtf8(qgetenv("TVL_CPP_SCRIPT_LOG")).split(QChar(0x1e), Qt::SkipEmptyParts)) {
+        const qsizetype bar = entry.lastIndexOf(QLatin1Char('|'));
+        entries << (bar < 0 ? entry : QDir(dir).relativeFilePath(entry.left(bar)) + entry.mid(bar));
+    }
+    return entries;
+}
+
+QStringList everyFileInPlace(const QString &dir)
+{
+    QStringList entries;
+    for (const QString &file : tree(dir).keys())
+        entries << file + QStringLiteral("|in place");
+    return entries;
+}
+
 QMap<QString, QByteArray> tree(const QString &dir)
 {
     QMap<QString, QByteArray> files;

@@ -101,6 +101,14 @@ public:
 // run; false (with a warning) when it cannot be loaded.
 bool loadTrustedScript(plugin::export_interface &plugin, const QString &path);
 
+// The entries that the script "record_closed_files.js" logged, each file
+// made relative to the folder: "<file>|in place" (or "|not in place") per
+// "AFTER_CLOSING_FILE" call, "PLUGIN_EXPORT_END" at the end of the run.
+QStringList closedFilesLog(const QString &dir);
+// What that log holds, sorted, when every file below the folder was told
+// about once and was in place: "<file>|in place" per file.
+QStringList everyFileInPlace(const QString &dir);
+
 // Every file below the folder (relative path to its bytes), sorted.
 QMap<QString, QByteArray> tree(const QString &dir);
 // The modification times of the files below the folder.

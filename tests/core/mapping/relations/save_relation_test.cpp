@@ -4,9 +4,11 @@
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/mapping/relations/kz_sql_relations.h"
 #include "kzeron/dao/kz_sql_relation_params.h"
+#include "kzeron/database/kz_session.h"
 #include "kzeron/database/kz_sql_database.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace graph_test;
@@ -222,6 +224,45 @@ private slots:
         QVERIFY(relationOf<group>("list_entities")->onAfterSave(step.params()).isValid());
         QCOMPARE(database.rows("SELECT entity_id FROM t_group_entity ORDER BY entity_id"),
                  (QStringList{"10", "12"}));
+    }
+
+    // A file that takes no more pages: a write of the session fails with
+    // SQLITE_FULL and SQLite rolls the transaction back by itself. The link
+    // rows written after it would commit one by one; they are refused, so
+    // that the session leaves the file as it was.
+    void manyToManyLinksAfterTheDatabaseEndedTheTransactionAreRefused()
+    {
+        GraphDatabase database;
+        database.storeSample();
+        QSqlQuery pages(database.connection());
+        QVERIFY(pages.exec(QStringLiteral("PRAGMA page_count")) && pages.next());
+        const int filled = pages.value(0).toInt();
+        QVERIFY(pages.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(filled + 2)));
+        pages.finish();
+        auto owner = made<group>(5, QStringLiteral("core"));
+        owner->m_entities = std::make_shared<EntityCollection>();
+        owner->m_entities->insert(11, made<entity>(11, QStringLiteral("beta")));
+        auto *relation = dynamic_cast<kz::KzSqlRelation_ManyToMany<std::shared_ptr<EntityCollection>, group> *>(
+            relationOf<group>("list_entities"));
+        QVERIFY(relation);
+        {
+            kz::KzSession session;
+            QSqlQuery full(*session.database());
+            QVERIFY(full.prepare(QStringLiteral("INSERT INTO t_function (name) VALUES (?)")));
+            full.addBindValue(QString(5 * 4096, QLatin1Char('x')));
+            QVERIFY(!full.exec());
+            session += full.lastError();
+            Step step(owner.get());
+
+            const QSqlError links = relation->insertIntoExtraTable(step.params());
+
+            QVERIFY(links.isValid());
+            QVERIFY2(links.databaseText().contains(QLatin1String("rolled back by the database")),
+                     qPrintable(links.text()));
+            QVERIFY(!session.close());
+        }
+        QCOMPARE(database.rows("SELECT group_id, entity_id FROM t_group_entity ORDER BY entity_id"),
+                 (QStringList{"5 10", "5 12"}));
     }
 };
 
