@@ -56,6 +56,11 @@ QRectF boundingRectOfAllItems(const QGraphicsScene &diagram)
 
 } // namespace
 
+QRectF scene::itemsBounds() const
+{
+    return boundingRectOfAllItems(*this);
+}
+
 void scene::doUpdateSceneRect(const QList<QString> &namespaces)
 {
     if (m_bLoadingProject)
