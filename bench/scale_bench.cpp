@@ -392,13 +392,26 @@ QString sizeText(int size)
     return digits;
 }
 
+void printUsage()
+{
+    std::printf("usage: scale_bench [--sizes A,B]\n"
+                "  Times the window's load, the batch XML, DDL and C++ exports, one entity Save, its undo\n"
+                "  and a batch SQLite import at A and B entities (default 1000,4000, the smaller first),\n"
+                "  each in a child process, and prints their growth B / A against the goal.\n"
+                "  --help  prints this text and ends.\n");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const bench_gui_application application(argc, argv, QStringLiteral("scale_bench"));
-    kz::KzClassX::registerAllClasses(true, true);
     const QStringList &arguments = application.arguments();
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        printUsage();
+        return 0;
+    }
+    kz::KzClassX::registerAllClasses(true, true);
     const QString mode = arguments.value(1);
     if (mode == QLatin1String("--child-load"))
         return runLoadChild(arguments.value(2));

@@ -5,8 +5,27 @@
 #include "core/view/diagram/box_text.h"
 
 #include <QGraphicsSceneHoverEvent>
+#include <QImage>
+#include <QTextDocument>
+#include <QUrl>
 
 namespace view {
+
+namespace {
+
+const QString expandIcon = QStringLiteral(":/images/expand.png");
+const QString collapseIcon = QStringLiteral(":/images/collapse.png");
+
+// The icon decoded once for every header: a document that only knows the
+// file decodes its bytes again at each paint of the header.
+const QImage &decodedIcon(const QString &file)
+{
+    static const QImage expand(expandIcon);
+    static const QImage collapse(collapseIcon);
+    return file == expandIcon ? expand : collapse;
+}
+
+} // namespace
 
 header_item::header_item(base_item *parent, const QString &text)
     : QGraphicsTextItem(parent), m_pParentItem(parent), m_sHeaderText(text)
@@ -20,6 +39,10 @@ void header_item::init()
 {
     setAcceptHoverEvents(true);
     setTextWidth(m_pParentItem->boundingRect().width());
+    // The document keeps its resources when its html is set again; it asks
+    // for a resource file by its "qrc" address.
+    for (const QString &icon : {expandIcon, collapseIcon})
+        document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("qrc") + icon), decodedIcon(icon));
     setHtml(buildHtml(false));
 }
 
@@ -30,9 +53,8 @@ QString header_item::buildHtml(bool hover) const
 
 QString header_item::htmlFor(const QString &text, bool expanded, bool hover)
 {
-    const QString icon = expanded
-                             ? QStringLiteral("<img src=':/images/collapse.png' width='16' height='16' />")
-                             : QStringLiteral("<img src=':/images/expand.png' width='16' height='16' />");
+    const QString icon = QStringLiteral("<img src='") + (expanded ? collapseIcon : expandIcon)
+                         + QStringLiteral("' width='16' height='16' />");
     return QStringLiteral("<table width='100%'><tr>")
            + QStringLiteral("<td valign='middle' align='center' width='35'><hr></td>")
            + QStringLiteral("<td valign='middle' align='center'>") + (hover ? QStringLiteral("<i>") : QString())

@@ -109,6 +109,9 @@ public:
     // bounds grown by 50; the frames of the listed namespaces and of the
     // selected boxes' namespaces are recomputed. Nothing while loading.
     void doUpdateSceneRect(const QList<QString> &namespaces);
+    // The bounds of every item, as itemsBoundingRect() gives them, without
+    // first sorting the items by stacking order.
+    QRectF itemsBounds() const;
     // Moves a box lying on an entity or enumeration box to the right until
     // its place is free, with its router obstacle; true when it moved.
     bool checkCollisions(view::base_item *item);

@@ -47,6 +47,11 @@ QList<QGraphicsItem *> itemsOnRect(const QGraphicsScene &diagram, const QRectF &
 
 } // namespace
 
+QRectF scene::itemsBounds() const
+{
+    return boundingRectOfAllItems(*this);
+}
+
 void scene::doUpdateSceneRect(const QList<QString> &namespaces)
 {
     if (m_bLoadingProject)

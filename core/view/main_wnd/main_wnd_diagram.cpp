@@ -110,7 +110,7 @@ void main_wnd::doOrganizeLayout()
     }
     undo_redo::undo_place_items::createUndoCommand(QStringLiteral("organize diagram layout"), places);
     if (main_view *view = d->m_pMainView)
-        view->showWhole(diagram->itemsBoundingRect());
+        view->showWhole(diagram->itemsBounds());
     doStatusBarMessage(tr("Diagram layout organized"), 0, 3000);
     updateAction(false);
 }

@@ -24,6 +24,8 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QTextDocument>
+#include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOptionGraphicsItem>
@@ -123,6 +125,8 @@ private slots:
     void headerClickAnimatesAndSaves_data();
     void headerClickAnimatesAndSaves();
     void headerClickInViewerModeWritesNothing();
+    void headerIconsAreDecodedOnce_data();
+    void headerIconsAreDecodedOnce();
     void entitySectionsAtOnce();
     void singleSectionAtOnce_data();
     void singleSectionAtOnce();
@@ -143,6 +147,35 @@ void BoxSectionsTest::headerClickAnimatesAndSaves_data()
     QTest::newRow("entity properties: whole heights") << section_box::entity;
     QTest::newRow("enumeration values: exact heights") << section_box::enumeration;
     QTest::newRow("comment text: exact heights") << section_box::comment;
+}
+
+// A header draws its expand or collapse icon from an image it holds, not from
+// the file's bytes decoded again at every paint, also after its text changed.
+void BoxSectionsTest::headerIconsAreDecodedOnce_data()
+{
+    QTest::addColumn<section_box>("kind");
+    QTest::addColumn<bool>("clicked");
+    QTest::newRow("entity properties, as made") << section_box::entity << false;
+    QTest::newRow("entity properties, closed") << section_box::entity << true;
+    QTest::newRow("enumeration values, closed") << section_box::enumeration << true;
+    QTest::newRow("comment text, as made") << section_box::comment << false;
+}
+
+void BoxSectionsTest::headerIconsAreDecodedOnce()
+{
+    QFETCH(section_box, kind);
+    QFETCH(bool, clicked);
+
+    box_test::diagram diagram;
+    const section_boxes boxes(diagram);
+    view::header_item *header = boxes.header(kind);
+    if (clicked)
+        header->doMouseClickEvent();
+    for (const char *icon : {"qrc:/images/expand.png", "qrc:/images/collapse.png"}) {
+        const QVariant held = header->document()->resource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(icon)));
+        QCOMPARE(held.metaType(), QMetaType::fromType<QImage>());
+        QVERIFY(!qvariant_cast<QImage>(held).isNull());
+    }
 }
 
 void BoxSectionsTest::headerClickAnimatesAndSaves()

@@ -116,6 +116,7 @@ void SceneGeometryTest::sceneRect()
     fixture.scene()->doUpdateSceneRect(QList<QString>());
     QCOMPARE(fixture.scene()->sceneRect(),
              fixture.scene()->itemsBoundingRect().adjusted(-50, -50, 50, 50));
+    QCOMPARE(fixture.scene()->itemsBounds(), fixture.scene()->itemsBoundingRect());
     QVERIFY(fixture.scene()->sceneRect().contains(
         fixture.entityBox(QStringLiteral("B"))->sceneBoundingRect().adjusted(-50, -50, 50, 50)));
 }
