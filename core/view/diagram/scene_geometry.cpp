@@ -49,7 +49,7 @@ QList<QGraphicsItem *> itemsOnRect(const QGraphicsScene &diagram, const QRectF &
 
 QRectF scene::itemsBounds() const
 {
-    return boundingRectOfAllItems(*this);
+    return itemsBoundsFrom(*this, m_shownItemsBounds).all;
 }
 
 void scene::doUpdateSceneRect(const QList<QString> &namespaces)
