@@ -69,7 +69,8 @@ void CppEngineFilesTest::writeText_data()
     QTest::newRow("a link is replaced, its target left alone") << "link" << "" << QByteArray("é\n");
     QTest::newRow("a dangling link is replaced, nothing made where it pointed")
         << "dangling" << "" << QByteArray("é\n");
-    QTest::newRow("a folder of that name cannot be opened") << "folder" << "open : <p>" << QByteArray();
+    QTest::newRow("a folder of that name cannot be opened")
+        << "folder" << "open : <p> : Filename refers to a directory" << QByteArray();
 }
 
 void CppEngineFilesTest::writeText()

@@ -318,7 +318,9 @@ void CppServicesServerAppTest::fileThatCannotBeWritten()
 
     const kz_bool result = setup.run();
     QVERIFY(!result.getValue());
-    QVERIFY2(result.getDescription().endsWith(QStringLiteral(" : ") + form), qPrintable(result.getDescription()));
+    // The file is named, then the system's reason.
+    QVERIFY2(result.getDescription().endsWith(QStringLiteral(" : ") + form + QStringLiteral(" : Filename refers to a directory")),
+             qPrintable(result.getDescription()));
     QStringList written;
     for (const QString &entry : serverListing(setup.root()))
         if (!entry.endsWith(QLatin1Char('/')))

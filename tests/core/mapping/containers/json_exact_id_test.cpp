@@ -11,6 +11,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <limits>
@@ -44,6 +45,8 @@ void roundTrip(K kidId, K ownerId)
     kid->m_name = QStringLiteral("kid");
     kid->m_owner = owner;
     owner->m_kids.push_back(kid);
+    // The owner and its kid hold each other: the link is cut on every way out.
+    const auto cutCycle = qScopeGuard([&owner] { owner->m_kids.clear(); });
 
     const QJsonValue kidJson = JsonHelper::save(descriptorOf<id_kid<K>>(), kid.get(), QString());
     const QByteArray text = jsonText(kidJson);
