@@ -80,7 +80,7 @@ bool isTab(const QKeyEvent *event)
 
 } // namespace
 
-grid_tab_order::grid_tab_order(QTableWidget *pTable) : QObject(pTable), m_pTable(pTable)
+grid_tab_order::grid_tab_order(QTableWidget *pTable) : QObject(pTable), m_pGrid(pTable)
 {
     pTable->installEventFilter(this);
     pTable->viewport()->installEventFilter(this);
@@ -95,21 +95,28 @@ void grid_tab_order::attach(QTableWidget *pTable)
         new grid_tab_order(pTable);
 }
 
+QTableWidget *grid_tab_order::liveTable() const
+{
+    return qobject_cast<QTableWidget *>(m_pGrid);
+}
+
 void grid_tab_order::doFocusChanged(QWidget *old, QWidget *now)
 {
     Q_UNUSED(old);
-    m_bFocusInside = now && m_pTable->isAncestorOf(now);
+    QTableWidget *pTable = liveTable();
+    m_bFocusInside = now && pTable && pTable->isAncestorOf(now);
     // Installing again keeps one filter.
-    if (now && m_pTable->viewport()->isAncestorOf(now))
+    if (m_bFocusInside && pTable->viewport()->isAncestorOf(now))
         now->installEventFilter(this);
 }
 
 bool grid_tab_order::eventFilter(QObject *watched, QEvent *event)
 {
     auto *pWidget = qobject_cast<QWidget *>(watched);
-    if (!pWidget)
+    QTableWidget *pTable = liveTable();
+    if (!pWidget || !pTable)
         return false;
-    if (pWidget == m_pTable->viewport()) {
+    if (pWidget == pTable->viewport()) {
         // A cell widget added later is watched from the start, so that tabbing into it
         // from outside the table is seen.
         const auto *child = event->type() == QEvent::ChildAdded ? static_cast<QChildEvent *>(event) : nullptr;
@@ -126,9 +133,9 @@ bool grid_tab_order::eventFilter(QObject *watched, QEvent *event)
     // gave it the focus is over, as long as it still has it.
     const auto *focus = event->type() == QEvent::FocusIn ? static_cast<QFocusEvent *>(event) : nullptr;
     const bool tabbed = focus && (focus->reason() == Qt::TabFocusReason || focus->reason() == Qt::BacktabFocusReason);
-    if (pWidget == m_pTable) {
+    if (pWidget == pTable) {
         if (tabbed)
-            moveFocus(m_pTable, focus->reason() == Qt::TabFocusReason);
+            moveFocus(pTable, pTable, focus->reason() == Qt::TabFocusReason);
         return false;
     }
     if (tabbed && !m_bFocusInside) {
@@ -136,31 +143,32 @@ bool grid_tab_order::eventFilter(QObject *watched, QEvent *event)
         QMetaObject::invokeMethod(
             this,
             [this, entered = QPointer<QWidget>(pWidget), forward] {
-                if (entered && entered->hasFocus())
-                    moveFocus(m_pTable, forward);
+                QTableWidget *pLiveTable = liveTable();
+                if (pLiveTable && entered && entered->hasFocus())
+                    moveFocus(pLiveTable, pLiveTable, forward);
             },
             Qt::QueuedConnection);
         return false;
     }
-    if (event->type() != QEvent::KeyPress || !pWidget->hasFocus() || !m_pTable->viewport()->isAncestorOf(pWidget))
+    if (event->type() != QEvent::KeyPress || !pWidget->hasFocus() || !pTable->viewport()->isAncestorOf(pWidget))
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     if (!isTab(key))
         return false;
     const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-    return moveFocus(pWidget, forward);
+    return moveFocus(pTable, pWidget, forward);
 }
 
-bool grid_tab_order::moveFocus(QWidget *from, bool forward)
+bool grid_tab_order::moveFocus(QTableWidget *pTable, QWidget *from, bool forward)
 {
-    const std::vector<tab_stop> stops = tabStops(m_pTable);
+    const std::vector<tab_stop> stops = tabStops(pTable);
     const auto count = static_cast<long>(stops.size());
     long next = forward ? 0 : count - 1;
-    if (from == m_pTable && !forward)
+    if (from == pTable && !forward)
         while (next > 0 && isRowButton(stops[static_cast<size_t>(next)].target))
             --next;
-    if (from != m_pTable) {
-        const QWidget *pCell = cellOf(m_pTable, from);
+    if (from != pTable) {
+        const QWidget *pCell = cellOf(pTable, from);
         long at = -1;
         for (long index = 0; index < count && at < 0; ++index)
             if (stops[static_cast<size_t>(index)].cell == pCell)
@@ -171,24 +179,24 @@ bool grid_tab_order::moveFocus(QWidget *from, bool forward)
     }
     if (next < 0 || next >= count) {
         // Past the last stop: the field after the table, else the focus stays.
-        if (from != m_pTable)
-            leaveTable(forward);
-        return from != m_pTable;
+        if (from != pTable)
+            leaveTable(pTable, forward);
+        return from != pTable;
     }
     const tab_stop &stop = stops[static_cast<size_t>(next)];
-    m_pTable->scrollTo(m_pTable->model()->index(stop.row, stop.column), QAbstractItemView::EnsureVisible);
+    pTable->scrollTo(pTable->model()->index(stop.row, stop.column), QAbstractItemView::EnsureVisible);
     stop.target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
-void grid_tab_order::leaveTable(bool forward)
+void grid_tab_order::leaveTable(QTableWidget *pTable, bool forward)
 {
-    QWidget *pNext = m_pTable;
+    QWidget *pNext = pTable;
     for (;;) {
         pNext = forward ? pNext->nextInFocusChain() : pNext->previousInFocusChain();
-        if (!pNext || pNext == m_pTable)
+        if (!pNext || pNext == pTable)
             return;
-        if (m_pTable->isAncestorOf(pNext) || pNext->window() != m_pTable->window())
+        if (pTable->isAncestorOf(pNext) || pNext->window() != pTable->window())
             continue;
         if (takesTabFocus(pNext) && pNext->isVisible() && !pNext->focusProxy()) {
             pNext->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);

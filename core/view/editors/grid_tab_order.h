@@ -30,15 +30,19 @@ public:
 private:
     explicit grid_tab_order(QTableWidget *pTable);
 
+    // The table, or null once its destruction has begun: its cell widgets
+    // still send events then, and it is no longer a table.
+    QTableWidget *liveTable() const;
     // Watches the keys of whatever takes the focus inside the table.
     void doFocusChanged(QWidget *old, QWidget *now);
     // Moves from `from` (the table itself, or a widget inside a cell) one
     // stop on; false when the focus stays where it is.
-    bool moveFocus(QWidget *from, bool forward);
+    bool moveFocus(QTableWidget *pTable, QWidget *from, bool forward);
     // Gives the focus to the field before or after the table, when there is one.
-    void leaveTable(bool forward);
+    void leaveTable(QTableWidget *pTable, bool forward);
 
-    QTableWidget *m_pTable = nullptr;
+    // Held as a widget, so that nothing calls the table's own members while it is destroyed.
+    QWidget *m_pGrid = nullptr;
     // Whether the focus was inside the table before the present change.
     bool m_bFocusInside = false;
 };
