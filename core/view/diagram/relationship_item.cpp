@@ -57,27 +57,32 @@ QPen glowPen(const glow_stroke &stroke)
                 Qt::RoundCap, Qt::RoundJoin);
 }
 
-// The tool tip of one direction of a relationship.
-QString connectorToolTip(const QString &name, const QString &kind, const QString &from,
-                         const QString &to)
+QString entityKeyOf(const model::project_ptr &project, long id)
+{
+    const model::entity_ptr entity = project->getEntityById(id);
+    return entity ? entity->getKey() : QString();
+}
+
+// The tool tip of one direction of a relationship: the property that
+// carries it, between the entities of ids `fromId` and `toId`.
+QString connectorToolTip(const model::property_ptr &property, long fromId, long toId)
 {
     using tools::string_helper;
+    const model::relationship_ptr relation = property->getRelation();
+    const model::project_ptr project = context::ctx_project::getProject();
+    if (!relation || !project)
+        return QString();
     return QStringLiteral("<table><tr>")
            + QStringLiteral("<td valign='middle' align='center' width='27'>")
            + QStringLiteral("<img src=':/images/relationship.png' width='24' height='24' />")
            + QStringLiteral("</td>") + QStringLiteral("<td valign='middle' align='justify'>")
            + QStringLiteral("<b>")
-           + string_helper::toHtmlEscaped(name + QStringLiteral(" (") + kind + QStringLiteral(")"))
+           + string_helper::toHtmlEscaped(property->getName() + QStringLiteral(" (") + relation->getTypeDesc()
+                                          + QStringLiteral(")"))
            + QStringLiteral("</b><br/>") + QStringLiteral("<i>from ")
-           + string_helper::toHtmlEscaped(from) + QStringLiteral(" to ")
-           + string_helper::toHtmlEscaped(to) + QStringLiteral("</i>")
+           + string_helper::toHtmlEscaped(entityKeyOf(project, fromId)) + QStringLiteral(" to ")
+           + string_helper::toHtmlEscaped(entityKeyOf(project, toId)) + QStringLiteral("</i>")
            + QStringLiteral("</td></tr></table>");
-}
-
-QString entityKeyOf(const model::project_ptr &project, long id)
-{
-    const model::entity_ptr entity = project->getEntityById(id);
-    return entity ? entity->getKey() : QString();
 }
 
 } // namespace
@@ -253,11 +258,17 @@ void relationship_item::updatePosition()
         return;
     const tools::scoped_in_event updating(m_bUpdating, true, -1);
     if (m_pRouter) {
-        prepareGeometryChange();
+        const QPainterPath path = m_path;
+        const QRectF sourceLabel = m_rectSourceLabel;
+        const QRectF targetLabel = m_rectTargetLabel;
         updatePath();
         updateText();
-        updateToolTip();
-        updateShapeAndBoundingRect();
+        if (m_bGlowing)
+            updateToolTip();
+        if (m_path != path || m_rectSourceLabel != sourceLabel || m_rectTargetLabel != targetLabel) {
+            prepareGeometryChange();
+            updateShapeAndBoundingRect();
+        }
         update();
     } else {
         updateLineToLink();
@@ -374,23 +385,24 @@ void relationship_item::updateText()
     m_rectTargetLabel = place(targetSide, targetCrossing);
 }
 
+QString relationship_item::getToolTipText() const
+{
+    const model::relationship_ptr relation = m_pProperty ? m_pProperty->getRelation() : nullptr;
+    return relation ? connectorToolTip(m_pProperty, m_pProperty->getEntityId(), relation->getEntityTargetId())
+                    : QString();
+}
+
+QString relationship_item::getInverseToolTipText() const
+{
+    const model::relationship_ptr relation = m_pProperty ? m_pProperty->getRelation() : nullptr;
+    const model::property_ptr inverse = relation ? relation->getInverse() : nullptr;
+    return inverse ? connectorToolTip(inverse, relation->getEntityTargetId(), m_pProperty->getEntityId())
+                   : QString();
+}
+
 void relationship_item::updateToolTip()
 {
-    m_sToolTip.clear();
-    m_sInverseToolTip.clear();
-    const model::relationship_ptr relation = m_pProperty ? m_pProperty->getRelation() : nullptr;
-    const model::project_ptr project = context::ctx_project::getProject();
-    if (!relation || !project)
-        return;
-    const QString sourceKey = entityKeyOf(project, m_pProperty->getEntityId());
-    const QString targetKey = entityKeyOf(project, relation->getEntityTargetId());
-    m_sToolTip = connectorToolTip(m_pProperty->getName(), relation->getTypeDesc(), sourceKey, targetKey);
-    setToolTip(m_sToolTip);
-    const model::property_ptr inverse = relation->getInverse();
-    const model::relationship_ptr inverseRelation = inverse ? inverse->getRelation() : nullptr;
-    if (inverseRelation)
-        m_sInverseToolTip = connectorToolTip(inverse->getName(), inverseRelation->getTypeDesc(),
-                                             targetKey, sourceKey);
+    setToolTip(getToolTipText());
 }
 
 void relationship_item::updateShapeAndBoundingRect()
@@ -490,8 +502,6 @@ void relationship_item::terminate()
     // A dropped connector waits for the event loop to delete it: it keeps
     // nothing of the project meanwhile.
     m_pProperty.reset();
-    m_sToolTip.clear();
-    m_sInverseToolTip.clear();
     setToolTip(QString());
     m_lstRouteCache = QList<double>();
     m_penLine = QPen();
@@ -528,7 +538,7 @@ void relationship_item::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 void relationship_item::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     if (hasRoute() && (event->buttons() & Qt::LeftButton)) {
-        setToolTip(m_rectTargetLabel.contains(event->scenePos()) ? m_sInverseToolTip : m_sToolTip);
+        setToolTip(m_rectTargetLabel.contains(event->scenePos()) ? getInverseToolTipText() : getToolTipText());
         return;
     }
     QGraphicsItemGroup::mouseMoveEvent(event);
@@ -540,6 +550,7 @@ void relationship_item::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
     if (!m_pRouter)
         return;
     event->accept();
+    updateToolTip();
     setGlowing(true);
 }
 

@@ -70,8 +70,10 @@ public:
     QString getSourceLabel() const { return m_sSourceLabel; }
     QRectF getTargetLabelRect() const { return m_rectTargetLabel; }
     QString getTargetLabel() const { return m_sTargetLabel; }
-    QString getToolTipText() const { return m_sToolTip; }
-    QString getInverseToolTipText() const { return m_sInverseToolTip; }
+    // The tool tips of the two directions, made from the model's names at
+    // each call.
+    QString getToolTipText() const;
+    QString getInverseToolTipText() const;
     // Old-style children; null with a router.
     QGraphicsLineItem *getLine() const { return m_lstLines.isEmpty() ? nullptr : m_lstLines.first(); }
     QGraphicsEllipseItem *getSourceDot() const { return m_pSourceDot; }
@@ -79,8 +81,9 @@ public:
 
     // Clears the box pointer that equals `item`.
     void removeLink(view::base_item *item);
-    // Rebuilds path, labels, tool tips and hit shape from the route, or the
-    // old-style line and dots from the boxes.
+    // Rebuilds path and labels from the route, the hit shape when they moved
+    // and the tool tip while hovered (hovering makes it), or the old-style
+    // line and dots from the boxes.
     void updatePosition();
     void updatePath();
     void updateText();
@@ -132,8 +135,6 @@ private:
     QString m_sTargetLabel;
     QPainterPath m_shape;
     QRectF m_boundingRect;
-    QString m_sToolTip;
-    QString m_sInverseToolTip;
     Avoid::Router *m_pRouter = nullptr;
     QList<double> m_lstRouteCache;
     bool m_bTerminated = false;

@@ -75,6 +75,8 @@ void row_layout::layOut(const QString &text, const QFont &font, qreal width)
         widest = qMax(widest, line.naturalTextWidth());
     }
     m_layout.endLayout();
+    m_glyphs.clear();
+    m_bGlyphsPlaced = false;
     const qreal content = qMax(iconSide, textHeight);
     const qreal top = documentMargin + cellSpacing;
     m_size = QSizeF(width < 0.0 ? qCeil(widest + besideText) : width, content + 2.0 * top);
@@ -87,7 +89,12 @@ void row_layout::draw(QPainter *painter, const QPixmap &icon, const QColor &colo
 {
     painter->drawPixmap(m_iconRect, icon, QRectF(icon.rect()));
     painter->setPen(color);
-    m_layout.draw(painter, m_textAt);
+    if (!m_bGlyphsPlaced) {
+        m_glyphs = m_layout.glyphRuns();
+        m_bGlyphsPlaced = true;
+    }
+    for (const QGlyphRun &glyphs : m_glyphs)
+        painter->drawGlyphRun(m_textAt, glyphs);
 }
 
 } // namespace view

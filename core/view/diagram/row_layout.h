@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -17,7 +19,9 @@ namespace view {
 // table would place them: a margin of 4 round the table, 2 between its
 // cells, a column 20 wide with the 16 x 16 icon in its middle, then the text
 // justified in the rest of the width, both cells centred on the row's
-// height. Drawing it paints the icon and the lines, nothing laid out again.
+// height. Drawing it paints the icon and the lines' glyphs, placed at the
+// first draw (a row never shown costs none): nothing is shaped again, which
+// a layout's own draw would do at every paint.
 class row_layout
 {
 public:
@@ -35,6 +39,8 @@ private:
     QString m_sText;
     qreal m_dWidth = -1.0;
     QTextLayout m_layout;
+    mutable QList<QGlyphRun> m_glyphs;
+    mutable bool m_bGlyphsPlaced = false;
     QSizeF m_size;
     QPointF m_textAt;
     QRectF m_iconRect;

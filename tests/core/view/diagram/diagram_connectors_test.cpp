@@ -301,13 +301,24 @@ void DiagramConnectorsTest::toolTips()
              head + QStringLiteral("list_of_S (1-n)</b><br/><i>from app::T to app::S</i></td></tr></table>"));
     QCOMPARE(link->getInverseToolTipText(),
              head + QStringLiteral("t (n-1)</b><br/><i>from app::S to app::T</i></td></tr></table>"));
+    // The tool tip is made when the pointer comes over the connector, from
+    // the names as they are then: a route update makes none.
+    view::scene *scene = diagram.scene();
+    link->updatePosition();
+    QVERIFY(link->toolTip().isEmpty());
+    link->getProperty()->setName(QStringLiteral("listOfS"));
+    QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
+    scene->sendEvent(link, &enter);
+    QCOMPARE(link->toolTip(),
+             head + QStringLiteral("listOfS (1-n)</b><br/><i>from app::T to app::S</i></td></tr></table>"));
+    link->getProperty()->setName(QStringLiteral("list_of_S"));
+    link->updatePosition();
     QCOMPARE(link->toolTip(), link->getToolTipText());
 
     // A press on the connector and a move over the target label show the
     // inverse tool tip.
     const QList<QPointF> points = pathPoints(link->getPath());
     const QPointF middle = (points.at(0) + points.at(1)) / 2.0;
-    view::scene *scene = diagram.scene();
     box_test::sendMouse(scene, QEvent::GraphicsSceneMousePress, middle, Qt::LeftButton);
     QCOMPARE(scene->mouseGrabberItem(), link);
     box_test::sendMouse(scene, QEvent::GraphicsSceneMouseMove, link->getTargetLabelRect().center(),

@@ -130,7 +130,7 @@ void RowDrawingTest::rowLooksAsItsHtml()
 
     QStyleOptionGraphicsItem option;
     option.exposedRect = row->boundingRect();
-    for (const qreal scale : {0.5, 1.0, 1.1, 2.0}) {
+    for (const qreal scale : {0.1, 0.5, 1.0, 1.1, 2.0}) {
         const QImage drawn = pictureOf(html.size(), scale, [&](QPainter &painter) {
             row->paint(&painter, &option, nullptr);
         });
