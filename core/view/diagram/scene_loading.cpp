@@ -75,8 +75,11 @@ void scene::doLoadProject(model::project_ptr p)
         return;
     // The boxes are added and placed without an index of places, then indexed
     // once: the growing diagram would have the index rebuilt at every query.
+    // The scene keeps a set rectangle until the loaded diagram's is known: a
+    // null one would have it work out the bounds of every box filed so far at
+    // each pass of the window's events.
     setItemIndexMethod(QGraphicsScene::NoIndex);
-    setSceneRect(QRectF(0.0, 0.0, 0.0, 0.0));
+    setSceneRect(QRectF(0.0, 0.0, 150.0, 150.0));
     for (QGraphicsView *view : views())
         view->centerOn(75.0, 75.0);
 

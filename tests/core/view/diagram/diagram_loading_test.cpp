@@ -96,6 +96,8 @@ private slots:
     void secondLoad();
     void routesOnceForAWholeLoad_data();
     void routesOnceForAWholeLoad();
+    void sceneRectangleHeldDuringTheLoad_data();
+    void sceneRectangleHeldDuringTheLoad();
     void reloadReleasesEveryObjectOfTheLoad_data();
     void reloadReleasesEveryObjectOfTheLoad();
 };
@@ -339,6 +341,39 @@ void DiagramLoadingTest::routesOnceForAWholeLoad()
     QCOMPARE(diagram.scene()->getListOfRelationshipItems().count(), 11L);
     QVERIFY(diagram.scene()->getRouter());
     QCOMPARE(diagram.scene()->getRouter()->obstacleIndexBuilds(), std::size_t(1));
+}
+
+void DiagramLoadingTest::sceneRectangleHeldDuringTheLoad_data()
+{
+    QTest::addColumn<bool>("positions");
+
+    QTest::newRow("boxes at saved places far apart") << true;
+    QTest::newRow("boxes placed by the layout") << false;
+}
+
+// The scene keeps the rectangle the load set while boxes are filed, so that
+// no pass of the window's events has it work out the bounds of every box
+// filed so far; the loaded diagram's rectangle holds every box.
+void DiagramLoadingTest::sceneRectangleHeldDuringTheLoad()
+{
+    QFETCH(bool, positions);
+    diagram_project diagram;
+    for (int i = 0; i < 6; ++i) {
+        const model::entity_ptr entity = diagram.saveEntity(QStringLiteral("app"), QStringLiteral("E%1").arg(i));
+        if (positions)
+            diagram.placeBox(entity, i * 2000.0, i * 1500.0);
+    }
+    QList<QRectF> during;
+    connect(diagram.scene(), &view::scene::onLoading, diagram.scene(),
+            [&] { during << diagram.scene()->sceneRect(); });
+    diagram.load();
+
+    QCOMPARE(during.count(), 6);
+    for (const QRectF &rect : std::as_const(during))
+        QCOMPARE(rect, during.first());
+    QVERIFY(!during.first().isNull());
+    for (const auto &box : diagram.scene()->getListOfEntityItems())
+        QVERIFY(diagram.scene()->sceneRect().contains(box.second->sceneBoundingRect()));
 }
 
 void DiagramLoadingTest::reloadReleasesEveryObjectOfTheLoad_data()
