@@ -4,6 +4,7 @@
 
 #include "core/mapping/data_access/kz_dao.h"
 #include "core/mapping/relations/kz_sql_relations.h"
+#include "kzeron/database/kz_session.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -90,10 +91,15 @@ RelationTimes timeMappedRelation(int owners, int kids)
     times.fetch = timeMappedCall("mapped fetch with relation",
                                  [&fetched] { return kz::dao::fetch_all_with_relation(kKids, fetched); });
     checkFetched(written, fetched, kids);
+    // Both deletes in one session: one transaction, as the hand-written ones run.
     times.remove = timeMappedCall("mapped delete by id", [&fetched] {
+        kz::KzSession session;
         BenchKids children = kidsOf(fetched);
-        const QSqlError kidsDeleted = kz::dao::delete_by_id(children);
-        return kidsDeleted.isValid() ? kidsDeleted : kz::dao::delete_by_id(fetched);
+        session += kz::dao::delete_by_id(children);
+        if (session.isValid())
+            session += kz::dao::delete_by_id(fetched);
+        session.close();
+        return session.firstError();
     });
     checkEmpty(database);
     return times;

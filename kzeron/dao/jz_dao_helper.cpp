@@ -6,6 +6,7 @@
 #include "kzeron/database/kz_inserted_ids.h"
 #include "kzeron/database/kz_own_commits.h"
 #include "kzeron/database/kz_sql_database.h"
+#include "kzeron/database/kz_sqlite_handle.h"
 #include "kzeron/database/kz_sqlite_unsigned.h"
 #include "kzeron/database/kz_statement_cache.h"
 #include "kzeron/database/kz_transaction_scope.h"
@@ -359,6 +360,10 @@ bool JzDao_Helper::execDirect(const QString &sql)
 
 bool JzDao_Helper::runsInItsTransaction()
 {
+    // Only a connection that SQLite put back to autocommit can have lost its
+    // transaction: the usual statement, inside one, makes no error object.
+    if (!isSqliteAutocommit(m_database))
+        return true;
     const QSqlError ended = KzTransactionScope::endedTransactionError(m_database);
     if (!ended.isValid())
         return true;

@@ -2,6 +2,7 @@
 
 #include "core/mapping/support/kz_bool.h"
 #include "core/mapping/support/kz_date_time_neutral.h"
+#include "core/mapping/support/kz_stored_value.h"
 #include "kzeron/registry/kz_cvt_context.h"
 
 #include <QByteArray>
@@ -49,6 +50,18 @@ struct KzConvert_FromVariant<T,
     static KzBool fromVariant(const QVariant &value, T &member, const QString &, int,
                               context::ctx_type)
     {
+        // An integer column's value, cut as QVariant's conversions cut it.
+        if (const qlonglong *stored = kz::detail::storedAs<qlonglong>(value)) {
+            if constexpr (std::is_floating_point_v<T>)
+                member = static_cast<T>(static_cast<double>(*stored));
+            else if constexpr (std::is_signed_v<T> && sizeof(T) <= sizeof(int))
+                member = static_cast<T>(static_cast<int>(*stored));
+            else if constexpr (std::is_signed_v<T>)
+                member = static_cast<T>(*stored);
+            else
+                member = static_cast<T>(static_cast<qulonglong>(*stored));
+            return KzBool(true);
+        }
         bool ok = false;
         if constexpr (std::is_floating_point_v<T>)
             member = static_cast<T>(value.toDouble(&ok));
@@ -77,7 +90,8 @@ struct KzConvert_FromVariant<bool>
     static KzBool fromVariant(const QVariant &value, bool &member, const QString &, int,
                               context::ctx_type)
     {
-        member = value.toBool();
+        const qlonglong *stored = kz::detail::storedAs<qlonglong>(value);
+        member = stored ? *stored != 0 : value.toBool();
         return KzBool(true);
     }
 };
@@ -97,7 +111,8 @@ struct KzConvert_FromVariant<QString>
     static KzBool fromVariant(const QVariant &value, QString &member, const QString &, int,
                               context::ctx_type)
     {
-        member = value.toString();
+        const QString *stored = kz::detail::storedAs<QString>(value);
+        member = stored ? *stored : value.toString();
         return KzBool(true);
     }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/mapping/support/kz_stored_value.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QHashFunctions>
@@ -65,6 +67,10 @@ private:
 
     void assign(const QVariant &value)
     {
+        if (const qlonglong *stored = detail::storedAs<qlonglong>(value)) {
+            setInteger(*stored);
+            return;
+        }
         if (value.isNull()) {
             m_kind = kind_null;
             return;

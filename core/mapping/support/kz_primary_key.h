@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/mapping/support/kz_stored_value.h"
+
 #include <QMetaType>
 #include <QVariant>
 
@@ -18,6 +20,8 @@ struct is_valid_primary_key<QVariant>
 {
     static bool get(const QVariant &id)
     {
+        if (const qlonglong *stored = kz::detail::storedAs<qlonglong>(id))
+            return *stored != 0;
         const int type = id.metaType().id();
         if (type == QMetaType::QByteArray)
             return !id.toByteArray().isEmpty();

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace accessor_test;
 using kz::cvt::context::e_ctx_database;
 using kz::cvt::context::e_ctx_none;
@@ -143,6 +145,39 @@ private slots:
         QVERIFY(converted.getDescription().isEmpty());
         if (!result)
             QCOMPARE(member->toVariant(&owner).toLongLong(), 0LL);
+    }
+
+    // SQLite's driver reads every integer column as a 64-bit integer: a
+    // narrower member keeps its low bits, a double the nearest value, a flag
+    // whether it is 0, and the read succeeds.
+    void integerColumns_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qlonglong>("column");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("int cut from a wide integer") << "small" << (qlonglong(1) << 40) + 3 << QVariant(3);
+        QTest::newRow("int from a negative integer") << "small" << qlonglong(-7) << QVariant(-7);
+        QTest::newRow("int from 2^31") << "small" << (qlonglong(1) << 31) << QVariant(int(0x80000000u));
+        QTest::newRow("long from INT64_MAX") << "number" << std::numeric_limits<qlonglong>::max()
+                                             << QVariant(std::numeric_limits<qlonglong>::max());
+        QTest::newRow("double from 2^53+1") << "real" << (qlonglong(1) << 53) + 1
+                                            << QVariant(9007199254740992.0);
+        QTest::newRow("flag from 2") << "flag" << qlonglong(2) << QVariant(true);
+        QTest::newRow("flag from 0") << "flag" << qlonglong(0) << QVariant(false);
+        QTest::newRow("enumeration from an integer") << "shade" << qlonglong(2) << QVariant(qlonglong(2));
+    }
+
+    void integerColumns()
+    {
+        QFETCH(QString, key);
+        QFETCH(qlonglong, column);
+        QFETCH(QVariant, expected);
+        PlainOwner owner = filledPlainOwner();
+        kz::JzDataMember *member = plainMember(key);
+        QVERIFY(member->fromVariant(&owner, QVariant(column)).getValue());
+        const QVariant read = member->toVariant(&owner, QString(), -1, e_ctx_database);
+        QCOMPARE(read.metaType(), expected.metaType());
+        QCOMPARE(read, expected);
     }
 
     // A text that is not archive text, or no text, leaves the value as it was.
