@@ -7,6 +7,7 @@
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
+#include "core/undo_redo/copy_buffers.h"
 #include "core/undo_redo/latest_after_copy.h"
 #include "core/undo_redo/project_file_mark.h"
 #include "core/undo_redo/undo_host.h"
@@ -434,12 +435,18 @@ kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path,
         QFile projectFile(projectPath);
         if (!projectFile.open(QIODevice::ReadOnly))
             return undoProjectFailure(QStringLiteral("Cannot open project file in read mode : ") + projectPath);
-        content = projectFile.readAll();
+        content = copy_buffers::take(static_cast<qsizetype>(projectFile.size()));
+        if (projectFile.read(content.data(), content.size()) != content.size())
+            return undoProjectFailure(QStringLiteral("Cannot read project file : ") + projectPath);
         mark = project_file_mark::of(projectPath);
     }
     if (writing && !content.isEmpty()) {
         const std::shared_future<QByteArray> compressing =
-            std::async(std::launch::async, [bytes = std::move(content)] { return qCompress(bytes, -1); }).share();
+            std::async(std::launch::async, [bytes = std::move(content)]() mutable {
+                const QByteArray compressed = qCompress(bytes, -1);
+                copy_buffers::giveBack(std::move(bytes));
+                return compressed;
+            }).share();
         if (side == copy_side::after)
             latest_after_copy::note(projectPath, mark, compressing);
         return startCopyWrite(compressing, baseName, projectPath, path, *writing);
