@@ -84,6 +84,18 @@ void SceneItemsBoundsTest::boundsAfterChange_data()
         far->setPos(-700, -900);
         far->hide();
     });
+    QTest::newRow("transparent box beyond the edge") << bounds_change([](QGraphicsScene &diagram, QList<QGraphicsRectItem *> &) {
+        QGraphicsRectItem *far = diagram.addRect(QRectF(0, 0, 30, 30));
+        far->setPos(2000, 300);
+        far->setOpacity(0.0);
+    });
+    QTest::newRow("corner box made transparent") << bounds_change(
+        [](QGraphicsScene &, QList<QGraphicsRectItem *> &boxes) { boxes.at(19)->setOpacity(0.0); });
+    QTest::newRow("clipped child beyond the edge") << bounds_change([](QGraphicsScene &, QList<QGraphicsRectItem *> &boxes) {
+        boxes.at(19)->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+        auto *child = new QGraphicsRectItem(QRectF(0, 0, 300, 20), boxes.at(19));
+        child->setPos(50, 20);
+    });
     QTest::newRow("every box hidden") << bounds_change([](QGraphicsScene &, QList<QGraphicsRectItem *> &boxes) {
         for (QGraphicsRectItem *box : boxes)
             box->hide();
@@ -118,6 +130,14 @@ void SceneItemsBoundsTest::boundsAfterChange()
     // The shown items' own bounds lead the next answer to the same rectangle.
     const view::items_bounds after = view::itemsBoundsFrom(diagram, before.shown);
     QCOMPARE(view::itemsBoundsFrom(diagram, after.shown).shown, after.shown);
+    // The top-level items hold every hidden one: the same rectangles.
+    QList<const QGraphicsItem *> holders;
+    for (const QGraphicsItem *item : diagram.items())
+        if (!item->parentItem())
+            holders << item;
+    const view::items_bounds held = view::itemsBoundsFrom(diagram, before.shown, &holders);
+    QCOMPARE(held.all, everyItem(diagram));
+    QCOMPARE(held.shown, after.shown);
 }
 
 TVL_TEST_CLASS(SceneItemsBoundsTest);
