@@ -109,8 +109,8 @@ public:
     // bounds grown by 50; the frames of the listed namespaces and of the
     // selected boxes' namespaces are recomputed. Nothing while loading.
     void doUpdateSceneRect(const QList<QString> &namespaces);
-    // The bounds of every item, as itemsBoundingRect() gives them, found
-    // through the index and the boxes, frames and connectors.
+    // The bounds of every item, as itemsBoundingRect() gives them, without
+    // first sorting the items by stacking order.
     QRectF itemsBounds() const;
     // Moves a box lying on an entity or enumeration box to the right until
     // its place is free, with its router obstacle; true when it moved.

@@ -12,7 +12,6 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/namespace_item.h"
-#include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene_free_place.h"
 #include "core/view/diagram/scene_items_bounds.h"
 
@@ -46,32 +45,11 @@ QList<QGraphicsItem *> itemsOnRect(const QGraphicsScene &diagram, const QRectF &
     return diagram.items(rect, Qt::IntersectsItemShape, Qt::AscendingOrder, QTransform());
 }
 
-template <class Collection>
-void appendHolders(const Collection &boxes, QList<const QGraphicsItem *> &holders)
-{
-    for (long index = 0; index < boxes.count(); ++index)
-        if (const QGraphicsItem *box = boxes.getByPosition(index))
-            holders.append(box);
-}
-
-// The boxes, frames and connectors: every item of the diagram lies under one.
-QList<const QGraphicsItem *> itemHolders(const scene &diagram)
-{
-    QList<const QGraphicsItem *> holders;
-    appendHolders(diagram.getListOfEntityItems(), holders);
-    appendHolders(diagram.getListOfEnumerationItems(), holders);
-    appendHolders(diagram.getListOfCommentItems(), holders);
-    appendHolders(diagram.getListOfNamespaceItems(), holders);
-    appendHolders(diagram.getListOfRelationshipItems(), holders);
-    return holders;
-}
-
 } // namespace
 
 QRectF scene::itemsBounds() const
 {
-    const QList<const QGraphicsItem *> holders = itemHolders(*this);
-    return itemsBoundsFrom(*this, m_shownItemsBounds, &holders).all;
+    return itemsBoundsFrom(*this, m_shownItemsBounds).all;
 }
 
 void scene::doUpdateSceneRect(const QList<QString> &namespaces)
@@ -96,8 +74,7 @@ void scene::doUpdateSceneRect(const QList<QString> &namespaces)
         return;
     }
     const tools::wait_cursor wait;
-    const QList<const QGraphicsItem *> holders = itemHolders(*this);
-    const items_bounds bounds = itemsBoundsFrom(*this, m_shownItemsBounds, &holders);
+    const items_bounds bounds = itemsBoundsFrom(*this, m_shownItemsBounds);
     m_shownItemsBounds = bounds.shown;
     setSceneRect(bounds.all.adjusted(-sceneRectMargin, -sceneRectMargin, sceneRectMargin, sceneRectMargin));
     for (const QString &ns : std::as_const(names))

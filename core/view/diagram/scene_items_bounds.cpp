@@ -47,76 +47,46 @@ std::optional<qreal> outermostIn(const QGraphicsScene &diagram, const QRectF &ha
     return found;
 }
 
-// The shown items' bounds, each edge looked for among the items that reach
-// past the seed's edge; none when an edge is not found there.
-std::optional<QRectF> edgesFrom(const QGraphicsScene &diagram, const QRectF &seed)
-{
-    const auto lesser = [](qreal a, qreal b) { return qMin(a, b); };
-    const auto greater = [](qreal a, qreal b) { return qMax(a, b); };
-    const std::optional<qreal> left = outermostIn(
-        diagram, QRectF(QPointF(-farAway, -farAway), QPointF(seed.left() + edgeDepth, farAway)),
-        [](const QRectF &rect) { return rect.left(); }, lesser);
-    const std::optional<qreal> right = outermostIn(
-        diagram, QRectF(QPointF(seed.right() - edgeDepth, -farAway), QPointF(farAway, farAway)),
-        [](const QRectF &rect) { return rect.right(); }, greater);
-    const std::optional<qreal> top = outermostIn(
-        diagram, QRectF(QPointF(-farAway, -farAway), QPointF(farAway, seed.top() + edgeDepth)),
-        [](const QRectF &rect) { return rect.top(); }, lesser);
-    const std::optional<qreal> bottom = outermostIn(
-        diagram, QRectF(QPointF(-farAway, seed.bottom() - edgeDepth), QPointF(farAway, farAway)),
-        [](const QRectF &rect) { return rect.bottom(); }, greater);
-    if (!left || !right || !top || !bottom)
-        return std::nullopt;
-    return QRectF(QPointF(*left, *top), QPointF(*right, *bottom));
-}
-
-// The holders with everything under them, hidden items included; whether
-// any of them is shown. Qt keeps each item's rectangle of its children,
-// hidden ones included, up to date.
-QRectF unionOfHolders(const QList<const QGraphicsItem *> &holders, bool &anyShown)
-{
-    QRectF bounds;
-    for (const QGraphicsItem *holder : holders) {
-        anyShown = anyShown || holder->isVisible();
-        bounds |= holder->sceneBoundingRect() | holder->mapRectToScene(holder->childrenBoundingRect());
-    }
-    return bounds;
-}
-
 } // namespace
 
-items_bounds itemsBoundsFrom(const QGraphicsScene &diagram, const QRectF &previous,
-                             const QList<const QGraphicsItem *> *hiddenHolders)
+items_bounds itemsBoundsFrom(const QGraphicsScene &diagram, const QRectF &previous)
 {
+    // The index does not find hidden or fully transparent items: they are
+    // read one by one.
+    const QList<QGraphicsItem *> items = diagram.items(Qt::SortOrder(-1));
     QRectF hidden;
     bool anyShown = false;
-    QList<QGraphicsItem *> items;
-    if (hiddenHolders) {
-        hidden = unionOfHolders(*hiddenHolders, anyShown);
-    } else {
-        // The index does not find hidden or transparent items: they are read
-        // one by one.
-        items = diagram.items(Qt::SortOrder(-1));
-        for (const QGraphicsItem *item : std::as_const(items)) {
-            if (isFoundByIndex(item))
-                anyShown = true;
-            else
-                hidden |= item->sceneBoundingRect();
-        }
+    for (const QGraphicsItem *item : items) {
+        if (isFoundByIndex(item))
+            anyShown = true;
+        else
+            hidden |= item->sceneBoundingRect();
     }
     if (!anyShown)
         return {QRectF(), hidden};
-    std::optional<QRectF> shown = previous.isNull() ? std::nullopt : edgesFrom(diagram, previous);
-    // A child that its box clips reaches past where the index finds it: the
-    // holders' own edges lead to the box, and the index to the child.
-    if (!shown && hiddenHolders && !hidden.isNull())
-        shown = edgesFrom(diagram, hidden);
-    if (!shown) {
-        if (items.isEmpty())
-            items = diagram.items(Qt::SortOrder(-1));
-        shown = unionOfShownItems(items);
+    std::optional<qreal> left;
+    std::optional<qreal> right;
+    std::optional<qreal> top;
+    std::optional<qreal> bottom;
+    if (!previous.isNull()) {
+        const auto lesser = [](qreal a, qreal b) { return qMin(a, b); };
+        const auto greater = [](qreal a, qreal b) { return qMax(a, b); };
+        left = outermostIn(
+            diagram, QRectF(QPointF(-farAway, -farAway), QPointF(previous.left() + edgeDepth, farAway)),
+            [](const QRectF &rect) { return rect.left(); }, lesser);
+        right = outermostIn(
+            diagram, QRectF(QPointF(previous.right() - edgeDepth, -farAway), QPointF(farAway, farAway)),
+            [](const QRectF &rect) { return rect.right(); }, greater);
+        top = outermostIn(
+            diagram, QRectF(QPointF(-farAway, -farAway), QPointF(farAway, previous.top() + edgeDepth)),
+            [](const QRectF &rect) { return rect.top(); }, lesser);
+        bottom = outermostIn(
+            diagram, QRectF(QPointF(-farAway, previous.bottom() - edgeDepth), QPointF(farAway, farAway)),
+            [](const QRectF &rect) { return rect.bottom(); }, greater);
     }
-    return {*shown, *shown | hidden};
+    const QRectF shown = left && right && top && bottom ? QRectF(QPointF(*left, *top), QPointF(*right, *bottom))
+                                                       : unionOfShownItems(items);
+    return {shown, shown | hidden};
 }
 
 } // namespace view

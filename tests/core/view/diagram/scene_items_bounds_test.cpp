@@ -130,14 +130,6 @@ void SceneItemsBoundsTest::boundsAfterChange()
     // The shown items' own bounds lead the next answer to the same rectangle.
     const view::items_bounds after = view::itemsBoundsFrom(diagram, before.shown);
     QCOMPARE(view::itemsBoundsFrom(diagram, after.shown).shown, after.shown);
-    // The top-level items hold every hidden one: the same rectangles.
-    QList<const QGraphicsItem *> holders;
-    for (const QGraphicsItem *item : diagram.items())
-        if (!item->parentItem())
-            holders << item;
-    const view::items_bounds held = view::itemsBoundsFrom(diagram, before.shown, &holders);
-    QCOMPARE(held.all, everyItem(diagram));
-    QCOMPARE(held.shown, after.shown);
 }
 
 TVL_TEST_CLASS(SceneItemsBoundsTest);
