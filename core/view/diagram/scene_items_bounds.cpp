@@ -14,18 +14,11 @@ constexpr qreal farAway = 1e9;
 // How far inside the earlier edge an item counts as reaching it.
 constexpr qreal edgeDepth = 1.0;
 
-// Whether the scene's index finds the item: shown, and not fully
-// transparent (the index leaves out an opacity below 0.001).
-bool isFoundByIndex(const QGraphicsItem *item)
-{
-    return item->isVisible() && item->effectiveOpacity() >= 0.001;
-}
-
 QRectF unionOfShownItems(const QList<QGraphicsItem *> &items)
 {
     QRectF bounds;
     for (const QGraphicsItem *item : items)
-        if (isFoundByIndex(item))
+        if (item->isVisible())
             bounds |= item->sceneBoundingRect();
     return bounds;
 }
@@ -51,13 +44,13 @@ std::optional<qreal> outermostIn(const QGraphicsScene &diagram, const QRectF &ha
 
 items_bounds itemsBoundsFrom(const QGraphicsScene &diagram, const QRectF &previous)
 {
-    // The index does not find hidden or fully transparent items: they are
-    // read one by one.
+    // Hidden items are few (closed sections, connectors during a drag) and
+    // the index does not find them: they are read one by one.
     const QList<QGraphicsItem *> items = diagram.items(Qt::SortOrder(-1));
     QRectF hidden;
     bool anyShown = false;
     for (const QGraphicsItem *item : items) {
-        if (isFoundByIndex(item))
+        if (item->isVisible())
             anyShown = true;
         else
             hidden |= item->sceneBoundingRect();

@@ -15,7 +15,7 @@ namespace view {
 
 struct items_bounds
 {
-    QRectF shown; // the items that the index finds: shown, not transparent
+    QRectF shown; // the shown items only
     QRectF all;   // hidden ones included
 };
 

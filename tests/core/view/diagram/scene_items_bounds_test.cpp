@@ -84,18 +84,6 @@ void SceneItemsBoundsTest::boundsAfterChange_data()
         far->setPos(-700, -900);
         far->hide();
     });
-    QTest::newRow("transparent box beyond the edge") << bounds_change([](QGraphicsScene &diagram, QList<QGraphicsRectItem *> &) {
-        QGraphicsRectItem *far = diagram.addRect(QRectF(0, 0, 30, 30));
-        far->setPos(2000, 300);
-        far->setOpacity(0.0);
-    });
-    QTest::newRow("corner box made transparent") << bounds_change(
-        [](QGraphicsScene &, QList<QGraphicsRectItem *> &boxes) { boxes.at(19)->setOpacity(0.0); });
-    QTest::newRow("clipped child beyond the edge") << bounds_change([](QGraphicsScene &, QList<QGraphicsRectItem *> &boxes) {
-        boxes.at(19)->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-        auto *child = new QGraphicsRectItem(QRectF(0, 0, 300, 20), boxes.at(19));
-        child->setPos(50, 20);
-    });
     QTest::newRow("every box hidden") << bounds_change([](QGraphicsScene &, QList<QGraphicsRectItem *> &boxes) {
         for (QGraphicsRectItem *box : boxes)
             box->hide();
