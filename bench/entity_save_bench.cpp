@@ -9,10 +9,13 @@
 // and the page is refilled, (2) the entity's write alone, and (3) the plain
 // update of the entity's row, its 50 property rows and their 50 type rows.
 // The plain updates go to a copy of the project file, so that the window
-// does not take them for another program's change of its file.
+// does not take them for another program's change of its file. Each ratio is
+// the median of the rounds' own ratios: the three measures of a round meet
+// the same load of the machine and of its disk.
 
 #include "bench_prompter.h"
 #include "bench_median.h"
+#include "bench_paired_figure.h"
 #include "core/context/ctx_global.h"
 #include "core/context/ctx_project.h"
 #include "core/model/project/entity.h"
@@ -204,10 +207,11 @@ double benchThreadCpuMs()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-void benchPrintRow(const char *name, double time, double reference, double goal)
+void benchPrintRow(const char *name, const paired_figure &figure, double goal)
 {
-    const double ratio = time / reference;
-    std::printf("%-44s | %9.2fms | %6.2f | goal <= %.0f %s\n", name, time, ratio, goal, ratio <= goal ? "ok" : "over");
+    const double ratio = figure.ratio();
+    std::printf("%-44s | %9.2fms | %6.2f | goal <= %.0f %s\n", name, figure.oursMs(), ratio, goal,
+                ratio <= goal ? "ok" : "over");
 }
 
 // The number of other entities: `--entities N`, else the default.
@@ -254,10 +258,9 @@ int main(int argc, char *argv[])
     window.doSelectEntity(project->getEntityById(bigId));
     auto *grid = panel->findChild<QTableWidget *>(QStringLiteral("m_lstProperties"));
 
-    std::vector<double> saves;
+    paired_figure saves;
+    paired_figure writes;
     std::vector<double> saveCpu;
-    std::vector<double> writes;
-    std::vector<double> plain;
     for (int round = 0; round <= kRounds; ++round) {
         // As in the running program, pending events are handled between
         // two clicks, and the grid's timer has made its pools full again
@@ -287,19 +290,18 @@ int main(int argc, char *argv[])
         // Round 0 warms up.
         if (round == 0)
             continue;
-        saves.push_back(save);
+        saves.add(save, reference);
+        writes.add(write, reference);
         saveCpu.push_back(cpu);
-        writes.push_back(write);
-        plain.push_back(reference);
     }
 
-    const double reference = benchMedian(plain);
-    std::printf("medians of %d rounds; entity of %d properties among %d entities of %d\n", kRounds, kBigProperties,
-                otherEntities, kOtherProperties);
+    const double reference = saves.referenceMs();
+    std::printf("medians of %d rounds, ratios paired by round; entity of %d properties among %d entities of %d\n",
+                kRounds, kBigProperties, otherEntities, kOtherProperties);
     std::printf("%-44s | %11s | %6s |\n", "operation", "time", "ratio");
     std::printf("%-44s | %9.2fms | %6.2f |\n", "plain QSqlQuery update (reference)", reference, 1.0);
-    benchPrintRow("write alone (entity, properties, types)", benchMedian(writes), reference, kWriteGoal);
-    benchPrintRow("Save with its undo step and refill", benchMedian(saves), reference, kSaveGoal);
+    benchPrintRow("write alone (entity, properties, types)", writes, kWriteGoal);
+    benchPrintRow("Save with its undo step and refill", saves, kSaveGoal);
     // On a busy machine the Save waits for a processor, the plain update
     // mostly for the disk: the Save's own processor time tells them apart.
     std::printf("%-44s | %9.2fms |\n", "Save, processor time of its thread", benchMedian(saveCpu));

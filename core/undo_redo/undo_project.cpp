@@ -7,6 +7,8 @@
 #include "core/tools/prompter.h"
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
+#include "core/undo_redo/copy_buffers.h"
+#include "core/undo_redo/latest_after_copy.h"
 #include "core/undo_redo/project_file_mark.h"
 #include "core/undo_redo/undo_host.h"
 #include "core/undo_redo/undo_lock.h"
@@ -74,11 +76,12 @@ QString tooBigCopyFailure(qsizetype compressedSize, const QString &projectPath)
     return QStringLiteral("%1 (%2) : %3").arg(QLatin1String(tooBigCopyMessage)).arg(compressedSize).arg(projectPath);
 }
 
-// Compresses the project file's bytes into the copy's file, which exists. A
-// copy over the limit is not written.
-[[nodiscard]] QString compressIntoCopy(const QByteArray &content, const QString &copyPath, const QString &projectPath)
+// Writes the project file's compressed bytes, once they are made, into the
+// copy's file, which exists. A copy over the limit is not written.
+[[nodiscard]] QString writeCompressedCopy(const std::shared_future<QByteArray> &compressing, const QString &copyPath,
+                                          const QString &projectPath)
 {
-    const QByteArray compressed = qCompress(content, -1);
+    const QByteArray &compressed = compressing.get();
     if (compressed.isEmpty())
         return QStringLiteral("Cannot compress project file : ") + projectPath;
     if (compressed.size() > maxCompressedCopySizeForUndo)
@@ -296,7 +299,8 @@ bool undo_project::canBePushedToUndoStack() const
 
 kz_bool undo_project::backupUndoProject(model::project_ptr project)
 {
-    const kz_bool result = backupOnce(project, m_sUndoFilePath, m_undoWriting, QStringLiteral("backupUndoProject"));
+    const kz_bool result =
+        backupOnce(project, m_sUndoFilePath, m_undoWriting, copy_side::before, QStringLiteral("backupUndoProject"));
     if (result) {
         project_file_mark::followOwnWrites();
         const QString path = project->getKey();
@@ -307,7 +311,8 @@ kz_bool undo_project::backupUndoProject(model::project_ptr project)
 
 kz_bool undo_project::backupRedoProject(model::project_ptr project)
 {
-    const kz_bool result = backupOnce(project, m_sRedoFilePath, m_redoWriting, QStringLiteral("backupRedoProject"));
+    const kz_bool result =
+        backupOnce(project, m_sRedoFilePath, m_redoWriting, copy_side::after, QStringLiteral("backupRedoProject"));
     if (result)
         project_file_mark::noteOwn(project->getKey(), project_file_mark::of(project->getKey()));
     return result;
@@ -332,13 +337,13 @@ void undo_project::settleCopies() const
 }
 
 kz_bool undo_project::backupOnce(const model::project_ptr &project, QString &path,
-                                 std::future<QString> &writing, const QString &caller)
+                                 std::future<QString> &writing, copy_side side, const QString &caller)
 {
     if (!project)
         return undoProjectFailure(QStringLiteral("undo_project::%1() : project is invalid").arg(caller));
     if (!path.isEmpty())
         return undoProjectFailure(QStringLiteral("undo_project::%1() has already been called").arg(caller));
-    const kz_bool result = takeCopy(project, path, &writing);
+    const kz_bool result = takeCopy(project, path, &writing, side);
     if (!result)
         path.clear();
     // Taking the copy may have closed the connections: make the project's
@@ -389,10 +394,11 @@ QString undo_project::newCopyPath(const QString &baseName) const
 
 kz_bool undo_project::backupProject(model::project_ptr project, QString &path)
 {
-    return takeCopy(project, path, nullptr);
+    return takeCopy(project, path, nullptr, copy_side::alone);
 }
 
-kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path, std::future<QString> *writing)
+kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path, std::future<QString> *writing,
+                               copy_side side)
 {
     path.clear();
     if (!project)
@@ -415,7 +421,11 @@ kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path,
         return undoProjectFailure(QStringLiteral("Cannot get temp directory to copy undo/redo project file"));
 
     const QString projectPath = project->getKey();
+    if (writing && side == copy_side::before)
+        if (const std::shared_future<QByteArray> same = latest_after_copy::sameAs(projectPath); same.valid())
+            return startCopyWrite(same, baseName, projectPath, path, *writing);
     QByteArray content;
+    project_file_mark mark;
     {
         const project_file_reading reading(projectPath);
         const qint64 projectSize = QFileInfo(projectPath).size();
@@ -425,18 +435,21 @@ kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path,
         QFile projectFile(projectPath);
         if (!projectFile.open(QIODevice::ReadOnly))
             return undoProjectFailure(QStringLiteral("Cannot open project file in read mode : ") + projectPath);
-        content = projectFile.readAll();
+        content = copy_buffers::take(static_cast<qsizetype>(projectFile.size()));
+        if (projectFile.read(content.data(), content.size()) != content.size())
+            return undoProjectFailure(QStringLiteral("Cannot read project file : ") + projectPath);
+        mark = project_file_mark::of(projectPath);
     }
-    // The copy of a step is compressed in the background, into its file made
-    // here; a copy that turns out over the limit is dropped when it is waited for.
     if (writing && !content.isEmpty()) {
-        const QString copyPath = newCopyPath(baseName);
-        const QString failure = writeCopyFile(QByteArray(), copyPath, QIODevice::WriteOnly | QIODevice::NewOnly);
-        if (!failure.isEmpty())
-            return undoProjectFailure(failure);
-        path = QFileInfo(copyPath).absoluteFilePath();
-        *writing = std::async(std::launch::async, compressIntoCopy, std::move(content), copyPath, projectPath);
-        return kz_bool(true, 0, QString());
+        const std::shared_future<QByteArray> compressing =
+            std::async(std::launch::async, [bytes = std::move(content)]() mutable {
+                const QByteArray compressed = qCompress(bytes, -1);
+                copy_buffers::giveBack(std::move(bytes));
+                return compressed;
+            }).share();
+        if (side == copy_side::after)
+            latest_after_copy::note(projectPath, mark, compressing);
+        return startCopyWrite(compressing, baseName, projectPath, path, *writing);
     }
     const QByteArray compressed = qCompress(content, -1);
     if (compressed.isEmpty())
@@ -454,6 +467,21 @@ kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path,
     if (!QFileInfo::exists(copyPath))
         return undoProjectFailure(QStringLiteral("Cannot compress project file to temp directory : ") + copyPath);
     path = QFileInfo(copyPath).absoluteFilePath();
+    return kz_bool(true, 0, QString());
+}
+
+// The copy of a step is compressed and written in the background, into its
+// file made here; a copy that turns out over the limit is dropped when it is
+// waited for.
+kz_bool undo_project::startCopyWrite(const std::shared_future<QByteArray> &compressing, const QString &baseName,
+                                     const QString &projectPath, QString &path, std::future<QString> &writing)
+{
+    const QString copyPath = newCopyPath(baseName);
+    const QString failure = writeCopyFile(QByteArray(), copyPath, QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (!failure.isEmpty())
+        return undoProjectFailure(failure);
+    path = QFileInfo(copyPath).absoluteFilePath();
+    writing = std::async(std::launch::async, writeCompressedCopy, compressing, copyPath, projectPath);
     return kz_bool(true, 0, QString());
 }
 
@@ -480,6 +508,9 @@ kz_bool undo_project::restoreProject(model::project_ptr project, const QString &
     if (content.isEmpty())
         return undoProjectFailure(QStringLiteral("Cannot uncompress stream, result is empty"));
 
+    // The file is written here other than through SQLite: its mark no longer
+    // tells its bytes.
+    latest_after_copy::forget();
     const QString oldPath = projectPath + QLatin1Char('.') + undoTimeStamp() + QStringLiteral(".old");
     if (!QFile::rename(projectPath, oldPath))
         return undoProjectFailure(QStringLiteral("Cannot rename project file from %1 to %2").arg(projectPath, oldPath));

@@ -11,6 +11,7 @@
 #include "core/model/support/model_fwd.h"
 #include "core/undo_redo/undo_base.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <future>
@@ -56,9 +57,15 @@ private:
     // The copies of the two backups are compressed and written in the
     // background, into files made at once; whatever reads or removes a copy
     // waits for its write first.
+    // A step's before-copy of a file unchanged since the latest after-copy
+    // takes that copy's bytes; an after-copy leaves its bytes for the next.
+    enum class copy_side { before, after, alone };
     kz_bool backupOnce(const model::project_ptr &project, QString &path, std::future<QString> &writing,
-                       const QString &caller);
-    kz_bool takeCopy(const model::project_ptr &project, QString &path, std::future<QString> *writing);
+                       copy_side side, const QString &caller);
+    kz_bool takeCopy(const model::project_ptr &project, QString &path, std::future<QString> *writing,
+                     copy_side side);
+    kz_bool startCopyWrite(const std::shared_future<QByteArray> &compressing, const QString &baseName,
+                           const QString &projectPath, QString &path, std::future<QString> &writing);
     // Waits for the copies being written; one that could not be written is
     // removed and its path emptied.
     void settleCopies() const;

@@ -30,14 +30,6 @@ QString widgetValue(const QWidget *widget)
     return QString();
 }
 
-bool insideTable(const QWidget *widget, const QWidget *form)
-{
-    for (const QWidget *parent = widget->parentWidget(); parent && parent != form; parent = parent->parentWidget())
-        if (qobject_cast<const QTableWidget *>(parent))
-            return true;
-    return false;
-}
-
 void addWidgetValues(const QWidget *widget, QStringList &picture)
 {
     const QString value = widgetValue(widget);
@@ -64,6 +56,25 @@ void addTableValues(const QTableWidget *table, QStringList &picture)
         }
 }
 
+// The values of the widgets under `widget`, parents before their children
+// and in the children's order; a grid gives its rows' values, and its own
+// widgets (the pooled rows among them) are not walked.
+void addDescendantValues(const QWidget *widget, QStringList &picture)
+{
+    for (const QObject *child : widget->children()) {
+        if (!child->isWidgetType())
+            continue;
+        const auto *childWidget = static_cast<const QWidget *>(child);
+        if (const auto *table = qobject_cast<const QTableWidget *>(childWidget)) {
+            addTableValues(table, picture);
+            continue;
+        }
+        if (const QString value = widgetValue(childWidget); !value.isEmpty())
+            picture << value;
+        addDescendantValues(childWidget, picture);
+    }
+}
+
 } // namespace
 
 editor_changes::~editor_changes() = default;
@@ -81,18 +92,8 @@ void editor_changes::takeStoredPicture()
 QStringList formPicture(const QWidget *form)
 {
     QStringList picture;
-    if (!form)
-        return picture;
-    for (const QWidget *widget : form->findChildren<QWidget *>()) {
-        if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
-            addTableValues(table, picture);
-            continue;
-        }
-        if (insideTable(widget, form))
-            continue;
-        if (const QString value = widgetValue(widget); !value.isEmpty())
-            picture << value;
-    }
+    if (form)
+        addDescendantValues(form, picture);
     return picture;
 }
 

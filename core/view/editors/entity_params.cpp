@@ -23,6 +23,7 @@
 #include "core/view/editors/editor_panel_tools.h"
 #include "core/view/editors/editor_save_cycle.h"
 #include "core/view/editors/editor_state_registration.h"
+#include "core/view/editors/entity_choice_model.h"
 #include "core/view/editors/list_properties_params.h"
 #include "core/view/editors/list_relations_params.h"
 #include "core/view/editors/meta_data_params.h"
@@ -61,6 +62,8 @@ entity_params::entity_params(QWidget *parent, const QString &contextKey)
     : QWidget(parent), m_sContextKey(contextKey)
 {
     m_ui.setupUi(this);
+    m_pBaseEntityChoices = new entity_choice_model(m_ui.m_cboBaseEntity);
+    m_ui.m_cboBaseEntity->setModel(m_pBaseEntityChoices);
     init();
 }
 

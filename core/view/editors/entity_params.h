@@ -25,6 +25,7 @@ class QDataStream;
 
 namespace view {
 
+class entity_choice_model;
 class meta_data_params;
 class list_properties_params;
 class list_relations_params;
@@ -147,6 +148,8 @@ private:
     model::entity_ptr m_pEntity;
     model::entity_copy_request *m_pSavedCopyRequest = nullptr;
     bool m_bInFill = false;
+    // The base-entity box's rows; owned by the box.
+    entity_choice_model *m_pBaseEntityChoices = nullptr;
     std::shared_ptr<meta_data_params> m_pMetaDataParams;
     std::shared_ptr<list_properties_params> m_pListPropertiesParams;
     std::shared_ptr<list_relations_params> m_pListRelationsParams;

@@ -12,6 +12,7 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/wait_cursor.h"
 #include "core/view/editors/editor_panel_tools.h"
+#include "core/view/editors/entity_choice_model.h"
 #include "core/view/editors/list_relations_params.h"
 
 #include <QStandardItemModel>
@@ -20,35 +21,25 @@ namespace view {
 
 void entity_params::fillCboBaseEntity()
 {
-    m_ui.m_cboBaseEntity->clear();
-    if (!m_pProject || !m_pEntity)
+    if (!m_pProject || !m_pEntity) {
+        m_pBaseEntityChoices->clear();
         return;
+    }
     const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
     const model::entity_ptr pBase = m_pEntity->getParent();
+    std::vector<model::entity_ptr> candidates;
+    candidates.reserve(entities ? static_cast<size_t>(entities->count()) : 0);
     int baseIndex = -1;
-    // The rows join the box at once: one insert for the box to handle.
-    QList<QStandardItem *> rows;
-    const auto appendRow = [&rows](const QString &text, const model::entity_ptr &candidate) {
-        auto *row = new QStandardItem(text);
-        row->setData(QVariant::fromValue(candidate), Qt::UserRole);
-        rows.append(row);
-    };
-    appendRow(QString(), model::entity_ptr());
     for (long index = 0; entities && index < entities->count(); ++index) {
         const model::entity_ptr pCandidate = entities->getByPosition(index);
         if (!pCandidate || pCandidate->getId() == m_pEntity->getId())
             continue;
-        appendRow(pCandidate->getKey(), pCandidate);
+        candidates.push_back(pCandidate);
+        // The empty row comes first.
         if (pBase && pBase->getId() == pCandidate->getId())
-            baseIndex = static_cast<int>(rows.size()) - 1;
+            baseIndex = static_cast<int>(candidates.size());
     }
-    // The box keeps the model it is made with, which holds items.
-    auto *model = qobject_cast<QStandardItemModel *>(m_ui.m_cboBaseEntity->model());
-    if (!model) {
-        qDeleteAll(rows);
-        return;
-    }
-    model->invisibleRootItem()->appendRows(rows);
+    m_pBaseEntityChoices->setEntities(std::move(candidates));
     if (baseIndex >= 0)
         m_ui.m_cboBaseEntity->setCurrentIndex(baseIndex);
 }

@@ -67,6 +67,15 @@ bool changeFromOutside(const QString &path, const QString &sql)
     return done;
 }
 
+// Another program's import: a changed copy of the file renamed over it,
+// while this process keeps its connection to the file it opened.
+bool renameInChangedCopy(const QString &path, const QString &sql)
+{
+    const QString replacement = path + QStringLiteral(".other");
+    return QFile::copy(path, replacement) && changeFromOutside(replacement, sql)
+           && std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
 // The entity names of the file, sorted.
 QStringList entityNamesOf(const QString &path)
 {
@@ -121,6 +130,8 @@ private slots:
     void theProgramsOwnWritesAreNoOutsideChange();
     void anOutsideChangeAfterOwnWritesIsNoticed_data();
     void anOutsideChangeAfterOwnWritesIsNoticed();
+    void theNextBeforeCopyHoldsTheFileAsItIsThen_data();
+    void theNextBeforeCopyHoldsTheFileAsItIsThen();
 };
 
 void UndoProjectTest::aStepKeepsTheFileBeforeAndAfterTheChange()
@@ -723,13 +734,8 @@ void UndoProjectTest::aFileReplacedByAnotherProgramIsWrittenThroughANewConnectio
     const undo_test::project_file file;
     QVERIFY(host.addUndoRedoCommand(stepAround(file, addMine).release()));
     QVERIFY(file.exec({QStringLiteral("SELECT count(*) FROM t_entity")}));
-    // Another program's import: a changed copy renamed over the file, while
-    // this process keeps its connection to the file it opened.
-    const QString replacement = file.path() + QStringLiteral(".other");
-    QVERIFY(QFile::copy(file.path(), replacement));
-    QVERIFY(changeFromOutside(replacement,
-                              QStringLiteral("INSERT INTO t_entity (name, namespace) VALUES ('Theirs', 'shop')")));
-    QVERIFY(std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(file.path()).constData()) == 0);
+    QVERIFY(renameInChangedCopy(file.path(),
+                                QStringLiteral("INSERT INTO t_entity (name, namespace) VALUES ('Theirs', 'shop')")));
     tvltest::recording_prompter prompter;
     prompter.answers.enqueue(QMessageBox::No);
 
@@ -790,11 +796,7 @@ void UndoProjectTest::anOutsideChangeAfterOwnWritesIsNoticed()
     // A table that no model row lives in: any change of the file counts.
     const QString theirs = QStringLiteral("INSERT INTO t_shop VALUES ('theirs')");
     if (renamedIn) {
-        const QString replacement = file.path() + QStringLiteral(".other");
-        QVERIFY(QFile::copy(file.path(), replacement));
-        QVERIFY(changeFromOutside(replacement, theirs));
-        QVERIFY(std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(file.path()).constData())
-                == 0);
+        QVERIFY(renameInChangedCopy(file.path(), theirs));
     } else {
         QVERIFY(changeFromOutside(file.path(), theirs));
     }
@@ -810,6 +812,40 @@ void UndoProjectTest::anOutsideChangeAfterOwnWritesIsNoticed()
         QCOMPARE(prompter.texts(QStringLiteral("question")).count(), 1);
     }
     QCOMPARE(host.getUndoStack()->count(), 0);
+}
+
+void UndoProjectTest::theNextBeforeCopyHoldsTheFileAsItIsThen_data()
+{
+    QTest::addColumn<QString>("since");
+    QTest::newRow("nothing written since the step") << "nothing";
+    QTest::newRow("the program's own write since") << "own write";
+    QTest::newRow("another connection's write since") << "other write";
+    QTest::newRow("a file renamed in since") << "renamed in";
+    QTest::newRow("the step undone since") << "undone";
+}
+
+void UndoProjectTest::theNextBeforeCopyHoldsTheFileAsItIsThen()
+{
+    QFETCH(QString, since);
+    undo_test::fake_undo_host host;
+    const undo_test::project_file file;
+    QVERIFY(host.addUndoRedoCommand(stepAround(file, addMine).release()));
+    const QString theirs = QStringLiteral("INSERT INTO t_entity (name, namespace) VALUES ('Theirs', 'shop')");
+    if (since == QLatin1String("own write")) {
+        QVERIFY(file.exec({QStringLiteral("UPDATE t_entity SET namespace = 'store'")}));
+    } else if (since == QLatin1String("other write")) {
+        QVERIFY(changeFromOutside(file.path(), theirs));
+    } else if (since == QLatin1String("renamed in")) {
+        QVERIFY(renameInChangedCopy(file.path(), theirs));
+    } else if (since == QLatin1String("undone")) {
+        host.getUndoStack()->undo();
+    }
+    tvltest::recording_prompter prompter;
+    prompter.answers.enqueue(QMessageBox::No);
+
+    auto next = std::make_unique<undo_redo::undo_project>();
+    QVERIFY(next->backupUndoProject(file.project()));
+    QCOMPARE(undo_test::uncompressedCopy(next->getUndoFilePath()), file.bytes());
 }
 
 TVL_TEST_CLASS(UndoProjectTest);
