@@ -1,5 +1,6 @@
 #include "bench_generated_project.h"
 #include "bench_median.h"
+#include "bench_process_cpu.h"
 
 #include "core/context/ctx_project.h"
 #include "core/model/project/entity.h"
@@ -86,21 +87,41 @@ double benchTime(const std::function<void()> &work)
     return timer.nsecsElapsed() / 1e6;
 }
 
+bench_times benchTimes(const std::function<void()> &work)
+{
+    const double cpuStart = benchProcessCpuMs();
+    const double wall = benchTime(work);
+    return {wall, benchProcessCpuMs() - cpuStart};
+}
+
+void benchPrintRatioRows(const char *label, const std::vector<bench_times> &ours,
+                         const std::vector<bench_times> &reference, double goal)
+{
+    for (const bool cpu : {false, true}) {
+        std::vector<double> oursMs;
+        std::vector<double> referenceMs;
+        for (std::size_t run = 0; run < ours.size() && run < reference.size(); ++run) {
+            oursMs.push_back(cpu ? ours[run].cpu : ours[run].wall);
+            referenceMs.push_back(cpu ? reference[run].cpu : reference[run].wall);
+        }
+        const double ratio = benchMedian(oursMs) / benchMedian(referenceMs);
+        const QString name = QString::fromLatin1(label) + (cpu ? QStringLiteral(", CPU time") : QString());
+        std::printf("%-62s | %7.1fms %7.1fms | %6.2f (goal %.1f) %s\n", qPrintable(name), benchMedian(oursMs),
+                    benchMedian(referenceMs), ratio, goal, ratio <= goal ? "ok" : "over");
+    }
+}
+
 void benchPrintInterleavedRatio(const char *label, const char *oursName, int runs, double goal,
                                 const std::function<void()> &ours, const std::function<void()> &reference)
 {
     ours();
     reference();
-    std::vector<double> oursTimes;
-    std::vector<double> referenceTimes;
+    std::vector<bench_times> oursTimes;
+    std::vector<bench_times> referenceTimes;
     for (int run = 0; run < runs; ++run) {
-        oursTimes.push_back(benchTime(ours));
-        referenceTimes.push_back(benchTime(reference));
+        oursTimes.push_back(benchTimes(ours));
+        referenceTimes.push_back(benchTimes(reference));
     }
-    const double oursMs = benchMedian(oursTimes);
-    const double referenceMs = benchMedian(referenceTimes);
-    const double ratio = oursMs / referenceMs;
-    std::printf("%-52s | %9s %9s | %s\n", "case", oursName, "reference", "ratio");
-    std::printf("%-52s | %7.1fms %7.1fms | %6.2f (goal %.1f) %s\n", label, oursMs, referenceMs, ratio, goal,
-                ratio <= goal ? "ok" : "over");
+    std::printf("%-62s | %9s %9s | %s\n", "case", oursName, "reference", "ratio");
+    benchPrintRatioRows(label, oursTimes, referenceTimes, goal);
 }

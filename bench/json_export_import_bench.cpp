@@ -4,11 +4,11 @@
 // indented QJsonDocument, the import against parsing that document and
 // writing its rows into a copy of the project file with prepared QSqlQuery
 // inserts in one transaction. Each side runs once to warm up, then the
-// median of several runs counts; both ratios are printed.
+// median of several runs counts; both ratios are printed, of wall and of
+// processor time.
 
 #include "bench_prompter.h"
 #include "bench_generated_project.h"
-#include "bench_median.h"
 
 #include "json_import.h"
 #include "json_import_process.h"
@@ -119,15 +119,6 @@ void jsonBenchReadByHand(const QString &path, const QString &projectFile, const 
     QSqlDatabase::removeDatabase(QStringLiteral("bench_import"));
 }
 
-void jsonBenchRow(const char *name, const std::vector<double> &ours, const std::vector<double> &reference)
-{
-    const double oursMs = benchMedian(ours);
-    const double referenceMs = benchMedian(reference);
-    const double ratio = oursMs / referenceMs;
-    std::printf("%-44s | %9.1fms %9.1fms | %6.2f (goal %.1f) %s\n", name, oursMs, referenceMs, ratio, kGoal,
-                ratio <= kGoal ? "ok" : "over");
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -172,19 +163,19 @@ int main(int argc, char **argv)
     exportByHand();
     importOnce();
     importByHand();
-    std::vector<double> exportTimes;
-    std::vector<double> exportReference;
-    std::vector<double> importTimes;
-    std::vector<double> importReference;
+    std::vector<bench_times> exportTimes;
+    std::vector<bench_times> exportReference;
+    std::vector<bench_times> importTimes;
+    std::vector<bench_times> importReference;
     for (int run = 0; run < kRuns; ++run) {
-        exportTimes.push_back(benchTime(exportOnce));
-        exportReference.push_back(benchTime(exportByHand));
-        importTimes.push_back(benchTime(importOnce));
-        importReference.push_back(benchTime(importByHand));
+        exportTimes.push_back(benchTimes(exportOnce));
+        exportReference.push_back(benchTimes(exportByHand));
+        importTimes.push_back(benchTimes(importOnce));
+        importReference.push_back(benchTimes(importByHand));
     }
-    std::printf("%-44s | %11s %11s | %s\n", "case (500 entities x 20 properties)", "ours", "reference", "ratio");
-    jsonBenchRow("JSON export (save + indented document)", exportTimes, exportReference);
-    jsonBenchRow("JSON import (read, validate, rewrite, swap)", importTimes, importReference);
+    std::printf("%-62s | %9s %9s | %s\n", "case (500 entities x 20 properties)", "ours", "reference", "ratio");
+    benchPrintRatioRows("JSON export (save + indented document)", exportTimes, exportReference, kGoal);
+    benchPrintRatioRows("JSON import (read, validate, rewrite, swap)", importTimes, importReference, kGoal);
     loaded->terminate();
     return 0;
 }

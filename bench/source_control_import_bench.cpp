@@ -3,7 +3,8 @@
 // built export plug-in) against hand-written code that reads the same files
 // with RapidJSON and inserts the rows with QSqlQuery in one transaction into
 // a copy of the project file, and prints the ratio. Each side runs once to
-// warm up, then the median of several runs counts.
+// warm up, then the median of several runs counts, of wall and of
+// processor time.
 
 #include "bench_prompter.h"
 #include "bench_generated_project.h"

@@ -60,7 +60,11 @@ read_status readAll(const QString &path, qint64 maxSize, QByteArray &bytes)
         ::close(handle);
         return read_status::cannot_open;
     }
-    bytes = file.read(maxSize + 1);
+    // As many bytes as the size found, and one more to see a file that grew
+    // since: only such a file is read on, up to the bound.
+    bytes = file.read(size + 1);
+    if (bytes.size() > size)
+        bytes += file.read(maxSize + 1 - bytes.size());
     if (bytes.size() > maxSize) {
         bytes.clear();
         return read_status::too_large;

@@ -32,9 +32,10 @@ public:
     }
     bool foundDuplicate() const { return m_found; }
     // "key '<key>' is given twice in one object".
-    QString duplicateText() const
+    QString duplicateText() const { return repeatedKeyText(m_duplicate); }
+    static QString repeatedKeyText(const QString &key)
     {
-        return QStringLiteral("key '") + m_duplicate + QStringLiteral("' is given twice in one object");
+        return QStringLiteral("key '") + key + QStringLiteral("' is given twice in one object");
     }
 
 private:

@@ -1,8 +1,7 @@
 #include "kzeron/archives/kz_archive_text_memo.h"
 
 #include "kzeron/archives/kz_plain_meta_data_text.h"
-
-#include <array>
+#include "kzeron/archives/kz_recent_entries.h"
 
 namespace kz {
 
@@ -16,11 +15,7 @@ struct kept_text
     QString text;
 };
 
-struct memo
-{
-    std::array<kept_text, keptTexts> entries;
-    int next = 0;
-};
+using memo = KzRecentEntries<kept_text, keptTexts>;
 
 memo &threadMemo()
 {
@@ -60,7 +55,7 @@ bool sameContent(const KzArchiveTextMemo::meta_data &left, const KzArchiveTextMe
 
 QString KzArchiveTextMemo::find(const meta_data &value)
 {
-    for (const kept_text &entry : threadMemo().entries) {
+    for (const kept_text &entry : threadMemo().entries()) {
         if (!entry.text.isNull() && sameContent(entry.value, value))
             return entry.text;
     }
@@ -71,11 +66,9 @@ void KzArchiveTextMemo::keep(const meta_data &value, const QString &text)
 {
     if (text.isNull() || !KzPlainMetaDataText::isPlain(value))
         return;
-    memo &kept = threadMemo();
-    kept_text &entry = kept.entries.at(kept.next);
+    kept_text &entry = threadMemo().nextPlace();
     entry.value = value;
     entry.text = text;
-    kept.next = (kept.next + 1) % keptTexts;
 }
 
 } // namespace kz

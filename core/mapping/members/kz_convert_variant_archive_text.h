@@ -7,6 +7,7 @@
 #include "core/mapping/members/kz_convert_variant.h"
 #include "core/mapping/archives/kz_serialize_collection.h"
 #include "kzeron/archives/kz_archive_text_memo.h"
+#include "kzeron/archives/kz_archive_value_memo.h"
 #include "kzeron/archives/kz_plain_meta_data_text.h"
 
 #include <QColor>
@@ -129,7 +130,17 @@ struct KzConvert_FromVariant<T, std::enable_if_t<trait::variant_as_archive_text<
     static KzBool fromVariant(const QVariant &value, T &member, const QString &, int,
                               context::ctx_type)
     {
-        return KzArchive_FromString<T>::fromString(member, value.toString(), columnArchiveFlags);
+        const QString text = value.toString();
+        // Meta data repeats from row to row: a text is parsed once.
+        if constexpr (std::is_same_v<T, KzArchiveValueMemo::meta_data>) {
+            if (KzArchiveValueMemo::find(text, member))
+                return KzBool(true);
+            const KzBool read = KzArchive_FromString<T>::fromString(member, text, columnArchiveFlags);
+            if (read)
+                KzArchiveValueMemo::keep(text, member);
+            return read;
+        }
+        return KzArchive_FromString<T>::fromString(member, text, columnArchiveFlags);
     }
 };
 

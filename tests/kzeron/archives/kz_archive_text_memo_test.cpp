@@ -5,7 +5,7 @@
 
 #include "support/test_registry.h"
 
-#include "core/mapping/members/kz_convert_variant_archive_text.h"
+#include "meta_data_column.h"
 #include "kzeron/archives/kz_archive_text_memo.h"
 #include "kzeron/archives/kz_plain_meta_data_text.h"
 
@@ -16,20 +16,9 @@
 
 namespace {
 
-using meta_data = kz::KzArchiveTextMemo::meta_data;
-
-meta_data metaData(const QList<std::pair<QString, QVariant>> &pairs)
-{
-    meta_data made;
-    for (const auto &pair : pairs)
-        made.insert(pair.first, pair.second);
-    return made;
-}
-
-QString archiveText(const meta_data &value)
-{
-    return kz::KzArchive_ToString<meta_data>::toString(value, kz::cvt::detail::columnArchiveFlags);
-}
+using meta_data_test::archiveText;
+using meta_data_test::meta_data;
+using meta_data_test::metaData;
 
 QString columnText(const meta_data &value)
 {
@@ -39,8 +28,6 @@ QString columnText(const meta_data &value)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(meta_data)
 
 class KzArchiveTextMemoTest : public QObject
 {
