@@ -111,14 +111,14 @@ QStringList retypedColumns(const QMap<QString, QString> &source, const QMap<QStr
     return retyped;
 }
 
-// The foreign keys that the import's messages name as left out.
-int leftOutForeignKeys(const QString &importOutput)
+// The import's messages that name a foreign key as left out.
+QStringList leftOutForeignKeys(const QString &importOutput)
 {
-    int count = 0;
+    QStringList named;
     for (const QString &line : importOutput.split(QLatin1Char('\n')))
         if (line.contains(QLatin1String("' : foreign key (")) && line.contains(QLatin1String(") left out")))
-            ++count;
-    return count;
+            named << line.trimmed();
+    return named;
 }
 
 // "table: column" of the defaults that the import's messages name as left
@@ -385,18 +385,19 @@ int main(int argc, char **argv)
         const QMap<QString, QString> storedDefaults = real_schemas::projectDefaults(project);
         const QSet<QString> namedDefaults = leftOutDefaults(imported.output + imported.errors);
         int equalDefaults = 0;
-        int namedLeftOutDefaults = 0;
+        QStringList namedLeftOutDefaults;
         QStringList otherDefaults;
         for (auto it = sourceDefaults.cbegin(); it != sourceDefaults.cend(); ++it) {
             if (storedDefaults.value(it.key()) == it.value())
                 ++equalDefaults;
             else if (storedDefaults.value(it.key()).isEmpty() && namedDefaults.contains(it.key()))
-                ++namedLeftOutDefaults;
+                namedLeftOutDefaults << it.key() + QStringLiteral(": '") + it.value() + QLatin1Char('\'');
             else
                 otherDefaults << it.key() + QStringLiteral(": '") + it.value() + QStringLiteral("' stored as '")
                                      + storedDefaults.value(it.key()) + QLatin1Char('\'');
         }
-        const int namedLeftOut = leftOutForeignKeys(imported.output + imported.errors);
+        const QStringList namedKeys = leftOutForeignKeys(imported.output + imported.errors);
+        const int namedLeftOut = static_cast<int>(namedKeys.count());
 
         tvltest::cpp_build_result cpp;
         if (imported.status == 0 && buildCpp) {
@@ -430,7 +431,12 @@ int main(int argc, char **argv)
         std::printf("    foreign keys: %d kept, %d named as left out, %d neither; retyped columns: %d; "
                     "text defaults equal to the source's value: %d / %d, named as left out: %d\n",
                     kept.foreignKeys, namedLeftOut, qMax(unaccounted, 0), static_cast<int>(retyped.count()),
-                    equalDefaults, static_cast<int>(sourceDefaults.count()), namedLeftOutDefaults);
+                    equalDefaults, static_cast<int>(sourceDefaults.count()),
+                    static_cast<int>(namedLeftOutDefaults.count()));
+        for (const QString &line : namedKeys)
+            std::printf("    left out: %s\n", qPrintable(line.left(300)));
+        for (const QString &line : std::as_const(namedLeftOutDefaults))
+            std::printf("    default left out: %s\n", qPrintable(line.left(200)));
         for (const QString &line : retyped)
             std::printf("    retyped: %s\n", qPrintable(line));
         for (const QString &line : std::as_const(otherDefaults))
@@ -457,7 +463,7 @@ int main(int argc, char **argv)
         keysUnaccounted += qMax(unaccounted, 0);
         keysLeftOut += namedLeftOut;
         defaultsEqual += equalDefaults;
-        defaultsLeftOut += namedLeftOutDefaults;
+        defaultsLeftOut += static_cast<int>(namedLeftOutDefaults.count());
         defaultsTotal += static_cast<int>(sourceDefaults.count());
     }
     std::printf("all: %d apply errors, %d narrowed columns, %d retyped columns, foreign keys named as left out: %d, "
