@@ -8,8 +8,9 @@
 // SDK. Prints one line per schema: tables, columns, primary and foreign keys
 // and NOT NULL columns of the source; how many of each the round trip kept;
 // the apply errors; the columns whose type holds less than the source's; the
-// import and export seconds; whether the C++ built. Run by
-// bench/real_schemas.sh, which fetches the schema files.
+// import and export seconds; whether the C++ built. The exit status is 0 only
+// when every source loaded whole and its round trip lost, changed and left
+// unbuilt nothing. Run by bench/real_schemas.sh, which fetches the schema files.
 
 #include "batch_program.h"
 #include "column_narrowing.h"
@@ -441,7 +442,8 @@ int main(int argc, char **argv)
             std::printf("    retyped: %s\n", qPrintable(line));
         for (const QString &line : std::as_const(otherDefaults))
             std::printf("    default: %s\n", qPrintable(line.left(200)));
-        if (imported.status == 0 && buildCpp && !cpp.built)
+        const bool cppFailed = imported.status == 0 && buildCpp && !cpp.built;
+        if (cppFailed)
             std::printf("    first C++ error: %s\n    C++ causes: %s\n", qPrintable(causeOf(cpp).left(300)),
                         qPrintable(causesOf(cpp)));
         for (const QString &line : narrowed) {
@@ -453,8 +455,9 @@ int main(int argc, char **argv)
                 std::printf("    lost: %s\n", qPrintable(line));
         }
         std::fflush(stdout);
-        failed += errors != 0 || !narrowed.isEmpty() || !retyped.isEmpty() || unaccounted > 0
-                          || !otherDefaults.isEmpty()
+        // A schema passes when its source loaded whole and nothing of it was lost, changed or left unbuilt.
+        failed += !loadError.isEmpty() || errors != 0 || !narrowed.isEmpty() || !retyped.isEmpty() || unaccounted > 0
+                          || !otherDefaults.isEmpty() || cppFailed
                       ? 1
                       : 0;
         narrowedTotal += static_cast<int>(narrowed.count());
