@@ -29,11 +29,18 @@ gunzip -c files/usr/share/zabbix-server-mysql/schema.sql.gz > zabbix_mysql.sql
 gunzip -c files/usr/share/zabbix-server-pgsql/schema.sql.gz > zabbix_pgsql.sql
 # phpMyAdmin's script makes and selects a database of its own: the bench gives it one.
 sed -e '/^CREATE DATABASE/,/;$/d' -e '/^USE /d' files/usr/share/phpmyadmin/sql/create_tables.sql > phpmyadmin.sql
-sed -e '/^CREATE DATABASE/d' -e '/^USE /d' files/usr/share/zoneminder/db/zm_create.sql > zoneminder.sql
+# ZoneMinder's script reads its triggers from the installed folder: here, from the unpacked one.
+sed -e '/^CREATE DATABASE/d' -e '/^USE /d' -e "s|^source /usr/share/zoneminder/|source $work/files/usr/share/zoneminder/|" \
+    files/usr/share/zoneminder/db/zm_create.sql > zoneminder.sql
+# Request Tracker's installer drops the "#" comments of its SQLite script before it runs it.
+sed -e 's/#.*//' files/usr/share/request-tracker5/etc/schema.SQLite > rt5_sqlite.sql
 # Kamailio keeps one script per module; each records its version in the table of the standard one.
+# The IMS modules replace the dialog and location modules, whose table names they use: a server has
+# one or the other, so they are left out.
 for dialect in mysql postgres db_sqlite; do
     kamailio=files/usr/share/kamailio/$dialect
-    cat "$kamailio/standard-create.sql" $(ls "$kamailio"/*-create.sql | grep -v '/standard-create.sql$') \
+    cat "$kamailio/standard-create.sql" \
+        $(ls "$kamailio"/*-create.sql | grep -v -e '/standard-create.sql$' -e '/ims_[^/]*-create.sql$') \
         > "kamailio_$dialect.sql"
 done
 roundcube=files/usr/share/roundcube/SQL
@@ -72,7 +79,7 @@ for entry in \
     "sqlite:ejabberd:$ejabberd/lite.sql" \
     "postgresql:rt5:$rt/schema.Pg" \
     "mysql:rt5:$rt/schema.mysql" \
-    "sqlite:rt5:$rt/schema.SQLite" \
+    "sqlite:rt5:$work/rt5_sqlite.sql" \
     "postgresql:kamailio:$work/kamailio_postgres.sql" \
     "mysql:kamailio:$work/kamailio_mysql.sql" \
     "sqlite:kamailio:$work/kamailio_db_sqlite.sql" \

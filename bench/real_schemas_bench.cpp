@@ -8,8 +8,9 @@
 // SDK. Prints one line per schema: tables, columns, primary and foreign keys
 // and NOT NULL columns of the source; how many of each the round trip kept;
 // the apply errors; the columns whose type holds less than the source's; the
-// import and export seconds; whether the C++ built. Run by
-// bench/real_schemas.sh, which fetches the schema files.
+// import and export seconds; whether the C++ built. The exit status is 0 only
+// when every source loaded whole and its round trip lost, changed and left
+// unbuilt nothing. Run by bench/real_schemas.sh, which fetches the schema files.
 
 #include "batch_program.h"
 #include "column_narrowing.h"
@@ -111,14 +112,14 @@ QStringList retypedColumns(const QMap<QString, QString> &source, const QMap<QStr
     return retyped;
 }
 
-// The foreign keys that the import's messages name as left out.
-int leftOutForeignKeys(const QString &importOutput)
+// The import's messages that name a foreign key as left out.
+QStringList leftOutForeignKeys(const QString &importOutput)
 {
-    int count = 0;
+    QStringList named;
     for (const QString &line : importOutput.split(QLatin1Char('\n')))
         if (line.contains(QLatin1String("' : foreign key (")) && line.contains(QLatin1String(") left out")))
-            ++count;
-    return count;
+            named << line.trimmed();
+    return named;
 }
 
 // "table: column" of the defaults that the import's messages name as left
@@ -385,18 +386,19 @@ int main(int argc, char **argv)
         const QMap<QString, QString> storedDefaults = real_schemas::projectDefaults(project);
         const QSet<QString> namedDefaults = leftOutDefaults(imported.output + imported.errors);
         int equalDefaults = 0;
-        int namedLeftOutDefaults = 0;
+        QStringList namedLeftOutDefaults;
         QStringList otherDefaults;
         for (auto it = sourceDefaults.cbegin(); it != sourceDefaults.cend(); ++it) {
             if (storedDefaults.value(it.key()) == it.value())
                 ++equalDefaults;
             else if (storedDefaults.value(it.key()).isEmpty() && namedDefaults.contains(it.key()))
-                ++namedLeftOutDefaults;
+                namedLeftOutDefaults << it.key() + QStringLiteral(": '") + it.value() + QLatin1Char('\'');
             else
                 otherDefaults << it.key() + QStringLiteral(": '") + it.value() + QStringLiteral("' stored as '")
                                      + storedDefaults.value(it.key()) + QLatin1Char('\'');
         }
-        const int namedLeftOut = leftOutForeignKeys(imported.output + imported.errors);
+        const QStringList namedKeys = leftOutForeignKeys(imported.output + imported.errors);
+        const int namedLeftOut = static_cast<int>(namedKeys.count());
 
         tvltest::cpp_build_result cpp;
         if (imported.status == 0 && buildCpp) {
@@ -430,12 +432,18 @@ int main(int argc, char **argv)
         std::printf("    foreign keys: %d kept, %d named as left out, %d neither; retyped columns: %d; "
                     "text defaults equal to the source's value: %d / %d, named as left out: %d\n",
                     kept.foreignKeys, namedLeftOut, qMax(unaccounted, 0), static_cast<int>(retyped.count()),
-                    equalDefaults, static_cast<int>(sourceDefaults.count()), namedLeftOutDefaults);
+                    equalDefaults, static_cast<int>(sourceDefaults.count()),
+                    static_cast<int>(namedLeftOutDefaults.count()));
+        for (const QString &line : namedKeys)
+            std::printf("    left out: %s\n", qPrintable(line.left(300)));
+        for (const QString &line : std::as_const(namedLeftOutDefaults))
+            std::printf("    default left out: %s\n", qPrintable(line.left(200)));
         for (const QString &line : retyped)
             std::printf("    retyped: %s\n", qPrintable(line));
         for (const QString &line : std::as_const(otherDefaults))
             std::printf("    default: %s\n", qPrintable(line.left(200)));
-        if (imported.status == 0 && buildCpp && !cpp.built)
+        const bool cppFailed = imported.status == 0 && buildCpp && !cpp.built;
+        if (cppFailed)
             std::printf("    first C++ error: %s\n    C++ causes: %s\n", qPrintable(causeOf(cpp).left(300)),
                         qPrintable(causesOf(cpp)));
         for (const QString &line : narrowed) {
@@ -447,8 +455,9 @@ int main(int argc, char **argv)
                 std::printf("    lost: %s\n", qPrintable(line));
         }
         std::fflush(stdout);
-        failed += errors != 0 || !narrowed.isEmpty() || !retyped.isEmpty() || unaccounted > 0
-                          || !otherDefaults.isEmpty()
+        // A schema passes when its source loaded whole and nothing of it was lost, changed or left unbuilt.
+        failed += !loadError.isEmpty() || errors != 0 || !narrowed.isEmpty() || !retyped.isEmpty() || unaccounted > 0
+                          || !otherDefaults.isEmpty() || cppFailed
                       ? 1
                       : 0;
         narrowedTotal += static_cast<int>(narrowed.count());
@@ -457,7 +466,7 @@ int main(int argc, char **argv)
         keysUnaccounted += qMax(unaccounted, 0);
         keysLeftOut += namedLeftOut;
         defaultsEqual += equalDefaults;
-        defaultsLeftOut += namedLeftOutDefaults;
+        defaultsLeftOut += static_cast<int>(namedLeftOutDefaults.count());
         defaultsTotal += static_cast<int>(sourceDefaults.count());
     }
     std::printf("all: %d apply errors, %d narrowed columns, %d retyped columns, foreign keys named as left out: %d, "

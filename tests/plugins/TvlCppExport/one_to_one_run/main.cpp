@@ -13,6 +13,7 @@
 
 #include "include/shop_all_include.gen.h"
 #include "run_checks.h"
+#include "run_server_database.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -38,16 +39,7 @@ bool openDatabase(const QStringList &arguments)
         check(pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON")), QStringLiteral("foreign keys on"));
         return true;
     }
-    if (arguments.size() == 6 && arguments.at(1) == QLatin1String("QPSQL")) {
-        database->setDriverName(arguments.at(1));
-        database->setDatabaseName(arguments.at(2));
-        database->setHostName(arguments.at(3));
-        database->setPort(arguments.at(4).toInt());
-        database->setUserName(arguments.at(5));
-        database->setPassword(qEnvironmentVariable("TVL_RUN_PASSWORD"));
-        return true;
-    }
-    return false;
+    return run_checks::openServerDatabase(arguments, {QStringLiteral("QPSQL")});
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 // the exit status is 0 only when all passed.
 
 #include SHOP_ALL_INCLUDE
+#include "run_checks.h"
+#include "run_server_database.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -20,26 +22,9 @@
 
 namespace {
 
-QStringList failures;
-
-void check(bool passed, const QString &what)
-{
-    if (!passed)
-        failures << what;
-}
-
-void checkDao(const QSqlError &error, const QString &what)
-{
-    check(!error.isValid(), what + QStringLiteral(": ") + error.text());
-}
-
-template <class T>
-long rowsOf()
-{
-    long rows = -1;
-    checkDao(kz::dao::count<T>(rows), QStringLiteral("count"));
-    return rows;
-}
+using run_checks::check;
+using run_checks::checkDao;
+using run_checks::rowsOf;
 
 // Opens the database named by the arguments; false on a usage error.
 bool openDatabase(const QStringList &arguments, bool &created)
@@ -51,17 +36,7 @@ bool openDatabase(const QStringList &arguments, bool &created)
         created = true;
         return true;
     }
-    if (arguments.size() == 6
-        && (arguments.at(1) == QLatin1String("QPSQL") || arguments.at(1) == QLatin1String("QMYSQL"))) {
-        database->setDriverName(arguments.at(1));
-        database->setDatabaseName(arguments.at(2));
-        database->setHostName(arguments.at(3));
-        database->setPort(arguments.at(4).toInt());
-        database->setUserName(arguments.at(5));
-        database->setPassword(qEnvironmentVariable("TVL_RUN_PASSWORD"));
-        return true;
-    }
-    return false;
+    return run_checks::openServerDatabase(arguments, {QStringLiteral("QPSQL"), QStringLiteral("QMYSQL")});
 }
 
 void createTables()
@@ -185,7 +160,5 @@ int main(int argc, char *argv[])
           QStringLiteral("rows after the deletes"));
     check(!kz::dao::exist(*item).getValue(), QStringLiteral("the order item is gone"));
 
-    for (const QString &failure : std::as_const(failures))
-        std::fprintf(stderr, "%s\n", qPrintable(failure));
-    return failures.isEmpty() ? 0 : 1;
+    return run_checks::finish();
 }
