@@ -104,6 +104,7 @@ void scene::clearCurrentScene()
     m_pMapConnectors.reset();
     setSceneRect(QRectF());
     m_shownItemsBounds = QRectF();
+    m_topItemBounds.clear();
     m_dZValueNamespace = 1.0;
     m_dZValueRelationship = 1000.0;
     m_dZValueItem = 1000000.0;

@@ -7,6 +7,7 @@
 
 #include "core/mapping/support/kz_collection.h"
 #include "core/model/support/model_fwd.h"
+#include "core/view/diagram/top_item_bounds.h"
 
 #include <QGraphicsScene>
 #include <QHash>
@@ -112,6 +113,8 @@ public:
     // The bounds of every item, as itemsBoundingRect() gives them, without
     // first sorting the items by stacking order.
     QRectF itemsBounds() const;
+    // The boxes, frames and connectors: the scene's top-level items.
+    QList<const QGraphicsItem *> topItems() const;
     // Moves a box lying on an entity or enumeration box to the right until
     // its place is free, with its router obstacle; true when it moved.
     bool checkCollisions(view::base_item *item);
@@ -393,7 +396,10 @@ private:
     bool m_bModelBatchSceneRect = false;
     // The shown items' bounds at the last scene rectangle update: the next
     // update looks for each edge near them.
-    QRectF m_shownItemsBounds;
+    mutable QRectF m_shownItemsBounds;
+    // The bounds kept per box, frame and connector: an update reads again
+    // the ones that changed.
+    mutable top_item_bounds m_topItemBounds;
     QList<QPointer<view::base_item>> m_lstModelBatchBoxes;
     QStringList m_lstModelBatchNamespaces;
     QList<std::function<view::base_item *(view::scene_free_place &, QList<view::base_item *> &)>>

@@ -12,6 +12,7 @@
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
 #include "core/view/diagram/namespace_item.h"
+#include "core/view/diagram/relationship_item.h"
 #include "core/view/diagram/scene_free_place.h"
 #include "core/view/diagram/scene_items_bounds.h"
 
@@ -47,9 +48,33 @@ QList<QGraphicsItem *> itemsOnRect(const QGraphicsScene &diagram, const QRectF &
 
 } // namespace
 
+QList<const QGraphicsItem *> scene::topItems() const
+{
+    QList<const QGraphicsItem *> tops;
+    tops.reserve(m_lstEntityItems.count() + m_lstEnumerationItems.count() + m_lstCommentItems.count()
+                 + m_lstNamespaceItems.count() + m_lstRelationshipItems.count());
+    const auto addEach = [&tops](const auto &items) {
+        for (const auto &each : items)
+            if (each.second)
+                tops.append(each.second);
+    };
+    addEach(m_lstEntityItems);
+    addEach(m_lstEnumerationItems);
+    addEach(m_lstCommentItems);
+    addEach(m_lstNamespaceItems);
+    addEach(m_lstRelationshipItems);
+    return tops;
+}
+
 QRectF scene::itemsBounds() const
 {
-    return itemsBoundsFrom(*this, m_shownItemsBounds).all;
+    // Items other than the boxes, frames and connectors are found by
+    // reading every item.
+    if (const std::optional<QRectF> bounds = m_topItemBounds.of(*this, topItems()))
+        return *bounds;
+    const items_bounds bounds = itemsBoundsFrom(*this, m_shownItemsBounds);
+    m_shownItemsBounds = bounds.shown;
+    return bounds.all;
 }
 
 void scene::doUpdateSceneRect(const QList<QString> &namespaces)
@@ -74,9 +99,7 @@ void scene::doUpdateSceneRect(const QList<QString> &namespaces)
         return;
     }
     const tools::wait_cursor wait;
-    const items_bounds bounds = itemsBoundsFrom(*this, m_shownItemsBounds);
-    m_shownItemsBounds = bounds.shown;
-    setSceneRect(bounds.all.adjusted(-sceneRectMargin, -sceneRectMargin, sceneRectMargin, sceneRectMargin));
+    setSceneRect(itemsBounds().adjusted(-sceneRectMargin, -sceneRectMargin, sceneRectMargin, sceneRectMargin));
     for (const QString &ns : std::as_const(names))
         if (m_lstNamespaceItems.contains(ns))
             refreshNamespaceItem(m_lstNamespaceItems.getByKey(ns));

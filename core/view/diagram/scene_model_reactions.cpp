@@ -213,6 +213,7 @@ void scene::replaceModelItem(Collection &items, const Object &object, const QStr
         removeFromNamespaceItem(old, kind);
     old->terminate();
     removeItem(old);
+    m_topItemBounds.forget(old);
     old->deleteLater();
     update();
 
@@ -253,6 +254,8 @@ QList<entity_item *> scene::linkedEntityItems(const QList<base_item *> &linked, 
 
 void scene::refreshedEntityItem(entity_item *box, const QList<base_item *> &linked)
 {
+    // Its rows took new texts inside the same box.
+    m_topItemBounds.forget(box);
     removeRelationshipsFromScene(box);
     clearSelection();
     addRelationshipsToScene(linkedEntityItems(linked, box));
@@ -282,6 +285,7 @@ void scene::deleteModelItem(Collection &items, const Object &object, const QStri
     removeObstacleFromRouter(box);
     box->terminate();
     removeItem(box);
+    m_topItemBounds.forget(box);
     box->deleteLater();
     update();
 

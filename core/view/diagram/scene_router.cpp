@@ -508,6 +508,7 @@ void scene::dropConnector(relationship_item *connector)
         m_pMapConnectors->remove(route);
     connector->terminate();
     removeItem(connector);
+    m_topItemBounds.forget(connector);
     connector->deleteLater();
 }
 
