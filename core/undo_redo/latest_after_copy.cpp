@@ -8,7 +8,7 @@ namespace {
 struct kept_copy
 {
     QString projectPath;
-    project_file_mark mark;
+    std::shared_future<project_file_mark> mark;
     std::shared_future<QByteArray> compressed;
 };
 
@@ -20,20 +20,20 @@ kept_copy &keptCopy()
 
 } // namespace
 
-void latest_after_copy::note(const QString &projectPath, const project_file_mark &mark,
+void latest_after_copy::note(const QString &projectPath, std::shared_future<project_file_mark> mark,
                              std::shared_future<QByteArray> compressed)
 {
     kept_copy &kept = keptCopy();
     kept.projectPath = projectPath;
-    kept.mark = mark;
+    kept.mark = std::move(mark);
     kept.compressed = std::move(compressed);
 }
 
 std::shared_future<QByteArray> latest_after_copy::sameAs(const QString &projectPath)
 {
     const kept_copy &kept = keptCopy();
-    if (!kept.compressed.valid() || !kept.mark.isValid() || kept.projectPath != projectPath
-        || project_file_mark::of(projectPath) != kept.mark)
+    if (!kept.compressed.valid() || !kept.mark.valid() || kept.projectPath != projectPath
+        || !kept.mark.get().isValid() || project_file_mark::of(projectPath) != kept.mark.get())
         return std::shared_future<QByteArray>();
     return kept.compressed;
 }

@@ -18,8 +18,9 @@ namespace undo_redo {
 class latest_after_copy
 {
 public:
-    // Keeps `compressed` as the bytes of `projectPath` while it has `mark`.
-    static void note(const QString &projectPath, const project_file_mark &mark,
+    // Keeps `compressed` as the bytes of `projectPath` while it has `mark`
+    // (read with the bytes).
+    static void note(const QString &projectPath, std::shared_future<project_file_mark> mark,
                      std::shared_future<QByteArray> compressed);
     // The kept bytes when the file has the noted mark now; an invalid
     // future otherwise.

@@ -27,7 +27,9 @@ own_mark &ownMark()
     return noted;
 }
 
-project_file_mark markThrough(const QSqlDatabase &database, const QString &projectPath)
+} // namespace
+
+project_file_mark project_file_mark::through(const QSqlDatabase &database, const QString &projectPath)
 {
     project_file_mark mark;
     struct stat status = {};
@@ -42,15 +44,13 @@ project_file_mark markThrough(const QSqlDatabase &database, const QString &proje
     return mark;
 }
 
-} // namespace
-
 project_file_mark project_file_mark::of(const QString &projectPath)
 {
     QSqlError error;
     const QSqlDatabase database = kz::KzSqlDatabase::getDatabase(error);
     if (error.isValid() || database.databaseName() != projectPath)
         return project_file_mark();
-    return markThrough(database, projectPath);
+    return through(database, projectPath);
 }
 
 project_file_mark project_file_mark::lastOwn(const QString &projectPath)
@@ -74,7 +74,7 @@ void project_file_mark::followOwnWrites()
         kz::KzOwnCommits::setFollower([](const QSqlDatabase &database) {
             const QString path = database.databaseName();
             if (lastOwn(path).isValid())
-                noteOwn(path, markThrough(database, path));
+                noteOwn(path, through(database, path));
         });
         return true;
     }();

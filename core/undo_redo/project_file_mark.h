@@ -12,6 +12,8 @@
 
 #include <QString>
 
+class QSqlDatabase;
+
 namespace undo_redo {
 
 struct project_file_mark
@@ -33,6 +35,8 @@ struct project_file_mark
     // The mark of the project file now, its counter read through the current
     // connection to it; invalid when the connection is on another file.
     static project_file_mark of(const QString &projectPath);
+    // The same through the given connection to it.
+    static project_file_mark through(const QSqlDatabase &database, const QString &projectPath);
 
     // The mark noted after this process's latest write of the file; invalid
     // when none was noted for that file.

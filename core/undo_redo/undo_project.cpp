@@ -9,7 +9,9 @@
 #include "core/tools/wait_cursor.h"
 #include "core/undo_redo/copy_buffers.h"
 #include "core/undo_redo/latest_after_copy.h"
+#include "core/undo_redo/locked_background_copy.h"
 #include "core/undo_redo/project_file_mark.h"
+#include "core/undo_redo/shared_read.h"
 #include "core/undo_redo/undo_host.h"
 #include "core/undo_redo/undo_lock.h"
 #include "kzeron/database/kz_sql_database.h"
@@ -20,7 +22,6 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
@@ -89,6 +90,22 @@ QString tooBigCopyFailure(qsizetype compressedSize, const QString &projectPath)
     return writeCopyFile(compressed, copyPath, QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
+// A project file over the limit is never copied.
+kz_bool fileSizeAllowed(const QString &projectPath)
+{
+    const qint64 projectSize = QFileInfo(projectPath).size();
+    if (projectSize > maxProjectFileSizeForUndo)
+        return undoProjectFailure(QStringLiteral("Project file is too big (%1) : %2").arg(projectSize).arg(projectPath));
+    return kz_bool(true, 0, QString());
+}
+
+std::shared_future<project_file_mark> readyMark(const project_file_mark &mark)
+{
+    std::promise<project_file_mark> ready;
+    ready.set_value(mark);
+    return ready.get_future().share();
+}
+
 // Marks the project as too big for undo copies on the window's stack.
 void markProjectTooBig(QUndoStack *stack)
 {
@@ -128,7 +145,7 @@ public:
         if (kz::KzSqlDatabase::getSingleton()->getDatabaseName() == projectPath) {
             QSqlError error;
             m_database = kz::KzSqlDatabase::getDatabase(error);
-            m_bLocked = !error.isValid() && beginSharedRead();
+            m_bLocked = !error.isValid() && beginSharedRead(m_database);
         }
         if (!m_bLocked)
             kz::KzSqlDatabase::clearAllDatabases();
@@ -144,19 +161,6 @@ public:
     project_file_reading &operator=(const project_file_reading &) = delete;
 
 private:
-    // SQLite takes the shared lock at the transaction's first read.
-    bool beginSharedRead()
-    {
-        if (!m_database.transaction())
-            return false;
-        QSqlQuery read(m_database);
-        if (read.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && read.next())
-            return true;
-        read.finish();
-        m_database.rollback();
-        return false;
-    }
-
     QSqlDatabase m_database;
     bool m_bLocked = false;
 };
@@ -424,14 +428,23 @@ kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path,
     if (writing && side == copy_side::before)
         if (const std::shared_future<QByteArray> same = latest_after_copy::sameAs(projectPath); same.valid())
             return startCopyWrite(same, baseName, projectPath, path, *writing);
+    // The after-copy is read on a thread of its own while the window goes
+    // on, unless the file cannot be locked from there.
+    if (writing && side == copy_side::after) {
+        if (const kz_bool allowedSize = fileSizeAllowed(projectPath); !allowedSize)
+            return allowedSize;
+        const locked_background_copy copy = locked_background_copy::start(projectPath);
+        if (copy.compressed.valid()) {
+            latest_after_copy::note(projectPath, copy.mark, copy.compressed);
+            return startCopyWrite(copy.compressed, baseName, projectPath, path, *writing);
+        }
+    }
     QByteArray content;
     project_file_mark mark;
     {
         const project_file_reading reading(projectPath);
-        const qint64 projectSize = QFileInfo(projectPath).size();
-        if (projectSize > maxProjectFileSizeForUndo)
-            return undoProjectFailure(
-                QStringLiteral("Project file is too big (%1) : %2").arg(projectSize).arg(projectPath));
+        if (const kz_bool allowedSize = fileSizeAllowed(projectPath); !allowedSize)
+            return allowedSize;
         QFile projectFile(projectPath);
         if (!projectFile.open(QIODevice::ReadOnly))
             return undoProjectFailure(QStringLiteral("Cannot open project file in read mode : ") + projectPath);
@@ -448,7 +461,7 @@ kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path,
                 return compressed;
             }).share();
         if (side == copy_side::after)
-            latest_after_copy::note(projectPath, mark, compressing);
+            latest_after_copy::note(projectPath, readyMark(mark), compressing);
         return startCopyWrite(compressing, baseName, projectPath, path, *writing);
     }
     const QByteArray compressed = qCompress(content, -1);

@@ -132,6 +132,8 @@ private slots:
     void anOutsideChangeAfterOwnWritesIsNoticed();
     void theNextBeforeCopyHoldsTheFileAsItIsThen_data();
     void theNextBeforeCopyHoldsTheFileAsItIsThen();
+    void theAfterCopyHoldsTheFileAsTheChangeLeftIt_data();
+    void theAfterCopyHoldsTheFileAsTheChangeLeftIt();
 };
 
 void UndoProjectTest::aStepKeepsTheFileBeforeAndAfterTheChange()
@@ -846,6 +848,30 @@ void UndoProjectTest::theNextBeforeCopyHoldsTheFileAsItIsThen()
     auto next = std::make_unique<undo_redo::undo_project>();
     QVERIFY(next->backupUndoProject(file.project()));
     QCOMPARE(undo_test::uncompressedCopy(next->getUndoFilePath()), file.bytes());
+}
+
+void UndoProjectTest::theAfterCopyHoldsTheFileAsTheChangeLeftIt_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::newRow("the program's own write at once") << "own write";
+    QTest::newRow("another connection's write at once") << "other write";
+}
+
+void UndoProjectTest::theAfterCopyHoldsTheFileAsTheChangeLeftIt()
+{
+    QFETCH(QString, next);
+    undo_test::fake_undo_host host;
+    const undo_test::project_file file;
+    const std::unique_ptr<undo_redo::undo_project> step = stepAround(file, addMine);
+    const QByteArray left = file.bytes();
+    if (next == QLatin1String("own write")) {
+        QVERIFY(file.exec({QStringLiteral("UPDATE t_entity SET namespace = 'store'")}));
+    } else {
+        QVERIFY(changeFromOutside(file.path(),
+                                  QStringLiteral("INSERT INTO t_entity (name, namespace) VALUES ('Theirs', 'shop')")));
+    }
+    QVERIFY(file.bytes() != left);
+    QCOMPARE(undo_test::uncompressedCopy(step->getRedoFilePath()), left);
 }
 
 TVL_TEST_CLASS(UndoProjectTest);
