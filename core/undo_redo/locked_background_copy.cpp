@@ -40,7 +40,9 @@ QByteArray readLocked(const QString &projectPath, std::promise<bool> &locked, st
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         database.setDatabaseName(projectPath);
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        // A lock that this process holds itself would never be given up
+        // while the window waits: the copy is then read the other way.
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
         const bool reading = database.open() && beginSharedRead(database);
         locked.set_value(reading);
         if (reading) {

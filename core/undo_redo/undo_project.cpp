@@ -428,14 +428,16 @@ kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path,
     if (writing && side == copy_side::before)
         if (const std::shared_future<QByteArray> same = latest_after_copy::sameAs(projectPath); same.valid())
             return startCopyWrite(same, baseName, projectPath, path, *writing);
-    // The after-copy is read on a thread of its own while the window goes
-    // on, unless the file cannot be locked from there.
-    if (writing && side == copy_side::after) {
+    // A step's copy is read on a thread of its own while the window goes on
+    // (the change itself waits for the read to end before it writes), unless
+    // the file cannot be locked from there.
+    if (writing) {
         if (const kz_bool allowedSize = fileSizeAllowed(projectPath); !allowedSize)
             return allowedSize;
         const locked_background_copy copy = locked_background_copy::start(projectPath);
         if (copy.compressed.valid()) {
-            latest_after_copy::note(projectPath, copy.mark, copy.compressed);
+            if (side == copy_side::after)
+                latest_after_copy::note(projectPath, copy.mark, copy.compressed);
             return startCopyWrite(copy.compressed, baseName, projectPath, path, *writing);
         }
     }
