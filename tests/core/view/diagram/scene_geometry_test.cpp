@@ -7,6 +7,7 @@
 #include "core/model/project/comment.h"
 #include "core/model/project/entity.h"
 #include "core/model/project/enumeration.h"
+#include "core/model/project/project.h"
 #include "core/undo_redo/undo_move_item.h"
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
@@ -77,6 +78,8 @@ class SceneGeometryTest : public QObject
 
 private slots:
     void sceneRect();
+    void itemsBoundsAfterEdits_data();
+    void itemsBoundsAfterEdits();
     void framesRecomputed();
     void newBoxCollisions_data();
     void newBoxCollisions();
@@ -119,6 +122,58 @@ void SceneGeometryTest::sceneRect()
     QCOMPARE(fixture.scene()->itemsBounds(), fixture.scene()->itemsBoundingRect());
     QVERIFY(fixture.scene()->sceneRect().contains(
         fixture.entityBox(QStringLiteral("B"))->sceneBoundingRect().adjusted(-50, -50, 50, 50)));
+}
+
+void SceneGeometryTest::itemsBoundsAfterEdits_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("entity shown again in its box") << "update";
+    QTest::newRow("entity renamed longer") << "rename";
+    QTest::newRow("box dragged, its connector routed again") << "drag";
+    QTest::newRow("box moved without a drag") << "move";
+    QTest::newRow("entity added") << "insert";
+    QTest::newRow("entity deleted") << "delete";
+    QTest::newRow("an item that is no box added far out") << "other item";
+    QTest::newRow("a row hidden") << "hide";
+}
+
+void SceneGeometryTest::itemsBoundsAfterEdits()
+{
+    QFETCH(QString, edit);
+    diagram_project fixture;
+    const model::entity_ptr a = fixture.saveEntity(QStringLiteral("app"), QStringLiteral("A"));
+    const model::entity_ptr b = fixture.saveEntity(QStringLiteral("app"), QStringLiteral("B"));
+    fixture.saveRelation(a, QStringLiteral("b"), b, false);
+    fixture.placeBox(a, 0, 0);
+    fixture.placeBox(b, 600, 300);
+    fixture.load();
+    view::scene *diagram = fixture.scene();
+    diagram->doUpdateSceneRect(QList<QString>());
+    QCOMPARE(diagram->itemsBounds(), diagram->itemsBoundingRect());
+
+    const model::entity_ptr shownA = fixture.project()->getEntityById(a->getId());
+    if (edit == QLatin1String("update")) {
+        fixture.window->doUpdateEntity(shownA);
+    } else if (edit == QLatin1String("rename")) {
+        shownA->setName(QStringLiteral("AVeryMuchLongerNameThanTheBoxHadBefore"));
+        fixture.window->doUpdateEntity(shownA);
+    } else if (edit == QLatin1String("drag")) {
+        fixture.moveBox(fixture.entityBox(QStringLiteral("B")), -900, 1200);
+    } else if (edit == QLatin1String("move")) {
+        fixture.entityBox(QStringLiteral("B"))->setPos(-300, -700);
+    } else if (edit == QLatin1String("insert")) {
+        const model::entity_ptr c = fixture.saveEntity(QStringLiteral("app"), QStringLiteral("C"));
+        fixture.window->doInsertEntity(c);
+    } else if (edit == QLatin1String("delete")) {
+        fixture.window->doDeleteEntity(fixture.project()->getEntityById(b->getId()));
+    } else if (edit == QLatin1String("other item")) {
+        diagram->addRect(QRectF(0, 0, 10, 10))->setPos(5000, -5000);
+    } else {
+        fixture.entityBox(QStringLiteral("A"))->childItems().constLast()->hide();
+    }
+    diagram->doUpdateSceneRect(QList<QString>());
+    QCOMPARE(diagram->itemsBounds(), diagram->itemsBoundingRect());
+    QCOMPARE(diagram->sceneRect(), diagram->itemsBoundingRect().adjusted(-50, -50, 50, 50));
 }
 
 void SceneGeometryTest::framesRecomputed()
