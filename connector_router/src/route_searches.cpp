@@ -7,7 +7,7 @@
 
 namespace Avoid {
 
-std::vector<SearchResult> RouteSearches::run(const ObstacleIndex &index,
+std::vector<SearchResult> RouteSearches::run(SearchWorkers &workers, const ObstacleIndex &index,
                                              const std::vector<SearchRequest> &requests)
 {
     const std::size_t threadCount = searchThreadsFor(requests.size());
@@ -19,7 +19,7 @@ std::vector<SearchResult> RouteSearches::run(const ObstacleIndex &index,
     std::atomic<std::size_t> next{0};
     std::vector<std::exception_ptr> failures(threadCount);
     // Workers take the next request as they get free.
-    m_workers.run(threadCount, [&](std::size_t worker) {
+    workers.run(threadCount, [&](std::size_t worker) {
         try {
             for (std::size_t taken = next++; taken < requests.size(); taken = next++) {
                 const std::size_t at = order[taken];

@@ -74,6 +74,8 @@ struct Router::State {
     std::size_t indexBuilds = 0;
     RouteGrid routeGrid;
     std::vector<ConnRef *> searchedLast;
+    // The threads of the searches and of the checks of places left, one set for both.
+    SearchWorkers workers;
     RouteSearches searches;
     RouteNudging nudging;
     ThroughPlaceCheck placeCheck;
@@ -368,7 +370,7 @@ std::vector<std::uint64_t> Router::State::routeAll()
         toSearch.push_back(connector);
         requests.push_back(requestOf(*connector));
     }
-    std::vector<SearchResult> results = searches.run(index, requests);
+    std::vector<SearchResult> results = searches.run(workers, index, requests);
     searchedLast = toSearch;
     for (std::size_t at = 0; at < toSearch.size(); ++at) {
         toSearch[at]->m_blocked = !results[at].clear;
@@ -598,7 +600,7 @@ std::vector<bool> Router::State::checkedThroughPlaces(const std::vector<ConnRef 
             askedFor.push_back(at);
         }
     }
-    const std::vector<bool> answers = placeCheck.mayBeCheaper(index, questions);
+    const std::vector<bool> answers = placeCheck.mayBeCheaper(workers, index, questions);
     std::vector<bool> cheaper(checked.size(), false);
     for (std::size_t question = 0; question < questions.size(); ++question)
         if (answers[question])
@@ -673,7 +675,7 @@ std::vector<std::uint64_t> Router::State::searchLocally()
         taken.push_back(mustTake[at]);
         requests.push_back(requestOf(*considered[at]));
     }
-    std::vector<SearchResult> results = searches.run(index, requests);
+    std::vector<SearchResult> results = searches.run(workers, index, requests);
     searchedLast = toSearch;
     std::vector<std::uint64_t> rerouted;
     for (std::size_t at = 0; at < toSearch.size(); ++at) {

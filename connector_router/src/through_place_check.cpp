@@ -105,7 +105,7 @@ void sortUnique(std::vector<double> &values)
 
 } // namespace
 
-std::vector<bool> ThroughPlaceCheck::mayBeCheaper(const ObstacleIndex &index,
+std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
                                                   const std::vector<ThroughPlaceQuestion> &questions)
 {
     const std::size_t threadCount = searchThreadsFor(questions.size());
@@ -115,7 +115,7 @@ std::vector<bool> ThroughPlaceCheck::mayBeCheaper(const ObstacleIndex &index,
     // Written by one thread each; a vector<bool> packs its values into shared words.
     std::vector<char> answers(questions.size(), 0);
     std::atomic<std::size_t> next{0};
-    m_workers.run(threadCount, [&](std::size_t worker) {
+    workers.run(threadCount, [&](std::size_t worker) {
         for (std::size_t taken = next++; taken < questions.size(); taken = next++)
             answers[order[taken]] = m_checkers[worker].answer(index, questions[order[taken]]) ? 1 : 0;
     });

@@ -25,11 +25,12 @@ struct ThroughPlaceQuestion {
 // and one end, so the search looks there only: over the lines of sight of the obstacles
 // there, it drops every state whose cost with the least rest through the place reaches the
 // bound. A "no" is sure: every route through the place costs at least the bound; a "yes"
-// asks for a search of the connector. Questions are answered on several threads; buffers
-// and threads are kept between runs.
+// asks for a search of the connector. Questions are answered on the workers given; buffers
+// are kept between runs.
 class ThroughPlaceCheck {
 public:
-    std::vector<bool> mayBeCheaper(const ObstacleIndex &index, const std::vector<ThroughPlaceQuestion> &questions);
+    std::vector<bool> mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
+                                   const std::vector<ThroughPlaceQuestion> &questions);
 
 private:
     struct OpenEntry {
@@ -60,7 +61,6 @@ private:
     };
 
     std::vector<Checker> m_checkers;
-    SearchWorkers m_workers;
 };
 
 } // namespace Avoid

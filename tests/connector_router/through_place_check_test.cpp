@@ -12,6 +12,7 @@ using Avoid::Box;
 using Avoid::ObstacleIndex;
 using Avoid::OrthogonalSearch;
 using Avoid::Point;
+using Avoid::SearchWorkers;
 using Avoid::ThroughPlaceCheck;
 using routetest::routeCost;
 
@@ -42,8 +43,9 @@ bool mayBeCheaper(const std::vector<Box> &obstacles, const Point &source, const 
     ObstacleIndex index;
     index.rebuild(obstacles);
     const std::vector<std::size_t> exempt = endObstacles(index, source, target);
+    SearchWorkers workers;
     ThroughPlaceCheck check;
-    return check.mayBeCheaper(index, {{source, target, &exempt, &place, bound}}).front();
+    return check.mayBeCheaper(workers, index, {{source, target, &exempt, &place, bound}}).front();
 }
 
 } // namespace
