@@ -1,16 +1,15 @@
 #include "route_searches.h"
 
-#include "search_order.h"
-
 #include <atomic>
 #include <exception>
 
 namespace Avoid {
 
 std::vector<SearchResult> RouteSearches::run(SearchWorkers &workers, const ObstacleIndex &index,
-                                             const std::vector<SearchRequest> &requests)
+                                             const std::vector<SearchRequest> &requests,
+                                             std::size_t maximumThreads)
 {
-    const std::size_t threadCount = searchThreadsFor(requests.size());
+    const std::size_t threadCount = searchThreadsFor(requests.size(), maximumThreads);
     if (m_searches.size() < threadCount)
         m_searches.resize(threadCount);
     const std::vector<std::size_t> order = widestFirst(requests);

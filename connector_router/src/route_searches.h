@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orthogonal_search.h"
+#include "search_order.h"
 #include "search_workers.h"
 
 #include <vector>
@@ -21,8 +22,10 @@ struct SearchRequest {
 // the threads are the workers given, which other jobs of the router share.
 class RouteSearches {
 public:
+    // At most `maximumThreads` threads share the searches.
     std::vector<SearchResult> run(SearchWorkers &workers, const ObstacleIndex &index,
-                                  const std::vector<SearchRequest> &requests);
+                                  const std::vector<SearchRequest> &requests,
+                                  std::size_t maximumThreads = routingThreads);
 
 private:
     std::vector<OrthogonalSearch> m_searches;

@@ -675,7 +675,7 @@ std::vector<std::uint64_t> Router::State::searchLocally()
         taken.push_back(mustTake[at]);
         requests.push_back(requestOf(*considered[at]));
     }
-    std::vector<SearchResult> results = searches.run(workers, index, requests);
+    std::vector<SearchResult> results = searches.run(workers, index, requests, editThreads);
     searchedLast = toSearch;
     std::vector<std::uint64_t> rerouted;
     for (std::size_t at = 0; at < toSearch.size(); ++at) {

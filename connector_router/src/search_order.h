@@ -8,11 +8,16 @@
 
 namespace Avoid {
 
-// The threads to share `jobs` searches: one per job, up to what the system offers and a
-// few more than gain little.
-inline std::size_t searchThreadsFor(std::size_t jobs)
+// The most threads for routing every connector; more gain little.
+constexpr std::size_t routingThreads = 8;
+// The most threads for the few searches and checks of an edit: more gain no time there, and
+// the same work takes more CPU time, as the threads share the cores and their caches.
+constexpr std::size_t editThreads = 4;
+
+// The threads to share `jobs` searches: one per job, up to what the system offers and
+// `maximumThreads`.
+inline std::size_t searchThreadsFor(std::size_t jobs, std::size_t maximumThreads)
 {
-    constexpr std::size_t maximumThreads = 8;
     // Asked once: the answer is read from the system each time.
     static const std::size_t available = std::max(1u, std::thread::hardware_concurrency());
     return std::max<std::size_t>(1, std::min({available, maximumThreads, jobs}));

@@ -108,7 +108,7 @@ void sortUnique(std::vector<double> &values)
 std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
                                                   const std::vector<ThroughPlaceQuestion> &questions)
 {
-    const std::size_t threadCount = searchThreadsFor(questions.size());
+    const std::size_t threadCount = searchThreadsFor(questions.size(), editThreads);
     if (m_checkers.size() < threadCount)
         m_checkers.resize(threadCount);
     const std::vector<std::size_t> order = widestFirst(questions);
