@@ -24,6 +24,7 @@ constexpr int timedRuns = 3;
 // The diagram that is also routed after many random moves, and how many.
 constexpr unsigned randomMovesBoxCount = 1000;
 constexpr int randomMoves = 100;
+constexpr double moveRouteGoal = 0.05;
 
 struct LayoutResult {
     BoxRectangles boxes;
@@ -52,6 +53,14 @@ void printQuality(const char *name, const RoutedDiagram &routed, const RouteQual
                 routed.blocked,
                 quality.meanBends, quality.totalLength, quality.crossings, 100.0 * quality.sharedShare,
                 quality.faults > 0 ? "; first fault: " : "", qPrintable(quality.firstFault));
+}
+
+// One move's re-routing against a fresh routing of the whole diagram, wall or CPU time.
+void printMoveGoal(const char *clock, double moveMs, double routeMs)
+{
+    const double ratio = moveMs / routeMs;
+    std::printf("  move/rt %-4s | %8.2fms %8.1fms | %6.3f (goal %.2f) %s\n", clock, moveMs, routeMs, ratio,
+                moveRouteGoal, ratio <= moveRouteGoal ? "ok" : "over");
 }
 
 } // namespace
@@ -89,18 +98,22 @@ int main(int argc, char **argv)
         routeDiagram(runOurLayout(diagram).boxes, edges, false);
         std::vector<double> layoutTimes;
         std::vector<double> routeTimes;
+        std::vector<double> routeCpuTimes;
         std::vector<double> ourTimes;
         for (int run = 1; run < timedRuns; ++run) {
             const LayoutResult layout = runOurLayout(diagram);
-            const double routeTime = routeDiagram(layout.boxes, edges, false).fullRouteMs;
+            const RoutedDiagram routed = routeDiagram(layout.boxes, edges, false);
+            const double routeTime = routed.fullRouteMs;
             layoutTimes.push_back(layout.milliseconds);
             routeTimes.push_back(routeTime);
+            routeCpuTimes.push_back(routed.fullRouteCpuMs);
             ourTimes.push_back(layout.milliseconds + routeTime);
         }
         const LayoutResult layout = runOurLayout(diagram);
         const RoutedDiagram ours = routeDiagram(layout.boxes, edges, true);
         layoutTimes.push_back(layout.milliseconds);
         routeTimes.push_back(ours.fullRouteMs);
+        routeCpuTimes.push_back(ours.fullRouteCpuMs);
         ourTimes.push_back(layout.milliseconds + ours.fullRouteMs);
         const double ourTime = benchMedian(ourTimes);
 
@@ -127,6 +140,8 @@ int main(int argc, char **argv)
                     ourQuality.totalLength / theirQuality.totalLength,
                     theirQuality.crossings > 0 ? double(ourQuality.crossings) / double(theirQuality.crossings)
                                                : 0.0);
+        printMoveGoal("wall", ours.moveRerouteMs, benchMedian(routeTimes));
+        printMoveGoal("cpu", ours.moveRerouteCpuMs, benchMedian(routeCpuTimes));
         printQuality("ours", ours, ourQuality);
         printQuality("fdp", theirs, theirQuality);
         if (boxCount == randomMovesBoxCount) {

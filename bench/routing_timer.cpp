@@ -1,5 +1,7 @@
 #include "routing_timer.h"
 
+#include "bench_process_cpu.h"
+
 #include <chrono>
 
 namespace {
@@ -157,6 +159,7 @@ RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
     int callbacks = 0;
 
     const auto start = std::chrono::steady_clock::now();
+    const double startCpuMs = benchProcessCpuMs();
     const std::vector<Avoid::ShapeRef *> shapes = addObstacles(router, routed.obstacles);
     std::vector<Avoid::ConnRef *> connectors;
     for (const auto &[source, target] : routed.ends) {
@@ -166,6 +169,7 @@ RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
     }
     routed.blocked = process(router);
     routed.fullRouteMs = millisecondsSince(start);
+    routed.fullRouteCpuMs = benchProcessCpuMs() - startCpuMs;
     for (const Avoid::ConnRef *connector : connectors)
         routed.routes.push_back(connector->displayRoute());
     if (!timeMoves)
@@ -174,6 +178,7 @@ RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
     // Moves spread over the diagram; the places of the boxes and ends as they move.
     Placement placed{routed.obstacles, routed.ends};
     double totalMs = 0.0;
+    double totalCpuMs = 0.0;
     double floorMs = 0.0;
     std::size_t own = 0;
     std::size_t blocked = 0;
@@ -183,12 +188,15 @@ RoutedDiagram routeDiagram(const std::vector<std::vector<double>> &boxes,
         floorMs += timeOwnConnectorsMove(placed, edges, moved);
         blocked += routesBlockedBy(movedBy(placed.obstacles[moved]), connectors, edges, moved);
         const auto moveStart = std::chrono::steady_clock::now();
+        const double moveStartCpuMs = benchProcessCpuMs();
         own += moveBox(router, shapes, connectors, placed, edges, moved);
         process(router);
         totalMs += millisecondsSince(moveStart);
+        totalCpuMs += benchProcessCpuMs() - moveStartCpuMs;
         noteMove(placed, edges, moved);
     }
     routed.moveRerouteMs = totalMs / movedBoxCount;
+    routed.moveRerouteCpuMs = totalCpuMs / movedBoxCount;
     routed.ownConnectorsMoveMs = floorMs / movedBoxCount;
     routed.meanConnectorsReroutedPerMove = double(callbacks) / movedBoxCount;
     routed.meanOwnConnectorsPerMove = double(own) / movedBoxCount;

@@ -17,8 +17,12 @@ struct RoutedDiagram {
     std::vector<Avoid::PolyLine> routes;
     std::size_t blocked = 0;
     double fullRouteMs = 0.0;
+    // The process's CPU time of the same routing, every thread counted.
+    double fullRouteCpuMs = 0.0;
     // Mean over several single-box moves, each processed as one transaction.
     double moveRerouteMs = 0.0;
+    // The process's CPU time of the same re-routings, every thread counted, per move.
+    double moveRerouteCpuMs = 0.0;
     double meanConnectorsReroutedPerMove = 0.0;
     // Mean count of the moved box's own connectors.
     double meanOwnConnectorsPerMove = 0.0;

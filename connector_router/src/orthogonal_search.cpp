@@ -9,7 +9,7 @@ namespace Avoid {
 namespace {
 
 constexpr std::uint32_t noParent = UINT32_MAX;
-constexpr std::uint16_t unreached = UINT16_MAX;
+constexpr std::uint16_t unreached = SightGraph::unreached;
 constexpr double infinity = std::numeric_limits<double>::infinity();
 // The first area searched: the ends' bounds grown by this share of their span, and at
 // least by the minimum.
@@ -388,32 +388,11 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
     return infinity;
 }
 
-// Breadth first from the chains through the target, a layer per bend: a route turns from one
-// chain onto another where they cross. Bends out of an obstacle that holds an end are
-// allowed, so that the count is a lower bound for both kinds of search.
+// Bends out of an obstacle that holds an end are allowed, so that the count is a lower
+// bound for both kinds of search.
 void OrthogonalSearch::countBendsToTarget(std::uint32_t target)
 {
-    const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
-    m_bendsToTarget.assign(m_graph.chainCount(), unreached);
-    m_chainQueue.clear();
-    for (std::uint32_t chain : nodes[target].chain) {
-        m_bendsToTarget[chain] = 0;
-        m_chainQueue.push_back(chain);
-    }
-    for (std::size_t at = 0; at < m_chainQueue.size(); ++at) {
-        const std::uint32_t chain = m_chainQueue[at];
-        const int across = m_graph.horizontalChain(chain) ? 1 : 0;
-        const std::uint16_t bends = m_bendsToTarget[chain];
-        if (bends + 1 >= unreached)
-            break;
-        m_graph.forEachNodeOn(chain, [&](std::uint32_t node) {
-            const std::uint32_t crossing = nodes[node].chain[across];
-            if (m_bendsToTarget[crossing] == unreached) {
-                m_bendsToTarget[crossing] = std::uint16_t(bends + 1);
-                m_chainQueue.push_back(crossing);
-            }
-        });
-    }
+    m_graph.countBendsTo(target, m_bendsToTarget, m_chainQueue);
 }
 
 PolyLine OrthogonalSearch::tracePath(const Grid &grid) const

@@ -5,6 +5,7 @@
 #include "route_grid.h"
 #include "route_nudging.h"
 #include "route_searches.h"
+#include "through_place_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,13 @@ struct SearchedRoute {
     Box searchArea;
 };
 
+// How a connector may gain from the places shapes left: not at all, by a search straight
+// away, or by a search only when a route through one of `places` may cost less than its own.
+struct VacatedUse {
+    enum Kind { None, Search, Check } kind = None;
+    std::vector<std::size_t> places;
+};
+
 } // namespace
 
 struct Router::State {
@@ -66,8 +74,11 @@ struct Router::State {
     std::size_t indexBuilds = 0;
     RouteGrid routeGrid;
     std::vector<ConnRef *> searchedLast;
+    // The threads of the searches and of the checks of places left, one set for both.
+    SearchWorkers workers;
     RouteSearches searches;
     RouteNudging nudging;
+    ThroughPlaceCheck placeCheck;
 
     // The next routing spreads every route afresh: nothing has been routed yet, or a
     // parameter or option changed. Otherwise routings are local (see routeLocally).
@@ -162,7 +173,9 @@ struct Router::State {
     std::vector<std::uint64_t> spreadLocally(const std::vector<std::uint64_t> &rerouted);
     bool crossesOccupiedArea(const ConnRef &connector) const;
     static double costOfKept(const ConnRef &connector, const SearchedRoute &searchedRoute);
-    bool mayUseVacatedArea(const ConnRef &connector, const SearchedRoute &searchedRoute) const;
+    VacatedUse vacatedUse(const ConnRef &connector, const SearchedRoute &searchedRoute) const;
+    std::vector<bool> checkedThroughPlaces(const std::vector<ConnRef *> &checked,
+                                           const std::vector<VacatedUse> &uses);
     bool betterThanSearched(const ConnRef &connector, const PolyLine &route,
                             const std::vector<std::size_t> &endObstacles) const;
 };
@@ -357,7 +370,7 @@ std::vector<std::uint64_t> Router::State::routeAll()
         toSearch.push_back(connector);
         requests.push_back(requestOf(*connector));
     }
-    std::vector<SearchResult> results = searches.run(index, requests);
+    std::vector<SearchResult> results = searches.run(workers, index, requests);
     searchedLast = toSearch;
     for (std::size_t at = 0; at < toSearch.size(); ++at) {
         toSearch[at]->m_blocked = !results[at].clear;
@@ -434,10 +447,9 @@ double leastCostThrough(const Point &source, const Point &target, const Box &are
 // A route searched again after an obstacle left its area replaces the one it has only
 // when it is clearly cheaper: a route of about the same cost would change the drawing for
 // nothing.
-bool clearlyCheaper(double cost, double current)
-{
-    return cost < current - std::max(1.0, 0.01 * current);
-}
+double cheaperThan(double current) { return current - std::max(1.0, 0.01 * current); }
+
+bool clearlyCheaper(double cost, double current) { return cost < cheaperThan(current); }
 
 // Whether the route bends inside an obstacle that holds its end: the search takes such a
 // route only when no route leaves the end's obstacles straight.
@@ -531,34 +543,69 @@ double Router::State::costOfKept(const ConnRef &connector, const SearchedRoute &
     return std::max(costOf(searchedRoute.route), costOf(connector.m_route));
 }
 
-bool Router::State::mayUseVacatedArea(const ConnRef &connector, const SearchedRoute &searchedRoute) const
+VacatedUse Router::State::vacatedUse(const ConnRef &connector, const SearchedRoute &searchedRoute) const
 {
+    VacatedUse use;
     if (changedAreas.vacated.empty())
-        return false;
+        return use;
     // The route depends only on the obstacles that meet its search area: the cheap test
     // first, as most connectors lie far from the place a shape left.
     const auto inSearchArea = [&searchedRoute](const Box &area) { return area.touches(searchedRoute.searchArea); };
     if (std::none_of(changedAreas.vacated.begin(), changedAreas.vacated.end(), inSearchArea))
-        return false;
-    if (connector.m_blocked)
-        return true;
+        return use;
+    if (connector.m_blocked) {
+        use.kind = VacatedUse::Search;
+        return use;
+    }
     const double current = costOfKept(connector, searchedRoute);
     if (!clearlyCheaper(leastCostBetween(connector.m_source.point(), connector.m_destination.point()), current))
-        return false;
+        return use;
+    // A route that bends inside an end obstacle for want of a way out straight may gain
+    // from any place left in its search area.
+    if (bendsInsideEndObstacle(searchedRoute.route, index, exemptObstacles(connector))) {
+        use.kind = VacatedUse::Search;
+        return use;
+    }
     // A fresh route through the place an obstacle left costs at least the way through that
-    // place: only a connector for which that way is clearly cheaper may gain. A route that
-    // bends inside an end obstacle for want of a way out straight may gain from any place
-    // left in its search area.
+    // place: only a connector for which that way is clearly cheaper may gain.
     const Point &source = connector.m_source.point();
     const Point &target = connector.m_destination.point();
-    for (const Box &area : changedAreas.vacated) {
-        if (!inSearchArea(area))
-            continue;
-        if (clearlyCheaper(leastCostThrough(source, target, area), current)
-            || bendsInsideEndObstacle(searchedRoute.route, index, exemptObstacles(connector)))
-            return true;
+    for (std::size_t place = 0; place < changedAreas.vacated.size(); ++place) {
+        const Box &area = changedAreas.vacated[place];
+        if (inSearchArea(area) && clearlyCheaper(leastCostThrough(source, target, area), current))
+            use.places.push_back(place);
     }
-    return false;
+    if (!use.places.empty())
+        use.kind = VacatedUse::Check;
+    return use;
+}
+
+// For each checked connector, whether a route through one of the places its use names may
+// be clearly cheaper than the route it keeps.
+std::vector<bool> Router::State::checkedThroughPlaces(const std::vector<ConnRef *> &checked,
+                                                      const std::vector<VacatedUse> &uses)
+{
+    std::vector<std::vector<std::size_t>> endObstacles;
+    endObstacles.reserve(checked.size());
+    for (const ConnRef *connector : checked)
+        endObstacles.push_back(exemptObstacles(*connector));
+    std::vector<ThroughPlaceQuestion> questions;
+    std::vector<std::size_t> askedFor;
+    for (std::size_t at = 0; at < checked.size(); ++at) {
+        const ConnRef &connector = *checked[at];
+        const double bound = cheaperThan(costOfKept(connector, searched.at(connector.m_sequence)));
+        for (std::size_t place : uses[at].places) {
+            questions.push_back({connector.m_source.point(), connector.m_destination.point(), &endObstacles[at],
+                                 &changedAreas.vacated[place], bound});
+            askedFor.push_back(at);
+        }
+    }
+    const std::vector<bool> answers = placeCheck.mayBeCheaper(workers, index, questions);
+    std::vector<bool> cheaper(checked.size(), false);
+    for (std::size_t question = 0; question < questions.size(); ++question)
+        if (answers[question])
+            cheaper[askedFor[question]] = true;
+    return cheaper;
 }
 
 // Whether a route found after an obstacle left is worth taking instead of the searched one:
@@ -583,9 +630,12 @@ bool Router::State::betterThanSearched(const ConnRef &connector, const PolyLine 
 // order.
 std::vector<std::uint64_t> Router::State::searchLocally()
 {
-    std::vector<ConnRef *> toSearch;
+    // The connectors that may need a search, in creation order, each with whether its new
+    // route must be taken, and those of them that a place left may give a cheaper route.
+    std::vector<ConnRef *> considered;
     std::vector<char> mustTake;
-    std::vector<SearchRequest> requests;
+    std::vector<ConnRef *> checked;
+    std::vector<VacatedUse> checkedUses;
     // The connectors with a segment that meets the place of an obstacle that came.
     std::set<std::uint64_t> nearOccupied;
     for (const RouteGrid::Entry &entry : routeGrid.segmentsTouchingAny(changedAreas.occupied))
@@ -599,19 +649,39 @@ std::vector<std::uint64_t> Router::State::searchLocally()
             continue;
         const bool own = found == searched.end() || found->first != sequence || connectorsToRoute.count(sequence) != 0;
         const bool crossed = !own && nearOccupied.count(sequence) != 0 && crossesOccupiedArea(*connector);
-        if (!own && !crossed && !mayUseVacatedArea(*connector, found->second))
-            continue;
-        toSearch.push_back(connector);
+        if (!own && !crossed) {
+            VacatedUse use = vacatedUse(*connector, found->second);
+            if (use.kind == VacatedUse::None)
+                continue;
+            if (use.kind == VacatedUse::Check) {
+                checked.push_back(connector);
+                checkedUses.push_back(std::move(use));
+            }
+        }
+        considered.push_back(connector);
         mustTake.push_back(own || crossed);
-        requests.push_back(requestOf(*connector));
     }
-    std::vector<SearchResult> results = searches.run(index, requests);
+    // A connector whose every route through the places left costs at least as much as its
+    // own keeps it without a search.
+    const std::vector<bool> cheaper = checkedThroughPlaces(checked, checkedUses);
+    std::vector<ConnRef *> toSearch;
+    std::vector<char> taken;
+    std::vector<SearchRequest> requests;
+    std::size_t nextChecked = 0;
+    for (std::size_t at = 0; at < considered.size(); ++at) {
+        if (nextChecked < checked.size() && checked[nextChecked] == considered[at] && !cheaper[nextChecked++])
+            continue;
+        toSearch.push_back(considered[at]);
+        taken.push_back(mustTake[at]);
+        requests.push_back(requestOf(*considered[at]));
+    }
+    std::vector<SearchResult> results = searches.run(workers, index, requests, editThreads);
     searchedLast = toSearch;
     std::vector<std::uint64_t> rerouted;
     for (std::size_t at = 0; at < toSearch.size(); ++at) {
         ConnRef &connector = *toSearch[at];
         SearchResult &result = results[at];
-        if (!mustTake[at] && !(result.clear && betterThanSearched(connector, result.route, requests[at].exempt)))
+        if (!taken[at] && !(result.clear && betterThanSearched(connector, result.route, requests[at].exempt)))
             continue;
         connector.m_blocked = !result.clear;
         searched[connector.m_sequence] = {std::move(result.route), result.searchArea};

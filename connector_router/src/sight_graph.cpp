@@ -106,8 +106,7 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
     const std::vector<std::size_t> &exempt = *lines.exempt;
     m_rowBlockings.clear();
     m_columnBlockings.clear();
-    for (std::size_t obstacle : *lines.obstacles) {
-        const Box &box = index.obstacles()[obstacle];
+    auto addObstacle = [&](const Box &box, bool blocks) {
         const long left = lineIndex(xs, box.left);
         const long right = lineIndex(xs, box.right);
         const long top = lineIndex(ys, box.top);
@@ -119,8 +118,8 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
                 m_rows[row].sources.push_back(std::uint32_t(column));
                 m_columns[column].sources.push_back(std::uint32_t(row));
             }
-        if (std::find(exempt.begin(), exempt.end(), obstacle) != exempt.end())
-            continue;
+        if (!blocks)
+            return;
         const long firstRow = std::max(top + 1, 0L);
         const long rowEnd = std::min(bottom, long(rows));
         if (firstRow < rowEnd && std::max(left, 0L) < std::min(right, long(columns) - 1))
@@ -133,7 +132,12 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
             m_columnBlockings.push_back(
                 {std::uint32_t(firstColumn), std::uint32_t(columnEnd),
                  {std::uint32_t(std::max(top, 0L)), std::uint32_t(std::min(bottom, long(rows) - 1))}});
-    }
+    };
+    for (std::size_t obstacle : *lines.obstacles)
+        addObstacle(index.obstacles()[obstacle], std::find(exempt.begin(), exempt.end(), obstacle) == exempt.end());
+    if (lines.walls)
+        for (const Box &wall : *lines.walls)
+            addObstacle(wall, true);
     // A route leaves the obstacles that hold an end straight, and may have to turn right
     // where it crosses their border: those crossings start sight lines too.
     auto addSource = [&](std::size_t column, std::size_t row) {
@@ -278,6 +282,33 @@ std::uint32_t SightGraph::nodeAt(std::size_t column, std::size_t row) const
         return m_nodes[node].row < wanted;
     });
     return found != last && m_nodes[*found].row == row ? *found : noNode;
+}
+
+// Breadth first from the chains through the node, a layer per bend: a route turns from one
+// chain onto another where they cross.
+void SightGraph::countBendsTo(std::uint32_t node, std::vector<std::uint16_t> &bends,
+                              std::vector<std::uint32_t> &queue) const
+{
+    bends.assign(m_chains.size(), unreached);
+    queue.clear();
+    for (std::uint32_t chain : m_nodes[node].chain) {
+        bends[chain] = 0;
+        queue.push_back(chain);
+    }
+    for (std::size_t at = 0; at < queue.size(); ++at) {
+        const std::uint32_t chain = queue[at];
+        const int across = horizontalChain(chain) ? 1 : 0;
+        const std::uint16_t layer = bends[chain];
+        if (layer + 1 >= unreached)
+            break;
+        forEachNodeOn(chain, [&](std::uint32_t on) {
+            const std::uint32_t crossing = m_nodes[on].chain[across];
+            if (bends[crossing] == unreached) {
+                bends[crossing] = std::uint16_t(layer + 1);
+                queue.push_back(crossing);
+            }
+        });
+    }
 }
 
 } // namespace Avoid

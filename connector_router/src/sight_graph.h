@@ -29,6 +29,8 @@ public:
         // Obstacles that meet the area, and the ones the route may cross.
         const std::vector<std::size_t> *obstacles;
         const std::vector<std::size_t> *exempt;
+        // Boxes outside the index that block as obstacles do, or none.
+        const std::vector<Box> *walls = nullptr;
     };
 
     struct Node {
@@ -57,6 +59,10 @@ public:
         for (std::uint32_t place = places.first; place <= places.last; ++place)
             visit(horizontalChain(chain) ? place : m_columnOrder[place]);
     }
+    // Per chain, the fewest bends of a way from it to `node`, whatever the length, or
+    // `unreached` when there is none; `queue` is a buffer.
+    static constexpr std::uint16_t unreached = UINT16_MAX;
+    void countBendsTo(std::uint32_t node, std::vector<std::uint16_t> &bends, std::vector<std::uint32_t> &queue) const;
     // The node at a grid point, or noNode; only route ends are looked up.
     std::uint32_t nodeAt(std::size_t column, std::size_t row) const;
 

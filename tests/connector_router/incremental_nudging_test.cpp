@@ -111,7 +111,7 @@ public:
                     exempt.push_back(obstacle);
             requests.push_back({source, target, exempt});
         }
-        const std::vector<SearchResult> results = m_searches.run(index, requests);
+        const std::vector<SearchResult> results = m_searches.run(m_workers, index, requests);
         std::vector<NudgingRoute> routes;
         for (std::size_t at = 0; at < results.size(); ++at)
             routes.push_back({&results[at].route, &requests[at].exempt});
@@ -189,6 +189,7 @@ private:
     unsigned m_state;
     std::vector<DiagramBox> m_boxes;
     std::vector<Link> m_links;
+    SearchWorkers m_workers;
     RouteSearches m_searches;
 };
 

@@ -1,6 +1,9 @@
 #include "route_checks.h"
 
+#include "orthogonal_search.h"
+
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace routetest {
@@ -15,6 +18,24 @@ Avoid::Point Bounds::centre() const { return Avoid::Point((left + right) / 2, (t
 bool Bounds::contains(const Avoid::Point &point) const
 {
     return point.x >= left && point.x <= right && point.y >= top && point.y <= bottom;
+}
+
+double routeCost(const Avoid::PolyLine &route)
+{
+    double cost = 0.0;
+    int previousAxis = -1;
+    for (std::size_t at = 1; at < route.size(); ++at) {
+        const Avoid::Point &from = route.ps[at - 1];
+        const Avoid::Point &to = route.ps[at];
+        if (from == to)
+            continue;
+        cost += std::abs(to.x - from.x) + std::abs(to.y - from.y);
+        const int axis = from.y == to.y ? 0 : 1;
+        if (previousAxis >= 0 && axis != previousAxis)
+            cost += Avoid::OrthogonalSearch::bendCost;
+        previousAxis = axis;
+    }
+    return cost;
 }
 
 namespace {

@@ -25,6 +25,9 @@ struct Bounds {
 QString routeFault(const Avoid::PolyLine &route, const Avoid::Point &source,
                    const Avoid::Point &target, const std::vector<Bounds> &obstacles);
 
+// What a route costs the router's search: its length plus the penalty of its bends.
+double routeCost(const Avoid::PolyLine &route);
+
 // Describes the first place where the segment after a route's start or before its end lies
 // inside an obstacle that holds that end (so the route would leave its box with a bend
 // inside it), or returns an empty text. Routes from a point back to itself are left out.

@@ -146,15 +146,16 @@ private slots:
     }
 
     // A connector that a wall makes go round, and a small box near its route: the box that
-    // leaves lies near enough for a way through its place to cost less than the route, so
-    // the route is searched again, but it gains nothing there and keeps its points; the
-    // wall leaving opens the straighter way, which the route takes.
+    // leaves lies near enough for a straight way through its place to cost less than the
+    // route, but every way through it still goes round the wall, so the route keeps its
+    // points without a search; the wall leaving opens the straighter way, which the route
+    // takes after one search.
     void leavingBoxSearchesOnlyRoutesItBounded_data()
     {
         QTest::addColumn<bool>("wallLeaves");
         QTest::addColumn<std::size_t>("searches");
         QTest::addColumn<int>("callbacks");
-        QTest::newRow("a box beside the route") << false << std::size_t(1) << 0;
+        QTest::newRow("a box beside the route") << false << std::size_t(0) << 0;
         QTest::newRow("the wall the route goes round") << true << std::size_t(1) << 1;
     }
 

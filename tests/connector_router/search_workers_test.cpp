@@ -59,9 +59,10 @@ private slots:
         OrthogonalSearch search;
         for (const SearchRequest &request : requests)
             alone.push_back(search.findRoute(index, request.source, request.target, request.exempt).route);
+        SearchWorkers workers;
         RouteSearches searches;
         for (int run = 0; run < 3; ++run) {
-            const std::vector<SearchResult> results = searches.run(index, requests);
+            const std::vector<SearchResult> results = searches.run(workers, index, requests);
             QCOMPARE(results.size(), requests.size());
             for (std::size_t at = 0; at < results.size(); ++at)
                 QVERIFY2(results[at].route.ps == alone[at].ps, qPrintable(QString("request %1").arg(at)));

@@ -11,6 +11,7 @@
 #include <set>
 
 using routetest::Bounds;
+using routetest::routeCost;
 
 namespace {
 
@@ -22,24 +23,6 @@ constexpr double vacatedMoveStep = 37.0;
 // the route its search found by a few spacings per segment: a fresh route counts as cheaper
 // only beyond that and 1 %.
 constexpr double spreadAllowancePerSegment = 16.0;
-
-double routeCost(const Avoid::PolyLine &route)
-{
-    double cost = 0.0;
-    int previousAxis = -1;
-    for (std::size_t at = 1; at < route.size(); ++at) {
-        const Avoid::Point &from = route.ps[at - 1];
-        const Avoid::Point &to = route.ps[at];
-        if (from == to)
-            continue;
-        cost += std::abs(to.x - from.x) + std::abs(to.y - from.y);
-        const int axis = from.y == to.y ? 0 : 1;
-        if (previousAxis >= 0 && axis != previousAxis)
-            cost += Avoid::OrthogonalSearch::bendCost;
-        previousAxis = axis;
-    }
-    return cost;
-}
 
 // The least a route between the ends can cost when it passes through `place`.
 double leastCostThrough(const Avoid::Point &source, const Avoid::Point &target, const Bounds &place)

@@ -1,0 +1,326 @@
+#include "through_place_check.h"
+
+#include "orthogonal_search.h"
+#include "search_order.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+
+namespace Avoid {
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+// A state is a node, the direction of travel into it, and whether the way so far met the
+// place: eight per node.
+constexpr std::uint32_t statesPerNode = 8;
+// How far around the place the first, cheap look goes.
+constexpr double windowMargin = 300.0;
+
+// How far the closed range low..high lies outside the range between a and b.
+double gapOutside(double a, double b, double low, double high)
+{
+    return std::max(0.0, low - std::max(a, b)) + std::max(0.0, std::min(a, b) - high);
+}
+
+// The least length of a way from `from` to `to` that meets the closed place.
+double lengthThrough(const Point &from, const Point &to, const Box &place)
+{
+    return std::abs(to.x - from.x) + std::abs(to.y - from.y)
+        + 2.0 * (gapOutside(from.x, to.x, place.left, place.right) + gapOutside(from.y, to.y, place.top, place.bottom));
+}
+
+// The fewest bends left travelling in `direction` at `at`: two when the target lies behind,
+// one when it lies aside.
+int bendsLeft(const Point &at, const Point &target, int direction)
+{
+    const bool horizontal = direction % 2 == 0;
+    const double ahead = (horizontal ? target.x - at.x : target.y - at.y) * (direction < 2 ? 1.0 : -1.0);
+    if (ahead < 0)
+        return 2;
+    return (horizontal ? target.y != at.y : target.x != at.x) ? 1 : 0;
+}
+
+// The fewest bends of a way from `from` to `to` that meets the closed place, whatever
+// direction it starts in: none when it meets the place straight, one when one of the two
+// ways with one bend meets it, and two otherwise.
+int bendsThrough(const Point &from, const Point &to, const Box &place)
+{
+    const auto meets = [&place](const Point &a, const Point &corner, const Point &b) {
+        return place.touches(Box::spanning(a, corner)) || place.touches(Box::spanning(corner, b));
+    };
+    if (from.x == to.x || from.y == to.y)
+        return meets(from, from, to) ? 0 : 2;
+    return meets(from, Point(to.x, from.y), to) || meets(from, Point(from.x, to.y), to) ? 1 : 2;
+}
+
+Box spanningWith(const Box &box, const Point &point)
+{
+    return {std::min(box.left, point.x), std::min(box.top, point.y), std::max(box.right, point.x),
+            std::max(box.bottom, point.y)};
+}
+
+bool covers(const Box &outer, const Box &inner)
+{
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right
+        && outer.bottom >= inner.bottom;
+}
+
+Box grownBy(const Box &box, double margin)
+{
+    return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+}
+
+// The parts of `whole` outside `taken`, as boxes that meet it only on its border.
+void addOutside(const Box &whole, const Box &taken, std::vector<Box> &parts)
+{
+    if (!whole.touches(taken)) {
+        parts.push_back(whole);
+        return;
+    }
+    const double top = std::max(whole.top, taken.top);
+    const double bottom = std::min(whole.bottom, taken.bottom);
+    if (taken.left > whole.left)
+        parts.push_back({whole.left, top, taken.left, bottom});
+    if (taken.right < whole.right)
+        parts.push_back({taken.right, top, whole.right, bottom});
+    if (taken.top > whole.top)
+        parts.push_back({whole.left, whole.top, whole.right, taken.top});
+    if (taken.bottom < whole.bottom)
+        parts.push_back({whole.left, taken.bottom, whole.right, whole.bottom});
+}
+
+std::size_t lineOf(const std::vector<double> &lines, double value)
+{
+    return std::size_t(std::lower_bound(lines.begin(), lines.end(), value) - lines.begin());
+}
+
+void sortUnique(std::vector<double> &values)
+{
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+}
+
+} // namespace
+
+std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
+                                                  const std::vector<ThroughPlaceQuestion> &questions)
+{
+    const std::size_t threadCount = searchThreadsFor(questions.size(), editThreads);
+    if (m_checkers.size() < threadCount)
+        m_checkers.resize(threadCount);
+    const std::vector<std::size_t> order = widestFirst(questions);
+    // Written by one thread each; a vector<bool> packs its values into shared words.
+    std::vector<char> answers(questions.size(), 0);
+    std::atomic<std::size_t> next{0};
+    workers.run(threadCount, [&](std::size_t worker) {
+        for (std::size_t taken = next++; taken < questions.size(); taken = next++)
+            answers[order[taken]] = m_checkers[worker].answer(index, questions[order[taken]]) ? 1 : 0;
+    });
+    return std::vector<bool>(answers.begin(), answers.end());
+}
+
+// A route through the place that costs less than the bound goes no further than half of what
+// the bound leaves above the least cost through the place beyond the bounds of the place and
+// the end it comes from before meeting the place, or of the place and the end it goes to
+// after: going that far out and back adds twice as much length, and no bend can be saved.
+bool ThroughPlaceCheck::Checker::answer(const ObstacleIndex &index, const ThroughPlaceQuestion &question)
+{
+    const Point &source = question.source;
+    const Point &target = question.target;
+    const Box &place = *question.place;
+    const double least = lengthThrough(source, target, place)
+        + OrthogonalSearch::bendCost * bendsThrough(source, target, place);
+    const double slack = (question.bound - least) / 2.0;
+    if (!(slack > 0.0))
+        return false;
+    const Box before = grownBy(spanningWith(place, source), slack);
+    const Box after = grownBy(spanningWith(place, target), slack);
+    const Box area{std::min(before.left, after.left), std::min(before.top, after.top),
+                   std::max(before.right, after.right), std::max(before.bottom, after.bottom)};
+    const Box window = grownBy(place, windowMargin);
+    if (!covers(window, area)) {
+        buildGraph(index, question, window, nullptr);
+        if (!reachesBelow(question, true))
+            return false;
+    }
+    const Box regions[2] = {before, after};
+    buildGraph(index, question, area, regions);
+    return reachesBelow(question, false);
+}
+
+// The lines of sight among the obstacles that meet the area, or, given the two regions such
+// a route keeps to, those that meet them, with the rest of the area walled off: a route there
+// would cost at least the bound. Where an end lies outside the area, the points of the
+// border nearest to it on its lines start lines of sight too.
+void ThroughPlaceCheck::Checker::buildGraph(const ObstacleIndex &index, const ThroughPlaceQuestion &question,
+                                            const Box &area, const Box *regions)
+{
+    const Box &place = *question.place;
+    std::vector<std::size_t> near;
+    walls.clear();
+    if (regions) {
+        near = index.obstaclesTouching(regions[0]);
+        for (std::size_t obstacle : index.obstaclesTouching(regions[1]))
+            near.push_back(obstacle);
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        std::vector<Box> beside;
+        addOutside(area, regions[0], beside);
+        for (const Box &part : beside)
+            addOutside(part, regions[1], walls);
+    } else {
+        near = index.obstaclesTouching(area);
+    }
+
+    std::vector<Point> points;
+    for (const Point &end : {question.source, question.target}) {
+        const Point clamped(std::min(std::max(end.x, area.left), area.right),
+                            std::min(std::max(end.y, area.top), area.bottom));
+        if (clamped == end) {
+            points.push_back(end);
+            continue;
+        }
+        for (double x : {area.left, area.right})
+            points.emplace_back(x, clamped.y);
+        for (double y : {area.top, area.bottom})
+            points.emplace_back(clamped.x, y);
+    }
+    for (double x : {place.left, place.right})
+        for (double y : {place.top, place.bottom})
+            points.emplace_back(x, y);
+    xs = {area.left, area.right};
+    ys = {area.top, area.bottom};
+    for (const Point &point : points) {
+        xs.push_back(point.x);
+        ys.push_back(point.y);
+    }
+    for (const Box &wall : walls) {
+        xs.insert(xs.end(), {wall.left, wall.right});
+        ys.insert(ys.end(), {wall.top, wall.bottom});
+    }
+    for (std::size_t obstacle : near) {
+        const Box &box = index.obstacles()[obstacle];
+        for (double x : {box.left, box.right})
+            if (x > area.left && x < area.right)
+                xs.push_back(x);
+        for (double y : {box.top, box.bottom})
+            if (y > area.top && y < area.bottom)
+                ys.push_back(y);
+    }
+    sortUnique(xs);
+    sortUnique(ys);
+    // The place's corners start lines of sight too, so that routes through it run on the graph.
+    std::vector<std::pair<std::size_t, std::size_t>> ends;
+    for (const Point &point : points)
+        ends.emplace_back(lineOf(xs, point.x), lineOf(ys, point.y));
+    graph.build({&xs, &ys, &near, question.exempt, &walls}, index, ends);
+    if (records.size() < graph.nodes().size() * statesPerNode)
+        records.resize(graph.nodes().size() * statesPerNode, {infinity, 0});
+}
+
+// A* with a lower bound of the rest, the length and the fewest bends by the direction and,
+// over the whole of such a route's area, by the chains, that only drops by what a step
+// costs within each part of the way, before and after it meets the place; where it meets
+// the place the bound may rise, so a state reached more cheaply later is expanded again.
+// Bends inside the end obstacles are allowed: the answer bounds every route. Over a window
+// around the place, a way also starts anywhere on its border, at the least cost of coming
+// there from the source, and ends there once it met the place.
+bool ThroughPlaceCheck::Checker::reachesBelow(const ThroughPlaceQuestion &question, bool window)
+{
+    const std::vector<SightGraph::Node> &nodes = graph.nodes();
+    const Box &place = *question.place;
+    const Point &source = question.source;
+    const Point &target = question.target;
+    const Box area{xs.front(), ys.front(), xs.back(), ys.back()};
+    auto nodeOf = [&](const Point &point) {
+        return area.contains(point) ? graph.nodeAt(lineOf(xs, point.x), lineOf(ys, point.y)) : SightGraph::noNode;
+    };
+    const std::uint32_t sourceNode = nodeOf(source);
+    const std::uint32_t targetNode = nodeOf(target);
+    const auto onBorder = [&](const SightGraph::Node &node) {
+        return node.column == 0 || node.column + 1 == xs.size() || node.row == 0 || node.row + 1 == ys.size();
+    };
+    if (++search == 0) {
+        for (Record &record : records)
+            record.search = 0;
+        search = 1;
+    }
+    auto pointOf = [&](std::uint32_t node) { return Point(xs[nodes[node].column], ys[nodes[node].row]); };
+    const auto later = [](const OpenEntry &a, const OpenEntry &b) {
+        if (a.estimate != b.estimate)
+            return a.estimate > b.estimate;
+        if (a.cost != b.cost)
+            return a.cost < b.cost;
+        return a.state > b.state;
+    };
+    open.clear();
+    const bool chainBends = !window;
+    if (chainBends)
+        graph.countBendsTo(targetNode, bendsToTarget, chainQueue);
+    auto offer = [&](std::uint32_t node, int direction, bool met, double cost) {
+        int bends = 0;
+        if (chainBends) {
+            const std::uint16_t onChain = bendsToTarget[nodes[node].chain[direction % 2]];
+            if (onChain == SightGraph::unreached)
+                return;
+            bends = onChain;
+        }
+        const Point at = pointOf(node);
+        bends = std::max(bends, bendsLeft(at, target, direction));
+        const double rest = met ? std::abs(target.x - at.x) + std::abs(target.y - at.y) + OrthogonalSearch::bendCost * bends
+                                : lengthThrough(at, target, place)
+                + OrthogonalSearch::bendCost * std::max(bends, bendsThrough(at, target, place));
+        if (cost + rest >= question.bound)
+            return;
+        const std::uint32_t state = node * statesPerNode + (met ? 4u : 0u) + std::uint32_t(direction);
+        Record &record = records[state];
+        if (record.search == search && record.cost <= cost)
+            return;
+        record = {cost, search};
+        open.push_back({cost + rest, cost, state});
+        std::push_heap(open.begin(), open.end(), later);
+    };
+    if (sourceNode != SightGraph::noNode)
+        for (int direction = 0; direction < 4; ++direction)
+            offer(sourceNode, direction, place.contains(source), 0.0);
+    if (window)
+        for (std::uint32_t node = 0; node < nodes.size(); ++node) {
+            if (!onBorder(nodes[node]))
+                continue;
+            const Point at = pointOf(node);
+            // Coming in travelling one way is going back from here the other way.
+            for (int direction = 0; direction < 4; ++direction)
+                offer(node, direction, place.contains(at),
+                      std::abs(at.x - source.x) + std::abs(at.y - source.y)
+                          + OrthogonalSearch::bendCost * bendsLeft(at, source, direction ^ 2));
+        }
+    while (!open.empty()) {
+        std::pop_heap(open.begin(), open.end(), later);
+        const OpenEntry entry = open.back();
+        open.pop_back();
+        if (entry.cost > records[entry.state].cost)
+            continue;
+        const std::uint32_t node = entry.state / statesPerNode;
+        const bool met = (entry.state & 4u) != 0;
+        if (met && (node == targetNode || (window && onBorder(nodes[node]))))
+            return true;
+        const int direction = int(entry.state % 4);
+        const Point at = pointOf(node);
+        for (int turn : {0, 1, 3}) {
+            const int along = (direction + turn) % 4;
+            const std::uint32_t next = nodes[node].next[along];
+            if (next == SightGraph::noNode)
+                continue;
+            const Point to = pointOf(next);
+            const double step = std::abs(to.x - at.x) + std::abs(to.y - at.y);
+            offer(next, along, met || place.touches(Box::spanning(at, to)),
+                  entry.cost + step + (turn == 0 ? 0.0 : OrthogonalSearch::bendCost));
+        }
+    }
+    return false;
+}
+
+} // namespace Avoid

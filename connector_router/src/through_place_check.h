@@ -1,0 +1,66 @@
+#pragma once
+
+#include "obstacle_index.h"
+#include "search_workers.h"
+#include "sight_graph.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Avoid {
+
+// A connector, a place a shape left, and the cost its route through that place must stay
+// below to be worth a search.
+struct ThroughPlaceQuestion {
+    Point source;
+    Point target;
+    // The obstacles that hold its ends.
+    const std::vector<std::size_t> *exempt;
+    const Box *place;
+    double bound;
+};
+
+// Tells whether a route through a place a shape left may cost less than a bound, length
+// plus the penalty per bend. Every point of such a route lies near the bounds of the place
+// and one end, so the search looks there only: over the lines of sight of the obstacles
+// there, it drops every state whose cost with the least rest through the place reaches the
+// bound. A "no" is sure: every route through the place costs at least the bound; a "yes"
+// asks for a search of the connector. Questions are answered on the workers given; buffers
+// are kept between runs.
+class ThroughPlaceCheck {
+public:
+    std::vector<bool> mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
+                                   const std::vector<ThroughPlaceQuestion> &questions);
+
+private:
+    struct OpenEntry {
+        double estimate;
+        double cost;
+        std::uint32_t state;
+    };
+    struct Record {
+        double cost;
+        std::uint32_t search;
+    };
+    // One thread's buffers.
+    struct Checker {
+        bool answer(const ObstacleIndex &index, const ThroughPlaceQuestion &question);
+        void buildGraph(const ObstacleIndex &index, const ThroughPlaceQuestion &question, const Box &area,
+                        const Box *regions);
+        bool reachesBelow(const ThroughPlaceQuestion &question, bool window);
+
+        std::vector<Box> walls;
+        std::vector<double> xs;
+        std::vector<double> ys;
+        SightGraph graph;
+        std::vector<Record> records;
+        std::uint32_t search = 0;
+        std::vector<OpenEntry> open;
+        std::vector<std::uint16_t> bendsToTarget;
+        std::vector<std::uint32_t> chainQueue;
+    };
+
+    std::vector<Checker> m_checkers;
+};
+
+} // namespace Avoid
