@@ -134,33 +134,24 @@ QString generic_importer::getPropertyType(model::list_of_app_column_ptr columns,
 
 void generic_importer::indexStoredNames()
 {
-    m_hStoredEntityIds.clear();
-    m_setStoredEnumerationNames.clear();
+    m_storedNames.clear();
     if (const model::list_of_entity_ptr entities = m_pProject ? m_pProject->getListOfAllEntities() : nullptr) {
         for (const auto &entry : *entities) {
             if (entry.second && entry.second->getId() != 0)
-                m_hStoredEntityIds[{model::storedNamespace(entry.second->getNamespace()), entry.second->getName()}]
-                    .append(entry.second->getId());
+                m_storedNames.addEntity(entry.second->getNamespace(), entry.second->getName(), entry.second->getId());
         }
     }
     if (const model::list_of_enumeration_ptr enumerations = m_pProject ? m_pProject->getListOfAllEnums() : nullptr) {
         for (const auto &entry : *enumerations) {
             if (entry.second && entry.second->getId() != 0)
-                m_setStoredEnumerationNames.insert(
-                    {model::storedNamespace(entry.second->getNamespace()), entry.second->getName()});
+                m_storedNames.addEnumeration(entry.second->getNamespace(), entry.second->getName());
         }
     }
 }
 
 bool generic_importer::isNameTaken(const QString &nameSpace, const QString &name, long id) const
 {
-    const QPair<QString, QString> key(nameSpace, name);
-    const QList<long> ids = m_hStoredEntityIds.value(key);
-    if (ids.count() > 1)
-        return true;
-    if (ids.count() == 1)
-        return id == 0 || ids.first() != id;
-    return m_setStoredEnumerationNames.contains(key);
+    return m_storedNames.isTaken(nameSpace, name, id);
 }
 
 std::optional<bool> generic_importer::isPropertyNameTaken(long entityId, const QString &name) const
@@ -194,8 +185,7 @@ void generic_importer::forgetStoredProperty(long entityId, const QString &name)
 
 void generic_importer::endRun()
 {
-    m_hStoredEntityIds.clear();
-    m_setStoredEnumerationNames.clear();
+    m_storedNames.clear();
     m_hEntityIndex.clear();
     m_hRelationCount.clear();
     m_hStoredPropertyNames.clear();

@@ -5,6 +5,7 @@
 #include "core/model/app_schema/app_fwd.h"
 #include "core/model/project/property_type.h"
 #include "core/model/support/model_fwd.h"
+#include "core/model/support/qualified_name.h"
 
 #include <QHash>
 #include <QList>
@@ -215,8 +216,7 @@ private:
     QHash<long, QSet<QString>> m_hStoredPropertyNames;
     // Of one run: the ids of the stored entities, and the stored
     // enumerations, by (namespace as stored, name).
-    QHash<QPair<QString, QString>, QList<long>> m_hStoredEntityIds;
-    QSet<QPair<QString, QString>> m_setStoredEnumerationNames;
+    model::qualified_name_index m_storedNames;
     QList<long> m_lstAddedEntityIds;
     // Of one relationship pass: the ids of the entities on which it refused a
     // relationship as not valid; they are validated whole from then on.

@@ -405,8 +405,7 @@ kz_bool generic_importer::importTable(model::app_table_ptr table)
         storedNames = std::move(usedNames);
     else
         storedNames.unite(usedNames);
-    m_hStoredEntityIds[{model::storedNamespace(created->getNamespace()), created->getName()}].append(
-        created->getId());
+    m_storedNames.addEntity(created->getNamespace(), created->getName(), created->getId());
     for (const QString &message : std::as_const(renamed))
         emitOnMessage(message, 1, 10000);
     announce([this, created] { Q_EMIT onInsertEntity(created); });

@@ -11,6 +11,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
+#include "core/model/support/qualified_name.h"
 #include "core/plugin/project_import_switches.h"
 #include "kzeron/dao/kz_dao_call_query.h"
 #include "kzeron/registry/kz_class_x.h"
@@ -88,6 +89,18 @@ kz_bool source_control_import_process::importAllEntitiesFromJson()
 
 kz_bool source_control_import_process::importAllPropertiesFromJson()
 {
+    // The copy's entities and enumerations are this run's, all stored by
+    // now: the validation of each saved entity learns from them whether its
+    // qualified name is taken, instead of reading the copy for each one.
+    model::qualified_name_index stored;
+    for (const auto &entry : std::as_const(m_listOfEntity))
+        stored.addEntity(entry.second->getNamespace(), entry.second->getName(), entry.second->getId());
+    for (const auto &entry : std::as_const(m_listOfEnum))
+        stored.addEnumeration(entry.second->getNamespace(), entry.second->getName());
+    const model::qualified_name_answers takenNames(
+        [&stored](const QString &nameSpace, const QString &name, long id) {
+            return stored.isTaken(nameSpace, name, id);
+        });
     for (const QString &file : jsonFiles(path(QStringLiteral("entity")))) {
         const kz_bool result = importAllPropertiesFromJson(file);
         if (!result)

@@ -57,4 +57,31 @@ bool qualified_name_answers::isTaken(const QString &nameSpace, const QString &na
     return m_taken(storedNamespace(nameSpace), name, id);
 }
 
+void qualified_name_index::clear()
+{
+    m_entityIds.clear();
+    m_enumerationNames.clear();
+}
+
+void qualified_name_index::addEntity(const QString &nameSpace, const QString &name, long id)
+{
+    m_entityIds[{storedNamespace(nameSpace), name}].append(id);
+}
+
+void qualified_name_index::addEnumeration(const QString &nameSpace, const QString &name)
+{
+    m_enumerationNames.insert({storedNamespace(nameSpace), name});
+}
+
+bool qualified_name_index::isTaken(const QString &nameSpace, const QString &name, long id) const
+{
+    const QPair<QString, QString> key(storedNamespace(nameSpace), name);
+    const auto ids = m_entityIds.constFind(key);
+    if (ids != m_entityIds.constEnd() && ids->count() > 1)
+        return true;
+    if (ids != m_entityIds.constEnd() && ids->count() == 1)
+        return id == 0 || ids->first() != id;
+    return m_enumerationNames.contains(key);
+}
+
 } // namespace model

@@ -10,7 +10,10 @@
 #include "core/mapping/registration/kz_class.h"
 #include "kzeron/database/kz_sql_query.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -66,6 +69,24 @@ public:
 private:
     taken_test m_taken;
     const qualified_name_answers *m_outer;
+};
+
+// The qualified names of the entities and enumerations that a writer has
+// stored itself, for a writer that answers the validation's questions from
+// memory (see qualified_name_answers).
+class qualified_name_index
+{
+public:
+    void clear();
+    void addEntity(const QString &nameSpace, const QString &name, long id);
+    void addEnumeration(const QString &nameSpace, const QString &name);
+    // Whether a stored enumeration, or a stored entity other than entity
+    // `id` (0: a new one), carries the name.
+    bool isTaken(const QString &nameSpace, const QString &name, long id) const;
+
+private:
+    QHash<QPair<QString, QString>, QList<long>> m_entityIds;
+    QSet<QPair<QString, QString>> m_enumerationNames;
 };
 
 } // namespace model

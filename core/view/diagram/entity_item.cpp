@@ -201,18 +201,19 @@ void entity_item::init()
     m_sTitleHtml = buildHtml();
     m_pTitle->setHtml(m_sTitleHtml);
 
-    m_pHeaderAllProperties = new header_item(this, QStringLiteral("properties"));
+    // Headers start with their final text: each text set lays its document out.
+    m_pHeaderAllProperties = new header_item(this, propertiesHeaderText(rows));
     box_text::applyFontColor(m_pHeaderAllProperties, colors);
     m_pHeaderAllProperties->setPos(0.0, m_pTitle->y() + m_pTitle->boundingRect().height());
     m_pHeaderAllProperties->setToolTip(tr("Click here to expand or collapse the list of properties"));
     m_pRectAllProperties = new transparent_rect_item(this);
     m_pRectAllProperties->setRect(0.0, 0.0, m_iWidth, 0.0);
     initAllProperties(rows.properties);
-    m_pHeaderAllProperties->setHeaderText(propertiesHeaderText(rows));
     m_pRectAllProperties->setPos(0.0, m_pHeaderAllProperties->y()
                                           + m_pHeaderAllProperties->boundingRect().height());
 
-    m_pHeaderAllRelations = new header_item(this, QStringLiteral("relationships"));
+    m_pHeaderAllRelations =
+        new header_item(this, rows.hasRelationship ? relationsHeaderText(rows) : QStringLiteral("relationships"));
     box_text::applyFontColor(m_pHeaderAllRelations, colors);
     m_pRectAllRelations = new transparent_rect_item(this);
     m_pRectAllRelations->setRect(0.0, 0.0, m_iWidth, 0.0);
@@ -221,7 +222,6 @@ void entity_item::init()
     if (m_bRelationsShown) {
         m_pHeaderAllRelations->setToolTip(tr("Click here to expand or collapse the list of relationships"));
         initAllRelations(rows.relations);
-        m_pHeaderAllRelations->setHeaderText(relationsHeaderText(rows));
         placeRelationsBelowProperties();
         last = m_pRectAllRelations;
     } else {

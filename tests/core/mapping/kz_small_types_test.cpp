@@ -9,6 +9,39 @@
 
 #include <QTest>
 
+#include <ctime>
+
+namespace {
+
+// Sets the process's TZ for a test and puts the previous one back.
+class zone_in_force
+{
+public:
+    zone_in_force() : m_previous(qgetenv("TZ")), m_wasSet(qEnvironmentVariableIsSet("TZ")) {}
+    ~zone_in_force()
+    {
+        if (m_wasSet)
+            qputenv("TZ", m_previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    zone_in_force(const zone_in_force &) = delete;
+    zone_in_force &operator=(const zone_in_force &) = delete;
+
+    static void use(const QByteArray &name)
+    {
+        qputenv("TZ", name);
+        tzset();
+    }
+
+private:
+    QByteArray m_previous;
+    bool m_wasSet;
+};
+
+} // namespace
+
 class KzSmallTypesTest : public QObject
 {
     Q_OBJECT
@@ -96,6 +129,66 @@ private slots:
     {
         QFETCH(QDateTime, dateTime);
         QCOMPARE(kz::KzDateTimeNeutral(dateTime).toString(), dateTime.toString(QStringLiteral("yyyyMMddhhmmss")));
+    }
+
+    // A stored text reads as a local date-time of the time zone in force when
+    // it is read, also right after the same text was read in another zone:
+    // its validity (a local time that a clock change skips has none), its
+    // offset and its instant.
+    void dateTimeParseFollowsTimeZone_data()
+    {
+        QTest::addColumn<QByteArray>("zoneBefore");
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("offset");
+
+        const QString winter = QStringLiteral("20240101000000");
+        const QString skipped = QStringLiteral("20240331023000");
+        const QString twice = QStringLiteral("20241027023000");
+        QTest::newRow("same zone again") << QByteArray("UTC") << QByteArray("UTC") << winter << true << 0;
+        QTest::newRow("Paris after UTC") << QByteArray("UTC") << QByteArray("Europe/Paris") << winter << true << 3600;
+        QTest::newRow("UTC after Paris") << QByteArray("Europe/Paris") << QByteArray("UTC") << winter << true << 0;
+        QTest::newRow("skipped hour in Paris after UTC")
+            << QByteArray("UTC") << QByteArray("Europe/Paris") << skipped << false << 0;
+        QTest::newRow("UTC after the skipped hour in Paris")
+            << QByteArray("Europe/Paris") << QByteArray("UTC") << skipped << true << 0;
+        QTest::newRow("repeated hour in Paris, its second pass")
+            << QByteArray("UTC") << QByteArray("Europe/Paris") << twice << true << 3600;
+        QTest::newRow("Sao Paulo after Paris")
+            << QByteArray("Europe/Paris") << QByteArray("America/Sao_Paulo") << winter << true << -10800;
+    }
+
+    void dateTimeParseFollowsTimeZone()
+    {
+        QFETCH(QByteArray, zoneBefore);
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, offset);
+
+        // A local date-time works out its offset when asked: the zone stays
+        // in force until the value has been compared.
+        const zone_in_force restore;
+        zone_in_force::use(zoneBefore);
+        kz::KzDateTimeNeutral before;
+        before.setString(text);
+        (void)before.toDateTime();
+        zone_in_force::use(zone);
+        kz::KzDateTimeNeutral read;
+        read.setString(text);
+        const QDateTime dateTime = read.toDateTime();
+        const bool isValid = read.isValid();
+
+        QCOMPARE(isValid, valid);
+        QCOMPARE(dateTime.isValid(), valid);
+        if (!valid)
+            return;
+        QCOMPARE(dateTime.timeSpec(), Qt::LocalTime);
+        QCOMPARE(dateTime.offsetFromUtc(), offset);
+        const QDateTime asUtc(QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd")),
+                              QTime::fromString(text.mid(8), QStringLiteral("hhmmss")), Qt::UTC);
+        QCOMPARE(dateTime.toMSecsSinceEpoch(), asUtc.toMSecsSinceEpoch() - qint64(offset) * 1000);
     }
 
     void validPrimaryKey_data()

@@ -138,6 +138,13 @@ void SciHostileTest::refused_data()
                t.write(QStringLiteral("entity/sub/b.json"), order);
            })
         << QStringLiteral("[Error in file '<second>'] Entity 'shop::Order' already exists (defined in another JSON file '<first>')");
+    QTest::newRow("an entity named as an enumeration")
+        << tree_change([](const tree &t) {
+               t.write(QStringLiteral("enumeration/s.json"), sci_test::enumJson(QStringLiteral("shop"), QStringLiteral("Status")));
+               t.write(QStringLiteral("entity/s.json"), sci_test::entityJson(QStringLiteral("shop"), QStringLiteral("Status")));
+           })
+        << QStringLiteral("Project imported from Source Control path '<root>' is not valid :\n- Enumeration name 'shop::Status' "
+                          "already exists in the project");
     QTest::newRow("a base not in the tree")
         << tree_change([](const tree &t) {
                t.write(QStringLiteral("entity/a.json"), sci_test::entityJson(QStringLiteral("shop"), QStringLiteral("Rush"), QByteArray(),
