@@ -65,19 +65,32 @@ void orderByLeft(const std::vector<LayoutItem> &items, std::vector<std::size_t> 
     }
 }
 
-// An item's sides, as left(), right(), top() and bottom() give them.
-struct ItemSides {
-    double left;
-    double right;
-    double top;
-    double bottom;
-    bool keepApart;
-};
+// The sides of the items of one round, as left(), right(), top() and bottom() give them, in
+// the round's order by left side: the scan past each item reads each side one after the
+// other instead of jumping through the items.
+struct RoundSides {
+    std::vector<double> left;
+    std::vector<double> right;
+    std::vector<double> top;
+    std::vector<double> bottom;
+    std::vector<char> keepApart;
 
-ItemSides sidesOf(const LayoutItem &item)
-{
-    return {left(item), right(item), top(item), bottom(item), item.keepApart};
-}
+    void resize(std::size_t count)
+    {
+        for (std::vector<double> *side : {&left, &right, &top, &bottom})
+            side->resize(count);
+        keepApart.resize(count);
+    }
+
+    void set(std::size_t at, const LayoutItem &item)
+    {
+        left[at] = cola::left(item);
+        right[at] = cola::right(item);
+        top[at] = cola::top(item);
+        bottom[at] = cola::bottom(item);
+        keepApart[at] = item.keepApart ? 1 : 0;
+    }
+};
 
 // Moves an overlapping pair half each way apart along the axis given.
 void pushAlongAxis(LayoutItem &a, LayoutItem &b, bool horizontally, double alongX, double alongY)
@@ -110,46 +123,80 @@ void pushAlongCentres(LayoutItem &a, LayoutItem &b, bool aFirst)
     b.y += half * dy;
 }
 
+// The first item from `from` on, in the round's order, that the scan past `first` must look
+// at: one whose left side ends the scan, or one that reaches into the rows of `first` (a
+// pair that overlaps does, and a side that is not a number lets it through too). The many
+// items that do neither are passed by a few at a time.
+std::size_t nextToLookAt(const RoundSides &sides, std::size_t first, std::size_t from)
+{
+    constexpr std::size_t block = 4;
+    const std::size_t count = sides.left.size();
+    const double right = sides.right[first];
+    const double top = sides.top[first];
+    const double bottom = sides.bottom[first];
+    auto looked = [&](std::size_t at) {
+        return (sides.left[at] >= right) | (!(sides.top[at] >= bottom) & !(sides.bottom[at] <= top));
+    };
+    std::size_t at = from;
+    for (; at + block <= count; at += block) {
+        bool any = false;
+        for (std::size_t next = 0; next < block; ++next)
+            any |= looked(at + next);
+        if (any)
+            break;
+    }
+    for (; at < count; ++at)
+        if (looked(at))
+            return at;
+    return count;
+}
+
 // One round: pushes every overlapping pair half each way apart; false when none overlapped.
 // The sides of every item are worked out once and again only for the items a push moves.
+// An item that is not kept apart is pushed by none, and a push moves only the pair, so
+// its scan is left out.
 bool pushOverlappingPairsApart(std::vector<LayoutItem> &items, Axes axes, bool alongCentres,
-                               std::vector<std::size_t> &order, std::vector<ItemSides> &sides)
+                               std::vector<std::size_t> &order, RoundSides &sides)
 {
     bool pushed = false;
     orderByLeft(items, order);
     sides.resize(items.size());
-    for (std::size_t item = 0; item < items.size(); ++item)
-        sides[item] = sidesOf(items[item]);
-    for (std::size_t first = 0; first < order.size(); ++first) {
+    for (std::size_t at = 0; at < order.size(); ++at)
+        sides.set(at, items[order[at]]);
+    const std::size_t count = order.size();
+    for (std::size_t first = 0; first < count; ++first) {
+        if (!sides.keepApart[first])
+            continue;
         const std::size_t indexA = order[first];
-        for (std::size_t second = first + 1; second < order.size(); ++second) {
-            const std::size_t indexB = order[second];
-            const ItemSides &sa = sides[indexA];
-            const ItemSides &sb = sides[indexB];
-            if (sb.left >= sa.right)
+        for (std::size_t second = nextToLookAt(sides, first, first + 1); second < count;
+             second = nextToLookAt(sides, first, second + 1)) {
+            if (sides.left[second] >= sides.right[first])
                 break;
-            if (!sa.keepApart || !sb.keepApart)
-                continue;
-            const double alongX = std::min(sa.right, sb.right) - std::max(sa.left, sb.left);
-            const double alongY = std::min(sa.bottom, sb.bottom) - std::max(sa.top, sb.top);
-            if (alongX <= tolerance || alongY <= tolerance)
+            const double alongX = std::min(sides.right[first], sides.right[second])
+                - std::max(sides.left[first], sides.left[second]);
+            const double alongY = std::min(sides.bottom[first], sides.bottom[second])
+                - std::max(sides.top[first], sides.top[second]);
+            if (!sides.keepApart[second] || alongX <= tolerance || alongY <= tolerance)
                 continue;
             pushed = true;
+            const std::size_t indexB = order[second];
             LayoutItem &a = items[indexA];
             LayoutItem &b = items[indexB];
             if (alongCentres && axes.x && axes.y)
                 pushAlongCentres(a, b, indexA < indexB);
             else
                 pushAlongAxis(a, b, axes.x && (!axes.y || alongX <= alongY), alongX, alongY);
-            sides[indexA] = sidesOf(a);
-            sides[indexB] = sidesOf(b);
+            sides.set(first, a);
+            sides.set(second, b);
         }
     }
     return pushed;
 }
 
 // Guaranteed end: walking from left to right (or top to bottom), each item moves on past
-// every earlier item it still overlaps.
+// every earlier item it still overlaps. An item moves along one axis only, so the earlier
+// items it can overlap are those that reach across it on the other: they are found once,
+// and the passes until it overlaps none go over them alone.
 void sweepApart(std::vector<LayoutItem> &items, Axes axes)
 {
     const bool horizontally = axes.x;
@@ -158,14 +205,23 @@ void sweepApart(std::vector<LayoutItem> &items, Axes axes)
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return horizontally ? left(items[a]) < left(items[b]) : top(items[a]) < top(items[b]);
     });
+    std::vector<std::size_t> across;
     for (std::size_t placed = 1; placed < order.size(); ++placed) {
         LayoutItem &item = items[order[placed]];
+        if (!item.keepApart)
+            continue;
+        across.clear();
+        for (std::size_t earlier = 0; earlier < placed; ++earlier) {
+            const LayoutItem &other = items[order[earlier]];
+            if (other.keepApart && (horizontally ? overlapY(item, other) : overlapX(item, other)) > tolerance)
+                across.push_back(order[earlier]);
+        }
         bool moved = true;
         while (moved) {
             moved = false;
-            for (std::size_t earlier = 0; earlier < placed; ++earlier) {
-                const LayoutItem &other = items[order[earlier]];
-                if (!overlap(item, other))
+            for (const std::size_t index : across) {
+                const LayoutItem &other = items[index];
+                if (!((horizontally ? overlapX(item, other) : overlapY(item, other)) > tolerance))
                     continue;
                 if (horizontally)
                     item.x = right(other) + item.width / 2;
@@ -342,7 +398,7 @@ void removeOverlaps(std::vector<LayoutItem> &items, Axes axes)
     if (!axes.x && !axes.y)
         return;
     std::vector<std::size_t> order;
-    std::vector<ItemSides> sides;
+    RoundSides sides;
     for (int round = 0; round < maximumPushRounds; ++round)
         if (!pushOverlappingPairsApart(items, axes, round < centreRounds, order, sides))
             return;

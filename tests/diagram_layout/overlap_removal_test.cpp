@@ -45,12 +45,50 @@ Items grownGrid(int rows, int columns, double growth)
     return items;
 }
 
+// `count` items of varied sizes heaped about one point, every `unkeptEvery`-th one (none
+// for 0) one that may overlap the others.
+Items heap(int count, int unkeptEvery)
+{
+    Items items;
+    for (int item = 0; item < count; ++item)
+        items.push_back({3.0 * (item % 7), 2.0 * (item % 5), 60.0 + 9.0 * (item % 4), 40.0 + 6.0 * (item % 3),
+                         unkeptEvery == 0 || item % unkeptEvery != 0});
+    return items;
+}
+
 } // namespace
 
 class OverlapRemovalTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void removeOverlapsLeavesNoOverlap_data()
+    {
+        QTest::addColumn<Items>("items");
+        QTest::addColumn<Axes>("axes");
+        QTest::newRow("heap") << heap(300, 0) << Axes{};
+        QTest::newRow("heap, along x only") << heap(300, 0) << Axes{true, false};
+        QTest::newRow("heap, along y only") << heap(300, 0) << Axes{false, true};
+        QTest::newRow("heap with items that may overlap") << heap(300, 4) << Axes{};
+        QTest::newRow("grown grid") << grownGrid(9, 9, 400.0) << Axes{};
+    }
+
+    // Items that may overlap stay where they are.
+    void removeOverlapsLeavesNoOverlap()
+    {
+        QFETCH(Items, items);
+        QFETCH(Axes, axes);
+        const Items before = items;
+        cola::removeOverlaps(items, axes);
+        QCOMPARE(firstOverlap(items), QString());
+        for (std::size_t item = 0; item < items.size(); ++item) {
+            if (!axes.x || !before[item].keepApart)
+                QCOMPARE(items[item].x, before[item].x);
+            if (!axes.y || !before[item].keepApart)
+                QCOMPARE(items[item].y, before[item].y);
+        }
+    }
+
     void pushAwayFromMovesNeighboursTheShortestWay_data()
     {
         // A source of 100 by 100 at the origin and one neighbour; where the neighbour ends.
