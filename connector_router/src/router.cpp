@@ -5,6 +5,7 @@
 #include "route_grid.h"
 #include "route_nudging.h"
 #include "route_searches.h"
+#include "shifted_route.h"
 #include "through_place_check.h"
 
 #include <algorithm>
@@ -176,6 +177,7 @@ struct Router::State {
     VacatedUse vacatedUse(const ConnRef &connector, const SearchedRoute &searchedRoute) const;
     std::vector<bool> checkedThroughPlaces(const std::vector<ConnRef *> &checked,
                                            const std::vector<VacatedUse> &uses);
+    bool shiftOntoMovedEnds(const ConnRef &connector, SearchedRoute &searchedRoute) const;
     bool betterThanSearched(const ConnRef &connector, const PolyLine &route,
                             const std::vector<std::size_t> &endObstacles) const;
 };
@@ -451,24 +453,6 @@ double cheaperThan(double current) { return current - std::max(1.0, 0.01 * curre
 
 bool clearlyCheaper(double cost, double current) { return cost < cheaperThan(current); }
 
-// Whether the route bends inside an obstacle that holds its end: the search takes such a
-// route only when no route leaves the end's obstacles straight.
-bool bendsInsideEndObstacle(const PolyLine &route, const ObstacleIndex &index,
-                            const std::vector<std::size_t> &endObstacles)
-{
-    if (route.size() < 3)
-        return false;
-    const Point &afterSource = route.ps[1];
-    const Point &beforeTarget = route.ps[route.size() - 2];
-    for (std::size_t obstacle : endObstacles) {
-        const Box &box = index.obstacles()[obstacle];
-        if ((box.contains(route.ps.front()) && box.interiorContains(afterSource.x, afterSource.y))
-            || (box.contains(route.ps.back()) && box.interiorContains(beforeTarget.x, beforeTarget.y)))
-            return true;
-    }
-    return false;
-}
-
 // How far from a route that is searched again the routes lie whose segments it may be
 // spread beside: past the reach of the corridors it can join.
 constexpr double spreadMarginPerSpacing = 16.0;
@@ -626,7 +610,9 @@ bool Router::State::betterThanSearched(const ConnRef &connector, const PolyLine 
 
 // Searches again the connectors whose ends moved, those whose drawn route an obstacle that
 // came now crosses, and those that an obstacle that left may give a clearly cheaper route;
-// every other connector keeps its search. The connectors given a new search, in creation
+// every other connector keeps its search. A connector whose ends moved inside the
+// obstacles they lay in, with no obstacle changed in its search area, keeps its searched
+// route shifted onto them when it can. The connectors given a new route, in creation
 // order.
 std::vector<std::uint64_t> Router::State::searchLocally()
 {
@@ -636,6 +622,7 @@ std::vector<std::uint64_t> Router::State::searchLocally()
     std::vector<char> mustTake;
     std::vector<ConnRef *> checked;
     std::vector<VacatedUse> checkedUses;
+    std::vector<std::uint64_t> rerouted;
     // The connectors with a segment that meets the place of an obstacle that came.
     std::set<std::uint64_t> nearOccupied;
     for (const RouteGrid::Entry &entry : routeGrid.segmentsTouchingAny(changedAreas.occupied))
@@ -647,7 +634,8 @@ std::vector<std::uint64_t> Router::State::searchLocally()
             ++found;
         if (!connector->isRoutable())
             continue;
-        const bool own = found == searched.end() || found->first != sequence || connectorsToRoute.count(sequence) != 0;
+        const bool known = found != searched.end() && found->first == sequence;
+        const bool own = !known || connectorsToRoute.count(sequence) != 0;
         const bool crossed = !own && nearOccupied.count(sequence) != 0 && crossesOccupiedArea(*connector);
         if (!own && !crossed) {
             VacatedUse use = vacatedUse(*connector, found->second);
@@ -657,6 +645,10 @@ std::vector<std::uint64_t> Router::State::searchLocally()
                 checked.push_back(connector);
                 checkedUses.push_back(std::move(use));
             }
+        }
+        if (own && known && shiftOntoMovedEnds(*connector, found->second)) {
+            rerouted.push_back(sequence);
+            continue;
         }
         considered.push_back(connector);
         mustTake.push_back(own || crossed);
@@ -677,7 +669,6 @@ std::vector<std::uint64_t> Router::State::searchLocally()
     }
     std::vector<SearchResult> results = searches.run(workers, index, requests, editThreads);
     searchedLast = toSearch;
-    std::vector<std::uint64_t> rerouted;
     for (std::size_t at = 0; at < toSearch.size(); ++at) {
         ConnRef &connector = *toSearch[at];
         SearchResult &result = results[at];
@@ -687,7 +678,25 @@ std::vector<std::uint64_t> Router::State::searchLocally()
         searched[connector.m_sequence] = {std::move(result.route), result.searchArea};
         rerouted.push_back(connector.m_sequence);
     }
+    std::sort(rerouted.begin(), rerouted.end());
     return rerouted;
+}
+
+bool Router::State::shiftOntoMovedEnds(const ConnRef &connector, SearchedRoute &searchedRoute) const
+{
+    if (connector.m_blocked || routeMayChange(searchedRoute.searchArea, changedAreas))
+        return false;
+    const Point &source = connector.m_source.point();
+    const Point &target = connector.m_destination.point();
+    PolyLine shifted = shiftedRoute(searchedRoute.route, source, target, index, exemptObstacles(connector));
+    if (shifted.empty())
+        return false;
+    searchedRoute.route = std::move(shifted);
+    Box &area = searchedRoute.searchArea;
+    for (const Point &end : {source, target})
+        area = {std::min(area.left, end.x), std::min(area.top, end.y), std::max(area.right, end.x),
+                std::max(area.bottom, end.y)};
+    return true;
 }
 
 // Spreads the routes searched again among the drawn routes near them, which stay as they

@@ -22,8 +22,8 @@ using Adjacency = std::vector<std::vector<std::pair<unsigned, double>>>;
 // Above this many items a level is laid out against pivots: each item weighs its graph
 // neighbours exactly and every other item through the pivot that stands for it, so that
 // an iteration costs the items times the pivots instead of the items squared.
-constexpr std::size_t sparseAbove = 500;
-constexpr std::size_t pivotCount = 200;
+constexpr std::size_t sparseAbove = 150;
+constexpr std::size_t pivotCount = 50;
 
 // The edges of each item, an edge spanning its length plus both radii.
 Adjacency adjacencyOf(const std::vector<LayoutItem> &items, const std::vector<ItemEdge> &edges)

@@ -77,7 +77,9 @@ private:
 // changes wait for processTransaction.
 // The first routing, and the first after a changed parameter or option, routes and spreads
 // every connector. After that routing is local: a change searches again only the connectors
-// whose ends moved, those whose route an added, moved or resized shape now crosses, and those
+// whose ends moved (ends moved inside the shapes they lay in, with no shape changed near the
+// route, shift the route onto them instead when it stays clear and keeps its bends), those
+// whose route an added, moved or resized shape now crosses, and those
 // for which a way through the place a shape left could be clearly cheaper than their route
 // (taking the new route when it is); it spreads those routes among the routes near them, and every other connector keeps its route point for
 // point (a deleted connector changes no other route). Routes after any sequence of changes

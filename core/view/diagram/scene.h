@@ -290,7 +290,8 @@ private:
     QList<view::base_item *> layoutOrder() const;
     // One link per relationship between two of the boxes, from the model
     // (the connectors are not made yet during a load).
-    QList<std::pair<view::base_item *, view::base_item *>> relationLinksAmong(const QSet<view::base_item *> &boxes) const;
+    QList<std::pair<view::base_item *, view::base_item *>>
+    relationLinksAmong(const QList<view::base_item *> &ordered) const;
     // The layout of the unplaced boxes of a load, as one block to the right
     // of the others (at the layout's own place when all are unplaced).
     void placeUnplacedBoxes(const QList<view::base_item *> &unplaced);

@@ -25,10 +25,13 @@ QRectF placeRect(const base_item *box, const QPointF &at)
 
 } // namespace
 
-QList<std::pair<base_item *, base_item *>> scene::relationLinksAmong(const QSet<base_item *> &boxes) const
+QList<std::pair<base_item *, base_item *>> scene::relationLinksAmong(const QList<base_item *> &ordered) const
 {
+    // The links follow the boxes' order, never a set's (its order changes with
+    // the process), so that every load of a file makes the same layout.
+    const QSet<base_item *> boxes(ordered.cbegin(), ordered.cend());
     QList<std::pair<base_item *, base_item *>> links;
-    for (base_item *box : boxes) {
+    for (base_item *box : ordered) {
         const auto *entityBox = dynamic_cast<const entity_item *>(box);
         const model::entity_ptr entity = entityBox ? entityBox->getEntity() : nullptr;
         const model::list_of_relationship_ptr relations = entity ? entity->getListOfRelation() : nullptr;
@@ -56,7 +59,7 @@ void scene::placeUnplacedBoxes(const QList<base_item *> &unplaced)
         if (!loose.contains(box))
             stored = stored.united(placeRect(box, box->pos()));
 
-    scene_layout_input input = prepareLayout(unplaced, relationLinksAmong(loose));
+    scene_layout_input input = prepareLayout(unplaced, relationLinksAmong(unplaced));
     const layout_places places = runLayout(input, nullptr);
     QRectF block;
     for (const auto &[box, place] : places)

@@ -16,6 +16,7 @@
 #include "tests/support/main_wnd_internals.h"
 
 #include <QGraphicsView>
+#include <QHashSeed>
 #include <QtMath>
 #include <QTest>
 
@@ -94,6 +95,8 @@ private slots:
     void notFinitePlaces();
     void openedViewShowsBoxes_data();
     void openedViewShowsBoxes();
+    void sameInputSamePlaces_data();
+    void sameInputSamePlaces();
 };
 
 TVL_TEST_CLASS(DiagramPlacementTest);
@@ -275,6 +278,64 @@ void DiagramPlacementTest::openedViewShowsBoxes()
                                        .arg(shown.top())
                                        .arg(shown.right())
                                        .arg(shown.bottom())));
+}
+
+namespace {
+
+// "key x,y" of every box and "key: x,y x,y ..." of every connector's route.
+QStringList placesAndRoutes(const view::scene &diagram)
+{
+    QStringList lines;
+    for (const view::base_item *box : allBoxes(diagram))
+        lines << QStringLiteral("%1 %2,%3").arg(box->getKey()).arg(box->pos().x()).arg(box->pos().y());
+    for (const auto &each : diagram.getListOfRelationshipItems()) {
+        const QPainterPath route = each.second->getPath();
+        QString line = each.second->getKey().first + QLatin1Char(' ') + each.second->getKey().second
+                       + QLatin1Char(':');
+        for (int i = 0; i < route.elementCount(); ++i)
+            line += QStringLiteral(" %1,%2").arg(route.elementAt(i).x).arg(route.elementAt(i).y);
+        lines << line;
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace
+
+void DiagramPlacementTest::sameInputSamePlaces_data()
+{
+    QTest::addColumn<int>("entities");
+    QTest::addColumn<int>("stride");
+
+    QTest::newRow("a chain with cross links, 40 boxes") << 40 << 7;
+    QTest::newRow("a chain with cross links, 160 boxes (pivots)") << 160 << 13;
+}
+
+// Two loads of one file, as two processes make them (each with its own
+// hash seed and its own addresses), place and route every box alike.
+void DiagramPlacementTest::sameInputSamePlaces()
+{
+    QFETCH(int, entities);
+    QFETCH(int, stride);
+    diagram_project fixture;
+    QList<model::entity_ptr> saved;
+    for (int i = 0; i < entities; ++i)
+        saved << fixture.saveEntity(i % 3 ? QStringLiteral("a") : QStringLiteral("b"), QStringLiteral("E%1").arg(i));
+    for (int i = 0; i + 1 < entities; ++i) {
+        fixture.saveRelation(saved.at(i), QStringLiteral("next"), saved.at(i + 1), false);
+        fixture.saveRelation(saved.at(i), QStringLiteral("far"), saved.at((i * stride + 1) % entities), false);
+    }
+
+    QHashSeed::setDeterministicGlobalSeed();
+    fixture.load();
+    const QStringList first = placesAndRoutes(*fixture.scene());
+    QHashSeed::resetRandomGlobalSeed();
+    fixture.load();
+    const QStringList second = placesAndRoutes(*fixture.scene());
+
+    QCOMPARE(second.count(), first.count());
+    for (int i = 0; i < first.count(); ++i)
+        QCOMPARE(second.at(i), first.at(i));
 }
 
 #include "diagram_placement_test.moc"
