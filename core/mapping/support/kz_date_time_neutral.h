@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QTime>
 
-#include <cstdlib>
 #include <type_traits>
 
 namespace kz {
@@ -96,44 +94,11 @@ private:
         return made;
     }
 
-    // The last text parsed on this thread and its date-time. Building a local
-    // date-time makes the C library look at the system's time zone file
-    // again; a save checks the stamps of every row, and rows stamped in the
-    // same second share one text. The value is reused only for the same text,
-    // the same TZ setting and within a second of being made: a changed TZ is
-    // seen at once, a replaced zone file within a second.
-    struct last_parse
-    {
-        QString text;
-        QByteArray zone;
-        bool zoneSet = false;
-        qint64 madeAt = 0;
-        QDateTime dateTime;
-    };
-
-    static constexpr qint64 reuseMilliseconds = 1000;
-
-    static QDateTime parse(const QString &text)
-    {
-        thread_local last_parse last;
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        const char *zone = std::getenv("TZ");
-        const bool sameZone = zone ? last.zoneSet && last.zone == zone : !last.zoneSet;
-        if (sameZone && now >= last.madeAt && now - last.madeAt < reuseMilliseconds && text == last.text)
-            return last.dateTime;
-        last.dateTime = parseFresh(text);
-        last.text = text;
-        last.zoneSet = zone != nullptr;
-        last.zone = zone ? QByteArray(zone) : QByteArray();
-        last.madeAt = now;
-        return last.dateTime;
-    }
-
     // Reads fourteen digits straight into a date and a time, which is much
     // cheaper than a format-driven parse; anything else (other layouts, dates
     // that do not exist, local times skipped by a clock change) takes Qt's
     // parser so the result stays the same.
-    static QDateTime parseFresh(const QString &text)
+    static QDateTime parse(const QString &text)
     {
         if (text.size() == 14) {
             int digits[14];
