@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kzeron/support/kz_local_date_time.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -95,7 +97,8 @@ private:
     }
 
     // Reads fourteen digits straight into a date and a time, which is much
-    // cheaper than a format-driven parse; anything else (other layouts, dates
+    // cheaper than a format-driven parse, and makes the local date-time in
+    // the compiled library, which reuses the last one made; anything else (other layouts, dates
     // that do not exist, local times skipped by a clock change) takes Qt's
     // parser so the result stays the same.
     static QDateTime parse(const QString &text)
@@ -118,7 +121,7 @@ private:
                 const QDate date(number(0, 4), number(4, 2), number(6, 2));
                 const QTime time(number(8, 2), number(10, 2), number(12, 2));
                 if (date.isValid() && time.isValid()) {
-                    QDateTime dateTime(date, time);
+                    const QDateTime dateTime = localDateTime(date, time);
                     if (dateTime.date() == date && dateTime.time() == time)
                         return dateTime;
                 }

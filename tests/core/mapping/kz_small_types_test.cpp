@@ -157,6 +157,11 @@ private slots:
             << QByteArray("UTC") << QByteArray("Europe/Paris") << twice << true << 3600;
         QTest::newRow("Sao Paulo after Paris")
             << QByteArray("Europe/Paris") << QByteArray("America/Sao_Paulo") << winter << true << -10800;
+        QTest::newRow("Paris named another way after Paris")
+            << QByteArray("Europe/Paris") << QByteArray(":Europe/Paris") << winter << true << 3600;
+        QTest::newRow("Paris after the skipped hour in Paris")
+            << QByteArray("Europe/Paris") << QByteArray("Europe/Paris") << skipped << false << 0;
+        QTest::newRow("empty zone after Paris") << QByteArray("Europe/Paris") << QByteArray("") << winter << true << 0;
     }
 
     void dateTimeParseFollowsTimeZone()
