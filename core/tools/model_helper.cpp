@@ -112,6 +112,19 @@ bool isReadOnlyProjectConnection(const QSqlDatabase &connection)
            || connection.connectOptions().contains(QLatin1String("QSQLITE_OPEN_READONLY"));
 }
 
+// The project's statement does not join a property's entity again (it is the
+// row's owner), so a read property holds an entity with only its id: it takes
+// its owner instead, as a property made in the program does.
+void holdOwner(const model::entity_ptr &owner)
+{
+    if (const model::property_ptr key = owner->getPropertyId(false))
+        key->setEntity(owner);
+    const model::list_of_property_ptr properties = owner->getListOfPropertyHelper(true);
+    for (long i = 0; properties && i < properties->count(); ++i)
+        if (const model::property_ptr item = properties->getByPosition(i))
+            item->setEntity(owner);
+}
+
 } // namespace
 
 QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *database)
@@ -142,8 +155,10 @@ QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *
         .isEqualTo(static_cast<qlonglong>(project->getId()))
         .orderAsc(QStringLiteral("t_entity.name"));
     const QSqlError graphError = kz::dao::fetch_by_query_with_relation(
-        QList<QString>{QStringLiteral("list_all_entities->property_id->*"),
-                       QStringLiteral("list_all_entities->list_properties->*")},
+        QList<QString>{QStringLiteral("list_all_entities->property_id->relation_id"),
+                       QStringLiteral("list_all_entities->property_id->property_type_id"),
+                       QStringLiteral("list_all_entities->list_properties->relation_id"),
+                       QStringLiteral("list_all_entities->list_properties->property_type_id")},
         query, *project, database);
     const bool moved = project->getName() != openedName || project->getLocation() != openedLocation;
     if (opened) {
@@ -171,6 +186,7 @@ QSqlError model_helper::fetchByIdProject(model::project *project, QSqlDatabase *
     const model::list_of_entity_ptr entities = project->getListOfAllEntities();
     for (long i = 0; i < entities->count(); ++i) {
         if (const model::entity_ptr entity = entities->getByPosition(i)) {
+            holdOwner(entity);
             entity->sortListOfProperties();
             entity->linkReadRelationships();
         }

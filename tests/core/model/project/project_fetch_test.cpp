@@ -11,6 +11,7 @@
 #include "core/model/project/project.h"
 #include "core/model/project/project_params.h"
 #include "core/model/project/property.h"
+#include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
 #include "core/tools/model_helper.h"
 #include "kzeron/database/kz_sql_database.h"
@@ -80,6 +81,18 @@ void storeRelationships(const model_database &database)
                           "VALUES (20, 2, 13, 14), (21, 1, 14, 13), (22, 2, 15, NULL)"));
 }
 
+// The small model with its relationships, read back by a new project; null
+// when the read fails.
+model::project_ptr readWithRelationships(const model_database &database)
+{
+    storeModel(database);
+    storeRelationships(database);
+    const auto project = std::make_shared<model::project>();
+    if (project->kzFetchById(nullptr).isValid())
+        return nullptr;
+    return project;
+}
+
 // The statements of the library's SQL trace.
 int tracedStatements(const tvltest::DebugCapture &capture)
 {
@@ -103,6 +116,8 @@ private slots:
     void fetchingAgainReplacesTheContent();
     void inverseComesFromTheProject_data();
     void inverseComesFromTheProject();
+    void propertyHoldsTheEntityThatListsIt_data();
+    void propertyHoldsTheEntityThatListsIt();
 };
 
 TVL_TEST_CLASS(ProjectFetchTest);
@@ -267,10 +282,8 @@ void ProjectFetchTest::inverseComesFromTheProject()
     QFETCH(long, inverseEntity);
     QFETCH(long, inverse);
     const model_database database;
-    storeModel(database);
-    storeRelationships(database);
-    const auto project = std::make_shared<model::project>();
-    QCOMPARE(project->kzFetchById(nullptr).text(), QString());
+    const model::project_ptr project = readWithRelationships(database);
+    QVERIFY(project);
     context::ctx_project::setProject(project);
     const model::relationship_ptr relation = project->getEntityById(entity)->getListOfRelation()->getByKey(
         project->getEntityById(entity)->getListOfPropertyHelper(true)->getByKey(carrier)->getRelation()->getId());
@@ -290,6 +303,43 @@ void ProjectFetchTest::inverseComesFromTheProject()
 
     project->terminate();
     context::ctx_project::setProject(nullptr);
+}
+
+void ProjectFetchTest::propertyHoldsTheEntityThatListsIt_data()
+{
+    QTest::addColumn<long>("entityId");
+    QTest::addColumn<long>("propertyId");
+    QTest::addColumn<long>("relationId");
+    QTest::addColumn<long>("typeId");
+
+    QTest::newRow("the key of Order") << 3L << 10L << 0L << 0L;
+    QTest::newRow("a plain property of Order") << 3L << 11L << 0L << 0L;
+    QTest::newRow("the only property of Item") << 2L << 12L << 0L << 0L;
+    QTest::newRow("many-to-one of Order, its relationship and type read") << 3L << 13L << 20L << 30L;
+    QTest::newRow("one-to-many of Item, its relationship and type read") << 2L << 14L << 21L << 31L;
+}
+
+void ProjectFetchTest::propertyHoldsTheEntityThatListsIt()
+{
+    QFETCH(long, entityId);
+    QFETCH(long, propertyId);
+    QFETCH(long, relationId);
+    QFETCH(long, typeId);
+
+    const model_database database;
+    const model::project_ptr project = readWithRelationships(database);
+    QVERIFY(project);
+
+    const model::entity_ptr owner = project->getEntityById(entityId);
+    QVERIFY(owner);
+    model::property_ptr read = owner->getPropertyId(false);
+    if (!read || read->getId() != propertyId)
+        read = owner->getListOfPropertyHelper(true)->getByKey(propertyId);
+    QVERIFY(read);
+    QCOMPARE(read->getEntity().get(), owner.get());
+    QCOMPARE(read->getRelation() ? read->getRelation()->getId() : 0L, relationId);
+    QCOMPARE(read->getType() && typeId ? read->getType()->getId() : 0L, typeId);
+    project->terminate();
 }
 
 #include "project_fetch_test.moc"
