@@ -152,13 +152,17 @@ kz_bool source_control_import_process::importAllKinds()
                                     &source_control_import_process::importAllViewCommentItemsFromJson,
                                     &source_control_import_process::importAllViewEntityItemsFromJson,
                                     &source_control_import_process::importAllViewEnumItemsFromJson};
-    for (const type_step step : steps) {
-        const kz_bool result =
-            project_import_copy::writeInOneTransaction([this, step] { return (this->*step)(); });
-        if (!result)
-            return result;
-    }
-    return kz_bool(true);
+    // One transaction for every kind: the rows go into the temporary copy,
+    // which a failure discards whole, so a commit per kind would only add
+    // the file's syncs.
+    return project_import_copy::writeInOneTransaction([this, &steps] {
+        for (const type_step step : steps) {
+            const kz_bool result = (this->*step)();
+            if (!result)
+                return result;
+        }
+        return kz_bool(true);
+    });
 }
 
 kz::KzInvalidValueX source_control_import_process::isValidProject(model::project &project)

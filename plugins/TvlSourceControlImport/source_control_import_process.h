@@ -126,7 +126,7 @@ private:
     // The checks of the chosen root file.
     kz_bool checkRootFile() const;
     // The kinds after the root file, in their order, inside the switch to
-    // the temporary copy.
+    // the temporary copy, in one transaction.
     kz_bool importAllKinds();
     // The tables of the copy in the order they are emptied.
     static QList<project_import_copy::table> tablesToEmpty();
