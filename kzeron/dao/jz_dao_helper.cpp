@@ -18,6 +18,8 @@
 
 #include <QtDebug>
 
+#include <utility>
+
 namespace kz::dao::detail {
 namespace {
 
@@ -210,6 +212,17 @@ QSqlError JzDao_Helper::errReadOnlyClass()
                      QStringLiteral("the class '") + (owner ? owner->getKey() : QString())
                          + QStringLiteral("' is read only: nothing was written"),
                      QSqlError::StatementError);
+}
+
+QSqlError JzDao_Helper::refuseReadOnlyWrite(const QString &write)
+{
+    const bool readOnly = isReadOnly();
+    if (!readOnly && !isReadOnlyClass())
+        return QSqlError();
+    const QString own = std::exchange(m_context, write);
+    const QSqlError refused = readOnly ? errReadOnly() : errReadOnlyClass();
+    m_context = own;
+    return refused;
 }
 
 QSqlError JzDao_Helper::updateError(const QSqlError &error)

@@ -75,6 +75,10 @@ public:
     QSqlError errInvalidRelation();
     QSqlError errReadOnly();
     QSqlError errReadOnlyClass();
+    // Refuses a write on a read-only connection or of a read-only class,
+    // recording the error under the write's own name (`write`) rather than
+    // the helper's context; invalid when the write may run.
+    QSqlError refuseReadOnlyWrite(const QString &write);
     QSqlError errNoRowUpdated();
     QSqlError errUnboundValues();
     // A stored value that its member could not take: `what` names the class,

@@ -9,9 +9,12 @@ namespace kz {
 
 sqlite3 *sqliteHandleOf(const QSqlDatabase &database)
 {
-    if (!database.isValid() || !database.isOpen() || !database.driver())
+    // Asked before every statement: the driver is looked at once, and only
+    // an open SQLite one is asked for its handle.
+    const QSqlDriver *driver = database.driver();
+    if (!driver || driver->dbmsType() != QSqlDriver::SQLite || !driver->isOpen())
         return nullptr;
-    const QVariant handle = database.driver()->handle();
+    const QVariant handle = driver->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.constData());

@@ -48,11 +48,14 @@ struct StatementOwner
         return owner;
     }
 
-    bool sameAs(const StatementOwner &other) const
+    // Whether the open connection is still the one the statements were
+    // prepared on; asked at every take and return, so nothing is copied.
+    bool matches(const QSqlDatabase &database) const
     {
-        return driver && driver == other.driver && connection == other.connection
-               && databaseName == other.databaseName && hostName == other.hostName
-               && port == other.port;
+        const QSqlDriver *current = database.driver();
+        return driver && driver.data() == current && connection == handlePointer(current->handle())
+               && port == database.port() && databaseName == database.databaseName()
+               && hostName == database.hostName();
     }
 };
 
@@ -94,10 +97,9 @@ ConnectionStatements *statementsOf(const QSqlDatabase &database)
     if (!database.isValid() || !database.isOpen())
         return nullptr;
     ConnectionStatements &entry = threadStatements()[database.connectionName()];
-    const StatementOwner owner = StatementOwner::of(database);
-    if (!entry.owner.sameAs(owner)) {
+    if (!entry.owner.matches(database)) {
         entry.clear();
-        entry.owner = owner;
+        entry.owner = StatementOwner::of(database);
     }
     return entry.owner.driver ? &entry : nullptr;
 }
@@ -112,10 +114,11 @@ bool KzStatementCache::take(const QSqlDatabase &database, const QString &sql, QS
     auto kept = entry->statements.find(sql);
     if (kept == entry->statements.end())
         return false;
+    if (kept.value().isEmpty())
+        return false;
+    // An emptied list stays for the statement's return.
     QSqlQuery found = kept.value().takeLast();
     --entry->count;
-    if (kept.value().isEmpty())
-        entry->statements.erase(kept);
     if (lostNativeStatement(found))
         return false;
     statement = std::move(found);
@@ -127,13 +130,22 @@ void KzStatementCache::giveBack(const QSqlDatabase &database, const QString &sql
     if (statement.lastError().isValid() || statement.lastQuery() != sql)
         return;
     ConnectionStatements *entry = statementsOf(database);
-    if (!entry || entry->statements.value(sql).count() >= kMaxStatementsPerText)
+    if (!entry)
         return;
-    if (entry->count >= kMaxStatementsPerConnection)
+    auto kept = entry->statements.find(sql);
+    if (kept != entry->statements.end() && kept.value().count() >= kMaxStatementsPerText)
+        return;
+    // Emptied lists stay too: as many texts as statements are kept at most.
+    if (entry->count >= kMaxStatementsPerConnection
+        || (kept == entry->statements.end() && entry->statements.size() >= kMaxStatementsPerConnection)) {
         entry->clear();
+        kept = entry->statements.end();
+    }
+    if (kept == entry->statements.end())
+        kept = entry->statements.insert(sql, QList<QSqlQuery>());
     // Its next user binds every placeholder of the same text anew.
     statement.finish();
-    entry->statements[sql].append(statement);
+    kept.value().append(statement);
     ++entry->count;
 }
 

@@ -6,16 +6,31 @@
 
 namespace kz::dao::detail {
 
+// Inserts the new object with the relations of the save's tree under the
+// save's own helper, as its insert with relations would: refused on a
+// read-only connection or of a read-only class, under that write's name,
+// before the related objects it points to are saved.
+template <class T>
+[[nodiscard]] QSqlError insertWithSaveRelations(JzDao_Helper &helper, T &object)
+{
+    if (const QSqlError refused = helper.refuseReadOnlyWrite(QStringLiteral("insert with relation"));
+        refused.isValid())
+        return refused;
+    writeWithRelations(helper, object, [&helper](T &owner) {
+        return KzDao_Insert_Generic<T>::insert(owner, &helper.database());
+    });
+    return helper.error();
+}
+
 // Updates the object with the named relations when it is stored, and inserts
 // it with them otherwise, on the helper's connection.
 template <class T>
 [[nodiscard]] QSqlError saveOneWithRelations(JzDao_Helper &helper, const QList<QString> &relations, T &object)
 {
-    QSqlDatabase *database = &helper.database();
     if (isStored(helper, object))
         return KzDao_Update_WithRelation_Generic<T>::update(relations, KzSqlQuery(), object,
-                                                            database);
-    return KzDao_Insert_WithRelation_Generic<T>::insert(relations, object, database);
+                                                            &helper.database());
+    return insertWithSaveRelations(helper, object);
 }
 
 // Initialises the helper of a save with relations and checks the names. The

@@ -20,11 +20,7 @@ namespace kz::dao::detail {
     helper.init(database, context);
     if (!helper.isValid())
         return helper.error();
-    if (helper.isReadOnly())
-        return helper.errReadOnly();
-    if (helper.isReadOnlyClass())
-        return helper.errReadOnlyClass();
-    return QSqlError();
+    return helper.refuseReadOnlyWrite(context);
 }
 
 // Without a database given, begins the call's own transaction (or joins the

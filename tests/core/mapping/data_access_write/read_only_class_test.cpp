@@ -92,6 +92,17 @@ private slots:
         QTest::newRow("save") << Write([](view_row &row) { return kz::dao::save(row); });
         QTest::newRow("delete by id") << Write([](view_row &row) { return kz::dao::delete_by_id(row); });
         QTest::newRow("delete all") << Write([](view_row &) { return kz::dao::delete_all<view_row>(); });
+        QTest::newRow("save with relation, stored")
+            << Write([](view_row &row) { return kz::dao::save_with_relation(QStringList(), row); });
+        QTest::newRow("save with relation, new") << Write([](view_row &row) {
+            row.m_id = 0;
+            return kz::dao::save_with_relation(QStringList(), row);
+        });
+        QTest::newRow("save with relation of a list, new") << Write([](view_row &row) {
+            QList<std::shared_ptr<view_row>> rows{std::make_shared<view_row>(row)};
+            rows.first()->m_id = 0;
+            return kz::dao::save_with_relation(QStringList(), rows);
+        });
     }
 
     void refusesWrites()

@@ -194,6 +194,8 @@ private slots:
     void sessionUpdateSavesTheNamedRelationsFirst();
     void aSavedGraphReadsBackEqual_data();
     void aSavedGraphReadsBackEqual();
+    void aReadOnlySaveIsRefusedByItsWrite_data();
+    void aReadOnlySaveIsRefusedByItsWrite();
 };
 
 TVL_TEST_CLASS(RelationSaveTest);
@@ -239,6 +241,53 @@ void RelationSaveTest::writesParentsBeforeAndChildrenAfter()
     QCOMPARE(database.rows(QStringLiteral(
                  "SELECT id, name, entity_id FROM t_property WHERE entity_id = 50 ORDER BY id")),
              (QStringList{"500 o1 50", "501 o2 50"}));
+    QVERIFY(!kz::KzTransactionScope::isInTransaction(database.connection()));
+}
+
+void RelationSaveTest::aReadOnlySaveIsRefusedByItsWrite_data()
+{
+    QTest::addColumn<bool>("container");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("refusal");
+
+    for (const bool container : {false, true}) {
+        const char *kind = container ? "a container" : "one object";
+        QTest::addRow("%s, new: its insert refuses it", kind)
+            << container << false << "Read-only database (insert with relation)";
+        QTest::addRow("%s, stored: its update refuses it", kind)
+            << container << true << "Read-only database (update with relation)";
+    }
+}
+
+// A save with relations on a read-only database is refused by the write that
+// it chose for the object, named in the error, before the related objects
+// that it points to are saved: nothing is written.
+void RelationSaveTest::aReadOnlySaveIsRefusedByItsWrite()
+{
+    QFETCH(bool, container);
+    QFETCH(bool, stored);
+    QFETCH(QString, refusal);
+
+    const GraphDatabase database;
+    database.storeSample();
+    std::shared_ptr<entity> omega = newEntityOfRenamedProject();
+    if (stored) {
+        QVERIFY(!kz::dao::insert_with_relation(kOmegaRelations, *omega).isValid());
+        omega = newEntityOfRenamedProject();
+        omega->m_project->m_name = QStringLiteral("demo3");
+    }
+    graph_test::journal().clear();
+    const QStringList before = dump(database);
+    QList<std::shared_ptr<entity>> list{omega};
+    auto readOnlyScope = std::make_unique<write_test::ReadOnlyScope>();
+
+    const QSqlError result = container ? kz::dao::save_with_relation(kOmegaRelations, list)
+                                       : kz::dao::save_with_relation(kOmegaRelations, *omega);
+
+    readOnlyScope.reset();
+    QCOMPARE(result.driverText(), refusal);
+    QCOMPARE(graph_test::journal(), QStringList());
+    QCOMPARE(dump(database), before);
     QVERIFY(!kz::KzTransactionScope::isInTransaction(database.connection()));
 }
 
