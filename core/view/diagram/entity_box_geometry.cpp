@@ -12,7 +12,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QHash>
 #include <QSet>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -108,23 +107,10 @@ qreal titleHeight(const QString &name, qreal textWidth)
     return height + 2.0 * documentMargin;
 }
 
-// The height of a header showing `text` at that width, measured on its
-// document once per text, width and font: headers repeat across boxes.
+// The height of a header showing `text` at that width.
 qreal headerHeight(const QString &text, qreal textWidth)
 {
-    static auto *heights = new QHash<QString, qreal>;
-    const QString html = header_item::htmlFor(text, true, false);
-    const QString key = QString::number(textWidth) + QLatin1Char('|') + QGuiApplication::font().key()
-                        + QLatin1Char('|') + html;
-    const auto known = heights->constFind(key);
-    if (known != heights->cend())
-        return known.value();
-    QTextDocument document;
-    document.setHtml(html);
-    document.setTextWidth(textWidth);
-    const qreal height = document.size().height();
-    heights->insert(key, height);
-    return height;
+    return header_item::parsedDocument(header_item::htmlFor(text, true, false), textWidth)->size().height();
 }
 
 // The rows of one section laid out at the rows' width, and their height.
