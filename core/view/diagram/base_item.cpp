@@ -183,8 +183,13 @@ QBrush base_item::colorBrush(const std::shared_ptr<color_settings> &record, cons
 QString base_item::getKey() const
 {
     if (m_pItem)
-        return QStringLiteral("ITEM_") + QString::number(m_pItem->getId());
+        return keyOf(m_pItem->getId());
     return m_key;
+}
+
+QString base_item::keyOf(long id)
+{
+    return QStringLiteral("ITEM_") + QString::number(id);
 }
 
 void base_item::refreshState()

@@ -81,6 +81,8 @@ public:
 
     // "ITEM_" + the model object's id; the stored key without model object.
     QString getKey() const;
+    // The key of the stored state of a box showing the element of that id.
+    static QString keyOf(long id);
     void setKey(const QString &key) { m_key = key; }
     // The position stored with the state row, not the live one.
     double getPosX() const { return m_posX; }

@@ -31,12 +31,18 @@ template <class Box>
 kz::KzCollection<QString, std::shared_ptr<Box>> fetchSaved(const QString &message, bool &read,
                                                            QSet<QString> &unreadPlaces);
 
+// The stored row of that key among `rows`; null without one.
+template <class Box>
+std::shared_ptr<Box> savedRowOf(const kz::KzCollection<QString, std::shared_ptr<Box>> &rows, const QString &key)
+{
+    return rows.contains(key) ? rows.getByKey(key) : nullptr;
+}
+
 // The stored row of the box among `rows`; null without one.
 template <class Box>
 std::shared_ptr<Box> savedRowOf(const kz::KzCollection<QString, std::shared_ptr<Box>> &rows, const base_item *box)
 {
-    const QString key = box->getKey();
-    return rows.contains(key) ? rows.getByKey(key) : nullptr;
+    return savedRowOf(rows, box->getKey());
 }
 
 // Writes the rows of the boxes (their state fields already refreshed).

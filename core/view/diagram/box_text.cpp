@@ -79,6 +79,28 @@ qreal widestWord(const QString &text, const QFont &font)
     return widest;
 }
 
+QString collapsedSpaces(const QString &text)
+{
+    const auto isHtmlSpace = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
+               || c == QLatin1Char('\f');
+    };
+    QString shown;
+    shown.reserve(text.size());
+    bool space = false;
+    for (const QChar c : text) {
+        if (isHtmlSpace(c)) {
+            space = !shown.isEmpty();
+            continue;
+        }
+        if (space)
+            shown += QLatin1Char(' ');
+        space = false;
+        shown += c;
+    }
+    return shown;
+}
+
 namespace {
 
 // The text cut to the shown length, with "…" after a cut.

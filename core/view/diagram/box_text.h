@@ -42,6 +42,10 @@ qreal leastTextWidth(const QString &html);
 // and after "::".
 qreal widestWord(const QString &text, const QFont &font);
 
+// The text as HTML shows it: runs of white space as one space, none at
+// either end.
+QString collapsedSpaces(const QString &text);
+
 // The most of a comment's text that its box shows.
 inline constexpr int shownCommentLength = 64 * 1024;
 // The comment text as its box shows it: the first shownCommentLength

@@ -7,24 +7,21 @@
 #include "core/model/project/entity.h"
 #include "core/model/project/project.h"
 #include "core/model/project/property.h"
-#include "core/model/project/relationship.h"
 #include "core/model/settings/global_params.h"
 #include "core/view/diagram/box_mouse.h"
 #include "core/view/diagram/box_text.h"
 #include "core/view/diagram/color_settings.h"
+#include "core/view/diagram/entity_box_geometry.h"
 #include "core/view/diagram/header_item.h"
 #include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/property_item.h"
+#include "core/view/diagram/row_layout.h"
 #include "core/view/diagram/scene.h"
 #include "core/view/diagram/transparent_rect_item.h"
 #include "core/view/view_record_stream.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
-#include <QSet>
-#include <QtMath>
 
 #include <functional>
 
@@ -46,126 +43,10 @@ TVL_VIEW_RECORD_STREAM_OPERATORS(entity_item)
 
 namespace {
 
-// The properties that a box shows: the key first, then the plain
-// properties; then the relationships, its own first, then those of its base
-// entities, nearest first, as inherited properties are.
-struct box_rows
+int boxWidthSetting()
 {
-    QList<model::property_ptr> properties;
-    QList<model::property_ptr> relations;
-    bool hasRelationship = false;
-};
-
-void addRelations(const model::entity_ptr &entity, box_rows &rows)
-{
-    const model::list_of_relationship_ptr relations = entity->getListOfRelation();
-    for (long i = 0; relations && i < relations->count(); ++i) {
-        const model::relationship_ptr relation = relations->getByPosition(i);
-        if (relation && relation->getProperty())
-            rows.relations.append(relation->getProperty());
-    }
-}
-
-// The base entities' relationships; the project's copy of a base is read
-// when it is known, and a base met twice (a cycle) ends the walk.
-void addInheritedRelations(const model::entity_ptr &entity, box_rows &rows)
-{
-    const model::project_ptr project = context::ctx_project::getProject();
-    QSet<long> seen{entity->getId()};
-    for (model::entity_ptr base = entity->getParent(); base && base->getId() != 0 && !seen.contains(base->getId());
-         base = base->getParent()) {
-        seen.insert(base->getId());
-        if (const model::entity_ptr known = project ? project->getEntityById(base->getId()) : nullptr)
-            base = known;
-        const qsizetype before = rows.relations.size();
-        addRelations(base, rows);
-        rows.hasRelationship = rows.hasRelationship || rows.relations.size() > before;
-    }
-}
-
-QString propertiesHeaderText(const box_rows &rows)
-{
-    return QStringLiteral("properties (%1)").arg(rows.properties.size());
-}
-
-QString relationsHeaderText(const box_rows &rows)
-{
-    return QStringLiteral("relationships (%1)").arg(rows.relations.size());
-}
-
-// What a box's texts need beside their widest word, measured once with the
-// default font: a header's rule and icon, a row's icon, the title's margins.
-struct text_overheads
-{
-    qreal header;
-    qreal row;
-    qreal title;
-};
-
-QFont styledFont(bool italic, bool bold)
-{
-    QFont font;
-    font.setItalic(italic);
-    font.setBold(bold);
-    return font;
-}
-
-const text_overheads &overheads()
-{
-    static const text_overheads measured = [] {
-        const QFontMetricsF hovered(styledFont(true, false));
-        const QString header = QStringLiteral("relationships (10)");
-        const QString row = QStringLiteral("name : QString");
-        const QString title = QStringLiteral("Customer");
-        return text_overheads{
-            box_text::leastTextWidth(header_item::htmlFor(header, true, true)) - hovered.horizontalAdvance(header),
-            box_text::leastTextWidth(property_item::htmlFor(QStringLiteral(":/images/property.png"), row, true))
-                - hovered.horizontalAdvance(row),
-            box_text::leastTextWidth(QStringLiteral("<center><b>") + title + QStringLiteral("</b></center>"))
-                - QFontMetricsF(styledFont(false, true)).horizontalAdvance(title)};
-    }();
-    return measured;
-}
-
-// The box width from the setting, widened until the headers keep to one
-// line, hovered too, and no word of the title or of a row breaks, however
-// long the name. Title and headers are 2 wider than the box, rows 1.
-int fittingWidth(const model::entity_ptr &entity, const box_rows &rows, int setting)
-{
-    const text_overheads &extra = overheads();
-    const QFont hovered = styledFont(true, false);
-    const QFontMetricsF headerMetrics(hovered);
-    qreal need = qMax(extra.title + box_text::widestWord(entity->getName(), styledFont(false, true)) - 2.0,
-                      extra.header + headerMetrics.horizontalAdvance(propertiesHeaderText(rows)) - 2.0);
-    if (rows.hasRelationship)
-        need = qMax(need, extra.header + headerMetrics.horizontalAdvance(relationsHeaderText(rows)) - 2.0);
-    for (const QList<model::property_ptr> *list : {&rows.properties, &rows.relations})
-        for (const model::property_ptr &property : *list)
-            need = qMax(need, extra.row + box_text::widestWord(property_item::textOf(property), hovered) - 1.0);
-    return qMax(setting, qCeil(need) + 1);
-}
-
-box_rows rowsOfEntity(const model::entity_ptr &entity)
-{
-    box_rows rows;
-    const model::property_ptr key = entity->getPropertyId(true);
-    const model::list_of_property_ptr properties = entity->getListOfProperty(true, true, false);
-    if (key)
-        rows.properties.append(key);
-    for (long i = 0; properties && i < properties->count(); ++i) {
-        const model::property_ptr property = properties->getByPosition(i);
-        if (!property || property->getMetaData(QStringLiteral("TVL_DUMMY_COLUMN")).toBool()
-            || (key && key->getId() == property->getId()))
-            continue;
-        if (property->hasRelationship())
-            rows.hasRelationship = true;
-        else
-            rows.properties.append(property);
-    }
-    if (rows.hasRelationship)
-        addRelations(entity, rows);
-    addInheritedRelations(entity, rows);
-    return rows;
+    const auto params = context::ctx_global::getGlobalParams();
+    return params ? params->getEntityWidth() : 150;
 }
 
 } // namespace
@@ -178,7 +59,21 @@ entity_item::entity_item(model::entity_ptr entity, QGraphicsItem *parent)
     init();
 }
 
+entity_item::entity_item(model::entity_ptr entity, bool propertiesOpen, bool relationsOpen)
+    : base_item(entity, nullptr), m_pEntity(std::move(entity)), m_bExpandHeaderAllProperties(propertiesOpen),
+      m_bExpandHeaderAllRelations(relationsOpen)
+{
+    const entity_box_geometry geometry = entityBoxGeometry(m_pEntity, boxWidthSetting());
+    m_iWidth = geometry.width;
+    setRect(QRectF(QPointF(0.0, 0.0), geometry.size(propertiesOpen, relationsOpen)));
+}
+
 entity_item::~entity_item() = default;
+
+std::unique_ptr<entity_item> entity_item::sized(model::entity_ptr entity, bool propertiesOpen, bool relationsOpen)
+{
+    return std::unique_ptr<entity_item>(new entity_item(std::move(entity), propertiesOpen, relationsOpen));
+}
 
 void entity_item::init()
 {
@@ -187,10 +82,9 @@ void entity_item::init()
     initItem();
     initPenAndBrush();
     const std::shared_ptr<color_settings> colors = getColorSettings();
-    const box_rows rows = rowsOfEntity(m_pEntity);
-    const int width = fittingWidth(m_pEntity, rows, m_iWidth);
-    if (width != m_iWidth) {
-        m_iWidth = width;
+    entity_box_geometry geometry = entityBoxGeometry(m_pEntity, m_iWidth);
+    if (geometry.width != m_iWidth) {
+        m_iWidth = geometry.width;
         setRect(0.0, 0.0, m_iWidth, 20.0);
         initPenAndBrush();
     }
@@ -202,36 +96,36 @@ void entity_item::init()
     m_pTitle->setHtml(m_sTitleHtml);
 
     // Headers start with their final text: each text set lays its document out.
-    m_pHeaderAllProperties = new header_item(this, propertiesHeaderText(rows));
+    m_pHeaderAllProperties = new header_item(this, geometry.propertiesHeader);
     box_text::applyFontColor(m_pHeaderAllProperties, colors);
-    m_pHeaderAllProperties->setPos(0.0, m_pTitle->y() + m_pTitle->boundingRect().height());
+    m_pHeaderAllProperties->setPos(0.0, geometry.propertiesHeaderTop());
     m_pHeaderAllProperties->setToolTip(tr("Click here to expand or collapse the list of properties"));
     m_pRectAllProperties = new transparent_rect_item(this);
     m_pRectAllProperties->setRect(0.0, 0.0, m_iWidth, 0.0);
-    initAllProperties(rows.properties);
-    m_pRectAllProperties->setPos(0.0, m_pHeaderAllProperties->y()
-                                          + m_pHeaderAllProperties->boundingRect().height());
+    m_lstPropertyRows = addRows(geometry.rows.properties, geometry.propertyRows, m_pRectAllProperties);
+    m_pRectAllProperties->setRect(0.0, 0.0, m_iWidth, geometry.propertiesHeight);
+    m_rectAllProperties = m_pRectAllProperties->rect();
+    m_pRectAllProperties->setPos(0.0, geometry.propertiesTop());
 
-    m_pHeaderAllRelations =
-        new header_item(this, rows.hasRelationship ? relationsHeaderText(rows) : QStringLiteral("relationships"));
+    m_pHeaderAllRelations = new header_item(this, geometry.relationsHeader);
     box_text::applyFontColor(m_pHeaderAllRelations, colors);
     m_pRectAllRelations = new transparent_rect_item(this);
     m_pRectAllRelations->setRect(0.0, 0.0, m_iWidth, 0.0);
-    QGraphicsItem *last = m_pRectAllProperties;
-    m_bRelationsShown = rows.hasRelationship;
+    m_bRelationsShown = geometry.rows.hasRelationship;
     if (m_bRelationsShown) {
         m_pHeaderAllRelations->setToolTip(tr("Click here to expand or collapse the list of relationships"));
-        initAllRelations(rows.relations);
-        placeRelationsBelowProperties();
-        last = m_pRectAllRelations;
+        m_lstRelationRows = addRows(geometry.rows.relations, geometry.relationRows, m_pRectAllRelations);
+        m_pRectAllRelations->setRect(0.0, 0.0, m_iWidth, geometry.relationsHeight);
+        m_pHeaderAllRelations->setY(geometry.relationsHeaderTop());
+        m_pRectAllRelations->setY(geometry.relationsTop());
     } else {
         m_pHeaderAllRelations->hide();
         m_pRectAllRelations->hide();
         m_pRectAllRelations->setRect(0.0, 0.0, 0.0, 0.0);
-        m_rectAllRelations = m_pRectAllRelations->rect();
     }
+    m_rectAllRelations = m_pRectAllRelations->rect();
 
-    setRect(0.0, 0.0, m_iWidth, last->y() + last->boundingRect().height() + 2.0);
+    setRect(QRectF(QPointF(0.0, 0.0), geometry.size(true, true)));
     m_rectFull = rect();
     if (!m_bExpandHeaderAllProperties)
         collapseHeader(m_pHeaderAllProperties, false);
@@ -242,12 +136,11 @@ void entity_item::init()
 
 bool entity_item::refreshInPlace(const model::entity_ptr &entity)
 {
-    const auto params = context::ctx_global::getGlobalParams();
     if (!entity || !m_pEntity || !m_pTitle || m_animHeaderAllProperties.state() == QAbstractAnimation::Running
         || m_animHeaderAllRelations.state() == QAbstractAnimation::Running)
         return false;
-    const box_rows rows = rowsOfEntity(entity);
-    if (fittingWidth(entity, rows, params ? params->getEntityWidth() : 150) != m_iWidth
+    const entity_box_rows rows = entityBoxRows(entity);
+    if (entityBoxWidth(entity, rows, boxWidthSetting()) != m_iWidth
         || rows.hasRelationship != m_bRelationsShown || rows.properties.size() != m_lstPropertyRows.size()
         || rows.relations.size() != m_lstRelationRows.size())
         return false;
@@ -295,8 +188,7 @@ void entity_item::applyColors()
 void entity_item::initItem()
 {
     base_item::initItem();
-    const auto params = context::ctx_global::getGlobalParams();
-    m_iWidth = params ? params->getEntityWidth() : 150;
+    m_iWidth = boxWidthSetting();
     setData(item_data::model_object, QVariant::fromValue(m_pEntity));
     setRect(0.0, 0.0, m_iWidth, 20.0);
     setToolTip(buildToolTip(m_pEntity));
@@ -387,37 +279,20 @@ QString entity_item::buildToolTip(const model::entity_ptr &entity)
 }
 
 QList<property_item *> entity_item::addRows(const QList<model::property_ptr> &properties,
+                                           std::vector<std::unique_ptr<row_layout>> &laidOut,
                                            transparent_rect_item *container)
 {
     const std::shared_ptr<color_settings> colors = getColorSettings();
     QList<property_item *> rows;
-    QGraphicsItem *last = nullptr;
-    for (const model::property_ptr &property : properties) {
-        auto *row = new property_item(property, container);
+    qreal top = 0.0;
+    for (qsizetype i = 0; i < properties.size(); ++i) {
+        auto *row = new property_item(properties.at(i), container, std::move(laidOut.at(std::size_t(i))));
         box_text::applyFontColor(row, colors);
-        row->setPos(0.0, last ? last->y() + last->boundingRect().height() : 0.0);
-        last = row;
+        row->setPos(0.0, top);
+        top += row->boundingRect().height();
         rows.append(row);
     }
-    if (last)
-        container->setRect(0.0, 0.0, m_iWidth, last->y() + last->boundingRect().height());
     return rows;
-}
-
-void entity_item::initAllProperties(const QList<model::property_ptr> &rows)
-{
-    if (!m_pEntity || !m_pRectAllProperties)
-        return;
-    m_lstPropertyRows = addRows(rows, m_pRectAllProperties);
-    m_rectAllProperties = m_pRectAllProperties->rect();
-}
-
-void entity_item::initAllRelations(const QList<model::property_ptr> &rows)
-{
-    if (!m_pEntity || !m_pRectAllRelations)
-        return;
-    m_lstRelationRows = addRows(rows, m_pRectAllRelations);
-    m_rectAllRelations = m_pRectAllRelations->rect();
 }
 
 QString entity_item::getItemName() const

@@ -6,11 +6,15 @@
 #include <QPropertyAnimation>
 #include <QRectF>
 
+#include <memory>
+#include <vector>
+
 namespace view {
 
 class color_settings;
 class header_item;
 class property_item;
+class row_layout;
 class transparent_rect_item;
 
 // The box of one entity: its name as title, a "properties" section with the
@@ -35,6 +39,11 @@ public:
     // The box of `entity`, both sections open.
     explicit entity_item(model::entity_ptr entity, QGraphicsItem *parent = nullptr);
     ~entity_item() override;
+    // A box holding only `entity`, the section states and the size that
+    // its texts give it with those sections open or closed: no texts, rows
+    // or colours. What a layout of boxes that no scene shows reads and
+    // writes.
+    static std::unique_ptr<entity_item> sized(model::entity_ptr entity, bool propertiesOpen, bool relationsOpen);
 
     // Builds title, headers, rows, tool tip and colours; nothing without entity.
     void init();
@@ -87,20 +96,21 @@ public slots:
 protected:
     void initItem() override;
     void initPenAndBrush() override;
-    void initAllProperties(const QList<model::property_ptr> &rows);
-    void initAllRelations(const QList<model::property_ptr> &rows);
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    entity_item(model::entity_ptr entity, bool propertiesOpen, bool relationsOpen);
     // The relationships header and container follow the properties
     // container.
     void placeRelationsBelowProperties();
     // Opens or closes the section of `header`; both animation flags are
     // cleared first.
     void switchSection(header_item *header, bool animate, bool expand);
-    // The rows of a section under `container`, one per property, stacked.
+    // The rows of a section under `container`, one per property, stacked,
+    // each taking over its laid-out text.
     QList<property_item *> addRows(const QList<model::property_ptr> &properties,
+                                   std::vector<std::unique_ptr<row_layout>> &laidOut,
                                    transparent_rect_item *container);
     // Pens and gradients from the colour records, spread over the first
     // rectangle of the box as when it was built.

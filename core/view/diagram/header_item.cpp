@@ -4,7 +4,9 @@
 #include "core/view/diagram/base_item.h"
 #include "core/view/diagram/box_text.h"
 
+#include <QCache>
 #include <QGraphicsSceneHoverEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTextDocument>
 #include <QUrl>
@@ -25,7 +27,29 @@ const QImage &decodedIcon(const QString &file)
     return file == expandIcon ? expand : collapse;
 }
 
+// Header documents kept parsed: headers repeat across boxes (the same
+// section title, count and width).
+constexpr int keptHeaderDocuments = 256;
+
 } // namespace
+
+const QTextDocument *header_item::parsedDocument(const QString &html, qreal textWidth)
+{
+    static auto *documents = new QCache<QString, QTextDocument>(keptHeaderDocuments);
+    const QString key = QString::number(textWidth) + QLatin1Char('|') + QGuiApplication::font().key()
+                        + QLatin1Char('|') + html;
+    if (const QTextDocument *known = documents->object(key))
+        return known;
+    auto *document = new QTextDocument;
+    // The document keeps its resources when its html is set again; it asks
+    // for a resource file by its "qrc" address.
+    for (const QString &icon : {expandIcon, collapseIcon})
+        document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("qrc") + icon), decodedIcon(icon));
+    document->setHtml(html);
+    document->setTextWidth(textWidth);
+    documents->insert(key, document);
+    return document;
+}
 
 header_item::header_item(base_item *parent, const QString &text)
     : QGraphicsTextItem(parent), m_pParentItem(parent), m_sHeaderText(text)
@@ -38,12 +62,12 @@ header_item::~header_item() = default;
 void header_item::init()
 {
     setAcceptHoverEvents(true);
-    setTextWidth(m_pParentItem->boundingRect().width());
-    // The document keeps its resources when its html is set again; it asks
-    // for a resource file by its "qrc" address.
-    for (const QString &icon : {expandIcon, collapseIcon})
-        document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("qrc") + icon), decodedIcon(icon));
-    setHtml(buildHtml(false));
+    // The item's text control first, so that the document given to it
+    // below is freed after it. A copy of the parsed document, resources
+    // included, costs less than parsing the html again.
+    const qreal width = m_pParentItem->boundingRect().width();
+    setTextWidth(width);
+    setDocument(parsedDocument(buildHtml(false), width)->clone(this));
 }
 
 QString header_item::buildHtml(bool hover) const

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStyleOptionGraphicsItem>
 
+class QTextDocument;
+
 namespace view {
 
 class base_item;
@@ -24,6 +26,10 @@ public:
     QString buildHtml(bool hover) const;
     // The HTML of a header showing `text` (escaped here) in that state.
     static QString htmlFor(const QString &text, bool expanded, bool hover);
+    // The document of a header's html laid out at that text width, with the
+    // header icons as resources; parsed once per html, width and font, and
+    // valid until the next call.
+    static const QTextDocument *parsedDocument(const QString &html, qreal textWidth);
 
     QString getHeaderText() const { return m_sHeaderText; }
     // Stores the title and shows it in the plain form.

@@ -90,14 +90,11 @@ held_boxes makeHeldBoxes(const model::project_ptr &project)
         const model::entity_ptr entity = entities->getByPosition(i);
         if (!entity || boxes.entities.contains(entity->getId()))
             continue;
-        entity_item *box = keepHeldBox(boxes, std::make_unique<entity_item>(entity));
+        const auto row = box_state_rows::savedRowOf(entityRows, base_item::keyOf(entity->getId()));
+        entity_item *box = keepHeldBox(boxes, entity_item::sized(entity, !row || row->getExpandHeaderAllProperties(),
+                                                                 !row || row->getExpandHeaderAllRelations()));
         boxes.entities.insert(entity->getId(), box);
         boxes.entityOrder.append(box);
-        const auto row = box_state_rows::savedRowOf(entityRows, box);
-        if (row && !row->getExpandHeaderAllProperties())
-            box->setExpandHeaderAllProperties(false);
-        if (row && !row->getExpandHeaderAllRelations())
-            box->setExpandHeaderAllRelations(false);
     }
     return boxes;
 }

@@ -62,7 +62,14 @@ QPixmap rowIcon(const QString &file)
 QPixmap *property_item::m_pImgEditResized = nullptr;
 
 property_item::property_item(model::property_ptr property, QGraphicsItem *parent)
-    : QGraphicsItem(parent), m_pProperty(std::move(property)), m_colorText(QPalette().color(QPalette::Text))
+    : property_item(std::move(property), parent, std::make_unique<row_layout>())
+{
+}
+
+property_item::property_item(model::property_ptr property, QGraphicsItem *parent,
+                             std::unique_ptr<row_layout> laidOut)
+    : QGraphicsItem(parent), m_pProperty(std::move(property)), m_layout(std::move(laidOut)),
+      m_colorText(QPalette().color(QPalette::Text))
 {
     init();
 }
@@ -146,13 +153,13 @@ void property_item::layOut()
     const QPixmap icon = rowIcon(iconOf(m_pProperty));
     const bool otherIcon = icon.cacheKey() != m_icon.cacheKey();
     m_icon = icon;
-    if (m_layout.shows(text, font, m_dTextWidth)) {
+    if (m_layout->shows(text, font, m_dTextWidth)) {
         if (otherIcon)
             update();
         return;
     }
     prepareGeometryChange();
-    m_layout.layOut(text, font, m_dTextWidth);
+    m_layout->layOut(text, font, m_dTextWidth);
     update();
 }
 
@@ -189,7 +196,7 @@ const QTextDocument *property_item::document() const
 
 QRectF property_item::boundingRect() const
 {
-    return QRectF(QPointF(0.0, 0.0), m_layout.size());
+    return QRectF(QPointF(0.0, 0.0), m_layout->size());
 }
 
 void property_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
@@ -197,7 +204,7 @@ void property_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     Q_UNUSED(option);
     Q_UNUSED(widget);
     if (m_pProperty && box_text::isTextLegible(*painter))
-        m_layout.draw(painter, m_icon, m_colorText);
+        m_layout->draw(painter, m_icon, m_colorText);
 }
 
 void property_item::initButtonEdit()

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <memory>
+
 class QTextDocument;
 
 namespace view {
@@ -28,6 +30,9 @@ class property_item : public QGraphicsItem
 public:
     // Stores the property and builds the row.
     property_item(model::property_ptr property, QGraphicsItem *parent);
+    // The same, its text already laid out in `laidOut` (the plain look at
+    // the row's width): it is not laid out again.
+    property_item(model::property_ptr property, QGraphicsItem *parent, std::unique_ptr<row_layout> laidOut);
     ~property_item() override;
 
     // Nothing without property.
@@ -83,7 +88,7 @@ private:
 
     model::property_ptr m_pProperty;
     button_item *m_pButtonEdit = nullptr;
-    row_layout m_layout;
+    std::unique_ptr<row_layout> m_layout;
     QPixmap m_icon;
     qreal m_dTextWidth = -1.0;
     QColor m_colorText;

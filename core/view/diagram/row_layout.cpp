@@ -1,5 +1,7 @@
 #include "core/view/diagram/row_layout.h"
 
+#include "core/view/diagram/box_text.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QTextLine>
@@ -21,29 +23,11 @@ constexpr qreal besideText = textLeft + cellSpacing + documentMargin;
 // The line of a row without width: wider than any text it holds.
 constexpr qreal unwrappedLineWidth = 1.0e6;
 
-bool isHtmlSpace(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
-           || c == QLatin1Char('\f');
-}
-
-// The text as HTML shows it in a cell: runs of white space as one space,
-// none at either end; a zero-width space after each "::".
+// The text as HTML shows it in a cell, with a zero-width space after each
+// "::".
 QString shownText(const QString &text)
 {
-    QString shown;
-    shown.reserve(text.size() + 8);
-    bool space = false;
-    for (const QChar c : text) {
-        if (isHtmlSpace(c)) {
-            space = !shown.isEmpty();
-            continue;
-        }
-        if (space)
-            shown += QLatin1Char(' ');
-        space = false;
-        shown += c;
-    }
+    QString shown = box_text::collapsedSpaces(text);
     shown.replace(QLatin1String("::"), QStringLiteral("::") + QChar(0x200B));
     return shown;
 }
