@@ -3,7 +3,8 @@
 # fetches the schema files of Roundcube, MediaWiki, Zabbix, PowerDNS,
 # FreeRADIUS, Icinga 2 IDO, Bacula, Tiny Tiny RSS, phpMyAdmin, ejabberd,
 # Request Tracker 5, Kamailio and ZoneMinder from their Debian packages (apt-get download and dpkg -x into a temporary folder,
-# nothing installed), then real_schemas_bench loads each into the server it
+# nothing installed), takes the USDA nutrient database's schema from
+# bench/real_schemas/ (no package holds one), then real_schemas_bench loads each into the server it
 # is written for (PostgreSQL, MariaDB, SQLite), imports it, exports the full
 # DDL, applies it to a fresh database, compares the two catalogues column by
 # column (types included), counts the foreign keys kept or named as left out
@@ -14,6 +15,7 @@
 # (separated by blanks) runs only the schemas of those names.
 set -e
 build=$(cd "${1:-build}" && pwd)
+kept=$(cd "$(dirname "$0")/real_schemas" && pwd)
 bench="$build/bin/real_schemas_bench"
 [ -x "$bench" ] || { echo "build real_schemas_bench first: cmake --build $build --target real_schemas_bench" >&2; exit 1; }
 work=$(mktemp -d)
@@ -83,7 +85,8 @@ for entry in \
     "postgresql:kamailio:$work/kamailio_postgres.sql" \
     "mysql:kamailio:$work/kamailio_mysql.sql" \
     "sqlite:kamailio:$work/kamailio_db_sqlite.sql" \
-    "mysql:zoneminder:$work/zoneminder.sql"
+    "mysql:zoneminder:$work/zoneminder.sql" \
+    "postgresql:usda:$kept/usda.sql"
 do
     name=${entry#*:}
     name=${name%%:*}

@@ -403,9 +403,11 @@ int main(int argc, char **argv)
         tvltest::cpp_build_result cpp;
         if (imported.status == 0 && buildCpp) {
             ++importedCount;
-            cpp = tvltest::exportAndBuildCpp(program, project, program.folder(QStringLiteral("cpp_%1").arg(number)),
-                                             tools);
+            const QString cppFolder = program.folder(QStringLiteral("cpp_%1").arg(number));
+            cpp = tvltest::exportAndBuildCpp(program, project, cppFolder, tools);
             builtCount += cpp.built ? 1 : 0;
+            // The result is read: the build's objects go, so that a run needs the disk of one build.
+            QDir(cppFolder).removeRecursively();
         }
 
         const catalogue_counts all = countCatalogue(source);

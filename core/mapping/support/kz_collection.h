@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace kz {
@@ -18,7 +20,8 @@ namespace kz {
 namespace detail {
 
 // What a keyed collection indexes a key by: the key itself, or for a variant
-// (which Qt does not hash) its exact value.
+// (which Qt does not hash) its exact value, and for a key of several columns
+// each column as a key of one column is indexed.
 template <typename K>
 struct collection_index
 {
@@ -31,6 +34,40 @@ struct collection_index<QVariant>
 {
     using type = KzExactKey;
     static KzExactKey of(const QVariant &key) { return KzExactKey::of(key); }
+};
+
+template <typename K, typename Index>
+struct columns_index
+{
+    using type = Index;
+    static Index of(const K &key)
+    {
+        return std::apply(
+            [](const auto &...column) {
+                return Index(collection_index<std::decay_t<decltype(column)>>::of(column)...);
+            },
+            key);
+    }
+};
+
+template <typename K>
+struct columns_index<K, K>
+{
+    using type = K;
+    static const K &of(const K &key) { return key; }
+};
+
+template <typename First, typename Second>
+struct collection_index<std::pair<First, Second>>
+    : columns_index<std::pair<First, Second>, std::pair<typename collection_index<First>::type,
+                                                          typename collection_index<Second>::type>>
+{
+};
+
+template <typename... T>
+struct collection_index<std::tuple<T...>>
+    : columns_index<std::tuple<T...>, std::tuple<typename collection_index<T>::type...>>
+{
 };
 
 } // namespace detail

@@ -1,3 +1,4 @@
+#include "core/mapping/members/kz_convert_composite_key.h"
 #include "core/mapping/support/kz_collection.h"
 #include "core/mapping/support/kz_generic_container.h"
 #include "support/test_registry.h"
@@ -9,6 +10,7 @@
 
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -127,6 +129,8 @@ private slots:
     void newCollectionIsEmpty();
     void pairKeysCompareBothTexts_data();
     void pairKeysCompareBothTexts();
+    void variantColumnKeysCompareExactValues_data();
+    void variantColumnKeysCompareExactValues();
     void copiesAreIndependent_data();
     void copiesAreIndependent();
     void clearOfSharedStorageKeepsCopy();
@@ -280,6 +284,64 @@ void KzCollectionTest::pairKeysCompareBothTexts()
     QCOMPARE(connectors.removeByKey(key), found);
     QCOMPARE(connectors.count(), found ? 1L : 2L);
     QVERIFY(connectors.contains({"x", "y"}));
+}
+
+// Keys of several columns, some of them variants (decimal columns read
+// without a C++ type): a key is found only under the exact values of every
+// column, in a pair and in a tuple.
+void KzCollectionTest::variantColumnKeysCompareExactValues_data()
+{
+    QTest::addColumn<QVariant>("storedFirst");
+    QTest::addColumn<QVariant>("storedSecond");
+    QTest::addColumn<QVariant>("searchedFirst");
+    QTest::addColumn<QVariant>("searchedSecond");
+    QTest::addColumn<bool>("found");
+
+    const QVariant food = QVariant::fromValue<qlonglong>(1001);
+    const QVariant nutrient = QVariant::fromValue<qlonglong>(203);
+    QTest::newRow("same decimals") << food << nutrient << food << nutrient << true;
+    QTest::newRow("integer and the double of its value") << food << nutrient << QVariant(1001.0) << nutrient
+                                                         << true;
+    QTest::newRow("second column differs") << food << nutrient << food << QVariant::fromValue<qlonglong>(204)
+                                           << false;
+    QTest::newRow("doubles that round to one integer") << QVariant(1.1) << nutrient << QVariant(1.2) << nutrient
+                                                       << false;
+    QTest::newRow("byte arrays that are not UTF-8")
+        << QVariant(QByteArray("\x01\x95")) << nutrient << QVariant(QByteArray("\x01\x96")) << nutrient << false;
+    QTest::newRow("text of the same digits") << food << nutrient << QVariant(QStringLiteral("1001")) << nutrient
+                                             << false;
+}
+
+void KzCollectionTest::variantColumnKeysCompareExactValues()
+{
+    QFETCH(QVariant, storedFirst);
+    QFETCH(QVariant, storedSecond);
+    QFETCH(QVariant, searchedFirst);
+    QFETCH(QVariant, searchedSecond);
+    QFETCH(bool, found);
+
+    int value = 0;
+    const QVariant other = QVariant::fromValue<qlonglong>(7);
+    kz::KzCollection<std::pair<QVariant, QVariant>, int *> pairs;
+    pairs.insert({other, other}, nullptr);
+    pairs.insert({storedFirst, storedSecond}, &value);
+    const std::pair<QVariant, QVariant> pairKey(searchedFirst, searchedSecond);
+    QCOMPARE(pairs.contains(pairKey), found);
+    QCOMPARE(pairs.getByKey(pairKey), found ? &value : nullptr);
+    QCOMPARE(pairs.removeByKey(pairKey), found);
+    QCOMPARE(pairs.count(), found ? 1L : 2L);
+    QVERIFY(pairs.contains({other, other}));
+
+    const QString source = QStringLiteral("D1066");
+    kz::KzCollection<std::tuple<QVariant, QVariant, QString>, int *> tuples;
+    tuples.insert({other, other, source}, nullptr);
+    tuples.insert({storedFirst, storedSecond, source}, &value);
+    const std::tuple<QVariant, QVariant, QString> tupleKey(searchedFirst, searchedSecond, source);
+    QCOMPARE(tuples.contains(tupleKey), found);
+    QCOMPARE(tuples.getByKey(tupleKey), found ? &value : nullptr);
+    QVERIFY(tuples.removeByIndex(0));
+    QCOMPARE(tuples.removeByKey(tupleKey), found);
+    QCOMPARE(tuples.count(), found ? 0L : 1L);
 }
 
 // A copy made any of three ways, then one side changed in one of several
