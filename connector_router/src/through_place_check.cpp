@@ -1,5 +1,6 @@
 #include "through_place_check.h"
 
+#include "few_bend_routes.h"
 #include "orthogonal_search.h"
 #include "search_order.h"
 
@@ -140,6 +141,14 @@ bool ThroughPlaceCheck::Checker::answer(const ObstacleIndex &index, const Throug
     const Box after = grownBy(spanningWith(place, target), slack);
     const Box area{std::min(before.left, after.left), std::min(before.top, after.top),
                    std::max(before.right, after.right), std::max(before.bottom, after.bottom)};
+    // With room for no more bends than can be listed, the routes are listed instead.
+    if (question.bound - lengthThrough(source, target, place) <= OrthogonalSearch::bendCost * (fewestBendsListed + 1)) {
+        blocking.clear();
+        for (std::size_t obstacle : index.obstaclesTouching(area))
+            if (std::find(question.exempt->begin(), question.exempt->end(), obstacle) == question.exempt->end())
+                blocking.push_back(index.obstacles()[obstacle]);
+        return routeOfFewBendsThrough(source, target, place, question.bound, blocking);
+    }
     const Box window = grownBy(place, windowMargin);
     if (!covers(window, area)) {
         buildGraph(index, question, window, nullptr);

@@ -24,9 +24,10 @@ struct ThroughPlaceQuestion {
 // plus the penalty per bend. Every point of such a route lies near the bounds of the place
 // and one end, so the search looks there only: over the lines of sight of the obstacles
 // there, it drops every state whose cost with the least rest through the place reaches the
-// bound. A "no" is sure: every route through the place costs at least the bound; a "yes"
-// asks for a search of the connector. Questions are answered on the workers given; buffers
-// are kept between runs.
+// bound; where the bound leaves room for so few bends that the routes can be listed
+// (few_bend_routes.h), they are listed instead. A "no" is sure: every route through the
+// place costs at least the bound; a "yes" asks for a search of the connector. Questions are
+// answered on the workers given; buffers are kept between runs.
 class ThroughPlaceCheck {
 public:
     std::vector<bool> mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
@@ -49,6 +50,8 @@ private:
                         const Box *regions);
         bool reachesBelow(const ThroughPlaceQuestion &question, bool window);
 
+        // The obstacles of the area that the route may not cross.
+        std::vector<Box> blocking;
         std::vector<Box> walls;
         std::vector<double> xs;
         std::vector<double> ys;

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -46,6 +47,80 @@ bool mayBeCheaper(const std::vector<Box> &obstacles, const Point &source, const 
     SearchWorkers workers;
     ThroughPlaceCheck check;
     return check.mayBeCheaper(workers, index, {{source, target, &exempt, &place, bound}}).front();
+}
+
+// Coordinates on a coarse grid, so that edges of boxes, places and ends often line up.
+double onGrid(std::mt19937 &random, double low, double high)
+{
+    return 10.0 * std::round(std::uniform_real_distribution<double>(low, high)(random) / 10.0);
+}
+
+Box randomBox(std::mt19937 &random)
+{
+    const double left = onGrid(random, 0.0, 1000.0);
+    const double top = onGrid(random, 0.0, 1000.0);
+    return {left, top, left + onGrid(random, 10.0, 150.0), top + onGrid(random, 10.0, 150.0)};
+}
+
+// The least length of a way between the ends that meets the closed place.
+double leastLengthThrough(const Point &source, const Point &target, const Box &place)
+{
+    const auto beyond = [](double a, double b, double low, double high) {
+        return std::max(0.0, low - std::max(a, b)) + std::max(0.0, std::min(a, b) - high);
+    };
+    return std::abs(target.x - source.x) + std::abs(target.y - source.y)
+        + 2.0 * (beyond(source.x, target.x, place.left, place.right) + beyond(source.y, target.y, place.top, place.bottom));
+}
+
+// Every route of at most two bends whose middle segment lies on an edge of a box or of the
+// place or on an end's line, tried one by one: where some route of at most two bends is
+// clear, meets the place and costs less than the bound, one of these is too, as its cost
+// changes linearly between those lines.
+bool someRouteOfTwoBendsThrough(const std::vector<Box> &obstacles, const std::vector<std::size_t> &exempt,
+                                const Point &source, const Point &target, const Box &place, double bound)
+{
+    std::vector<Box> boxes = obstacles;
+    boxes.push_back(place);
+    std::vector<double> columns{source.x, target.x};
+    std::vector<double> rows{source.y, target.y};
+    for (const Box &box : boxes) {
+        columns.insert(columns.end(), {box.left, box.right});
+        rows.insert(rows.end(), {box.top, box.bottom});
+    }
+    std::vector<Avoid::PolyLine> routes;
+    for (double x : columns)
+        routes.emplace_back().ps = {source, Point(x, source.y), Point(x, target.y), target};
+    for (double y : rows)
+        routes.emplace_back().ps = {source, Point(source.x, y), Point(target.x, y), target};
+    const auto clear = [&](const Avoid::PolyLine &route) {
+        for (std::size_t obstacle = 0; obstacle < obstacles.size(); ++obstacle) {
+            if (std::find(exempt.begin(), exempt.end(), obstacle) != exempt.end())
+                continue;
+            for (std::size_t at = 1; at < route.size(); ++at)
+                if (route.ps[at - 1] != route.ps[at]
+                    && obstacles[obstacle].segmentCrossesInterior(route.ps[at - 1], route.ps[at]))
+                    return false;
+        }
+        return true;
+    };
+    // A route turns by a right angle, never back on itself.
+    const auto turnsBack = [](const Avoid::PolyLine &route) {
+        std::vector<Point> corners;
+        for (const Point &point : route.ps)
+            if (corners.empty() || corners.back() != point)
+                corners.push_back(point);
+        for (std::size_t at = 2; at < corners.size(); ++at) {
+            const Point &a = corners[at - 2];
+            const Point &b = corners[at - 1];
+            const Point &c = corners[at];
+            if ((b.x - a.x) * (c.x - b.x) < 0 || (b.y - a.y) * (c.y - b.y) < 0)
+                return true;
+        }
+        return false;
+    };
+    return std::any_of(routes.begin(), routes.end(), [&](const Avoid::PolyLine &route) {
+        return routeCost(route) < bound && meets(route, place) && !turnsBack(route) && clear(route);
+    });
 }
 
 } // namespace
@@ -132,6 +207,45 @@ private slots:
                                     .arg(routeCost(least.route))));
         }
         QVERIFY(met > 0);
+    }
+
+    // On random boxes, with a bound that leaves room for two bends at most beyond the least
+    // way through the place, the answer is yes exactly when one of the routes of at most two
+    // bends is clear, meets the place and costs less. Costs and bounds never tie.
+    void answersExactlyWhereThereIsRoomForTwoBends_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        for (unsigned seed : {11u, 12u, 13u, 14u, 15u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+
+    void answersExactlyWhereThereIsRoomForTwoBends()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        int yes = 0;
+        int no = 0;
+        for (int round = 0; round < 400; ++round) {
+            std::vector<Box> obstacles;
+            for (int box = 0; box < 30; ++box)
+                obstacles.push_back(randomBox(random));
+            const Point source(onGrid(random, 0.0, 1100.0), onGrid(random, 0.0, 1100.0));
+            const Point target = random() % 4 == 0 ? Point(source.x, onGrid(random, 0.0, 1100.0))
+                                                   : Point(onGrid(random, 0.0, 1100.0), onGrid(random, 0.0, 1100.0));
+            const Box place = randomBox(random);
+            const double room = 10.0 * double(random() % 15) + 5.0;
+            const double bound = leastLengthThrough(source, target, place) + room;
+            ObstacleIndex index;
+            index.rebuild(obstacles);
+            const bool expected = someRouteOfTwoBendsThrough(index.obstacles(), endObstacles(index, source, target),
+                                                             source, target, place, bound);
+            QVERIFY2(mayBeCheaper(obstacles, source, target, place, bound) == expected,
+                     qPrintable(QStringLiteral("round %1: a route of two bends at most through the place %2")
+                                    .arg(round)
+                                    .arg(expected ? "costs less" : "costs no less")));
+            ++(expected ? yes : no);
+        }
+        QVERIFY(yes > 0 && no > 0);
     }
 };
 
