@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 
@@ -75,36 +76,114 @@ bool freePointIn(const Range &range, const std::vector<Range> &blocked)
     return at <= range.high;
 }
 
+// The obstacles in the coordinates of a family of routes, and turned about the diagonal,
+// so that a family and its turned twin share one piece of code.
+struct Sides {
+    const std::vector<Box> &rows;
+    const std::vector<Box> &turned;
+};
+
+// The y at which a vertical segment from `from` to (from.x, y) meets the place.
+Range meetingAlongColumn(const Point &from, const Box &place)
+{
+    return meetingAlongRow(transposed(from), transposed(place));
+}
+
+// The open intervals of x that the inside of an obstacle across the rows top..bottom takes,
+// sorted by their start.
+void blockedColumns(double top, double bottom, const std::vector<Box> &obstacles, std::vector<Range> &blocked)
+{
+    blocked.clear();
+    for (const Box &obstacle : obstacles)
+        if (obstacle.top < bottom && obstacle.bottom > top)
+            blocked.push_back({obstacle.left, obstacle.right});
+    std::sort(blocked.begin(), blocked.end(), [](const Range &a, const Range &b) { return a.low < b.low; });
+}
+
+// Whether some point of `allowed` in one of the meeting ranges lies in no blocked interval.
+bool freePointMeeting(const Range &allowed, std::initializer_list<Range> meetings, const std::vector<Range> &blocked)
+{
+    for (const Range &meeting : meetings) {
+        const Range range = intersected(allowed, meeting);
+        if (range.low <= range.high && freePointIn(range, blocked))
+            return true;
+    }
+    return false;
+}
+
+constexpr Range nowhere{infinity, -infinity};
+constexpr Range everywhere{-infinity, infinity};
+
+// The range low..high widened by `reach` on both sides.
+Range around(double a, double b, double reach) { return {std::min(a, b) - reach, std::max(a, b) + reach}; }
+
 // Routes of two bends whose first and last segments are horizontal: from the source along
 // its row to some x, along that column to the target's row, and along it to the target.
-bool rowColumnRow(const Point &source, const Point &target, const Box &place, double bound,
-                  const std::vector<Box> &obstacles)
+bool rowColumnRow(const Point &source, const Point &target, const Box &place, double bound, const Sides &sides)
 {
     if (source.y == target.y)
         return false;
-    const double least = std::abs(target.x - source.x) + std::abs(target.y - source.y)
-        + 2.0 * OrthogonalSearch::bendCost;
+    const double least = lengthOf(source, target) + 2.0 * OrthogonalSearch::bendCost;
     if (least >= bound)
         return false;
     // Going beyond the ends' columns adds twice the way.
-    const double reach = (bound - least) / 2.0;
-    Range allowed{std::min(source.x, target.x) - reach, std::max(source.x, target.x) + reach};
-    allowed = intersected(allowed, clearAlongRow(source, obstacles));
-    allowed = intersected(allowed, clearAlongRow(target, obstacles));
+    Range allowed = around(source.x, target.x, (bound - least) / 2.0);
+    allowed = intersected(allowed, clearAlongRow(source, sides.rows));
+    allowed = intersected(allowed, clearAlongRow(target, sides.rows));
     if (allowed.low > allowed.high)
         return false;
     const double top = std::min(source.y, target.y);
     const double bottom = std::max(source.y, target.y);
     std::vector<Range> blocked;
-    for (const Box &obstacle : obstacles)
-        if (obstacle.top < bottom && obstacle.bottom > top)
-            blocked.push_back({obstacle.left, obstacle.right});
-    std::sort(blocked.begin(), blocked.end(), [](const Range &a, const Range &b) { return a.low < b.low; });
-    const Range column = top <= place.bottom && bottom >= place.top ? Range{place.left, place.right}
-                                                                    : Range{infinity, -infinity};
-    for (const Range &meeting : {meetingAlongRow(source, place), column, meetingAlongRow(target, place)}) {
-        const Range range = intersected(allowed, meeting);
-        if (range.low <= range.high && freePointIn(range, blocked))
+    blockedColumns(top, bottom, sides.rows, blocked);
+    const Range column = top <= place.bottom && bottom >= place.top ? Range{place.left, place.right} : nowhere;
+    return freePointMeeting(allowed, {meetingAlongRow(source, place), column, meetingAlongRow(target, place)},
+                            blocked);
+}
+
+// Routes of three bends that start horizontally: from the source along its row to some x,
+// along that column to some y, along that row to the target's column, and along it to the
+// target. Given y, the x that keep such a route clear and through the place form intervals
+// whose ends are edges of obstacles or of the place, and the cost is least at such an end
+// or anywhere between the ends' columns; so some x among those edges and the ends' columns
+// does as well as any, and for each the y form intervals again. A route whose second
+// segment has no length counts too, though it turns back where the first and third meet.
+bool rowColumnRowColumn(const Point &source, const Point &target, const Box &place, double bound, const Sides &sides)
+{
+    const double least = lengthOf(source, target) + 3.0 * OrthogonalSearch::bendCost;
+    if (least >= bound)
+        return false;
+    const double reach = (bound - least) / 2.0;
+    const Range xs = intersected(around(source.x, target.x, reach), clearAlongRow(source, sides.rows));
+    const Range ys = intersected(around(source.y, target.y, reach),
+                                 clearAlongRow(transposed(target), sides.turned));
+    if (xs.low > xs.high || ys.low > ys.high)
+        return false;
+    std::vector<double> candidates{source.x, target.x, place.left, place.right};
+    for (const Box &obstacle : sides.rows)
+        candidates.insert(candidates.end(), {obstacle.left, obstacle.right});
+    const Range towardsTarget = meetingAlongColumn(target, place);
+    const Range sourceRowMeets = meetingAlongRow(source, place);
+    std::vector<Range> blocked;
+    for (double x : candidates) {
+        if (x < xs.low || x > xs.high)
+            continue;
+        // What going beyond the ends' columns took of the reach is left for the rows.
+        const double beyond = std::max(0.0, std::min(source.x, target.x) - x) + std::max(0.0, x - std::max(source.x, target.x));
+        if (beyond > reach)
+            continue;
+        const Range rows = intersected(intersected(ys, around(source.y, target.y, reach - beyond)),
+                                       clearAlongRow(transposed(Point(x, source.y)), sides.turned));
+        if (rows.low > rows.high)
+            continue;
+        const bool firstMeets = x >= sourceRowMeets.low && x <= sourceRowMeets.high;
+        const Range second = x >= place.left && x <= place.right ? meetingAlongColumn(Point(x, source.y), place) : nowhere;
+        const Range third = std::min(x, target.x) <= place.right && std::max(x, target.x) >= place.left
+            ? Range{place.top, place.bottom}
+            : nowhere;
+        const Range fourth = target.x >= place.left && target.x <= place.right ? towardsTarget : nowhere;
+        blockedColumns(std::min(x, target.x), std::max(x, target.x), sides.turned, blocked);
+        if (freePointMeeting(rows, {firstMeets ? everywhere : nowhere, second, third, fourth}, blocked))
             return true;
     }
     return false;
@@ -127,11 +206,17 @@ bool routeOfFewBendsThrough(const Point &source, const Point &target, const Box 
                && (through(Point(target.x, source.y)) || through(Point(source.x, target.y)))) {
         return true;
     }
-    if (rowColumnRow(source, target, place, bound, obstacles))
-        return true;
     std::vector<Box> turned(obstacles.size());
     std::transform(obstacles.begin(), obstacles.end(), turned.begin(), [](const Box &box) { return transposed(box); });
-    return rowColumnRow(transposed(source), transposed(target), transposed(place), bound, turned);
+    const Sides sides{obstacles, turned};
+    const Sides turnedSides{turned, obstacles};
+    const Point turnedSource = transposed(source);
+    const Point turnedTarget = transposed(target);
+    const Box turnedPlace = transposed(place);
+    return rowColumnRow(source, target, place, bound, sides)
+        || rowColumnRow(turnedSource, turnedTarget, turnedPlace, bound, turnedSides)
+        || rowColumnRowColumn(source, target, place, bound, sides)
+        || rowColumnRowColumn(turnedSource, turnedTarget, turnedPlace, bound, turnedSides);
 }
 
 } // namespace Avoid

@@ -7,13 +7,14 @@
 namespace Avoid {
 
 // The most bends that `routeOfFewBendsThrough` looks at.
-constexpr int fewestBendsListed = 2;
+constexpr int fewestBendsListed = 3;
 
-// Whether some route from `source` to `target` with at most two bends passes through the
+// Whether some route from `source` to `target` with at most three bends passes through the
 // closed `place`, costs less than `bound` (length plus the penalty per bend) and crosses
-// the inside of none of `obstacles`. Each such route is one, two or three axis-parallel
-// segments; where a middle segment may lie anywhere, the places left for it form intervals.
-// A route that costs exactly the bound may count as below it.
+// the inside of none of `obstacles`. Each such route is up to four axis-parallel segments;
+// where a middle segment may lie anywhere, the places left for it form intervals. A "no" is
+// sure; a route that costs exactly the bound may count as below it, as may one of three
+// bends that turns back on itself. Up to two bends the answer is exact otherwise.
 bool routeOfFewBendsThrough(const Point &source, const Point &target, const Box &place, double bound,
                             const std::vector<Box> &obstacles);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <random>
 
 using Avoid::Box;
@@ -62,6 +63,21 @@ Box randomBox(std::mt19937 &random)
     return {left, top, left + onGrid(random, 10.0, 150.0), top + onGrid(random, 10.0, 150.0)};
 }
 
+std::vector<Box> randomBoxes(std::mt19937 &random, int count)
+{
+    std::vector<Box> boxes;
+    for (int box = 0; box < count; ++box)
+        boxes.push_back(randomBox(random));
+    return boxes;
+}
+
+void addSeedRows(std::initializer_list<unsigned> seeds)
+{
+    QTest::addColumn<unsigned>("seed");
+    for (unsigned seed : seeds)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
 // The least length of a way between the ends that meets the closed place.
 double leastLengthThrough(const Point &source, const Point &target, const Box &place)
 {
@@ -72,12 +88,12 @@ double leastLengthThrough(const Point &source, const Point &target, const Box &p
         + 2.0 * (beyond(source.x, target.x, place.left, place.right) + beyond(source.y, target.y, place.top, place.bottom));
 }
 
-// Every route of at most two bends whose middle segment lies on an edge of a box or of the
-// place or on an end's line, tried one by one: where some route of at most two bends is
-// clear, meets the place and costs less than the bound, one of these is too, as its cost
-// changes linearly between those lines.
-bool someRouteOfTwoBendsThrough(const std::vector<Box> &obstacles, const std::vector<std::size_t> &exempt,
-                                const Point &source, const Point &target, const Box &place, double bound)
+// Every route of at most `bends` bends (two or three) whose middle segments lie on edges of
+// boxes or of the place or on the ends' lines, tried one by one: where some route of at most
+// that many bends is clear, meets the place and costs less than the bound, one of these is
+// too, as its cost changes linearly between those lines.
+bool someRouteThrough(const std::vector<Box> &obstacles, const std::vector<std::size_t> &exempt, const Point &source,
+                      const Point &target, const Box &place, double bound, int bends)
 {
     std::vector<Box> boxes = obstacles;
     boxes.push_back(place);
@@ -92,6 +108,12 @@ bool someRouteOfTwoBendsThrough(const std::vector<Box> &obstacles, const std::ve
         routes.emplace_back().ps = {source, Point(x, source.y), Point(x, target.y), target};
     for (double y : rows)
         routes.emplace_back().ps = {source, Point(source.x, y), Point(target.x, y), target};
+    if (bends == 3)
+        for (double x : columns)
+            for (double y : rows) {
+                routes.emplace_back().ps = {source, Point(x, source.y), Point(x, y), Point(target.x, y), target};
+                routes.emplace_back().ps = {source, Point(source.x, y), Point(x, y), Point(x, target.y), target};
+            }
     const auto clear = [&](const Avoid::PolyLine &route) {
         for (std::size_t obstacle = 0; obstacle < obstacles.size(); ++obstacle) {
             if (std::find(exempt.begin(), exempt.end(), obstacle) != exempt.end())
@@ -168,9 +190,7 @@ private slots:
     // wrong.
     void neverDeniesTheLeastRouteThroughThePlace_data()
     {
-        QTest::addColumn<unsigned>("seed");
-        for (unsigned seed : {1u, 2u, 3u, 4u})
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+        addSeedRows({1u, 2u, 3u, 4u});
     }
 
     void neverDeniesTheLeastRouteThroughThePlace()
@@ -214,9 +234,7 @@ private slots:
     // bends is clear, meets the place and costs less. Costs and bounds never tie.
     void answersExactlyWhereThereIsRoomForTwoBends_data()
     {
-        QTest::addColumn<unsigned>("seed");
-        for (unsigned seed : {11u, 12u, 13u, 14u, 15u})
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+        addSeedRows({11u, 12u, 13u, 14u, 15u});
     }
 
     void answersExactlyWhereThereIsRoomForTwoBends()
@@ -226,9 +244,7 @@ private slots:
         int yes = 0;
         int no = 0;
         for (int round = 0; round < 400; ++round) {
-            std::vector<Box> obstacles;
-            for (int box = 0; box < 30; ++box)
-                obstacles.push_back(randomBox(random));
+            const std::vector<Box> obstacles = randomBoxes(random, 30);
             const Point source(onGrid(random, 0.0, 1100.0), onGrid(random, 0.0, 1100.0));
             const Point target = random() % 4 == 0 ? Point(source.x, onGrid(random, 0.0, 1100.0))
                                                    : Point(onGrid(random, 0.0, 1100.0), onGrid(random, 0.0, 1100.0));
@@ -237,8 +253,8 @@ private slots:
             const double bound = leastLengthThrough(source, target, place) + room;
             ObstacleIndex index;
             index.rebuild(obstacles);
-            const bool expected = someRouteOfTwoBendsThrough(index.obstacles(), endObstacles(index, source, target),
-                                                             source, target, place, bound);
+            const bool expected = someRouteThrough(index.obstacles(), endObstacles(index, source, target), source,
+                                                   target, place, bound, 2);
             QVERIFY2(mayBeCheaper(obstacles, source, target, place, bound) == expected,
                      qPrintable(QStringLiteral("round %1: a route of two bends at most through the place %2")
                                     .arg(round)
@@ -246,6 +262,46 @@ private slots:
             ++(expected ? yes : no);
         }
         QVERIFY(yes > 0 && no > 0);
+    }
+
+    // On random boxes, with a bound that leaves room for three bends at most beyond the least
+    // way through the place, the answer is yes whenever one of the routes of at most three
+    // bends is clear, meets the place and costs less; and it is not always yes.
+    void neverDeniesARouteOfThreeBends_data()
+    {
+        addSeedRows({21u, 22u, 23u, 24u, 25u, 26u});
+    }
+
+    void neverDeniesARouteOfThreeBends()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        int cheaper = 0;
+        int no = 0;
+        for (int round = 0; round < 150; ++round) {
+            const std::vector<Box> obstacles = randomBoxes(random, 20);
+            const Box place = randomBox(random);
+            // Ends in line with the place now and then, so that their own segments meet it.
+            const auto end = [&] {
+                const Point point(onGrid(random, 0.0, 1100.0), onGrid(random, 0.0, 1100.0));
+                return random() % 3 == 0 ? Point(onGrid(random, place.left, place.right), point.y) : point;
+            };
+            const Point source = end();
+            const Point target = end();
+            const double room = 3.0 * OrthogonalSearch::bendCost + 10.0 * double(random() % 5) + 5.0;
+            const double bound = leastLengthThrough(source, target, place) + room;
+            ObstacleIndex index;
+            index.rebuild(obstacles);
+            const bool answer = mayBeCheaper(obstacles, source, target, place, bound);
+            if (someRouteThrough(index.obstacles(), endObstacles(index, source, target), source, target, place, bound, 3)) {
+                QVERIFY2(answer, qPrintable(QStringLiteral("round %1: a route of three bends at most through the "
+                                                           "place costs less")
+                                                .arg(round)));
+                ++cheaper;
+            }
+            no += answer ? 0 : 1;
+        }
+        QVERIFY(cheaper > 0 && no > 0);
     }
 };
 
