@@ -114,8 +114,11 @@ bool freePointMeeting(const Range &allowed, std::initializer_list<Range> meeting
 constexpr Range nowhere{infinity, -infinity};
 constexpr Range everywhere{-infinity, infinity};
 
-// The range low..high widened by `reach` on both sides.
-Range around(double a, double b, double reach) { return {std::min(a, b) - reach, std::max(a, b) + reach}; }
+// The coordinates less than `reach` beyond the range between a and b.
+Range within(double a, double b, double reach)
+{
+    return {std::nextafter(std::min(a, b) - reach, infinity), std::nextafter(std::max(a, b) + reach, -infinity)};
+}
 
 // Routes of two bends whose first and last segments are horizontal: from the source along
 // its row to some x, along that column to the target's row, and along it to the target.
@@ -127,7 +130,7 @@ bool rowColumnRow(const Point &source, const Point &target, const Box &place, do
     if (least >= bound)
         return false;
     // Going beyond the ends' columns adds twice the way.
-    Range allowed = around(source.x, target.x, (bound - least) / 2.0);
+    Range allowed = within(source.x, target.x, (bound - least) / 2.0);
     allowed = intersected(allowed, clearAlongRow(source, sides.rows));
     allowed = intersected(allowed, clearAlongRow(target, sides.rows));
     if (allowed.low > allowed.high)
@@ -154,8 +157,8 @@ bool rowColumnRowColumn(const Point &source, const Point &target, const Box &pla
     if (least >= bound)
         return false;
     const double reach = (bound - least) / 2.0;
-    const Range xs = intersected(around(source.x, target.x, reach), clearAlongRow(source, sides.rows));
-    const Range ys = intersected(around(source.y, target.y, reach),
+    const Range xs = intersected(within(source.x, target.x, reach), clearAlongRow(source, sides.rows));
+    const Range ys = intersected(within(source.y, target.y, reach),
                                  clearAlongRow(transposed(target), sides.turned));
     if (xs.low > xs.high || ys.low > ys.high)
         return false;
@@ -170,9 +173,7 @@ bool rowColumnRowColumn(const Point &source, const Point &target, const Box &pla
             continue;
         // What going beyond the ends' columns took of the reach is left for the rows.
         const double beyond = std::max(0.0, std::min(source.x, target.x) - x) + std::max(0.0, x - std::max(source.x, target.x));
-        if (beyond > reach)
-            continue;
-        const Range rows = intersected(intersected(ys, around(source.y, target.y, reach - beyond)),
+        const Range rows = intersected(intersected(ys, within(source.y, target.y, reach - beyond)),
                                        clearAlongRow(transposed(Point(x, source.y)), sides.turned));
         if (rows.low > rows.high)
             continue;

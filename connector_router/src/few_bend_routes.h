@@ -13,8 +13,8 @@ constexpr int fewestBendsListed = 3;
 // closed `place`, costs less than `bound` (length plus the penalty per bend) and crosses
 // the inside of none of `obstacles`. Each such route is up to four axis-parallel segments;
 // where a middle segment may lie anywhere, the places left for it form intervals. A "no" is
-// sure; a route that costs exactly the bound may count as below it, as may one of three
-// bends that turns back on itself. Up to two bends the answer is exact otherwise.
+// sure; a route of three bends that turns back on itself may count. Up to two bends the
+// answer is exact.
 bool routeOfFewBendsThrough(const Point &source, const Point &target, const Box &place, double bound,
                             const std::vector<Box> &obstacles);
 

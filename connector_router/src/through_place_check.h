@@ -24,8 +24,8 @@ struct ThroughPlaceQuestion {
 // plus the penalty per bend. Every point of such a route lies near the bounds of the place
 // and one end, so the search looks there only: over the lines of sight of the obstacles
 // there, it drops every state whose cost with the least rest through the place reaches the
-// bound; where the bound leaves room for so few bends that the routes can be listed
-// (few_bend_routes.h), they are listed instead. A "no" is sure: every route through the
+// bound. The routes of few bends are listed first (few_bend_routes.h), so that the search
+// looks only for routes of more bends, which stay closer. A "no" is sure: every route through the
 // place costs at least the bound; a "yes" asks for a search of the connector. Questions are
 // answered on the workers given; buffers are kept between runs.
 class ThroughPlaceCheck {
@@ -46,6 +46,7 @@ private:
     // One thread's buffers.
     struct Checker {
         bool answer(const ObstacleIndex &index, const ThroughPlaceQuestion &question);
+        static bool regionsBelow(const ThroughPlaceQuestion &question, double least, Box *regions);
         void buildGraph(const ObstacleIndex &index, const ThroughPlaceQuestion &question, const Box &area,
                         const Box *regions);
         bool reachesBelow(const ThroughPlaceQuestion &question, bool window);
