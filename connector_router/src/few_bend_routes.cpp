@@ -25,6 +25,13 @@ Point transposed(const Point &point) { return {point.y, point.x}; }
 
 Box transposed(const Box &box) { return {box.top, box.left, box.bottom, box.right}; }
 
+std::vector<Box> transposedAll(const std::vector<Box> &boxes)
+{
+    std::vector<Box> turned(boxes.size());
+    std::transform(boxes.begin(), boxes.end(), turned.begin(), [](const Box &box) { return transposed(box); });
+    return turned;
+}
+
 bool clear(const Point &from, const Point &to, const std::vector<Box> &obstacles)
 {
     return std::none_of(obstacles.begin(), obstacles.end(),
@@ -190,6 +197,52 @@ bool rowColumnRowColumn(const Point &source, const Point &target, const Box &pla
     return false;
 }
 
+// Whether a way from `from` along its row, then along some column, reaches the place.
+bool rowThenColumnReaches(const Point &from, const Box &place, const Sides &sides)
+{
+    if (from.y >= place.top && from.y <= place.bottom)
+        return false;
+    const Range xs = intersected(clearAlongRow(from, sides.rows), {place.left, place.right});
+    if (xs.low > xs.high)
+        return false;
+    std::vector<Range> blocked;
+    const double edge = from.y < place.top ? place.top : place.bottom;
+    blockedColumns(std::min(from.y, edge), std::max(from.y, edge), sides.rows, blocked);
+    return freePointIn(xs, blocked);
+}
+
+// Whether a way from `from` along its row, a column and a row reaches the place. As the
+// columns that do form intervals whose ends are edges of obstacles or of the place, one of
+// those edges does if any column does.
+bool rowColumnRowReaches(const Point &from, const Box &place, const Sides &sides)
+{
+    const Range xs = clearAlongRow(from, sides.rows);
+    std::vector<double> candidates{place.left, place.right};
+    for (const Box &obstacle : sides.rows)
+        candidates.insert(candidates.end(), {obstacle.left, obstacle.right});
+    std::vector<Range> blocked;
+    for (double x : candidates) {
+        // From a column over the place, a way that reaches it bends once only.
+        if (x < xs.low || x > xs.high || (x >= place.left && x <= place.right))
+            continue;
+        const Range ys = intersected(clearAlongRow(transposed(Point(x, from.y)), sides.turned),
+                                     {place.top, place.bottom});
+        if (ys.low > ys.high)
+            continue;
+        const double edge = x < place.left ? place.left : place.right;
+        blockedColumns(std::min(x, edge), std::max(x, edge), sides.turned, blocked);
+        if (freePointIn(ys, blocked))
+            return true;
+    }
+    return false;
+}
+
+bool straightReaches(const Point &from, const Box &place, const std::vector<Box> &rows)
+{
+    const Range xs = clearAlongRow(from, rows);
+    return from.y >= place.top && from.y <= place.bottom && xs.low <= place.right && xs.high >= place.left;
+}
+
 } // namespace
 
 bool routeOfFewBendsThrough(const Point &source, const Point &target, const Box &place, double bound,
@@ -207,8 +260,7 @@ bool routeOfFewBendsThrough(const Point &source, const Point &target, const Box 
                && (through(Point(target.x, source.y)) || through(Point(source.x, target.y)))) {
         return true;
     }
-    std::vector<Box> turned(obstacles.size());
-    std::transform(obstacles.begin(), obstacles.end(), turned.begin(), [](const Box &box) { return transposed(box); });
+    const std::vector<Box> turned = transposedAll(obstacles);
     const Sides sides{obstacles, turned};
     const Sides turnedSides{turned, obstacles};
     const Point turnedSource = transposed(source);
@@ -218,6 +270,30 @@ bool routeOfFewBendsThrough(const Point &source, const Point &target, const Box 
         || rowColumnRow(turnedSource, turnedTarget, turnedPlace, bound, turnedSides)
         || rowColumnRowColumn(source, target, place, bound, sides)
         || rowColumnRowColumn(turnedSource, turnedTarget, turnedPlace, bound, turnedSides);
+}
+
+int fewestBendsToPlace(const Point &from, const Box &place, const Box &region, const std::vector<Box> &obstacles)
+{
+    if (place.contains(from))
+        return 0;
+    // The region's outside blocks as an obstacle does.
+    std::vector<Box> rows = obstacles;
+    rows.insert(rows.end(), {{-infinity, -infinity, region.left, infinity},
+                             {region.right, -infinity, infinity, infinity},
+                             {-infinity, -infinity, infinity, region.top},
+                             {-infinity, region.bottom, infinity, infinity}});
+    const std::vector<Box> turned = transposedAll(rows);
+    const Sides sides{rows, turned};
+    const Sides turnedSides{turned, rows};
+    const Point turnedFrom = transposed(from);
+    const Box turnedPlace = transposed(place);
+    if (straightReaches(from, place, rows) || straightReaches(turnedFrom, turnedPlace, turned))
+        return 0;
+    if (rowThenColumnReaches(from, place, sides) || rowThenColumnReaches(turnedFrom, turnedPlace, turnedSides))
+        return 1;
+    if (rowColumnRowReaches(from, place, sides) || rowColumnRowReaches(turnedFrom, turnedPlace, turnedSides))
+        return 2;
+    return 3;
 }
 
 } // namespace Avoid

@@ -18,4 +18,9 @@ constexpr int fewestBendsListed = 3;
 bool routeOfFewBendsThrough(const Point &source, const Point &target, const Box &place, double bound,
                             const std::vector<Box> &obstacles);
 
+// The fewest bends of a way from `from` that keeps to the closed `region`, crosses the
+// inside of none of `obstacles` and ends where it meets the closed `place`: 0, 1, 2, or 3
+// for three or more.
+int fewestBendsToPlace(const Point &from, const Box &place, const Box &region, const std::vector<Box> &obstacles);
+
 } // namespace Avoid

@@ -158,6 +158,11 @@ bool ThroughPlaceCheck::Checker::answer(const ObstacleIndex &index, const Throug
         return true;
     if (!regionsBelow(question, length + OrthogonalSearch::bendCost * (fewestBendsListed + 1), regions))
         return false;
+    // Such a route bends on its way from the source to the place, and from there to the target.
+    const int bends = fewestBendsToPlace(source, place, regions[0], blocking)
+        + fewestBendsToPlace(target, place, regions[1], blocking);
+    if (!regionsBelow(question, length + OrthogonalSearch::bendCost * std::max(fewestBendsListed + 1, bends), regions))
+        return false;
     const Box area{std::min(regions[0].left, regions[1].left), std::min(regions[0].top, regions[1].top),
                    std::max(regions[0].right, regions[1].right), std::max(regions[0].bottom, regions[1].bottom)};
     const Box window = grownBy(place, windowMargin);
