@@ -26,9 +26,9 @@ struct ThroughPlaceQuestion {
 // there, it drops every state whose cost with the least rest through the place reaches the
 // bound. The routes of few bends are listed first (few_bend_routes.h), and the fewest bends
 // from each end to the place counted, so that the search looks only for routes of more
-// bends, which stay closer. A "no" is sure: every route through the
-// place costs at least the bound; a "yes" asks for a search of the connector. Questions are
-// answered on the workers given; buffers are kept between runs.
+// bends, which stay closer. A "no" is sure: every route through the place costs at least
+// the bound; a "yes" asks for a search of the connector. Questions are answered on the
+// workers given; buffers are kept between runs.
 class ThroughPlaceCheck {
 public:
     std::vector<bool> mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
