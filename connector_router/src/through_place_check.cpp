@@ -1,5 +1,6 @@
 #include "through_place_check.h"
 
+#include "few_bend_routes.h"
 #include "orthogonal_search.h"
 #include "search_order.h"
 
@@ -126,27 +127,50 @@ std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const 
 // the bound leaves above the least cost through the place beyond the bounds of the place and
 // the end it comes from before meeting the place, or of the place and the end it goes to
 // after: going that far out and back adds twice as much length, and no bend can be saved.
+// These two regions, given the least cost; false when the bound leaves nothing above it.
+bool ThroughPlaceCheck::Checker::regionsBelow(const ThroughPlaceQuestion &question, double least, Box *regions)
+{
+    const double slack = (question.bound - least) / 2.0;
+    if (!(slack > 0.0))
+        return false;
+    regions[0] = grownBy(spanningWith(*question.place, question.source), slack);
+    regions[1] = grownBy(spanningWith(*question.place, question.target), slack);
+    return true;
+}
+
+// The routes of few bends are listed; a route of more bends costs more, so the graph that
+// looks for those covers less.
 bool ThroughPlaceCheck::Checker::answer(const ObstacleIndex &index, const ThroughPlaceQuestion &question)
 {
     const Point &source = question.source;
     const Point &target = question.target;
     const Box &place = *question.place;
-    const double least = lengthThrough(source, target, place)
-        + OrthogonalSearch::bendCost * bendsThrough(source, target, place);
-    const double slack = (question.bound - least) / 2.0;
-    if (!(slack > 0.0))
+    const double length = lengthThrough(source, target, place);
+    Box regions[2];
+    if (!regionsBelow(question, length + OrthogonalSearch::bendCost * bendsThrough(source, target, place), regions))
         return false;
-    const Box before = grownBy(spanningWith(place, source), slack);
-    const Box after = grownBy(spanningWith(place, target), slack);
-    const Box area{std::min(before.left, after.left), std::min(before.top, after.top),
-                   std::max(before.right, after.right), std::max(before.bottom, after.bottom)};
+    blocking.clear();
+    for (const Box &region : regions)
+        for (std::size_t obstacle : index.obstaclesTouching(region))
+            if (std::find(question.exempt->begin(), question.exempt->end(), obstacle) == question.exempt->end())
+                blocking.push_back(index.obstacles()[obstacle]);
+    if (routeOfFewBendsThrough(source, target, place, question.bound, blocking))
+        return true;
+    if (!regionsBelow(question, length + OrthogonalSearch::bendCost * (fewestBendsListed + 1), regions))
+        return false;
+    // Such a route bends on its way from the source to the place, and from there to the target.
+    const int bends = fewestBendsToPlace(source, place, regions[0], blocking)
+        + fewestBendsToPlace(target, place, regions[1], blocking);
+    if (!regionsBelow(question, length + OrthogonalSearch::bendCost * std::max(fewestBendsListed + 1, bends), regions))
+        return false;
+    const Box area{std::min(regions[0].left, regions[1].left), std::min(regions[0].top, regions[1].top),
+                   std::max(regions[0].right, regions[1].right), std::max(regions[0].bottom, regions[1].bottom)};
     const Box window = grownBy(place, windowMargin);
     if (!covers(window, area)) {
         buildGraph(index, question, window, nullptr);
         if (!reachesBelow(question, true))
             return false;
     }
-    const Box regions[2] = {before, after};
     buildGraph(index, question, area, regions);
     return reachesBelow(question, false);
 }

@@ -24,9 +24,11 @@ struct ThroughPlaceQuestion {
 // plus the penalty per bend. Every point of such a route lies near the bounds of the place
 // and one end, so the search looks there only: over the lines of sight of the obstacles
 // there, it drops every state whose cost with the least rest through the place reaches the
-// bound. A "no" is sure: every route through the place costs at least the bound; a "yes"
-// asks for a search of the connector. Questions are answered on the workers given; buffers
-// are kept between runs.
+// bound. The routes of few bends are listed first (few_bend_routes.h), and the fewest bends
+// from each end to the place counted, so that the search looks only for routes of more
+// bends, which stay closer. A "no" is sure: every route through the place costs at least
+// the bound; a "yes" asks for a search of the connector. Questions are answered on the
+// workers given; buffers are kept between runs.
 class ThroughPlaceCheck {
 public:
     std::vector<bool> mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
@@ -45,10 +47,13 @@ private:
     // One thread's buffers.
     struct Checker {
         bool answer(const ObstacleIndex &index, const ThroughPlaceQuestion &question);
+        static bool regionsBelow(const ThroughPlaceQuestion &question, double least, Box *regions);
         void buildGraph(const ObstacleIndex &index, const ThroughPlaceQuestion &question, const Box &area,
                         const Box *regions);
         bool reachesBelow(const ThroughPlaceQuestion &question, bool window);
 
+        // The obstacles of the area that the route may not cross.
+        std::vector<Box> blocking;
         std::vector<Box> walls;
         std::vector<double> xs;
         std::vector<double> ys;

@@ -1,11 +1,14 @@
 #include "orthogonal_search.h"
 #include "route_checks.h"
 #include "support/test_registry.h"
+#include "few_bend_routes.h"
 #include "through_place_check.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <random>
 
 using Avoid::Box;
@@ -46,6 +49,139 @@ bool mayBeCheaper(const std::vector<Box> &obstacles, const Point &source, const 
     SearchWorkers workers;
     ThroughPlaceCheck check;
     return check.mayBeCheaper(workers, index, {{source, target, &exempt, &place, bound}}).front();
+}
+
+// Coordinates on a coarse grid, so that edges of boxes, places and ends often line up.
+double onGrid(std::mt19937 &random, double low, double high)
+{
+    return 10.0 * std::round(std::uniform_real_distribution<double>(low, high)(random) / 10.0);
+}
+
+Box randomBox(std::mt19937 &random, double extent = 1000.0)
+{
+    const double left = onGrid(random, 0.0, extent);
+    const double top = onGrid(random, 0.0, extent);
+    return {left, top, left + onGrid(random, 10.0, 150.0), top + onGrid(random, 10.0, 150.0)};
+}
+
+std::vector<Box> randomBoxes(std::mt19937 &random, int count, double extent = 1000.0)
+{
+    std::vector<Box> boxes;
+    for (int box = 0; box < count; ++box)
+        boxes.push_back(randomBox(random, extent));
+    return boxes;
+}
+
+void addSeedRows(std::initializer_list<unsigned> seeds)
+{
+    QTest::addColumn<unsigned>("seed");
+    for (unsigned seed : seeds)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+// The least length of a way between the ends that meets the closed place.
+double leastLengthThrough(const Point &source, const Point &target, const Box &place)
+{
+    const auto beyond = [](double a, double b, double low, double high) {
+        return std::max(0.0, low - std::max(a, b)) + std::max(0.0, std::min(a, b) - high);
+    };
+    return std::abs(target.x - source.x) + std::abs(target.y - source.y)
+        + 2.0 * (beyond(source.x, target.x, place.left, place.right) + beyond(source.y, target.y, place.top, place.bottom));
+}
+
+// A route turns by a right angle, never back on itself.
+bool turnsBack(const Avoid::PolyLine &route)
+{
+    std::vector<Point> corners;
+    for (const Point &point : route.ps)
+        if (corners.empty() || corners.back() != point)
+            corners.push_back(point);
+    for (std::size_t at = 2; at < corners.size(); ++at) {
+        const Point &a = corners[at - 2];
+        const Point &b = corners[at - 1];
+        const Point &c = corners[at];
+        if ((b.x - a.x) * (c.x - b.x) < 0 || (b.y - a.y) * (c.y - b.y) < 0)
+            return true;
+    }
+    return false;
+}
+
+bool crossesNone(const Avoid::PolyLine &route, const std::vector<Box> &obstacles)
+{
+    for (const Box &obstacle : obstacles)
+        for (std::size_t at = 1; at < route.size(); ++at)
+            if (route.ps[at - 1] != route.ps[at] && obstacle.segmentCrossesInterior(route.ps[at - 1], route.ps[at]))
+                return false;
+    return true;
+}
+
+// The fewest bends, up to three, of the ways from `from` of at most two bends whose corners
+// lie on edges of boxes, of the place or of the region, or on the lines of `from`, and that
+// keep to the region, cross no box and meet the place: where some way does, one of these
+// does too.
+int fewestBendsOfListedWays(const std::vector<Box> &obstacles, const Point &from, const Box &place, const Box &region)
+{
+    std::vector<double> columns{from.x, place.left, place.right, region.left, region.right};
+    std::vector<double> rows{from.y, place.top, place.bottom, region.top, region.bottom};
+    for (const Box &box : obstacles) {
+        columns.insert(columns.end(), {box.left, box.right});
+        rows.insert(rows.end(), {box.top, box.bottom});
+    }
+    int fewest = 3;
+    const auto tryWay = [&](int bends, std::vector<Point> points) {
+        Avoid::PolyLine way;
+        way.ps = std::move(points);
+        const bool inside = std::all_of(way.ps.begin(), way.ps.end(), [&](const Point &p) { return region.contains(p); });
+        if (bends < fewest && inside && meets(way, place) && !turnsBack(way) && crossesNone(way, obstacles))
+            fewest = bends;
+    };
+    for (double x : columns)
+        for (double y : rows) {
+            tryWay(0, {from, from, Point(x, from.y)});
+            tryWay(0, {from, from, Point(from.x, y)});
+            tryWay(1, {from, Point(x, from.y), Point(x, y)});
+            tryWay(1, {from, Point(from.x, y), Point(x, y)});
+            for (double last : columns)
+                tryWay(2, {from, Point(x, from.y), Point(x, y), Point(last, y)});
+            for (double last : rows)
+                tryWay(2, {from, Point(from.x, y), Point(x, y), Point(x, last)});
+        }
+    return fewest;
+}
+
+// Every route of at most `bends` bends (two or three) whose middle segments lie on edges of
+// boxes or of the place or on the ends' lines, tried one by one: where some route of at most
+// that many bends is clear, meets the place and costs less than the bound, one of these is
+// too, as its cost changes linearly between those lines.
+bool someRouteThrough(const std::vector<Box> &obstacles, const std::vector<std::size_t> &exempt, const Point &source,
+                      const Point &target, const Box &place, double bound, int bends)
+{
+    std::vector<Box> boxes = obstacles;
+    boxes.push_back(place);
+    std::vector<double> columns{source.x, target.x};
+    std::vector<double> rows{source.y, target.y};
+    for (const Box &box : boxes) {
+        columns.insert(columns.end(), {box.left, box.right});
+        rows.insert(rows.end(), {box.top, box.bottom});
+    }
+    std::vector<Avoid::PolyLine> routes;
+    for (double x : columns)
+        routes.emplace_back().ps = {source, Point(x, source.y), Point(x, target.y), target};
+    for (double y : rows)
+        routes.emplace_back().ps = {source, Point(source.x, y), Point(target.x, y), target};
+    if (bends == 3)
+        for (double x : columns)
+            for (double y : rows) {
+                routes.emplace_back().ps = {source, Point(x, source.y), Point(x, y), Point(target.x, y), target};
+                routes.emplace_back().ps = {source, Point(source.x, y), Point(x, y), Point(x, target.y), target};
+            }
+    std::vector<Box> blocking;
+    for (std::size_t obstacle = 0; obstacle < obstacles.size(); ++obstacle)
+        if (std::find(exempt.begin(), exempt.end(), obstacle) == exempt.end())
+            blocking.push_back(obstacles[obstacle]);
+    return std::any_of(routes.begin(), routes.end(), [&](const Avoid::PolyLine &route) {
+        return routeCost(route) < bound && meets(route, place) && !turnsBack(route) && crossesNone(route, blocking);
+    });
 }
 
 } // namespace
@@ -93,9 +229,7 @@ private slots:
     // wrong.
     void neverDeniesTheLeastRouteThroughThePlace_data()
     {
-        QTest::addColumn<unsigned>("seed");
-        for (unsigned seed : {1u, 2u, 3u, 4u})
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+        addSeedRows({1u, 2u, 3u, 4u});
     }
 
     void neverDeniesTheLeastRouteThroughThePlace()
@@ -132,6 +266,113 @@ private slots:
                                     .arg(routeCost(least.route))));
         }
         QVERIFY(met > 0);
+    }
+
+    // On random boxes, with a bound that leaves room for two bends at most beyond the least
+    // way through the place, the answer is yes exactly when one of the routes of at most two
+    // bends is clear, meets the place and costs less. Costs and bounds never tie.
+    void answersExactlyWhereThereIsRoomForTwoBends_data()
+    {
+        addSeedRows({11u, 12u, 13u, 14u, 15u});
+    }
+
+    void answersExactlyWhereThereIsRoomForTwoBends()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        int yes = 0;
+        int no = 0;
+        for (int round = 0; round < 400; ++round) {
+            const std::vector<Box> obstacles = randomBoxes(random, 30);
+            const Point source(onGrid(random, 0.0, 1100.0), onGrid(random, 0.0, 1100.0));
+            const Point target = random() % 4 == 0 ? Point(source.x, onGrid(random, 0.0, 1100.0))
+                                                   : Point(onGrid(random, 0.0, 1100.0), onGrid(random, 0.0, 1100.0));
+            const Box place = randomBox(random);
+            const double room = 10.0 * double(random() % 15) + 5.0;
+            const double bound = leastLengthThrough(source, target, place) + room;
+            ObstacleIndex index;
+            index.rebuild(obstacles);
+            const bool expected = someRouteThrough(index.obstacles(), endObstacles(index, source, target), source,
+                                                   target, place, bound, 2);
+            QVERIFY2(mayBeCheaper(obstacles, source, target, place, bound) == expected,
+                     qPrintable(QStringLiteral("round %1: a route of two bends at most through the place %2")
+                                    .arg(round)
+                                    .arg(expected ? "costs less" : "costs no less")));
+            ++(expected ? yes : no);
+        }
+        QVERIFY(yes > 0 && no > 0);
+    }
+
+    // On random boxes, with a bound that leaves room for three bends at most beyond the least
+    // way through the place, the answer is yes whenever one of the routes of at most three
+    // bends is clear, meets the place and costs less; and it is not always yes.
+    void neverDeniesARouteOfThreeBends_data()
+    {
+        addSeedRows({21u, 22u, 23u, 24u, 25u, 26u});
+    }
+
+    void neverDeniesARouteOfThreeBends()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        int cheaper = 0;
+        int no = 0;
+        for (int round = 0; round < 150; ++round) {
+            const std::vector<Box> obstacles = randomBoxes(random, 20);
+            const Box place = randomBox(random);
+            // Ends in line with the place now and then, so that their own segments meet it.
+            const auto end = [&] {
+                const Point point(onGrid(random, 0.0, 1100.0), onGrid(random, 0.0, 1100.0));
+                return random() % 3 == 0 ? Point(onGrid(random, place.left, place.right), point.y) : point;
+            };
+            const Point source = end();
+            const Point target = end();
+            const double room = 3.0 * OrthogonalSearch::bendCost + 10.0 * double(random() % 5) + 5.0;
+            const double bound = leastLengthThrough(source, target, place) + room;
+            ObstacleIndex index;
+            index.rebuild(obstacles);
+            const bool answer = mayBeCheaper(obstacles, source, target, place, bound);
+            if (someRouteThrough(index.obstacles(), endObstacles(index, source, target), source, target, place, bound, 3)) {
+                QVERIFY2(answer, qPrintable(QStringLiteral("round %1: a route of three bends at most through the "
+                                                           "place costs less")
+                                                .arg(round)));
+                ++cheaper;
+            }
+            no += answer ? 0 : 1;
+        }
+        QVERIFY(cheaper > 0 && no > 0);
+    }
+
+    // On random boxes, the fewest bends of a way from a point to a place within a region, up
+    // to three, are those of the ways of at most two bends listed one by one.
+    void countsTheFewestBendsToThePlace_data()
+    {
+        addSeedRows({31u, 32u, 33u, 34u});
+    }
+
+    void countsTheFewestBendsToThePlace()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        std::vector<int> found(4, 0);
+        for (int round = 0; round < 60; ++round) {
+            // Boxes close together, so that ways must bend round them.
+            const double extent = 400.0;
+            const Point from(onGrid(random, 0.0, extent), onGrid(random, 0.0, extent));
+            // The boxes that hold the point are those a route may cross.
+            std::vector<Box> obstacles;
+            for (const Box &box : randomBoxes(random, 14, extent))
+                if (!box.contains(from))
+                    obstacles.push_back(box);
+            const Box place = randomBox(random, extent);
+            const double margin = onGrid(random, 0.0, 200.0);
+            const Box region{std::min(from.x, place.left) - margin, std::min(from.y, place.top) - margin,
+                             std::max(from.x, place.right) + margin, std::max(from.y, place.bottom) + margin};
+            const int expected = fewestBendsOfListedWays(obstacles, from, place, region);
+            QCOMPARE(Avoid::fewestBendsToPlace(from, place, region, obstacles), expected);
+            ++found[std::size_t(expected)];
+        }
+        QVERIFY(std::all_of(found.begin() + 1, found.end(), [](int count) { return count > 0; }));
     }
 };
 
