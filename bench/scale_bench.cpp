@@ -18,7 +18,9 @@
 // Each line gives both sizes and their ratio against the goal: processor
 // time at most 1.2 times the ratio of the sizes (4.80 for 4 000 / 1 000),
 // peak memory at most the ratio of the sizes. Then, per size, the batch DDL
-// export against the mapping layer's read of the same project (goal 3).
+// export against the mapping layer's read of the same project (goal 3), and
+// the undo of the Save against the window's load of the same project
+// (goal 1.2).
 // A project whose copy is over the undo copy's limit gets no undo step: its
 // Save and undo lines say "no undo step" and count for no goal.
 // The load, the Save and the undo are timed inside their child (its own
@@ -62,6 +64,7 @@ namespace {
 constexpr int kProperties = 8;
 constexpr double kTimeGoalPerSizeRatio = 1.2;
 constexpr double kDdlReadGoal = 3.0;
+constexpr double kUndoLoadGoal = 1.2;
 const char *const kTablesConnection = "scale_bench_tables";
 const char *const kReadConnection = "scale_bench_read";
 constexpr int kPlainReads = 5;
@@ -515,6 +518,21 @@ int main(int argc, char *argv[])
         std::printf("%-48s | %10.3f %10.3f | %6.2f (goal %.2f) %s\n",
                     qPrintable(QStringLiteral("batch DDL export, ") + sizeText(size) + QStringLiteral(" entities")),
                     ddl, read, ratio, kDdlReadGoal, ratio <= kDdlReadGoal ? "ok" : "over");
+    }
+    std::printf("\n%-48s | %10s %10s | ratio\n", "undo of the Save / window load, positions", "undo s", "load s");
+    for (const int size : sizes) {
+        const size_figures &figures = size == sizes.at(0) ? small : large;
+        const double undo = figures.at(figureNames().at(6)).cpuSeconds;
+        const double load = figures.at(figureNames().at(0)).cpuSeconds;
+        const QString figure = QStringLiteral("undo of the Save, ") + sizeText(size) + QStringLiteral(" entities");
+        if (undo == kNoUndoStep) {
+            std::printf("%-48s | %10s %10.3f | no undo step\n", qPrintable(figure), "-", load);
+            continue;
+        }
+        const double ratio = undo / load;
+        met = met && ratio <= kUndoLoadGoal;
+        std::printf("%-48s | %10.3f %10.3f | %6.2f (goal %.2f) %s\n", qPrintable(figure), undo, load, ratio,
+                    kUndoLoadGoal, ratio <= kUndoLoadGoal ? "ok" : "over");
     }
     std::printf("\nwhole run %.1f s\n", whole.elapsed() / 1000.0);
     std::fflush(stdout);

@@ -28,11 +28,14 @@ bool hasValidNamespaceParts(const QString &nameSpace)
 kz::KzSqlQuery queryByQualifiedName(const QString &table, const QString &nameSpace,
                                     const QString &name)
 {
-    kz::KzSqlQuery query;
-    query.where(table + QStringLiteral(".namespace"))
-        .isEqualTo(storedNamespace(nameSpace))
-        .and_(table + QStringLiteral(".name"))
-        .isEqualTo(name);
+    // The name's index finds the few rows of that name, where the
+    // namespace's would walk every row of the namespace: the unary plus
+    // keeps the namespace's index out of SQLite's plan. The table is a
+    // registered class's own.
+    kz::KzSqlQuery query(
+        QStringLiteral("WHERE %1.name = :qualified_name AND +%1.namespace = :qualified_namespace").arg(table));
+    query.bind(QStringLiteral(":qualified_name"), name);
+    query.bind(QStringLiteral(":qualified_namespace"), storedNamespace(nameSpace));
     return query;
 }
 

@@ -1,9 +1,9 @@
 #include "core/model/project/entity.h"
 
 #include "core/mapping/support/kz_validation.h"
-#include "core/model/project/enumeration.h"
 #include "core/model/project/property.h"
 #include "core/model/support/qualified_name.h"
+#include "core/model/validation/qualified_name_once.h"
 #include "core/tools/validator_helper.h"
 
 namespace model {
@@ -11,27 +11,12 @@ namespace model {
 namespace {
 
 // Whether another stored entity, or an enumeration, already carries this
-// entity's namespace and name. A failed read counts as finding nothing.
+// entity's namespace and name.
 bool isKeyTaken(const entity &self)
 {
     if (const qualified_name_answers *answers = qualified_name_answers::current())
         return answers->isTaken(self.getNamespace(), self.getName(), self.getId());
-    list_of_entity entities;
-    if (fetchByQualifiedName<entity>(self.getNamespace(), self.getName(), entities, nullptr)
-            .isValid())
-        entities.clear();
-    kz::KzCollection<long, enumeration_ptr> enumerations;
-    if (fetchByQualifiedName<enumeration>(self.getNamespace(), self.getName(), enumerations,
-                                          nullptr)
-            .isValid())
-        enumerations.clear();
-    if (entities.count() > 1)
-        return true;
-    if (entities.count() == 1) {
-        const entity_ptr found = entities.getByPosition(0);
-        return self.getId() == 0 || !found || found->getId() != self.getId();
-    }
-    return enumerations.count() > 0;
+    return isQualifiedNameStored(self.getNamespace(), self.getName(), self.getId());
 }
 
 QString repeatedNameMessage(const QString &name)

@@ -30,14 +30,15 @@ QString widgetValue(const QWidget *widget)
     return QString();
 }
 
+// The widget's value, then its descendants' in the order of their parents'
+// children, each parent before its children.
 void addWidgetValues(const QWidget *widget, QStringList &picture)
 {
-    const QString value = widgetValue(widget);
-    if (!value.isEmpty())
+    if (const QString value = widgetValue(widget); !value.isEmpty())
         picture << value;
-    for (const QWidget *child : widget->findChildren<QWidget *>())
-        if (const QString childValue = widgetValue(child); !childValue.isEmpty())
-            picture << childValue;
+    for (const QObject *child : widget->children())
+        if (child->isWidgetType())
+            addWidgetValues(static_cast<const QWidget *>(child), picture);
 }
 
 // A grid's rows; pooled widgets that no row holds are no part of the page.

@@ -11,6 +11,7 @@
 #include "core/model/project/relationship.h"
 #include "core/model/support/graph_owner.h"
 #include "core/model/support/temporary_key.h"
+#include "core/model/validation/qualified_name_once.h"
 #include "core/plugin/host.h"
 #include "core/tools/help_manual.h"
 #include "core/tools/prompter.h"
@@ -475,6 +476,9 @@ bool entity_params::saveCurrentPage(model::entity_ptr *pSavedCopy)
 {
     file();
     const bool bNewEntity = m_pEntity && m_pEntity->getId() == 0;
+    // The save checks the entity again: it takes this check's answer on
+    // whether the name is taken.
+    const model::qualified_name_once askedOnce;
     return isValid() && doSaveEntity_Impl(bNewEntity, pSavedCopy);
 }
 

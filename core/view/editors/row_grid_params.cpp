@@ -121,21 +121,21 @@ void row_grid_params::fill()
     else
         initTableWidget();
     resetListToDelete();
-    m_pTableWidget->setUpdatesEnabled(false);
+    // The table is rebuilt hidden: none of its changes is painted until it
+    // shows the result.
+    const bool bWasHidden = m_pTableWidget->isHidden();
+    m_pTableWidget->hide();
     tools::scoped_in_event filling(m_bInEvent, true, -1);
     const int rows = readObjectsToShow() + 1;
     for (int surplus = m_pTableWidget->rowCount() - 1; surplus >= rows; --surplus)
         clearTableWidgetRow(surplus);
     m_pTableWidget->setRowCount(rows);
-    const bool bWasHidden = m_pTableWidget->isHidden();
-    m_pTableWidget->hide();
     const int emptyRow = addObjectRows();
     addEmptyRow(emptyRow);
     for (int surplus = m_pTableWidget->rowCount() - 1; surplus > emptyRow; --surplus) {
         clearTableWidgetRow(surplus);
         m_pTableWidget->removeRow(surplus);
     }
-    m_pTableWidget->setUpdatesEnabled(true);
     if (!bWasHidden)
         m_pTableWidget->show();
     resizeTableWidget();
@@ -466,16 +466,6 @@ row_grid_params::type_centred_check_box row_grid_params::pooled(const type_centr
 {
     pooled(checkBox.second);
     return checkBox;
-}
-
-void row_grid_params::unpooled(QWidget *pWidget)
-{
-    pWidget->setUpdatesEnabled(true);
-}
-
-void row_grid_params::unpooled(const type_centred_check_box &checkBox)
-{
-    unpooled(checkBox.second);
 }
 
 void row_grid_params::freePool(QList<type_centred_check_box> &pool)

@@ -185,32 +185,21 @@ protected:
     // A pool widget kept hidden until a fill shows it, styled and sized in
     // advance, so that showing it in a cell neither styles it nor measures
     // its content.
-    // Its updates stay off while it waits: switching the table's updates
-    // around a fill then passes it by instead of visiting it and its
-    // children twice.
     template <class W>
     static W *pooled(W *pWidget)
     {
         pWidget->hide();
         pWidget->ensurePolished();
         pWidget->adjustSize();
-        pWidget->setUpdatesEnabled(false);
         return pWidget;
     }
     static type_centred_check_box pooled(const type_centred_check_box &checkBox);
-    // The first widget of a pool, its updates on again (as soon as the
-    // table's are), or a new one from the maker.
+    // The first widget of a pool, or a new one from the maker.
     template <class W, class Maker>
     static W takeFrom(QList<W> &pool, Maker make)
     {
-        if (pool.isEmpty())
-            return make();
-        W taken = pool.takeFirst();
-        unpooled(taken);
-        return taken;
+        return pool.isEmpty() ? make() : pool.takeFirst();
     }
-    static void unpooled(QWidget *pWidget);
-    static void unpooled(const type_centred_check_box &checkBox);
     template <class W>
     static void freePool(QList<W *> &pool)
     {

@@ -108,6 +108,8 @@ private Q_SLOTS:
     void savedPageShowsAFreshRead_data();
     void savedPageShowsAFreshRead();
     void savingAStoredEntityReadsItOnce();
+    void aSaveAsksOnceWhetherTheNameIsTaken_data();
+    void aSaveAsksOnceWhetherTheNameIsTaken();
     void emptyForeignKeyFollowsTheKeyName_data();
     void emptyForeignKeyFollowsTheKeyName();
     void validationFailuresAreListed();
@@ -360,6 +362,54 @@ void entity_params_test::savingAStoredEntityReadsItOnce()
              (QStringList{"Author_id:0", "name:1", "born:2"}));
     QCOMPARE(fixture.gridEdit(fixture.properties(), 1, 3)->text(), QStringLiteral("born"));
     QCOMPARE(reads, qsizetype(1));
+}
+
+void entity_params_test::aSaveAsksOnceWhetherTheNameIsTaken_data()
+{
+    QTest::addColumn<QString>("entityName");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("stored entity, property added") << QStringLiteral("Author") << QStringLiteral("Author") << QString();
+    QTest::newRow("stored entity renamed") << QStringLiteral("Author") << QStringLiteral("Writer") << QString();
+    QTest::newRow("new entity") << QString() << QStringLiteral("Book") << QString();
+    QTest::newRow("renamed onto another entity")
+        << QStringLiteral("Author") << QStringLiteral("Base")
+        << QStringLiteral("Entity name 'shop::Base' already exists in the project");
+}
+
+// The editor's check before the save and the save's own check ask the file
+// one question each about the entities and the enumerations of that name.
+void entity_params_test::aSaveAsksOnceWhetherTheNameIsTaken()
+{
+    QFETCH(QString, entityName);
+    QFETCH(QString, className);
+    QFETCH(QString, refusal);
+    entity_params_fixture fixture;
+    if (entityName.isEmpty())
+        epTypeNewBook(fixture);
+    else
+        fixture.select(entityName);
+    fixture.widget<QLineEdit>("m_txtClassName")->setText(className);
+    fixture.typeNewRow(fixture.properties(), QStringLiteral("born"));
+    QMap<QString, int> questions;
+    {
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+        const tvltest::DebugCapture capture;
+        fixture.clickSave();
+        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
+        for (const QString &line : capture.lines())
+            for (const QString &table : {QStringLiteral("t_entity"), QStringLiteral("t_enumeration")})
+                if (line.startsWith(QLatin1String("[Kzeron] fetch all"))
+                    && line.contains(QStringLiteral("FROM \"%1\"").arg(table))
+                    && line.section(QStringLiteral("WHERE"), 1).contains(table + QStringLiteral(".namespace")))
+                    ++questions[table];
+    }
+    QCOMPARE(questions.value(QStringLiteral("t_entity")), 1);
+    QCOMPARE(questions.value(QStringLiteral("t_enumeration")), 1);
+    const QStringList warnings = fixture.install.prompter.texts("warning");
+    QCOMPARE(warnings.join('|').contains(refusal), true);
+    QCOMPARE(fixture.value(QStringLiteral("SELECT count(*) FROM t_entity WHERE name = '%1'").arg(className)).toInt(), 1);
+    QCOMPARE(warnings.isEmpty(), refusal.isEmpty());
 }
 
 void entity_params_test::emptyForeignKeyFollowsTheKeyName_data()

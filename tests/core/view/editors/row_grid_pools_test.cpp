@@ -145,7 +145,7 @@ void row_grid_pools_test::pooledWidgetsShownInRowsTakeUpdates_data()
     }
 }
 
-// Pooled widgets wait with their updates off; in a row they paint again.
+// Widgets that a fill or a typed row takes from the pools paint in their rows.
 void row_grid_pools_test::pooledWidgetsShownInRowsTakeUpdates()
 {
     QFETCH(int, kind);
