@@ -69,7 +69,7 @@ QList<model::entity_ptr> geometryEnumeration()
     const model::property_ptr typed = box_test::addProperty(entity, 101, QStringLiteral("genre"), QString());
     typed->getType()->setEnumeration(genre);
     typed->getType()->setPrimitiveType(genre->getKey());
-    box_test::addProperty(entity, 102, QStringLiteral("shelf"), QStringLiteral("qx::QxCollection<QString, long>"));
+    box_test::addProperty(entity, 102, QStringLiteral("shelf"), QStringLiteral("kz::KzCollection<QString, long>"));
     return {entity};
 }
 
