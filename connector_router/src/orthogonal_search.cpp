@@ -9,6 +9,7 @@ namespace Avoid {
 namespace {
 
 constexpr std::uint32_t noParent = UINT32_MAX;
+constexpr std::uint16_t unreached = SightGraph::unreached;
 constexpr double infinity = std::numeric_limits<double>::infinity();
 // The first area searched: the ends' bounds grown by this share of their span, and at
 // least by the minimum.
@@ -35,6 +36,12 @@ bool covers(const Box &outer, const Box &inner)
 {
     return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right
         && outer.bottom >= inner.bottom;
+}
+
+void sortUnique(std::vector<double> &values)
+{
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
 }
 
 std::size_t indexOf(const std::vector<double> &lines, double value)
@@ -165,17 +172,17 @@ struct OrthogonalSearch::Grid {
     std::size_t targetRow = 0;
 
     // Remaining length: never overestimates, and never drops by more than a step costs.
-    double remainingLength(std::uint32_t column, std::uint32_t row) const
+    double remainingLength(const SightGraph::Node &node) const
     {
-        return std::abs(xs[column] - xs[targetColumn]) + std::abs(ys[row] - ys[targetRow]);
+        return std::abs(xs[node.column] - xs[targetColumn]) + std::abs(ys[node.row] - ys[targetRow]);
     }
 
     // The fewest bends left going on in `direction`, whatever the obstacles: two when the
     // target lies behind, one when it lies aside. Only a bend lowers it, by one.
-    int bendsLeft(std::uint32_t column, std::uint32_t row, int direction) const
+    int bendsLeft(const SightGraph::Node &node, int direction) const
     {
-        const long across = long(targetColumn) - long(column);
-        const long down = long(targetRow) - long(row);
+        const long across = long(targetColumn) - long(node.column);
+        const long down = long(targetRow) - long(node.row);
         const bool horizontal = direction % 2 == 0;
         const long ahead = (horizontal ? across : down) * (direction < 2 ? 1 : -1);
         if (ahead < 0)
@@ -251,15 +258,25 @@ double OrthogonalSearch::searchArea(const ObstacleIndex &index, const Box &area,
                                     double weight, PolyLine &route)
 {
     Grid grid;
-    grid.xs = {source.x, target.x};
-    grid.ys = {source.y, target.y};
+    grid.xs = {area.left, area.right, source.x, target.x};
+    grid.ys = {area.top, area.bottom, source.y, target.y};
     const std::vector<std::size_t> near = index.obstaclesTouching(area);
-    SightLines::addGridLines(index, near, area, grid.xs, grid.ys);
+    for (std::size_t obstacle : near) {
+        const Box &box = index.obstacles()[obstacle];
+        for (double x : {box.left, box.right})
+            if (x > area.left && x < area.right)
+                grid.xs.push_back(x);
+        for (double y : {box.top, box.bottom})
+            if (y > area.top && y < area.bottom)
+                grid.ys.push_back(y);
+    }
+    sortUnique(grid.xs);
+    sortUnique(grid.ys);
     grid.sourceColumn = indexOf(grid.xs, source.x);
     grid.sourceRow = indexOf(grid.ys, source.y);
     grid.targetColumn = indexOf(grid.xs, target.x);
     grid.targetRow = indexOf(grid.ys, target.y);
-    const SightLines::Lines lines{&grid.xs, &grid.ys, &near, &exempt};
+    const SightGraph::Lines lines{&grid.xs, &grid.ys, &near, &exempt};
     m_graph.build(lines, index, {{grid.sourceColumn, grid.sourceRow}, {grid.targetColumn, grid.targetRow}});
     const double cost = search(grid, index, exempt, straightExits, weight);
     if (cost < infinity) {
@@ -274,14 +291,17 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
                                 const std::vector<std::size_t> &exempt, bool straightExits,
                                 double weight)
 {
+    const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
+    if (m_records.size() < nodes.size() * 4)
+        m_records.resize(nodes.size() * 4, {infinity, noParent, 0});
     if (++m_search == 0) {
         for (Record &record : m_records)
             record.search = 0;
         m_search = 1;
     }
-    const std::uint32_t source = m_graph.endNode(0);
-    const std::uint32_t target = m_graph.endNode(1);
-    m_graph.aimAt(target);
+    const std::uint32_t source = m_graph.nodeAt(grid.sourceColumn, grid.sourceRow);
+    const std::uint32_t target = m_graph.nodeAt(grid.targetColumn, grid.targetRow);
+    countBendsToTarget(target);
     const BendRule bends(index, exempt, Point(grid.xs[grid.sourceColumn], grid.ys[grid.sourceRow]),
                          Point(grid.xs[grid.targetColumn], grid.ys[grid.targetRow]));
 
@@ -316,19 +336,15 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
     };
     auto offer = [&](std::uint32_t node, int direction, double cost, std::uint32_t parent) {
         const std::uint32_t state = node * 4 + std::uint32_t(direction);
-        if (m_records.size() <= state)
-            m_records.resize(std::max<std::size_t>(2 * m_records.size(), state + 4), {infinity, noParent, 0});
         Record &record = m_records[state];
         if (record.search != m_search)
             record = {infinity, noParent, m_search};
-        const std::uint16_t bends = m_graph.fewestBends(node, direction % 2);
-        if (record.cost <= cost || bends == LazySightGraph::unreached)
+        const std::uint16_t bends = m_bendsToTarget[nodes[node].chain[direction % 2]];
+        if (record.cost <= cost || bends == unreached)
             return;
         record = {cost, parent, m_search};
-        const std::uint32_t column = m_graph.column(node);
-        const std::uint32_t row = m_graph.row(node);
-        const int fewest = std::max(int(bends), grid.bendsLeft(column, row, direction));
-        add({cost + weight * (grid.remainingLength(column, row) + bendCost * fewest), cost, state});
+        const int fewest = std::max(int(bends), grid.bendsLeft(nodes[node], direction));
+        add({cost + weight * (grid.remainingLength(nodes[node]) + bendCost * fewest), cost, state});
     };
     for (int direction = 0; direction < 4; ++direction)
         offer(source, direction, 0.0, noParent);
@@ -344,14 +360,13 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
             return entry.cost;
         }
         const int direction = int(state % 4);
-        const std::uint32_t column = m_graph.column(at);
-        const std::uint32_t row = m_graph.row(at);
+        const SightGraph::Node &node = nodes[at];
         auto stepTo = [&](std::uint32_t next, int along) {
-            return along % 2 == 0 ? stepLength(grid.xs[column], grid.xs[m_graph.column(next)])
-                                  : stepLength(grid.ys[row], grid.ys[m_graph.row(next)]);
+            return along % 2 == 0 ? stepLength(grid.xs[node.column], grid.xs[nodes[next].column])
+                                  : stepLength(grid.ys[node.row], grid.ys[nodes[next].row]);
         };
-        const std::uint32_t ahead = m_graph.next(at, direction);
-        if (ahead != LazySightGraph::noNode)
+        const std::uint32_t ahead = node.next[direction];
+        if (ahead != SightGraph::noNode)
             offer(ahead, direction, entry.cost + stepTo(ahead, direction), state);
         // A bend and the step after it are one move, so that bent states need no entry of
         // their own in the open list.
@@ -359,11 +374,11 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
         bool bendChecked = !straightExits;
         for (int turn : {1, 3}) {
             const int side = (direction + turn) % 4;
-            const std::uint32_t beside = m_graph.next(at, side);
-            if (beside == LazySightGraph::noNode)
+            const std::uint32_t beside = node.next[side];
+            if (beside == SightGraph::noNode)
                 continue;
             if (!bendChecked) {
-                mayBend = !bends.forbidsBend(grid.xs[column], grid.ys[row]);
+                mayBend = !bends.forbidsBend(grid.xs[node.column], grid.ys[node.row]);
                 bendChecked = true;
             }
             if (mayBend)
@@ -373,13 +388,22 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
     return infinity;
 }
 
+// Bends out of an obstacle that holds an end are allowed, so that the count is a lower
+// bound for both kinds of search.
+void OrthogonalSearch::countBendsToTarget(std::uint32_t target)
+{
+    m_graph.countBendsTo(target, m_bendsToTarget, m_chainQueue);
+}
+
 PolyLine OrthogonalSearch::tracePath(const Grid &grid) const
 {
     // Walking back from the goal, a change of axis marks a corner of the route. Costs only
     // fall when a state gets a new parent, so parents cannot form a cycle; the walk is
     // bounded all the same.
+    const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
     auto point = [&](std::uint32_t state) {
-        return Point(grid.xs[m_graph.column(state / 4)], grid.ys[m_graph.row(state / 4)]);
+        const SightGraph::Node &node = nodes[state / 4];
+        return Point(grid.xs[node.column], grid.ys[node.row]);
     };
     std::vector<Point> reversed{point(m_goalState)};
     std::uint32_t state = m_goalState;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "obstacle_index.h"
-#include "lazy_sight_graph.h"
+#include "sight_graph.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,8 +27,8 @@ struct SearchOpenEntry {
 // Finds the route of least cost in a search area, length plus a penalty per bend, by A*
 // over (node, direction of travel) states. The grid is formed by the edges of the obstacles
 // near the ends, the ends' own lines and the border of the searched area, and the route
-// keeps to its lines of sight (lazy_sight_graph.h); some route of least cost always runs
-// along them. The area starts near the ends and grows as the reach asks. A route does not bend
+// keeps to its lines of sight (sight_graph.h); some route of least cost always runs along
+// them. The area starts near the ends and grows as the reach asks. A route does not bend
 // inside an obstacle that holds one of its ends, so that it leaves its end boxes in a
 // straight line, unless there is no other way. Buffers are kept between searches.
 class OrthogonalSearch {
@@ -56,6 +56,7 @@ private:
     double search(const Grid &grid, const ObstacleIndex &index,
                   const std::vector<std::size_t> &exempt, bool straightExits, double weight);
     PolyLine tracePath(const Grid &grid) const;
+    void countBendsToTarget(std::uint32_t target);
 
     // Per state: the best cost so far and the state it was reached from, valid only when
     // written by the current search, so that a search need not clear every record.
@@ -66,8 +67,12 @@ private:
     };
     std::vector<Record> m_records;
     std::uint32_t m_search = 0;
+    // Per chain of the graph: the fewest bends from it to the target, whatever the length;
+    // from an unreached chain there is no way there.
+    std::vector<std::uint16_t> m_bendsToTarget;
+    std::vector<std::uint32_t> m_chainQueue;
     std::vector<SearchOpenEntry> m_open;
-    LazySightGraph m_graph;
+    SightGraph m_graph;
     std::uint32_t m_goalState = 0;
 };
 

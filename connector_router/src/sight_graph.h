@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sight_lines.h"
+#include "obstacle_index.h"
 
 #include <cstdint>
 #include <utility>
@@ -8,8 +8,13 @@
 
 namespace Avoid {
 
-// The lines of sight of a search area (sight_lines.h) as a sparse graph, built whole. Nodes
-// are the grid points where a horizontal and a vertical line of sight meet, and the route ends; neighbours are the next nodes along a line of
+// Directions of travel; an even direction is horizontal, and the opposite of `d` is d ^ 2.
+enum Direction : int { Right = 0, Down = 1, Left = 2, Up = 3 };
+
+// The lines of sight of a search area as a sparse graph: from a corner of an obstacle or
+// from a route end, straight on along a grid line until an obstacle blocks the way, and
+// along the border of the area. Nodes are the grid points where a horizontal and a vertical
+// line of sight meet, and the route ends; neighbours are the next nodes along a line of
 // sight. Routes that run on these lines and bend only where two of them meet lose nothing
 // of the least cost, and the graph grows with the obstacles in the area, not with the
 // square of its grid lines.
@@ -17,7 +22,16 @@ class SightGraph {
 public:
     static constexpr std::uint32_t noNode = UINT32_MAX;
 
-    using Lines = SightLines::Lines;
+    struct Lines {
+        // Sorted grid lines of the area; the first and last are its border.
+        const std::vector<double> *xs;
+        const std::vector<double> *ys;
+        // Obstacles that meet the area, and the ones the route may cross.
+        const std::vector<std::size_t> *obstacles;
+        const std::vector<std::size_t> *exempt;
+        // Boxes outside the index that block as obstacles do, or none.
+        const std::vector<Box> *walls = nullptr;
+    };
 
     struct Node {
         std::uint32_t column;
@@ -53,14 +67,39 @@ public:
     std::uint32_t nodeAt(std::size_t column, std::size_t row) const;
 
     // Nodes first..last of one grid line, joined by lines of sight.
-    using Run = SightLines::Run;
+    struct Run {
+        std::uint32_t first;
+        std::uint32_t last;
+    };
 
 private:
+    // Per grid line: the nodes sight lines start from, and the runs of sight.
+    struct Line {
+        std::vector<std::uint32_t> sources;
+        std::vector<Run> runs;
+    };
+    // An obstacle's blocked edge range (edges first..last - 1, edge k joining nodes k and
+    // k + 1) on the lines from..to - 1.
+    struct Blocking {
+        std::uint32_t from;
+        std::uint32_t to;
+        Run range;
+    };
+
+    static void prepare(std::vector<Line> &lines, std::size_t count);
+    static void cover(Line &line, const std::vector<Blocking> &blocking, std::size_t nodeCount, bool border);
+    void coverAll(std::vector<Line> &lines, std::vector<Blocking> &blockings, std::size_t lineCount,
+                  std::size_t nodeCount);
     template <bool Rows>
     void linkAlong(std::uint32_t first, const std::uint32_t *positions, std::size_t count, const std::vector<Run> &runs);
     std::size_t activeColumnsIn(std::uint32_t first, std::uint32_t last, std::uint32_t *columns, std::size_t count) const;
 
-    SightLines m_sight;
+    std::vector<Line> m_rows;
+    std::vector<Line> m_columns;
+    std::vector<Blocking> m_rowBlockings;
+    std::vector<Blocking> m_columnBlockings;
+    // The obstacles blocking the line being covered, by the start of their range.
+    std::vector<Blocking> m_blocking;
     std::vector<Node> m_nodes;
     // The nodes column by column, each column's in row order, and where each column starts.
     std::vector<std::uint32_t> m_columnOrder;
