@@ -293,7 +293,7 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
 {
     const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
     if (m_records.size() < nodes.size() * 4)
-        m_records.resize(nodes.size() * 4, {infinity, noParent, 0});
+        m_records.resize(nodes.size() * 4, {infinity, noParent, 0, false});
     if (++m_search == 0) {
         for (Record &record : m_records)
             record.search = 0;
@@ -307,8 +307,9 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
 
     // The estimate adds the fewest bends still needed, by the chains and by the direction,
     // to the remaining length; each only falls by what a step costs, so that, unweighted, a
-    // state's first expansion is its best. Weighted, a state is expanded again when a
-    // cheaper way to it turns up.
+    // state's first expansion is its best. Weighted, a state is expanded once too and a
+    // cheaper way to it found later is dropped: the route found still costs at most the
+    // weight times the least, and states are not looked at again and again.
     // The earliest entry offered since the last pop waits beside the heap: most often it is
     // the next to expand, and so never enters the heap. Entries are strictly ordered, so the
     // order of expansion is that of the heap alone.
@@ -338,11 +339,11 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
         const std::uint32_t state = node * 4 + std::uint32_t(direction);
         Record &record = m_records[state];
         if (record.search != m_search)
-            record = {infinity, noParent, m_search};
+            record = {infinity, noParent, m_search, false};
         const std::uint16_t bends = m_bendsToTarget[nodes[node].chain[direction % 2]];
-        if (record.cost <= cost || bends == unreached)
+        if (record.cost <= cost || record.expanded || bends == unreached)
             return;
-        record = {cost, parent, m_search};
+        record = {cost, parent, m_search, false};
         const int fewest = std::max(int(bends), grid.bendsLeft(nodes[node], direction));
         add({cost + weight * (grid.remainingLength(nodes[node]) + bendCost * fewest), cost, state});
     };
@@ -354,6 +355,7 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
         const std::uint32_t state = entry.state;
         if (entry.cost > m_records[state].cost)
             continue;
+        m_records[state].expanded = true;
         const std::uint32_t at = state / 4;
         if (at == target) {
             m_goalState = state;

@@ -64,6 +64,7 @@ private:
         double cost;
         std::uint32_t parent;
         std::uint32_t search;
+        bool expanded;
     };
     std::vector<Record> m_records;
     std::uint32_t m_search = 0;
