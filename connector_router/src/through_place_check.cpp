@@ -104,6 +104,17 @@ void sortUnique(std::vector<double> &values)
     values.erase(std::unique(values.begin(), values.end()), values.end());
 }
 
+// The obstacles that meet one of the two regions, each once: both hold the place.
+std::vector<std::size_t> obstaclesTouchingEither(const ObstacleIndex &index, const Box *regions)
+{
+    std::vector<std::size_t> near = index.obstaclesTouching(regions[0]);
+    for (std::size_t obstacle : index.obstaclesTouching(regions[1]))
+        near.push_back(obstacle);
+    std::sort(near.begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    return near;
+}
+
 } // namespace
 
 std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
@@ -150,10 +161,9 @@ bool ThroughPlaceCheck::Checker::answer(const ObstacleIndex &index, const Throug
     if (!regionsBelow(question, length + OrthogonalSearch::bendCost * bendsThrough(source, target, place), regions))
         return false;
     blocking.clear();
-    for (const Box &region : regions)
-        for (std::size_t obstacle : index.obstaclesTouching(region))
-            if (std::find(question.exempt->begin(), question.exempt->end(), obstacle) == question.exempt->end())
-                blocking.push_back(index.obstacles()[obstacle]);
+    for (std::size_t obstacle : obstaclesTouchingEither(index, regions))
+        if (std::find(question.exempt->begin(), question.exempt->end(), obstacle) == question.exempt->end())
+            blocking.push_back(index.obstacles()[obstacle]);
     if (routeOfFewBendsThrough(source, target, place, question.bound, blocking))
         return true;
     if (!regionsBelow(question, length + OrthogonalSearch::bendCost * (fewestBendsListed + 1), regions))
@@ -186,11 +196,7 @@ void ThroughPlaceCheck::Checker::buildGraph(const ObstacleIndex &index, const Th
     std::vector<std::size_t> near;
     walls.clear();
     if (regions) {
-        near = index.obstaclesTouching(regions[0]);
-        for (std::size_t obstacle : index.obstaclesTouching(regions[1]))
-            near.push_back(obstacle);
-        std::sort(near.begin(), near.end());
-        near.erase(std::unique(near.begin(), near.end()), near.end());
+        near = obstaclesTouchingEither(index, regions);
         std::vector<Box> beside;
         addOutside(area, regions[0], beside);
         for (const Box &part : beside)
@@ -284,7 +290,13 @@ bool ThroughPlaceCheck::Checker::reachesBelow(const ThroughPlaceQuestion &questi
     const bool chainBends = !window;
     if (chainBends)
         graph.countBendsTo(targetNode, bendsToTarget, chainQueue);
+    // A state already reached as cheaply is dropped before its bound is worked out; the bend
+    // through the place is counted only where the rest of the bound leaves room for it.
     auto offer = [&](std::uint32_t node, int direction, bool met, double cost) {
+        const std::uint32_t state = node * statesPerNode + (met ? 4u : 0u) + std::uint32_t(direction);
+        Record &record = records[state];
+        if (record.search == search && record.cost <= cost)
+            return;
         int bends = 0;
         if (chainBends) {
             const std::uint16_t onChain = bendsToTarget[nodes[node].chain[direction % 2]];
@@ -294,14 +306,13 @@ bool ThroughPlaceCheck::Checker::reachesBelow(const ThroughPlaceQuestion &questi
         }
         const Point at = pointOf(node);
         bends = std::max(bends, bendsLeft(at, target, direction));
-        const double rest = met ? std::abs(target.x - at.x) + std::abs(target.y - at.y) + OrthogonalSearch::bendCost * bends
-                                : lengthThrough(at, target, place)
-                + OrthogonalSearch::bendCost * std::max(bends, bendsThrough(at, target, place));
+        double rest = (met ? std::abs(target.x - at.x) + std::abs(target.y - at.y) : lengthThrough(at, target, place))
+            + OrthogonalSearch::bendCost * bends;
         if (cost + rest >= question.bound)
             return;
-        const std::uint32_t state = node * statesPerNode + (met ? 4u : 0u) + std::uint32_t(direction);
-        Record &record = records[state];
-        if (record.search == search && record.cost <= cost)
+        if (!met)
+            rest += OrthogonalSearch::bendCost * std::max(0, bendsThrough(at, target, place) - bends);
+        if (cost + rest >= question.bound)
             return;
         record = {cost, search};
         open.push_back({cost + rest, cost, state});
