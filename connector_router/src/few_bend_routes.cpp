@@ -180,16 +180,23 @@ bool rowColumnRowColumn(const Point &source, const Point &target, const Box &pla
             continue;
         // What going beyond the ends' columns took of the reach is left for the rows.
         const double beyond = std::max(0.0, std::min(source.x, target.x) - x) + std::max(0.0, x - std::max(source.x, target.x));
-        const Range rows = intersected(intersected(ys, within(source.y, target.y, reach - beyond)),
-                                       clearAlongRow(transposed(Point(x, source.y)), sides.turned));
-        if (rows.low > rows.high)
-            continue;
+        const Range reachable = intersected(ys, within(source.y, target.y, reach - beyond));
         const bool firstMeets = x >= sourceRowMeets.low && x <= sourceRowMeets.high;
         const Range second = x >= place.left && x <= place.right ? meetingAlongColumn(Point(x, source.y), place) : nowhere;
         const Range third = std::min(x, target.x) <= place.right && std::max(x, target.x) >= place.left
             ? Range{place.top, place.bottom}
             : nowhere;
         const Range fourth = target.x >= place.left && target.x <= place.right ? towardsTarget : nowhere;
+        // Where no row within reach lets the route meet the place, the obstacles need no look.
+        const auto meetsWithinReach = [&reachable](const Range &meeting) {
+            const Range range = intersected(reachable, meeting);
+            return range.low <= range.high;
+        };
+        if (!firstMeets && !meetsWithinReach(second) && !meetsWithinReach(third) && !meetsWithinReach(fourth))
+            continue;
+        const Range rows = intersected(reachable, clearAlongRow(transposed(Point(x, source.y)), sides.turned));
+        if (rows.low > rows.high)
+            continue;
         blockedColumns(std::min(x, target.x), std::max(x, target.x), sides.turned, blocked);
         if (freePointMeeting(rows, {firstMeets ? everywhere : nowhere, second, third, fourth}, blocked))
             return true;

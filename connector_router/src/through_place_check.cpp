@@ -17,8 +17,6 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 // A state is a node, the direction of travel into it, and whether the way so far met the
 // place: eight per node.
 constexpr std::uint32_t statesPerNode = 8;
-// How far around the place the first, cheap look goes.
-constexpr double windowMargin = 300.0;
 
 // How far the closed range low..high lies outside the range between a and b.
 double gapOutside(double a, double b, double low, double high)
@@ -63,12 +61,6 @@ Box spanningWith(const Box &box, const Point &point)
             std::max(box.bottom, point.y)};
 }
 
-bool covers(const Box &outer, const Box &inner)
-{
-    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right
-        && outer.bottom >= inner.bottom;
-}
-
 Box grownBy(const Box &box, double margin)
 {
     return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
@@ -102,6 +94,17 @@ void sortUnique(std::vector<double> &values)
 {
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
+}
+
+// The obstacles that meet one of the two regions, each once: both hold the place.
+std::vector<std::size_t> obstaclesTouchingEither(const ObstacleIndex &index, const Box *regions)
+{
+    std::vector<std::size_t> near = index.obstaclesTouching(regions[0]);
+    for (std::size_t obstacle : index.obstaclesTouching(regions[1]))
+        near.push_back(obstacle);
+    std::sort(near.begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    return near;
 }
 
 } // namespace
@@ -150,10 +153,9 @@ bool ThroughPlaceCheck::Checker::answer(const ObstacleIndex &index, const Throug
     if (!regionsBelow(question, length + OrthogonalSearch::bendCost * bendsThrough(source, target, place), regions))
         return false;
     blocking.clear();
-    for (const Box &region : regions)
-        for (std::size_t obstacle : index.obstaclesTouching(region))
-            if (std::find(question.exempt->begin(), question.exempt->end(), obstacle) == question.exempt->end())
-                blocking.push_back(index.obstacles()[obstacle]);
+    for (std::size_t obstacle : obstaclesTouchingEither(index, regions))
+        if (std::find(question.exempt->begin(), question.exempt->end(), obstacle) == question.exempt->end())
+            blocking.push_back(index.obstacles()[obstacle]);
     if (routeOfFewBendsThrough(source, target, place, question.bound, blocking))
         return true;
     if (!regionsBelow(question, length + OrthogonalSearch::bendCost * (fewestBendsListed + 1), regions))
@@ -165,53 +167,25 @@ bool ThroughPlaceCheck::Checker::answer(const ObstacleIndex &index, const Throug
         return false;
     const Box area{std::min(regions[0].left, regions[1].left), std::min(regions[0].top, regions[1].top),
                    std::max(regions[0].right, regions[1].right), std::max(regions[0].bottom, regions[1].bottom)};
-    const Box window = grownBy(place, windowMargin);
-    if (!covers(window, area)) {
-        buildGraph(index, question, window, nullptr);
-        if (!reachesBelow(question, true))
-            return false;
-    }
     buildGraph(index, question, area, regions);
-    return reachesBelow(question, false);
+    return reachesBelow(question);
 }
 
-// The lines of sight among the obstacles that meet the area, or, given the two regions such
-// a route keeps to, those that meet them, with the rest of the area walled off: a route there
-// would cost at least the bound. Where an end lies outside the area, the points of the
-// border nearest to it on its lines start lines of sight too.
+// The lines of sight among the obstacles that meet the two regions such a route keeps to,
+// over the area that holds both, with the rest of the area walled off: a route there would
+// cost at least the bound. The regions hold the ends.
 void ThroughPlaceCheck::Checker::buildGraph(const ObstacleIndex &index, const ThroughPlaceQuestion &question,
                                             const Box &area, const Box *regions)
 {
     const Box &place = *question.place;
-    std::vector<std::size_t> near;
+    const std::vector<std::size_t> near = obstaclesTouchingEither(index, regions);
     walls.clear();
-    if (regions) {
-        near = index.obstaclesTouching(regions[0]);
-        for (std::size_t obstacle : index.obstaclesTouching(regions[1]))
-            near.push_back(obstacle);
-        std::sort(near.begin(), near.end());
-        near.erase(std::unique(near.begin(), near.end()), near.end());
-        std::vector<Box> beside;
-        addOutside(area, regions[0], beside);
-        for (const Box &part : beside)
-            addOutside(part, regions[1], walls);
-    } else {
-        near = index.obstaclesTouching(area);
-    }
+    std::vector<Box> beside;
+    addOutside(area, regions[0], beside);
+    for (const Box &part : beside)
+        addOutside(part, regions[1], walls);
 
-    std::vector<Point> points;
-    for (const Point &end : {question.source, question.target}) {
-        const Point clamped(std::min(std::max(end.x, area.left), area.right),
-                            std::min(std::max(end.y, area.top), area.bottom));
-        if (clamped == end) {
-            points.push_back(end);
-            continue;
-        }
-        for (double x : {area.left, area.right})
-            points.emplace_back(x, clamped.y);
-        for (double y : {area.top, area.bottom})
-            points.emplace_back(clamped.x, y);
-    }
+    std::vector<Point> points{question.source, question.target};
     for (double x : {place.left, place.right})
         for (double y : {place.top, place.bottom})
             points.emplace_back(x, y);
@@ -249,24 +223,16 @@ void ThroughPlaceCheck::Checker::buildGraph(const ObstacleIndex &index, const Th
 // over the whole of such a route's area, by the chains, that only drops by what a step
 // costs within each part of the way, before and after it meets the place; where it meets
 // the place the bound may rise, so a state reached more cheaply later is expanded again.
-// Bends inside the end obstacles are allowed: the answer bounds every route. Over a window
-// around the place, a way also starts anywhere on its border, at the least cost of coming
-// there from the source, and ends there once it met the place.
-bool ThroughPlaceCheck::Checker::reachesBelow(const ThroughPlaceQuestion &question, bool window)
+// Bends inside the end obstacles are allowed: the answer bounds every route.
+bool ThroughPlaceCheck::Checker::reachesBelow(const ThroughPlaceQuestion &question)
 {
     const std::vector<SightGraph::Node> &nodes = graph.nodes();
     const Box &place = *question.place;
     const Point &source = question.source;
     const Point &target = question.target;
-    const Box area{xs.front(), ys.front(), xs.back(), ys.back()};
-    auto nodeOf = [&](const Point &point) {
-        return area.contains(point) ? graph.nodeAt(lineOf(xs, point.x), lineOf(ys, point.y)) : SightGraph::noNode;
-    };
+    auto nodeOf = [&](const Point &point) { return graph.nodeAt(lineOf(xs, point.x), lineOf(ys, point.y)); };
     const std::uint32_t sourceNode = nodeOf(source);
     const std::uint32_t targetNode = nodeOf(target);
-    const auto onBorder = [&](const SightGraph::Node &node) {
-        return node.column == 0 || node.column + 1 == xs.size() || node.row == 0 || node.row + 1 == ys.size();
-    };
     if (++search == 0) {
         for (Record &record : records)
             record.search = 0;
@@ -281,46 +247,33 @@ bool ThroughPlaceCheck::Checker::reachesBelow(const ThroughPlaceQuestion &questi
         return a.state > b.state;
     };
     open.clear();
-    const bool chainBends = !window;
-    if (chainBends)
-        graph.countBendsTo(targetNode, bendsToTarget, chainQueue);
+    graph.countBendsTo(targetNode, bendsToTarget, chainQueue);
+    // A state already reached as cheaply is dropped before its bound is worked out; the bend
+    // through the place is counted only where the rest of the bound leaves room for it.
     auto offer = [&](std::uint32_t node, int direction, bool met, double cost) {
-        int bends = 0;
-        if (chainBends) {
-            const std::uint16_t onChain = bendsToTarget[nodes[node].chain[direction % 2]];
-            if (onChain == SightGraph::unreached)
-                return;
-            bends = onChain;
-        }
-        const Point at = pointOf(node);
-        bends = std::max(bends, bendsLeft(at, target, direction));
-        const double rest = met ? std::abs(target.x - at.x) + std::abs(target.y - at.y) + OrthogonalSearch::bendCost * bends
-                                : lengthThrough(at, target, place)
-                + OrthogonalSearch::bendCost * std::max(bends, bendsThrough(at, target, place));
-        if (cost + rest >= question.bound)
-            return;
         const std::uint32_t state = node * statesPerNode + (met ? 4u : 0u) + std::uint32_t(direction);
         Record &record = records[state];
         if (record.search == search && record.cost <= cost)
+            return;
+        const std::uint16_t onChain = bendsToTarget[nodes[node].chain[direction % 2]];
+        if (onChain == SightGraph::unreached)
+            return;
+        const Point at = pointOf(node);
+        const int bends = std::max(int(onChain), bendsLeft(at, target, direction));
+        double rest = (met ? std::abs(target.x - at.x) + std::abs(target.y - at.y) : lengthThrough(at, target, place))
+            + OrthogonalSearch::bendCost * bends;
+        if (cost + rest >= question.bound)
+            return;
+        if (!met)
+            rest += OrthogonalSearch::bendCost * std::max(0, bendsThrough(at, target, place) - bends);
+        if (cost + rest >= question.bound)
             return;
         record = {cost, search};
         open.push_back({cost + rest, cost, state});
         std::push_heap(open.begin(), open.end(), later);
     };
-    if (sourceNode != SightGraph::noNode)
-        for (int direction = 0; direction < 4; ++direction)
-            offer(sourceNode, direction, place.contains(source), 0.0);
-    if (window)
-        for (std::uint32_t node = 0; node < nodes.size(); ++node) {
-            if (!onBorder(nodes[node]))
-                continue;
-            const Point at = pointOf(node);
-            // Coming in travelling one way is going back from here the other way.
-            for (int direction = 0; direction < 4; ++direction)
-                offer(node, direction, place.contains(at),
-                      std::abs(at.x - source.x) + std::abs(at.y - source.y)
-                          + OrthogonalSearch::bendCost * bendsLeft(at, source, direction ^ 2));
-        }
+    for (int direction = 0; direction < 4; ++direction)
+        offer(sourceNode, direction, place.contains(source), 0.0);
     while (!open.empty()) {
         std::pop_heap(open.begin(), open.end(), later);
         const OpenEntry entry = open.back();
@@ -329,7 +282,7 @@ bool ThroughPlaceCheck::Checker::reachesBelow(const ThroughPlaceQuestion &questi
             continue;
         const std::uint32_t node = entry.state / statesPerNode;
         const bool met = (entry.state & 4u) != 0;
-        if (met && (node == targetNode || (window && onBorder(nodes[node]))))
+        if (met && node == targetNode)
             return true;
         const int direction = int(entry.state % 4);
         const Point at = pointOf(node);

@@ -50,7 +50,7 @@ private:
         static bool regionsBelow(const ThroughPlaceQuestion &question, double least, Box *regions);
         void buildGraph(const ObstacleIndex &index, const ThroughPlaceQuestion &question, const Box &area,
                         const Box *regions);
-        bool reachesBelow(const ThroughPlaceQuestion &question, bool window);
+        bool reachesBelow(const ThroughPlaceQuestion &question);
 
         // The obstacles of the area that the route may not cross.
         std::vector<Box> blocking;
