@@ -82,8 +82,12 @@ QVariant base_item::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     // Reading the box's scene transform after a move marks its children's
     // as out of date, so that they are computed again from the new place.
-    if (change == ItemPositionHasChanged)
+    // The scene's bounds follow the move.
+    if (change == ItemPositionHasChanged) {
         sceneTransform();
+        if (auto *diagram = dynamic_cast<view::scene *>(scene()))
+            diagram->topItemChanged(this);
+    }
     return QGraphicsRectItem::itemChange(change, value);
 }
 

@@ -136,6 +136,7 @@ void scene::associateToNamespaceItem(base_item *item, const QString &ns, const Q
         frame = new namespace_item(ns);
         m_lstNamespaceItems.insert(ns, frame);
         addItem(frame);
+        m_topItemBounds.touch(frame);
         frame->setZValue(m_dZValueNamespace);
         m_dZValueNamespace += 1.0;
     }
@@ -145,8 +146,10 @@ void scene::associateToNamespaceItem(base_item *item, const QString &ns, const Q
 
 void scene::refreshNamespaceItem(namespace_item *item)
 {
-    if (item)
-        item->forceRefresh();
+    if (!item)
+        return;
+    item->forceRefresh();
+    m_topItemBounds.touch(item);
 }
 
 template <class Box, class Collection, class Object>
@@ -155,6 +158,7 @@ Box *scene::fileBoxItem(Collection &items, const Object &object)
     auto *box = new Box(object, nullptr);
     items.insert(object->getId(), box);
     addItem(box);
+    m_topItemBounds.touch(box);
     box->setZValue(m_dZValueItem);
     m_dZValueItem += 1.0;
     return box;

@@ -115,6 +115,9 @@ public:
     QRectF itemsBounds() const;
     // The boxes, frames and connectors: the scene's top-level items.
     QList<const QGraphicsItem *> topItems() const;
+    qsizetype topItemCount() const;
+    // A box, frame or connector of this scene changed its place or size.
+    void topItemChanged(const QGraphicsItem *top) { m_topItemBounds.touch(top); }
     // Moves a box lying on an entity or enumeration box to the right until
     // its place is free, with its router obstacle; true when it moved.
     bool checkCollisions(view::base_item *item);
@@ -401,6 +404,8 @@ private:
     // The bounds kept per box, frame and connector: an update reads again
     // the ones that changed.
     mutable top_item_bounds m_topItemBounds;
+    // At the end of a model batch, whose changes the bounds were told of.
+    bool m_bBoundsFromChanges = false;
     QList<QPointer<view::base_item>> m_lstModelBatchBoxes;
     QStringList m_lstModelBatchNamespaces;
     QList<std::function<view::base_item *(view::scene_free_place &, QList<view::base_item *> &)>>

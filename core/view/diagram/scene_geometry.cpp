@@ -51,8 +51,7 @@ QList<QGraphicsItem *> itemsOnRect(const QGraphicsScene &diagram, const QRectF &
 QList<const QGraphicsItem *> scene::topItems() const
 {
     QList<const QGraphicsItem *> tops;
-    tops.reserve(m_lstEntityItems.count() + m_lstEnumerationItems.count() + m_lstCommentItems.count()
-                 + m_lstNamespaceItems.count() + m_lstRelationshipItems.count());
+    tops.reserve(topItemCount());
     const auto addEach = [&tops](const auto &items) {
         for (const auto &each : items)
             if (each.second)
@@ -66,10 +65,20 @@ QList<const QGraphicsItem *> scene::topItems() const
     return tops;
 }
 
+qsizetype scene::topItemCount() const
+{
+    return m_lstEntityItems.count() + m_lstEnumerationItems.count() + m_lstCommentItems.count()
+           + m_lstNamespaceItems.count() + m_lstRelationshipItems.count();
+}
+
 QRectF scene::itemsBounds() const
 {
-    // Items other than the boxes, frames and connectors are found by
-    // reading every item.
+    // A model batch tells what it changed; other changes are found by
+    // reading every box, frame and connector, and items other than those
+    // by reading every item.
+    if (m_bBoundsFromChanges)
+        if (const std::optional<QRectF> bounds = m_topItemBounds.ofChanges(topItemCount()))
+            return *bounds;
     if (const std::optional<QRectF> bounds = m_topItemBounds.of(*this, topItems()))
         return *bounds;
     const items_bounds bounds = itemsBoundsFrom(*this, m_shownItemsBounds);

@@ -220,6 +220,7 @@ void scene::replaceModelItem(Collection &items, const Object &object, const QStr
     auto *box = new Box(object, nullptr);
     items.insert(id, box);
     addItem(box);
+    m_topItemBounds.touch(box);
     box->setPos(position);
     box->setZValue(z);
     if constexpr (std::is_same_v<Box, entity_item>) {
@@ -255,7 +256,7 @@ QList<entity_item *> scene::linkedEntityItems(const QList<base_item *> &linked, 
 void scene::refreshedEntityItem(entity_item *box, const QList<base_item *> &linked)
 {
     // Its rows took new texts inside the same box.
-    m_topItemBounds.forget(box);
+    m_topItemBounds.touch(box);
     removeRelationshipsFromScene(box);
     clearSelection();
     addRelationshipsToScene(linkedEntityItems(linked, box));

@@ -317,6 +317,7 @@ void scene::addRelationshipsToScene(entity_item *item)
         auto *connector = new relationship_item(key, property, item, targetItem, m_pRouter.get(), nullptr);
         m_lstRelationshipItems.insert(key, connector);
         addItem(connector);
+        m_topItemBounds.touch(connector);
         connector->setZValue(m_dZValueRelationship);
         m_dZValueRelationship += 1.0;
         if (!m_pRouter || !obstacleOf(item) || !obstacleOf(targetItem))
@@ -420,12 +421,16 @@ void scene::endModelBatch()
         doRouterProcessTransaction();
         m_pRouter->setTransactionUse(m_bModelBatchTransactionUse);
         QSet<base_item *> redrawn;
-        for (base_item *box : std::as_const(boxes))
+        for (base_item *box : std::as_const(boxes)) {
             box->updateConnectorsPosition(true, redrawn);
+            for (const relationship_item *connector : box->getAllLinks())
+                m_topItemBounds.touch(connector);
+        }
     }
     m_bModelBatchRouting = false;
     if (m_bModelBatchSceneRect) {
         m_bModelBatchSceneRect = false;
+        const tools::scoped_in_event fromChanges(m_bBoundsFromChanges, true, -1);
         doUpdateSceneRect(std::exchange(m_lstModelBatchNamespaces, QStringList()));
     }
     for (const QPointer<base_item> &box : std::exchange(m_lstModelBatchScrolls, {}))
@@ -453,6 +458,7 @@ void scene::doUpdateConnector(void *ptr)
     if (!connector)
         return;
     connector->updatePosition();
+    current->m_topItemBounds.touch(connector);
     if (!connector->isPathHasChanged())
         return;
     const tools::scoped_in_event inEvent(current->m_bUpdateConnectorInEvent, true, -1);

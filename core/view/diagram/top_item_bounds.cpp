@@ -3,6 +3,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
+#include <utility>
+
 namespace view {
 
 namespace {
@@ -31,7 +33,24 @@ bool top_item_bounds::isCurrent(const kept_union &kept, const QGraphicsItem &top
     return kept.own == top.sceneBoundingRect() && kept.children == top.childrenBoundingRect();
 }
 
+bool top_item_bounds::reachesAnEdge(const QRectF &bounds) const
+{
+    return m_answer && !bounds.isNull()
+           && (bounds.left() <= m_answer->left() || bounds.top() <= m_answer->top()
+               || bounds.right() >= m_answer->right() || bounds.bottom() >= m_answer->bottom());
+}
+
 std::optional<QRectF> top_item_bounds::of(const QGraphicsScene &diagram, const QList<const QGraphicsItem *> &tops)
+{
+    for (const QGraphicsItem *top : std::as_const(m_touched))
+        m_kept.remove(top);
+    m_touched.clear();
+    m_bEdgeLeft = false;
+    m_answer = unionOf(diagram, tops);
+    return m_answer;
+}
+
+std::optional<QRectF> top_item_bounds::unionOf(const QGraphicsScene &diagram, const QList<const QGraphicsItem *> &tops)
 {
     const qsizetype sceneItems = diagram.items(Qt::SortOrder(-1)).size();
     // Two passes: the second reads every item again, for a change that the
@@ -59,14 +78,59 @@ std::optional<QRectF> top_item_bounds::of(const QGraphicsScene &diagram, const Q
     return std::nullopt;
 }
 
+std::optional<QRectF> top_item_bounds::ofChanges(qsizetype tops)
+{
+    if (!m_answer)
+        return std::nullopt;
+    bool edgeLeft = std::exchange(m_bEdgeLeft, false);
+    QRectF grown;
+    for (const QGraphicsItem *top : std::as_const(m_touched)) {
+        auto kept = m_kept.find(top);
+        if (kept == m_kept.end()) {
+            kept = m_kept.insert(top, read(*top));
+        } else {
+            edgeLeft = edgeLeft || reachesAnEdge(kept->bounds);
+            *kept = read(*top);
+        }
+        grown |= kept->bounds;
+    }
+    m_touched.clear();
+    if (m_kept.size() != tops) {
+        m_answer.reset();
+        return std::nullopt;
+    }
+    if (edgeLeft) {
+        QRectF bounds;
+        for (const kept_union &kept : std::as_const(m_kept))
+            bounds |= kept.bounds;
+        m_answer = bounds;
+    } else {
+        *m_answer |= grown;
+    }
+    return m_answer;
+}
+
+void top_item_bounds::touch(const QGraphicsItem *top)
+{
+    m_touched.insert(top);
+}
+
 void top_item_bounds::forget(const QGraphicsItem *top)
 {
-    m_kept.remove(top);
+    m_touched.remove(top);
+    const auto kept = m_kept.constFind(top);
+    if (kept == m_kept.cend())
+        return;
+    m_bEdgeLeft = m_bEdgeLeft || reachesAnEdge(kept->bounds);
+    m_kept.erase(kept);
 }
 
 void top_item_bounds::clear()
 {
     m_kept.clear();
+    m_touched.clear();
+    m_answer.reset();
+    m_bEdgeLeft = false;
 }
 
 } // namespace view

@@ -6,12 +6,15 @@ namespace view {
 
 entity_choice_model::entity_choice_model(QObject *parent) : QAbstractListModel(parent) {}
 
-void entity_choice_model::setEntities(std::vector<model::entity_ptr> entities)
+bool entity_choice_model::setEntities(std::vector<model::entity_ptr> entities)
 {
+    if (m_bHasRows && entities == m_entities)
+        return false;
     beginResetModel();
     m_entities = std::move(entities);
     m_bHasRows = true;
     endResetModel();
+    return true;
 }
 
 void entity_choice_model::clear()

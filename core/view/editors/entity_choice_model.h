@@ -21,8 +21,9 @@ class entity_choice_model : public QAbstractListModel
 public:
     explicit entity_choice_model(QObject *parent = nullptr);
 
-    // The empty row, then `entities` in their order.
-    void setEntities(std::vector<model::entity_ptr> entities);
+    // The empty row, then `entities` in their order. The same entities as
+    // before keep the rows (a box on them keeps its state); false then.
+    bool setEntities(std::vector<model::entity_ptr> entities);
     // No row at all.
     void clear();
 

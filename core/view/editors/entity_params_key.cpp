@@ -39,7 +39,10 @@ void entity_params::fillCboBaseEntity()
         if (pBase && pBase->getId() == pCandidate->getId())
             baseIndex = static_cast<int>(candidates.size());
     }
-    m_pBaseEntityChoices->setEntities(std::move(candidates));
+    // Rows kept (a refill after a save) keep the box's choice: it shows the
+    // base again, or the empty row, as new rows would.
+    if (!m_pBaseEntityChoices->setEntities(std::move(candidates)) && baseIndex < 0)
+        m_ui.m_cboBaseEntity->setCurrentIndex(0);
     if (baseIndex >= 0)
         m_ui.m_cboBaseEntity->setCurrentIndex(baseIndex);
 }

@@ -80,6 +80,8 @@ private slots:
     void sceneRect();
     void itemsBoundsAfterEdits_data();
     void itemsBoundsAfterEdits();
+    void sceneRectThroughEdits_data();
+    void sceneRectThroughEdits();
     void framesRecomputed();
     void newBoxCollisions_data();
     void newBoxCollisions();
@@ -174,6 +176,67 @@ void SceneGeometryTest::itemsBoundsAfterEdits()
     diagram->doUpdateSceneRect(QList<QString>());
     QCOMPARE(diagram->itemsBounds(), diagram->itemsBoundingRect());
     QCOMPARE(diagram->sceneRect(), diagram->itemsBoundingRect().adjusted(-50, -50, 50, 50));
+}
+
+void SceneGeometryTest::sceneRectThroughEdits_data()
+{
+    // Steps, one after another: "update" and "long" / "short" (renamed) show
+    // an entity again, "drag" moves a box, "undo" replays a move back,
+    // "move" without a scene rectangle update, "delete" removes the entity;
+    // each names its entity by its last letter.
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("the right box renamed longer, then shorter")
+        << QStringList{"long B", "short B", "update A"};
+    QTest::newRow("a box dragged out, updated, its move undone, updated")
+        << QStringList{"drag A", "update A", "undo A", "update B"};
+    QTest::newRow("the right box deleted, then the other updated") << QStringList{"delete B", "update A"};
+    QTest::newRow("the left box renamed after the right one moved in")
+        << QStringList{"drag B", "long A", "update B"};
+    QTest::newRow("a box moved without an update, then the other updated")
+        << QStringList{"move B", "update A", "move A", "long B"};
+}
+
+void SceneGeometryTest::sceneRectThroughEdits()
+{
+    QFETCH(QStringList, steps);
+    diagram_project fixture;
+    const model::entity_ptr a = fixture.saveEntity(QStringLiteral("app"), QStringLiteral("A"));
+    const model::entity_ptr b = fixture.saveEntity(QStringLiteral("app"), QStringLiteral("B"));
+    fixture.saveRelation(a, QStringLiteral("b"), b, false);
+    fixture.placeBox(a, 0, 0);
+    fixture.placeBox(b, 600, 300);
+    fixture.load();
+    view::scene *diagram = fixture.scene();
+    diagram->doUpdateSceneRect(QList<QString>());
+    for (const QString &step : std::as_const(steps)) {
+        const QString name = step.right(1);
+        const model::entity_ptr shown =
+            fixture.project()->getEntityById((name == QLatin1String("A") ? a : b)->getId());
+        view::entity_item *box = fixture.entityBox(name);
+        QVERIFY2(shown && box, qPrintable(step));
+        if (step.startsWith(QLatin1String("long")) || step.startsWith(QLatin1String("short"))) {
+            shown->setName(step.startsWith(QLatin1String("long"))
+                               ? name + QStringLiteral("WithAMuchLongerNameThanTheBoxHadBefore")
+                               : name);
+            fixture.window->doUpdateEntity(shown);
+        } else if (step.startsWith(QLatin1String("update"))) {
+            fixture.window->doUpdateEntity(shown);
+        } else if (step.startsWith(QLatin1String("drag"))) {
+            // The view updates the scene rectangle when the button is let go.
+            fixture.moveBox(box, box->pos().x() + 900, box->pos().y() + 700);
+            diagram->doUpdateSceneRect(QList<QString>());
+        } else if (step.startsWith(QLatin1String("move"))) {
+            box->setPos(box->pos() + QPointF(-800, 500));
+            continue;
+        } else if (step.startsWith(QLatin1String("undo"))) {
+            const undo_redo::undo_move_item move(shown->getId(), view::base_item::entityItemType, name,
+                                                 box->pos() - QPointF(900, 700), box->pos(), {});
+            view::scene::moveItemFromUndoRedo(&move, true);
+        } else {
+            fixture.window->doDeleteEntity(shown);
+        }
+        QCOMPARE(diagram->sceneRect(), diagram->itemsBoundingRect().adjusted(-50, -50, 50, 50));
+    }
 }
 
 void SceneGeometryTest::framesRecomputed()

@@ -1,6 +1,7 @@
 // The bounds of the scene's items kept per top-level item: after each
 // change, the same as the union of every item's rectangle, hidden ones
-// included; nothing when the listed items do not hold every item.
+// included; nothing when the listed items do not hold every item. Told of
+// every change, the bounds read only the items touched.
 #include "core/view/diagram/top_item_bounds.h"
 #include "support/test_registry.h"
 
@@ -61,6 +62,9 @@ private slots:
     void boundsAfterChange_data();
     void boundsAfterChange();
     void itemOutsideTheTops();
+    void boundsFromToldChanges_data();
+    void boundsFromToldChanges();
+    void untoldNewTopItem();
 };
 
 void TopItemBoundsTest::boundsAfterChange_data()
@@ -142,6 +146,82 @@ void TopItemBoundsTest::itemOutsideTheTops()
     QList<const QGraphicsItem *> fewer = other.tops();
     fewer.removeLast();
     QVERIFY(!other.bounds.of(other.diagram, fewer).has_value());
+}
+
+void TopItemBoundsTest::boundsFromToldChanges_data()
+{
+    QTest::addColumn<grid_change>("change");
+    // Boxes 0, 4, 15 and 19 are the corners; 6 lies inside.
+    QTest::newRow("nothing changed") << grid_change([](grid &) {});
+    QTest::newRow("inner box moved") << grid_change([](grid &made) {
+        made.boxes.at(6)->moveBy(20, 10);
+        made.bounds.touch(made.boxes.at(6));
+    });
+    QTest::newRow("corner box moved out") << grid_change([](grid &made) {
+        made.boxes.at(19)->moveBy(300, 200);
+        made.bounds.touch(made.boxes.at(19));
+    });
+    QTest::newRow("corner box moved in") << grid_change([](grid &made) {
+        made.boxes.at(0)->moveBy(60, 40);
+        made.bounds.touch(made.boxes.at(0));
+    });
+    QTest::newRow("right column removed") << grid_change([](grid &made) {
+        for (int row = 3; row >= 0; --row)
+            removeBox(made, row * 5 + 4);
+    });
+    QTest::newRow("inner box removed") << grid_change([](grid &made) { removeBox(made, 6); });
+    QTest::newRow("box added far out") << grid_change([](grid &made) {
+        QGraphicsRectItem *box = made.diagram.addRect(QRectF(0, 0, 30, 30));
+        box->setPos(-4000, 9000);
+        made.boxes << box;
+        made.bounds.touch(box);
+    });
+    QTest::newRow("corner box shrunk") << grid_change([](grid &made) {
+        made.boxes.at(19)->setRect(QRectF(0, 0, 40, 20));
+        made.bounds.touch(made.boxes.at(19));
+    });
+    QTest::newRow("clipped row widened, its box touched") << grid_change([](grid &made) {
+        made.rows.at(19)->setRect(QRectF(10, 20, 95, 10));
+        made.bounds.touch(made.boxes.at(19));
+    });
+    QTest::newRow("box touched, then removed") << grid_change([](grid &made) {
+        made.boxes.at(4)->moveBy(900, 0);
+        made.bounds.touch(made.boxes.at(4));
+        removeBox(made, 4);
+    });
+    QTest::newRow("all but one inner box removed") << grid_change([](grid &made) {
+        for (int index = made.boxes.size() - 1; index >= 0; --index)
+            if (index != 6)
+                removeBox(made, index);
+    });
+}
+
+void TopItemBoundsTest::boundsFromToldChanges()
+{
+    QFETCH(grid_change, change);
+    grid made;
+    fillGrid(made);
+    QCOMPARE(made.bounds.of(made.diagram, made.tops()), made.diagram.itemsBoundingRect());
+    change(made);
+    QCOMPARE(made.bounds.ofChanges(made.boxes.size()), made.diagram.itemsBoundingRect());
+    // Nothing told since: the same answer, and a full reading agrees.
+    QCOMPARE(made.bounds.ofChanges(made.boxes.size()), made.diagram.itemsBoundingRect());
+    QCOMPARE(made.bounds.of(made.diagram, made.tops()), made.diagram.itemsBoundingRect());
+}
+
+void TopItemBoundsTest::untoldNewTopItem()
+{
+    grid made;
+    QVERIFY(!made.bounds.ofChanges(0).has_value());
+    fillGrid(made);
+    QVERIFY(made.bounds.of(made.diagram, made.tops()).has_value());
+    made.boxes << made.diagram.addRect(QRectF(-900, 0, 10, 10));
+    QVERIFY(!made.bounds.ofChanges(made.boxes.size()).has_value());
+    // Once read in full again, told changes are followed again.
+    QCOMPARE(made.bounds.of(made.diagram, made.tops()), made.diagram.itemsBoundingRect());
+    made.boxes.constLast()->moveBy(-100, 0);
+    made.bounds.touch(made.boxes.constLast());
+    QCOMPARE(made.bounds.ofChanges(made.boxes.size()), made.diagram.itemsBoundingRect());
 }
 
 TVL_TEST_CLASS(TopItemBoundsTest);

@@ -102,6 +102,8 @@ private Q_SLOTS:
     void namingHints();
     void emptyNamesSaveTheHints();
     void descendantIsRefusedAsBase();
+    void baseChoiceShownAgain_data();
+    void baseChoiceShownAgain();
     void baseWithKeyReplacesTheOwnKey();
     void saveNewThenModifyWithUndoAndRedo();
     void saveAndCreateEndsOnANewEntity();
@@ -180,6 +182,37 @@ void entity_params_test::descendantIsRefusedAsBase()
              QStringList{QStringLiteral("This entity cannot inherit from 'shop::Child'.")});
     QCOMPARE(base->currentIndex(), 0);
     QVERIFY(fixture.widget<QGroupBox>("m_grpPrimaryKey")->isEnabled());
+}
+
+void entity_params_test::baseChoiceShownAgain_data()
+{
+    QTest::addColumn<QString>("entity");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a base picked, then discarded: none") << "Author" << "shop::Base" << false << "";
+    QTest::newRow("the base dropped, then discarded: the stored base") << "Child" << "" << false << "shop::Base";
+    QTest::newRow("a base picked and saved: that base") << "Author" << "shop::Base" << true << "shop::Base";
+    QTest::newRow("the base dropped and saved: none") << "Child" << "" << true << "";
+}
+
+void entity_params_test::baseChoiceShownAgain()
+{
+    QFETCH(QString, entity);
+    QFETCH(QString, picked);
+    QFETCH(bool, save);
+    QFETCH(QString, shown);
+    entity_params_fixture fixture;
+    fixture.select(entity);
+    QComboBox *base = fixture.widget<QComboBox>("m_cboBaseEntity");
+    base->setCurrentIndex(picked.isEmpty() ? 0 : base->findText(picked));
+    if (save)
+        fixture.clickSave();
+    else
+        fixture.panel->discardChanges();
+    QVERIFY2(fixture.install.prompter.calls.isEmpty(), qPrintable(fixture.install.prompter.texts("warning").join('|')));
+    QCOMPARE(base->currentText(), shown);
+    QCOMPARE(base->currentIndex() == 0, shown.isEmpty());
 }
 
 void entity_params_test::baseWithKeyReplacesTheOwnKey()
