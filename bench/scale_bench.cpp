@@ -25,8 +25,11 @@
 // Save and undo lines say "no undo step" and count for no goal.
 // The load, the Save and the undo are timed inside their child (its own
 // processor time around the step); the batch runs and the import whole.
+// The run's folder, which holds the projects, the outputs and the children's
+// temporary folders, goes when the run ends, whichever way it ends.
 
 #include "bench_child_run.h"
+#include "bench_folder_guard.h"
 #include "bench_gui_application.h"
 #include "bench_median.h"
 #include "bench_project_window.h"
@@ -57,6 +60,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -296,9 +300,13 @@ public:
         : m_folder(folder), m_bench(bench), m_program(program)
     {
         const QString home = QDir(folder).filePath(QStringLiteral("home"));
+        const QString temporary = QDir(folder).filePath(QStringLiteral("tmp"));
         QDir().mkpath(home);
-        // The program's runs keep their settings and global database there.
-        m_environment = {QStringLiteral("HOME=") + home,
+        QDir().mkpath(temporary);
+        // The program's runs keep their settings and global database there,
+        // and their temporary folders (undo copies among them) in the bench's
+        // folder, which goes with the bench.
+        m_environment = {QStringLiteral("HOME=") + home, QStringLiteral("TMPDIR=") + temporary,
                          QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/data"),
                          QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/config"),
                          QStringLiteral("XDG_CACHE_HOME=") + home + QStringLiteral("/cache"),
@@ -444,6 +452,8 @@ void printUsage()
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> removed = benchRunFolderRemover(argc, argv))
+        return *removed;
     const bench_gui_application application(argc, argv, QStringLiteral("scale_bench"));
     const QStringList &arguments = application.arguments();
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
@@ -465,6 +475,9 @@ int main(int argc, char *argv[])
     QTemporaryDir made(QDir::temp().filePath(QStringLiteral("scale_bench-XXXXXX")));
     if (!made.isValid())
         scaleBenchFail(QStringLiteral("cannot make a temporary folder"));
+    // The projects and outputs take gigabytes at large sizes: the folder goes
+    // whichever way the run ends, the early stops included.
+    benchRemoveFolderAtEnd(made.path());
     context::ctx_global::loadContext();
     std::map<int, size_files> files;
     for (const int size : sizes) {
