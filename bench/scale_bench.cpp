@@ -15,7 +15,7 @@
 // - as outside references: the mapping layer's read of the project (the
 //   model that every batch run reads), and a plain QSqlQuery read of the
 //   same rows (the median of five).
-// The Save and the undo are the medians of three edit children (of one when
+// The Save and the undo are the medians of five edit children (of one when
 // the Save makes no undo step).
 // Each line gives both sizes and their ratio against the goal: processor
 // time at most 1.2 times the ratio of the sizes (4.80 for 4 000 / 1 000),
@@ -79,7 +79,7 @@ constexpr int kPlainReads = 5;
 // The figure of a Save that made no undo step, and of its undo.
 constexpr double kNoUndoStep = -1.0;
 // Edit children per size whose Save makes an undo step.
-constexpr int kEditRuns = 3;
+constexpr int kEditRuns = 5;
 
 [[noreturn]] void scaleBenchFail(const QString &what)
 {
