@@ -574,9 +574,12 @@ int main(int argc, char *argv[])
         }
         const double ratio = pairs.ratio();
         met = met && ratio <= kUndoLoadGoal;
-        std::printf("%-48s | %10.3f %10.3f | %6.2f (goal %.2f) %s, median of %d\n", qPrintable(figure),
+        QStringList each;
+        for (std::size_t child = 0; child < pairs.ratios.size(); ++child)
+            each << QStringLiteral("%1/%2").arg(pairs.ours[child], 0, 'f', 2).arg(pairs.reference[child], 0, 'f', 2);
+        std::printf("%-48s | %10.3f %10.3f | %6.2f (goal %.2f) %s, median of %s\n", qPrintable(figure),
                     pairs.oursMs(), pairs.referenceMs(), ratio, kUndoLoadGoal,
-                    ratio <= kUndoLoadGoal ? "ok" : "over", int(pairs.ratios.size()));
+                    ratio <= kUndoLoadGoal ? "ok" : "over", qPrintable(each.join(QLatin1Char(' '))));
     }
     std::printf("\nwhole run %.1f s\n", whole.elapsed() / 1000.0);
     std::fflush(stdout);
