@@ -3,11 +3,13 @@
 #include <QFile>
 #include <QTemporaryFile>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,6 +73,9 @@ bench_child_usage benchRunChild(const QString &program, const QStringList &argum
     if (child < 0)
         childRunFail(QStringLiteral("fork failed"));
     if (child == 0) {
+        // A child does not outlive the benchmark: killed, the benchmark takes
+        // its children along instead of leaving them to work in its folders.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int output = outputFile.handle();
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);

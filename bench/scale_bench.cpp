@@ -15,20 +15,27 @@
 // - as outside references: the mapping layer's read of the project (the
 //   model that every batch run reads), and a plain QSqlQuery read of the
 //   same rows (the median of five).
+// The Save and the undo are the medians of five edit children (of one when
+// the Save makes no undo step).
 // Each line gives both sizes and their ratio against the goal: processor
 // time at most 1.2 times the ratio of the sizes (4.80 for 4 000 / 1 000),
 // peak memory at most the ratio of the sizes. Then, per size, the batch DDL
 // export against the mapping layer's read of the same project (goal 3), and
-// the undo of the Save against the window's load of the same project
-// (goal 1.2).
+// the undo of the Save against the window's load of the same project in the
+// same child, before the Save (goal 1.2): the median of the children's
+// ratios.
 // A project whose copy is over the undo copy's limit gets no undo step: its
 // Save and undo lines say "no undo step" and count for no goal.
 // The load, the Save and the undo are timed inside their child (its own
 // processor time around the step); the batch runs and the import whole.
+// The run's folder, which holds the projects, the outputs and the children's
+// temporary folders, goes when the run ends, whichever way it ends.
 
 #include "bench_child_run.h"
+#include "bench_folder_guard.h"
 #include "bench_gui_application.h"
 #include "bench_median.h"
+#include "bench_paired_figure.h"
 #include "bench_project_window.h"
 #include "bench_scale_project.h"
 
@@ -57,6 +64,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -70,6 +78,8 @@ const char *const kReadConnection = "scale_bench_read";
 constexpr int kPlainReads = 5;
 // The figure of a Save that made no undo step, and of its undo.
 constexpr double kNoUndoStep = -1.0;
+// Edit children per size whose Save makes an undo step.
+constexpr int kEditRuns = 5;
 
 [[noreturn]] void scaleBenchFail(const QString &what)
 {
@@ -135,7 +145,9 @@ int runEditChild(const QString &file)
     QTemporaryDir dir;
     QString emptyFile;
     auto window = openBenchWindowBesideProjects(dir.path(), emptyFile);
+    const double beforeLoad = benchProcessCpuSeconds();
     window->doLoadProject(file);
+    const double load = benchProcessCpuSeconds() - beforeLoad;
     const model::project_ptr project = context::ctx_project::getProject();
     if (!project || project->getListOfAllEntities()->count() == 0)
         scaleBenchFail(QStringLiteral("cannot load ") + file);
@@ -158,7 +170,7 @@ int runEditChild(const QString &file)
     const double save = benchProcessCpuSeconds() - beforeSave;
     // A project whose copy is over the undo copy's limit gets no undo step.
     if (!stepMade) {
-        printChildFigures({kNoUndoStep, kNoUndoStep});
+        printChildFigures({load, kNoUndoStep, kNoUndoStep});
         std::_Exit(0);
     }
     const int steps = window->getUndoStack()->index();
@@ -167,7 +179,7 @@ int runEditChild(const QString &file)
     const double undo = benchProcessCpuSeconds() - beforeUndo;
     if (window->getUndoStack()->index() != steps - 1)
         scaleBenchFail(QStringLiteral("the undo did not run"));
-    printChildFigures({save, undo});
+    printChildFigures({load, save, undo});
     std::_Exit(0);
 }
 
@@ -296,9 +308,13 @@ public:
         : m_folder(folder), m_bench(bench), m_program(program)
     {
         const QString home = QDir(folder).filePath(QStringLiteral("home"));
+        const QString temporary = QDir(folder).filePath(QStringLiteral("tmp"));
         QDir().mkpath(home);
-        // The program's runs keep their settings and global database there.
-        m_environment = {QStringLiteral("HOME=") + home,
+        QDir().mkpath(temporary);
+        // The program's runs keep their settings and global database there,
+        // and their temporary folders (undo copies among them) in the bench's
+        // folder, which goes with the bench.
+        m_environment = {QStringLiteral("HOME=") + home, QStringLiteral("TMPDIR=") + temporary,
                          QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/data"),
                          QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/config"),
                          QStringLiteral("XDG_CACHE_HOME=") + home + QStringLiteral("/cache"),
@@ -359,9 +375,17 @@ const QStringList &figureNames()
     return names;
 }
 
-size_figures measureSize(const scale_runs &runs, const size_files &files, int size)
+// The undo against the load of the same project, paired in each edit child.
+struct size_measure
 {
     size_figures figures;
+    paired_figure undoAndLoad;
+};
+
+size_measure measureSize(const scale_runs &runs, const size_files &files, int size)
+{
+    size_measure measured;
+    size_figures &figures = measured.figures;
     const QStringList &names = figureNames();
     double peak = 0.0;
     double cpu = runs.benchChild("--child-load", files.positions, 1, peak).at(0);
@@ -375,9 +399,23 @@ size_figures measureSize(const scale_runs &runs, const size_files &files, int si
         {QStringLiteral("--TvlGenericDDLExport_path=") + runs.outputFolder(QStringLiteral("ddl"))});
     figures[names.at(4)] = runs.batch(files.positions, QStringLiteral("TvlCppExport"),
                                       {QStringLiteral("--TvlCppExport_path=") + runs.outputFolder(QStringLiteral("cpp"))});
-    const QList<double> edit = runs.benchChild("--child-edit", files.positions, 2, peak);
-    figures[names.at(5)] = {edit.at(0), peak};
-    figures[names.at(6)] = {edit.at(1), peak};
+    // Each edit child loads, saves and undoes: the medians of a few children
+    // (one when the Save makes no undo step), and each undo against its own
+    // child's load, so that a machine busy for a while slows both alike.
+    std::vector<double> saves;
+    std::vector<double> undos;
+    std::vector<double> peaks;
+    for (int run = 0; run < kEditRuns; ++run) {
+        const QList<double> edit = runs.benchChild("--child-edit", files.positions, 3, peak);
+        saves.push_back(edit.at(1));
+        undos.push_back(edit.at(2));
+        peaks.push_back(peak);
+        if (edit.at(2) == kNoUndoStep)
+            break;
+        measured.undoAndLoad.add(edit.at(2), edit.at(0));
+    }
+    figures[names.at(5)] = {benchMedian(saves), benchMedian(peaks)};
+    figures[names.at(6)] = {benchMedian(undos), benchMedian(peaks)};
     figures[names.at(7)] = runs.batch(files.emptyProject, QStringLiteral("TvlSQLiteImport"),
                                       {QStringLiteral("--TvlSQLiteImport_db_path=") + files.tables});
     const QList<double> read = runs.benchChild("--child-read", files.positions, 2, peak);
@@ -385,7 +423,7 @@ size_figures measureSize(const scale_runs &runs, const size_files &files, int si
     figures[names.at(9)] = {read.at(1), peak};
     std::printf("measured %d entities\n", size);
     std::fflush(stdout);
-    return figures;
+    return measured;
 }
 
 // A figure one of the sizes could not give: the Save there made no undo step.
@@ -444,6 +482,8 @@ void printUsage()
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> removed = benchRunFolderRemover(argc, argv))
+        return *removed;
     const bench_gui_application application(argc, argv, QStringLiteral("scale_bench"));
     const QStringList &arguments = application.arguments();
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
@@ -465,6 +505,9 @@ int main(int argc, char *argv[])
     QTemporaryDir made(QDir::temp().filePath(QStringLiteral("scale_bench-XXXXXX")));
     if (!made.isValid())
         scaleBenchFail(QStringLiteral("cannot make a temporary folder"));
+    // The projects and outputs take gigabytes at large sizes: the folder goes
+    // whichever way the run ends, the early stops included.
+    benchRemoveFolderAtEnd(made.path());
     context::ctx_global::loadContext();
     std::map<int, size_files> files;
     for (const int size : sizes) {
@@ -486,8 +529,10 @@ int main(int argc, char *argv[])
     // The first run of the program makes its global database: not counted.
     (void)runs.batch(files[sizes.at(0)].positions, QStringLiteral("TvlXmlExport"),
                      {QStringLiteral("--TvlXmlExport_path=") + runs.outputFolder(QStringLiteral("warm"))});
-    const size_figures small = measureSize(runs, files[sizes.at(0)], sizes.at(0));
-    const size_figures large = measureSize(runs, files[sizes.at(1)], sizes.at(1));
+    const size_measure smallMeasure = measureSize(runs, files[sizes.at(0)], sizes.at(0));
+    const size_measure largeMeasure = measureSize(runs, files[sizes.at(1)], sizes.at(1));
+    const size_figures &small = smallMeasure.figures;
+    const size_figures &large = largeMeasure.figures;
 
     const double sizeRatio = double(sizes.at(1)) / double(sizes.at(0));
     const double timeGoal = kTimeGoalPerSizeRatio * sizeRatio;
@@ -521,18 +566,20 @@ int main(int argc, char *argv[])
     }
     std::printf("\n%-48s | %10s %10s | ratio\n", "undo of the Save / window load, positions", "undo s", "load s");
     for (const int size : sizes) {
-        const size_figures &figures = size == sizes.at(0) ? small : large;
-        const double undo = figures.at(figureNames().at(6)).cpuSeconds;
-        const double load = figures.at(figureNames().at(0)).cpuSeconds;
+        const paired_figure &pairs = (size == sizes.at(0) ? smallMeasure : largeMeasure).undoAndLoad;
         const QString figure = QStringLiteral("undo of the Save, ") + sizeText(size) + QStringLiteral(" entities");
-        if (undo == kNoUndoStep) {
-            std::printf("%-48s | %10s %10.3f | no undo step\n", qPrintable(figure), "-", load);
+        if (pairs.ratios.empty()) {
+            std::printf("%-48s | %10s %10s | no undo step\n", qPrintable(figure), "-", "-");
             continue;
         }
-        const double ratio = undo / load;
+        const double ratio = pairs.ratio();
         met = met && ratio <= kUndoLoadGoal;
-        std::printf("%-48s | %10.3f %10.3f | %6.2f (goal %.2f) %s\n", qPrintable(figure), undo, load, ratio,
-                    kUndoLoadGoal, ratio <= kUndoLoadGoal ? "ok" : "over");
+        QStringList each;
+        for (std::size_t child = 0; child < pairs.ratios.size(); ++child)
+            each << QStringLiteral("%1/%2").arg(pairs.ours[child], 0, 'f', 2).arg(pairs.reference[child], 0, 'f', 2);
+        std::printf("%-48s | %10.3f %10.3f | %6.2f (goal %.2f) %s, median of %s\n", qPrintable(figure),
+                    pairs.oursMs(), pairs.referenceMs(), ratio, kUndoLoadGoal,
+                    ratio <= kUndoLoadGoal ? "ok" : "over", qPrintable(each.join(QLatin1Char(' '))));
     }
     std::printf("\nwhole run %.1f s\n", whole.elapsed() / 1000.0);
     std::fflush(stdout);
