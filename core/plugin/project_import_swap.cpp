@@ -48,7 +48,10 @@ bool importKeepBeside(const QString &projectFile, QFile::Permissions permissions
     const QByteArray name = QFile::encodeName(kept.fileName());
     if (::unlink(name.constData()) != 0)
         return false;
-    if (::link(QFile::encodeName(projectFile).constData(), name.constData()) == 0)
+    // A project reached through a symbolic link keeps the file it leads to.
+    if (::linkat(AT_FDCWD, QFile::encodeName(projectFile).constData(), AT_FDCWD, name.constData(),
+                 AT_SYMLINK_FOLLOW)
+        == 0)
         return true;
     QFile copy(kept.fileName());
     return copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) && importWriteSynced(projectFile, copy)

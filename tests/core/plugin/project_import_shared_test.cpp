@@ -115,6 +115,7 @@ private slots:
     void copyIsWrittenWithoutWaitingForTheDisk_data();
     void copyIsWrittenWithoutWaitingForTheDisk();
     void swapKeepsThePreviousFileAsOld();
+    void swapOfALinkedProjectKeepsItsBytesAsOld();
     void swapFailureLeavesTheProjectFile_data();
     void swapFailureLeavesTheProjectFile();
     void readOnlyProjectFileIsNeverReplaced_data();
@@ -300,6 +301,25 @@ void ProjectImportSharedTest::swapKeepsThePreviousFileAsOld()
     QCOMPARE(importFileBytes(project), QByteArray("third"));
     QCOMPARE(importFileBytes(project + QStringLiteral(".old")), QByteArray("second"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).count(), 3);
+}
+
+void ProjectImportSharedTest::swapOfALinkedProjectKeepsItsBytesAsOld()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("real")));
+    const QString target = dir.filePath(QStringLiteral("real/shop.tvl"));
+    const QString project = dir.filePath(QStringLiteral("shop.tvl"));
+    const QString filled = dir.filePath(QStringLiteral("filled"));
+    QVERIFY(importWriteFile(target, "first"));
+    QVERIFY(QFile::link(target, project));
+    QVERIFY(importWriteFile(filled, "second"));
+    QVERIFY(plugin::import_swap::replaceProjectFile(filled, project));
+    QCOMPARE(importFileBytes(project), QByteArray("second"));
+    // The ".old" holds the previous bytes itself, not a second link to a
+    // file elsewhere that may change or go.
+    const QFileInfo old(project + QStringLiteral(".old"));
+    QVERIFY(!old.isSymLink());
+    QCOMPARE(importFileBytes(old.filePath()), QByteArray("first"));
 }
 
 void ProjectImportSharedTest::swapFailureLeavesTheProjectFile_data()
