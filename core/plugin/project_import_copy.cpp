@@ -11,6 +11,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
+#include "core/tools/file_bytes_copy.h"
 #include "core/tools/file_write_check.h"
 #include "core/tools/private_temp_dir.h"
 #include "kzeron/dao/kz_dao_call_query.h"
@@ -20,6 +21,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -31,6 +33,16 @@ template <class T>
 project_import_copy::table importModelTable(const char *name)
 {
     return project_import_copy::table{QString::fromLatin1(name), []() { return T().kzDeleteAll(nullptr); }};
+}
+
+// The copy is thrown away when an import fails, and the swap syncs the file
+// it puts in place: the copy's own writes wait for no sync and keep their
+// journal in memory. Set on the current connection, outside a transaction.
+void importWriteCopyWithoutSyncs()
+{
+    QSqlQuery pragma(kz::KzSqlDatabase::getDatabase());
+    pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
 }
 
 } // namespace
@@ -60,10 +72,13 @@ kz_bool project_import_copy::create(const model::project &current)
     name += QLatin1Char('_') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"))
             + QStringLiteral(".tvl");
     const QString path = QDir(dir->path()).absoluteFilePath(name);
-    if (!QFile::copy(current.getKey(), path))
+    // Not synced: the copy is thrown away with its folder or synced by the
+    // swap. Written into, it never keeps a read-only mode of the original.
+    QFile copy(path);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)
+        || !tools::file_bytes_copy::copyInto(current.getKey(), copy))
         return kz_bool(false, 0, QStringLiteral("Cannot copy project file to temp directory :\n") + path);
-    // The copy is written into: it must not keep a read-only mode of the original.
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    copy.close();
     m_pDir = std::move(dir);
     m_sPath = path;
     return kz_bool(true);
@@ -103,6 +118,7 @@ QList<project_import_copy::table> project_import_copy::projectTables()
 kz_bool project_import_copy::emptyTables(const QList<table> &tables) const
 {
     const context::ctx_scoped scoped(context::ctx_custom::getSingleton());
+    importWriteCopyWithoutSyncs();
     QStringList names;
     for (const table &item : tables) {
         const QSqlError error = item.removeAll();
@@ -127,6 +143,7 @@ kz_bool project_import_copy::emptyTables(const QList<table> &tables) const
 
 kz_bool project_import_copy::writeInOneTransaction(const std::function<kz_bool()> &step)
 {
+    importWriteCopyWithoutSyncs();
     kz::KzSession session;
     const kz_bool result = step();
     if (!result) {

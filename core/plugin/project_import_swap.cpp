@@ -1,5 +1,6 @@
 #include "core/plugin/project_import_swap.h"
 
+#include "core/tools/file_bytes_copy.h"
 #include "core/tools/file_write_check.h"
 
 #include <QFile>
@@ -16,28 +17,45 @@ namespace import_swap {
 
 namespace {
 
+// Writes the bytes of `source` into the open `target` and syncs them.
+bool importWriteSynced(const QString &source, QFile &target)
+{
+    return tools::file_bytes_copy::copyInto(source, target) && ::fsync(target.handle()) == 0;
+}
+
 // A new file beside `target` holding the bytes of `source`, with the given
 // permissions; the caller keeps it (no auto-removal) once it is in place.
 bool importStageBeside(const QString &source, const QString &target, QFile::Permissions permissions,
                        QTemporaryFile &staged)
 {
     staged.setFileTemplate(target + QStringLiteral(".import_XXXXXX"));
-    if (!staged.open())
-        return false;
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        return false;
-    while (!input.atEnd()) {
-        const QByteArray block = input.read(1 << 20);
-        if (block.isEmpty() && input.error() != QFileDevice::NoError)
-            return false;
-        if (staged.write(block) != block.size())
-            return false;
-    }
-    if (!staged.flush() || ::fsync(staged.handle()) != 0)
+    if (!staged.open() || !importWriteSynced(source, staged))
         return false;
     staged.close();
     return staged.setPermissions(permissions);
+}
+
+// A new name beside `projectFile` for its present content, in `kept`: a
+// second link to the file itself, so that no byte is copied and only the
+// folder needs a sync; a synced copy where the file system has no links.
+bool importKeepBeside(const QString &projectFile, QFile::Permissions permissions, QTemporaryFile &kept)
+{
+    kept.setFileTemplate(projectFile + QStringLiteral(".import_XXXXXX"));
+    if (!kept.open())
+        return false;
+    kept.close();
+    // A link only takes a free name: the unique name is freed for it.
+    const QByteArray name = QFile::encodeName(kept.fileName());
+    if (::unlink(name.constData()) != 0)
+        return false;
+    // A project reached through a symbolic link keeps the file it leads to.
+    if (::linkat(AT_FDCWD, QFile::encodeName(projectFile).constData(), AT_FDCWD, name.constData(),
+                 AT_SYMLINK_FOLLOW)
+        == 0)
+        return true;
+    QFile copy(kept.fileName());
+    return copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) && importWriteSynced(projectFile, copy)
+           && copy.setPermissions(permissions);
 }
 
 // Renames over an existing target in one step (QFile::rename never
@@ -75,7 +93,7 @@ kz_bool replaceProjectFile(const QString &filledCopy, const QString &projectFile
     if (!importStageBeside(filledCopy, projectFile, permissions, newFile))
         return failed;
     QTemporaryFile oldFile;
-    if (!importStageBeside(projectFile, projectFile, permissions, oldFile))
+    if (!importKeepBeside(projectFile, permissions, oldFile))
         return failed;
     if (!importRenameOver(oldFile.fileName(), projectFile + QStringLiteral(".old")))
         return failed;

@@ -2,8 +2,9 @@
 
 // Puts the filled copy of an import in place of the project file, all or
 // nothing: the copy is written beside the project file under a temporary
-// name and synced to disk, the current file is copied to "<file>.old"
-// (replacing an older one), then the copy is renamed over the project file
+// name and synced to disk, the current file gets the second name
+// "<file>.old" (replacing an older one; a copy where the file system has
+// no hard links), then the copy is renamed over the project file
 // and the folder is synced, so that the new name survives a power loss. Any
 // failure before the rename leaves the project file as it was.
 

@@ -5,6 +5,7 @@
 #include "core/context/context_fixtures.h"
 #include "core/context/ctx_custom.h"
 #include "core/context/ctx_project.h"
+#include "core/context/ctx_scoped.h"
 #include "core/mapping/registration/kz_class.h"
 #include "core/model/project/entity.h"
 #include "core/model/project/project.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -110,7 +112,10 @@ private slots:
     void customContextHasNoLogin();
     void emptyTablesEmptiesAndResetsCounters();
     void emptyTablesStopsAtTheFirstFailure();
+    void copyIsWrittenWithoutWaitingForTheDisk_data();
+    void copyIsWrittenWithoutWaitingForTheDisk();
     void swapKeepsThePreviousFileAsOld();
+    void swapOfALinkedProjectKeepsItsBytesAsOld();
     void swapFailureLeavesTheProjectFile_data();
     void swapFailureLeavesTheProjectFile();
     void readOnlyProjectFileIsNeverReplaced_data();
@@ -234,6 +239,47 @@ void ProjectImportSharedTest::emptyTablesStopsAtTheFirstFailure()
     QVERIFY(!laterRan);
 }
 
+void ProjectImportSharedTest::copyIsWrittenWithoutWaitingForTheDisk_data()
+{
+    QTest::addColumn<bool>("emptying");
+    QTest::newRow("while its tables are emptied") << true;
+    QTest::newRow("while the rows are written") << false;
+}
+
+// A failed import throws the copy away and the swap syncs the file it puts in
+// place: the copy's own writes neither sync nor keep a journal file.
+void ProjectImportSharedTest::copyIsWrittenWithoutWaitingForTheDisk()
+{
+    QFETCH(bool, emptying);
+    const undo_test::project_file file;
+    plugin::project_import_copy copy;
+    QVERIFY(copy.create(*file.project()));
+    copy.pointCustomContext();
+    QStringList seen;
+    const auto look = [&seen]() {
+        QSqlQuery query(kz::KzSqlDatabase::getDatabase());
+        for (const char *pragma : {"PRAGMA synchronous", "PRAGMA journal_mode"}) {
+            if (query.exec(QString::fromLatin1(pragma)) && query.next())
+                seen << query.value(0).toString();
+        }
+    };
+    if (emptying) {
+        const kz_bool emptied = copy.emptyTables({{QStringLiteral("t_look"), [&look]() {
+                                                       look();
+                                                       return QSqlError();
+                                                   }}});
+        QVERIFY2(emptied, qPrintable(emptied.getDescription()));
+    } else {
+        const context::ctx_scoped onCopy(context::ctx_custom::getSingleton());
+        const kz_bool written = plugin::project_import_copy::writeInOneTransaction([&look]() {
+            look();
+            return kz_bool(true);
+        });
+        QVERIFY2(written, qPrintable(written.getDescription()));
+    }
+    QCOMPARE(seen, QStringList({QStringLiteral("0"), QStringLiteral("memory")}));
+}
+
 void ProjectImportSharedTest::swapKeepsThePreviousFileAsOld()
 {
     QTemporaryDir dir;
@@ -255,6 +301,25 @@ void ProjectImportSharedTest::swapKeepsThePreviousFileAsOld()
     QCOMPARE(importFileBytes(project), QByteArray("third"));
     QCOMPARE(importFileBytes(project + QStringLiteral(".old")), QByteArray("second"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).count(), 3);
+}
+
+void ProjectImportSharedTest::swapOfALinkedProjectKeepsItsBytesAsOld()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("real")));
+    const QString target = dir.filePath(QStringLiteral("real/shop.tvl"));
+    const QString project = dir.filePath(QStringLiteral("shop.tvl"));
+    const QString filled = dir.filePath(QStringLiteral("filled"));
+    QVERIFY(importWriteFile(target, "first"));
+    QVERIFY(QFile::link(target, project));
+    QVERIFY(importWriteFile(filled, "second"));
+    QVERIFY(plugin::import_swap::replaceProjectFile(filled, project));
+    QCOMPARE(importFileBytes(project), QByteArray("second"));
+    // The ".old" holds the previous bytes itself, not a second link to a
+    // file elsewhere that may change or go.
+    const QFileInfo old(project + QStringLiteral(".old"));
+    QVERIFY(!old.isSymLink());
+    QCOMPARE(importFileBytes(old.filePath()), QByteArray("first"));
 }
 
 void ProjectImportSharedTest::swapFailureLeavesTheProjectFile_data()
