@@ -13,6 +13,27 @@
 # and raises it.
 set(TVL_TEST_TIMEOUT 600 CACHE STRING "Seconds each test class may take")
 
+# The include root and the optimisation of the tests' own code: it needs no
+# full optimisation, and -O1 compiles the mapping templates it instantiates in
+# about three quarters of the time of -O2.
+function(tvl_compile_as_test_code target)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+endfunction()
+
+# tvl_add_test_fixture(<target> SOURCES <sources...> LIBS <libraries...>)
+#
+# A fixture that several test executables share compiles once, as an object
+# library that each of them links, instead of again in each executable.
+function(tvl_add_test_fixture target)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} OBJECT ${F_SOURCES})
+  # The fixtures declare no Qt objects: nothing to generate.
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  tvl_compile_as_test_code(${target})
+  target_link_libraries(${target} PUBLIC Qt6::Test ${F_LIBS})
+endfunction()
+
 function(tvl_add_test_group target)
   cmake_parse_arguments(T "" "APPLICATION" "SOURCES;CLASSES;LIBS" ${ARGN})
   if(NOT T_SOURCES)
@@ -37,12 +58,9 @@ function(tvl_add_test_group target)
   add_executable(${target} ${T_SOURCES}
     ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/debug_capture.cpp)
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  tvl_compile_as_test_code(${target})
   target_link_libraries(${target} PRIVATE Qt6::Test ${T_LIBS})
   target_compile_definitions(${target} PRIVATE TVL_TEST_APPLICATION=${app_${T_APPLICATION}})
-  # The tests' own code needs no full optimisation: -O1 compiles the mapping
-  # templates they instantiate in about three quarters of the time of -O2.
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
   # Test sources compile in unity batches: the mapping templates and the
   # headers are costly. Batches of 16 read them half as often as batches of 8:
   # two batches merged into one compile in about a third less time.

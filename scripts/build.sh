@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures and builds everything into ./build with all cores.
+# Installs what is missing, configures and builds everything into ./build with all cores that memory allows.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -9,4 +9,9 @@ bash scripts/install-deps.sh
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}"
-cmake --build build --parallel "$(nproc)"
+# All cores, but no more jobs than 2.5 GB of memory each allows (no swap).
+memory_jobs=$(( $(awk '/^MemTotal:/ {print $2}' /proc/meminfo) / (2560 * 1024) ))
+jobs=$(nproc)
+if (( memory_jobs < jobs )); then jobs=$memory_jobs; fi
+if (( jobs < 1 )); then jobs=1; fi
+cmake --build build --parallel "$jobs"

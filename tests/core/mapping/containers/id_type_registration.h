@@ -2,7 +2,9 @@
 
 // The mapping of the id-type fixtures' classes. Each id type's registrations
 // instantiate the whole mapping layer for that key type, so they are spread
-// over a few source files that compile apart (see this folder's CMakeLists).
+// over a few source files that compile apart (see this folder's CMakeLists);
+// each file instantiates its types' collection checks too, which call the
+// same templates.
 
 #include "core/mapping/containers/id_type_fixtures.h"
 
