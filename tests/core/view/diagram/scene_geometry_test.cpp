@@ -70,6 +70,20 @@ QString storedSectionFlags(const context_test::file_probe &probe)
                  .toString();
 }
 
+// Boxes A at the origin and B down to the right, A linked to B, loaded
+// with the scene rectangle set.
+std::pair<model::entity_ptr, model::entity_ptr> loadTwoLinkedBoxes(diagram_project &fixture)
+{
+    const model::entity_ptr a = fixture.saveEntity(QStringLiteral("app"), QStringLiteral("A"));
+    const model::entity_ptr b = fixture.saveEntity(QStringLiteral("app"), QStringLiteral("B"));
+    fixture.saveRelation(a, QStringLiteral("b"), b, false);
+    fixture.placeBox(a, 0, 0);
+    fixture.placeBox(b, 600, 300);
+    fixture.load();
+    fixture.scene()->doUpdateSceneRect(QList<QString>());
+    return {a, b};
+}
+
 } // namespace
 
 class SceneGeometryTest : public QObject
@@ -143,14 +157,8 @@ void SceneGeometryTest::itemsBoundsAfterEdits()
 {
     QFETCH(QString, edit);
     diagram_project fixture;
-    const model::entity_ptr a = fixture.saveEntity(QStringLiteral("app"), QStringLiteral("A"));
-    const model::entity_ptr b = fixture.saveEntity(QStringLiteral("app"), QStringLiteral("B"));
-    fixture.saveRelation(a, QStringLiteral("b"), b, false);
-    fixture.placeBox(a, 0, 0);
-    fixture.placeBox(b, 600, 300);
-    fixture.load();
+    const auto [a, b] = loadTwoLinkedBoxes(fixture);
     view::scene *diagram = fixture.scene();
-    diagram->doUpdateSceneRect(QList<QString>());
     QCOMPARE(diagram->itemsBounds(), diagram->itemsBoundingRect());
 
     const model::entity_ptr shownA = fixture.project()->getEntityById(a->getId());
@@ -200,14 +208,8 @@ void SceneGeometryTest::sceneRectThroughEdits()
 {
     QFETCH(QStringList, steps);
     diagram_project fixture;
-    const model::entity_ptr a = fixture.saveEntity(QStringLiteral("app"), QStringLiteral("A"));
-    const model::entity_ptr b = fixture.saveEntity(QStringLiteral("app"), QStringLiteral("B"));
-    fixture.saveRelation(a, QStringLiteral("b"), b, false);
-    fixture.placeBox(a, 0, 0);
-    fixture.placeBox(b, 600, 300);
-    fixture.load();
+    const auto [a, b] = loadTwoLinkedBoxes(fixture);
     view::scene *diagram = fixture.scene();
-    diagram->doUpdateSceneRect(QList<QString>());
     for (const QString &step : std::as_const(steps)) {
         const QString name = step.right(1);
         const model::entity_ptr shown =
