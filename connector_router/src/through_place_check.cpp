@@ -116,14 +116,36 @@ std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const 
     if (m_checkers.size() < threadCount)
         m_checkers.resize(threadCount);
     const std::vector<std::size_t> order = widestFirst(questions);
-    // Written by one thread each; a vector<bool> packs its values into shared words.
-    std::vector<char> answers(questions.size(), 0);
+    // Written by one thread each.
+    std::vector<Answer> answers(questions.size(), Answer::No);
+    std::vector<OpenQuestion> opened(questions.size());
     std::atomic<std::size_t> next{0};
     workers.run(threadCount, [&](std::size_t worker) {
-        for (std::size_t taken = next++; taken < questions.size(); taken = next++)
-            answers[order[taken]] = m_checkers[worker].answer(index, questions[order[taken]]) ? 1 : 0;
+        for (std::size_t taken = next++; taken < questions.size(); taken = next++) {
+            const std::size_t at = order[taken];
+            answers[at] = m_checkers[worker].answerCheaply(index, questions[at], opened[at]);
+        }
     });
-    return std::vector<bool>(answers.begin(), answers.end());
+    // A search's work grows with the obstacles it looks at.
+    std::vector<std::size_t> searched;
+    for (std::size_t at = 0; at < questions.size(); ++at)
+        if (answers[at] == Answer::NeedsSearch)
+            searched.push_back(at);
+    std::stable_sort(searched.begin(), searched.end(),
+                     [&](std::size_t a, std::size_t b) { return opened[a].near.size() > opened[b].near.size(); });
+    next = 0;
+    if (!searched.empty())
+        workers.run(searchThreadsFor(searched.size(), editThreads), [&](std::size_t worker) {
+            for (std::size_t taken = next++; taken < searched.size(); taken = next++) {
+                const std::size_t at = searched[taken];
+                const bool cheaper = m_checkers[worker].answerBySearch(index, questions[at], opened[at]);
+                answers[at] = cheaper ? Answer::Yes : Answer::No;
+            }
+        });
+    std::vector<bool> mayBe(questions.size());
+    for (std::size_t at = 0; at < questions.size(); ++at)
+        mayBe[at] = answers[at] == Answer::Yes;
+    return mayBe;
 }
 
 // A route through the place that costs less than the bound goes no further than half of what
@@ -142,32 +164,39 @@ bool ThroughPlaceCheck::Checker::regionsBelow(const ThroughPlaceQuestion &questi
 }
 
 // The routes of few bends are listed; a route of more bends costs more, so the graph that
-// looks for those covers less.
-bool ThroughPlaceCheck::Checker::answer(const ObstacleIndex &index, const ThroughPlaceQuestion &question)
+// looks for those covers less. What is left open needs a search over that graph.
+ThroughPlaceCheck::Answer ThroughPlaceCheck::Checker::answerCheaply(const ObstacleIndex &index,
+                                                                   const ThroughPlaceQuestion &question,
+                                                                   OpenQuestion &open)
 {
     const Point &source = question.source;
     const Point &target = question.target;
     const Box &place = *question.place;
     const double length = lengthThrough(source, target, place);
-    Box regions[2];
+    Box *regions = open.regions;
     if (!regionsBelow(question, length + OrthogonalSearch::bendCost * bendsThrough(source, target, place), regions))
-        return false;
+        return Answer::No;
     blocking.clear();
     for (std::size_t obstacle : obstaclesTouchingEither(index, regions))
         if (std::find(question.exempt->begin(), question.exempt->end(), obstacle) == question.exempt->end())
             blocking.push_back(index.obstacles()[obstacle]);
     if (routeOfFewBendsThrough(source, target, place, question.bound, blocking))
-        return true;
+        return Answer::Yes;
     if (!regionsBelow(question, length + OrthogonalSearch::bendCost * (fewestBendsListed + 1), regions))
-        return false;
+        return Answer::No;
     // Such a route bends on its way from the source to the place, and from there to the target.
     const int bends = fewestBendsToPlace(source, place, regions[0], blocking)
         + fewestBendsToPlace(target, place, regions[1], blocking);
     if (!regionsBelow(question, length + OrthogonalSearch::bendCost * std::max(fewestBendsListed + 1, bends), regions))
-        return false;
-    const Box area{std::min(regions[0].left, regions[1].left), std::min(regions[0].top, regions[1].top),
-                   std::max(regions[0].right, regions[1].right), std::max(regions[0].bottom, regions[1].bottom)};
-    buildGraph(index, question, area, regions);
+        return Answer::No;
+    open.near = obstaclesTouchingEither(index, regions);
+    return Answer::NeedsSearch;
+}
+
+bool ThroughPlaceCheck::Checker::answerBySearch(const ObstacleIndex &index, const ThroughPlaceQuestion &question,
+                                               const OpenQuestion &open)
+{
+    buildGraph(index, question, open);
     return reachesBelow(question);
 }
 
@@ -175,10 +204,13 @@ bool ThroughPlaceCheck::Checker::answer(const ObstacleIndex &index, const Throug
 // over the area that holds both, with the rest of the area walled off: a route there would
 // cost at least the bound. The regions hold the ends.
 void ThroughPlaceCheck::Checker::buildGraph(const ObstacleIndex &index, const ThroughPlaceQuestion &question,
-                                            const Box &area, const Box *regions)
+                                            const OpenQuestion &open)
 {
     const Box &place = *question.place;
-    const std::vector<std::size_t> near = obstaclesTouchingEither(index, regions);
+    const Box *regions = open.regions;
+    const std::vector<std::size_t> &near = open.near;
+    const Box area{std::min(regions[0].left, regions[1].left), std::min(regions[0].top, regions[1].top),
+                   std::max(regions[0].right, regions[1].right), std::max(regions[0].bottom, regions[1].bottom)};
     walls.clear();
     std::vector<Box> beside;
     addOutside(area, regions[0], beside);

@@ -28,7 +28,9 @@ struct ThroughPlaceQuestion {
 // from each end to the place counted, so that the search looks only for routes of more
 // bends, which stay closer. A "no" is sure: every route through the place costs at least
 // the bound; a "yes" asks for a search of the connector. Questions are answered on the
-// workers given; buffers are kept between runs.
+// workers given, the cheap tests of every question first and then the searches, those
+// over the most obstacles first, so that no thread is left with a long one at the end;
+// buffers are kept between runs.
 class ThroughPlaceCheck {
 public:
     std::vector<bool> mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
@@ -44,12 +46,20 @@ private:
         double cost;
         std::uint32_t search;
     };
+    enum class Answer : char { No, Yes, NeedsSearch };
+    // A question the cheap tests left open: the two regions its routes keep to, and the
+    // obstacles that meet them.
+    struct OpenQuestion {
+        std::size_t question;
+        Box regions[2];
+        std::vector<std::size_t> near;
+    };
     // One thread's buffers.
     struct Checker {
-        bool answer(const ObstacleIndex &index, const ThroughPlaceQuestion &question);
+        Answer answerCheaply(const ObstacleIndex &index, const ThroughPlaceQuestion &question, OpenQuestion &open);
         static bool regionsBelow(const ThroughPlaceQuestion &question, double least, Box *regions);
-        void buildGraph(const ObstacleIndex &index, const ThroughPlaceQuestion &question, const Box &area,
-                        const Box *regions);
+        bool answerBySearch(const ObstacleIndex &index, const ThroughPlaceQuestion &question, const OpenQuestion &open);
+        void buildGraph(const ObstacleIndex &index, const ThroughPlaceQuestion &question, const OpenQuestion &open);
         bool reachesBelow(const ThroughPlaceQuestion &question);
 
         // The obstacles of the area that the route may not cross.
