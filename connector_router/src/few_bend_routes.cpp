@@ -25,11 +25,17 @@ Point transposed(const Point &point) { return {point.y, point.x}; }
 
 Box transposed(const Box &box) { return {box.top, box.left, box.bottom, box.right}; }
 
+std::vector<Box> sortedByLeft(std::vector<Box> boxes)
+{
+    std::sort(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) { return a.left < b.left; });
+    return boxes;
+}
+
 std::vector<Box> transposedAll(const std::vector<Box> &boxes)
 {
     std::vector<Box> turned(boxes.size());
     std::transform(boxes.begin(), boxes.end(), turned.begin(), [](const Box &box) { return transposed(box); });
-    return turned;
+    return sortedByLeft(std::move(turned));
 }
 
 bool clear(const Point &from, const Point &to, const std::vector<Box> &obstacles)
@@ -84,7 +90,8 @@ bool freePointIn(const Range &range, const std::vector<Range> &blocked)
 }
 
 // The obstacles in the coordinates of a family of routes, and turned about the diagonal,
-// so that a family and its turned twin share one piece of code.
+// so that a family and its turned twin share one piece of code; both sorted by their left
+// side.
 struct Sides {
     const std::vector<Box> &rows;
     const std::vector<Box> &turned;
@@ -97,14 +104,13 @@ Range meetingAlongColumn(const Point &from, const Box &place)
 }
 
 // The open intervals of x that the inside of an obstacle across the rows top..bottom takes,
-// sorted by their start.
+// sorted by their start as the obstacles are by their left side.
 void blockedColumns(double top, double bottom, const std::vector<Box> &obstacles, std::vector<Range> &blocked)
 {
     blocked.clear();
     for (const Box &obstacle : obstacles)
         if (obstacle.top < bottom && obstacle.bottom > top)
             blocked.push_back({obstacle.left, obstacle.right});
-    std::sort(blocked.begin(), blocked.end(), [](const Range &a, const Range &b) { return a.low < b.low; });
 }
 
 // Whether some point of `allowed` in one of the meeting ranges lies in no blocked interval.
@@ -267,9 +273,10 @@ bool routeOfFewBendsThrough(const Point &source, const Point &target, const Box 
                && (through(Point(target.x, source.y)) || through(Point(source.x, target.y)))) {
         return true;
     }
+    const std::vector<Box> rows = sortedByLeft(obstacles);
     const std::vector<Box> turned = transposedAll(obstacles);
-    const Sides sides{obstacles, turned};
-    const Sides turnedSides{turned, obstacles};
+    const Sides sides{rows, turned};
+    const Sides turnedSides{turned, rows};
     const Point turnedSource = transposed(source);
     const Point turnedTarget = transposed(target);
     const Box turnedPlace = transposed(place);
@@ -284,11 +291,12 @@ int fewestBendsToPlace(const Point &from, const Box &place, const Box &region, c
     if (place.contains(from))
         return 0;
     // The region's outside blocks as an obstacle does.
-    std::vector<Box> rows = obstacles;
-    rows.insert(rows.end(), {{-infinity, -infinity, region.left, infinity},
-                             {region.right, -infinity, infinity, infinity},
-                             {-infinity, -infinity, infinity, region.top},
-                             {-infinity, region.bottom, infinity, infinity}});
+    std::vector<Box> walled = obstacles;
+    walled.insert(walled.end(), {{-infinity, -infinity, region.left, infinity},
+                                 {region.right, -infinity, infinity, infinity},
+                                 {-infinity, -infinity, infinity, region.top},
+                                 {-infinity, region.bottom, infinity, infinity}});
+    const std::vector<Box> rows = sortedByLeft(std::move(walled));
     const std::vector<Box> turned = transposedAll(rows);
     const Sides sides{rows, turned};
     const Sides turnedSides{turned, rows};
