@@ -5,9 +5,10 @@
 #include "search_order.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <utility>
 
 namespace Avoid {
 
@@ -119,29 +120,44 @@ std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const 
     // Written by one thread each.
     std::vector<Answer> answers(questions.size(), Answer::No);
     std::vector<OpenQuestion> opened(questions.size());
-    std::atomic<std::size_t> next{0};
+    // The questions whose search no thread has taken yet, as a heap with the search over the
+    // most obstacles on top (its work grows with them), and the next question to test.
+    std::mutex taking;
+    std::vector<std::size_t> waiting;
+    std::size_t nextTested = 0;
+    const auto fewerObstacles = [&opened](std::size_t a, std::size_t b) {
+        return std::make_pair(opened[a].near.size(), b) < std::make_pair(opened[b].near.size(), a);
+    };
     workers.run(threadCount, [&](std::size_t worker) {
-        for (std::size_t taken = next++; taken < questions.size(); taken = next++) {
-            const std::size_t at = order[taken];
-            answers[at] = m_checkers[worker].answerCheaply(index, questions[at], opened[at]);
+        Checker &checker = m_checkers[worker];
+        for (;;) {
+            std::size_t at = 0;
+            bool search = false;
+            {
+                const std::lock_guard<std::mutex> lock(taking);
+                if (!waiting.empty()) {
+                    std::pop_heap(waiting.begin(), waiting.end(), fewerObstacles);
+                    at = waiting.back();
+                    waiting.pop_back();
+                    search = true;
+                } else if (nextTested < questions.size()) {
+                    at = order[nextTested++];
+                } else {
+                    return;
+                }
+            }
+            if (search) {
+                answers[at] = checker.answerBySearch(index, questions[at], opened[at]) ? Answer::Yes : Answer::No;
+                continue;
+            }
+            answers[at] = checker.answerCheaply(index, questions[at], opened[at]);
+            if (answers[at] == Answer::NeedsSearch) {
+                const std::lock_guard<std::mutex> lock(taking);
+                waiting.push_back(at);
+                std::push_heap(waiting.begin(), waiting.end(), fewerObstacles);
+            }
         }
     });
-    // A search's work grows with the obstacles it looks at.
-    std::vector<std::size_t> searched;
-    for (std::size_t at = 0; at < questions.size(); ++at)
-        if (answers[at] == Answer::NeedsSearch)
-            searched.push_back(at);
-    std::stable_sort(searched.begin(), searched.end(),
-                     [&](std::size_t a, std::size_t b) { return opened[a].near.size() > opened[b].near.size(); });
-    next = 0;
-    if (!searched.empty())
-        workers.run(searchThreadsFor(searched.size(), editThreads), [&](std::size_t worker) {
-            for (std::size_t taken = next++; taken < searched.size(); taken = next++) {
-                const std::size_t at = searched[taken];
-                const bool cheaper = m_checkers[worker].answerBySearch(index, questions[at], opened[at]);
-                answers[at] = cheaper ? Answer::Yes : Answer::No;
-            }
-        });
     std::vector<bool> mayBe(questions.size());
     for (std::size_t at = 0; at < questions.size(); ++at)
         mayBe[at] = answers[at] == Answer::Yes;

@@ -28,9 +28,9 @@ struct ThroughPlaceQuestion {
 // from each end to the place counted, so that the search looks only for routes of more
 // bends, which stay closer. A "no" is sure: every route through the place costs at least
 // the bound; a "yes" asks for a search of the connector. Questions are answered on the
-// workers given, the cheap tests of every question first and then the searches, those
-// over the most obstacles first, so that no thread is left with a long one at the end;
-// buffers are kept between runs.
+// workers given: a thread takes a search that the cheap tests left open, the one over the
+// most obstacles first, before it tests the next question, so that long searches start
+// early and no thread is left with one at the end. Buffers are kept between runs.
 class ThroughPlaceCheck {
 public:
     std::vector<bool> mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
