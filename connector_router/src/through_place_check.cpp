@@ -18,6 +18,8 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 // A state is a node, the direction of travel into it, and whether the way so far met the
 // place: eight per node.
 constexpr std::uint32_t statesPerNode = 8;
+// The most buckets of open states in a search.
+constexpr std::size_t maximumBuckets = 4096;
 
 // How far the closed range low..high lies outside the range between a and b.
 double gapOutside(double a, double b, double low, double high)
@@ -270,7 +272,10 @@ void ThroughPlaceCheck::Checker::buildGraph(const ObstacleIndex &index, const Th
 // A* with a lower bound of the rest, the length and the fewest bends by the direction and,
 // over the whole of such a route's area, by the chains, that only drops by what a step
 // costs within each part of the way, before and after it meets the place; where it meets
-// the place the bound may rise, so a state reached more cheaply later is expanded again.
+// the place the estimate may fall, so a state reached more cheaply later is expanded again.
+// Open states wait in buckets one unit of length wide by their estimate, in any order
+// within one: the answer depends on no order, as a state is kept only while its cost with
+// the least rest stays below the bound, and the order only makes an answer come early.
 // Bends inside the end obstacles are allowed: the answer bounds every route.
 bool ThroughPlaceCheck::Checker::reachesBelow(const ThroughPlaceQuestion &question)
 {
@@ -287,14 +292,16 @@ bool ThroughPlaceCheck::Checker::reachesBelow(const ThroughPlaceQuestion &questi
         search = 1;
     }
     auto pointOf = [&](std::uint32_t node) { return Point(xs[nodes[node].column], ys[nodes[node].row]); };
-    const auto later = [](const OpenEntry &a, const OpenEntry &b) {
-        if (a.estimate != b.estimate)
-            return a.estimate > b.estimate;
-        if (a.cost != b.cost)
-            return a.cost < b.cost;
-        return a.state > b.state;
-    };
-    open.clear();
+    // Every estimate kept lies between the least cost through the place and the bound; a
+    // wide span gets wider buckets.
+    const double least = lengthThrough(source, target, place);
+    const double width = std::max(1.0, (question.bound - least) / double(maximumBuckets));
+    const std::size_t bucketCount = std::size_t(std::max(0.0, question.bound - least) / width) + 1;
+    if (buckets.size() < bucketCount)
+        buckets.resize(bucketCount);
+    for (std::size_t bucket = 0; bucket < bucketCount; ++bucket)
+        buckets[bucket].clear();
+    std::size_t current = 0;
     graph.countBendsTo(targetNode, bendsToTarget, chainQueue);
     // A state already reached as cheaply is dropped before its bound is worked out; the bend
     // through the place is counted only where the rest of the bound leaves room for it.
@@ -317,15 +324,18 @@ bool ThroughPlaceCheck::Checker::reachesBelow(const ThroughPlaceQuestion &questi
         if (cost + rest >= question.bound)
             return;
         record = {cost, search};
-        open.push_back({cost + rest, cost, state});
-        std::push_heap(open.begin(), open.end(), later);
+        const auto bucket = std::size_t(std::max(0.0, cost + rest - least) / width);
+        buckets[std::min(bucketCount - 1, std::max(current, bucket))].push_back({cost, state});
     };
     for (int direction = 0; direction < 4; ++direction)
         offer(sourceNode, direction, place.contains(source), 0.0);
-    while (!open.empty()) {
-        std::pop_heap(open.begin(), open.end(), later);
-        const OpenEntry entry = open.back();
-        open.pop_back();
+    for (;;) {
+        while (current < bucketCount && buckets[current].empty())
+            ++current;
+        if (current == bucketCount)
+            break;
+        const OpenEntry entry = buckets[current].back();
+        buckets[current].pop_back();
         if (entry.cost > records[entry.state].cost)
             continue;
         const std::uint32_t node = entry.state / statesPerNode;

@@ -38,7 +38,6 @@ public:
 
 private:
     struct OpenEntry {
-        double estimate;
         double cost;
         std::uint32_t state;
     };
@@ -70,7 +69,7 @@ private:
         SightGraph graph;
         std::vector<Record> records;
         std::uint32_t search = 0;
-        std::vector<OpenEntry> open;
+        std::vector<std::vector<OpenEntry>> buckets;
         std::vector<std::uint16_t> bendsToTarget;
         std::vector<std::uint32_t> chainQueue;
     };
