@@ -133,6 +133,17 @@ Range within(double a, double b, double reach)
     return {std::nextafter(std::min(a, b) - reach, infinity), std::nextafter(std::max(a, b) + reach, -infinity)};
 }
 
+// Of the turned obstacles, those that cross some column x of the range, the only ones that
+// can block a vertical segment at such an x.
+std::vector<Box> acrossColumns(const Range &xs, const std::vector<Box> &turned)
+{
+    std::vector<Box> across;
+    for (const Box &obstacle : turned)
+        if (obstacle.top < xs.high && obstacle.bottom > xs.low)
+            across.push_back(obstacle);
+    return across;
+}
+
 // Routes of two bends whose first and last segments are horizontal: from the source along
 // its row to some x, along that column to the target's row, and along it to the target.
 bool rowColumnRow(const Point &source, const Point &target, const Box &place, double bound, const Sides &sides)
@@ -180,6 +191,7 @@ bool rowColumnRowColumn(const Point &source, const Point &target, const Box &pla
         candidates.insert(candidates.end(), {obstacle.left, obstacle.right});
     const Range towardsTarget = meetingAlongColumn(target, place);
     const Range sourceRowMeets = meetingAlongRow(source, place);
+    const std::vector<Box> acrossSecond = acrossColumns(xs, sides.turned);
     std::vector<Range> blocked;
     for (double x : candidates) {
         if (x < xs.low || x > xs.high)
@@ -200,7 +212,7 @@ bool rowColumnRowColumn(const Point &source, const Point &target, const Box &pla
         };
         if (!firstMeets && !meetsWithinReach(second) && !meetsWithinReach(third) && !meetsWithinReach(fourth))
             continue;
-        const Range rows = intersected(reachable, clearAlongRow(transposed(Point(x, source.y)), sides.turned));
+        const Range rows = intersected(reachable, clearAlongRow(transposed(Point(x, source.y)), acrossSecond));
         if (rows.low > rows.high)
             continue;
         blockedColumns(std::min(x, target.x), std::max(x, target.x), sides.turned, blocked);
@@ -233,12 +245,13 @@ bool rowColumnRowReaches(const Point &from, const Box &place, const Sides &sides
     std::vector<double> candidates{place.left, place.right};
     for (const Box &obstacle : sides.rows)
         candidates.insert(candidates.end(), {obstacle.left, obstacle.right});
+    const std::vector<Box> acrossSecond = acrossColumns(xs, sides.turned);
     std::vector<Range> blocked;
     for (double x : candidates) {
         // From a column over the place, a way that reaches it bends once only.
         if (x < xs.low || x > xs.high || (x >= place.left && x <= place.right))
             continue;
-        const Range ys = intersected(clearAlongRow(transposed(Point(x, from.y)), sides.turned),
+        const Range ys = intersected(clearAlongRow(transposed(Point(x, from.y)), acrossSecond),
                                      {place.top, place.bottom});
         if (ys.low > ys.high)
             continue;
