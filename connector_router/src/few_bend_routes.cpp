@@ -25,11 +25,17 @@ Point transposed(const Point &point) { return {point.y, point.x}; }
 
 Box transposed(const Box &box) { return {box.top, box.left, box.bottom, box.right}; }
 
+std::vector<Box> sortedByLeft(std::vector<Box> boxes)
+{
+    std::sort(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) { return a.left < b.left; });
+    return boxes;
+}
+
 std::vector<Box> transposedAll(const std::vector<Box> &boxes)
 {
     std::vector<Box> turned(boxes.size());
     std::transform(boxes.begin(), boxes.end(), turned.begin(), [](const Box &box) { return transposed(box); });
-    return turned;
+    return sortedByLeft(std::move(turned));
 }
 
 bool clear(const Point &from, const Point &to, const std::vector<Box> &obstacles)
@@ -84,7 +90,8 @@ bool freePointIn(const Range &range, const std::vector<Range> &blocked)
 }
 
 // The obstacles in the coordinates of a family of routes, and turned about the diagonal,
-// so that a family and its turned twin share one piece of code.
+// so that a family and its turned twin share one piece of code; both sorted by their left
+// side.
 struct Sides {
     const std::vector<Box> &rows;
     const std::vector<Box> &turned;
@@ -97,14 +104,13 @@ Range meetingAlongColumn(const Point &from, const Box &place)
 }
 
 // The open intervals of x that the inside of an obstacle across the rows top..bottom takes,
-// sorted by their start.
+// sorted by their start as the obstacles are by their left side.
 void blockedColumns(double top, double bottom, const std::vector<Box> &obstacles, std::vector<Range> &blocked)
 {
     blocked.clear();
     for (const Box &obstacle : obstacles)
         if (obstacle.top < bottom && obstacle.bottom > top)
             blocked.push_back({obstacle.left, obstacle.right});
-    std::sort(blocked.begin(), blocked.end(), [](const Range &a, const Range &b) { return a.low < b.low; });
 }
 
 // Whether some point of `allowed` in one of the meeting ranges lies in no blocked interval.
@@ -125,6 +131,17 @@ constexpr Range everywhere{-infinity, infinity};
 Range within(double a, double b, double reach)
 {
     return {std::nextafter(std::min(a, b) - reach, infinity), std::nextafter(std::max(a, b) + reach, -infinity)};
+}
+
+// Of the turned obstacles, those that cross some column x of the range, the only ones that
+// can block a vertical segment at such an x.
+std::vector<Box> acrossColumns(const Range &xs, const std::vector<Box> &turned)
+{
+    std::vector<Box> across;
+    for (const Box &obstacle : turned)
+        if (obstacle.top < xs.high && obstacle.bottom > xs.low)
+            across.push_back(obstacle);
+    return across;
 }
 
 // Routes of two bends whose first and last segments are horizontal: from the source along
@@ -174,6 +191,7 @@ bool rowColumnRowColumn(const Point &source, const Point &target, const Box &pla
         candidates.insert(candidates.end(), {obstacle.left, obstacle.right});
     const Range towardsTarget = meetingAlongColumn(target, place);
     const Range sourceRowMeets = meetingAlongRow(source, place);
+    const std::vector<Box> acrossSecond = acrossColumns(xs, sides.turned);
     std::vector<Range> blocked;
     for (double x : candidates) {
         if (x < xs.low || x > xs.high)
@@ -194,7 +212,7 @@ bool rowColumnRowColumn(const Point &source, const Point &target, const Box &pla
         };
         if (!firstMeets && !meetsWithinReach(second) && !meetsWithinReach(third) && !meetsWithinReach(fourth))
             continue;
-        const Range rows = intersected(reachable, clearAlongRow(transposed(Point(x, source.y)), sides.turned));
+        const Range rows = intersected(reachable, clearAlongRow(transposed(Point(x, source.y)), acrossSecond));
         if (rows.low > rows.high)
             continue;
         blockedColumns(std::min(x, target.x), std::max(x, target.x), sides.turned, blocked);
@@ -227,12 +245,13 @@ bool rowColumnRowReaches(const Point &from, const Box &place, const Sides &sides
     std::vector<double> candidates{place.left, place.right};
     for (const Box &obstacle : sides.rows)
         candidates.insert(candidates.end(), {obstacle.left, obstacle.right});
+    const std::vector<Box> acrossSecond = acrossColumns(xs, sides.turned);
     std::vector<Range> blocked;
     for (double x : candidates) {
         // From a column over the place, a way that reaches it bends once only.
         if (x < xs.low || x > xs.high || (x >= place.left && x <= place.right))
             continue;
-        const Range ys = intersected(clearAlongRow(transposed(Point(x, from.y)), sides.turned),
+        const Range ys = intersected(clearAlongRow(transposed(Point(x, from.y)), acrossSecond),
                                      {place.top, place.bottom});
         if (ys.low > ys.high)
             continue;
@@ -267,9 +286,10 @@ bool routeOfFewBendsThrough(const Point &source, const Point &target, const Box 
                && (through(Point(target.x, source.y)) || through(Point(source.x, target.y)))) {
         return true;
     }
+    const std::vector<Box> rows = sortedByLeft(obstacles);
     const std::vector<Box> turned = transposedAll(obstacles);
-    const Sides sides{obstacles, turned};
-    const Sides turnedSides{turned, obstacles};
+    const Sides sides{rows, turned};
+    const Sides turnedSides{turned, rows};
     const Point turnedSource = transposed(source);
     const Point turnedTarget = transposed(target);
     const Box turnedPlace = transposed(place);
@@ -284,11 +304,12 @@ int fewestBendsToPlace(const Point &from, const Box &place, const Box &region, c
     if (place.contains(from))
         return 0;
     // The region's outside blocks as an obstacle does.
-    std::vector<Box> rows = obstacles;
-    rows.insert(rows.end(), {{-infinity, -infinity, region.left, infinity},
-                             {region.right, -infinity, infinity, infinity},
-                             {-infinity, -infinity, infinity, region.top},
-                             {-infinity, region.bottom, infinity, infinity}});
+    std::vector<Box> walled = obstacles;
+    walled.insert(walled.end(), {{-infinity, -infinity, region.left, infinity},
+                                 {region.right, -infinity, infinity, infinity},
+                                 {-infinity, -infinity, infinity, region.top},
+                                 {-infinity, region.bottom, infinity, infinity}});
+    const std::vector<Box> rows = sortedByLeft(std::move(walled));
     const std::vector<Box> turned = transposedAll(rows);
     const Sides sides{rows, turned};
     const Sides turnedSides{turned, rows};

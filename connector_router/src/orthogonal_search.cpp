@@ -56,65 +56,6 @@ double stepLength(double from, double to) { return std::abs(to - from); }
 
 using OpenEntry = SearchOpenEntry;
 
-// Smallest estimate first; among equals the longer partial path, then the lower state,
-// so that the search order, and with it the route, never depends on anything but input.
-struct LaterEntry {
-    bool operator()(const OpenEntry &a, const OpenEntry &b) const
-    {
-        if (a.estimate != b.estimate)
-            return a.estimate > b.estimate;
-        if (a.cost != b.cost)
-            return a.cost < b.cost;
-        return a.state > b.state;
-    }
-};
-
-// The open list: a four-way heap, shallower than a binary one, so that a pop reads fewer
-// cache lines. Entries are strictly ordered, so any heap pops them in the same order.
-// Puts `entry` in the hole at `at`, or higher up where it is earlier than the parents.
-void riseOpen(std::vector<OpenEntry> &heap, std::size_t at, const OpenEntry &entry)
-{
-    while (at > 0) {
-        const std::size_t parent = (at - 1) / 4;
-        if (!LaterEntry()(heap[parent], entry))
-            break;
-        heap[at] = heap[parent];
-        at = parent;
-    }
-    heap[at] = entry;
-}
-
-void pushOpen(std::vector<OpenEntry> &heap, const OpenEntry &entry)
-{
-    heap.push_back(entry);
-    riseOpen(heap, heap.size() - 1, entry);
-}
-
-// The hole left by the first entry goes down to a leaf along the earlier children, and
-// the last entry rises from there: it nearly always belongs near the bottom, so this
-// compares less than moving it down from the top.
-OpenEntry popOpen(std::vector<OpenEntry> &heap)
-{
-    const OpenEntry first = heap.front();
-    const OpenEntry last = heap.back();
-    heap.pop_back();
-    const std::size_t size = heap.size();
-    if (size == 0)
-        return first;
-    std::size_t at = 0;
-    for (std::size_t child = 1; child < size; child = 4 * at + 1) {
-        std::size_t earliest = child;
-        const std::size_t end = std::min(child + 4, size);
-        for (std::size_t sibling = child + 1; sibling < end; ++sibling)
-            if (LaterEntry()(heap[earliest], heap[sibling]))
-                earliest = sibling;
-        heap[at] = heap[earliest];
-        at = earliest;
-    }
-    riseOpen(heap, at, last);
-    return first;
-}
-
 // Where a route with straight exits may not bend: strictly inside an obstacle that holds an
 // end, unless the place also lies in an obstacle that holds only the other end. Boxes side by
 // side have overlapping obstacles; the route leaves one of them into the other's and must be
@@ -310,10 +251,10 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
     // state's first expansion is its best. Weighted, a state is expanded once too and a
     // cheaper way to it found later is dropped: the route found still costs at most the
     // weight times the least, and states are not looked at again and again.
-    // The earliest entry offered since the last pop waits beside the heap: most often it is
-    // the next to expand, and so never enters the heap. Entries are strictly ordered, so the
-    // order of expansion is that of the heap alone.
-    std::vector<OpenEntry> &open = m_open;
+    // The earliest entry offered since the last pop waits beside the open list: most often it
+    // is the next to expand, and so never enters the list. Entries are strictly ordered, so
+    // the order of expansion is that of the list alone.
+    SearchOpenList &open = m_open;
     open.clear();
     OpenEntry waiting{};
     bool anyWaiting = false;
@@ -321,19 +262,19 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
         if (!anyWaiting) {
             waiting = entry;
             anyWaiting = true;
-        } else if (LaterEntry()(waiting, entry)) {
-            pushOpen(open, waiting);
+        } else if (searchEntryLater(waiting, entry)) {
+            open.push(waiting);
             waiting = entry;
         } else {
-            pushOpen(open, entry);
+            open.push(entry);
         }
     };
     auto takeEarliest = [&]() {
-        if (anyWaiting && (open.empty() || !LaterEntry()(waiting, open.front()))) {
+        if (anyWaiting && (open.empty() || !searchEntryLater(waiting, open.front()))) {
             anyWaiting = false;
             return waiting;
         }
-        return popOpen(open);
+        return open.pop();
     };
     auto offer = [&](std::uint32_t node, int direction, double cost, std::uint32_t parent) {
         const std::uint32_t state = node * 4 + std::uint32_t(direction);

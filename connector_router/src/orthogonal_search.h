@@ -1,6 +1,7 @@
 #pragma once
 
 #include "obstacle_index.h"
+#include "search_open_list.h"
 #include "sight_graph.h"
 
 #include <cstdint>
@@ -15,13 +16,6 @@ struct SearchResult {
     // The only obstacles the route depends on are those that meet this area: a route stays
     // the same until an obstacle appears in it or leaves it.
     Box searchArea;
-};
-
-// A state waiting in a search's open list, with its estimated total cost.
-struct SearchOpenEntry {
-    double estimate;
-    double cost;
-    std::uint32_t state;
 };
 
 // Finds the route of least cost in a search area, length plus a penalty per bend, by A*
@@ -72,7 +66,7 @@ private:
     // from an unreached chain there is no way there.
     std::vector<std::uint16_t> m_bendsToTarget;
     std::vector<std::uint32_t> m_chainQueue;
-    std::vector<SearchOpenEntry> m_open;
+    SearchOpenList m_open;
     SightGraph m_graph;
     std::uint32_t m_goalState = 0;
 };

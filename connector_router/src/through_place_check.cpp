@@ -5,9 +5,10 @@
 #include "search_order.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <utility>
 
 namespace Avoid {
 
@@ -17,6 +18,8 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 // A state is a node, the direction of travel into it, and whether the way so far met the
 // place: eight per node.
 constexpr std::uint32_t statesPerNode = 8;
+// The most buckets of open states in a search.
+constexpr std::size_t maximumBuckets = 4096;
 
 // How far the closed range low..high lies outside the range between a and b.
 double gapOutside(double a, double b, double low, double high)
@@ -116,14 +119,51 @@ std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const 
     if (m_checkers.size() < threadCount)
         m_checkers.resize(threadCount);
     const std::vector<std::size_t> order = widestFirst(questions);
-    // Written by one thread each; a vector<bool> packs its values into shared words.
-    std::vector<char> answers(questions.size(), 0);
-    std::atomic<std::size_t> next{0};
+    // Written by one thread each.
+    std::vector<Answer> answers(questions.size(), Answer::No);
+    std::vector<OpenQuestion> opened(questions.size());
+    // The questions whose search no thread has taken yet, as a heap with the search over the
+    // most obstacles on top (its work grows with them), and the next question to test.
+    std::mutex taking;
+    std::vector<std::size_t> waiting;
+    std::size_t nextTested = 0;
+    const auto fewerObstacles = [&opened](std::size_t a, std::size_t b) {
+        return std::make_pair(opened[a].near.size(), b) < std::make_pair(opened[b].near.size(), a);
+    };
     workers.run(threadCount, [&](std::size_t worker) {
-        for (std::size_t taken = next++; taken < questions.size(); taken = next++)
-            answers[order[taken]] = m_checkers[worker].answer(index, questions[order[taken]]) ? 1 : 0;
+        Checker &checker = m_checkers[worker];
+        for (;;) {
+            std::size_t at = 0;
+            bool search = false;
+            {
+                const std::lock_guard<std::mutex> lock(taking);
+                if (!waiting.empty()) {
+                    std::pop_heap(waiting.begin(), waiting.end(), fewerObstacles);
+                    at = waiting.back();
+                    waiting.pop_back();
+                    search = true;
+                } else if (nextTested < questions.size()) {
+                    at = order[nextTested++];
+                } else {
+                    return;
+                }
+            }
+            if (search) {
+                answers[at] = checker.answerBySearch(index, questions[at], opened[at]) ? Answer::Yes : Answer::No;
+                continue;
+            }
+            answers[at] = checker.answerCheaply(index, questions[at], opened[at]);
+            if (answers[at] == Answer::NeedsSearch) {
+                const std::lock_guard<std::mutex> lock(taking);
+                waiting.push_back(at);
+                std::push_heap(waiting.begin(), waiting.end(), fewerObstacles);
+            }
+        }
     });
-    return std::vector<bool>(answers.begin(), answers.end());
+    std::vector<bool> mayBe(questions.size());
+    for (std::size_t at = 0; at < questions.size(); ++at)
+        mayBe[at] = answers[at] == Answer::Yes;
+    return mayBe;
 }
 
 // A route through the place that costs less than the bound goes no further than half of what
@@ -142,32 +182,39 @@ bool ThroughPlaceCheck::Checker::regionsBelow(const ThroughPlaceQuestion &questi
 }
 
 // The routes of few bends are listed; a route of more bends costs more, so the graph that
-// looks for those covers less.
-bool ThroughPlaceCheck::Checker::answer(const ObstacleIndex &index, const ThroughPlaceQuestion &question)
+// looks for those covers less. What is left open needs a search over that graph.
+ThroughPlaceCheck::Answer ThroughPlaceCheck::Checker::answerCheaply(const ObstacleIndex &index,
+                                                                   const ThroughPlaceQuestion &question,
+                                                                   OpenQuestion &open)
 {
     const Point &source = question.source;
     const Point &target = question.target;
     const Box &place = *question.place;
     const double length = lengthThrough(source, target, place);
-    Box regions[2];
+    Box *regions = open.regions;
     if (!regionsBelow(question, length + OrthogonalSearch::bendCost * bendsThrough(source, target, place), regions))
-        return false;
+        return Answer::No;
     blocking.clear();
     for (std::size_t obstacle : obstaclesTouchingEither(index, regions))
         if (std::find(question.exempt->begin(), question.exempt->end(), obstacle) == question.exempt->end())
             blocking.push_back(index.obstacles()[obstacle]);
     if (routeOfFewBendsThrough(source, target, place, question.bound, blocking))
-        return true;
+        return Answer::Yes;
     if (!regionsBelow(question, length + OrthogonalSearch::bendCost * (fewestBendsListed + 1), regions))
-        return false;
+        return Answer::No;
     // Such a route bends on its way from the source to the place, and from there to the target.
     const int bends = fewestBendsToPlace(source, place, regions[0], blocking)
         + fewestBendsToPlace(target, place, regions[1], blocking);
     if (!regionsBelow(question, length + OrthogonalSearch::bendCost * std::max(fewestBendsListed + 1, bends), regions))
-        return false;
-    const Box area{std::min(regions[0].left, regions[1].left), std::min(regions[0].top, regions[1].top),
-                   std::max(regions[0].right, regions[1].right), std::max(regions[0].bottom, regions[1].bottom)};
-    buildGraph(index, question, area, regions);
+        return Answer::No;
+    open.near = obstaclesTouchingEither(index, regions);
+    return Answer::NeedsSearch;
+}
+
+bool ThroughPlaceCheck::Checker::answerBySearch(const ObstacleIndex &index, const ThroughPlaceQuestion &question,
+                                               const OpenQuestion &open)
+{
+    buildGraph(index, question, open);
     return reachesBelow(question);
 }
 
@@ -175,10 +222,13 @@ bool ThroughPlaceCheck::Checker::answer(const ObstacleIndex &index, const Throug
 // over the area that holds both, with the rest of the area walled off: a route there would
 // cost at least the bound. The regions hold the ends.
 void ThroughPlaceCheck::Checker::buildGraph(const ObstacleIndex &index, const ThroughPlaceQuestion &question,
-                                            const Box &area, const Box *regions)
+                                            const OpenQuestion &open)
 {
     const Box &place = *question.place;
-    const std::vector<std::size_t> near = obstaclesTouchingEither(index, regions);
+    const Box *regions = open.regions;
+    const std::vector<std::size_t> &near = open.near;
+    const Box area{std::min(regions[0].left, regions[1].left), std::min(regions[0].top, regions[1].top),
+                   std::max(regions[0].right, regions[1].right), std::max(regions[0].bottom, regions[1].bottom)};
     walls.clear();
     std::vector<Box> beside;
     addOutside(area, regions[0], beside);
@@ -222,7 +272,10 @@ void ThroughPlaceCheck::Checker::buildGraph(const ObstacleIndex &index, const Th
 // A* with a lower bound of the rest, the length and the fewest bends by the direction and,
 // over the whole of such a route's area, by the chains, that only drops by what a step
 // costs within each part of the way, before and after it meets the place; where it meets
-// the place the bound may rise, so a state reached more cheaply later is expanded again.
+// the place the estimate may fall, so a state reached more cheaply later is expanded again.
+// Open states wait in buckets one unit of length wide by their estimate, in any order
+// within one: the answer depends on no order, as a state is kept only while its cost with
+// the least rest stays below the bound, and the order only makes an answer come early.
 // Bends inside the end obstacles are allowed: the answer bounds every route.
 bool ThroughPlaceCheck::Checker::reachesBelow(const ThroughPlaceQuestion &question)
 {
@@ -239,14 +292,16 @@ bool ThroughPlaceCheck::Checker::reachesBelow(const ThroughPlaceQuestion &questi
         search = 1;
     }
     auto pointOf = [&](std::uint32_t node) { return Point(xs[nodes[node].column], ys[nodes[node].row]); };
-    const auto later = [](const OpenEntry &a, const OpenEntry &b) {
-        if (a.estimate != b.estimate)
-            return a.estimate > b.estimate;
-        if (a.cost != b.cost)
-            return a.cost < b.cost;
-        return a.state > b.state;
-    };
-    open.clear();
+    // Every estimate kept lies between the least cost through the place and the bound; a
+    // wide span gets wider buckets.
+    const double least = lengthThrough(source, target, place);
+    const double width = std::max(1.0, (question.bound - least) / double(maximumBuckets));
+    const std::size_t bucketCount = std::size_t(std::max(0.0, question.bound - least) / width) + 1;
+    if (buckets.size() < bucketCount)
+        buckets.resize(bucketCount);
+    for (std::size_t bucket = 0; bucket < bucketCount; ++bucket)
+        buckets[bucket].clear();
+    std::size_t current = 0;
     graph.countBendsTo(targetNode, bendsToTarget, chainQueue);
     // A state already reached as cheaply is dropped before its bound is worked out; the bend
     // through the place is counted only where the rest of the bound leaves room for it.
@@ -269,15 +324,18 @@ bool ThroughPlaceCheck::Checker::reachesBelow(const ThroughPlaceQuestion &questi
         if (cost + rest >= question.bound)
             return;
         record = {cost, search};
-        open.push_back({cost + rest, cost, state});
-        std::push_heap(open.begin(), open.end(), later);
+        const auto bucket = std::size_t(std::max(0.0, cost + rest - least) / width);
+        buckets[std::min(bucketCount - 1, std::max(current, bucket))].push_back({cost, state});
     };
     for (int direction = 0; direction < 4; ++direction)
         offer(sourceNode, direction, place.contains(source), 0.0);
-    while (!open.empty()) {
-        std::pop_heap(open.begin(), open.end(), later);
-        const OpenEntry entry = open.back();
-        open.pop_back();
+    for (;;) {
+        while (current < bucketCount && buckets[current].empty())
+            ++current;
+        if (current == bucketCount)
+            break;
+        const OpenEntry entry = buckets[current].back();
+        buckets[current].pop_back();
         if (entry.cost > records[entry.state].cost)
             continue;
         const std::uint32_t node = entry.state / statesPerNode;

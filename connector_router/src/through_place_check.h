@@ -28,7 +28,9 @@ struct ThroughPlaceQuestion {
 // from each end to the place counted, so that the search looks only for routes of more
 // bends, which stay closer. A "no" is sure: every route through the place costs at least
 // the bound; a "yes" asks for a search of the connector. Questions are answered on the
-// workers given; buffers are kept between runs.
+// workers given: a thread takes a search that the cheap tests left open, the one over the
+// most obstacles first, before it tests the next question, so that long searches start
+// early and no thread is left with one at the end. Buffers are kept between runs.
 class ThroughPlaceCheck {
 public:
     std::vector<bool> mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
@@ -36,7 +38,6 @@ public:
 
 private:
     struct OpenEntry {
-        double estimate;
         double cost;
         std::uint32_t state;
     };
@@ -44,12 +45,20 @@ private:
         double cost;
         std::uint32_t search;
     };
+    enum class Answer : char { No, Yes, NeedsSearch };
+    // A question the cheap tests left open: the two regions its routes keep to, and the
+    // obstacles that meet them.
+    struct OpenQuestion {
+        std::size_t question;
+        Box regions[2];
+        std::vector<std::size_t> near;
+    };
     // One thread's buffers.
     struct Checker {
-        bool answer(const ObstacleIndex &index, const ThroughPlaceQuestion &question);
+        Answer answerCheaply(const ObstacleIndex &index, const ThroughPlaceQuestion &question, OpenQuestion &open);
         static bool regionsBelow(const ThroughPlaceQuestion &question, double least, Box *regions);
-        void buildGraph(const ObstacleIndex &index, const ThroughPlaceQuestion &question, const Box &area,
-                        const Box *regions);
+        bool answerBySearch(const ObstacleIndex &index, const ThroughPlaceQuestion &question, const OpenQuestion &open);
+        void buildGraph(const ObstacleIndex &index, const ThroughPlaceQuestion &question, const OpenQuestion &open);
         bool reachesBelow(const ThroughPlaceQuestion &question);
 
         // The obstacles of the area that the route may not cross.
@@ -60,7 +69,7 @@ private:
         SightGraph graph;
         std::vector<Record> records;
         std::uint32_t search = 0;
-        std::vector<OpenEntry> open;
+        std::vector<std::vector<OpenEntry>> buckets;
         std::vector<std::uint16_t> bendsToTarget;
         std::vector<std::uint32_t> chainQueue;
     };

@@ -268,6 +268,51 @@ private slots:
         QVERIFY(met > 0);
     }
 
+    // Many questions asked at once, shared by the threads, get the answers each gets alone,
+    // whichever thread takes it and in whatever order.
+    void answersManyQuestionsAsEachAlone_data()
+    {
+        addSeedRows({5u, 6u, 7u});
+    }
+
+    void answersManyQuestionsAsEachAlone()
+    {
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        const double extent = 3000.0;
+        const std::vector<Box> obstacles = randomBoxes(random, 150, extent);
+        ObstacleIndex index;
+        index.rebuild(obstacles);
+        std::vector<Point> ends;
+        std::vector<Box> places;
+        std::vector<std::vector<std::size_t>> exempt;
+        std::vector<double> bounds;
+        constexpr int questionCount = 48;
+        for (int question = 0; question < questionCount; ++question) {
+            const Point source(onGrid(random, 0.0, extent), onGrid(random, 0.0, extent));
+            const Point target(onGrid(random, 0.0, extent), onGrid(random, 0.0, extent));
+            ends.insert(ends.end(), {source, target});
+            places.push_back(randomBox(random, extent));
+            exempt.push_back(endObstacles(index, source, target));
+            const double bends = std::uniform_int_distribution<int>(0, 12)(random);
+            bounds.push_back(leastLengthThrough(source, target, places.back()) + OrthogonalSearch::bendCost * bends);
+        }
+        std::vector<Avoid::ThroughPlaceQuestion> questions;
+        for (std::size_t at = 0; at < bounds.size(); ++at)
+            questions.push_back({ends[2 * at], ends[2 * at + 1], &exempt[at], &places[at], bounds[at]});
+        SearchWorkers workers;
+        ThroughPlaceCheck together;
+        const std::vector<bool> answers = together.mayBeCheaper(workers, index, questions);
+        QCOMPARE(int(answers.size()), questionCount);
+        int yes = 0;
+        for (std::size_t at = 0; at < questions.size(); ++at) {
+            ThroughPlaceCheck alone;
+            QCOMPARE(answers[at], alone.mayBeCheaper(workers, index, {questions[at]}).front());
+            yes += answers[at] ? 1 : 0;
+        }
+        QVERIFY(yes > 0 && yes < questionCount);
+    }
+
     // On random boxes, with a bound that leaves room for two bends at most beyond the least
     // way through the place, the answer is yes exactly when one of the routes of at most two
     // bends is clear, meets the place and costs less. Costs and bounds never tie.

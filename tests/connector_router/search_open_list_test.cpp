@@ -1,0 +1,77 @@
+#include "search_open_list.h"
+#include "support/test_registry.h"
+
+#include <QtTest>
+
+#include <queue>
+#include <random>
+
+using Avoid::SearchOpenEntry;
+using Avoid::SearchOpenList;
+
+class SearchOpenListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void entriesLeaveInTheOrderOfOneHeap_data()
+    {
+        QTest::addColumn<double>("spread");
+        QTest::addColumn<int>("distinctEstimates");
+        QTest::addColumn<double>("fallBelowFront");
+        QTest::addColumn<unsigned>("seed");
+
+        QTest::newRow("estimates over a few buckets") << 40.0 << 0 << 0.0 << 3u;
+        QTest::newRow("estimates far beyond the last bucket") << 1.0e6 << 0 << 0.0 << 5u;
+        QTest::newRow("equal estimates, ordered by cost and state") << 100.0 << 6 << 0.0 << 7u;
+        QTest::newRow("estimates below the front as a weighted search gives") << 2000.0 << 0 << 30.0 << 11u;
+        QTest::newRow("estimates below the first one") << 500.0 << 0 << 5000.0 << 13u;
+    }
+
+    // Pushes and pops mixed as in a search: the list gives the entries in the order of
+    // a single heap, whatever buckets they fall in.
+    void entriesLeaveInTheOrderOfOneHeap()
+    {
+        QFETCH(double, spread);
+        QFETCH(int, distinctEstimates);
+        QFETCH(double, fallBelowFront);
+        QFETCH(unsigned, seed);
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> ahead(0.0, spread);
+        std::uniform_real_distribution<double> below(0.0, fallBelowFront);
+        SearchOpenList list;
+        for (int search = 0; search < 3; ++search) {
+            list.clear();
+            using Later = bool (*)(const SearchOpenEntry &, const SearchOpenEntry &);
+            std::priority_queue<SearchOpenEntry, std::vector<SearchOpenEntry>, Later> reference(&Avoid::searchEntryLater);
+            double front = 10000.0;
+            auto push = [&] {
+                double estimate = front + ahead(random) - (fallBelowFront > 0.0 ? below(random) : 0.0);
+                if (distinctEstimates > 0)
+                    estimate = front + double(random() % unsigned(distinctEstimates));
+                const SearchOpenEntry entry{estimate, double(random() % 50u), std::uint32_t(random() % 1000u)};
+                list.push(entry);
+                reference.push(entry);
+            };
+            for (int step = 0; step < 4000; ++step) {
+                if (reference.empty() || random() % 3u != 0) {
+                    push();
+                    continue;
+                }
+                QVERIFY(!list.empty());
+                const SearchOpenEntry expected = reference.top();
+                reference.pop();
+                QCOMPARE(list.front().estimate, expected.estimate);
+                const SearchOpenEntry taken = list.pop();
+                QCOMPARE(taken.estimate, expected.estimate);
+                QCOMPARE(taken.cost, expected.cost);
+                QCOMPARE(taken.state, expected.state);
+                front = taken.estimate;
+            }
+            QCOMPARE(list.empty(), reference.empty());
+        }
+    }
+};
+
+TVL_TEST_CLASS(SearchOpenListTest);
+
+#include "search_open_list_test.moc"
