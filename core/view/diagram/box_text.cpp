@@ -2,6 +2,7 @@
 
 #include "core/tools/string_helper.h"
 #include "core/view/diagram/color_settings.h"
+#include "core/view/diagram/header_item.h"
 #include "core/view/diagram/property_item.h"
 
 #include <QFont>
@@ -40,6 +41,12 @@ void applyFontColor(property_item *row, const std::shared_ptr<color_settings> &r
 {
     if (row && record)
         row->setDefaultTextColor(record->getFontColor());
+}
+
+void applyFontColor(header_item *header, const std::shared_ptr<color_settings> &record)
+{
+    if (header && record)
+        header->setDefaultTextColor(record->getFontColor());
 }
 
 bool isTextLegible(const QPainter &painter)
