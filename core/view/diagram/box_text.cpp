@@ -2,11 +2,13 @@
 
 #include "core/tools/string_helper.h"
 #include "core/view/diagram/color_settings.h"
+#include "core/view/diagram/header_item.h"
 #include "core/view/diagram/property_item.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsTextItem>
+#include <QHash>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
@@ -42,6 +44,12 @@ void applyFontColor(property_item *row, const std::shared_ptr<color_settings> &r
         row->setDefaultTextColor(record->getFontColor());
 }
 
+void applyFontColor(header_item *header, const std::shared_ptr<color_settings> &record)
+{
+    if (header && record)
+        header->setDefaultTextColor(record->getFontColor());
+}
+
 bool isTextLegible(const QPainter &painter)
 {
     // A little under a tenth: zoom steps reach 10 % through rounded factors.
@@ -70,12 +78,24 @@ qreal leastTextWidth(const QString &html)
 
 qreal widestWord(const QString &text, const QFont &font)
 {
+    // Words repeat across the rows and titles of a project (types, common
+    // column names): each is measured once per font. A font's table starts
+    // again when it grows past a bound.
+    constexpr qsizetype keptWordsPerFont = 20000;
+    static QHash<QString, QHash<QString, qreal>> advancesByFont;
+    QHash<QString, qreal> &advances = advancesByFont[font.key()];
+    if (advances.size() > keptWordsPerFont)
+        advances.clear();
     const QFontMetricsF metrics(font);
     QString spaced = text;
     spaced.replace(QLatin1String("::"), QStringLiteral(":: "));
     qreal widest = 0.0;
-    for (const QString &word : spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = qMax(widest, metrics.horizontalAdvance(word));
+    for (const QString &word : spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        auto known = advances.constFind(word);
+        if (known == advances.constEnd())
+            known = advances.insert(word, metrics.horizontalAdvance(word));
+        widest = qMax(widest, *known);
+    }
     return widest;
 }
 

@@ -16,6 +16,7 @@ class QPainter;
 namespace view {
 
 class color_settings;
+class header_item;
 class property_item;
 
 namespace box_text {
@@ -28,6 +29,7 @@ QString toolTipRow(const QString &label, const QString &value);
 // Gives the item the record's text colour; nothing without record.
 void applyFontColor(QGraphicsTextItem *item, const std::shared_ptr<color_settings> &record);
 void applyFontColor(property_item *row, const std::shared_ptr<color_settings> &record);
+void applyFontColor(header_item *header, const std::shared_ptr<color_settings> &record);
 
 // Whether text drawn through the painter is large enough to read: from the
 // main view's smallest zoom (10 %) up. Below it, as in the navigator's

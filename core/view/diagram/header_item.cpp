@@ -4,10 +4,14 @@
 #include "core/view/diagram/base_item.h"
 #include "core/view/diagram/box_text.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCache>
 #include <QGraphicsSceneHoverEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -33,26 +37,29 @@ constexpr int keptHeaderDocuments = 256;
 
 } // namespace
 
-const QTextDocument *header_item::parsedDocument(const QString &html, qreal textWidth)
+std::shared_ptr<const QTextDocument> header_item::parsedDocument(const QString &html, qreal textWidth)
 {
-    static auto *documents = new QCache<QString, QTextDocument>(keptHeaderDocuments);
+    using shared_document = std::shared_ptr<const QTextDocument>;
+    static auto *documents = new QCache<QString, shared_document>(keptHeaderDocuments);
     const QString key = QString::number(textWidth) + QLatin1Char('|') + QGuiApplication::font().key()
                         + QLatin1Char('|') + html;
-    if (const QTextDocument *known = documents->object(key))
-        return known;
-    auto *document = new QTextDocument;
-    // The document keeps its resources when its html is set again; it asks
-    // for a resource file by its "qrc" address.
+    if (const shared_document *known = documents->object(key))
+        return *known;
+    auto document = std::make_shared<QTextDocument>();
+    // The document asks for a resource file by its "qrc" address.
     for (const QString &icon : {expandIcon, collapseIcon})
         document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("qrc") + icon), decodedIcon(icon));
     document->setHtml(html);
     document->setTextWidth(textWidth);
-    documents->insert(key, document);
+    // Laid out now: the headers that share it only read and draw it.
+    document->documentLayout();
+    documents->insert(key, new shared_document(document));
     return document;
 }
 
 header_item::header_item(base_item *parent, const QString &text)
-    : QGraphicsTextItem(parent), m_pParentItem(parent), m_sHeaderText(text)
+    : QGraphicsItem(parent), m_pParentItem(parent), m_sHeaderText(text),
+      m_textColor(QGuiApplication::palette().color(QPalette::Text))
 {
     init();
 }
@@ -62,12 +69,43 @@ header_item::~header_item() = default;
 void header_item::init()
 {
     setAcceptHoverEvents(true);
-    // The item's text control first, so that the document given to it
-    // below is freed after it. A copy of the parsed document, resources
-    // included, costs less than parsing the html again.
-    const qreal width = m_pParentItem->boundingRect().width();
-    setTextWidth(width);
-    setDocument(parsedDocument(buildHtml(false), width)->clone(this));
+    m_dTextWidth = m_pParentItem->boundingRect().width();
+    setHtml(buildHtml(false));
+}
+
+void header_item::setHtml(const QString &html)
+{
+    std::shared_ptr<const QTextDocument> document = parsedDocument(html, m_dTextWidth);
+    if (document == m_pDocument)
+        return;
+    const bool resized = !m_pDocument || m_pDocument->size() != document->size();
+    if (resized)
+        prepareGeometryChange();
+    m_pDocument = std::move(document);
+    update();
+}
+
+QString header_item::toHtml() const
+{
+    return m_pDocument->toHtml();
+}
+
+QString header_item::toPlainText() const
+{
+    return m_pDocument->toPlainText();
+}
+
+void header_item::setDefaultTextColor(const QColor &color)
+{
+    if (color == m_textColor)
+        return;
+    m_textColor = color;
+    update();
+}
+
+QRectF header_item::boundingRect() const
+{
+    return QRectF(QPointF(0.0, 0.0), m_pDocument->size());
 }
 
 QString header_item::buildHtml(bool hover) const
@@ -105,11 +143,21 @@ void header_item::doMouseClickEvent()
 
 void header_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
+    Q_UNUSED(widget);
     if (!box_text::isTextLegible(*painter))
         return;
-    m_optionPaint = *option;
-    m_optionPaint.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-    QGraphicsTextItem::paint(painter, &m_optionPaint, widget);
+    // As a text item draws its document: clipped to the exposed part, in the
+    // application's palette with the header's text colour.
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = QGuiApplication::palette();
+    context.palette.setColor(QPalette::Text, m_textColor);
+    const QRectF exposed = option->exposedRect;
+    painter->save();
+    if (exposed.isValid())
+        painter->setClipRect(exposed, Qt::IntersectClip);
+    context.clip = exposed;
+    m_pDocument->documentLayout()->draw(painter, context);
+    painter->restore();
 }
 
 void header_item::hoverEnterEvent(QGraphicsSceneHoverEvent *event)

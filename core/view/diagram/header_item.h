@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QGraphicsTextItem>
+#include <QColor>
+#include <QGraphicsItem>
 #include <QString>
-#include <QStyleOptionGraphicsItem>
+
+#include <memory>
 
 class QTextDocument;
 
@@ -13,8 +15,9 @@ class base_item;
 // The header of a collapsible section of a box: a rule, the section title and
 // an expand or collapse icon. The box routes a click without move to
 // `doMouseClickEvent`, which toggles the section with an animation and saves
-// the box state.
-class header_item : public QGraphicsTextItem
+// the box state. It draws a laid-out document that every header of the same
+// html, width and font shares, in its own text colour.
+class header_item : public QGraphicsItem
 {
 public:
     // A child of the box; `parent` must not be null.
@@ -27,9 +30,18 @@ public:
     // The HTML of a header showing `text` (escaped here) in that state.
     static QString htmlFor(const QString &text, bool expanded, bool hover);
     // The document of a header's html laid out at that text width, with the
-    // header icons as resources; parsed once per html, width and font, and
-    // valid until the next call.
-    static const QTextDocument *parsedDocument(const QString &html, qreal textWidth);
+    // header icons as resources; parsed once per html, width and font while
+    // recently asked for, and never changed afterwards.
+    static std::shared_ptr<const QTextDocument> parsedDocument(const QString &html, qreal textWidth);
+
+    // What is shown: the document, its html and text, at the box's width.
+    const QTextDocument *document() const { return m_pDocument.get(); }
+    void setHtml(const QString &html);
+    QString toHtml() const;
+    QString toPlainText() const;
+    qreal textWidth() const { return m_dTextWidth; }
+    QColor defaultTextColor() const { return m_textColor; }
+    void setDefaultTextColor(const QColor &color);
 
     QString getHeaderText() const { return m_sHeaderText; }
     // Stores the title and shows it in the plain form.
@@ -41,6 +53,7 @@ public:
     // Opens or closes the section with an animation and saves the box state.
     void doMouseClickEvent();
 
+    QRectF boundingRect() const override;
     // Drawn without selection or focus frame.
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget) override;
@@ -53,7 +66,9 @@ private:
     base_item *m_pParentItem;
     bool m_bIsExpanded = true;
     QString m_sHeaderText;
-    QStyleOptionGraphicsItem m_optionPaint;
+    qreal m_dTextWidth = 0.0;
+    QColor m_textColor;
+    std::shared_ptr<const QTextDocument> m_pDocument;
 };
 
 } // namespace view

@@ -90,7 +90,7 @@ void property_item::init()
         m_dTextWidth = parentItem()->boundingRect().width();
     layOut();
     setAcceptHoverEvents(true);
-    initButtonEdit();
+    m_dButtonEditX = textWidth() - 24.0;
 }
 
 QString property_item::buildHtml(bool hover) const
@@ -207,8 +207,10 @@ void property_item::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
         m_layout->draw(painter, m_icon, m_colorText);
 }
 
-void property_item::initButtonEdit()
+button_item *property_item::getButtonEdit()
 {
+    if (m_pButtonEdit || !m_pProperty)
+        return m_pButtonEdit;
     if (!m_pImgEditResized) {
         const QPixmap edit(QStringLiteral(":/images/edit.png"));
         m_pImgEditResized = new QPixmap(
@@ -219,8 +221,9 @@ void property_item::initButtonEdit()
     m_pButtonEdit->setFlags(QGraphicsItem::ItemIsMovable);
     m_pButtonEdit->setAcceptHoverEvents(true);
     m_pButtonEdit->setCursor(QCursor(Qt::ArrowCursor));
-    m_pButtonEdit->setPos(textWidth() - 24.0, 4.0);
+    m_pButtonEdit->setPos(m_dButtonEditX, 4.0);
     m_pButtonEdit->hide();
+    return m_pButtonEdit;
 }
 
 void property_item::doButtonClicked(button_item *button)
@@ -234,22 +237,24 @@ void property_item::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 {
     m_bHover = true;
     layOut();
-    if (!m_pButtonEdit)
+    button_item *edit = getButtonEdit();
+    if (!edit)
         return;
     if (event)
         event->accept();
-    m_pButtonEdit->show();
+    edit->show();
 }
 
 void property_item::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
 {
     m_bHover = false;
     layOut();
-    if (!m_pButtonEdit)
+    if (!m_pProperty)
         return;
     if (event)
         event->accept();
-    m_pButtonEdit->hide();
+    if (m_pButtonEdit)
+        m_pButtonEdit->hide();
 }
 
 } // namespace view

@@ -49,14 +49,15 @@ public:
     // Shows `property` in this row, keeping its hover look; the text is laid
     // out again only when it reads differently.
     void showProperty(const model::property_ptr &property);
-    // The hidden edit button at (text width - 24, 4).
-    void initButtonEdit();
     // Asks the scene to open the property for editing when `button` is this
     // row's own button.
     void doButtonClicked(button_item *button);
 
     model::property_ptr getProperty() const { return m_pProperty; }
-    button_item *getButtonEdit() const { return m_pButtonEdit; }
+    // The edit button at (text width - 24, 4), hidden until the row is
+    // hovered; made when first asked for, since most rows never show it.
+    // Null without property.
+    button_item *getButtonEdit();
 
     // As a text item's: the width the text wraps at (-1: no wrapping), the
     // colour of the text, and the text shown.
@@ -88,6 +89,8 @@ private:
 
     model::property_ptr m_pProperty;
     button_item *m_pButtonEdit = nullptr;
+    // Where the edit button stands: the text width when the row was made.
+    qreal m_dButtonEditX = 0.0;
     std::unique_ptr<row_layout> m_layout;
     QPixmap m_icon;
     qreal m_dTextWidth = -1.0;

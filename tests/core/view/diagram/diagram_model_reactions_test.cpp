@@ -11,6 +11,7 @@
 #include "core/view/diagram/comment_item.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/enumeration_item.h"
+#include "core/view/diagram/header_item.h"
 #include "core/view/diagram/item_data_role.h"
 #include "core/view/diagram/namespace_item.h"
 #include "core/view/diagram/transparent_rect_item.h"
@@ -94,6 +95,9 @@ QStringList boxLook(const view::entity_item *box)
         for (const QGraphicsItem *child : children) {
             if (const auto *row = dynamic_cast<const view::property_item *>(child))
                 look << row->toPlainText().remove(QChar(0xFFFC)).simplified() << row->defaultTextColor().name();
+            else if (const auto *header = dynamic_cast<const view::header_item *>(child))
+                look << header->toPlainText().remove(QChar(0xFFFC)).simplified()
+                     << header->defaultTextColor().name();
             else if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(child))
                 look << text->toPlainText().remove(QChar(0xFFFC)).simplified()
                      << text->defaultTextColor().name();

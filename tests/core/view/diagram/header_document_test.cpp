@@ -1,13 +1,17 @@
 // A section header shows what its html shows when parsed afresh: the same
 // content and size, in each state, with its icons at hand, also when many
-// headers of the same text were made before it.
+// headers of the same text were made before it; and it draws what a text
+// item of that html, width and colour draws.
 #include "box_fixture.h"
 
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/header_item.h"
 #include "support/test_registry.h"
 
+#include <QGraphicsTextItem>
 #include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTest>
 #include <QTextDocument>
 #include <QUrl>
@@ -19,7 +23,27 @@ class HeaderDocumentTest : public QObject
 private slots:
     void aHeaderShowsItsParsedHtml_data();
     void aHeaderShowsItsParsedHtml();
+    void aHeaderDrawsAsATextItemOfItsHtml_data();
+    void aHeaderDrawsAsATextItemOfItsHtml();
 };
+
+namespace {
+
+// The item painted on white at its own size, as a view exposing all of it.
+QImage drawnAlone(QGraphicsItem *item)
+{
+    QStyleOptionGraphicsItem option;
+    option.rect = item->boundingRect().toAlignedRect();
+    option.exposedRect = item->boundingRect();
+    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    item->paint(&painter, &option, nullptr);
+    painter.end();
+    return image;
+}
+
+} // namespace
 
 TVL_TEST_CLASS(HeaderDocumentTest);
 
@@ -69,6 +93,46 @@ void HeaderDocumentTest::aHeaderShowsItsParsedHtml()
     header->setIsExpanded(expanded);
     header->setHtml(header->buildHtml(hover));
     showsParsed(view::header_item::htmlFor(text, expanded, hover));
+}
+
+void HeaderDocumentTest::aHeaderDrawsAsATextItemOfItsHtml_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("expanded");
+    QTest::addColumn<bool>("hover");
+    QTest::addColumn<QColor>("color");
+
+    QTest::newRow("open, default colour") << QStringLiteral("properties (20)") << true << false << QColor();
+    QTest::newRow("closed, hovered, coloured") << QStringLiteral("relationships (1)") << false << true
+                                               << QColor(40, 40, 180);
+    QTest::newRow("a text that wraps") << QStringLiteral("values of a rather long section title (123)") << true
+                                       << false << QColor(Qt::darkRed);
+}
+
+void HeaderDocumentTest::aHeaderDrawsAsATextItemOfItsHtml()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, expanded);
+    QFETCH(bool, hover);
+    QFETCH(QColor, color);
+
+    const model::entity_ptr entity = box_test::makeEntity(1, QStringLiteral("library"), QStringLiteral("Book"));
+    box_test::elements project({entity});
+    view::entity_item box(entity);
+    auto *header = new view::header_item(&box, text);
+    header->setIsExpanded(expanded);
+    header->setHtml(header->buildHtml(hover));
+    QGraphicsTextItem plain;
+    plain.setTextWidth(header->textWidth());
+    plain.setHtml(header->buildHtml(hover));
+    if (color.isValid()) {
+        header->setDefaultTextColor(color);
+        plain.setDefaultTextColor(color);
+    }
+    QCOMPARE(header->defaultTextColor(), plain.defaultTextColor());
+    QCOMPARE(header->boundingRect(), plain.boundingRect());
+    QCOMPARE(header->toPlainText(), plain.toPlainText());
+    QCOMPARE(drawnAlone(header), drawnAlone(&plain));
 }
 
 #include "header_document_test.moc"
