@@ -78,7 +78,10 @@ QString tooBigCopyFailure(qsizetype compressedSize, const QString &projectPath)
 }
 
 // Writes the project file's compressed bytes, once they are made, into the
-// copy's file, which exists. A copy over the limit is not written.
+// copy's file, which exists and is empty. A copy over the limit is not
+// written. The file is appended to, not truncated: a truncated file's data
+// is sent to the disk when it is closed (ext4 does so for files rewritten in
+// place), and the project file's next commit would wait for those writes.
 [[nodiscard]] QString writeCompressedCopy(const std::shared_future<QByteArray> &compressing, const QString &copyPath,
                                           const QString &projectPath)
 {
@@ -87,7 +90,7 @@ QString tooBigCopyFailure(qsizetype compressedSize, const QString &projectPath)
         return QStringLiteral("Cannot compress project file : ") + projectPath;
     if (compressed.size() > maxCompressedCopySizeForUndo)
         return tooBigCopyFailure(compressed.size(), projectPath);
-    return writeCopyFile(compressed, copyPath, QIODevice::WriteOnly | QIODevice::Truncate);
+    return writeCopyFile(compressed, copyPath, QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly);
 }
 
 // A project file over the limit is never copied.
