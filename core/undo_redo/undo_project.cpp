@@ -36,6 +36,8 @@ namespace {
 // than the second limit is not kept and marks the project as too big.
 constexpr qint64 maxProjectFileSizeForUndo = 50000000;
 constexpr qint64 maxCompressedCopySizeForUndo = 5000000;
+// A project file up to this size is read for a copy on the window's thread.
+constexpr qint64 largestCopyReadAtOnce = 4000000;
 const char *const projectTooBigProperty = "TVL_UNDO_PROJECT_IS_TOO_BIG";
 
 kz_bool undoProjectFailure(const QString &message)
@@ -78,7 +80,10 @@ QString tooBigCopyFailure(qsizetype compressedSize, const QString &projectPath)
 }
 
 // Writes the project file's compressed bytes, once they are made, into the
-// copy's file, which exists. A copy over the limit is not written.
+// copy's file, which exists and is empty. A copy over the limit is not
+// written. The file is appended to, not truncated: a truncated file's data
+// is sent to the disk when it is closed (ext4 does so for files rewritten in
+// place), and the project file's next commit would wait for those writes.
 [[nodiscard]] QString writeCompressedCopy(const std::shared_future<QByteArray> &compressing, const QString &copyPath,
                                           const QString &projectPath)
 {
@@ -87,7 +92,7 @@ QString tooBigCopyFailure(qsizetype compressedSize, const QString &projectPath)
         return QStringLiteral("Cannot compress project file : ") + projectPath;
     if (compressed.size() > maxCompressedCopySizeForUndo)
         return tooBigCopyFailure(compressed.size(), projectPath);
-    return writeCopyFile(compressed, copyPath, QIODevice::WriteOnly | QIODevice::Truncate);
+    return writeCopyFile(compressed, copyPath, QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly);
 }
 
 // A project file over the limit is never copied.
@@ -428,10 +433,12 @@ kz_bool undo_project::takeCopy(const model::project_ptr &project, QString &path,
     if (writing && side == copy_side::before)
         if (const std::shared_future<QByteArray> same = latest_after_copy::sameAs(projectPath); same.valid())
             return startCopyWrite(same, baseName, projectPath, path, *writing);
-    // A step's copy is read on a thread of its own while the window goes on
-    // (the change itself waits for the read to end before it writes), unless
-    // the file cannot be locked from there.
-    if (writing) {
+    // A step's copy of a large file is read on a thread of its own while the
+    // window goes on (the change itself waits for the read to end before it
+    // writes), unless the file cannot be locked from there. A small file is
+    // read at once on the window's connection: starting a thread and opening
+    // a connection for it would take longer than the read.
+    if (writing && QFileInfo(projectPath).size() > largestCopyReadAtOnce) {
         if (const kz_bool allowedSize = fileSizeAllowed(projectPath); !allowedSize)
             return allowedSize;
         const locked_background_copy copy = locked_background_copy::start(projectPath);
