@@ -110,7 +110,10 @@ void main_wnd::doLoadProject(model::project_ptr p)
                 this, QStringLiteral("Tavrelo"),
                 tr("Project file doesn't exist '") + key + QStringLiteral("'."));
             d->m_pProject.reset();
-        } else if (const QString problem = context::projectFileProblem(key); !problem.isEmpty()) {
+        } else if (const QString problem = context::projectFileProblem(
+                       key, d->m_bReloadingRestoredCopy ? context::damage_search::none
+                                                        : context::damage_search::every_page);
+                   !problem.isEmpty()) {
             // A file that is no project of this version is neither opened nor written.
             tools::prompter::current().critical(this, QStringLiteral("Tavrelo"), loadFailure(problem));
             d->m_pProject.reset();
@@ -296,11 +299,12 @@ void main_wnd::doReloadProjectFromPlugin()
     updateAction(false);
 }
 
-void main_wnd::doReloadProjectFromUndoRedo()
+void main_wnd::doReloadProjectFromUndoRedo(reloaded_file file)
 {
     {
         const tools::scoped_in_event reloading(d->m_bReloadingProject, true, -1);
         const tools::scoped_in_event changed(d->m_bReloadAfterFileChange, true, -1);
+        const tools::scoped_in_event restored(d->m_bReloadingRestoredCopy, file == reloaded_file::restored_copy, -1);
         doReloadProject();
     }
     updateAction(false);
