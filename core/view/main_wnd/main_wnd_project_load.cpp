@@ -23,6 +23,7 @@
 #include "core/undo_redo/undo_base.h"
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_file_name.h"
@@ -73,6 +74,11 @@ void main_wnd::doLoadProject(model::project_ptr p)
     if (d->m_pProject && d->m_pProject != p) {
         saveMainViewState();
         saveProjectTreeState();
+        // The diagram of the project left goes before the next project is
+        // read, which then takes the memory it gave back instead of adding
+        // to it: an undo or a reload holds one diagram at a time.
+        if (d->m_pScene)
+            d->m_pScene->doLoadProject(model::project_ptr());
         d->m_pProject->terminate();
     }
 
