@@ -62,7 +62,7 @@ QString storedVersionProblem(const QSqlQuery &query)
 }
 
 // The problem of a file that has the SQLite header, read on `database`.
-QString problemOfDatabase(const QString &path, QSqlDatabase &database)
+QString problemOfDatabase(const QString &path, QSqlDatabase &database, damage_search search)
 {
     if (!database.open())
         return damaged(path, database.lastError().text());
@@ -91,8 +91,9 @@ QString problemOfDatabase(const QString &path, QSqlDatabase &database)
                    "context", "'%1' was written by a newer version of this program (%2): version %3 cannot open it")
             .arg(path, query.value(1).toString(), ctx_global::getAppVersionStr());
 
-    if (const QString damage = storedDamage(path, database); !damage.isEmpty())
-        return damaged(path, damage);
+    if (search == damage_search::every_page)
+        if (const QString damage = storedDamage(path, database); !damage.isEmpty())
+            return damaged(path, damage);
 
     // An older file gets the tables of later versions from its upgrade.
     if (stored == ctx_global::getAppVersion())
@@ -119,9 +120,11 @@ QString readOnlyProblem(const QString &path, const std::function<QString(QSqlDat
     return problem;
 }
 
-QString projectProblem(const QString &path)
+QString projectProblem(const QString &path, damage_search search)
 {
-    return readOnlyProblem(path, [&path](QSqlDatabase &database) { return problemOfDatabase(path, database); });
+    return readOnlyProblem(path, [&path, search](QSqlDatabase &database) {
+        return problemOfDatabase(path, database, search);
+    });
 }
 
 QString journalPath(const QString &path)
@@ -164,13 +167,13 @@ QString rollBackHotJournal(const QString &path)
 
 } // namespace
 
-QString projectFileProblem(const QString &path)
+QString projectFileProblem(const QString &path, damage_search search)
 {
     if (const QString unreadable = unreadableFileProblem(path); !unreadable.isEmpty())
         return unreadable;
     if (!hasSqliteHeader(path))
         return notAProjectFile(path);
-    const QString problem = projectProblem(path);
+    const QString problem = projectProblem(path, search);
     if (problem.isEmpty() || !hasHotJournal(path))
         return problem;
     // A writer stopped in the middle of a transaction: the journal beside the
@@ -184,7 +187,7 @@ QString projectFileProblem(const QString &path)
             .arg(path, journalPath(path));
     if (const QString failure = rollBackHotJournal(path); !failure.isEmpty())
         return damaged(path, failure);
-    return projectProblem(path);
+    return projectProblem(path, search);
 }
 
 QString sqliteFileProblem(const QString &path)

@@ -27,8 +27,13 @@ public:
     virtual bool isExecutingPlugin() const = 0;
     // True disables the Undo and Redo actions, false recomputes every action.
     virtual void lockUndoRedoCommand(bool lock) = 0;
+    // What the file that a reload reads holds: a copy that a step of this
+    // process has just written back (the file of a project that was checked
+    // when it was opened, as this process left it), or whatever the file
+    // holds now, another program's changes among them.
+    enum class reloaded_file { restored_copy, as_found };
     // Reads the current project again from its file and refreshes the views.
-    virtual void doReloadProjectFromUndoRedo() = 0;
+    virtual void doReloadProjectFromUndoRedo(reloaded_file file) = 0;
     // Pushes the step when the window is in neither viewer nor no-GUI mode,
     // has an undo stack, the step is not null, its own push rule agrees and
     // undo is not disabled in the global settings; the stack then owns the

@@ -205,7 +205,7 @@ project_file_mark dropStepsBeforeOutsideChange(const model::project_ptr &project
     if (answer == QMessageBox::Yes && window)
         QTimer::singleShot(0, window, [host]() {
             if (host == undo_host::instance())
-                host->doReloadProjectFromUndoRedo();
+                host->doReloadProjectFromUndoRedo(undo_host::reloaded_file::as_found);
         });
     return now;
 }
@@ -256,7 +256,7 @@ void undo_project::replay(const QString &path, bool undoing)
         if (QUndoStack *stack = host->getUndoStack())
             QTimer::singleShot(0, stack, &QUndoStack::clear);
         context::ctx_project::setProject(project);
-        host->doReloadProjectFromUndoRedo();
+        host->doReloadProjectFromUndoRedo(undo_host::reloaded_file::as_found);
         return;
     }
     const kz_bool restored = restoreProject(project, path);
@@ -276,7 +276,8 @@ void undo_project::replay(const QString &path, bool undoing)
         project_file_mark::noteOwn(project->getKey(), project_file_mark::of(project->getKey()));
     }
     context::ctx_project::setProject(project);
-    host->doReloadProjectFromUndoRedo();
+    host->doReloadProjectFromUndoRedo(restored ? undo_host::reloaded_file::restored_copy
+                                               : undo_host::reloaded_file::as_found);
 }
 
 bool undo_project::isUnchangedOutside(const model::project_ptr &project, bool undoing) const

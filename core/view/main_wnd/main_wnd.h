@@ -346,7 +346,7 @@ public slots:
     void doOpenProject();
     void doReloadProject();
     void doReloadProjectFromPlugin();
-    void doReloadProjectFromUndoRedo() override;
+    void doReloadProjectFromUndoRedo(reloaded_file file) override;
     void doLoadProject(model::project_ptr p);
     void doLoadProject(const QString &sFullFileName);
     void doLoadProjectByAction();

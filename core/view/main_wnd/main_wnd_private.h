@@ -239,6 +239,9 @@ public:
     // Set while a reload follows a change of the file under the editors (an
     // undo or redo, a plug-in): their pages are not asked about.
     bool m_bReloadAfterFileChange = false;
+    // Set while a reload reads a copy that an undo or redo step has just
+    // written back: the file needs no new search for damage.
+    bool m_bReloadingRestoredCopy = false;
 
     // Empties the tables that depend on entities once the project file holds
     // no entity any more (a plug-in deleted the last one).

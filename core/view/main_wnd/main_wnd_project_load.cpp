@@ -23,6 +23,7 @@
 #include "core/undo_redo/undo_base.h"
 #include "core/view/diagram/color_settings.h"
 #include "core/view/diagram/entity_item.h"
+#include "core/view/diagram/scene.h"
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_file_name.h"
@@ -73,6 +74,11 @@ void main_wnd::doLoadProject(model::project_ptr p)
     if (d->m_pProject && d->m_pProject != p) {
         saveMainViewState();
         saveProjectTreeState();
+        // The diagram of the project left goes before the next project is
+        // read, which then takes the memory it gave back instead of adding
+        // to it: an undo or a reload holds one diagram at a time.
+        if (d->m_pScene)
+            d->m_pScene->doLoadProject(model::project_ptr());
         d->m_pProject->terminate();
     }
 
@@ -110,7 +116,10 @@ void main_wnd::doLoadProject(model::project_ptr p)
                 this, QStringLiteral("Tavrelo"),
                 tr("Project file doesn't exist '") + key + QStringLiteral("'."));
             d->m_pProject.reset();
-        } else if (const QString problem = context::projectFileProblem(key); !problem.isEmpty()) {
+        } else if (const QString problem = context::projectFileProblem(
+                       key, d->m_bReloadingRestoredCopy ? context::damage_search::none
+                                                        : context::damage_search::every_page);
+                   !problem.isEmpty()) {
             // A file that is no project of this version is neither opened nor written.
             tools::prompter::current().critical(this, QStringLiteral("Tavrelo"), loadFailure(problem));
             d->m_pProject.reset();
@@ -296,11 +305,12 @@ void main_wnd::doReloadProjectFromPlugin()
     updateAction(false);
 }
 
-void main_wnd::doReloadProjectFromUndoRedo()
+void main_wnd::doReloadProjectFromUndoRedo(reloaded_file file)
 {
     {
         const tools::scoped_in_event reloading(d->m_bReloadingProject, true, -1);
         const tools::scoped_in_event changed(d->m_bReloadAfterFileChange, true, -1);
+        const tools::scoped_in_event restored(d->m_bReloadingRestoredCopy, file == reloaded_file::restored_copy, -1);
         doReloadProject();
     }
     updateAction(false);

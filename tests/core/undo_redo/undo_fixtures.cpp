@@ -33,8 +33,9 @@ fake_undo_host::~fake_undo_host()
     setInstance(nullptr);
 }
 
-void fake_undo_host::doReloadProjectFromUndoRedo()
+void fake_undo_host::doReloadProjectFromUndoRedo(reloaded_file kind)
 {
+    reloads.append(kind);
     const model::project_ptr project = context::ctx_project::getProject();
     QFile file(project ? project->getKey() : QString());
     reloadedFiles.append(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());

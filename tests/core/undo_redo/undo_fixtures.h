@@ -42,7 +42,7 @@ public:
     bool isExecutingPlugin() const override { return executingPlugin; }
     void lockUndoRedoCommand(bool lock) override { locks.append(lock); }
     // Records the project file as it is at the reload, then runs `onReload`.
-    void doReloadProjectFromUndoRedo() override;
+    void doReloadProjectFromUndoRedo(reloaded_file kind) override;
     // Moves the boxes of `positions` the way the diagram does: the dragged box
     // to the step's position, the others by the same offset.
     void moveItemFromUndoRedo(const undo_redo::undo_move_item *step, bool undo) override;
@@ -57,6 +57,7 @@ public:
 
     QList<bool> locks;
     QList<QByteArray> reloadedFiles;
+    QList<reloaded_file> reloads;
     QList<move_call> moves;
     // Box positions by (type, id).
     QMap<std::pair<int, long>, QPointF> positions;

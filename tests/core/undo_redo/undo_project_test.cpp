@@ -183,6 +183,9 @@ void UndoProjectTest::undoWritesTheFirstCopyBackAndRedoTheSecond()
     host.getUndoStack()->redo();
     QCOMPARE(file.bytes(), after);
     QCOMPARE(host.reloadedFiles, (QList<QByteArray>{before, after}));
+    // Both reloads read a copy that the step wrote back.
+    using reloaded = undo_redo::undo_host::reloaded_file;
+    QCOMPARE(host.reloads, (QList<reloaded>{reloaded::restored_copy, reloaded::restored_copy}));
     QVERIFY(file.exec({QStringLiteral("SELECT name FROM t_shop")}));
     QCOMPARE(QDir(file.project()->getLocation()).entryList({QStringLiteral("*.old")}, QDir::Files),
              QStringList());
@@ -589,6 +592,8 @@ void UndoProjectTest::aFailedReplayIsReportedAndLeavesTheStack()
     QVERIFY(!stack->canUndo());
     QVERIFY(!stack->canRedo());
     QCOMPARE(host.reloadedFiles.size(), reloads + 1);
+    // The file left as it was is read as any file is.
+    QCOMPARE(host.reloads.last(), undo_redo::undo_host::reloaded_file::as_found);
     QCOMPARE(host.locks.mid(host.locks.size() - 2), (QList<bool>{true, false}));
 }
 
@@ -697,6 +702,7 @@ void UndoProjectTest::aReplayNeverOverwritesAnotherProgramsChange()
              qPrintable(prompter.texts(QStringLiteral("warning")).first()));
     // The project is read again; the step that would overwrite the change goes.
     QCOMPARE(int(host.reloadedFiles.count()), reloads + 1);
+    QCOMPARE(host.reloads.last(), undo_redo::undo_host::reloaded_file::as_found);
     QCOMPARE(host.getUndoStack()->count(), 0);
 }
 

@@ -93,7 +93,7 @@ public:
     bool isLoadingProject() const override { return false; }
     bool isExecutingPlugin() const override { return true; }
     void lockUndoRedoCommand(bool) override {}
-    void doReloadProjectFromUndoRedo() override {}
+    void doReloadProjectFromUndoRedo(reloaded_file) override {}
     void moveItemFromUndoRedo(const undo_redo::undo_move_item *, bool) override {}
 };
 

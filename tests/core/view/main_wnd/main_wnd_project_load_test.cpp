@@ -71,7 +71,7 @@ public:
     void undo() override
     {
         const tools::scoped_in_event replaying(undo_redo::undo_base::m_bUndoRedoInEvent, true, -1);
-        m_window->doReloadProjectFromUndoRedo();
+        m_window->doReloadProjectFromUndoRedo(view::main_wnd::reloaded_file::as_found);
     }
     void redo() override { skipFirstRedo(); }
 
@@ -195,7 +195,7 @@ void MainWndProjectLoadTest::reloadKeepsTheUndoHistory()
     QSignalSpy loaded(window.get(), &view::main_wnd::onLoadProject);
 
     if (fromUndoStep)
-        window->doReloadProjectFromUndoRedo();
+        window->doReloadProjectFromUndoRedo(view::main_wnd::reloaded_file::as_found);
     else
         window->doReloadProject();
 
