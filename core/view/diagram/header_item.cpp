@@ -35,15 +35,33 @@ const QImage &decodedIcon(const QString &file)
 // section title, count and width).
 constexpr int keptHeaderDocuments = 256;
 
+using shared_document = std::shared_ptr<const QTextDocument>;
+using header_documents = QCache<QString, shared_document>;
+
+header_documents *keptDocuments = nullptr;
+
+// The kept documents hold fonts: they go while the application still has its
+// font database, not after it.
+header_documents &headerDocuments()
+{
+    if (!keptDocuments) {
+        keptDocuments = new header_documents(keptHeaderDocuments);
+        qAddPostRoutine([] {
+            delete keptDocuments;
+            keptDocuments = nullptr;
+        });
+    }
+    return *keptDocuments;
+}
+
 } // namespace
 
 std::shared_ptr<const QTextDocument> header_item::parsedDocument(const QString &html, qreal textWidth)
 {
-    using shared_document = std::shared_ptr<const QTextDocument>;
-    static auto *documents = new QCache<QString, shared_document>(keptHeaderDocuments);
+    header_documents &documents = headerDocuments();
     const QString key = QString::number(textWidth) + QLatin1Char('|') + QGuiApplication::font().key()
                         + QLatin1Char('|') + html;
-    if (const shared_document *known = documents->object(key))
+    if (const shared_document *known = documents.object(key))
         return *known;
     auto document = std::make_shared<QTextDocument>();
     // The document asks for a resource file by its "qrc" address.
@@ -53,7 +71,7 @@ std::shared_ptr<const QTextDocument> header_item::parsedDocument(const QString &
     document->setTextWidth(textWidth);
     // Laid out now: the headers that share it only read and draw it.
     document->documentLayout();
-    documents->insert(key, new shared_document(document));
+    documents.insert(key, new shared_document(document));
     return document;
 }
 
