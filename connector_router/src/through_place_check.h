@@ -49,7 +49,6 @@ private:
     // A question the cheap tests left open: the two regions its routes keep to, and the
     // obstacles that meet them.
     struct OpenQuestion {
-        std::size_t question;
         Box regions[2];
         std::vector<std::size_t> near;
     };
