@@ -27,6 +27,7 @@
 #include "core/view/main_wnd/main_wnd_dialogs.h"
 #include "core/view/main_wnd/main_wnd_private.h"
 #include "core/view/project_tree/project_file_name.h"
+#include "core/view/project_tree/project_tree.h"
 #include "core/view/main_wnd/project_welcome.h"
 #include "kzeron/database/kz_sql_database.h"
 
@@ -74,11 +75,14 @@ void main_wnd::doLoadProject(model::project_ptr p)
     if (d->m_pProject && d->m_pProject != p) {
         saveMainViewState();
         saveProjectTreeState();
-        // The diagram of the project left goes before the next project is
-        // read, which then takes the memory it gave back instead of adding
-        // to it: an undo or a reload holds one diagram at a time.
+        // The diagram and the tree of the project left go before the next
+        // project is read, which then takes the memory they gave back instead
+        // of adding to it: an undo or a reload holds one diagram at a time.
+        // The tree's filter is kept or cleared when the next project fills it.
         if (d->m_pScene)
             d->m_pScene->doLoadProject(model::project_ptr());
+        if (d->m_pProjectTree)
+            d->m_pProjectTree->clearTreeView(true);
         d->m_pProject->terminate();
     }
 
