@@ -21,6 +21,9 @@ class property_item;
 
 namespace box_text {
 
+// The margin that a text item's document keeps round its text.
+constexpr qreal documentMargin = 4.0;
+
 // The icon and the bold name (escaped here) followed by `suffix`, then
 // the rule under them.
 QString toolTipHead(const QString &icon, const QString &boldName, const QString &suffix);

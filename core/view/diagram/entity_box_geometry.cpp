@@ -23,8 +23,7 @@ namespace view {
 
 namespace {
 
-// The margin that a text item's document keeps round its text.
-constexpr qreal documentMargin = 4.0;
+using box_text::documentMargin;
 
 void addRelations(const model::entity_ptr &entity, entity_box_rows &rows)
 {

@@ -12,7 +12,7 @@ namespace view {
 
 namespace {
 
-constexpr qreal documentMargin = 4.0;
+using box_text::documentMargin;
 constexpr qreal cellSpacing = 2.0;
 constexpr qreal iconColumn = 20.0;
 constexpr qreal iconSide = 16.0;
