@@ -2,6 +2,7 @@
 
 #include "core/context/ctx_global.h"
 #include "core/plugin/host.h"
+#include "core/tools/heap_settings.h"
 #include "core/tools/prompter.h"
 #include "core/undo_redo/undo_host.h"
 #include "core/view/main_wnd/main_wnd_private.h"
@@ -126,6 +127,8 @@ void main_wnd::init()
     context::ctx_global::setMainWnd(this);
     undo_redo::undo_host::setInstance(this);
     plugin::host::setInstance(this, this);
+    // An undo, a redo or a reload frees a whole project, then reads the next.
+    tools::mergeFreedBlocksAtOnce();
     setWindowIcon(QIcon(QStringLiteral(":app_icon/tvl_windows.ico")));
     initMenu();
     initPlugin();
