@@ -28,6 +28,8 @@
 // Save and undo lines say "no undo step" and count for no goal.
 // The load, the Save and the undo are timed inside their child (its own
 // processor time around the step); the batch runs and the import whole.
+// Before the Save and before the undo the child lets the window do its
+// pending work for a second, as a user's pause between two clicks does.
 // The run's folder, which holds the projects, the outputs and the children's
 // temporary folders, goes when the run ends, whichever way it ends.
 
@@ -137,6 +139,15 @@ bool settleLatestStep(const view::main_wnd &window)
     return step && !step->getRedoFilePath().isEmpty();
 }
 
+// As between two clicks of a user: pending work of the window is done.
+void waitAsBetweenClicks()
+{
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 // The child: the project loaded in a window, then one Save of the entity in
 // the middle of the project through its editor (a property renamed), and the
 // undo of that step, each timed.
@@ -158,11 +169,7 @@ int runEditChild(const QString &file)
     auto *name = grid ? qobject_cast<QLineEdit *>(grid->cellWidget(0, 3)) : nullptr;
     if (!name)
         scaleBenchFail(QStringLiteral("no property grid in the entity editor"));
-    // As between two clicks of a user: pending work of the window is done.
-    QElapsedTimer idle;
-    idle.start();
-    while (idle.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    waitAsBetweenClicks();
     name->setText(QStringLiteral("renamed"));
     const double beforeSave = benchProcessCpuSeconds();
     panel->doSaveEntity();
@@ -173,6 +180,8 @@ int runEditChild(const QString &file)
         printChildFigures({load, kNoUndoStep, kNoUndoStep});
         std::_Exit(0);
     }
+    // The editor's rows that the Save used are made again before the undo.
+    waitAsBetweenClicks();
     const int steps = window->getUndoStack()->index();
     const double beforeUndo = benchProcessCpuSeconds();
     window->getUndoStack()->undo();
