@@ -113,9 +113,11 @@ std::vector<std::size_t> obstaclesTouchingEither(const ObstacleIndex &index, con
 } // namespace
 
 std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
-                                                  const std::vector<ThroughPlaceQuestion> &questions)
+                                                  const std::vector<ThroughPlaceQuestion> &questions,
+                                                  const WorkAlongside &alongside)
 {
-    const std::size_t threadCount = searchThreadsFor(questions.size(), editThreads);
+    const std::size_t threadCount =
+        std::max(searchThreadsFor(questions.size(), editThreads), alongside.workerCount);
     if (m_checkers.size() < threadCount)
         m_checkers.resize(threadCount);
     const std::vector<std::size_t> order = widestFirst(questions);
@@ -130,7 +132,7 @@ std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const 
     const auto fewerObstacles = [&opened](std::size_t a, std::size_t b) {
         return std::make_pair(opened[a].near.size(), b) < std::make_pair(opened[b].near.size(), a);
     };
-    workers.run(threadCount, [&](std::size_t worker) {
+    const auto answerQuestions = [&](std::size_t worker) {
         Checker &checker = m_checkers[worker];
         for (;;) {
             std::size_t at = 0;
@@ -159,6 +161,11 @@ std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const 
                 std::push_heap(waiting.begin(), waiting.end(), fewerObstacles);
             }
         }
+    };
+    workers.run(threadCount, [&](std::size_t worker) {
+        answerQuestions(worker);
+        if (alongside.work)
+            alongside.work(worker);
     });
     std::vector<bool> mayBe(questions.size());
     for (std::size_t at = 0; at < questions.size(); ++at)

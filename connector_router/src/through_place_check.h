@@ -5,6 +5,7 @@
 #include "sight_graph.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Avoid {
@@ -18,6 +19,14 @@ struct ThroughPlaceQuestion {
     const std::vector<std::size_t> *exempt;
     const Box *place;
     double bound;
+};
+
+// Other work for the threads that find no question left while others still answer theirs:
+// at least `workerCount` threads run, and each calls `work` with its worker number once it
+// is done with the questions.
+struct WorkAlongside {
+    std::size_t workerCount = 0;
+    std::function<void(std::size_t)> work;
 };
 
 // Tells whether a route through a place a shape left may cost less than a bound, length
@@ -34,7 +43,8 @@ struct ThroughPlaceQuestion {
 class ThroughPlaceCheck {
 public:
     std::vector<bool> mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
-                                   const std::vector<ThroughPlaceQuestion> &questions);
+                                   const std::vector<ThroughPlaceQuestion> &questions,
+                                   const WorkAlongside &alongside = {});
 
 private:
     struct OpenEntry {
