@@ -162,9 +162,14 @@ std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const 
             }
         }
     };
+    // Half of the threads start with the work alongside, so that its long jobs and the long
+    // checks both begin early.
     workers.run(threadCount, [&](std::size_t worker) {
+        const bool alongsideFirst = worker % 2 == 1 && alongside.work;
+        if (alongsideFirst)
+            alongside.work(worker);
         answerQuestions(worker);
-        if (alongside.work)
+        if (alongside.work && !alongsideFirst)
             alongside.work(worker);
     });
     std::vector<bool> mayBe(questions.size());
