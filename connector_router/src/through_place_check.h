@@ -83,6 +83,8 @@ private:
         std::vector<std::uint32_t> chainQueue;
     };
 
+    static std::vector<std::size_t> widestRegionsFirst(const std::vector<ThroughPlaceQuestion> &questions);
+
     std::vector<Checker> m_checkers;
 };
 
