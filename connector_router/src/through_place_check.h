@@ -21,9 +21,9 @@ struct ThroughPlaceQuestion {
     double bound;
 };
 
-// Other work for the threads that find no question left while others still answer theirs:
-// at least `workerCount` threads run, and each calls `work` with its worker number once it
-// is done with the questions.
+// Other work that the threads share with the questions: at least `workerCount` threads run,
+// and each calls `work` once with its worker number, half of them before they take a
+// question and the others when they find no question left.
 struct WorkAlongside {
     std::size_t workerCount = 0;
     std::function<void(std::size_t)> work;
