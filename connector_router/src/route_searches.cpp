@@ -1,7 +1,6 @@
 #include "route_searches.h"
 
-#include <atomic>
-#include <exception>
+#include <utility>
 
 namespace Avoid {
 
@@ -10,30 +9,48 @@ std::vector<SearchResult> RouteSearches::run(SearchWorkers &workers, const Obsta
                                              std::size_t maximumThreads)
 {
     const std::size_t threadCount = searchThreadsFor(requests.size(), maximumThreads);
-    if (m_searches.size() < threadCount)
-        m_searches.resize(threadCount);
-    const std::vector<std::size_t> order = widestFirst(requests);
+    begin(index, requests, threadCount);
+    workers.run(threadCount, [this](std::size_t worker) { take(worker); });
+    return finish();
+}
 
-    std::vector<SearchResult> results(requests.size());
-    std::atomic<std::size_t> next{0};
-    std::vector<std::exception_ptr> failures(threadCount);
-    // Workers take the next request as they get free.
-    workers.run(threadCount, [&](std::size_t worker) {
-        try {
-            for (std::size_t taken = next++; taken < requests.size(); taken = next++) {
-                const std::size_t at = order[taken];
-                const SearchRequest &request = requests[at];
-                results[at] = m_searches[worker].findRoute(index, request.source, request.target, request.exempt);
-            }
-        } catch (...) {
-            failures[worker] = std::current_exception();
-            next = requests.size();
+void RouteSearches::begin(const ObstacleIndex &index, const std::vector<SearchRequest> &requests,
+                          std::size_t workerCount)
+{
+    if (m_searches.size() < workerCount)
+        m_searches.resize(workerCount);
+    m_index = &index;
+    m_requests = &requests;
+    m_order = widestFirst(requests);
+    m_results.assign(requests.size(), {});
+    m_next = 0;
+    m_failures.assign(workerCount, nullptr);
+}
+
+// Workers take the next request as they get free.
+void RouteSearches::take(std::size_t worker)
+{
+    const std::vector<SearchRequest> &requests = *m_requests;
+    try {
+        for (std::size_t taken = m_next++; taken < requests.size(); taken = m_next++) {
+            const std::size_t at = m_order[taken];
+            const SearchRequest &request = requests[at];
+            m_results[at] = m_searches[worker].findRoute(*m_index, request.source, request.target, request.exempt);
         }
-    });
-    for (const std::exception_ptr &failure : failures)
+    } catch (...) {
+        m_failures[worker] = std::current_exception();
+        m_next = requests.size();
+    }
+}
+
+std::vector<SearchResult> RouteSearches::finish()
+{
+    m_index = nullptr;
+    m_requests = nullptr;
+    for (const std::exception_ptr &failure : m_failures)
         if (failure)
             std::rethrow_exception(failure);
-    return results;
+    return std::move(m_results);
 }
 
 } // namespace Avoid

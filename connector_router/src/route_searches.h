@@ -4,6 +4,8 @@
 #include "search_order.h"
 #include "search_workers.h"
 
+#include <atomic>
+#include <exception>
 #include <vector>
 
 namespace Avoid {
@@ -27,8 +29,22 @@ public:
                                   const std::vector<SearchRequest> &requests,
                                   std::size_t maximumThreads = routingThreads);
 
+    // The same searches taken by the threads of another job as they get free: `begin` sets
+    // them out for up to `workerCount` workers, each worker calls `take` with its number,
+    // and `finish`, after every `take` has returned, gives the results. The index and the
+    // requests must stay unchanged until then.
+    void begin(const ObstacleIndex &index, const std::vector<SearchRequest> &requests, std::size_t workerCount);
+    void take(std::size_t worker);
+    std::vector<SearchResult> finish();
+
 private:
     std::vector<OrthogonalSearch> m_searches;
+    const ObstacleIndex *m_index = nullptr;
+    const std::vector<SearchRequest> *m_requests = nullptr;
+    std::vector<std::size_t> m_order;
+    std::vector<SearchResult> m_results;
+    std::atomic<std::size_t> m_next{0};
+    std::vector<std::exception_ptr> m_failures;
 };
 
 } // namespace Avoid

@@ -176,7 +176,8 @@ struct Router::State {
     static double costOfKept(const ConnRef &connector, const SearchedRoute &searchedRoute);
     VacatedUse vacatedUse(const ConnRef &connector, const SearchedRoute &searchedRoute) const;
     std::vector<bool> checkedThroughPlaces(const std::vector<ConnRef *> &checked,
-                                           const std::vector<VacatedUse> &uses);
+                                           const std::vector<VacatedUse> &uses,
+                                           const WorkAlongside &alongside);
     bool shiftOntoMovedEnds(const ConnRef &connector, SearchedRoute &searchedRoute) const;
     bool betterThanSearched(const ConnRef &connector, const PolyLine &route,
                             const std::vector<std::size_t> &endObstacles) const;
@@ -565,9 +566,11 @@ VacatedUse Router::State::vacatedUse(const ConnRef &connector, const SearchedRou
 }
 
 // For each checked connector, whether a route through one of the places its use names may
-// be clearly cheaper than the route it keeps.
+// be clearly cheaper than the route it keeps; the threads the checks leave free do the work
+// alongside.
 std::vector<bool> Router::State::checkedThroughPlaces(const std::vector<ConnRef *> &checked,
-                                                      const std::vector<VacatedUse> &uses)
+                                                      const std::vector<VacatedUse> &uses,
+                                                      const WorkAlongside &alongside)
 {
     std::vector<std::vector<std::size_t>> endObstacles;
     endObstacles.reserve(checked.size());
@@ -584,7 +587,7 @@ std::vector<bool> Router::State::checkedThroughPlaces(const std::vector<ConnRef 
             askedFor.push_back(at);
         }
     }
-    const std::vector<bool> answers = placeCheck.mayBeCheaper(workers, index, questions);
+    const std::vector<bool> answers = placeCheck.mayBeCheaper(workers, index, questions, alongside);
     std::vector<bool> cheaper(checked.size(), false);
     for (std::size_t question = 0; question < questions.size(); ++question)
         if (answers[question])
@@ -653,21 +656,48 @@ std::vector<std::uint64_t> Router::State::searchLocally()
         considered.push_back(connector);
         mustTake.push_back(own || crossed);
     }
-    // A connector whose every route through the places left costs at least as much as its
-    // own keeps it without a search.
-    const std::vector<bool> cheaper = checkedThroughPlaces(checked, checkedUses);
+    // The connectors that need a search whatever the checks answer are searched on the threads
+    // the checks leave free. A connector whose every route through the places left costs at
+    // least as much as its own keeps it without a search; the others are searched after the
+    // checks. The results are taken in creation order.
+    std::vector<char> certain(considered.size(), 1);
+    std::vector<SearchRequest> certainRequests;
+    for (std::size_t at = 0, nextChecked = 0; at < considered.size(); ++at) {
+        if (nextChecked < checked.size() && checked[nextChecked] == considered[at]) {
+            certain[at] = 0;
+            ++nextChecked;
+            continue;
+        }
+        certainRequests.push_back(requestOf(*considered[at]));
+    }
+    // Any thread of the checks may take a search.
+    const std::size_t certainThreads = searchThreadsFor(certainRequests.size(), editThreads);
+    searches.begin(index, certainRequests, editThreads);
+    const std::vector<bool> cheaper = checkedThroughPlaces(
+        checked, checkedUses, {certainThreads, [this](std::size_t worker) { searches.take(worker); }});
+    std::vector<SearchResult> certainResults = searches.finish();
+    std::vector<SearchRequest> cheaperRequests;
+    for (std::size_t at = 0; at < checked.size(); ++at)
+        if (cheaper[at])
+            cheaperRequests.push_back(requestOf(*checked[at]));
+    std::vector<SearchResult> cheaperResults = searches.run(workers, index, cheaperRequests, editThreads);
     std::vector<ConnRef *> toSearch;
     std::vector<char> taken;
     std::vector<SearchRequest> requests;
-    std::size_t nextChecked = 0;
-    for (std::size_t at = 0; at < considered.size(); ++at) {
-        if (nextChecked < checked.size() && checked[nextChecked] == considered[at] && !cheaper[nextChecked++])
+    std::vector<SearchResult> results;
+    for (std::size_t at = 0, nextCertain = 0, nextChecked = 0, nextCheaper = 0; at < considered.size(); ++at) {
+        if (certain[at]) {
+            requests.push_back(std::move(certainRequests[nextCertain]));
+            results.push_back(std::move(certainResults[nextCertain++]));
+        } else if (cheaper[nextChecked++]) {
+            requests.push_back(std::move(cheaperRequests[nextCheaper]));
+            results.push_back(std::move(cheaperResults[nextCheaper++]));
+        } else {
             continue;
+        }
         toSearch.push_back(considered[at]);
         taken.push_back(mustTake[at]);
-        requests.push_back(requestOf(*considered[at]));
     }
-    std::vector<SearchResult> results = searches.run(workers, index, requests, editThreads);
     searchedLast = toSearch;
     for (std::size_t at = 0; at < toSearch.size(); ++at) {
         ConnRef &connector = *toSearch[at];

@@ -113,12 +113,14 @@ std::vector<std::size_t> obstaclesTouchingEither(const ObstacleIndex &index, con
 } // namespace
 
 std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
-                                                  const std::vector<ThroughPlaceQuestion> &questions)
+                                                  const std::vector<ThroughPlaceQuestion> &questions,
+                                                  const WorkAlongside &alongside)
 {
-    const std::size_t threadCount = searchThreadsFor(questions.size(), editThreads);
+    const std::size_t threadCount =
+        std::max(searchThreadsFor(questions.size(), editThreads), alongside.workerCount);
     if (m_checkers.size() < threadCount)
         m_checkers.resize(threadCount);
-    const std::vector<std::size_t> order = widestFirst(questions);
+    const std::vector<std::size_t> order = widestRegionsFirst(questions);
     // Written by one thread each.
     std::vector<Answer> answers(questions.size(), Answer::No);
     std::vector<OpenQuestion> opened(questions.size());
@@ -130,7 +132,7 @@ std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const 
     const auto fewerObstacles = [&opened](std::size_t a, std::size_t b) {
         return std::make_pair(opened[a].near.size(), b) < std::make_pair(opened[b].near.size(), a);
     };
-    workers.run(threadCount, [&](std::size_t worker) {
+    const auto answerQuestions = [&](std::size_t worker) {
         Checker &checker = m_checkers[worker];
         for (;;) {
             std::size_t at = 0;
@@ -159,11 +161,47 @@ std::vector<bool> ThroughPlaceCheck::mayBeCheaper(SearchWorkers &workers, const 
                 std::push_heap(waiting.begin(), waiting.end(), fewerObstacles);
             }
         }
+    };
+    // Half of the threads start with the work alongside, so that its long jobs and the long
+    // checks both begin early.
+    workers.run(threadCount, [&](std::size_t worker) {
+        const bool alongsideFirst = worker % 2 == 1 && alongside.work;
+        if (alongsideFirst)
+            alongside.work(worker);
+        answerQuestions(worker);
+        if (alongside.work && !alongsideFirst)
+            alongside.work(worker);
     });
     std::vector<bool> mayBe(questions.size());
     for (std::size_t at = 0; at < questions.size(); ++at)
         mayBe[at] = answers[at] == Answer::Yes;
     return mayBe;
+}
+
+// The questions whose routes may keep to the widest area first, ties in their order: the
+// work of the cheap tests and of a search grows with the obstacles there, so the questions
+// that may need a long search are tested early and their searches start early.
+std::vector<std::size_t> ThroughPlaceCheck::widestRegionsFirst(const std::vector<ThroughPlaceQuestion> &questions)
+{
+    std::vector<double> areas(questions.size(), 0.0);
+    for (std::size_t at = 0; at < questions.size(); ++at) {
+        const ThroughPlaceQuestion &question = questions[at];
+        const Box &place = *question.place;
+        Box regions[2];
+        const double least = lengthThrough(question.source, question.target, place)
+            + OrthogonalSearch::bendCost * bendsThrough(question.source, question.target, place);
+        if (Checker::regionsBelow(question, least, regions)) {
+            const Box area{std::min(regions[0].left, regions[1].left), std::min(regions[0].top, regions[1].top),
+                           std::max(regions[0].right, regions[1].right),
+                           std::max(regions[0].bottom, regions[1].bottom)};
+            areas[at] = (area.right - area.left) * (area.bottom - area.top);
+        }
+    }
+    std::vector<std::size_t> order(questions.size());
+    for (std::size_t at = 0; at < order.size(); ++at)
+        order[at] = at;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return areas[a] > areas[b]; });
+    return order;
 }
 
 // A route through the place that costs less than the bound goes no further than half of what

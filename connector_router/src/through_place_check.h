@@ -5,6 +5,7 @@
 #include "sight_graph.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Avoid {
@@ -18,6 +19,14 @@ struct ThroughPlaceQuestion {
     const std::vector<std::size_t> *exempt;
     const Box *place;
     double bound;
+};
+
+// Other work that the threads share with the questions: at least `workerCount` threads run,
+// and each calls `work` once with its worker number, half of them before they take a
+// question and the others when they find no question left.
+struct WorkAlongside {
+    std::size_t workerCount = 0;
+    std::function<void(std::size_t)> work;
 };
 
 // Tells whether a route through a place a shape left may cost less than a bound, length
@@ -34,7 +43,8 @@ struct ThroughPlaceQuestion {
 class ThroughPlaceCheck {
 public:
     std::vector<bool> mayBeCheaper(SearchWorkers &workers, const ObstacleIndex &index,
-                                   const std::vector<ThroughPlaceQuestion> &questions);
+                                   const std::vector<ThroughPlaceQuestion> &questions,
+                                   const WorkAlongside &alongside = {});
 
 private:
     struct OpenEntry {
@@ -72,6 +82,8 @@ private:
         std::vector<std::uint16_t> bendsToTarget;
         std::vector<std::uint32_t> chainQueue;
     };
+
+    static std::vector<std::size_t> widestRegionsFirst(const std::vector<ThroughPlaceQuestion> &questions);
 
     std::vector<Checker> m_checkers;
 };

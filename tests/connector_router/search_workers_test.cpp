@@ -34,6 +34,22 @@ std::vector<SearchRequest> requestsAcross(std::size_t count)
     return requests;
 }
 
+// The searches taken by four threads, the odd ones after a search of their own.
+std::vector<SearchResult> searchedBesideAnotherJob(SearchWorkers &workers, const ObstacleIndex &index,
+                                                   const std::vector<SearchRequest> &requests,
+                                                   RouteSearches &searches)
+{
+    constexpr std::size_t workerCount = 4;
+    std::vector<OrthogonalSearch> own(workerCount);
+    searches.begin(index, requests, workerCount);
+    workers.run(workerCount, [&](std::size_t worker) {
+        if (worker % 2 == 1)
+            own[worker].findRoute(index, Point(-20.0, -20.0), Point(820.0, 820.0), {});
+        searches.take(worker);
+    });
+    return searches.finish();
+}
+
 } // namespace
 
 class SearchWorkersTest : public QObject {
@@ -41,18 +57,23 @@ class SearchWorkersTest : public QObject {
 
 private slots:
     // Searches shared among threads, from the smallest share on, give each request the
-    // route a search of its own gives, run after run with the same threads.
+    // route a search of its own gives, run after run with the same threads, also when the
+    // threads of another job take them, some after a job of their own.
     void sharedSearchesRouteAsSearchesAlone_data()
     {
         QTest::addColumn<int>("count");
-        QTest::newRow("one search") << 1;
-        QTest::newRow("two searches") << 2;
-        QTest::newRow("three searches") << 3;
-        QTest::newRow("more searches than threads") << 40;
+        QTest::addColumn<bool>("besideAnotherJob");
+        QTest::newRow("one search") << 1 << false;
+        QTest::newRow("two searches") << 2 << false;
+        QTest::newRow("three searches") << 3 << false;
+        QTest::newRow("more searches than threads") << 40 << false;
+        QTest::newRow("one search beside another job") << 1 << true;
+        QTest::newRow("more searches than threads beside another job") << 40 << true;
     }
     void sharedSearchesRouteAsSearchesAlone()
     {
         QFETCH(int, count);
+        QFETCH(bool, besideAnotherJob);
         const ObstacleIndex index = gridObstacles();
         const std::vector<SearchRequest> requests = requestsAcross(std::size_t(count));
         std::vector<PolyLine> alone;
@@ -62,7 +83,9 @@ private slots:
         SearchWorkers workers;
         RouteSearches searches;
         for (int run = 0; run < 3; ++run) {
-            const std::vector<SearchResult> results = searches.run(workers, index, requests);
+            const std::vector<SearchResult> results =
+                besideAnotherJob ? searchedBesideAnotherJob(workers, index, requests, searches)
+                                 : searches.run(workers, index, requests);
             QCOMPARE(results.size(), requests.size());
             for (std::size_t at = 0; at < results.size(); ++at)
                 QVERIFY2(results[at].route.ps == alone[at].ps, qPrintable(QString("request %1").arg(at)));

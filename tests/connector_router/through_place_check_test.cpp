@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <initializer_list>
 #include <random>
@@ -269,7 +270,8 @@ private slots:
     }
 
     // Many questions asked at once, shared by the threads, get the answers each gets alone,
-    // whichever thread takes it and in whatever order.
+    // whichever thread takes it and in whatever order, also when the threads share other work
+    // with the questions; each thread that joins does that work once.
     void answersManyQuestionsAsEachAlone_data()
     {
         addSeedRows({5u, 6u, 7u});
@@ -311,6 +313,14 @@ private slots:
             yes += answers[at] ? 1 : 0;
         }
         QVERIFY(yes > 0 && yes < questionCount);
+
+        constexpr std::size_t workerCount = 4;
+        std::vector<std::atomic<int>> calls(workerCount);
+        const WorkAlongside alongside{workerCount, [&calls](std::size_t worker) { ++calls[worker]; }};
+        QCOMPARE(together.mayBeCheaper(workers, index, questions, alongside), answers);
+        QCOMPARE(calls[0].load(), 1);
+        for (const std::atomic<int> &call : calls)
+            QVERIFY(call <= 1);
     }
 
     // On random boxes, with a bound that leaves room for two bends at most beyond the least
