@@ -7,13 +7,21 @@ namespace Avoid {
 namespace {
 
 // The first line at or after `value`, -1 before the first line, the count after the last.
+// The halving picks its side without a branch: the lines of a large area are looked up
+// four times per obstacle, and a mispredicted branch per step cost more than the step.
 long lineIndex(const std::vector<double> &lines, double value)
 {
     if (value < lines.front())
         return -1;
     if (value > lines.back())
         return long(lines.size());
-    return long(std::lower_bound(lines.begin(), lines.end(), value) - lines.begin());
+    const double *base = lines.data();
+    for (std::size_t count = lines.size(); count > 1;) {
+        const std::size_t half = count / 2;
+        base = base[half] < value ? base + half : base;
+        count -= half;
+    }
+    return long(base - lines.data()) + (*base < value ? 1 : 0);
 }
 
 // The line of a value given by its lineIndex, moved onto the border when outside.
