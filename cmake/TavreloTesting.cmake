@@ -34,6 +34,24 @@ function(tvl_add_test_fixture target)
   target_link_libraries(${target} PUBLIC Qt6::Test ${F_LIBS})
 endfunction()
 
+# tvl_share_precompiled_headers(<owner> HEADERS <headers...> USERS <targets...>)
+#
+# Executables with the same compile flags parse their heaviest headers once:
+# the owner precompiles them and the users load its precompiled header. GCC
+# refuses one made with other macros (-Winvalid-pch names the macro). The moc
+# files' compiles, empty for tests, go without: loading it costs them more.
+function(tvl_share_precompiled_headers owner)
+  cmake_parse_arguments(P "" "" "HEADERS;USERS" ${ARGN})
+  target_precompile_headers(${owner} PRIVATE ${P_HEADERS})
+  foreach(target IN ITEMS ${owner} LISTS P_USERS)
+    if(NOT target STREQUAL owner)
+      target_precompile_headers(${target} REUSE_FROM ${owner})
+    endif()
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endforeach()
+endfunction()
+
 function(tvl_add_test_group target)
   cmake_parse_arguments(T "" "APPLICATION" "SOURCES;CLASSES;LIBS" ${ARGN})
   if(NOT T_SOURCES)

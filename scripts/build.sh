@@ -14,4 +14,7 @@ memory_jobs=$(( $(awk '/^MemTotal:/ {print $2}' /proc/meminfo) / (2560 * 1024) )
 jobs=$(nproc)
 if (( memory_jobs < jobs )); then jobs=$memory_jobs; fi
 if (( jobs < 1 )); then jobs=1; fi
+# Compiles that use a precompiled header are cached too: ccache hashes the
+# header itself, and the build's macros do not hold the time.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros"
 cmake --build build --parallel "$jobs"
