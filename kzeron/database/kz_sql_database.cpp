@@ -1,6 +1,7 @@
 #include "kzeron/database/kz_sql_database.h"
 
 #include "kzeron/database/kz_own_commits.h"
+#include "kzeron/database/kz_sqlite_busy_wait.h"
 #include "kzeron/database/kz_statement_cache.h"
 
 #include <QHash>
@@ -175,10 +176,12 @@ QSqlDatabase KzSqlDatabase::openConnection(QSqlError &error)
         return database;
     }
     if (!database.isOpen()) {
-        if (database.open())
+        if (database.open()) {
             KzOwnCommits::count(database);
-        else
+            waitBrieflyWhenBusy(database);
+        } else {
             error = database.lastError();
+        }
     }
     return database;
 }

@@ -30,12 +30,16 @@ QString widgetValue(const QWidget *widget)
     return QString();
 }
 
-// The widget's value, then its descendants' in the order of their parents'
-// children, each parent before its children.
+// The widget's value, else its descendants' in the order of their parents'
+// children, each parent before its children. A widget that shows a value
+// holds no other: the inner parts of an editing widget (a combo's line edit
+// and popup list, a spin box's line edit) show that value or nothing.
 void addWidgetValues(const QWidget *widget, QStringList &picture)
 {
-    if (const QString value = widgetValue(widget); !value.isEmpty())
+    if (const QString value = widgetValue(widget); !value.isEmpty()) {
         picture << value;
+        return;
+    }
     for (const QObject *child : widget->children())
         if (child->isWidgetType())
             addWidgetValues(static_cast<const QWidget *>(child), picture);
@@ -58,8 +62,9 @@ void addTableValues(const QTableWidget *table, QStringList &picture)
 }
 
 // The values of the widgets under `widget`, parents before their children
-// and in the children's order; a grid gives its rows' values, and its own
-// widgets (the pooled rows among them) are not walked.
+// and in the children's order, down to the widgets that show a value; a grid
+// gives its rows' values, and its own widgets (the pooled rows among them)
+// are not walked.
 void addDescendantValues(const QWidget *widget, QStringList &picture)
 {
     for (const QObject *child : widget->children()) {
@@ -70,8 +75,10 @@ void addDescendantValues(const QWidget *widget, QStringList &picture)
             addTableValues(table, picture);
             continue;
         }
-        if (const QString value = widgetValue(childWidget); !value.isEmpty())
+        if (const QString value = widgetValue(childWidget); !value.isEmpty()) {
             picture << value;
+            continue;
+        }
         addDescendantValues(childWidget, picture);
     }
 }
