@@ -185,9 +185,16 @@ void fitHeightToRows(QTableWidget *pTable, bool uptoPage)
     int height = 2 * pTable->frameWidth();
     if (!pTable->horizontalHeader()->isHidden())
         height += pTable->horizontalHeader()->sizeHint().height();
+    // The first row height asked for lets the row header measure the rows
+    // it was told to measure again: a fit measures its empty cells once.
+    auto *pDelegate = dynamic_cast<grid_delegate *>(pTable->itemDelegate());
+    if (pDelegate)
+        pDelegate->beginFit();
     for (int row = 0; row < pTable->rowCount(); ++row)
         if (!pTable->isRowHidden(row))
             height += pTable->rowHeight(row);
+    if (pDelegate)
+        pDelegate->endFit();
     if (pTable->horizontalScrollBar()->isVisible())
         height += pTable->horizontalScrollBar()->sizeHint().height();
     if (uptoPage) {

@@ -290,21 +290,19 @@ void list_properties_params::addTableRow(std::shared_ptr<model::property> pPrope
         m_pTableWidget->item(row, pg_col_icon)->setFlags(Qt::NoItemFlags);
     }
 
-    QPushButton *pDetail = keptOr<QPushButton>(row, pg_col_detail, [this] { return getBtnDetail(); });
-    setRowWidget(row, pg_col_detail, pDetail);
+    QPushButton *pDetail = keptOrPlaced<QPushButton>(row, pg_col_detail, [this] { return getBtnDetail(); });
 
-    QLineEdit *pName = keptOr<QLineEdit>(row, pg_col_name, [this] { return getTxtName(); });
+    QLineEdit *pName = keptOrPlaced<QLineEdit>(row, pg_col_name, [this] { return getTxtName(); });
     setRowNameEditor(row, pName);
     editor_table::setLineText(pName, pProperty ? pProperty->getName() : QString());
 
-    QComboBox *pCboType = keptOr<QComboBox>(row, pg_col_type, [this] { return getCboType(); });
-    setRowWidget(row, pg_col_type, pCboType);
+    QComboBox *pCboType = keptOrPlaced<QComboBox>(row, pg_col_type, [this] { return getCboType(); });
     setTypeText(pCboType, pProperty);
 
-    QComboBox *pDecoration = keptOr<QComboBox>(row, pg_col_decoration, [this] { return getCboDecoration(); });
-    setRowWidget(row, pg_col_decoration, pDecoration);
-    QComboBox *pCollection = keptOr<QComboBox>(row, pg_col_collection, [this] { return getCboCollection(); });
-    setRowWidget(row, pg_col_collection, pCollection);
+    QComboBox *pDecoration =
+        keptOrPlaced<QComboBox>(row, pg_col_decoration, [this] { return getCboDecoration(); });
+    QComboBox *pCollection =
+        keptOrPlaced<QComboBox>(row, pg_col_collection, [this] { return getCboCollection(); });
     if (pType) {
         selectComboValue(pDecoration, static_cast<int>(pType->getDecoration()));
         selectComboValue(pCollection, static_cast<int>(pType->getCollection()));
@@ -313,21 +311,18 @@ void list_properties_params::addTableRow(std::shared_ptr<model::property> pPrope
         pCollection->setCurrentIndex(0);
     }
 
-    QLineEdit *pDefaultValue = keptOr<QLineEdit>(row, pg_col_default_value, [this] { return getTxtDefaultValue(); });
-    setRowWidget(row, pg_col_default_value, pDefaultValue);
+    QLineEdit *pDefaultValue =
+        keptOrPlaced<QLineEdit>(row, pg_col_default_value, [this] { return getTxtDefaultValue(); });
     editor_table::setLineText(pDefaultValue, pType ? pType->getDefaultValue() : QString());
 
     const type_centred_check_box index =
-        keptCheckBoxOr(row, pg_col_index, pg_index_reference, [this] { return getChkIndex(); });
-    setRowCheckBox(row, pg_col_index, index, pg_index_reference);
+        keptOrPlacedCheckBox(row, pg_col_index, pg_index_reference, [this] { return getChkIndex(); });
     index.first->setChecked(pProperty && pProperty->isIndex());
     const type_centred_check_box transient =
-        keptCheckBoxOr(row, pg_col_transient, pg_transient_reference, [this] { return getChkTransient(); });
-    setRowCheckBox(row, pg_col_transient, transient, pg_transient_reference);
+        keptOrPlacedCheckBox(row, pg_col_transient, pg_transient_reference, [this] { return getChkTransient(); });
     transient.first->setChecked(pProperty && pProperty->isTransient());
 
-    QPushButton *pDelete = keptOr<QPushButton>(row, pg_col_delete, [this] { return getBtnDelete(); });
-    setRowWidget(row, pg_col_delete, pDelete);
+    QPushButton *pDelete = keptOrPlaced<QPushButton>(row, pg_col_delete, [this] { return getBtnDelete(); });
 
     for (QWidget *pWidget : {static_cast<QWidget *>(pDetail), static_cast<QWidget *>(pName),
                              static_cast<QWidget *>(pCboType), static_cast<QWidget *>(pDecoration),

@@ -204,8 +204,12 @@ int row_grid_params::addRowItems(long id, const QVariant &object, int row)
 // never replaced while the row lives: it is left as it is.
 void row_grid_params::setRowWidget(int row, int column, QWidget *pWidget)
 {
-    if (m_pTableWidget->cellWidget(row, column) == pWidget)
-        return;
+    if (m_pTableWidget->cellWidget(row, column) != pWidget)
+        placeRowWidget(row, column, pWidget);
+}
+
+void row_grid_params::placeRowWidget(int row, int column, QWidget *pWidget)
+{
     pWidget->setProperty(row_grid_row_property,
                          QVariant::fromValue(m_pTableWidget->item(row, row_grid_col_id)));
     m_pTableWidget->setCellWidget(row, column, pWidget);
@@ -214,12 +218,17 @@ void row_grid_params::setRowWidget(int row, int column, QWidget *pWidget)
 void row_grid_params::setRowCheckBox(int row, int column, const type_centred_check_box &checkBox,
                                      const char *referenceProperty)
 {
-    if (m_pTableWidget->cellWidget(row, column) == checkBox.second)
-        return;
+    if (m_pTableWidget->cellWidget(row, column) != checkBox.second)
+        placeRowCheckBox(row, column, checkBox, referenceProperty);
+}
+
+void row_grid_params::placeRowCheckBox(int row, int column, const type_centred_check_box &checkBox,
+                                       const char *referenceProperty)
+{
     checkBox.first->setProperty(row_grid_row_property,
                                 QVariant::fromValue(m_pTableWidget->item(row, row_grid_col_id)));
     checkBox.second->setProperty(referenceProperty, QVariant::fromValue(checkBox.first));
-    setRowWidget(row, column, checkBox.second);
+    placeRowWidget(row, column, checkBox.second);
 }
 
 void row_grid_params::setRowNameEditor(int row, QLineEdit *pName)

@@ -149,19 +149,27 @@ protected:
     int addRowItems(long id, const QVariant &object, int row);
     // Ties a cell widget to its row and sets it into the cell.
     void setRowWidget(int row, int column, QWidget *pWidget);
-    // The cell's widget when it is a W, else one from `take`.
+    // The cell's widget when it is a W; else one from `take`, tied to the
+    // row and set into the cell. The cell is looked up once.
     template <class W, class Take>
-    W *keptOr(int row, int column, Take take) const
+    W *keptOrPlaced(int row, int column, Take take)
     {
-        auto *pKept = qobject_cast<W *>(m_pTableWidget->cellWidget(row, column));
-        return pKept ? pKept : take();
+        if (auto *pKept = qobject_cast<W *>(m_pTableWidget->cellWidget(row, column)))
+            return pKept;
+        W *pTaken = take();
+        placeRowWidget(row, column, pTaken);
+        return pTaken;
     }
-    // The cell's centred check box, else one from `take`.
+    // The cell's centred check box likewise.
     template <class Take>
-    type_centred_check_box keptCheckBoxOr(int row, int column, const char *referenceProperty, Take take) const
+    type_centred_check_box keptOrPlacedCheckBox(int row, int column, const char *referenceProperty, Take take)
     {
-        QCheckBox *pKept = checkBoxAt(row, column, referenceProperty);
-        return pKept ? type_centred_check_box(pKept, m_pTableWidget->cellWidget(row, column)) : take();
+        QWidget *pContainer = m_pTableWidget->cellWidget(row, column);
+        if (QCheckBox *pKept = pContainer ? pContainer->property(referenceProperty).value<QCheckBox *>() : nullptr)
+            return {pKept, pContainer};
+        const type_centred_check_box taken = take();
+        placeRowCheckBox(row, column, taken, referenceProperty);
+        return taken;
     }
     void setRowCheckBox(int row, int column, const type_centred_check_box &checkBox,
                         const char *referenceProperty);
@@ -225,6 +233,10 @@ private:
     static bool m_bDeferPools;
 
     QWidget *poolParent() const;
+    // Ties a widget that is not yet in the cell to its row and sets it there.
+    void placeRowWidget(int row, int column, QWidget *pWidget);
+    void placeRowCheckBox(int row, int column, const type_centred_check_box &checkBox,
+                          const char *referenceProperty);
     // The columns and the scroll bar watch, the rows left as they are.
     void setUpTableWidget();
     // The picture of a resource path, read once per grid.

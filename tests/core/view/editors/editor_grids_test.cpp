@@ -212,6 +212,8 @@ private Q_SLOTS:
     void rowHeaderMeasuresAsAPlainOne();
     void refitsFollowWhatChanged_data();
     void refitsFollowWhatChanged();
+    void refilledHeightsMeasureAsThePlainDelegate_data();
+    void refilledHeightsMeasureAsThePlainDelegate();
     void refilledPairRowsPointToTheirKeys_data();
     void refilledPairRowsPointToTheirKeys();
 };
@@ -623,6 +625,43 @@ void editor_grids_test::cellLineEditsMeasureAsPlainOnes()
     }
     QCOMPARE(cell.sizeHint(), plain.sizeHint());
     QCOMPARE(cell.sizeHint().height() > before.height(), largerFont);
+}
+
+void editor_grids_test::refilledHeightsMeasureAsThePlainDelegate_data()
+{
+    QTest::addColumn<eg_kind>("kind");
+    QTest::addColumn<bool>("oneMoreRow");
+    for (const eg_kind kind : eg_all_kinds) {
+        QTest::newRow(egRowName(kind, "a refill of the same rows")) << kind << false;
+        QTest::newRow(egRowName(kind, "a refill with one more row")) << kind << true;
+    }
+}
+
+void editor_grids_test::refilledHeightsMeasureAsThePlainDelegate()
+{
+    QFETCH(eg_kind, kind);
+    QFETCH(bool, oneMoreRow);
+    eg_grid grid(kind);
+    egFillWithTwoStored(grid);
+    QTableWidget *table = grid.table();
+    if (oneMoreRow)
+        grid.addStored(QStringLiteral("isbn"), 33);
+    grid.fill();
+    const auto heights = [table]() {
+        QList<int> sizes;
+        for (int row = 0; row < table->rowCount(); ++row)
+            sizes << table->rowHeight(row);
+        return sizes << table->height();
+    };
+    const QList<int> refilled = heights();
+    QStyledItemDelegate plain;
+    QAbstractItemDelegate *delegate = table->itemDelegate();
+    table->setItemDelegate(&plain);
+    table->resizeRowsToContents();
+    view::editor_table::fitHeightToRows(table, true);
+    const QList<int> measured = heights();
+    table->setItemDelegate(delegate);
+    QCOMPARE(refilled, measured);
 }
 
 void editor_grids_test::refitsFollowWhatChanged_data()
