@@ -35,15 +35,22 @@ int selectComboText(QComboBox *combo, const QString &text)
         }
     }
     if (index >= 0)
-        combo->setCurrentIndex(index);
+        showComboItem(combo, index);
     return index;
+}
+
+void showComboItem(QComboBox *combo, int index)
+{
+    if (combo->currentIndex() == index && combo->currentText() == combo->itemText(index))
+        return;
+    combo->setCurrentIndex(index);
 }
 
 void selectComboValue(QComboBox *combo, int value)
 {
     const int index = combo->findData(value, panel_combo_value_role, Qt::MatchExactly);
     if (index >= 0)
-        combo->setCurrentIndex(index);
+        showComboItem(combo, index);
 }
 
 int currentComboValue(const QComboBox *combo)

@@ -19,6 +19,9 @@ namespace view::detail {
 // A solid white window background that the panel fills itself.
 void paintPanelWhite(QWidget *panel);
 
+// Makes the item at `index` current. A combo that shows it already is left
+// as it is: setting it again lays out an editable combo's line edit anew.
+void showComboItem(QComboBox *combo, int index);
 // Makes current the item whose text is `text` exactly; a missing text is
 // first appended to the combo's shared model, where it stays. Returns the
 // item's index, -1 when the model takes no rows.

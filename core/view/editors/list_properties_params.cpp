@@ -304,11 +304,11 @@ void list_properties_params::addTableRow(std::shared_ptr<model::property> pPrope
     QComboBox *pCollection =
         keptOrPlaced<QComboBox>(row, pg_col_collection, [this] { return getCboCollection(); });
     if (pType) {
-        selectComboValue(pDecoration, static_cast<int>(pType->getDecoration()));
-        selectComboValue(pCollection, static_cast<int>(pType->getCollection()));
+        detail::selectComboValue(pDecoration, static_cast<int>(pType->getDecoration()));
+        detail::selectComboValue(pCollection, static_cast<int>(pType->getCollection()));
     } else {
-        pDecoration->setCurrentIndex(0);
-        pCollection->setCurrentIndex(0);
+        detail::showComboItem(pDecoration, 0);
+        detail::showComboItem(pCollection, 0);
     }
 
     QLineEdit *pDefaultValue =

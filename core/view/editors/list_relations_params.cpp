@@ -11,6 +11,7 @@
 #include "core/tools/scoped_in_event.h"
 #include "core/tools/string_helper.h"
 #include "core/tools/wait_cursor.h"
+#include "core/view/editors/editor_panel_tools.h"
 #include "core/view/editors/editor_table.h"
 
 #include <QCheckBox>
@@ -363,10 +364,10 @@ void list_relations_params::addTableRow(std::shared_ptr<model::relationship> pRe
 
     QComboBox *pDecoration = getCboDecoration();
     setRowWidget(row, rg_col_decoration, pDecoration);
-    selectComboValue(pDecoration, pType ? static_cast<int>(pType->getDecoration()) : rg_default_decoration);
+    detail::selectComboValue(pDecoration, pType ? static_cast<int>(pType->getDecoration()) : rg_default_decoration);
     QComboBox *pCollection = getCboCollection();
     setRowWidget(row, rg_col_collection, pCollection);
-    selectComboValue(pCollection, pType ? static_cast<int>(pType->getCollection()) : rg_default_collection);
+    detail::selectComboValue(pCollection, pType ? static_cast<int>(pType->getCollection()) : rg_default_collection);
 
     QLineEdit *pForeignKey = getTxtForeignKey();
     setRowWidget(row, rg_col_foreign_key, pForeignKey);

@@ -245,13 +245,6 @@ QCheckBox *row_grid_params::checkBoxAt(int row, int column, const char *referenc
     return pContainer ? pContainer->property(referenceProperty).value<QCheckBox *>() : nullptr;
 }
 
-void row_grid_params::selectComboValue(QComboBox *pCombo, int value)
-{
-    const int index = pCombo->findData(value, row_grid_identity_role, Qt::MatchExactly);
-    if (index >= 0)
-        pCombo->setCurrentIndex(index);
-}
-
 int row_grid_params::comboValueAt(int row, int column) const
 {
     const auto *pCombo = m_pTableWidget ? qobject_cast<const QComboBox *>(m_pTableWidget->cellWidget(row, column))

@@ -178,8 +178,6 @@ protected:
     QTableWidgetItem *identityOfSender() const;
     int rowOf(const QObject *pWidget) const;
     QCheckBox *checkBoxAt(int row, int column, const char *referenceProperty) const;
-    // Selects the item whose value (role 257) is `value`; else keeps the current one.
-    static void selectComboValue(QComboBox *pCombo, int value);
     // The value (role 257) of the current item of a row's combo box; 0 without one.
     int comboValueAt(int row, int column) const;
 
