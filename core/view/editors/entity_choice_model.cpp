@@ -6,15 +6,55 @@ namespace view {
 
 entity_choice_model::entity_choice_model(QObject *parent) : QAbstractListModel(parent) {}
 
-bool entity_choice_model::setEntities(std::vector<model::entity_ptr> entities)
+namespace {
+
+// Calls `take` with each entity of the list in its order, but the one of id
+// `leftOutId` and null ones, while it answers true.
+template <class Take>
+void forEachShown(const model::list_of_entity_ptr &entities, long leftOutId, Take take)
 {
-    if (m_bHasRows && entities == m_entities)
-        return false;
+    for (long index = 0; entities && index < entities->count(); ++index) {
+        const model::entity_ptr &entity = entities->getByPosition(index);
+        if (entity && entity->getId() != leftOutId && !take(entity))
+            return;
+    }
+}
+
+} // namespace
+
+bool entity_choice_model::setEntities(const model::list_of_entity_ptr &entities, long leftOutId)
+{
+    if (m_bHasRows) {
+        size_t shown = 0;
+        bool bSame = true;
+        forEachShown(entities, leftOutId, [this, &shown, &bSame](const model::entity_ptr &entity) {
+            bSame = shown < m_entities.size() && m_entities[shown] == entity;
+            ++shown;
+            return bSame;
+        });
+        if (bSame && shown == m_entities.size())
+            return false;
+    }
+    std::vector<model::entity_ptr> rows;
+    rows.reserve(entities ? static_cast<size_t>(entities->count()) : 0);
+    forEachShown(entities, leftOutId, [&rows](const model::entity_ptr &entity) {
+        rows.push_back(entity);
+        return true;
+    });
     beginResetModel();
-    m_entities = std::move(entities);
+    m_entities = std::move(rows);
     m_bHasRows = true;
     endResetModel();
     return true;
+}
+
+int entity_choice_model::rowOf(long id) const
+{
+    int row = -1;
+    for (size_t position = 0; m_bHasRows && position < m_entities.size(); ++position)
+        if (m_entities[position]->getId() == id)
+            row = static_cast<int>(position) + 1;
+    return row;
 }
 
 void entity_choice_model::clear()

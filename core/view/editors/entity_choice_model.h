@@ -21,9 +21,12 @@ class entity_choice_model : public QAbstractListModel
 public:
     explicit entity_choice_model(QObject *parent = nullptr);
 
-    // The empty row, then `entities` in their order. The same entities as
-    // before keep the rows (a box on them keeps its state); false then.
-    bool setEntities(std::vector<model::entity_ptr> entities);
+    // The empty row, then `entities` in their order, leaving out the one of
+    // id `leftOutId`. Rows that show those entities already stay (a box on
+    // them keeps its state), and no list of them is made; false then.
+    bool setEntities(const model::list_of_entity_ptr &entities, long leftOutId);
+    // The row of the entity of that id; -1 when no row shows one.
+    int rowOf(long id) const;
     // No row at all.
     void clear();
 

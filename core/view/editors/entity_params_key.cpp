@@ -25,26 +25,15 @@ void entity_params::fillCboBaseEntity()
         m_pBaseEntityChoices->clear();
         return;
     }
-    const model::list_of_entity_ptr entities = m_pProject->getListOfAllEntities();
     const model::entity_ptr pBase = m_pEntity->getParent();
-    std::vector<model::entity_ptr> candidates;
-    candidates.reserve(entities ? static_cast<size_t>(entities->count()) : 0);
-    int baseIndex = -1;
-    for (long index = 0; entities && index < entities->count(); ++index) {
-        const model::entity_ptr pCandidate = entities->getByPosition(index);
-        if (!pCandidate || pCandidate->getId() == m_pEntity->getId())
-            continue;
-        candidates.push_back(pCandidate);
-        // The empty row comes first.
-        if (pBase && pBase->getId() == pCandidate->getId())
-            baseIndex = static_cast<int>(candidates.size());
-    }
+    const bool bReset = m_pBaseEntityChoices->setEntities(m_pProject->getListOfAllEntities(), m_pEntity->getId());
+    const int baseRow = pBase ? m_pBaseEntityChoices->rowOf(pBase->getId()) : -1;
     // Rows kept (a refill after a save) keep the box's choice: it shows the
     // base again, or the empty row, as new rows would.
-    if (!m_pBaseEntityChoices->setEntities(std::move(candidates)) && baseIndex < 0)
+    if (!bReset && baseRow < 0)
         m_ui.m_cboBaseEntity->setCurrentIndex(0);
-    if (baseIndex >= 0)
-        m_ui.m_cboBaseEntity->setCurrentIndex(baseIndex);
+    if (baseRow >= 0)
+        m_ui.m_cboBaseEntity->setCurrentIndex(baseRow);
 }
 
 model::entity_ptr entity_params::getSelectedParentEntity() const
