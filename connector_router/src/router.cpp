@@ -374,6 +374,7 @@ std::vector<std::uint64_t> Router::State::routeAll()
         requests.push_back(requestOf(*connector));
     }
     std::vector<SearchResult> results = searches.run(workers, index, requests);
+    searches.releaseBuffers();
     searchedLast = toSearch;
     for (std::size_t at = 0; at < toSearch.size(); ++at) {
         toSearch[at]->m_blocked = !results[at].clear;

@@ -2,6 +2,8 @@
 
 #include "orthogonal_search.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -239,5 +241,11 @@ std::vector<std::pair<Avoid::Point, Avoid::Point>> linkEnds(const GeneratedDiagr
 }
 
 void CallbackCounter::count(void *slot) { ++*static_cast<int *>(slot); }
+
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 } // namespace routetest

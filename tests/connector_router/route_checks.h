@@ -52,6 +52,9 @@ GeneratedDiagram generatedDiagram(std::size_t boxCount, unsigned seed);
 std::vector<std::pair<Avoid::Point, Avoid::Point>> linkEnds(const GeneratedDiagram &diagram,
                                                             bool ownPoints);
 
+// Bytes the C library's heap hands out at this moment, in every thread's arena.
+std::size_t heapInUse();
+
 // Counts route-changed callbacks per connector; the callback context is the counter slot.
 struct CallbackCounter {
     static void count(void *slot);
