@@ -242,10 +242,13 @@ std::vector<std::pair<Avoid::Point, Avoid::Point>> linkEnds(const GeneratedDiagr
 
 void CallbackCounter::count(void *slot) { ++*static_cast<int *>(slot); }
 
-std::size_t heapInUse()
+std::optional<std::size_t> heapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    const std::size_t inUse = info.uordblks + info.hblkhd;
+    if (inUse == 0)
+        return std::nullopt;
+    return inUse;
 }
 
 } // namespace routetest

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace routetest {
@@ -52,8 +53,9 @@ GeneratedDiagram generatedDiagram(std::size_t boxCount, unsigned seed);
 std::vector<std::pair<Avoid::Point, Avoid::Point>> linkEnds(const GeneratedDiagram &diagram,
                                                             bool ownPoints);
 
-// Bytes the C library's heap hands out at this moment, in every thread's arena.
-std::size_t heapInUse();
+// Bytes the C library's heap hands out at this moment, in every thread's arena; none when
+// another allocator serves the process (the sanitizer's), whose heap the C library cannot read.
+std::optional<std::size_t> heapInUse();
 
 // Counts route-changed callbacks per connector; the callback context is the counter slot.
 struct CallbackCounter {

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <optional>
 #include <queue>
 #include <random>
 
@@ -95,16 +96,18 @@ private slots:
         (void)list.pop();
         list.clear();
 
-        const std::size_t before = routetest::heapInUse();
+        const std::optional<std::size_t> before = routetest::heapInUse();
+        if (!before)
+            QSKIP("the allocator of this build gives no heap figure");
         list.push({0.0, 0.0, 0});
         for (int at = 1; at < entries; ++at)
             list.push({ahead(random), 0.0, std::uint32_t(at)});
         while (!list.empty())
             (void)list.pop();
         list.clear();
-        const std::size_t after = routetest::heapInUse();
+        const std::size_t after = routetest::heapInUse().value_or(0);
 
-        const std::size_t kept = after > before ? after - before : 0;
+        const std::size_t kept = after > *before ? after - *before : 0;
         const std::size_t allowed = std::size_t(entries) * sizeof(SearchOpenEntry) / 20;
         QVERIFY2(kept <= allowed,
                  qPrintable(QStringLiteral("%1 bytes kept, %2 allowed").arg(kept).arg(allowed)));
