@@ -235,7 +235,7 @@ double OrthogonalSearch::search(const Grid &grid, const ObstacleIndex &index,
     const std::vector<SightGraph::Node> &nodes = m_graph.nodes();
     if (m_records.size() < nodes.size() * 4)
         m_records.resize(nodes.size() * 4, {infinity, noParent, 0, false});
-    if (++m_search == 0) {
+    if (++m_search == 1U << 31) {
         for (Record &record : m_records)
             record.search = 0;
         m_search = 1;

@@ -53,13 +53,15 @@ private:
     void countBendsToTarget(std::uint32_t target);
 
     // Per state: the best cost so far and the state it was reached from, valid only when
-    // written by the current search, so that a search need not clear every record.
+    // written by the current search, so that a search need not clear every record. Sixteen
+    // bytes: a wide search has four records per node of its graph, on every thread.
     struct Record {
         double cost;
         std::uint32_t parent;
-        std::uint32_t search;
-        bool expanded;
+        std::uint32_t search : 31;
+        std::uint32_t expanded : 1;
     };
+    static_assert(sizeof(Record) == 16);
     std::vector<Record> m_records;
     std::uint32_t m_search = 0;
     // Per chain of the graph: the fewest bends from it to the target, whatever the length;

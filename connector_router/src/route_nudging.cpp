@@ -559,7 +559,8 @@ std::vector<PolyLine> RouteNudging::nudged(const std::vector<NudgingRoute> &rout
     record->pointStart.assign(count + 1, 0);
     for (std::size_t route = 0; route < count; ++route)
         record->pointStart[route + 1] = record->pointStart[route] + work[route].points.size();
-    record->passes.reserve(std::size_t(maximumPasses));
+    if (keeps)
+        record->passes.reserve(std::size_t(maximumPasses));
 
     // Steps taken at end obstacles in one pass can meet segments of the other axis, and a
     // spread group can land on a line another route runs on, so the passes take turns
@@ -571,10 +572,12 @@ std::vector<PolyLine> RouteNudging::nudged(const std::vector<NudgingRoute> &rout
     bool horizontal = true;
     bool lastMoved = true;
     FreeSpaces freeSpaces;
+    PassRecord unkeptPass;
     for (std::size_t pass = 0; settings.spacing > 0.0 && pass < std::size_t(maximumPasses); ++pass) {
         const PassRecord *base = last && pass < last->passes.size() ? &last->passes[pass] : nullptr;
         std::vector<char> touched(count, 0);
-        PassRecord &passRecord = record->passes.emplace_back();
+        // A nudging that keeps nothing needs each pass's record only during the pass.
+        PassRecord &passRecord = keeps ? record->passes.emplace_back() : (unkeptPass = PassRecord{});
         bool moved = false;
         if (base) {
             dirtyList.clear();

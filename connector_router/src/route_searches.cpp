@@ -53,4 +53,6 @@ std::vector<SearchResult> RouteSearches::finish()
     return std::move(m_results);
 }
 
+void RouteSearches::releaseBuffers() { m_searches.clear(); }
+
 } // namespace Avoid

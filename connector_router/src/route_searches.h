@@ -37,6 +37,10 @@ public:
     void take(std::size_t worker);
     std::vector<SearchResult> finish();
 
+    // Frees the buffers the searches grew: a routing of every connector grows them to its
+    // widest search, which the smaller searches of edits do not need.
+    void releaseBuffers();
+
 private:
     std::vector<OrthogonalSearch> m_searches;
     const ObstacleIndex *m_index = nullptr;

@@ -84,6 +84,10 @@ struct Router::State {
     // The next routing spreads every route afresh: nothing has been routed yet, or a
     // parameter or option changed. Otherwise routings are local (see routeLocally).
     bool spreadAll = true;
+    // The last routing searched every connector. The round after it, which routes the ends
+    // that the callbacks of that routing moved, searches about as widely: it frees its search
+    // buffers as the full routing does, where the rounds of later edits keep theirs.
+    bool lastRoutingWasFull = false;
 
     bool hasPendingChanges() const { return !changedAreas.empty() || !connectorsToRoute.empty(); }
 
@@ -374,6 +378,7 @@ std::vector<std::uint64_t> Router::State::routeAll()
         requests.push_back(requestOf(*connector));
     }
     std::vector<SearchResult> results = searches.run(workers, index, requests);
+    searches.releaseBuffers();
     searchedLast = toSearch;
     for (std::size_t at = 0; at < toSearch.size(); ++at) {
         toSearch[at]->m_blocked = !results[at].clear;
@@ -681,6 +686,8 @@ std::vector<std::uint64_t> Router::State::searchLocally()
         if (cheaper[at])
             cheaperRequests.push_back(requestOf(*checked[at]));
     std::vector<SearchResult> cheaperResults = searches.run(workers, index, cheaperRequests, editThreads);
+    if (lastRoutingWasFull)
+        searches.releaseBuffers();
     std::vector<ConnRef *> toSearch;
     std::vector<char> taken;
     std::vector<SearchRequest> requests;
@@ -809,7 +816,9 @@ std::vector<std::uint64_t> Router::routeOneRound()
 {
     State &state = *m_state;
     state.updateObstacles();
-    std::vector<std::uint64_t> changed = state.spreadAll ? state.routeAll() : state.routeLocally();
+    const bool full = state.spreadAll;
+    std::vector<std::uint64_t> changed = full ? state.routeAll() : state.routeLocally();
+    state.lastRoutingWasFull = full;
     state.changedAreas.clear();
     state.connectorsToRoute.clear();
     state.spreadAll = false;

@@ -119,7 +119,9 @@ void SearchOpenList::advance()
         m_behind -= bucket.size();
         for (const SearchOpenEntry &entry : bucket)
             pushOpen(m_heap, entry);
-        bucket.clear();
+        // A drained bucket gives its memory back: kept, every bucket would hold the most
+        // it ever held, as many entries as the widest searches pushed.
+        std::vector<SearchOpenEntry>().swap(bucket);
         return;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "orthogonal_search.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -239,5 +241,14 @@ std::vector<std::pair<Avoid::Point, Avoid::Point>> linkEnds(const GeneratedDiagr
 }
 
 void CallbackCounter::count(void *slot) { ++*static_cast<int *>(slot); }
+
+std::optional<std::size_t> heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    const std::size_t inUse = info.uordblks + info.hblkhd;
+    if (inUse == 0)
+        return std::nullopt;
+    return inUse;
+}
 
 } // namespace routetest

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace routetest {
@@ -51,6 +52,10 @@ GeneratedDiagram generatedDiagram(std::size_t boxCount, unsigned seed);
 // ends of a box's connectors, a point of its own inside the box for every end.
 std::vector<std::pair<Avoid::Point, Avoid::Point>> linkEnds(const GeneratedDiagram &diagram,
                                                             bool ownPoints);
+
+// Bytes the C library's heap hands out at this moment, in every thread's arena; none when
+// another allocator serves the process (the sanitizer's), whose heap the C library cannot read.
+std::optional<std::size_t> heapInUse();
 
 // Counts route-changed callbacks per connector; the callback context is the counter slot.
 struct CallbackCounter {

@@ -1,8 +1,10 @@
+#include "route_checks.h"
 #include "search_open_list.h"
 #include "support/test_registry.h"
 
 #include <QtTest>
 
+#include <optional>
 #include <queue>
 #include <random>
 
@@ -69,6 +71,46 @@ private slots:
             }
             QCOMPARE(list.empty(), reference.empty());
         }
+    }
+
+    void emptiedListKeepsNoDrainedEntries_data()
+    {
+        QTest::addColumn<double>("spread");
+        QTest::addColumn<int>("entries");
+
+        QTest::newRow("entries over a thousand buckets") << 4000.0 << 100000;
+        QTest::newRow("entries over most buckets") << 30000.0 << 200000;
+    }
+
+    // A wide search pushes most of its entries far behind the front; once they have left,
+    // the list holds no more than its heap of the last front bucket, so that a thread's
+    // list does not keep every entry its searches ever pushed.
+    void emptiedListKeepsNoDrainedEntries()
+    {
+        QFETCH(double, spread);
+        QFETCH(int, entries);
+        std::mt19937 random(17u);
+        std::uniform_real_distribution<double> ahead(0.0, spread);
+        SearchOpenList list;
+        list.push({0.0, 0.0, 0});
+        (void)list.pop();
+        list.clear();
+
+        const std::optional<std::size_t> before = routetest::heapInUse();
+        if (!before)
+            QSKIP("the allocator of this build gives no heap figure");
+        list.push({0.0, 0.0, 0});
+        for (int at = 1; at < entries; ++at)
+            list.push({ahead(random), 0.0, std::uint32_t(at)});
+        while (!list.empty())
+            (void)list.pop();
+        list.clear();
+        const std::size_t after = routetest::heapInUse().value_or(0);
+
+        const std::size_t kept = after > *before ? after - *before : 0;
+        const std::size_t allowed = std::size_t(entries) * sizeof(SearchOpenEntry) / 20;
+        QVERIFY2(kept <= allowed,
+                 qPrintable(QStringLiteral("%1 bytes kept, %2 allowed").arg(kept).arg(allowed)));
     }
 };
 
