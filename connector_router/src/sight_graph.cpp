@@ -202,8 +202,17 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
             count = std::size_t(std::unique(rowColumns, rowColumns + count) - rowColumns);
         }
         const auto first = std::uint32_t(m_nodes.size());
-        for (std::size_t at = 0; at < count; ++at)
-            m_nodes.push_back({rowColumns[at], std::uint32_t(row), {noNode, noNode, noNode, noNode}, {noNode, noNode}});
+        // Field by field into place: a node made whole on the stack and copied in waited
+        // for its own stores on every node.
+        m_nodes.resize(first + count);
+        Node *made = m_nodes.data() + first;
+        for (std::size_t at = 0; at < count; ++at) {
+            Node &node = made[at];
+            node.column = rowColumns[at];
+            node.row = std::uint32_t(row);
+            std::fill(std::begin(node.next), std::end(node.next), noNode);
+            std::fill(std::begin(node.chain), std::end(node.chain), noNode);
+        }
         linkAlong<true>(first, rowColumns, count, m_rows[row].runs);
         for (std::uint32_t column : m_runsEnding[row])
             m_active[column / 64] &= ~(std::uint64_t(1) << (column % 64));
