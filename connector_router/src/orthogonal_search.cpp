@@ -38,12 +38,6 @@ bool covers(const Box &outer, const Box &inner)
         && outer.bottom >= inner.bottom;
 }
 
-void sortUnique(std::vector<double> &values)
-{
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-}
-
 std::size_t indexOf(const std::vector<double> &lines, double value)
 {
     return std::size_t(std::lower_bound(lines.begin(), lines.end(), value) - lines.begin());
@@ -211,8 +205,8 @@ double OrthogonalSearch::searchArea(const ObstacleIndex &index, const Box &area,
             if (y > area.top && y < area.bottom)
                 grid.ys.push_back(y);
     }
-    sortUnique(grid.xs);
-    sortUnique(grid.ys);
+    m_lineSort.sortUnique(grid.xs);
+    m_lineSort.sortUnique(grid.ys);
     grid.sourceColumn = indexOf(grid.xs, source.x);
     grid.sourceRow = indexOf(grid.ys, source.y);
     grid.targetColumn = indexOf(grid.xs, target.x);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "line_sort.h"
 #include "obstacle_index.h"
 #include "search_open_list.h"
 #include "sight_graph.h"
@@ -70,6 +71,7 @@ private:
     std::vector<std::uint32_t> m_chainQueue;
     SearchOpenList m_open;
     SightGraph m_graph;
+    LineSort m_lineSort;
     std::uint32_t m_goalState = 0;
 };
 

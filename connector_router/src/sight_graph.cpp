@@ -59,9 +59,12 @@ void SightGraph::cover(Line &line, const std::vector<Blocking> &blocking, std::s
                        bool border)
 {
     std::sort(line.sources.begin(), line.sources.end());
+    // The stretches come in order, so the search for each one's first source starts where
+    // the last one's ended.
+    auto source = line.sources.cbegin();
     auto coverStretch = [&](std::uint32_t first, std::uint32_t last) {
-        const auto source = std::lower_bound(line.sources.begin(), line.sources.end(), first);
-        if (border || (source != line.sources.end() && *source <= last))
+        source = std::lower_bound(source, line.sources.cend(), first);
+        if (border || (source != line.sources.cend() && *source <= last))
             line.runs.push_back({first, last});
     };
     std::uint32_t freeFrom = 0;
@@ -202,8 +205,17 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
             count = std::size_t(std::unique(rowColumns, rowColumns + count) - rowColumns);
         }
         const auto first = std::uint32_t(m_nodes.size());
-        for (std::size_t at = 0; at < count; ++at)
-            m_nodes.push_back({rowColumns[at], std::uint32_t(row), {noNode, noNode, noNode, noNode}, {noNode, noNode}});
+        // Field by field into place: a node made whole on the stack and copied in waited
+        // for its own stores on every node.
+        m_nodes.resize(first + count);
+        Node *made = m_nodes.data() + first;
+        for (std::size_t at = 0; at < count; ++at) {
+            Node &node = made[at];
+            node.column = rowColumns[at];
+            node.row = std::uint32_t(row);
+            std::fill(std::begin(node.next), std::end(node.next), noNode);
+            std::fill(std::begin(node.chain), std::end(node.chain), noNode);
+        }
         linkAlong<true>(first, rowColumns, count, m_rows[row].runs);
         for (std::uint32_t column : m_runsEnding[row])
             m_active[column / 64] &= ~(std::uint64_t(1) << (column % 64));
@@ -218,11 +230,13 @@ void SightGraph::build(const Lines &lines, const ObstacleIndex &index,
         m_columnStart[column + 1] += m_columnStart[column];
     m_columnOrder.resize(m_nodes.size());
     m_columnRows.resize(m_nodes.size());
+    m_columnCrossings.resize(m_nodes.size());
     m_columnFill.assign(m_columnStart.begin(), m_columnStart.end() - 1);
     for (std::uint32_t node = 0; node < m_nodes.size(); ++node) {
         const std::uint32_t place = m_columnFill[m_nodes[node].column]++;
         m_columnOrder[place] = node;
         m_columnRows[place] = m_nodes[node].row;
+        m_columnCrossings[place] = m_nodes[node].chain[0];
     }
     for (std::size_t column = 0; column < columns; ++column)
         linkAlong<false>(m_columnStart[column], m_columnRows.data() + m_columnStart[column],
@@ -305,17 +319,24 @@ void SightGraph::countBendsTo(std::uint32_t node, std::vector<std::uint16_t> &be
     }
     for (std::size_t at = 0; at < queue.size(); ++at) {
         const std::uint32_t chain = queue[at];
-        const int across = horizontalChain(chain) ? 1 : 0;
         const std::uint16_t layer = bends[chain];
         if (layer + 1 >= unreached)
             break;
-        forEachNodeOn(chain, [&](std::uint32_t on) {
-            const std::uint32_t crossing = m_nodes[on].chain[across];
+        auto reach = [&](std::uint32_t crossing) {
             if (bends[crossing] == unreached) {
                 bends[crossing] = std::uint16_t(layer + 1);
                 queue.push_back(crossing);
             }
-        });
+        };
+        // A horizontal chain's nodes are numbered one after the other; a vertical chain's
+        // crossings are kept in the column order, so that neither walk jumps about.
+        const Run &places = m_chains[chain];
+        if (horizontalChain(chain))
+            for (std::uint32_t on = places.first; on <= places.last; ++on)
+                reach(m_nodes[on].chain[1]);
+        else
+            for (std::uint32_t place = places.first; place <= places.last; ++place)
+                reach(m_columnCrossings[place]);
     }
 }
 

@@ -51,14 +51,6 @@ public:
     std::size_t chainCount() const { return m_chains.size(); }
     // Horizontal chains are numbered before vertical ones.
     bool horizontalChain(std::uint32_t chain) const { return chain < m_horizontalChains; }
-    // Calls `visit` with each node of a chain, leftmost or topmost first.
-    template <typename Visit>
-    void forEachNodeOn(std::uint32_t chain, Visit visit) const
-    {
-        const Run &places = m_chains[chain];
-        for (std::uint32_t place = places.first; place <= places.last; ++place)
-            visit(horizontalChain(chain) ? place : m_columnOrder[place]);
-    }
     // Per chain, the fewest bends of a way from it to `node`, whatever the length, or
     // `unreached` when there is none; `queue` is a buffer.
     static constexpr std::uint16_t unreached = UINT16_MAX;
@@ -105,8 +97,9 @@ private:
     std::vector<std::uint32_t> m_columnOrder;
     std::vector<std::uint32_t> m_columnStart;
     std::vector<std::uint32_t> m_columnFill;
-    // Each node's row, in the column order.
+    // Each node's row and horizontal chain, in the column order.
     std::vector<std::uint32_t> m_columnRows;
+    std::vector<std::uint32_t> m_columnCrossings;
     // The columns of the nodes of the row being built.
     std::vector<std::uint32_t> m_rowColumns;
     // Per chain, its first and last node (horizontal) or place in the column order (vertical).
