@@ -93,12 +93,6 @@ std::size_t lineOf(const std::vector<double> &lines, double value)
     return std::size_t(std::lower_bound(lines.begin(), lines.end(), value) - lines.begin());
 }
 
-void sortUnique(std::vector<double> &values)
-{
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-}
-
 // The obstacles that meet one of the two regions, each once: both hold the place.
 std::vector<std::size_t> obstaclesTouchingEither(const ObstacleIndex &index, const Box *regions)
 {
@@ -296,8 +290,8 @@ void ThroughPlaceCheck::Checker::buildGraph(const ObstacleIndex &index, const Th
             if (y > area.top && y < area.bottom)
                 ys.push_back(y);
     }
-    sortUnique(xs);
-    sortUnique(ys);
+    lines.sortUnique(xs);
+    lines.sortUnique(ys);
     // The place's corners start lines of sight too, so that routes through it run on the graph.
     std::vector<std::pair<std::size_t, std::size_t>> ends;
     for (const Point &point : points)

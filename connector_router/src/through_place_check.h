@@ -1,5 +1,6 @@
 #pragma once
 
+#include "line_sort.h"
 #include "obstacle_index.h"
 #include "search_workers.h"
 #include "sight_graph.h"
@@ -75,6 +76,7 @@ private:
         std::vector<Box> walls;
         std::vector<double> xs;
         std::vector<double> ys;
+        LineSort lines;
         SightGraph graph;
         std::vector<Record> records;
         std::uint32_t search = 0;
