@@ -13,6 +13,10 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <list>
+#include <utility>
+
 namespace view::box_text {
 
 QString toolTipHead(const QString &icon, const QString &boldName, const QString &suffix)
@@ -80,10 +84,15 @@ qreal widestWord(const QString &text, const QFont &font)
 {
     // Words repeat across the rows and titles of a project (types, common
     // column names): each is measured once per font. A font's table starts
-    // again when it grows past a bound.
+    // again when it grows past a bound. The few fonts of the boxes are told
+    // apart by comparing them, which costs less than writing out their keys.
     constexpr qsizetype keptWordsPerFont = 20000;
-    static QHash<QString, QHash<QString, qreal>> advancesByFont;
-    QHash<QString, qreal> &advances = advancesByFont[font.key()];
+    static std::list<std::pair<QFont, QHash<QString, qreal>>> advancesByFont;
+    auto ofFont = std::find_if(advancesByFont.begin(), advancesByFont.end(),
+                               [&font](const auto &fontAdvances) { return fontAdvances.first == font; });
+    if (ofFont == advancesByFont.end())
+        ofFont = advancesByFont.emplace(advancesByFont.end(), font, QHash<QString, qreal>());
+    QHash<QString, qreal> &advances = ofFont->second;
     if (advances.size() > keptWordsPerFont)
         advances.clear();
     const QFontMetricsF metrics(font);

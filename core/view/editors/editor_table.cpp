@@ -52,14 +52,14 @@ void grid_line_edit::changeEvent(QEvent *event)
     QLineEdit::changeEvent(event);
 }
 
-grid_row_header::grid_row_header(QWidget *parent) : QHeaderView(Qt::Vertical, parent)
+grid_header::grid_header(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent)
 {
-    // As the table's own row header.
+    // As the table's own headers.
     setSectionsClickable(true);
     setHighlightSections(true);
 }
 
-QSize grid_row_header::sectionSizeFromContents(int logicalIndex) const
+QSize grid_header::sectionSizeFromContents(int logicalIndex) const
 {
     const QAbstractItemModel *pModel = model();
     if (!pModel || isSortIndicatorShown()
@@ -73,7 +73,7 @@ QSize grid_row_header::sectionSizeFromContents(int logicalIndex) const
     return found.value();
 }
 
-void grid_row_header::changeEvent(QEvent *event)
+void grid_header::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         m_labelSizes.clear();
@@ -92,8 +92,13 @@ void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<
     // pile up as children of the table.
     if (!dynamic_cast<grid_delegate *>(pTable->itemDelegate()))
         pTable->setItemDelegate(new grid_delegate(pTable));
-    if (!dynamic_cast<grid_row_header *>(pTable->verticalHeader()))
-        pTable->setVerticalHeader(new grid_row_header(pTable));
+    if (!dynamic_cast<grid_header *>(pTable->verticalHeader()))
+        pTable->setVerticalHeader(new grid_header(Qt::Vertical, pTable));
+    if (!dynamic_cast<grid_header *>(pTable->horizontalHeader())) {
+        const bool bHidden = pTable->horizontalHeader()->isHidden();
+        pTable->setHorizontalHeader(new grid_header(Qt::Horizontal, pTable));
+        pTable->horizontalHeader()->setHidden(bHidden);
+    }
     pTable->setAlternatingRowColors(true);
     // Scrolled by item, a view at its end shows the last row at the bottom;
     // a row added then would shift every row by the part of a row that the

@@ -65,14 +65,14 @@ private:
     mutable std::optional<QSize> m_sizeHint;
 };
 
-// The hidden row header of the grids. A fit asks it for the size of every
-// row's label, which follows the label's text, the header's font and style
-// only (no font, picture or sort mark of its own): each text is measured
-// once, and again after a change of font or style.
-class grid_row_header : public QHeaderView
+// The row and column headers of the grids. A fit asks them for the size of
+// every section's label, which follows the label's text, the header's font
+// and style only (no font, picture or sort mark of its own): each text is
+// measured once, and again after a change of font or style.
+class grid_header : public QHeaderView
 {
 public:
-    explicit grid_row_header(QWidget *parent);
+    grid_header(Qt::Orientation orientation, QWidget *parent);
 
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
@@ -88,7 +88,7 @@ void setLineText(QLineEdit *pLineEdit, const QString &text);
 
 // Alternating row colours, no vertical header, the columns with their
 // header texts, the hidden ones hidden, every edit trigger, rows sized to
-// their contents, the grid delegate, the grid row header and the grids'
+// their contents, the grid delegate, the grid headers and the grids'
 // keyboard order.
 void setUpColumns(QTableWidget *pTable, const QStringList &headers, const QList<int> &hiddenColumns);
 

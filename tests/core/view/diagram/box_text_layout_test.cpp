@@ -8,12 +8,14 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
+#include "core/view/diagram/box_text.h"
 #include "core/view/diagram/entity_item.h"
 #include "core/view/diagram/header_item.h"
 #include "core/view/diagram/property_item.h"
 #include "core/view/diagram/transparent_rect_item.h"
 #include "support/test_registry.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
 #include <QTest>
@@ -82,6 +84,8 @@ class BoxTextLayoutTest : public QObject
 private slots:
     void entityTexts_data();
     void entityTexts();
+    void widestWordFollowsTheFont_data();
+    void widestWordFollowsTheFont();
 };
 
 TVL_TEST_CLASS(BoxTextLayoutTest);
@@ -153,6 +157,31 @@ void BoxTextLayoutTest::entityTexts()
     }
     // The box is as wide as its setting unless a text needs more.
     QVERIFY(box.rect().width() >= 150.0);
+}
+
+void BoxTextLayoutTest::widestWordFollowsTheFont_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words apart by spaces") << "a wide_word b";
+    QTest::newRow("words after \"::\"") << "ns::a_rather_long_name::x";
+}
+
+// Words measured in one font are measured again in another, also when the
+// fonts alternate.
+void BoxTextLayoutTest::widestWordFollowsTheFont()
+{
+    QFETCH(QString, text);
+    QFont larger;
+    larger.setPointSize(larger.pointSize() * 3);
+    QFont bold;
+    bold.setBold(true);
+    for (const QFont &font : {QFont(), larger, bold, QFont(), larger}) {
+        const QFontMetricsF metrics(font);
+        qreal widest = 0.0;
+        for (const QString &word : QString(text).replace(QLatin1String("::"), QStringLiteral(":: ")).split(QLatin1Char(' ')))
+            widest = qMax(widest, metrics.horizontalAdvance(word));
+        QCOMPARE(view::box_text::widestWord(text, font), widest);
+    }
 }
 
 #include "box_text_layout_test.moc"

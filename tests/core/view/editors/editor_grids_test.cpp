@@ -208,8 +208,8 @@ private Q_SLOTS:
     void refillsKeepTheirDelegate();
     void refilledRowsPointToTheirElements_data();
     void refilledRowsPointToTheirElements();
-    void rowHeaderMeasuresAsAPlainOne_data();
-    void rowHeaderMeasuresAsAPlainOne();
+    void headersMeasureAsPlainOnes_data();
+    void headersMeasureAsPlainOnes();
     void refitsFollowWhatChanged_data();
     void refitsFollowWhatChanged();
     void refilledHeightsMeasureAsThePlainDelegate_data();
@@ -566,34 +566,45 @@ void editor_grids_test::refilledRowsPointToTheirElements()
     QCOMPARE(deleted, 1L);
 }
 
-void editor_grids_test::rowHeaderMeasuresAsAPlainOne_data()
+void editor_grids_test::headersMeasureAsPlainOnes_data()
 {
+    QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<bool>("largerFont");
-    QTest::newRow("labels of one and two digits") << false;
-    QTest::newRow("a larger font: the sizes follow") << true;
+    QTest::newRow("row labels of one and two digits") << Qt::Vertical << false;
+    QTest::newRow("row labels in a larger font: the sizes follow") << Qt::Vertical << true;
+    QTest::newRow("column labels") << Qt::Horizontal << false;
+    QTest::newRow("column labels in a larger font: the sizes follow") << Qt::Horizontal << true;
 }
 
-void editor_grids_test::rowHeaderMeasuresAsAPlainOne()
+void editor_grids_test::headersMeasureAsPlainOnes()
 {
+    QFETCH(Qt::Orientation, orientation);
     QFETCH(bool, largerFont);
-    QTableWidget grid(12, 2);
-    QTableWidget plain(12, 2);
-    view::editor_table::setUpColumns(&grid, {QStringLiteral("a"), QStringLiteral("b")}, {});
-    QVERIFY(dynamic_cast<view::editor_table::grid_row_header *>(grid.verticalHeader()));
-    const auto sizes = [](const QTableWidget &table) {
+    const QStringList labels{QStringLiteral("a"), QStringLiteral("a longer label"), QStringLiteral("b")};
+    QTableWidget grid(12, 3);
+    QTableWidget plain(12, 3);
+    plain.setHorizontalHeaderLabels(labels);
+    view::editor_table::setUpColumns(&grid, labels, {});
+    const auto header = [orientation](const QTableWidget &table) {
+        return orientation == Qt::Vertical ? table.verticalHeader() : table.horizontalHeader();
+    };
+    QVERIFY(dynamic_cast<view::editor_table::grid_header *>(header(grid)));
+    const auto sizes = [&header](const QTableWidget &table) {
         QList<int> hints;
-        for (int row = 0; row < table.rowCount(); ++row)
-            hints << table.verticalHeader()->sectionSizeHint(row);
+        for (int section = 0; section < header(table)->count(); ++section)
+            hints << header(table)->sectionSizeHint(section);
+        hints << header(table)->sizeHint().width() << header(table)->sizeHint().height();
         return hints;
     };
     const QList<int> before = sizes(plain);
     QCOMPARE(sizes(grid), before);
-    if (largerFont) {
-        for (QTableWidget *table : {&grid, &plain}) {
-            QFont font = table->verticalHeader()->font();
+    for (QTableWidget *table : {&grid, &plain}) {
+        if (largerFont) {
+            QFont font = header(*table)->font();
             font.setPointSize(font.pointSize() * 3);
-            table->verticalHeader()->setFont(font);
+            header(*table)->setFont(font);
         }
+        table->setHorizontalHeaderLabels({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a much wider one")});
     }
     QCOMPARE(sizes(grid), sizes(plain));
     QCOMPARE(sizes(grid).first() > before.first(), largerFont);
