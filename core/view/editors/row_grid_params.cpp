@@ -180,9 +180,12 @@ int row_grid_params::addRowItems(long id, const QVariant &object, int row)
     }
     // A row shown again keeps its identity item, to which its widgets point:
     // it takes the text, object and flags that a new item would have. Its
-    // picture item, the same in every row, is kept likewise.
+    // picture item, the same in every row, is kept likewise. Flags are set
+    // only when they differ: setting them tells the view of a change even
+    // when they stay the same.
     if (QTableWidgetItem *pKept = m_pTableWidget->item(row, row_grid_col_id)) {
-        pKept->setFlags(QTableWidgetItem().flags());
+        if (const Qt::ItemFlags fresh = QTableWidgetItem().flags(); pKept->flags() != fresh)
+            pKept->setFlags(fresh);
         pKept->setText(QString::number(id));
         pKept->setData(row_grid_identity_role, object);
     } else {
@@ -191,7 +194,8 @@ int row_grid_params::addRowItems(long id, const QVariant &object, int row)
         m_pTableWidget->setItem(row, row_grid_col_id, pIdentity);
     }
     if (QTableWidgetItem *pKeptIcon = m_pTableWidget->item(row, row_grid_col_icon)) {
-        pKeptIcon->setFlags(Qt::ItemIsEnabled);
+        if (pKeptIcon->flags() != Qt::ItemIsEnabled)
+            pKeptIcon->setFlags(Qt::ItemIsEnabled);
         return row;
     }
     auto *pIcon = new QTableWidgetItem(icon(m_values.icon), QString());
