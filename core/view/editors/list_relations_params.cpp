@@ -325,6 +325,13 @@ int list_relations_params::addObjectRows()
     return row;
 }
 
+// Re-laying out and re-styling a row's widgets is most of a fill: the rows
+// shown keep theirs.
+bool list_relations_params::keepsRowWidgets() const
+{
+    return true;
+}
+
 void list_relations_params::addEmptyRow(int row)
 {
     addTableRow(nullptr, row);
@@ -338,52 +345,57 @@ void list_relations_params::addTableRow(std::shared_ptr<model::relationship> pRe
     const model::property_type_ptr pType = pProperty ? pProperty->getType() : nullptr;
     const bool bStored = pRelation && pRelation->getId() != 0;
     row = addRowItems(pRelation ? pRelation->getId() : 0, QVariant::fromValue(pRelation), row);
-    setRowWidget(row, rg_col_detail, getBtnDetail());
+    keptOrPlaced<QPushButton>(row, rg_col_detail, [this] { return getBtnDetail(); });
 
-    QLineEdit *pName = getTxtName();
+    QLineEdit *pName = keptOrPlaced<QLineEdit>(row, rg_col_name, [this] { return getTxtName(); });
     setRowNameEditor(row, pName);
     editor_table::setLineText(pName, pRelation ? pRelation->getName() : QString());
 
-    QComboBox *pTarget = getCboTarget();
-    setRowWidget(row, rg_col_target, pTarget);
+    // A target that the list of entities lacks shows its first line, the
+    // empty one, as a combo box new from the pool does.
+    QComboBox *pTarget = keptOrPlaced<QComboBox>(row, rg_col_target, [this] { return getCboTarget(); });
     const int targetIndex =
         pTarget->findData(QVariant::fromValue(qlonglong(pRelation ? pRelation->getEntityTargetId() : 0)),
                           rg_entity_id_role, Qt::MatchExactly);
     if (targetIndex >= 0)
         pTarget->setCurrentIndex(targetIndex);
+    else if (pTarget->count() > 0)
+        pTarget->setCurrentIndex(0);
     pTarget->setEnabled(!bStored);
 
     const int kind = pRelation ? static_cast<int>(pRelation->getType()) : model::relationship::many_to_one;
-    const type_centred_check_box kinds[] = {getChk_N_1(), getChk_1_N(), getChk_N_N(), getChk_1_1()};
+    type_centred_check_box (list_relations_params::*const takeKinds[])() = {
+        &list_relations_params::getChk_N_1, &list_relations_params::getChk_1_N, &list_relations_params::getChk_N_N,
+        &list_relations_params::getChk_1_1};
     for (int index = 0; index < 4; ++index) {
         const rg_kind_column &column = rg_kind_columns[index];
-        setRowCheckBox(row, column.column, kinds[index], column.reference);
-        kinds[index].first->setChecked(kind == column.kind);
-        kinds[index].first->setEnabled(!bStored);
+        const auto take = takeKinds[index];
+        const type_centred_check_box kindBox =
+            keptOrPlacedCheckBox(row, column.column, column.reference, [this, take] { return (this->*take)(); });
+        kindBox.first->setChecked(kind == column.kind);
+        kindBox.first->setEnabled(!bStored);
     }
 
-    QComboBox *pDecoration = getCboDecoration();
-    setRowWidget(row, rg_col_decoration, pDecoration);
+    QComboBox *pDecoration =
+        keptOrPlaced<QComboBox>(row, rg_col_decoration, [this] { return getCboDecoration(); });
     detail::selectComboValue(pDecoration, pType ? static_cast<int>(pType->getDecoration()) : rg_default_decoration);
-    QComboBox *pCollection = getCboCollection();
-    setRowWidget(row, rg_col_collection, pCollection);
+    QComboBox *pCollection =
+        keptOrPlaced<QComboBox>(row, rg_col_collection, [this] { return getCboCollection(); });
     detail::selectComboValue(pCollection, pType ? static_cast<int>(pType->getCollection()) : rg_default_collection);
 
-    QLineEdit *pForeignKey = getTxtForeignKey();
-    setRowWidget(row, rg_col_foreign_key, pForeignKey);
+    QLineEdit *pForeignKey = keptOrPlaced<QLineEdit>(row, rg_col_foreign_key, [this] { return getTxtForeignKey(); });
     editor_table::setLineText(pForeignKey, pRelation ? pRelation->getForeignKey() : QString());
-    QLineEdit *pForeignKeyOwner = getTxtForeignKeyOwner();
-    setRowWidget(row, rg_col_foreign_key_owner, pForeignKeyOwner);
+    QLineEdit *pForeignKeyOwner =
+        keptOrPlaced<QLineEdit>(row, rg_col_foreign_key_owner, [this] { return getTxtForeignKeyOwner(); });
     editor_table::setLineText(pForeignKeyOwner, pRelation ? pRelation->getForeignKeyOwner() : QString());
-    QLineEdit *pExtraTable = getTxtExtraTable();
-    setRowWidget(row, rg_col_extra_table, pExtraTable);
+    QLineEdit *pExtraTable = keptOrPlaced<QLineEdit>(row, rg_col_extra_table, [this] { return getTxtExtraTable(); });
     editor_table::setLineText(pExtraTable, pRelation ? pRelation->getExtraTable() : QString());
 
-    const type_centred_check_box index = getChkIndex();
-    setRowCheckBox(row, rg_col_index, index, rg_index_reference);
+    const type_centred_check_box index =
+        keptOrPlacedCheckBox(row, rg_col_index, rg_index_reference, [this] { return getChkIndex(); });
     index.first->setChecked(pProperty && pProperty->isIndex());
 
-    setRowWidget(row, rg_col_delete, getBtnDelete());
+    keptOrPlaced<QPushButton>(row, rg_col_delete, [this] { return getBtnDelete(); });
     updateRowByRelationType(row);
 }
 

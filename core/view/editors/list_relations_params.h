@@ -82,6 +82,7 @@ protected:
     int measuringPoolCount() const override;
     int readObjectsToShow() override;
     int addObjectRows() override;
+    bool keepsRowWidgets() const override;
     void addEmptyRow(int row) override;
     bool hasEntity() const override;
     void dropLinks() override;

@@ -219,13 +219,6 @@ void row_grid_params::placeRowWidget(int row, int column, QWidget *pWidget)
     m_pTableWidget->setCellWidget(row, column, pWidget);
 }
 
-void row_grid_params::setRowCheckBox(int row, int column, const type_centred_check_box &checkBox,
-                                     const char *referenceProperty)
-{
-    if (m_pTableWidget->cellWidget(row, column) != checkBox.second)
-        placeRowCheckBox(row, column, checkBox, referenceProperty);
-}
-
 void row_grid_params::placeRowCheckBox(int row, int column, const type_centred_check_box &checkBox,
                                        const char *referenceProperty)
 {

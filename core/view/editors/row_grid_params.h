@@ -171,8 +171,6 @@ protected:
         placeRowCheckBox(row, column, taken, referenceProperty);
         return taken;
     }
-    void setRowCheckBox(int row, int column, const type_centred_check_box &checkBox,
-                        const char *referenceProperty);
     // The name editor of a row also reports its focus to the grid.
     void setRowNameEditor(int row, QLineEdit *pName);
     QTableWidgetItem *identityOfSender() const;

@@ -2,6 +2,8 @@
 // two key/value grids), as one table of cases over the four of them.
 #include "key_value_grid_fixture.h"
 #include "row_grid_fixture.h"
+#include "core/model/project/property.h"
+#include "core/model/project/relationship.h"
 #include "core/view/editors/editor_table.h"
 #include "tests/support/test_registry.h"
 
@@ -208,6 +210,8 @@ private Q_SLOTS:
     void refillsKeepTheirDelegate();
     void refilledRowsPointToTheirElements_data();
     void refilledRowsPointToTheirElements();
+    void refilledRelationRowsShowAFreshFill_data();
+    void refilledRelationRowsShowAFreshFill();
     void headersMeasureAsPlainOnes_data();
     void headersMeasureAsPlainOnes();
     void refitsFollowWhatChanged_data();
@@ -564,6 +568,88 @@ void editor_grids_test::refilledRowsPointToTheirElements()
     const auto deleted = kind == eg_kind::properties ? rows.propertyGrid->getListOfPropertiesToDelete()->count()
                                                      : rows.relationGrid->getListOfRelationsToDelete()->count();
     QCOMPARE(deleted, 1L);
+}
+
+namespace {
+
+// What each cell of the table shows and lets the user do.
+QStringList cellStates(const QTableWidget &table)
+{
+    QStringList states;
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column) {
+            QString state = QStringLiteral("%1,%2:").arg(row).arg(column);
+            if (const QTableWidgetItem *item = table.item(row, column))
+                state += QStringLiteral("item '%1' %2;").arg(item->text()).arg(int(item->flags()));
+            const QWidget *widget = table.cellWidget(row, column);
+            if (const auto *box = widget ? widget->findChild<QCheckBox *>() : nullptr)
+                widget = box;
+            if (widget)
+                state += QStringLiteral("%1 %2").arg(widget->metaObject()->className()).arg(widget->isEnabled());
+            if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+                state += QStringLiteral(" '%1' %2 '%3'").arg(line->text()).arg(line->isReadOnly()).arg(line->placeholderText());
+            if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+                state += QStringLiteral(" %1 '%2'").arg(combo->currentIndex()).arg(combo->currentText());
+            if (const auto *box = qobject_cast<const QCheckBox *>(widget))
+                state += QStringLiteral(" %1").arg(box->isChecked());
+            states << state;
+        }
+    return states;
+}
+
+} // namespace
+
+void editor_grids_test::refilledRelationRowsShowAFreshFill_data()
+{
+    QTest::addColumn<bool>("oneRowLess");
+    QTest::newRow("the same rows, with other kinds and texts") << false;
+    QTest::newRow("one row less") << true;
+}
+
+void editor_grids_test::refilledRelationRowsShowAFreshFill()
+{
+    QFETCH(bool, oneRowLess);
+    // The relationships writer, editors and readers of Book; `changed`
+    // gives them other kinds and texts.
+    const auto addRelations = [oneRowLess](tvltest::row_grid_fixture &rows, bool changed) {
+        rows.addStored(QStringLiteral("writer"), 31);
+        if (!(changed && oneRowLess))
+            rows.addStored(QStringLiteral("editors"), 32);
+        rows.addStored(changed ? QStringLiteral("reviewers") : QStringLiteral("readers"), 33);
+    };
+    const auto setKinds = [oneRowLess](tvltest::row_grid_fixture &rows, bool changed) {
+        const auto relationOf = [&rows](long id) {
+            return rows.entity->getListOfPropertyHelper(true)->getByKey(id)->getRelation();
+        };
+        if (!(changed && oneRowLess)) {
+            relationOf(32)->setType(changed ? model::relationship::many_to_one : model::relationship::one_to_many);
+            relationOf(32)->setForeignKey(QStringLiteral("book_id"));
+        }
+        relationOf(33)->setType(changed ? model::relationship::one_to_many : model::relationship::many_to_many);
+        relationOf(33)->setExtraTable(QStringLiteral("book_reader"));
+        if (changed) {
+            relationOf(31)->setType(model::relationship::many_to_many);
+            relationOf(31)->setForeignKeyOwner(QStringLiteral("writer_id"));
+        }
+    };
+    QStringList refilled;
+    {
+        tvltest::row_grid_fixture rows(tvltest::row_grid_fixture::relations);
+        addRelations(rows, false);
+        setKinds(rows, false);
+        rows.grid()->fill();
+        rows.entity->getListOfPropertyHelper(true)->clear();
+        addRelations(rows, true);
+        setKinds(rows, true);
+        rows.grid()->fill();
+        refilled = cellStates(*rows.table);
+        QCOMPARE(rows.table->rowCount(), oneRowLess ? 3 : 4);
+    }
+    tvltest::row_grid_fixture fresh(tvltest::row_grid_fixture::relations);
+    addRelations(fresh, true);
+    setKinds(fresh, true);
+    fresh.grid()->fill();
+    QCOMPARE(refilled, cellStates(*fresh.table));
 }
 
 void editor_grids_test::headersMeasureAsPlainOnes_data()
