@@ -6,15 +6,15 @@
 // its peak resident memory hold nothing of another figure:
 // - the window's load, with a saved box row per entity and without;
 // - the batch XML, DDL and C++ exports: the program itself run with
-//   --no_gui, the whole run counted;
+//   --no_gui, the whole run counted, the median of three runs;
 // - one Save of an entity in the entity editor, with its undo step, and the
 //   undo of that step;
 // - the batch SQLite import of a database of as many tables (8 columns and
 //   a key each, every second table pointing at the one before) into an
-//   empty project;
+//   empty project, the median of three runs (each into a new copy);
 // - as outside references: the mapping layer's read of the project (the
-//   model that every batch run reads), and a plain QSqlQuery read of the
-//   same rows (the median of five).
+//   model that every batch run reads, the median of three), and a plain
+//   QSqlQuery read of the same rows (the median of five).
 // The Save and the undo are the medians of five edit children (of one when
 // the Save makes no undo step).
 // Each line gives both sizes and their ratio against the goal: processor
@@ -52,6 +52,7 @@
 #include "tests/support/main_wnd_internals.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -65,6 +66,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -78,6 +80,11 @@ constexpr double kUndoLoadGoal = 1.2;
 const char *const kTablesConnection = "scale_bench_tables";
 const char *const kReadConnection = "scale_bench_read";
 constexpr int kPlainReads = 5;
+// The mapping layer's reads per read child, and the program's runs per
+// batch figure: one sample of a whole run on a busy machine moves a growth
+// by a fifth either way, so each figure is the median of a few.
+constexpr int kMappingReads = 3;
+constexpr int kBatchRuns = 3;
 // The figure of a Save that made no undo step, and of its undo.
 constexpr double kNoUndoStep = -1.0;
 // Edit children per size whose Save makes an undo step.
@@ -219,18 +226,22 @@ int runReadChild(const QString &file)
 {
     context::ctx_global::loadContext();
     const QFileInfo located(file);
-    auto project = std::make_shared<model::project>();
-    project->setLocation(located.absolutePath());
-    project->setName(located.completeBaseName());
-    context::ctx_project::setProject(project);
-    const double beforeMapping = benchProcessCpuSeconds();
-    const QSqlError error = project->kzFetchById(nullptr);
-    const double mapping = benchProcessCpuSeconds() - beforeMapping;
-    if (error.isValid() || project->getListOfAllEntities()->count() == 0)
-        scaleBenchFail(QStringLiteral("cannot read ") + file + QStringLiteral(": ") + error.text());
-    project->terminate();
-    context::ctx_project::setProject(model::project_ptr());
-    kz::KzSqlDatabase::clearAllDatabases();
+    std::vector<double> mappingReads;
+    for (int read = 0; read < kMappingReads; ++read) {
+        auto project = std::make_shared<model::project>();
+        project->setLocation(located.absolutePath());
+        project->setName(located.completeBaseName());
+        context::ctx_project::setProject(project);
+        const double before = benchProcessCpuSeconds();
+        const QSqlError error = project->kzFetchById(nullptr);
+        mappingReads.push_back(benchProcessCpuSeconds() - before);
+        if (error.isValid() || project->getListOfAllEntities()->count() == 0)
+            scaleBenchFail(QStringLiteral("cannot read ") + file + QStringLiteral(": ") + error.text());
+        project->terminate();
+        context::ctx_project::setProject(model::project_ptr());
+        kz::KzSqlDatabase::clearAllDatabases();
+    }
+    const double mapping = benchMedian(mappingReads);
 
     double plain = 0.0;
     {
@@ -302,6 +313,13 @@ struct scale_usage
     double peakMb = 0.0;
 };
 
+// The project and the plug-in's options of one batch run.
+struct batch_start
+{
+    QString project;
+    QStringList options;
+};
+
 struct size_files
 {
     QString positions;
@@ -354,6 +372,32 @@ public:
         return {run.cpuSeconds, run.peakMb};
     }
 
+    // The median of kBatchRuns runs of batch(); `fresh` gives each run its
+    // start (a new output folder, a new copy of a project to import into).
+    scale_usage batchMedian(const QString &plugin, const std::function<batch_start()> &fresh) const
+    {
+        std::vector<double> cpu;
+        std::vector<double> peaks;
+        for (int run = 0; run < kBatchRuns; ++run) {
+            const batch_start start = fresh();
+            const scale_usage usage = batch(start.project, plugin, start.options);
+            cpu.push_back(usage.cpuSeconds);
+            peaks.push_back(usage.peakMb);
+        }
+        return {benchMedian(cpu), benchMedian(peaks)};
+    }
+
+    // A new copy of the project file `file`, beside it.
+    static QString freshCopy(const QString &file)
+    {
+        const QFileInfo source(file);
+        const QString copy = source.dir().filePath(source.completeBaseName() + QStringLiteral("_run.tvl"));
+        QFile::remove(copy);
+        if (!QFile::copy(file, copy))
+            scaleBenchFail(QStringLiteral("cannot copy ") + file);
+        return copy;
+    }
+
     // A new, empty output folder for one export.
     QString outputFolder(const QString &name) const
     {
@@ -401,13 +445,14 @@ size_measure measureSize(const scale_runs &runs, const size_files &files, int si
     figures[names.at(0)] = {cpu, peak};
     cpu = runs.benchChild("--child-load", files.stacked, 1, peak).at(0);
     figures[names.at(1)] = {cpu, peak};
-    figures[names.at(2)] = runs.batch(files.positions, QStringLiteral("TvlXmlExport"),
-                                      {QStringLiteral("--TvlXmlExport_path=") + runs.outputFolder(QStringLiteral("xml"))});
-    figures[names.at(3)] = runs.batch(
-        files.positions, QStringLiteral("TvlGenericDDLExport"),
-        {QStringLiteral("--TvlGenericDDLExport_path=") + runs.outputFolder(QStringLiteral("ddl"))});
-    figures[names.at(4)] = runs.batch(files.positions, QStringLiteral("TvlCppExport"),
-                                      {QStringLiteral("--TvlCppExport_path=") + runs.outputFolder(QStringLiteral("cpp"))});
+    const auto exportOf = [&](const QString &plugin, const QString &folder) {
+        return runs.batchMedian(plugin, [&]() -> batch_start {
+            return {files.positions, {QStringLiteral("--%1_path=").arg(plugin) + runs.outputFolder(folder)}};
+        });
+    };
+    figures[names.at(2)] = exportOf(QStringLiteral("TvlXmlExport"), QStringLiteral("xml"));
+    figures[names.at(3)] = exportOf(QStringLiteral("TvlGenericDDLExport"), QStringLiteral("ddl"));
+    figures[names.at(4)] = exportOf(QStringLiteral("TvlCppExport"), QStringLiteral("cpp"));
     // Each edit child loads, saves and undoes: the medians of a few children
     // (one when the Save makes no undo step), and each undo against its own
     // child's load, so that a machine busy for a while slows both alike.
@@ -425,8 +470,9 @@ size_measure measureSize(const scale_runs &runs, const size_files &files, int si
     }
     figures[names.at(5)] = {benchMedian(saves), benchMedian(peaks)};
     figures[names.at(6)] = {benchMedian(undos), benchMedian(peaks)};
-    figures[names.at(7)] = runs.batch(files.emptyProject, QStringLiteral("TvlSQLiteImport"),
-                                      {QStringLiteral("--TvlSQLiteImport_db_path=") + files.tables});
+    figures[names.at(7)] = runs.batchMedian(QStringLiteral("TvlSQLiteImport"), [&]() -> batch_start {
+        return {scale_runs::freshCopy(files.emptyProject), {QStringLiteral("--TvlSQLiteImport_db_path=") + files.tables}};
+    });
     const QList<double> read = runs.benchChild("--child-read", files.positions, 2, peak);
     figures[names.at(8)] = {read.at(0), peak};
     figures[names.at(9)] = {read.at(1), peak};

@@ -17,7 +17,9 @@ namespace tools {
 
 namespace {
 
-// Gives the project its stored parameters, or new default ones (`made`).
+// Gives the project its stored parameters, or new default ones (`made`);
+// either way they belong to this project object, not to a copy of its row
+// that the read of theirs would make.
 [[nodiscard]] QSqlError fetchParams(model::project &project, QSqlDatabase *database, bool &made)
 {
     kz::KzCollection<long, model::project_params_ptr> stored;
@@ -28,11 +30,8 @@ namespace {
     if (error.isValid())
         return error;
     made = stored.count() == 0 || !stored.getByPosition(0);
-    if (!made) {
-        project.setParams(stored.getByPosition(0));
-        return QSqlError();
-    }
-    const model::project_params_ptr params = std::make_shared<model::project_params>();
+    const model::project_params_ptr params = made ? std::make_shared<model::project_params>()
+                                                  : stored.getByPosition(0);
     project.setParams(params);
     params->setProject(project.getThis());
     return QSqlError();

@@ -134,6 +134,8 @@ void ModelHelperLoadTest::parametersAreMadeOnce()
         if (load == 0)
             firstId = QVariant::fromValue(loaded->getParams()->getId());
         QCOMPARE(QVariant::fromValue(loaded->getParams()->getId()), firstId);
+        // The parameters belong to the loaded project itself, as the exports write them.
+        QCOMPARE(loaded->getParams()->getProject().get(), loaded.get());
         loaded->terminate();
     }
     QCOMPARE(file.probe().value("SELECT count(*) FROM t_project_params").toInt(), 1);
