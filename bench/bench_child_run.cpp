@@ -1,6 +1,7 @@
 #include "bench_child_run.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <csignal>
@@ -47,14 +48,24 @@ std::vector<QByteArray> mergedEnvironment(const QStringList &overrides)
     return merged;
 }
 
+// The starter of children, beside the running benchmark (see bench_child_spawn.cpp).
+QString spawnerPath()
+{
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath()
+        + QStringLiteral("/bench_child_spawn");
+}
+
 } // namespace
 
 bench_child_usage benchRunChild(const QString &program, const QStringList &arguments, const QStringList &environment)
 {
     QTemporaryFile outputFile;
-    if (!outputFile.open())
+    QTemporaryFile reportFile;
+    if (!outputFile.open() || !reportFile.open())
         childRunFail(QStringLiteral("no file for the child's output"));
-    std::vector<QByteArray> argumentTexts{QFile::encodeName(program)};
+    const QString spawner = spawnerPath();
+    std::vector<QByteArray> argumentTexts{QFile::encodeName(spawner), QFile::encodeName(reportFile.fileName()),
+                                          QFile::encodeName(program)};
     for (const QString &argument : arguments)
         argumentTexts.push_back(argument.toLocal8Bit());
     std::vector<char *> argv;
@@ -83,13 +94,17 @@ bench_child_usage benchRunChild(const QString &program, const QStringList &argum
         _exit(127);
     }
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child)
-        childRunFail(QStringLiteral("wait4 failed for ") + program);
+    if (waitpid(child, &status, 0) != child)
+        childRunFail(QStringLiteral("waitpid failed for ") + program);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        childRunFail(QStringLiteral("no report of ") + program + QStringLiteral(" from ") + spawner);
+    const QList<QByteArray> reported = reportFile.readAll().simplified().split(' ');
+    if (reported.size() != 3)
+        childRunFail(QStringLiteral("an unreadable report of ") + program + QStringLiteral(" from ") + spawner);
     bench_child_usage result;
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
-    result.peakMb = double(usage.ru_maxrss) / 1024.0;
+    result.status = reported.at(0).toInt();
+    result.cpuSeconds = reported.at(1).toDouble();
+    result.peakMb = reported.at(2).toDouble() / 1024.0;
     QFile written(outputFile.fileName());
     if (written.open(QIODevice::ReadOnly))
         result.output = written.readAll();

@@ -1,9 +1,10 @@
 #pragma once
 
-// Runs a program as a child process of the benchmark and reads what the
-// child alone used, from wait4: its processor time (user and system, every
-// thread) and its peak resident memory. The child's standard output and
-// error go to a file, read back once it ended.
+// Runs a program as a child process of the benchmark, started through
+// bench_child_spawn, and reads what the child alone used: its processor time
+// (user and system, every thread) and its peak resident memory, which does
+// not count the benchmark's own. The child's standard output and error go to
+// a file, read back once it ended.
 
 #include <QByteArray>
 #include <QString>
