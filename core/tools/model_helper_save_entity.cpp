@@ -5,6 +5,7 @@
 #include "core/model/project/property.h"
 #include "core/model/project/property_type.h"
 #include "core/model/project/relationship.h"
+#include "core/tools/stored_property_rows.h"
 #include "kzeron/database/kz_inserted_ids.h"
 #include "kzeron/database/kz_session.h"
 
@@ -87,6 +88,21 @@ void settlePredictedLink(predicted_links &predicted, type_links &stored, const m
     predicted.erase(expected);
 }
 
+// Saves the property with its type as the save with the type relation does,
+// the type's row first: each row is updated when it exists, else inserted.
+// Rows that the file was found to hold are updated without asking again.
+QSqlError saveProperty(QSqlDatabase *database, const model::property_ptr &item, const stored_property_rows &stored)
+{
+    const model::property_type_ptr type = item->getType();
+    const bool typeStored = !type || stored.holdsType(type->getId());
+    if (!stored.holdsProperty(item->getId()) || !typeStored)
+        return kz::dao::save_with_relation({typeRelation()}, *item, database);
+    if (type)
+        if (const QSqlError error = kz::dao::update(*type, database); error.isValid())
+            return error;
+    return kz::dao::update(*item, database);
+}
+
 } // namespace
 
 QSqlError model_helper::saveEntity(model::entity *entity,
@@ -99,6 +115,7 @@ QSqlError model_helper::saveEntity(model::entity *entity,
         propertiesToDelete ? *propertiesToDelete : model::list_of_property_ptr();
     if (id != 0 && session.isValid() && removed && removed->count() > 0)
         session += kz::dao::delete_by_id(*removed, session.database());
+    const stored_property_rows stored(*session.database(), session.isValid() ? id : 0);
 
     // Links to rows saved later in this run are written once those rows
     // exist; a row saved with a link that was already known holds it.
@@ -124,7 +141,7 @@ QSqlError model_helper::saveEntity(model::entity *entity,
 
     predictTypeLink(predictedLinks, key, expectedKeyId);
     if (key && session.isValid())
-        session += kz::dao::save_with_relation({typeRelation()}, *key, session.database());
+        session += saveProperty(session.database(), key, stored);
     if (key && session.isValid() && (keyId == 0 || key->getId() != keyId)
         && !(keyPredicted && key->getId() == expectedKeyId))
         session += kz::dao::update(*entity, session.database(), {QStringLiteral("property_id")});
@@ -144,8 +161,9 @@ QSqlError model_helper::saveEntity(model::entity *entity,
         if (item->getId() == 0 && firstExpectedId > 0)
             predictTypeLink(predictedLinks, item, firstExpectedId + newProperties++);
     }
-    if (properties && session.isValid())
-        session += kz::dao::save_with_relation({typeRelation()}, *properties, session.database());
+    for (long i = 0; properties && session.isValid() && i < properties->count(); ++i)
+        if (const model::property_ptr item = properties->getByPosition(i))
+            session += saveProperty(session.database(), item, stored);
     if (properties && session.isValid()) {
         for (long i = 0; i < properties->count(); ++i) {
             const model::property_ptr item = properties->getByPosition(i);

@@ -25,6 +25,30 @@ QSqlError saveWithRemoved(const model::entity_ptr &entity, model::list_of_proper
     return tools::model_helper::saveEntity(entity.get(), &removed, nullptr);
 }
 
+// A save with the data-access trace on: its error and the trace's lines.
+struct traced_save
+{
+    QSqlError error;
+    QStringList trace;
+};
+
+traced_save saveTraced(const model::entity_ptr &entity, const model::list_of_property_ptr &removed)
+{
+    const tvltest::DebugCapture capture;
+    kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
+    traced_save save{saveWithRemoved(entity, removed), {}};
+    kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
+    save.trace = capture.lines();
+    return save;
+}
+
+// The entity's last property: "name" of the stored customer.
+model::property_ptr lastProperty(const model::entity_ptr &entity)
+{
+    const model::list_of_property_ptr own = entity->getListOfPropertyHelper(true);
+    return own->getByPosition(own->count() - 1);
+}
+
 model::entity_ptr storedCustomer()
 {
     const model::entity_ptr customer = entity_test::makeEntity(0, QString(), "Customer");
@@ -72,21 +96,24 @@ order_edit editedOrder(bool stored, const model::entity_ptr &customer)
     return edit;
 }
 
-// What the file holds of the two entities, one line per entity with its key,
-// then one per property with its type's and relationship's links resolved
-// to property names; sorted.
-QStringList storedModel(const services_test::project_file &file)
+// What the file holds of the entities, one line per entity with its key,
+// then one per property with its type's link resolved to a property name
+// and, with `relationships`, its relationship's too ("-" without); sorted.
+QStringList storedModel(const services_test::project_file &file, bool relationships = true)
 {
+    const QString relationship = relationships ? QStringLiteral("coalesce((SELECT q.name FROM t_property q JOIN t_relationship r "
+                                                                "ON r.property_id = q.id WHERE r.id = p.relation_id), '-')")
+                                               : QStringLiteral("'-'");
     QStringList lines = file.lines(
         "SELECT e.name || '|' || coalesce(e.description, '') || '|' || k.name AS line "
         "FROM t_entity e JOIN t_property k ON k.id = e.property_id");
     lines += file.lines(
         "SELECT e.name || '.' || p.name || '|' || "
         "coalesce((SELECT q.name FROM t_property q WHERE q.id = t.property_id), '-') || '|' || "
-        "coalesce((SELECT q.name FROM t_property q JOIN t_relationship r "
-        "ON r.property_id = q.id WHERE r.id = p.relation_id), '-') AS line "
-        "FROM t_property p JOIN t_entity e ON e.id = p.entity_id "
-        "LEFT JOIN t_property_type t ON t.id = p.property_type_id");
+        + relationship
+        + " AS line "
+          "FROM t_property p JOIN t_entity e ON e.id = p.entity_id "
+          "LEFT JOIN t_property_type t ON t.id = p.property_type_id");
     lines.sort();
     return lines;
 }
@@ -145,6 +172,8 @@ private slots:
     void nothingIsWrittenAfterTheFirstFailure();
     void linksAreStoredOnceTheirRowsExist_data();
     void linksAreStoredOnceTheirRowsExist();
+    void onlyRowsNotFoundAreAskedAbout_data();
+    void onlyRowsNotFoundAreAskedAbout();
 };
 
 TVL_TEST_CLASS(ModelHelperSaveTest);
@@ -244,6 +273,10 @@ void ModelHelperSaveTest::aFailureAnywhereRollsEverythingBack_data()
     }
     QTest::newRow("stored entity: the deletion of a removed property")
         << true << refuse("BEFORE DELETE ON t_property") << "refused";
+    QTest::newRow("stored entity: the update of a stored property")
+        << true << refuse("BEFORE UPDATE ON t_property WHEN NEW.name = 'total'") << "refused";
+    QTest::newRow("stored entity: the update of a stored type")
+        << true << refuse("BEFORE UPDATE ON t_property_type") << "refused";
 }
 
 void ModelHelperSaveTest::aFailureAnywhereRollsEverythingBack()
@@ -294,14 +327,9 @@ void ModelHelperSaveTest::nothingIsWrittenAfterTheFirstFailure()
     QVERIFY(file.probe().exec("CREATE TRIGGER services_test_refuse " + refused
                               + " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
 
-    QStringList writes;
-    {
-        const tvltest::DebugCapture capture;
-        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
-        QVERIFY(saveWithRemoved(edit.order, edit.removed).isValid());
-        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
-        writes = tracedWrites(capture.lines());
-    }
+    const traced_save save = saveTraced(edit.order, edit.removed);
+    QVERIFY(save.error.isValid());
+    const QStringList writes = tracedWrites(save.trace);
     QVERIFY(!writes.isEmpty());
     QTEST(writes.last(), "lastWrite");
 }
@@ -359,8 +387,7 @@ void ModelHelperSaveTest::linksAreStoredOnceTheirRowsExist()
     QFETCH(QString, change);
     const services_test::project_file file;
     const model::entity_ptr customer = storedCustomer();
-    const model::list_of_property_ptr own = customer->getListOfPropertyHelper(true);
-    const model::property_ptr name = own->getByPosition(own->count() - 1);
+    const model::property_ptr name = lastProperty(customer);
     if (change == QLatin1String("new type")) {
         const auto type = std::make_shared<model::property_type>();
         type->setPrimitiveType(name->getType()->getPrimitiveType());
@@ -373,25 +400,59 @@ void ModelHelperSaveTest::linksAreStoredOnceTheirRowsExist()
         customer->setPropertyId(entity_test::addProperty(customer, entity_test::keyProperty("code")));
     }
 
-    QStringList writes;
-    {
-        const tvltest::DebugCapture capture;
-        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(true);
-        QCOMPARE(saveWithRemoved(customer, nullptr).text(), QString());
-        kz::KzSqlDatabase::getSingleton()->setTraceSqlQuery(false);
-        writes = tracedWrites(capture.lines());
-    }
-    QStringList lines = file.lines(
-        "SELECT e.name || '|' || coalesce(e.description, '') || '|' || k.name AS line "
-        "FROM t_entity e JOIN t_property k ON k.id = e.property_id");
-    lines += file.lines(
-        "SELECT e.name || '.' || p.name || '|' || "
-        "coalesce((SELECT q.name FROM t_property q WHERE q.id = t.property_id), '-') || '|-' AS line "
-        "FROM t_property p JOIN t_entity e ON e.id = p.entity_id "
-        "LEFT JOIN t_property_type t ON t.id = p.property_type_id");
-    lines.sort();
-    QTEST(lines, "stored");
-    QTEST(writes, "writes");
+    const traced_save save = saveTraced(customer, nullptr);
+    QCOMPARE(save.error.text(), QString());
+    QTEST(storedModel(file, false), "stored");
+    QTEST(tracedWrites(save.trace), "writes");
+}
+
+void ModelHelperSaveTest::onlyRowsNotFoundAreAskedAbout_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QStringList>("writes");
+
+    const QString typeRow = QStringLiteral("UPDATE \"t_property_type\" SET");
+    const QString propertyRow = QStringLiteral("UPDATE \"t_property\" SET");
+    // The entity's row, its key on its own, then the key among the properties.
+    const QStringList keyRows{QStringLiteral("UPDATE \"t_entity\" SET"), typeRow, propertyRow, typeRow, propertyRow};
+    QTest::newRow("every row found: none is asked about") << QString() << 0 << keyRows + QStringList{typeRow, propertyRow};
+    // The property's row and the type it names are both asked about.
+    QTest::newRow("a property row deleted behind the save is written again")
+        << "t_property" << 2 << keyRows + QStringList{typeRow, QStringLiteral("INSERT INTO \"t_property\"")};
+    QTest::newRow("a type row deleted behind the save is written again")
+        << "t_property_type" << 2
+        << keyRows + QStringList{QStringLiteral("INSERT INTO \"t_property_type\""), propertyRow};
+}
+
+// One read finds which rows of the entity's properties and types the file
+// holds; a row it did not find is asked about before its write, which
+// writes it again when another writer deleted it. (The entity's own row is
+// asked about as before.)
+void ModelHelperSaveTest::onlyRowsNotFoundAreAskedAbout()
+{
+    QFETCH(QString, table);
+    const services_test::project_file file;
+    const model::entity_ptr customer = storedCustomer();
+    const QStringList stored = storedModel(file, false);
+    const model::property_ptr name = lastProperty(customer);
+    const long gone = table == QLatin1String("t_property") ? name->getId() : name->getType()->getId();
+    QSqlQuery behind(kz::KzSqlDatabase::getDatabase());
+    QVERIFY(table.isEmpty()
+            || behind.exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE id = ")
+                           + QString::number(gone)));
+
+    const traced_save save = saveTraced(customer, nullptr);
+    QCOMPARE(save.error.text(), QString());
+    int questions = 0;
+    for (const QString &line : save.trace)
+        questions += line.startsWith(QLatin1String("[Kzeron] exist"))
+                             && line.contains(QLatin1String("FROM \"t_property"))
+                         ? 1
+                         : 0;
+    QCOMPARE(storedModel(file, false), stored);
+    QTEST(questions, "questions");
+    QTEST(tracedWrites(save.trace), "writes");
 }
 
 #include "model_helper_save_test.moc"
