@@ -30,8 +30,8 @@ bool overlap(const LayoutItem &a, const LayoutItem &b)
 // Item indices by left side, ties by index, for sweeping along x. The order of the round
 // before is a good start, as items mostly move little between rounds: an insertion sort
 // then costs about one pass. Once it has shifted items more often than a full sort would
-// compare them, the rest is left to a full sort, which gives the same order, as no two
-// items tie. A left side that is not a number compares with none: such an item keeps its
+// compare them, the rest is left to a full sort, which gives the same order, as ties go by
+// index. A left side that is not a number compares with none: such an item keeps its
 // place, and the items between two of them are sorted among themselves.
 void orderByLeft(const std::vector<LayoutItem> &items, std::vector<std::size_t> &order)
 {
@@ -40,16 +40,15 @@ void orderByLeft(const std::vector<LayoutItem> &items, std::vector<std::size_t> 
         order.resize(count);
         std::iota(order.begin(), order.end(), 0);
     }
-    std::vector<double> lefts(count);
-    for (std::size_t item = 0; item < count; ++item)
-        lefts[item] = left(items[item]);
-    auto before = [&lefts](std::size_t a, std::size_t b) {
-        return lefts[a] < lefts[b] || (lefts[a] == lefts[b] && a < b);
+    auto before = [&items](std::size_t a, std::size_t b) {
+        const double leftA = left(items[a]);
+        const double leftB = left(items[b]);
+        return leftA < leftB || (leftA == leftB && a < b);
     };
     const std::size_t fullSortComparisons = std::size_t(double(count) * std::log2(double(count) + 1.0));
     if (sortByInsertion(order, before, fullSortComparisons))
         return;
-    auto notANumber = [&lefts](std::size_t item) { return std::isnan(lefts[item]); };
+    auto notANumber = [&items](std::size_t item) { return std::isnan(left(items[item])); };
     for (auto from = order.begin(); from != order.end();) {
         const auto to = std::find_if(from, order.end(), notANumber);
         std::sort(from, to, before);

@@ -3,7 +3,9 @@
 #include "layout_item.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace cola {
@@ -27,13 +29,35 @@ inline double overlapY(const LayoutItem &a, const LayoutItem &b)
 }
 
 // Moves an overlapping pair half each way apart along the axis given.
-void pushAlongAxis(LayoutItem &a, LayoutItem &b, bool horizontally, double alongX, double alongY);
+inline void pushAlongAxis(LayoutItem &a, LayoutItem &b, bool horizontally, double alongX, double alongY)
+{
+    const double sign = (horizontally ? a.x <= b.x : a.y <= b.y) ? 1.0 : -1.0;
+    const double shift = (horizontally ? alongX : alongY) / 2 + overlapTolerance;
+    (horizontally ? a.x : a.y) -= sign * shift;
+    (horizontally ? b.x : b.y) += sign * shift;
+}
 
 // Moves an overlapping pair half each way apart along the line through their centres, just
 // far enough to end apart: the pair keeps its direction, so a crowd of items spreads out
 // evenly instead of in rows along the axes. Coincident centres part along x, the first
 // item going left.
-void pushAlongCentres(LayoutItem &a, LayoutItem &b, bool aFirst);
+inline void pushAlongCentres(LayoutItem &a, LayoutItem &b, bool aFirst)
+{
+    double dx = b.x - a.x;
+    double dy = b.y - a.y;
+    if (std::abs(dx) < overlapTolerance && std::abs(dy) < overlapTolerance)
+        dx = aFirst ? overlapTolerance : -overlapTolerance;
+    const double wantedX = (a.width + b.width) / 2 + overlapTolerance;
+    const double wantedY = (a.height + b.height) / 2 + overlapTolerance;
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double scaleX = std::abs(dx) > 0.0 ? wantedX / std::abs(dx) : infinity;
+    const double scaleY = std::abs(dy) > 0.0 ? wantedY / std::abs(dy) : infinity;
+    const double half = (std::min(scaleX, scaleY) - 1.0) / 2;
+    a.x -= half * dx;
+    a.y -= half * dy;
+    b.x += half * dx;
+    b.y += half * dy;
+}
 
 // Sorts by insertion, unless that takes more than `shiftLimit` shifts: false when it stops
 // there, with the order part sorted.
