@@ -1,5 +1,8 @@
 #include "overlap_removal.h"
 
+#include "interval_buckets.h"
+#include "overlap_steps.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -19,36 +22,22 @@ constexpr int shortStepLimit = 8;
 // The share of its disc that a crowd of items covers after spreading out.
 constexpr double spreadDensity = 0.6;
 constexpr double pi = 3.14159265358979323846;
-// Overlaps below this are rounding, not overlaps; pushes add it so that pairs end apart.
-constexpr double tolerance = 1e-6;
-
-double left(const LayoutItem &item) { return item.x - item.width / 2; }
-double right(const LayoutItem &item) { return item.x + item.width / 2; }
-double top(const LayoutItem &item) { return item.y - item.height / 2; }
-double bottom(const LayoutItem &item) { return item.y + item.height / 2; }
-
-double overlapX(const LayoutItem &a, const LayoutItem &b)
-{
-    return std::min(right(a), right(b)) - std::max(left(a), left(b));
-}
-
-double overlapY(const LayoutItem &a, const LayoutItem &b)
-{
-    return std::min(bottom(a), bottom(b)) - std::max(top(a), top(b));
-}
-
 bool overlap(const LayoutItem &a, const LayoutItem &b)
 {
-    return a.keepApart && b.keepApart && overlapX(a, b) > tolerance && overlapY(a, b) > tolerance;
+    return a.keepApart && b.keepApart && overlapX(a, b) > overlapTolerance && overlapY(a, b) > overlapTolerance;
 }
 
 // Item indices by left side, ties by index, for sweeping along x. The order of the round
-// before is a good start, as items move little between rounds: an insertion sort then
-// costs about one pass.
+// before is a good start, as items mostly move little between rounds: an insertion sort
+// then costs about one pass. Once it has shifted items more often than a full sort would
+// compare them, the rest is left to a full sort, which gives the same order, as ties go by
+// index. A left side that is not a number compares with none: such an item keeps its
+// place, and the items between two of them are sorted among themselves.
 void orderByLeft(const std::vector<LayoutItem> &items, std::vector<std::size_t> &order)
 {
-    if (order.size() != items.size()) {
-        order.resize(items.size());
+    const std::size_t count = items.size();
+    if (order.size() != count) {
+        order.resize(count);
         std::iota(order.begin(), order.end(), 0);
     }
     auto before = [&items](std::size_t a, std::size_t b) {
@@ -56,12 +45,14 @@ void orderByLeft(const std::vector<LayoutItem> &items, std::vector<std::size_t> 
         const double leftB = left(items[b]);
         return leftA < leftB || (leftA == leftB && a < b);
     };
-    for (std::size_t next = 1; next < order.size(); ++next) {
-        const std::size_t item = order[next];
-        std::size_t at = next;
-        for (; at > 0 && before(item, order[at - 1]); --at)
-            order[at] = order[at - 1];
-        order[at] = item;
+    const std::size_t fullSortComparisons = std::size_t(double(count) * std::log2(double(count) + 1.0));
+    if (sortByInsertion(order, before, fullSortComparisons))
+        return;
+    auto notANumber = [&items](std::size_t item) { return std::isnan(left(items[item])); };
+    for (auto from = order.begin(); from != order.end();) {
+        const auto to = std::find_if(from, order.end(), notANumber);
+        std::sort(from, to, before);
+        from = to == order.end() ? to : to + 1;
     }
 }
 
@@ -91,37 +82,6 @@ struct RoundSides {
         keepApart[at] = item.keepApart ? 1 : 0;
     }
 };
-
-// Moves an overlapping pair half each way apart along the axis given.
-void pushAlongAxis(LayoutItem &a, LayoutItem &b, bool horizontally, double alongX, double alongY)
-{
-    const double sign = (horizontally ? a.x <= b.x : a.y <= b.y) ? 1.0 : -1.0;
-    const double shift = (horizontally ? alongX : alongY) / 2 + tolerance;
-    (horizontally ? a.x : a.y) -= sign * shift;
-    (horizontally ? b.x : b.y) += sign * shift;
-}
-
-// Moves an overlapping pair half each way apart along the line through their centres, just
-// far enough to end apart: the pair keeps its direction, so a crowd of items spreads out
-// evenly instead of in rows along the axes. Coincident centres part along x, the first
-// item going left.
-void pushAlongCentres(LayoutItem &a, LayoutItem &b, bool aFirst)
-{
-    double dx = b.x - a.x;
-    double dy = b.y - a.y;
-    if (std::abs(dx) < tolerance && std::abs(dy) < tolerance)
-        dx = aFirst ? tolerance : -tolerance;
-    const double wantedX = (a.width + b.width) / 2 + tolerance;
-    const double wantedY = (a.height + b.height) / 2 + tolerance;
-    const double infinity = std::numeric_limits<double>::infinity();
-    const double scaleX = std::abs(dx) > 0.0 ? wantedX / std::abs(dx) : infinity;
-    const double scaleY = std::abs(dy) > 0.0 ? wantedY / std::abs(dy) : infinity;
-    const double half = (std::min(scaleX, scaleY) - 1.0) / 2;
-    a.x -= half * dx;
-    a.y -= half * dy;
-    b.x += half * dx;
-    b.y += half * dy;
-}
 
 // The first item from `from` on, in the round's order, that the scan past `first` must look
 // at: one whose left side ends the scan, or one that reaches into the rows of `first` (a
@@ -176,7 +136,7 @@ bool pushOverlappingPairsApart(std::vector<LayoutItem> &items, Axes axes, bool a
                 - std::max(sides.left[first], sides.left[second]);
             const double alongY = std::min(sides.bottom[first], sides.bottom[second])
                 - std::max(sides.top[first], sides.top[second]);
-            if (!sides.keepApart[second] || alongX <= tolerance || alongY <= tolerance)
+            if (!sides.keepApart[second] || alongX <= overlapTolerance || alongY <= overlapTolerance)
                 continue;
             pushed = true;
             const std::size_t indexB = order[second];
@@ -196,40 +156,38 @@ bool pushOverlappingPairsApart(std::vector<LayoutItem> &items, Axes axes, bool a
 // Guaranteed end: walking from left to right (or top to bottom), each item moves on past
 // every earlier item it still overlaps. An item moves along one axis only, so the earlier
 // items it can overlap are those that reach across it on the other: they are found once,
-// and the passes until it overlaps none go over them alone.
+// in the order of the walk, among the earlier items whose sides on the other axis lie in
+// the same buckets, and the passes until it overlaps none go over them alone.
 void sweepApart(std::vector<LayoutItem> &items, Axes axes)
 {
     const bool horizontally = axes.x;
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return horizontally ? left(items[a]) < left(items[b]) : top(items[a]) < top(items[b]);
-    });
+    const std::vector<std::size_t> order = sweepOrder(items, horizontally);
+    auto reachesAcross = [horizontally](const LayoutItem &a, const LayoutItem &b) {
+        return (horizontally ? overlapY(a, b) : overlapX(a, b)) > overlapTolerance;
+    };
+    std::vector<IntervalBuckets::Interval> sidesAcross;
+    for (const std::size_t index : order) {
+        const LayoutItem &item = items[index];
+        sidesAcross.push_back(horizontally ? IntervalBuckets::Interval{top(item), bottom(item)}
+                                           : IntervalBuckets::Interval{left(item), right(item)});
+    }
+    IntervalBuckets earlier(std::move(sidesAcross));
     std::vector<std::size_t> across;
-    for (std::size_t placed = 1; placed < order.size(); ++placed) {
+    for (std::size_t placed = 0; placed < order.size(); ++placed) {
         LayoutItem &item = items[order[placed]];
         if (!item.keepApart)
             continue;
-        across.clear();
-        for (std::size_t earlier = 0; earlier < placed; ++earlier) {
-            const LayoutItem &other = items[order[earlier]];
-            if (other.keepApart && (horizontally ? overlapY(item, other) : overlapX(item, other)) > tolerance)
-                across.push_back(order[earlier]);
+        // One that does not reach across itself reaches across no other item either.
+        if (reachesAcross(item, item)) {
+            earlier.sharingABucket(placed, across);
+            across.erase(std::remove_if(across.begin(), across.end(),
+                                        [&](std::size_t at) { return !reachesAcross(item, items[order[at]]); }),
+                         across.end());
+            for (std::size_t &at : across)
+                at = order[at];
+            moveOnPast(item, items, across, horizontally);
         }
-        bool moved = true;
-        while (moved) {
-            moved = false;
-            for (const std::size_t index : across) {
-                const LayoutItem &other = items[index];
-                if (!((horizontally ? overlapX(item, other) : overlapY(item, other)) > tolerance))
-                    continue;
-                if (horizontally)
-                    item.x = right(other) + item.width / 2;
-                else
-                    item.y = bottom(other) + item.height / 2;
-                moved = true;
-            }
-        }
+        earlier.add(placed);
     }
 }
 
@@ -241,9 +199,9 @@ void stepOff(LayoutItem &item, const LayoutItem &settled, Axes axes)
     const double alongY = overlapY(item, settled);
     const bool horizontally = axes.x && (!axes.y || alongX <= alongY);
     if (horizontally)
-        item.x += (item.x >= settled.x ? 1.0 : -1.0) * (alongX + tolerance);
+        item.x += (item.x >= settled.x ? 1.0 : -1.0) * (alongX + overlapTolerance);
     else
-        item.y += (item.y >= settled.y ? 1.0 : -1.0) * (alongY + tolerance);
+        item.y += (item.y >= settled.y ? 1.0 : -1.0) * (alongY + overlapTolerance);
 }
 
 // Moves an item off a settled one straight along a direction (of unit length).
@@ -252,10 +210,10 @@ void slideOff(LayoutItem &item, const LayoutItem &settled, double dx, double dy)
     const double infinity = std::numeric_limits<double>::infinity();
     const double clearX = dx == 0.0
         ? infinity
-        : ((dx > 0 ? right(settled) - left(item) : right(item) - left(settled)) + tolerance) / std::abs(dx);
+        : ((dx > 0 ? right(settled) - left(item) : right(item) - left(settled)) + overlapTolerance) / std::abs(dx);
     const double clearY = dy == 0.0
         ? infinity
-        : ((dy > 0 ? bottom(settled) - top(item) : bottom(item) - top(settled)) + tolerance) / std::abs(dy);
+        : ((dy > 0 ? bottom(settled) - top(item) : bottom(item) - top(settled)) + overlapTolerance) / std::abs(dy);
     const double step = std::min(clearX, clearY);
     item.x += step * dx;
     item.y += step * dy;

@@ -1,9 +1,13 @@
 #include "overlap_removal.h"
+#include "overlap_removal_reference.h"
 #include "support/test_registry.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 
 using cola::Axes;
 using cola::LayoutItem;
@@ -56,6 +60,39 @@ Items heap(int count, int unkeptEvery)
     return items;
 }
 
+// `count` items of varied sizes scattered at random over a square that holds about a
+// `density` share of their area, every `unkeptEvery`-th one (none for 0) one that may
+// overlap the others, and every `coincidentEvery`-th one (none for 0) centred on the item
+// before it.
+Items crowd(int count, unsigned seed, double density, int unkeptEvery, int coincidentEvery)
+{
+    std::mt19937 random(seed);
+    auto between = [&random](double low, double high) {
+        return low + (high - low) * double(random() % 100000) / 100000.0;
+    };
+    const double side = std::sqrt(count * 110.0 * 70.0 / density);
+    Items items;
+    for (int item = 0; item < count; ++item) {
+        LayoutItem next{between(0.0, side), between(0.0, side), between(40.0, 180.0), between(30.0, 110.0),
+                        unkeptEvery == 0 || item % unkeptEvery != 0};
+        if (coincidentEvery != 0 && item > 0 && item % coincidentEvery == 0) {
+            next.x = items.back().x;
+            next.y = items.back().y;
+        }
+        items.push_back(next);
+    }
+    return items;
+}
+
+bool sameBits(double a, double b)
+{
+    std::uint64_t bitsA = 0;
+    std::uint64_t bitsB = 0;
+    std::memcpy(&bitsA, &a, sizeof a);
+    std::memcpy(&bitsB, &b, sizeof b);
+    return bitsA == bitsB;
+}
+
 } // namespace
 
 class OverlapRemovalTest : public QObject {
@@ -87,6 +124,56 @@ private slots:
             if (!axes.y || !before[item].keepApart)
                 QCOMPARE(items[item].y, before[item].y);
         }
+    }
+
+    void removeOverlapsGivesThePlainPlaces_data()
+    {
+        QTest::addColumn<Items>("items");
+        QTest::addColumn<Axes>("axes");
+        // Whether the rounds of pushes leave overlaps for the final sweep.
+        QTest::addColumn<bool>("sweeps");
+        const Axes both{};
+        const Axes alongX{true, false};
+        const Axes alongY{false, true};
+        QTest::newRow("sparse crowd") << crowd(400, 1, 0.3, 0, 0) << both << false;
+        QTest::newRow("dense crowd") << crowd(400, 2, 1.5, 0, 0) << both << true;
+        QTest::newRow("dense crowd with items that may overlap") << crowd(600, 3, 1.5, 5, 0) << both << true;
+        QTest::newRow("dense crowd with coincident centres") << crowd(600, 4, 1.5, 0, 3) << both << true;
+        QTest::newRow("large dense crowd") << crowd(2000, 5, 1.2, 7, 11) << both << true;
+        QTest::newRow("crowd, along x only") << crowd(500, 6, 1.0, 6, 4) << alongX << true;
+        QTest::newRow("crowd, along y only") << crowd(500, 7, 1.0, 6, 4) << alongY << true;
+        QTest::newRow("sparse crowd, along x only") << crowd(300, 8, 0.2, 0, 0) << alongX << true;
+        QTest::newRow("heap") << heap(300, 4) << both << true;
+        QTest::newRow("heap, along x only") << heap(300, 4) << alongX << true;
+        QTest::newRow("heap, along y only") << heap(300, 0) << alongY << true;
+        QTest::newRow("grown grid") << grownGrid(9, 9, 400.0) << both << false;
+        Items unplaced = crowd(500, 9, 1.0, 0, 0);
+        unplaced[40].x = std::nan("");
+        unplaced[90].y = std::nan("");
+        unplaced[140].x = std::nan("");
+        unplaced[140].y = std::nan("");
+        QTest::newRow("places that are not numbers") << unplaced << both << true;
+        QTest::newRow("places that are not numbers, along x only") << unplaced << alongX << true;
+        QTest::newRow("places that are not numbers, along y only") << unplaced << alongY << true;
+    }
+
+    // The same places, bit for bit, as overlap removal written the plain way.
+    void removeOverlapsGivesThePlainPlaces()
+    {
+        QFETCH(Items, items);
+        QFETCH(Axes, axes);
+        QFETCH(bool, sweeps);
+        Items plain = items;
+        QCOMPARE(layouttest::removeOverlapsPlainly(plain, axes), sweeps);
+        cola::removeOverlaps(items, axes);
+        for (std::size_t item = 0; item < items.size(); ++item)
+            QVERIFY2(sameBits(items[item].x, plain[item].x) && sameBits(items[item].y, plain[item].y),
+                     qPrintable(QStringLiteral("item %1 at %2, %3 instead of %4, %5")
+                                    .arg(item)
+                                    .arg(items[item].x, 0, 'g', 17)
+                                    .arg(items[item].y, 0, 'g', 17)
+                                    .arg(plain[item].x, 0, 'g', 17)
+                                    .arg(plain[item].y, 0, 'g', 17)));
     }
 
     void pushAwayFromMovesNeighboursTheShortestWay_data()
